@@ -207,7 +207,7 @@ void BM_GpuStitching(benchmark::State& state)
         int count = 0;
         while (executor.tileResultsQueue.pop(r)) ++count;
         executor.joinThreads();
-        if (count != tilesPerBatch) return state.SkipWithError(pipeline.lastError().c_str());
+        if (count != tilesPerBatch) return state.SkipWithError(pipeline.errorText().c_str());
     }
     state.counters["tiles/s"] = benchmark::Counter(tilesPerBatch, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["MiB_total"] = double(total) / (1 << 20);

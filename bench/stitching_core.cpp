@@ -200,7 +200,6 @@ struct HeightField {
                 mesh.addFace(v, v + 1, v + kMeshSide + 1);
                 mesh.addFace(v, v + kMeshSide + 1, v + kMeshSide);
             }
-        mesh.linkNeighbours();
     }
 };
 const HeightField& heightField()

@@ -72,6 +72,13 @@ void layoutCandidates(const SyntheticBlock& block, State& state, const std::vect
   }
 }
 
+// Each of the seven per-bucket members of a thread's seed buckets.
+template <class F>
+void eachSeedMember(const ThreadSeedBuckets& t, F f) {
+  f(t.positions), f(t.normals), f(t.camIdLists), f(t.camValueLists), f(t.refCamIdHints), f(t.refLevelIdHints),
+      f(t.cells);
+}
+
 }  // namespace
 
 TEST(ExpansionRecords, StampsBucketsAndMemory) {
@@ -219,7 +226,7 @@ TEST(ThreadSeedBuckets, ResetKeepsCapacitiesAndReserveSpreadsTheShare) {
   t.reset(3, 8);
   EXPECT_EQ(t.firstCount, 3);
   EXPECT_EQ(t.bucketCount(), 8u);
-  t.forEachMember([](const auto& member) {
+  eachSeedMember(t, [](const auto& member) {
     EXPECT_EQ(member.size(), 8u);
     for (const auto& inner : member) EXPECT_TRUE(inner.empty());
   });
@@ -230,7 +237,7 @@ TEST(ThreadSeedBuckets, ResetKeepsCapacitiesAndReserveSpreadsTheShare) {
   small.reserve(3);  // 6 / 8 = 0: nothing asked
   EXPECT_EQ(small.positions[0].capacity(), 0u);
   small.reserve(100);
-  small.forEachMember([](const auto& member) {
+  eachSeedMember(small, [](const auto& member) {
     for (const auto& inner : member) EXPECT_GE(inner.capacity(), 25u);
   });
 

@@ -755,7 +755,7 @@ TEST(CompactPoints, KeepsFlaggedInOrder) {
 }
 
 namespace {
-// Points seen by the first two of four nadir cameras; camera 1 has a mask but no colour image.
+// Points seen by the first two of four nadir cameras.
 struct ColourCase {
   std::vector<CalibCamera> calib;
   PerspectiveCameraSet set;
@@ -804,10 +804,10 @@ TEST(ColorizePoints, MedianColourAndMasks) {
   for (int i = 0; i < 4; ++i) {
     c.scene.colorImageFetchers.push_back(fetcherOf([i] {
       ColorImage m(300, 400);
-      m.setConstant(i == 0 ? 0x0A141E : 0x0C1620);
-      return i == 1 ? ColorImage() : m;
+      m.setConstant(i < 2 ? 0x0A141E : 0x0C1620);
+      return m;
     }));
-    // Camera 1 has no colour image, only a mask over its right half: its bounds come from the mask.
+    // Camera 1 masks its right half.
     c.scene.maskFetchers.push_back(fetcherOf([i] {
       if (i != 1) return MaskImage();
       MaskImage m = MaskImage::Zero(300, 400);

@@ -4,6 +4,26 @@
 
 namespace kwarel::radiometry::optical {
 
+namespace datasource {
+
+// Every kind hands itself to the corrector's visit for its own type.
+#define KWAREL_ACCEPT(Kind) \
+    void Kind::accept(corrector::ICorrector& corrector) const { corrector.visit(*this); }
+KWAREL_ACCEPT(ImageNormalization)
+KWAREL_ACCEPT(ImageInfo)
+KWAREL_ACCEPT(Sensor)
+KWAREL_ACCEPT(UserSettings)
+KWAREL_ACCEPT(ParrotSequoiaPlusCMOS)
+KWAREL_ACCEPT(DarkCurrentModel)
+KWAREL_ACCEPT(VignettingModel)
+KWAREL_ACCEPT(SkyModel)
+KWAREL_ACCEPT(SurfaceNormals)
+KWAREL_ACCEPT(Location)
+KWAREL_ACCEPT(ReflectanceTarget)
+#undef KWAREL_ACCEPT
+
+} // namespace datasource
+
 void checkChannelCount(uint64_t found, uint64_t expected, const std::string& context)
 {
     if (found != expected)

@@ -114,20 +114,6 @@ std::uint64_t Mesh::addFace(std::uint64_t v0, std::uint64_t v1, std::uint64_t v2
     return id;
 }
 
-void Mesh::linkNeighbours()
-{
-    // Edge (a, b) of one face is (b, a) of its neighbour.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::uint64_t> edges;
-    for (const auto& [id, face] : faces_)
-        for (int k = 0; k < 3; ++k)
-            edges[{face.vertices[(k + 1) % 3], face.vertices[(k + 2) % 3]}] = id;
-    for (auto& [id, face] : faces_)
-        for (int k = 0; k < 3; ++k) {
-            const auto it = edges.find({face.vertices[(k + 2) % 3], face.vertices[(k + 1) % 3]});
-            face.neighbours[k] = it == edges.end() ? 0 : it->second;
-        }
-}
-
 FacePayload Mesh::extractFace(std::uint64_t id)
 {
     const auto found = faces_.find(id);

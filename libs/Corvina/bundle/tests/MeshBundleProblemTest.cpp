@@ -48,7 +48,6 @@ struct SmallScene {
         mesh.addVertex({-50, 50, 0});
         mesh.addFace(0, 1, 2);
         mesh.addFace(0, 2, 3);
-        mesh.linkNeighbours();
     }
 
     Eigen::Vector2f pixel(std::uint64_t node, const Eigen::Vector3d& point) const

@@ -21,7 +21,6 @@ Mesh square(double z = 0.0)
     mesh.addVertex({0, 1, z});
     mesh.addFace(0, 1, 2);
     mesh.addFace(0, 2, 3);
-    mesh.linkNeighbours();
     return mesh;
 }
 

@@ -89,7 +89,6 @@ struct MeshBundleScene {
                 truthMesh.addFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
                 truthMesh.addFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
             }
-        truthMesh.linkNeighbours();
 
         for (int l = 0; l < options.lines; ++l)
             for (int k = 0; k < options.perLine; ++k) {

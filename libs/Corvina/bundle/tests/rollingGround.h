@@ -18,6 +18,5 @@ inline corv::surface::Mesh rollingGround(int n)
             mesh.addFace(at(i, j), at(i + 1, j), at(i + 1, j + 1));
             mesh.addFace(at(i, j), at(i + 1, j + 1), at(i, j + 1));
         }
-    mesh.linkNeighbours();
     return mesh;
 }

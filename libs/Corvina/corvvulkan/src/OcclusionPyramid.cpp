@@ -2,6 +2,8 @@
 
 #include "corvvulkan/FeatureMatcher.h"
 
+#include "OcclusionPyramidLevels.h"
+
 #include <algorithm>
 
 namespace corv::vulkan {
@@ -35,8 +37,7 @@ void OcclusionPyramidPipeline::writeLevelDescriptors(VulkanBase& context, const 
     if (!writes.empty()) context.device().updateDescriptorSets(writes, nullptr);
 }
 
-std::vector<OcclusionPyramidPipeline::LevelDispatch> OcclusionPyramidPipeline::levelDispatches(vk::Extent2D extent,
-                                                                                               uint64_t levelCount)
+std::vector<LevelDispatch> levelDispatches(vk::Extent2D extent, uint64_t levelCount)
 {
     std::vector<LevelDispatch> levels;
     for (uint64_t i = 0; i < levelCount; ++i) {

@@ -281,7 +281,7 @@ vk::UniqueDescriptorPool RenderEngine::createDescriptorPool(VulkanBase& context,
     uint64_t maxSets = 0;
     auto add = [&](const RenderPass& pass, uint64_t groups) {
         for (const auto& s : pass.subpasses)
-            for (const auto& b : s->bindings()) sizes[b.descriptorType] += uint64_t(b.descriptorCount) * groups;
+            for (const auto& b : s->bindings) sizes[b.descriptorType] += uint64_t(b.descriptorCount) * groups;
         maxSets += pass.subpasses.size() * groups;
     };
     add(m_passes[0], counts.mappingGroups);
@@ -360,7 +360,7 @@ void writePassDescriptors(VulkanBase& context, const RenderPass& pass, const Fra
     std::vector<vk::WriteDescriptorSet> writes;
     for (size_t i = 0; i < pass.subpasses.size(); ++i) {
         const auto& s = *pass.subpasses[i];
-        const auto w = s.writeDescriptor(s.bindings(), contents[i], lookup(sets, s.index()));
+        const auto w = s.writeDescriptor(s.bindings, contents[i], lookup(sets, s.index));
         writes.insert(writes.end(), w.begin(), w.end());
     }
     context.device().updateDescriptorSets(writes, nullptr);

@@ -67,7 +67,7 @@ public:
                                           vk::Sampler) const override
     {
         checkTextureCount(0, textures.size(), "Mesh");
-        return {m_index, {}};
+        return {index, {}};
     }
 
     void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
@@ -107,7 +107,7 @@ public:
                                           vk::Sampler) const override
     {
         checkTextureCount(0, textures.size(), "MeshMap");
-        return {m_index,
+        return {index,
                 {bufferInfo(DT::eStorageBuffer, cameras), inputView(frame.image(T::MeshAltitude, 0).view(0, 0)),
                  inputView(frame.image(T::DistanceToCamera, previousDepthBufferIndex).view(0, 0))}};
     }
@@ -158,7 +158,7 @@ public:
                                           const std::vector<vk::ImageView>& textures, vk::Sampler sampler) const override
     {
         checkTextureCount(1, textures.size(), "DsmMap");
-        SubpassDescriptors result{m_index,
+        SubpassDescriptors result{index,
                                   {bufferInfo(DT::eStorageBuffer, cameras), texture(sampler, textures[0]),
                                    inputView(frame.image(T::DistanceToCamera, previousDepthBufferIndex).view(0, 0)),
                                    inputView(frame.image(T::OcclusionFlag, 0).view(0, 0))}};
@@ -209,7 +209,7 @@ public:
                                           vk::Sampler sampler) const override
     {
         checkTextureCount(1, textures.size(), "OcclusionQuery");
-        return {m_index,
+        return {index,
                 {bufferInfo(DT::eStorageBuffer, cameras), texture(sampler, textures[0]),
                  inputView(frame.image(T::NearestMap, nearestImageIdx).view(0, 0))}};
     }
@@ -261,7 +261,7 @@ public:
         if (frame.attachmentCount(T::MeshAltitude) != 0) altitude = T::MeshAltitude;
         else if (frame.attachmentCount(T::DsmAltitude) != 0) altitude = T::DsmAltitude;
         else throw std::runtime_error("Wrong depth attachments configuration");
-        return {m_index,
+        return {index,
                 {bufferInfo(DT::eUniformBuffer, {uniformBuffer, 0, sizeof(CameraSamplingData)}),
                  inputView(frame.image(T::NearestMap, nearestImageIdx).view(0, 0)),
                  inputView(frame.image(altitude, 0).view(0, 0)), inputView(frame.image(T::BlendWeight, 0).view(0, 0)),
@@ -322,7 +322,7 @@ public:
                                           vk::Sampler) const override
     {
         checkTextureCount(0, textures.size(), "Blend");
-        return {m_index,
+        return {index,
                 {inputViews(frame, T::NearestImage, 2, layer), inputViews(frame, T::BlendWeight, 2, 0),
                  inputViews(frame, T::NearestMap, 2, 0)}};
     }
@@ -355,7 +355,7 @@ public:
                                           vk::Sampler) const override
     {
         checkTextureCount(0, textures.size(), "Blend");
-        return {m_index,
+        return {index,
                 {inputView(frame.image(T::NearestImage, 0).view(layer, 0)),
                  inputView(frame.image(T::AccumulatedBlendWeight, 0).view(layer, 0))}};
     }
@@ -393,7 +393,7 @@ public:
                                           vk::Sampler) const override
     {
         checkTextureCount(0, textures.size(), "Blend");
-        return {m_index, {inputViews(frame, T::NearestImage, nearestCameraCount, layer), inputViews(frame, T::BlendWeight, nearestCameraCount, 0)}};
+        return {index, {inputViews(frame, T::NearestImage, nearestCameraCount, layer), inputViews(frame, T::BlendWeight, nearestCameraCount, 0)}};
     }
 
     void createPipeline(uint64_t subpassIndex, VulkanBase& context, ShaderModuleCache& shaders, vk::RenderPass renderPass,
@@ -418,9 +418,9 @@ private:
 void RenderSubpass::buildPipeline(uint64_t subpassIndex, VulkanBase& context, vk::RenderPass renderPass, uint64_t tileSize,
                                   const GraphicsPipelineDescription& description)
 {
-    m_index = subpassIndex;
+    index = subpassIndex;
     createGraphicsPipeline(context, renderPass, subpassIndex, tileSize, description, m_setLayout, m_pipelineLayout,
-                           m_pipeline, m_bindings);
+                           m_pipeline, bindings);
 }
 
 std::vector<vk::WriteDescriptorSet> RenderSubpass::writeDescriptor(const std::vector<vk::DescriptorSetLayoutBinding>& bindings,

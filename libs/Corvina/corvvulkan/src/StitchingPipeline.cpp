@@ -36,6 +36,16 @@ bool isInterleaved(vk::Format f)
 
 vk::CommandBufferBeginInfo oneTimeSubmit() { return {vk::CommandBufferUsageFlagBits::eOneTimeSubmit}; }
 
+// The fences of a pool's items, reset together once the pool is filled.
+template <typename Item>
+void resetFences(vk::Device device, Pool<Item>& pool)
+{
+    std::vector<vk::Fence> fences;
+    std::lock_guard lock(pool.mutex);
+    for (const auto& item : pool.items) fences.push_back(*item.fence);
+    if (!fences.empty()) device.resetFences(fences);
+}
+
 // A read-back buffer as a host image of the output pixel type.
 std::unique_ptr<corv::image::ImageBase> bufferToImage(VulkanBase& context, const ImageTransferBuffers& buffers,
                                                       vk::Format format, uint64_t layerCount, uint64_t bandCount,
@@ -151,16 +161,16 @@ void StitchingPipeline::waitForQueueIdle()
     base->getQueue(QueueKind::Graphics, 0).waitIdle();
 }
 
-std::string StitchingPipeline::lastError() const
+std::string StitchingPipeline::errorText() const
 {
     std::lock_guard lock(errorMutex);
-    return m_lastError;
+    return lastError;
 }
 
 void StitchingPipeline::setLastError(const std::string& text)
 {
     std::lock_guard lock(errorMutex);
-    m_lastError = text;
+    lastError = text;
 }
 
 void StitchingPipeline::fail(const std::string& message)
@@ -324,6 +334,7 @@ void StitchingPipeline::createFramePool(uint64_t count)
         std::lock_guard lock(framePool.mutex);
         framePool.items.push_back(std::move(f));
     }
+    resetFences(c.device(), framePool);
 }
 
 void StitchingPipeline::createSamplingData(uint64_t count)
@@ -352,6 +363,7 @@ void StitchingPipeline::createSamplingData(uint64_t count)
         std::lock_guard lock(samplingDataPool.mutex);
         samplingDataPool.items.push_back(std::move(slot));
     }
+    resetFences(device, samplingDataPool);
 }
 
 void StitchingPipeline::releaseMappings()
@@ -393,10 +405,8 @@ bool StitchingPipeline::submitAndWait(vk::CommandBuffer cb, vk::Fence fence)
     if (!submit(cb, fence)) return false;
     const auto r = base->device().waitForFences(fence, VK_TRUE, waitTimeout);
     if (r == vk::Result::eTimeout) {
-        // The frame that holds this work leaves with the failed step: the device must be done with it.
-        // The text goes to lastError too, since the GPU run reports lastError when it falls back and
-        // would otherwise give no reason for a device that stopped answering.
-        setLastError("Time out");
+        // The frame that holds this work is destroyed with the failed step: freeing it while the
+        // device still runs the command would pull its memory from under the GPU.
         waitForQueueIdle();
         throw std::runtime_error("Time out");
     }
@@ -869,6 +879,7 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
         submit(cb, *frame.fence);
         const auto r = base->device().waitForFences(*frame.fence, VK_TRUE, waitTimeout);
         if (r == vk::Result::eTimeout) {
+            // the frame is destroyed with the failed step; the device must stop using it first
             waitForQueueIdle();
             throw std::runtime_error("Time out while copying sampling results");
         }

@@ -69,11 +69,13 @@ TEST(Attachments, FactoriesAndMerging)
     mergeAttachmentLists(target, AttachmentList({bw(2), nearestImageAttachments(2, vk::Format::eR32Sfloat, 1,
                                                                                vk::AttachmentLoadOp::eLoad, store,
                                                                                vk::ImageLayout::eUndefined)}));
-    ASSERT_EQ(target.declarations().size(), 3u);
-    EXPECT_EQ(target.declarations()[2].type, T::NearestImage);
+    // [NearestMap 2, BlendWeight 2, NearestImage 2]: the second BlendWeight group is not appended
+    EXPECT_EQ(target.totalCount(), 6u);
+    EXPECT_EQ(target.countOf(T::BlendWeight), 2u);
+    EXPECT_EQ(target.attachmentIndex(T::NearestImage, 0), 4u);
     AttachmentList empty({bw(0)});
     mergeAttachmentLists(empty, AttachmentList({bw(2)}));
-    EXPECT_EQ(empty.declarations().size(), 2u); // a group of count 0 does not block
+    EXPECT_EQ(empty.totalCount(), 2u); // a group of count 0 does not block
 }
 
 TEST(Attachments, NamesAndDependencies)

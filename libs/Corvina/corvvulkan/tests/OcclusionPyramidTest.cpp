@@ -1,3 +1,4 @@
+#include "OcclusionPyramidLevels.h"
 #include "PyramidRunner.h"
 #include "VulkanTestSupport.h"
 
@@ -43,7 +44,7 @@ TEST(OcclusionPyramid, LevelSizesAndGroupCounts)
         {{1536, 1536}, {1536, 768, 384, 192, 96, 48, 24, 12}, {48, 24, 12, 6, 3, 1, 1, 1}},
     };
     for (const auto& c : cases) {
-        const auto levels = OcclusionPyramidPipeline::levelDispatches(c.extent, 8);
+        const auto levels = levelDispatches(c.extent, 8);
         ASSERT_EQ(levels.size(), 8u);
         for (size_t i = 0; i < 8; ++i) {
             EXPECT_EQ(levels[i].size.width, c.sizes[i]);
@@ -52,12 +53,12 @@ TEST(OcclusionPyramid, LevelSizesAndGroupCounts)
             EXPECT_EQ(levels[i].groupsY, c.groups[i]);
         }
     }
-    const auto odd = OcclusionPyramidPipeline::levelDispatches({100, 60}, 1);
+    const auto odd = levelDispatches({100, 60}, 1);
     EXPECT_EQ(odd[0].size.width, 100u);
     EXPECT_EQ(odd[0].size.height, 60u);
     EXPECT_EQ(odd[0].groupsX, 3u);
     EXPECT_EQ(odd[0].groupsY, 1u);
-    EXPECT_TRUE(OcclusionPyramidPipeline::levelDispatches({512, 512}, 0).empty());
+    EXPECT_TRUE(levelDispatches({512, 512}, 0).empty());
 }
 
 TEST(OcclusionPyramid, NoDataBlocksAndOddSizes)

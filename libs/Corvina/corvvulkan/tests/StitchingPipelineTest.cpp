@@ -8,6 +8,8 @@
 #include "testing/SharedData.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 #include <utils/Log.h>
 #include <opencv2/imgcodecs.hpp>
 
@@ -25,6 +27,12 @@ struct StitchingPipelineProbe {
     static size_t freeSamplingSlots(StitchingPipeline& p) { return p.freeSamplingSlots(); }
     static bool isMesh(const StitchingPipeline& p) { return p.isMesh; }
     static const GeometryBuffers& meshGeometry(const StitchingPipeline& p) { return p.meshGeometry; }
+    template <class... Args>
+    static PushConsts computeFrameTransforms(Args&&... args)
+    {
+        return StitchingPipeline::computeFrameTransforms(std::forward<Args>(args)...);
+    }
+    static std::vector<vk::Rect2D> splitRenderBlocks(const TileInfo& tile) { return StitchingPipeline::splitRenderBlocks(tile); }
 
 };
 } // namespace corv::vulkan
@@ -143,7 +151,7 @@ Agreement compare(const cv::Mat& gpu, const cv::Mat& reference, const TileInfo& 
 TEST(StitchingPipeline, FrameTransformsMapTheTileCorners)
 {
     const auto t = FlatScene::tile(0, 100.0, 50.0, 100, 0.5, {});
-    const auto p = StitchingPipeline::computeFrameTransforms(t, -2.0f, 7.0f, 3, 200, 4.0);
+    const auto p = StitchingPipelineProbe::computeFrameTransforms(t, -2.0f, 7.0f, 3, 200, 4.0);
     // (minX, maxY) to (-1, -1); (maxX, minY) to (2w / T - 1, 2h / T - 1) = (0, 0).
     EXPECT_NEAR(p.viewportScale[0] * 100.0 + p.viewportOffset[0], -1.0, 1e-5);
     EXPECT_NEAR(p.viewportScale[1] * 50.0 + p.viewportOffset[1], -1.0, 1e-5);
@@ -159,7 +167,7 @@ TEST(StitchingPipeline, FrameTransformsMapTheTileCorners)
 
     TileInfo big;
     big.width = 2500, big.height = 1024;
-    const auto blocks = StitchingPipeline::splitRenderBlocks(big);
+    const auto blocks = StitchingPipelineProbe::splitRenderBlocks(big);
     ASSERT_EQ(blocks.size(), 3u);
     EXPECT_EQ(blocks[2].offset.x, 2048);
     EXPECT_EQ(blocks[2].extent.width, 452u);
@@ -251,7 +259,7 @@ TEST_P(FlatGround, TileAgreesWithRemapOfTheNearestPhoto)
     const auto tile = FlatScene::tile(7, -20.0, 20.0, tileSide, pixelSize, {0, 1});
     bool failed = true;
     const auto results = run(pipeline, scene, {tile}, &failed);
-    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_FALSE(failed) << pipeline.errorText();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].tileIndex, 7u);
     const cv::Mat gpu = compositeOf(results[0]);
@@ -329,7 +337,7 @@ TEST(StitchingPipeline, ParallelLayoutGivesTheSequentialTilesInOrder)
                   frames < 3 ? "Creating sequential GPU executor" : "Creating parallel GPU executor");
         bool failed = true;
         runs.push_back(run(pipeline, scene, tiles, &failed));
-        EXPECT_FALSE(failed) << pipeline.lastError();
+        EXPECT_FALSE(failed) << pipeline.errorText();
         EXPECT_EQ(StitchingPipelineProbe::freeFrames(pipeline), frames);
     }
     EXPECT_EQ(calls.load(), 2 * 5 * 9); // nine window tiles per tile
@@ -362,7 +370,7 @@ TEST(StitchingPipeline, IntermediatesAndCpuBlendingCopies)
         StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1, p,
                                    PoolSizes{2, 4, 1, !cpu});
         const auto results = run(pipeline, scene, {tile});
-        ASSERT_EQ(results.size(), 1u) << pipeline.lastError();
+        ASSERT_EQ(results.size(), 1u) << pipeline.errorText();
         const auto& r = results[0];
         EXPECT_EQ(bool(r.composite), !cpu);
         ASSERT_EQ(r.nearestMaps.size(), 2u);
@@ -401,7 +409,7 @@ TEST(StitchingPipeline, FullBlendingOfOneCameraIsItsPhoto)
     const auto tile = FlatScene::tile(1, -20.0, 20.0, tileSide, pixelSize, {0});
     bool failed = true;
     const auto results = run(pipeline, scene, {tile}, &failed);
-    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_FALSE(failed) << pipeline.errorText();
     ASSERT_EQ(results.size(), 1u);
     const auto a = compare(compositeOf(results[0]), scene.reference(tile), tile, -1.0);
     EXPECT_LT(a.meanAbs, 0.6);
@@ -448,7 +456,7 @@ TEST(StitchingPipeline, DeghostingRanksGoToTheCpuBlender)
     const auto tile = FlatScene::tile(5, -20.0, 20.0, tileSide, pixelSize, {0, 1});
     bool failed = true;
     const auto results = run(pipeline, scene, {tile}, &failed);
-    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_FALSE(failed) << pipeline.errorText();
     ASSERT_EQ(results.size(), 1u);
     const auto& r = results[0];
     EXPECT_FALSE(r.composite);
@@ -503,7 +511,7 @@ TEST(StitchingPipeline, SixteenBitLayersBlendLayerByLayer)
     const auto tile = FlatScene::tile(2, -20.0, 20.0, tileSide, pixelSize, {0, 1});
     bool failed = true;
     const auto results = run(pipeline, colour, {tile}, &failed);
-    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_FALSE(failed) << pipeline.errorText();
     ASSERT_EQ(results.size(), 1u);
     const auto* image = dynamic_cast<const corv::image::Image<uint16_t>*>(results[0].composite.get());
     ASSERT_NE(image, nullptr);
@@ -535,7 +543,7 @@ TEST(StitchingPipeline, FullBlendingOfTwoCamerasMixesTheirPhotos)
     const auto tile = FlatScene::tile(4, -20.0, 20.0, tileSide, pixelSize, {0, 1, 0});
     bool failed = true;
     const auto results = run(pipeline, scene, {tile}, &failed);
-    ASSERT_FALSE(failed) << pipeline.lastError();
+    ASSERT_FALSE(failed) << pipeline.errorText();
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].accumulatedWeight);
     const cv::Mat gpu = compositeOf(results[0]);

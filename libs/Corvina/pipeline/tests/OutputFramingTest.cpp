@@ -186,7 +186,6 @@ TEST_F(OutputFraming, FrameFromDenseFootprints)
                v2 = model.mesh.addVertex({100, 100, 0}), v3 = model.mesh.addVertex({-100, 100, 0});
     model.mesh.addFace(v0, v1, v2);
     model.mesh.addFace(v0, v2, v3);
-    model.mesh.linkNeighbours();
     const GeotiffGenerationSettings ground = makeGeotiffGenerationSettings(model, {}, settings);
     EXPECT_NEAR(ground.gsd, 0.08, 1e-3);
     // Half an image is 320 x 240 pixels of 8 cm: 25.6 m by 19.2 m around each centre.

@@ -77,7 +77,6 @@ struct RigScene {
         const auto v2 = mesh.addVertex({200, 200, 0}), v3 = mesh.addVertex({-200, 200, 0});
         mesh.addFace(v0, v1, v2);
         mesh.addFace(v0, v2, v3);
-        mesh.linkNeighbours();
         for (auto& [id, face] : mesh.faces()) face.enabled = true;
     }
 

@@ -132,7 +132,7 @@ TEST(SurfaceModelCloud, BoxQueriesIncludeEdgesButNotTheCornerAndConvertHeights)
 {
     const std::vector<Eigen::Vector3f> points = {{0, 0, 1}, {1, 1, 2}, {2, 1, 3}, {1, 0.5f, 4}, {3, 3, 5}, {1, 2, 6}};
     const PointCloudWrapper cloud(points, 100.0, 0.5);
-    const kwarel::dsm::Points in = cloud.pointsInBox(2, 0, 2, 0);  // either order of the bounds
+    const kwarel::dsm::Points in = cloud.pointsInBBox()(kwarel::dsm::BBox(0, 2, 0, 2));
     // (0, 0) lies exactly at the query radius; (2, 1) and (1, 2) lie on edges.
     ASSERT_EQ(in.size(), 4u);
     EXPECT_EQ(in[0].x, 1.0f);  // the centre point first

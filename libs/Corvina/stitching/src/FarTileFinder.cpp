@@ -12,18 +12,18 @@
 namespace corv::stitching {
 
 FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler)
-    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows * tiler.maxRows +
+    : halfDiagonalSquared(0.25 * static_cast<double>(tiler.maxRows * tiler.maxRows +
                                                       tiler.maxCols * tiler.maxCols)),
-      maxRows_(tiler.maxRows), maxCols_(tiler.maxCols), hasPoints_(true)
+      maxRows(tiler.maxRows), maxCols(tiler.maxCols), hasPoints_(true)
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
     insertFootprints(footprints, tiler);
 }
 
 FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler)
-    : halfDiagonalSquared_(0.25 * static_cast<double>(tiler.maxRows * tiler.maxRows +
+    : halfDiagonalSquared(0.25 * static_cast<double>(tiler.maxRows * tiler.maxRows +
                                                       tiler.maxCols * tiler.maxCols)),
-      maxRows_(tiler.maxRows), maxCols_(tiler.maxCols), hasPoints_(true)
+      maxRows(tiler.maxRows), maxCols(tiler.maxCols), hasPoints_(true)
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
     insertFootprints(cameraFootprints(cameras, mesh), tiler);
@@ -35,7 +35,7 @@ void FarTileFinder::insertFootprints(const std::vector<Footprint>& footprints, c
     const double pixel = geoimage::pixelSizeOfMatrix(matrix);
     const Eigen::Matrix3d toPixel = matrix.inverse();
     CORV_LOG(log::Info) << "FarTileFinder using " << footprints.size() << " images";
-    const double halfDiagonal = std::sqrt(halfDiagonalSquared_);
+    const double halfDiagonal = std::sqrt(halfDiagonalSquared);
     hasPoints_ = !footprints.empty();
     for (const auto& p : footprints) {
         auto edge = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return (a - b).head<2>().norm(); };
@@ -66,8 +66,8 @@ void FarTileFinder::finalize() { tree_.build(); }
 const std::vector<TwoDTree::Neighbour>& FarTileFinder::nearestPoints(const Eigen::Vector2d& point,
                                                                      double maxSquaredDistance, std::size_t k) const
 {
-    tree_.nearestPoints(point, maxSquaredDistance, k, searcher_, searcher_.result);
-    return searcher_.result;
+    tree_.nearestPoints(point, maxSquaredDistance, k, searcher, searcher.result);
+    return searcher.result;
 }
 
 bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const
@@ -75,9 +75,9 @@ bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double ma
     if (!hasPoints_)
         return true;
     const auto info = tiler.tileInfo(index);
-    const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxCols_ / 2),
-                                 static_cast<double>(info.rowOffset + maxRows_ / 2));
-    return !nearestPoints(centre, marginFactor * halfDiagonalSquared_, 1).empty();
+    const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxCols / 2),
+                                 static_cast<double>(info.rowOffset + maxRows / 2));
+    return !nearestPoints(centre, marginFactor * halfDiagonalSquared, 1).empty();
 }
 
 } // namespace corv::stitching

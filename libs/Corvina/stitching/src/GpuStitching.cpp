@@ -124,7 +124,7 @@ bool GpuStitching::stepThrew() const { return m_executor->failed(); }
 
 const std::string& GpuStitching::pipelineError() const
 {
-    m_error = m_pipeline->lastError();
+    m_error = m_pipeline->errorText();
     return m_error;
 }
 

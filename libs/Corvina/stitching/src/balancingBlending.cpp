@@ -54,12 +54,6 @@ inline double gainAt(const double* c, bool quadratic, double u, double v)
 
 } // namespace
 
-double correctionGain(const colorbalance::BandColorCorrection& correction, std::int32_t image, double u, double v)
-{
-    const std::size_t k = correction.coefficientsPerImage;
-    return gainAt(correction.coefficients.data() + static_cast<std::size_t>(image) * k, k == 6, u, v);
-}
-
 namespace {
 
 // One unit of the colour correction's work: one row of one band of one layer.
@@ -72,18 +66,16 @@ struct CorrectionItem {
 // The worker body of correctLayerColors: corrects the rows of the items it pops until the queue
 // answers false.
 template <class T, class Ground>
-void correctLayerRows(TileIndexQueue<>& queue, std::vector<image::Image<T>>& layers, const CameraMap& cameras,
+void correctLayerRows(TileIndexQueue<CorrectionItem>& queue, std::vector<image::Image<T>>& layers,
+                      const CameraMap& cameras,
                       const std::vector<colorbalance::BandColorCorrection>& corrections,
                       const std::vector<CameraIndexPlane>& cameraIndexPlanes, const Ground& ground,
                       const MeshTileCache& faceMappingCache, bool removeAxisOffset)
 {
     const std::size_t bands = layers[0].bandCount();
-    const auto rows = static_cast<std::uint64_t>(layers[0].rows());
     const std::int64_t cols = bands == 0 ? 0 : layers[0].band(0).pixels.cols();
-    std::uint64_t item = 0;
-    while (queue.pop(item)) {
-        const CorrectionItem work{item / rows / layers.size(), (item / rows) % layers.size(),
-                                  static_cast<std::size_t>(item % rows)};
+    CorrectionItem work{};
+    while (queue.pop(work)) {
         const auto r = static_cast<std::int64_t>(work.row);
         const std::size_t l = work.layer;
         const std::size_t b = work.band;
@@ -158,11 +150,17 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
     if (layers.empty())
         return true;
     const std::size_t bands = layers[0].bandCount();
-    const auto rows = static_cast<std::uint64_t>(layers[0].rows());
-    // items (band, layer, row) numbered band-major, row innermost
+    const auto rows = static_cast<std::size_t>(layers[0].rows());
+    // items (band, layer, row), band outermost, row innermost
+    std::vector<CorrectionItem> items;
+    items.reserve(bands * layers.size() * rows);
+    for (std::size_t b = 0; b < bands; ++b)
+        for (std::size_t l = 0; l < layers.size(); ++l)
+            for (std::size_t r = 0; r < rows; ++r)
+                items.push_back({b, l, r});
     // an empty progress callback fails (bad call) at the first report, which ends the correction
-    TileIndexQueue queue([&progress](float done) { return progress(done); });
-    queue.fill(bands * layers.size() * rows);
+    TileIndexQueue<CorrectionItem> queue([&progress](float done) { return progress(done); });
+    queue.fill(items);
     runParallel(queue, std::max<std::size_t>(threadCount, 1), [&](std::size_t) {
         correctLayerRows<T, Ground>(queue, layers, cameras, corrections, cameraIndexPlanes, ground, faceMappingCache,
                                     removeAxisOffset);

@@ -264,7 +264,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
             if (ground->empty())
                 continue;
             if (auto* checker = ground->occlusionChecker())
-                checker->ageCache();
+                checker->reportCacheUsage();
         }
         footprints.reset();
         std::vector<std::size_t> found;

@@ -39,21 +39,12 @@ void fitWindowToSpacing(BlenderParameters& blender, double spacing, double ortho
 
 namespace {
 
-// The two-dimensional finder's search point of every camera it holds, indexed by camera id (NaN
-// for ids it does not hold); ids beyond a dense range are left to search from their own centres.
-std::vector<Eigen::Vector2d> searchPointsById(const TwoDTreeCameraFinder& finder)
+// The camera list the finder searches, handed to the GPU attempt.
+const std::vector<TwoDTreeCameraFinder::GroundPoint>& finderCameras(const TwoDTreeCameraFinder& finder)
 {
-    constexpr std::uint64_t kDenseIds = std::uint64_t(1) << 20;
-    std::vector<Eigen::Vector2d> points;
-    for (const auto& ground : finder.points()) {
-        if (ground.cameraId >= kDenseIds)
-            continue;
-        if (ground.cameraId >= points.size())
-            points.resize(ground.cameraId + 1, Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN()));
-        points[ground.cameraId] = ground.point;
-    }
-    return points;
+    return finder.points();
 }
+const std::vector<CameraFinderRecord>& finderCameras(const AxialCameraFinder& finder) { return finder.records; }
 
 } // namespace
 
@@ -95,7 +86,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
 
     {
         auto lap = stopwatch.startLap("colorBalanceTotal");
-        status = static_cast<int>(processColorBalance<T, Ground, Finder>(
+        status = static_cast<int>(colorBalanceProcessing<T, Ground, Finder>(
             cameras, output.bandCount(), output.bandInfos(), orthoGsd, groundSource, tiler, tiles, finder, progress,
             static_cast<std::size_t>(threads), deghost, radiometryWrapper.get(), panSharpener, colorBalance, corrections,
             tileCameras, medianGsd));
@@ -129,38 +120,12 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
         if (useGpu != GpuUsage::No) {
             utils::ScopedStopwatch timer("GPU PROCESSING");
             try {
-                // The GPU stage is installed by the GPU library as a function; a program built or
-                // started without it treats the attempt as a GPU run that threw, so "auto" falls back
-                // to the CPU and "yes" ends with the forced-GPU failure, instead of calling an empty
-                // function.
-                if (!gpuOptions.stitching)
-                    throw std::runtime_error("GPU stitching not available");
-                GpuStitchingInputs inputs{cameras,      corrections, tileCameras,
-                                          std::is_same_v<Finder, AxialCameraFinder>,
-                                          panSharpener, report.timings};
-                inputs.failureLogLevel = gpuFailureLogLevel;
-                inputs.bandLabels = bandLabels;
-                inputs.ground = &groundSource;
-                inputs.pixelType = image::pixelTypeOf<T>();
-                inputs.coverage = &report.coverage;
-                inputs.deviceName = &report.gpuDeviceName;
-                inputs.radiometryWrapper = radiometryWrapper.get();
-                inputs.orthoGsd = orthoGsd;
-                inputs.elevationGsd = elevationGsd;
-                inputs.tiler = &tiler;
-                inputs.verticalCenter = colorBalance.verticalCenter;
-                if constexpr (std::is_same_v<Finder, TwoDTreeCameraFinder>)
-                    inputs.verticalCentres = searchPointsById(finder);
-                inputs.blenderParams = blender;
-                inputs.progress = progress;
-                inputs.threads = threads;
-                inputs.fillOcclusionHoles = fillOcclusionHoles;
-                inputs.orthoPath = orthoPath;
-                inputs.elevationPath = elevationPath;
-                inputs.debugTilesPath = colorBalance.debugTilesPath;
-                inputs.tileCallback = tileCallback;
-                inputs.gpuOptions = gpuOptions;
-                const auto result = gpuOptions.stitching(inputs);
+                const auto result = gpuStitchingProcessing<T, Ground>(
+                    cameras, groundSource, radiometryWrapper.get(), orthoGsd, elevationGsd, tiler, corrections,
+                    tileCameras, finderCameras(finder), colorBalance.verticalCenter,
+                    std::is_same_v<Finder, AxialCameraFinder>, blender, progress, threads, fillOcclusionHoles,
+                    orthoPath, elevationPath, colorBalance.debugTilesPath, tileCallback, gpuFailureLogLevel,
+                    gpuOptions, bandLabels, report.timings, report.coverage, report.gpuDeviceName, panSharpener);
                 status = result.status;
                 gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);
                 if (!result.message.empty())
@@ -426,10 +391,9 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         total.emplace(timing.startLap("Total"));
     }
 
-    // The GPU stage is the GPU library's function; it is installed here unless the caller brought its own.
-    if (!run.gpu.stitching && run.useGpu != GpuUsage::No)
-        run.gpu.stitching = gpuStitchingFunction(GpuLaunch{{}, {}, gpuProcessingRun(request.dsmLoader, run.gpu.deviceSelector)},
-                                                request.dsmLoader, request.useDsm);
+    // The GPU reads the DSM through the run's own loader unless the caller brought one for it.
+    if (request.useDsm && !run.gpu.gpuDsmLoader)
+        run.gpu.gpuDsmLoader = gpuDsmLoaderOf(request.dsmLoader);
     const DsmGroundSource* ground = request.useDsm ? &dsm : nullptr;
     int status = static_cast<int>(Status::Success);
     switch (prototype->pixelType()) {

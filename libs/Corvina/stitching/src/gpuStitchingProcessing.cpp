@@ -7,6 +7,8 @@
 #include "stitching/cpuStitchingProcessing.h"
 #include "stitching/elevationWriter.h"
 
+#include "gpuPipelineOverride.h"
+
 #include "imageio/TiffWriter.h"
 #include "image/ValidityMasks.h"
 #include "utils/Log.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
 #include <variant>
 
 namespace corv::stitching {
@@ -296,10 +299,9 @@ GpuDsmLoader gpuDsmLoaderOf(MultiTileOcclusionChecker::DsmLoader loader)
     };
 }
 
-GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, vulkan::DeviceSelector deviceSelector)
+GpuPipelineRun gpuProcessingRun()
 {
-    return [loader = gpuDsmLoaderOf(std::move(dsmLoader)),
-            selector = std::move(deviceSelector)](const GpuStitchingInputs& inputs, const GpuStitchingTables&) {
+    return [](const GpuStitchingInputs& inputs, const GpuStitchingTables&) {
         GpuProcessingRequest request;
         request.cameras = &inputs.cameras;
         request.radiometry = inputs.radiometryWrapper;
@@ -321,12 +323,11 @@ GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, 
         request.tileCallback = inputs.tileCallback;
         request.failureLogLevel = inputs.failureLogLevel;
         request.options = inputs.gpuOptions;
-        request.options.gpuDsmLoader = loader;
         request.bandTexts = inputs.bandLabels;
         request.coverage = inputs.coverage;
         request.deviceName = inputs.deviceName;
         request.panSharpener = &inputs.panSharpener;
-        request.deviceSelector = selector;
+        request.deviceSelector = inputs.gpuOptions.deviceSelector;
         return std::visit(
             [&](auto ground) -> GpuProcessingResult {
                 if (ground == nullptr) throw std::logic_error("The GPU stitching needs the composition's ground");
@@ -357,10 +358,9 @@ GpuStitchingResult runGpuStitching(const GpuStitchingInputs& inputs, const GpuLa
 
 } // namespace
 
-std::optional<GpuStitchingResult> runGpuStitchingDsm(const GpuStitchingInputs& inputs, const GpuLaunch& launch,
-                                                     const MultiTileOcclusionChecker::DsmLoader& gpuDsmLoader)
+std::optional<GpuStitchingResult> runGpuStitchingDsm(const GpuStitchingInputs& inputs, const GpuLaunch& launch)
 {
-    if (!gpuDsmLoader) {
+    if (!inputs.gpuOptions.gpuDsmLoader) {
         CORV_LOG(log::Error) << "DSM loader for GPU not valid";
         return std::nullopt;
     }
@@ -372,16 +372,77 @@ std::optional<GpuStitchingResult> runGpuStitchingMesh(const GpuStitchingInputs& 
     return runGpuStitching(inputs, launch);
 }
 
-GpuStitchingFunction gpuStitchingFunction(GpuLaunch launch, MultiTileOcclusionChecker::DsmLoader gpuDsmLoader,
-                                          bool overDsm)
+GpuPipelineRun& gpuPipelineOverride()
 {
-    return [launch = std::move(launch), loader = std::move(gpuDsmLoader), overDsm](const GpuStitchingInputs& inputs) {
-        const auto result =
-            overDsm ? runGpuStitchingDsm(inputs, launch, loader) : runGpuStitchingMesh(inputs, launch);
-        if (!result)
-            return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "DSM loader for GPU not valid"};
-        return *result;
-    };
+    static GpuPipelineRun pipeline;
+    return pipeline;
+}
+
+namespace {
+
+// The two-dimensional finder's search point of every camera it holds, indexed by camera id (NaN
+// for ids it does not hold); ids beyond a dense range are left to search from their own centres.
+std::vector<Eigen::Vector2d> searchPointsById(const std::vector<TwoDTreeCameraFinder::GroundPoint>& finderCameras)
+{
+    constexpr std::uint64_t kDenseIds = std::uint64_t(1) << 20;
+    std::vector<Eigen::Vector2d> points;
+    for (const auto& ground : finderCameras) {
+        if (ground.cameraId >= kDenseIds)
+            continue;
+        if (ground.cameraId >= points.size())
+            points.resize(ground.cameraId + 1, Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN()));
+        points[ground.cameraId] = ground.point;
+    }
+    return points;
+}
+
+// The axial finder's cameras search from their own centres.
+std::vector<Eigen::Vector2d> searchPointsById(const std::vector<CameraFinderRecord>&) { return {}; }
+
+} // namespace
+
+template <class T, class Ground, class CameraList>
+GpuProcessingResult gpuStitchingProcessing(
+    const CameraMap& cameras, const typename GroundSourceOf<Ground>::type& groundSource,
+    const RadiometryWrapper* radiometryWrapper, double orthoGsd, double elevationGsd, const Tiler& tiler,
+    const std::vector<colorbalance::BandColorCorrection>& corrections, const TileCameraLists& tileCameras,
+    const CameraList& finderCameras, bool verticalCenter, bool axial, const BlenderParameters& blenderParams,
+    const ProgressFunction& progress, std::uint64_t threads, bool fillOcclusionHoles, const std::string& orthoPath,
+    const std::string& elevationPath, const std::string& debugTilesPath, const TileCallback& tileCallback,
+    int failureLogLevel, GpuStitchingOptions gpuOptions, const std::vector<std::string>& bandLabels,
+    std::vector<TimingEntry>& timings, double& coverage, std::string& deviceName, PanSharpener& panSharpener)
+{
+    GpuStitchingInputs inputs{cameras, corrections, tileCameras, axial, panSharpener, timings};
+    inputs.failureLogLevel = failureLogLevel;
+    inputs.bandLabels = bandLabels;
+    inputs.ground = &groundSource;
+    inputs.pixelType = image::pixelTypeOf<T>();
+    inputs.coverage = &coverage;
+    inputs.deviceName = &deviceName;
+    inputs.radiometryWrapper = radiometryWrapper;
+    inputs.orthoGsd = orthoGsd;
+    inputs.elevationGsd = elevationGsd;
+    inputs.tiler = &tiler;
+    inputs.verticalCenter = verticalCenter;
+    inputs.verticalCentres = searchPointsById(finderCameras);
+    inputs.blenderParams = blenderParams;
+    inputs.progress = progress;
+    inputs.threads = threads;
+    inputs.fillOcclusionHoles = fillOcclusionHoles;
+    inputs.orthoPath = orthoPath;
+    inputs.elevationPath = elevationPath;
+    inputs.debugTilesPath = debugTilesPath;
+    inputs.tileCallback = tileCallback;
+    inputs.gpuOptions = std::move(gpuOptions);
+    const GpuLaunch launch{{}, {}, gpuPipelineOverride() ? gpuPipelineOverride() : gpuProcessingRun()};
+    std::optional<GpuStitchingResult> result;
+    if constexpr (std::is_same_v<Ground, DsmGroundModel>)
+        result = runGpuStitchingDsm(inputs, launch);
+    else
+        result = runGpuStitchingMesh(inputs, launch);
+    if (!result)
+        return GpuProcessingResult{static_cast<int>(Status::GpuFailed), "DSM loader for GPU not valid"};
+    return *result;
 }
 
 #define CORV_GPU_STITCHING_INSTANCES(T)                                                                                \
@@ -391,6 +452,22 @@ GpuStitchingFunction gpuStitchingFunction(GpuLaunch launch, MultiTileOcclusionCh
                                                                             const surface::Mesh&);                     \
     template void blendTileOnCpu<T>(std::unique_ptr<image::ImageBase>&, vulkan::TileResults&, const CameraMap&,        \
                                     const BlenderParameters&, const Tiler::TileInfo&, std::size_t, double);
+#define CORV_GPU_ATTEMPT_INSTANCE(T, Ground, CameraList)                                                              \
+    template GpuProcessingResult gpuStitchingProcessing<T, Ground, CameraList>(                                        \
+        const CameraMap&, const GroundSourceOf<Ground>::type&, const RadiometryWrapper*, double, double, const Tiler&, \
+        const std::vector<colorbalance::BandColorCorrection>&, const TileCameraLists&, const CameraList&, bool, bool,  \
+        const BlenderParameters&, const ProgressFunction&, std::uint64_t, bool, const std::string&,                   \
+        const std::string&, const std::string&, const TileCallback&, int, GpuStitchingOptions,                         \
+        const std::vector<std::string>&, std::vector<TimingEntry>&, double&, std::string&, PanSharpener&);
+#define CORV_GPU_ATTEMPT_INSTANCES(T)                                                                                  \
+    CORV_GPU_ATTEMPT_INSTANCE(T, DsmGroundModel, std::vector<TwoDTreeCameraFinder::GroundPoint>)                       \
+    CORV_GPU_ATTEMPT_INSTANCE(T, DsmGroundModel, std::vector<CameraFinderRecord>)                                      \
+    CORV_GPU_ATTEMPT_INSTANCE(T, MeshGroundModel, std::vector<TwoDTreeCameraFinder::GroundPoint>)                      \
+    CORV_GPU_ATTEMPT_INSTANCE(T, MeshGroundModel, std::vector<CameraFinderRecord>)
+CORV_GPU_ATTEMPT_INSTANCES(std::uint8_t)
+CORV_GPU_ATTEMPT_INSTANCES(std::uint16_t)
+CORV_GPU_ATTEMPT_INSTANCES(std::int32_t)
+CORV_GPU_ATTEMPT_INSTANCES(float)
 CORV_GPU_STITCHING_INSTANCES(std::uint8_t)
 CORV_GPU_STITCHING_INSTANCES(std::uint16_t)
 CORV_GPU_STITCHING_INSTANCES(std::int32_t)

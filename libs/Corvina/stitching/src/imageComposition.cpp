@@ -2,11 +2,14 @@
 #include "stitching/RobustBlending.h"
 
 #include "PixelStore.h"
+#include "imageio/TiffWriter.h"
+#include "stitching/TileIndexQueue.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace corv::stitching {
 namespace {
@@ -257,6 +260,149 @@ void BlenderNadirs<T>::blend(const std::vector<image::Image<T>>& layers, image::
     }
 }
 
+namespace {
+
+// Per-thread scratch of the row work, allocated once at its largest size.
+struct PixelSamples {
+    PixelSamples(std::size_t bands, std::size_t layers)
+        : values(bands, layers), scratch(bands, layers), weights(layers), flags(layers)
+    {
+    }
+    ObservationMatrix values;
+    ObservationMatrix scratch;
+    std::vector<float> weights;
+    std::vector<std::uint8_t> flags;
+    std::size_t count = 0;
+};
+
+// Usable samples at (row, col): non-zero weight and no NaN among the first `bands` values.
+template <class T>
+void collectSamples(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& planes,
+                    std::size_t bands, std::int64_t row, std::int64_t col, PixelSamples& samples)
+{
+    samples.count = 0;
+    const std::size_t count = std::min(layers.size(), planes.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint16_t w = planes[k](row, col);
+        if (w == 0)
+            continue;
+        bool valid = true;
+        const auto& layerBands = layers[k].bands();
+        for (std::size_t b = 0; b < bands; ++b) {
+            const float v = static_cast<float>(layerBands[b].pixels(row, col));
+            if (std::isnan(v)) {
+                valid = false;
+                break;
+            }
+            samples.values(static_cast<Eigen::Index>(b), static_cast<Eigen::Index>(samples.count)) = v;
+        }
+        if (valid)
+            samples.weights[samples.count++] = static_cast<float>(w);
+    }
+}
+
+std::size_t countFlags(const std::vector<std::uint8_t>& flags, std::size_t n)
+{
+    return static_cast<std::size_t>(std::count(flags.begin(), flags.begin() + static_cast<std::ptrdiff_t>(n), 1));
+}
+
+// Runs rowWork(queue) on numThreads threads (the caller's thread alone for 1); rethrows the first error.
+template <class RowWork>
+bool runRows(std::int64_t rows, std::size_t numThreads, RowWork rowWork)
+{
+    TileIndexQueue queue([](float) { return true; });
+    queue.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(rows, 0)));
+    runParallel(queue, std::max<std::size_t>(numThreads, 1), [&](std::size_t) { rowWork(queue); });
+    if (queue.failure)
+        std::rethrow_exception(queue.failure);
+    return !queue.cancelled;
+}
+
+// Runs rowRule(samples, row) for every row of the layers, rows spread over threads; each worker
+// has its own samples buffer.
+template <class T, class RowRule>
+bool forEachSampledRow(const std::vector<image::Image<T>>& layers, std::size_t bands, std::size_t numThreads,
+                       RowRule rowRule)
+{
+    return runRows(layers[0].rows(), numThreads, [&](TileIndexQueue<>& queue) {
+        PixelSamples s(bands, layers.size());
+        std::uint64_t row = 0;
+        while (queue.pop(row))
+            rowRule(s, static_cast<std::int64_t>(row));
+    });
+}
+
+// The robust inlier blend of row r: every pixel with a usable sample gets robustWeightedMean.
+template <class T>
+void blendInliersRow(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                     std::size_t bands, image::Image<T>& output, PixelSamples& s, std::int64_t r)
+{
+    for (std::int64_t c = 0; c < layers[0].cols(); ++c) {
+        collectSamples(layers, weightPlanes, bands, r, c, s);
+        if (s.count == 0)
+            continue;
+        finishInlierPixel(output, r, c, s.count, 3, bands, s.values, s.scratch, s.flags, s.weights);
+    }
+}
+
+// The moving-objects counts of row r: band 0 the usable samples, band 1 the inliers among them
+// (1 below three samples).
+template <class T>
+void debugCountsRow(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                    std::size_t bands, image::Image<T>& output, PixelSamples& s, std::int64_t r)
+{
+    for (std::int64_t c = 0; c < layers[0].cols(); ++c) {
+        collectSamples(layers, weightPlanes, bands, r, c, s);
+        if (s.count == 0)
+            continue;
+        std::size_t inliers = 1;
+        if (s.count >= 3) {
+            robustInlierFlags(s.values, s.scratch, s.count, s.flags, 3.0f);
+            inliers = countFlags(s.flags, s.count);
+        }
+        output.band(0).pixels(r, c) = static_cast<T>(s.count);
+        output.band(1).pixels(r, c) = static_cast<T>(inliers);
+    }
+}
+
+template <class T>
+bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                  image::Image<T>& output, std::size_t numThreads)
+{
+    if (layers.empty())
+        return true;
+    const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
+    return forEachSampledRow(layers, bands, numThreads, [&](PixelSamples& s, std::int64_t r) {
+        blendInliersRow(layers, weightPlanes, bands, output, s, r);
+    });
+}
+
+template <class T>
+void generateDebugImage(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                        image::Image<T>& output, std::size_t numThreads)
+{
+    // The counts need two output bands: a smaller image would be written beyond its bands.
+    if (layers.empty() || output.bandCount() < 2)
+        return;
+    const std::size_t bands = std::min(output.bandCount(), layers[0].bandCount());
+    forEachSampledRow(layers, bands, numThreads, [&](PixelSamples& s, std::int64_t r) {
+        debugCountsRow(layers, weightPlanes, bands, output, s, r);
+    });
+}
+
+// Writes, instead of colours, the number of usable samples (band 0) and of inliers (band 1).
+template <class T>
+class DebugBlenderNadirsRobust final : public BlenderNadirsRobust<T> {
+public:
+    using BlenderNadirsRobust<T>::BlenderNadirsRobust;
+    void blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output) override
+    {
+        generateDebugImage(layers, this->weightPlanes_, output, this->numThreads);
+    }
+};
+
+} // namespace
+
 template <class T>
 void BlenderNadirsRobust<T>::blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output)
 {
@@ -264,10 +410,37 @@ void BlenderNadirsRobust<T>::blend(const std::vector<image::Image<T>>& layers, i
 }
 
 template <class T>
-void DebugBlenderNadirsRobust<T>::blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output)
+bool robustBlend(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
+                 image::Image<T>& output, std::size_t numThreads)
 {
-    generateDebugImage(layers, this->weightPlanes_, output, this->numThreads);
+    return blendInliers(layers, weightPlanes, output, numThreads);
 }
+
+template <class T>
+void writeMovingObjectsDebug(const Tiler& tiler, std::uint64_t tileIndex, const Blender<T>& tileBlender,
+                             const std::vector<image::Image<T>>& layers, const std::string& directory,
+                             std::vector<std::string>& outputs, std::size_t numThreads)
+{
+    const auto info = tiler.tileInfo(tileIndex);
+    image::Image<T> debug;
+    debug.resize(2, info.rows, info.cols, true);
+    DebugBlenderNadirsRobust<T> blender(info.rows, info.cols, layers.size(), numThreads);
+    blender.weightPlanes() = tileBlender.weightPlanes();
+    blender.blend(layers, debug);
+    const auto [column, row] = tiler.tilePosition(tileIndex);
+    const std::string path =
+        directory + "/moving_objects_debug_" + std::to_string(column) + "_" + std::to_string(row) + ".tif";
+    imageio::TiffWriterOptions options;
+    options.compression = imageio::TiffCompression::Default;
+    options.tiled = true;
+    imageio::GeoTiffWriter writer(path, tiler.transform.crs(), tiler.tileGeoTransform(tileIndex, 1.0), info.rows, info.cols,
+                                  {image::BandInfo(), image::BandInfo()}, static_cast<int>(debug.pixelType()),
+                                  options);
+    if (!writer.write(debug, 0, 0))
+        writer.discardOnClose();
+    outputs.push_back(path);
+}
+
 
 template <class T>
 std::unique_ptr<Blender<T>> createBlender(const BlenderParameters& parameters, std::int64_t rows, std::int64_t cols,
@@ -300,7 +473,11 @@ std::unique_ptr<Blender<T>> createBlender(const BlenderParameters& parameters, s
     template class BlenderWindow<T>;                                                                                   \
     template class BlenderNadirs<T>;                                                                                   \
     template class BlenderNadirsRobust<T>;                                                                             \
-    template class DebugBlenderNadirsRobust<T>;
+    template bool robustBlend(const std::vector<image::Image<T>>&, const std::vector<WeightPlane>&, image::Image<T>&, \
+                              std::size_t);                                                                            \
+    template void writeMovingObjectsDebug(const Tiler&, std::uint64_t, const Blender<T>&,                             \
+                                          const std::vector<image::Image<T>>&, const std::string&,                    \
+                                          std::vector<std::string>&, std::size_t);
 CORV_BLENDER_INSTANCE(std::uint8_t)
 CORV_BLENDER_INSTANCE(std::uint16_t)
 CORV_BLENDER_INSTANCE(std::int32_t)

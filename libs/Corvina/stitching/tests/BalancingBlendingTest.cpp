@@ -79,7 +79,11 @@ TEST(BalancingBlending, GainsAtEachPixelsImageCoordinates)
     auto again = layer<float>({100, 100, 100, 100});
     correctLayerColors(again, scene.cameras, {quadratic}, scene.planes, *scene.ground, {}, keepGoing, true, 1);
     EXPECT_EQ(again[0].band(0).pixels, p);
-    EXPECT_DOUBLE_EQ(correctionGain(correction({1, 2, 3}), 0, 0.5, 0.5), 3.5);
+    // three coefficients: the linear gain 1 + 2u + 3v
+    auto linear = layer<float>({100, 100, 100, 100});
+    ASSERT_TRUE(correctLayerColors(linear, scene.cameras, {correction({1, 2, 3})}, scene.planes, *scene.ground, {},
+                                   keepGoing, false, 1));
+    EXPECT_NEAR(linear[0].band(0).pixels(1, 1), 100.0 * (1 + 0.02 + 0.03), 1e-3);
 }
 
 TEST(BalancingBlending, StoredValuesAreClampedAndRounded)

@@ -1,5 +1,7 @@
 #include "stitching/colorBalanceProcessing.h"
 
+#include "GainPolynomial.h"
+
 #include "GsdListOrder.h"
 #include "LogCapture.h"
 #include "observationLoading.h"
@@ -97,9 +99,9 @@ TEST(ColorBalanceStage, GainsBringTheCapturesTogether)
     EXPECT_NE(log.text().find("Number of images to load: 3"), std::string::npos);
     ASSERT_EQ(corrections.size(), 1u);
     // at each image's centre the corrected brightnesses agree far better than the raw 100 / 110 / 120
-    const double a = 100 * correctionGain(corrections[0], 0, 0, 0);
-    const double b = 120 * correctionGain(corrections[0], 1, 0, 0);
-    const double c = 110 * correctionGain(corrections[0], 2, 0, 0);
+    const double a = 100 * imageGain(corrections[0], 0, 0, 0);
+    const double b = 120 * imageGain(corrections[0], 1, 0, 0);
+    const double c = 110 * imageGain(corrections[0], 2, 0, 0);
     EXPECT_LT(std::max({a, b, c}) - std::min({a, b, c}), 5.0) << a << " " << b << " " << c;
     // progress runs through the steps' shares into the solve's, from 0.09 to 0.1 (its last image
     // is announced, not finished)

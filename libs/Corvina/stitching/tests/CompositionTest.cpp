@@ -1,6 +1,8 @@
 #include "stitching/imageComposition.h"
 #include "stitching/gpuStitchingProcessing.h"
 
+#include "gpuPipelineOverride.h"
+
 #include "LogCapture.h"
 #include "TestCameras.h"
 #include "TestMeshes.h"
@@ -60,6 +62,8 @@ struct Composition {
         request.elevationGsd = 2.0;
         request.threads = 2;
         request.colorBalance.verticalCenter = true;
+        // what composeImage gives a DSM run: the GPU's own view of the DSM tiles
+        request.gpu.gpuDsmLoader = [](int, int, auto) { return false; };
         output.resize(1, 0, 0, false);
         output.band(0).type = image::BandType::Gray;
     }
@@ -85,6 +89,21 @@ struct Composition {
     BoundingBox box;
     std::unique_ptr<RadiometryWrapper> radiometryWrapper;
     RadiometryReport radiometryReport;
+};
+
+// Stands in for the device pipeline of the composition's GPU attempt while it lives.
+class FakeGpu {
+public:
+    explicit FakeGpu(std::function<GpuStitchingResult(const GpuStitchingInputs&)> run)
+    {
+        gpuPipelineOverride() = [run = std::move(run)](const GpuStitchingInputs& inputs, const GpuStitchingTables&) {
+            return run(inputs);
+        };
+    }
+    explicit FakeGpu(GpuPipelineRun pipeline) { gpuPipelineOverride() = std::move(pipeline); }
+    FakeGpu(const FakeGpu&) = delete;
+    FakeGpu& operator=(const FakeGpu&) = delete;
+    ~FakeGpu() { gpuPipelineOverride() = nullptr; }
 };
 
 bool hasTiming(const StitchingReport& report, const std::string& key)
@@ -183,7 +202,7 @@ TEST_F(CompositionRun, GpuOutcomes)
         run.request.orthoPath = (tempDir / (std::string(c.name) + ".tif")).string();
         int calls = 0;
         bool sawMapping = false;
-        run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
+        const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             ++calls;
             sawMapping = !inputs.tileCameras.empty();
             EXPECT_FALSE(inputs.axialFinder);
@@ -192,7 +211,7 @@ TEST_F(CompositionRun, GpuOutcomes)
             if (c.gpuThrows)
                 throw std::runtime_error("device lost");
             return GpuStitchingResult{c.gpuStatus, c.gpuStatus > 1 ? "out of device memory" : ""};
-        };
+        });
         EXPECT_EQ(run.dsmRun(), c.status);
         EXPECT_EQ(calls, c.use == GpuUsage::No ? 0 : 1);
         if (c.use != GpuUsage::No) {
@@ -217,11 +236,11 @@ TEST_F(CompositionRun, TheGpuAttemptGetsItsLogLevelAndBandLabels)
         run.request.orthoPath = (tempDir / "ortho.tif").string();
         int level = 0;
         std::vector<std::string> labels;
-        run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
+        const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             level = inputs.failureLogLevel;
             labels = inputs.bandLabels;
             return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
-        };
+        });
         const int status = run.dsmRun();
         EXPECT_EQ(level, use == GpuUsage::Yes ? log::Error : log::Warning);
         EXPECT_EQ(labels, std::vector<std::string>{""});
@@ -244,10 +263,10 @@ TEST_F(CompositionRun, TheGpuAttemptGetsTheFindersSearchPoints)
         run.request.colorBalance.verticalCenter = vertical;
         run.request.orthoPath = (tempDir / "ortho.tif").string();
         std::vector<Eigen::Vector2d> centres;
-        run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
+        const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             centres = inputs.verticalCentres;
             return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
-        };
+        });
         run.meshRun();
         const auto expected = cameraFinderPositions(run.request.cameras, vertical, run.mesh);
         ASSERT_EQ(expected.size(), 2u);
@@ -377,10 +396,10 @@ TEST_F(CompositionRun, TheLauncherTakesTheRadiometricCorrectionFromItsHolder)
             RadiometricCorrectionSettings{true, WeatherCondition::Overcast}, info, utm);
         const RadiometryWrapper* wrapper = run.radiometryWrapper.get();
         const RadiometryWrapper* seenByGpu = nullptr;
-        run.request.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
+        const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             seenByGpu = inputs.radiometryWrapper;
             return GpuStitchingResult{static_cast<int>(Status::Success), ""};
-        };
+        });
         // corrected captures make a float orthomosaic
         image::Image<float> corrected;
         corrected.resize(1, 0, 0, false);
@@ -455,10 +474,10 @@ TEST_F(CompositionRun, AFailedMappingStopsBeforeStitching)
     run.request.cameras = {{1, run.owned[0].get()}};
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     bool gpuCalled = false;
-    run.request.gpu.stitching = [&](const GpuStitchingInputs&) {
+    const FakeGpu gpu([&](const GpuStitchingInputs&) {
         gpuCalled = true;
         return GpuStitchingResult{0, ""};
-    };
+    });
     const int status = run.dsmRun();
     EXPECT_EQ(status, static_cast<int>(Status::CameraMappingFailed));
     EXPECT_FALSE(gpuCalled);
@@ -655,8 +674,8 @@ TEST_F(CompositionRun, ObliqueRequestsDropTheVerticalCentre)
     EXPECT_NE(capture.text().find("Changing to center projection for oblique algorithm"), std::string::npos);
 }
 
-// The GPU launchers: tables for sparse camera ids, the DSM loader the GPU needs, and the attempt
-// they make of the composition's GPU hook.
+// The GPU launchers: tables for sparse camera ids, the DSM loader the GPU needs, and the
+// composition's GPU attempt through them.
 TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
 {
     Composition run;
@@ -671,37 +690,37 @@ TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
         seen = tables;
         return GpuStitchingResult{0, ""};
     };
-    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t, MultiTileOcclusionChecker::Heights&) {
-        return false;
-    };
     std::vector<colorbalance::BandColorCorrection> corrections;
     TileCameraLists tileCameras;
     PanSharpener sharpener(false, false, false);
     std::vector<TimingEntry> timings;
-    const GpuStitchingInputs inputs{run.request.cameras, corrections, tileCameras, false, sharpener, timings};
+    GpuStitchingInputs inputs{run.request.cameras, corrections, tileCameras, false, sharpener, timings};
     {
         LogCapture log(log::Error);
-        EXPECT_FALSE(runGpuStitchingDsm(inputs, launch, {}));
+        EXPECT_FALSE(runGpuStitchingDsm(inputs, launch));
         EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
         EXPECT_EQ(runs, 0);
     }
-    ASSERT_TRUE(runGpuStitchingDsm(inputs, launch, loader));
+    inputs.gpuOptions.gpuDsmLoader = [](int, int, auto) { return false; };
+    ASSERT_TRUE(runGpuStitchingDsm(inputs, launch));
     // camera id 5 of two cameras: the tables reach it
     ASSERT_EQ(seen.bandCoefficients.size(), 6u);
     EXPECT_EQ(seen.bandCoefficients[5][0][0], 2.0);
     EXPECT_EQ(seen.bandCoefficients[1][0][0], 1.0);
     ASSERT_EQ(seen.cameras.size(), 6u);
     EXPECT_EQ(seen.cameras[5][1], 8u);
-    ASSERT_TRUE(runGpuStitchingMesh(inputs, launch));
+    inputs.gpuOptions.gpuDsmLoader = nullptr;
+    ASSERT_TRUE(runGpuStitchingMesh(inputs, launch)); // the mesh needs no DSM loader
     EXPECT_EQ(runs, 2);
-    // as the composition's hook: a DSM run without the GPU's loader falls back to the CPU
+    // the composition's GPU attempt: a DSM run without the GPU's loader falls back to the CPU
+    const FakeGpu gpu(launch.pipeline);
     run.request.orthoPath = (tempDir / "launcher.tif").string();
-    run.request.gpu.stitching = gpuStitchingFunction(launch, {}, true);
+    run.request.gpu.gpuDsmLoader = nullptr;
     EXPECT_EQ(run.dsmRun(), 0);
     EXPECT_EQ(run.report.gpuFailureReason, "DSM loader for GPU not valid");
     EXPECT_TRUE(std::filesystem::exists(run.request.orthoPath));
     EXPECT_EQ(runs, 2);
-    run.request.gpu.stitching = gpuStitchingFunction(launch, loader, true);
+    run.request.gpu.gpuDsmLoader = [](int, int, auto) { return false; };
     std::filesystem::remove(run.request.orthoPath);
     EXPECT_EQ(run.dsmRun(), 0);
     EXPECT_TRUE(run.report.gpuSucceeded);
@@ -734,11 +753,11 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
     const RadiometryWrapper* seenByGpu = nullptr;
     std::vector<std::string> gpuBandLabels;
     corrected.request.run.useGpu = GpuUsage::Auto;
-    corrected.request.run.gpu.stitching = [&](const GpuStitchingInputs& inputs) {
+    const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
         seenByGpu = inputs.radiometryWrapper;
         gpuBandLabels = inputs.bandLabels;
         return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
-    };
+    });
     RadiometryReport radiometry;
     ASSERT_EQ(composeImage(corrected.request, corrected.report, radiometry), 0);
     EXPECT_NE(seenByGpu, nullptr);
@@ -778,9 +797,9 @@ TEST_F(CompositionRun, TheRadiometryReportFollowsASuccessfulColourBalancing)
     forced.request.run.orthoPath = (tempDir / "forced.tif").string();
     forced.correctWithCameraType();
     forced.request.run.useGpu = GpuUsage::Yes;
-    forced.request.run.gpu.stitching = [](const GpuStitchingInputs&) {
+    const FakeGpu gpu([](const GpuStitchingInputs&) {
         return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
-    };
+    });
     RadiometryReport taken;
     taken.discardedImageCount = 7;
     EXPECT_EQ(composeImage(forced.request, forced.report, taken), static_cast<int>(Status::GpuFailed));

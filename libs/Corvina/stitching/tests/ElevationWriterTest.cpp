@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace corv;
 using stitching::ElevationWriter;
 using stitching::Tiler;
@@ -36,9 +38,17 @@ TEST(ElevationWriter, WithoutPathHoldsNoFileButItsGeometry)
     EXPECT_DOUBLE_EQ(writer.geoTransform()(0, 0), 0.04);
     EXPECT_DOUBLE_EQ(writer.geoTransform()(1, 1), -0.04);
     EXPECT_DOUBLE_EQ(writer.geoTransform()(0, 2), 296605.0);
-    const ElevationWriter quarter("", tiler, &mesh, 0.25, true);
-    EXPECT_EQ(quarter.elevationRows(), 2500);
-    EXPECT_EQ(quarter.elevationCols(), 1944);
+    // a quarter of the mosaic's size, rounded: the raster a file gets
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "quarter.tif").string();
+    {
+        const ElevationWriter quarter(path, tiler, &mesh, 0.25, true);
+    }
+    GDALAllRegister();
+    const std::unique_ptr<GDALDataset> dataset(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
+    ASSERT_TRUE(dataset);
+    EXPECT_EQ(dataset->GetRasterYSize(), 2500);
+    EXPECT_EQ(dataset->GetRasterXSize(), 1944);
 }
 
 TEST_F(ElevationWriterFile, RasterLayoutSeenByGdalinfo)

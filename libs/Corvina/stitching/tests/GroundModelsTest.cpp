@@ -153,7 +153,6 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
                 mesh.addFace(v + 1, v + side + 1, v + side);
             }
         }
-    mesh.linkNeighbours();
     Eigen::Matrix3d transform;
     transform << 0.37, 0, -4, 0, -0.37, 62, 0, 0, 1; // reaches past the mesh on every side
     const auto plane = corv::stitching::OrthoPlane::fromGeoTransform(transform);

@@ -1,4 +1,6 @@
 // Two neighbouring photos of one flight line, registered on their overlap and given planted gains
+
+#include "GainPolynomial.h"
 // and vignetting: the colour-balance samples, statistics, solve and gain formula of the tile
 // correction must bring them together, closer than OpenCV's gain compensation does.
 #include "stitching/balancingBlending.h"
@@ -153,8 +155,8 @@ TEST(RealOverlap, NeighbouringPhotosAgreeAfterTheirGains)
             const double ub = (q[0].x - a.cols * 0.5) / kFocal, vb = (q[0].y - a.rows * 0.5) / kFocal;
             for (int band = 0; band < 3; ++band) {
                 const auto& c = corrections[static_cast<std::size_t>(band)];
-                const double ga = stitching::correctionGain(c, 0, ua, va);
-                const double gb = stitching::correctionGain(c, 1, ub, vb);
+                const double ga = imageGain(c, 0, ua, va);
+                const double gb = imageGain(c, 1, ub, vb);
                 ours += std::abs(ga * aSmooth.at<cv::Vec3f>(y, x)[band] - gb * bSmooth.at<cv::Vec3f>(y, x)[band]);
                 openCv += std::abs(aCompensated.at<cv::Vec3f>(y, x)[band] - bCompensated.at<cv::Vec3f>(y, x)[band]);
                 // recovered: the fitted gains undo the planted ones up to one common factor

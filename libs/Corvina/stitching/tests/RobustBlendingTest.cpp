@@ -2,6 +2,7 @@
 
 #include "testing/TempDir.h"
 
+#include <gdal.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,15 +38,31 @@ struct Pixel {
     {
         image::Image<T> output;
         output.resize(layers.empty() ? 1 : layers[0].bandCount(), 1, 1, true, 77.0);
-        EXPECT_TRUE(blendInliers(layers, planes, output, threads));
+        EXPECT_TRUE(robustBlend(layers, planes, output, threads));
         return static_cast<double>(output.band(0).pixels(0, 0));
     }
+    // The moving-objects debug tile of this pixel, read back from the file written.
     std::pair<double, double> counts()
     {
-        image::Image<T> output;
-        output.resize(2, 1, 1, true);
-        generateDebugImage(layers, planes, output, 1);
-        return {static_cast<double>(output.band(0).pixels(0, 0)), static_cast<double>(output.band(1).pixels(0, 0))};
+        tillora::testing::TempDir dir;
+        Eigen::Matrix3d m;
+        m << 1, 0, 0, 0, -1, 0, 0, 0, 1;
+        const Tiler tiler(1, 1, 1, 1, "EPSG:32633", m);
+        BlenderNadirsRobust<T> blender(1, 1, layers.size(), 1);
+        blender.weightPlanes() = planes;
+        std::vector<std::string> outputs;
+        writeMovingObjectsDebug(tiler, 0, blender, layers, dir.path().string(), outputs, 1);
+        EXPECT_EQ(outputs.size(), 1u);
+        GDALAllRegister();
+        GDALDatasetH dataset = GDALOpen(outputs.at(0).c_str(), GA_ReadOnly);
+        EXPECT_NE(dataset, nullptr);
+        double values[2] = {-1.0, -1.0};
+        for (int band = 0; band < 2; ++band)
+            if (GDALRasterIO(GDALGetRasterBand(dataset, band + 1), GF_Read, 0, 0, 1, 1, &values[band], 1, 1,
+                             GDT_Float64, 0, 0) != CE_None)
+                values[band] = -1.0;
+        GDALClose(dataset);
+        return {values[0], values[1]};
     }
 };
 
@@ -112,13 +129,13 @@ TEST(BlendInliers, ThreadsGiveTheSameRows)
     image::Image<std::uint8_t> one, four;
     one.resize(3, rows, cols, true);
     four.resize(3, rows, cols, true);
-    ASSERT_TRUE(blendInliers(images, planes, one, 1));
-    ASSERT_TRUE(blendInliers(images, planes, four, 4));
+    ASSERT_TRUE(robustBlend(images, planes, one, 1));
+    ASSERT_TRUE(robustBlend(images, planes, four, 4));
     for (std::size_t b = 0; b < 3; ++b)
         EXPECT_EQ(one.band(b).pixels, four.band(b).pixels);
 }
 
-TEST(GenerateDebugImage, CountsUsableAndInlierSamples)
+TEST(MovingObjectsDebug, CountsUsableAndInlierSamples)
 {
     EXPECT_EQ(Pixel<std::uint8_t>({10, 11, 200}).counts(), (std::pair<double, double>{3, 2}));
     EXPECT_EQ(Pixel<std::uint8_t>({10, 200}).counts(), (std::pair<double, double>{2, 1}));
@@ -203,7 +220,7 @@ TEST(RobustWeightedMean, OnePixelFromItsSamples)
     }
 }
 
-TEST(RobustBlend, SameAsTheInlierBlendAndNamesOfTypes)
+TEST(RobustBlend, RowDriverAndNamesOfTypes)
 {
     Pixel<float> pixel({100, 102, 101, 250});
     image::Image<float> output;

@@ -12,6 +12,5 @@ inline corv::surface::Mesh planeMesh(double x0, double y0, double x1, double y1,
     mesh.addVertex({x0, y1, z0});
     mesh.addFace(0, 1, 2);
     mesh.addFace(0, 2, 3);
-    mesh.linkNeighbours();
     return mesh;
 }

@@ -103,8 +103,12 @@ struct FarTileFinderProbe {
     {
         return FarTileFinder(footprints, tiler);
     }
-    static double halfDiagonalSquared(const FarTileFinder& finder) { return finder.halfDiagonalSquared_; }
+    static double halfDiagonalSquared(const FarTileFinder& finder) { return finder.halfDiagonalSquared; }
     static const TwoDTree& tree(const FarTileFinder& finder) { return finder.tree_; }
+};
+struct TwoDTreeProbe {
+    static std::vector<std::size_t> leafSizes(const TwoDTree& tree) { return tree.leafSizes(); }
+    static std::optional<std::pair<int, double>> rootSplit(const TwoDTree& tree) { return tree.rootSplit(); }
 };
 } // namespace corv::stitching
 
@@ -218,13 +222,13 @@ TEST(TwoDTree, SplitRules)
         for (const auto& p : c.points)
             tree.insert(p, 0.0, c.defer);
         if (c.defer) {
-            EXPECT_EQ(tree.leafSizes().size(), 1u); // the split waits for build()
+            EXPECT_EQ(TwoDTreeProbe::leafSizes(tree).size(), 1u); // the split waits for build()
         }
         tree.build();
-        auto leaves = tree.leafSizes();
+        auto leaves = TwoDTreeProbe::leafSizes(tree);
         std::sort(leaves.begin(), leaves.end());
         EXPECT_EQ(leaves, c.leaves) << c.points.size();
-        EXPECT_EQ(tree.rootSplit(), c.split);
+        EXPECT_EQ(TwoDTreeProbe::rootSplit(tree), c.split);
     }
 }
 
@@ -244,10 +248,10 @@ TEST(TwoDTree, ASplitNowSplitsOneLeafAndBuildSplitsOnDown)
         for (int i = 0; i < 46; ++i)
             tree.insert(Eigen::Vector2d(5, 0.02 * i), 0.0, c.defer);
         tree.build();
-        auto leaves = tree.leafSizes();
+        auto leaves = TwoDTreeProbe::leafSizes(tree);
         std::sort(leaves.begin(), leaves.end());
         EXPECT_EQ(leaves, c.leaves) << c.defer;
-        EXPECT_EQ(tree.rootSplit(), std::make_pair(0, 5.0)) << c.defer;
+        EXPECT_EQ(TwoDTreeProbe::rootSplit(tree), std::make_pair(0, 5.0)) << c.defer;
         EXPECT_EQ(tree.size(), 64u);
     }
 }
@@ -287,7 +291,7 @@ TEST(FarTileFinder, AddedPointsAnswerTheirNearestFirst)
             finder.addPoint(i, 2.0 * i, 1000.0 + i, splitNow);
         finder.finalize();
         EXPECT_EQ(FarTileFinderProbe::tree(finder).size(), 100u);
-        EXPECT_GT(FarTileFinderProbe::tree(finder).leafSizes().size(), 1u);
+        EXPECT_GT(TwoDTreeProbe::leafSizes(FarTileFinderProbe::tree(finder)).size(), 1u);
         const auto& near = finder.nearestPoints(Eigen::Vector2d(10.2, 20.4), 5.0, 3);
         ASSERT_EQ(near.size(), 2u) << splitNow; // (10, 20) at 0.2, (11, 22) at 3.2; (9, 18) at 7.2 is too far
         EXPECT_DOUBLE_EQ(near[0].entry.payload, 1010.0);

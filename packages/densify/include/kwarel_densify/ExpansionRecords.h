@@ -109,14 +109,6 @@ struct SeedBucket {
 
   std::size_t size() const { return positions.size(); }
   bool empty() const { return positions.empty(); }
-  template <typename F>
-  void forEachArray(F&& f) {
-    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
-  }
-  template <typename F>
-  void forEachArray(F&& f) const {
-    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
-  }
   void resize(std::size_t n) {
     forEachArray([n](auto& a) { a.resize(n); });
   }
@@ -130,6 +122,16 @@ struct SeedBucket {
     forEachArray([](auto& a) { a.pop_back(); });
   }
   uint64_t memoryUsage() const;
+
+ private:
+  template <typename F>
+  void forEachArray(F&& f) {
+    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
+  }
+  template <typename F>
+  void forEachArray(F&& f) const {
+    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
+  }
 };
 
 // Bytes held by an array of entries (its capacity) and, for an array of small lists, the heap
@@ -224,14 +226,6 @@ struct ThreadSeedBuckets {
 
   ThreadSeedBuckets(int32_t first, std::size_t bucketCount) { reset(first, bucketCount); }
 
-  template <typename F>
-  void forEachMember(F&& f) {
-    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
-  }
-  template <typename F>
-  void forEachMember(F&& f) const {
-    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
-  }
   std::size_t bucketCount() const { return positions.size(); }
   // Exactly bucketCount empty buckets; the inner arrays keep their capacities (the camera lists
   // they held are destroyed, which frees their heap storage).
@@ -268,6 +262,16 @@ struct ThreadSeedBuckets {
     return bytes;
   }
   int32_t minViewCount() const { return firstCount; }
+
+ private:
+  template <typename F>
+  void forEachMember(F&& f) {
+    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
+  }
+  template <typename F>
+  void forEachMember(F&& f) const {
+    f(positions), f(normals), f(camIdLists), f(camValueLists), f(refCamIdHints), f(refLevelIdHints), f(cells);
+  }
 };
 // A worker thread's seed scratch of the expansion run.
 using SeedScratch = ThreadSeedBuckets;

@@ -105,7 +105,6 @@ class ClusterSet {
   std::size_t size() const { return clusters_.size(); }
   std::size_t cameraCount(std::size_t i) const { return clusters_.at(i).cameras.size(); }
   std::size_t seedCount(std::size_t i) const { return clusters_.at(i).seeds.size(); }
-  const GlobalScene& globalScene() const { return *scene_; }
   ClusterScene extractClusterScene(std::size_t i) const;
 
  private:

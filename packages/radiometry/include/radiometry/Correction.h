@@ -53,45 +53,51 @@ public:
     virtual void accept(corrector::ICorrector& corrector) const = 0;
 };
 
-template <typename Derived>
-class Visitable : public IDataSource {
-public:
-    void accept(corrector::ICorrector& corrector) const override;
-};
 
-struct ImageNormalization : Visitable<ImageNormalization> {
+struct ImageNormalization : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     LinearTransformation imageTransformation;
     LinearTransformation loadingImageTransformation;
 };
-struct ImageInfo : Visitable<ImageInfo> {
+struct ImageInfo : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     radiometry::ImageInfo info;
 };
-struct Sensor : Visitable<Sensor> {
+struct Sensor : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     SensorInfo info;
 };
-struct UserSettings : Visitable<UserSettings> {
+struct UserSettings : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     CorrectionType correctionType = CorrectionType::None;
 };
-struct ParrotSequoiaPlusCMOS : Visitable<ParrotSequoiaPlusCMOS> {
+struct ParrotSequoiaPlusCMOS : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     const Matrix<float>* deltaExposurePattern = nullptr;
     double sensitivityScale = 0.0;
 };
-struct DarkCurrentModel : Visitable<DarkCurrentModel> {
+struct DarkCurrentModel : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     std::vector<Matrix<float>> maps;  // per band, digital numbers
 };
-struct VignettingModel : Visitable<VignettingModel> {
+struct VignettingModel : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     Matrix<float> inverse;  // 1 / V
 };
-struct SkyModel : Visitable<SkyModel> {
+struct SkyModel : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     const ISkyModel* model = nullptr;
 };
-struct SurfaceNormals : Visitable<SurfaceNormals> {
+struct SurfaceNormals : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     const optical::SurfaceNormals* normals = nullptr;
 };
-struct Location : Visitable<Location> {
+struct Location : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     radiometry::Location location;
 };
-struct ReflectanceTarget : Visitable<ReflectanceTarget> {
+struct ReflectanceTarget : IDataSource {
+    void accept(corrector::ICorrector& corrector) const override;
     std::vector<float> reciprocals;  // 1 / target-derived sensitivity
 };
 
@@ -125,13 +131,6 @@ using CorrectorChain = std::vector<std::unique_ptr<ICorrector>>;
 
 } // namespace corrector
 
-namespace datasource {
-template <typename Derived>
-void Visitable<Derived>::accept(corrector::ICorrector& corrector) const
-{
-    corrector.visit(static_cast<const Derived&>(*this));
-}
-} // namespace datasource
 
 // Throws InvalidData "<context>: invalid number of channels, found F but expected E from image metadata".
 void checkChannelCount(uint64_t found, uint64_t expected, const std::string& context);

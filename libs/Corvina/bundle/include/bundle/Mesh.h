@@ -91,8 +91,6 @@ public:
     // Adds a face with the next free id, its corners turned counter-clockwise in x-y, and links it
     // with the faces across its edges.
     std::uint64_t addFace(std::uint64_t v0, std::uint64_t v1, std::uint64_t v2);
-    // Fills every face's neighbours from shared edges.
-    void linkNeighbours();
     // Removes a face from the face map and from its vertices' face lists; neighbours that named it
     // name no face across that edge any more.
     FacePayload extractFace(std::uint64_t face);

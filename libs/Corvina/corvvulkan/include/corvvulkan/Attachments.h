@@ -56,11 +56,11 @@ public:
     const AttachmentDeclaration& findAttachment(AttachmentType type) const;
     std::vector<vk::ClearValue> clearValues() const;
     std::vector<vk::AttachmentDescription> attachmentDescriptions() const;
-    // The declarations in list order, for the frames that create one image per attachment.
-    const std::vector<AttachmentDeclaration>& declarations() const { return m_declarations; }
 
 private:
     friend void mergeAttachmentLists(AttachmentList& target, const AttachmentList& other);
+    friend class Frame; // creates one image per attachment of the merged lists
+    const std::vector<AttachmentDeclaration>& declarations() const { return m_declarations; }
 
     std::vector<AttachmentDeclaration> m_declarations;
 };

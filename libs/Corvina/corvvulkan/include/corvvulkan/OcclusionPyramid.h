@@ -28,13 +28,6 @@ public:
     void record(VulkanBase& context, vk::CommandBuffer cb, const std::vector<vk::DescriptorSet>& levelSets,
                 const Image& dsmImage, uint64_t levelCount) const;
 
-    // The push constants and group counts of each level, as record dispatches them.
-    struct LevelDispatch {
-        PyramidPushConstants size;
-        uint32_t groupsX, groupsY;
-    };
-    static std::vector<LevelDispatch> levelDispatches(vk::Extent2D extent, uint64_t levelCount);
-
 private:
     VulkanBase* m_context;
     std::vector<vk::DescriptorSetLayoutBinding> m_bindings;

@@ -90,7 +90,6 @@ public:
     const RenderPass& samplingPass() const { return m_passes[1]; }
     const RenderPass& blendingPass() const { return m_passes[2]; }
     const OcclusionPyramidPipeline* occlusionPyramid() const { return m_pyramid ? &*m_pyramid : nullptr; }
-    vk::Sampler occlusionSampler() const { return *m_pyramidSampler; }
     bool isMesh() const { return m_groundModel == 1; }
     uint64_t tileSize() const { return m_tileSize; }
     uint64_t nearestCameraCount() const { return m_nearestCameraCount; }

@@ -71,23 +71,21 @@ public:
     std::vector<vk::ClearAttachment> clearAttachments(const std::vector<vk::ClearValue>& clearValues,
                                                       vk::ImageAspectFlags aspect) const;
 
-    std::vector<vk::DescriptorSetLayoutBinding> bindings() const { return m_bindings; }
     vk::DescriptorSetLayout descriptorSetLayout() const { return *m_setLayout; }
     vk::Pipeline pipeline() const { return *m_pipeline; }
     vk::PipelineLayout pipelineLayout() const { return *m_pipelineLayout; }
-    uint64_t index() const { return m_index; }
 
 protected:
     // What every kind's createPipeline does with its description: index, handles and bindings.
     void buildPipeline(uint64_t subpassIndex, VulkanBase& context, vk::RenderPass renderPass, uint64_t tileSize,
                        const GraphicsPipelineDescription& description);
 
-    // The index and the bindings keep an m_ prefix: their accessors carry the plain names.
-    uint64_t m_index = 0;
+    friend class RenderEngine; // sizes the descriptor pool and writes the sets from index and bindings
+    uint64_t index = 0;
     vk::UniqueDescriptorSetLayout m_setLayout;
     vk::UniquePipelineLayout m_pipelineLayout;
     vk::UniquePipeline m_pipeline;
-    std::vector<vk::DescriptorSetLayoutBinding> m_bindings;
+    std::vector<vk::DescriptorSetLayoutBinding> bindings;
     std::vector<vk::AttachmentReference> colorAttachments;
     std::vector<vk::AttachmentReference> inputAttachments;
     vk::AttachmentReference depthAttachment{0, vk::ImageLayout::eUndefined};

@@ -56,7 +56,7 @@ public:
     int imageFormat() const { return int(parameters.imageFormat); }
     PoolSizes poolSizes() const { return sizes; }
     // The text of the last step failure, for the GPU run's report.
-    std::string lastError() const;
+    std::string errorText() const;
     void prepareCameraFootprints(const std::vector<CameraFootprint>& footprints);
 
     std::function<bool(TileInfo&&, DsmLoadResult&)> loadDsmFunction();
@@ -71,14 +71,13 @@ public:
     // submit, then a 60 s wait; throws "Time out".
     bool submitAndWait(vk::CommandBuffer cb, vk::Fence fence);
 
-
+private:
     // The ground-to-viewport and ground-to-surface-texture maps of a tile.
     static PushConsts computeFrameTransforms(const TileInfo& tile, float minHeight, float maxHeight, uint32_t window,
-                                      uint64_t tileSize, double blendWindowPixels);
+                                             uint64_t tileSize, double blendWindowPixels);
     // Rectangles of at most 1024 x 1024 pixels covering a tile.
     static std::vector<vk::Rect2D> splitRenderBlocks(const TileInfo& tile);
 
-private:
     // Read-outs of the pools and the ground model for the pipeline's own tests, through their probe.
     friend struct StitchingPipelineProbe;
     size_t freeFrames();
@@ -155,8 +154,7 @@ private:
     std::unordered_map<int64_t, uint32_t> firstVertexByCamera;
     std::unordered_map<int64_t, uint32_t> firstIndexByCamera;
     std::mutex queueMutex;
-    // m_ prefix: the accessor carries the plain name.
-    std::string m_lastError;
+    std::string lastError;
     // Steps on different threads may fail at once: two unguarded writes of one string would be a
     // data race, so the text is read and written under this lock.
     mutable std::mutex errorMutex;

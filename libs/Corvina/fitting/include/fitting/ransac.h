@@ -81,12 +81,17 @@ bool isValidSample(const M& m, const std::vector<Sample<M>>& samples, const std:
 struct Score {
     std::uint64_t inliers = 0;
     double error = std::numeric_limits<double>::max();
-    // More inliers, or as many with a strictly smaller error.
-    bool betterThan(const Score& other) const
-    {
-        return inliers > other.inliers || (inliers == other.inliers && error < other.error);
-    }
 };
+
+namespace detail {
+
+// More inliers, or as many with a strictly smaller error.
+inline bool isBetter(const Score& score, const Score& other)
+{
+    return score.inliers > other.inliers || (score.inliers == other.inliers && score.error < other.error);
+}
+
+} // namespace detail
 
 // Hypotheses needed to draw, with the given confidence, one sample of m inliers when `inliers` of
 // `total` measurements are inliers; within [minIterations, maxIterations].
@@ -188,7 +193,7 @@ void refitIfBetter(const std::vector<traits::Sample<Model>>& measurements,
 {
     traits::fit(working, gatherMeasurements(measurements, subset));
     const Score score = working.score(measurements, threshold, scratch);
-    if (score.betterThan(bestScore)) {
+    if (detail::isBetter(score, bestScore)) {
         best = working;
         bestScore = score;
         flags = scratch;
@@ -231,7 +236,7 @@ void localOptimization(std::mt19937& generator, const std::vector<traits::Sample
         Model fitted{};
         traits::fit(fitted, inner);
         const Score score = fitted.score(measurements, threshold, scratch);
-        if (score.betterThan(bestScore)) {
+        if (detail::isBetter(score, bestScore)) {
             best = fitted;
             bestScore = score;
             flags = scratch;
@@ -391,7 +396,7 @@ private:
                 minimal[j] = measurements[sample[j]];
             traits::minimalFit(model, minimal);
             const Score score = model.score(measurements, threshold, flags);
-            if (score.betterThan(bestScore)) {
+            if (detail::isBetter(score, bestScore)) {
                 best = model;
                 bestScore = score;
                 if (optimisation == 1)
@@ -414,7 +419,7 @@ private:
         traits::fit(model, gatherSamples(measurements, best.inlierIndices(measurements, threshold)));
         std::vector<bool> unused;
         const Score score = model.score(measurements, threshold, unused);
-        if (score.betterThan(bestScore)) {
+        if (detail::isBetter(score, bestScore)) {
             best = model;
             bestScore = score;
         }

@@ -23,9 +23,8 @@ public:
     PointCloudWrapper(const std::vector<Eigen::Vector3f>& points, double altitudeOffset, double unitFactor);
     ~PointCloudWrapper();
 
-    // Points with min <= x, y <= max (either order of the bounds), nearest the box centre first,
-    // heights turned into the output's units.
-    kwarel::dsm::Points pointsInBox(double x0, double x1, double y0, double y1) const;
+    // The points of a box (bounds included), nearest the box centre first, heights turned into the
+    // output's units.
     kwarel::dsm::PointsProvider pointsInBBox() const;
     // The points offset ... offset + count - 1 unchanged.
     kwarel::dsm::BatchProvider pointsProvider() const;
@@ -43,6 +42,9 @@ public:
     }
 
 private:
+    // Points with min <= x, y <= max (either order of the bounds).
+    kwarel::dsm::Points pointsInBox(double x0, double x1, double y0, double y1) const;
+
     using Tree =
         nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, PointCloudWrapper>, PointCloudWrapper, 2, size_t>;
     const std::vector<Eigen::Vector3f>* points_;

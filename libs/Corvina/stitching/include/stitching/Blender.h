@@ -127,14 +127,6 @@ protected:
     std::size_t numThreads;
 };
 
-// Writes, instead of colours, the number of usable samples (band 0) and of inliers (band 1).
-template <class T>
-class DebugBlenderNadirsRobust final : public BlenderNadirsRobust<T> {
-public:
-    using BlenderNadirsRobust<T>::BlenderNadirsRobust;
-    void blend(const std::vector<image::Image<T>>& layers, image::Image<T>& output) override;
-};
-
 // The blender of one tile of rows x cols for the configured kind (gsd: metres per output pixel,
 // threadCount: the robust blend's workers); empty for a kind outside the five.
 template <class T>

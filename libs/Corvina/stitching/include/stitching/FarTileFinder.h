@@ -50,10 +50,10 @@ private:
     // point vector of the next new leaf
     TwoDTree tree_;
     // the query state: node stack, result heap, the sorted answer of the last query, largest k
-    mutable TwoDTree::PointSearch searcher_;
-    double halfDiagonalSquared_;
-    std::int64_t maxRows_;
-    std::int64_t maxCols_;
+    mutable TwoDTree::PointSearch searcher;
+    double halfDiagonalSquared;
+    std::int64_t maxRows;
+    std::int64_t maxCols;
     bool hasPoints_;
 };
 

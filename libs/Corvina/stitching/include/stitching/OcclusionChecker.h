@@ -90,6 +90,8 @@ public:
     OcclusionResult checkRay(Eigen::Vector3d from, Eigen::Vector3d to, TileMap& tiles);
     // The tick between output tiles.
     void ageCache();
+    // The colour balancing's name for the tick.
+    void reportCacheUsage() { ageCache(); }
     // The height pyramid of a tile for the debug output, levels 0 to 5: heights as one-band float
     // images (NaN where a level has no height) and each level's pixel-to-world transform. A tile
     // that is not cached is loaded for this call only, under the checker's lock.

@@ -49,24 +49,14 @@ void finishInlierPixel(image::Image<T>& output, std::int64_t row, std::int64_t c
     robustWeightedMean(output, row, col, n, minSamples, bands, samples, work, mask, weights);
 }
 
-// Robust weighted mean of the layers into output on numThreads threads; false when cancelled.
-template <class T>
-bool blendInliers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
-                  image::Image<T>& output, std::size_t numThreads);
-// The robust blend of a tile under the name the robust blender uses.
+// Robust weighted mean of the layers into output, rows spread over numThreads threads (the
+// caller's alone for 1); false when cancelled. The first worker exception is rethrown.
 template <class T>
 bool robustBlend(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
-                 image::Image<T>& output, std::size_t numThreads)
-{
-    return blendInliers(layers, weightPlanes, output, numThreads);
-}
-// Band 0: usable samples; band 1: inliers (1 below three samples). Pixels without samples stay.
-template <class T>
-void generateDebugImage(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& weightPlanes,
-                        image::Image<T>& output, std::size_t numThreads);
+                 image::Image<T>& output, std::size_t numThreads);
 
-// The moving-objects debug tile directory/moving_objects_debug_<column>_<row>.tif; its path is
-// appended to outputs.
+// The moving-objects debug tile directory/moving_objects_debug_<column>_<row>.tif (band 0: usable
+// samples, band 1: inliers, 1 below three samples); its path is appended to outputs.
 template <class T>
 void writeMovingObjectsDebug(const Tiler& tiler, std::uint64_t tileIndex, const Blender<T>& tileBlender,
                              const std::vector<image::Image<T>>& layers, const std::string& directory,

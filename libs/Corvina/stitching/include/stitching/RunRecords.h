@@ -27,8 +27,6 @@ public:
     float accumulated() const;
     // Stop check for parallel loops: reports the current value, ignoring its argument.
     const ProgressFunction& threadSafeProgress() const { return threadSafeProgress_; }
-    // The tile pipeline's name for the same stop check.
-    const ProgressFunction& keepAlive() const { return threadSafeProgress_; }
 
 private:
     ProgressFunction progress_;

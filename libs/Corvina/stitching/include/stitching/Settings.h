@@ -35,9 +35,6 @@ using GpuDsmLoader = std::function<bool(
     int column, int row,
     Eigen::Ref<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>, 0, Eigen::OuterStride<>> heights)>;
 
-struct GpuStitchingInputs;
-struct GpuStitchingResult;
-
 // Picks the Vulkan device among the physical devices found (their index).
 using GpuDeviceSelector = std::function<std::size_t(const std::vector<vk::PhysicalDevice>&)>;
 
@@ -49,10 +46,6 @@ struct GpuStitchingOptions {
     // Chooses the Vulkan device of the GPU attempt; empty: the standard choice, which never takes a
     // CPU device.
     GpuDeviceSelector deviceSelector;
-    // The GPU attempt of a composition: picks the device and stitches on it; may throw (reported as
-    // a GPU failure). Empty: no GPU stitcher is available, the attempt fails with "GPU stitching not
-    // available". composeImage fills an empty one with the Vulkan stitching run.
-    std::function<GpuStitchingResult(const GpuStitchingInputs&)> stitching;
 };
 
 // The main record of a stitching run; the configuration keys are named beside the members.

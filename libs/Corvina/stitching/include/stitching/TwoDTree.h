@@ -33,7 +33,6 @@ public:
         double squaredDistance = 0.0;
     };
 
-    static constexpr int kLeaf = 2;
     // A node of the tree: the points of its subtree counted and boxed (an empty box holds the
     // largest double for the minima and its negative for the maxima); inner nodes split at
     // splitValue along splitDim, leaves hold the points.
@@ -73,9 +72,6 @@ public:
     // each leaf holds fewer than 32 points or cannot be split.
     void build();
     std::size_t size() const { return size_; }
-    // Points per leaf, in node order; the root's split (axis 0 = x, 1 = y, value) once it has one.
-    std::vector<std::size_t> leafSizes() const;
-    std::optional<std::pair<int, double>> rootSplit() const;
     bool empty() const { return size_ == 0; }
 
     // The k nearest points whose squared distance to p is strictly below maxSquaredDistance,
@@ -105,7 +101,12 @@ public:
                  std::vector<Neighbour>& found) const;
 
 private:
+    friend struct TwoDTreeProbe; // the tests' view of the leaves and the root's split
+    static constexpr int kLeaf = 2;
     static constexpr std::size_t kLeafSize = 32;
+    // Points per leaf, in node order; the root's split (axis 0 = x, 1 = y, value) once it has one.
+    std::vector<std::size_t> leafSizes() const;
+    std::optional<std::pair<int, double>> rootSplit() const;
     // False when the leaf keeps its points (fewer than 32, one point position, or one side empty).
     bool splitLeaf(std::size_t node);
     // Best-first search for the k nearest points below (strictly, or up to when inclusive) the

@@ -48,8 +48,4 @@ int balanceAndBlend(image::Image<T>& output, const std::vector<CameraIndexPlane>
                                progress, threadCount, ground, faceMappingCache, coveredPixelCount);
 }
 
-// The gain of one image block of a correction at (u, v): six coefficients with the squares and
-// the cross term, any other count linear.
-double correctionGain(const colorbalance::BandColorCorrection& correction, std::int32_t image, double u, double v);
-
 } // namespace corv::stitching

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace corv::stitching {
@@ -76,5 +77,11 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                            colorbalance::ColorBalanceParameters& parameters,
                            std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
                            double& medianImageGsd);
+// The composition's name for the colour-balance stage.
+template <class T, class GroundModel, class CameraFinder, class... Args>
+Status colorBalanceProcessing(Args&&... args)
+{
+    return processColorBalance<T, GroundModel, CameraFinder>(std::forward<Args>(args)...);
+}
 
 } // namespace corv::stitching

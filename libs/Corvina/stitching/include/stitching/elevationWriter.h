@@ -47,9 +47,6 @@ public:
     imageio::GeoTiffWriter* writer() const { return writer_.get(); }
     const Eigen::Matrix3d& geoTransform() const { return geoTransform_; }
     double ratio() const { return ratio_; }
-    // Size of the elevation raster: the mosaic's rows and columns × ratio, rounded.
-    std::int64_t elevationRows() const;
-    std::int64_t elevationCols() const;
 
     // The tile's part of the elevation raster: its scaled origin and its size clipped to the raster.
     struct ScaledTile {
@@ -71,6 +68,9 @@ public:
     // The same with a byte mask of the tile (non-zero: valid).
     void writeTile(const Tiler::TileInfo& tile, const image::MaskMatrix& mask);
 private:
+    // Size of the elevation raster: the mosaic's rows and columns × ratio, rounded.
+    std::int64_t elevationRows() const;
+    std::int64_t elevationCols() const;
     void writeMasked(const Tiler::TileInfo& tile,
                      const std::function<image::MaskMatrix(std::int64_t, std::int64_t)>& maskOfSize);
     void writeScaled(const ScaledTile& size, const image::MaskMatrix& mask);

@@ -10,6 +10,8 @@
 #include "stitching/Settings.h"
 #include "stitching/Tiler.h"
 #include "stitching/gpuHelper.h"
+#include "stitching/AxialCameraFinder.h"
+#include "stitching/TwoDTree.h"
 #include "stitching/imageComposition.h"
 #include "stitching/imageLoading.h"
 
@@ -117,21 +119,30 @@ GpuColorBalance gpuColorBalance(const std::vector<colorbalance::BandColorCorrect
 // where the tile has no height; false for positions before the grid or without a tile.
 GpuDsmLoader gpuDsmLoaderOf(MultiTileOcclusionChecker::DsmLoader loader);
 
-// The pipeline of the program: gpuStitchingProcessing of the composition's pixel type and ground,
-// with the colour balance of the composition, the GPU DSM loader over dsmLoader and the device
-// chosen by deviceSelector (empty: the standard choice).
-GpuPipelineRun gpuProcessingRun(MultiTileOcclusionChecker::DsmLoader dsmLoader, vulkan::DeviceSelector deviceSelector);
+// The pipeline of the program: gpuStitchingProcessing of the inputs' pixel type and ground, with
+// the colour balance of the composition, the GPU DSM loader and the device of the inputs' options.
+GpuPipelineRun gpuProcessingRun();
 
-// Builds the tables for the run's cameras and runs the pipeline. Over a DSM the GPU needs its own
-// DSM loader: without one an ERROR "DSM loader for GPU not valid" is logged and nothing runs (no
-// result). An empty pipeline throws std::runtime_error "GPU stitching not available".
-std::optional<GpuStitchingResult> runGpuStitchingDsm(const GpuStitchingInputs& inputs, const GpuLaunch& launch,
-                                                     const MultiTileOcclusionChecker::DsmLoader& gpuDsmLoader);
+// Builds the tables for the run's cameras and runs the pipeline. Over a DSM the GPU needs the
+// options' own DSM loader: without one an ERROR "DSM loader for GPU not valid" is logged and
+// nothing runs (no result). An empty pipeline throws std::runtime_error "GPU stitching not available".
+std::optional<GpuStitchingResult> runGpuStitchingDsm(const GpuStitchingInputs& inputs, const GpuLaunch& launch);
 std::optional<GpuStitchingResult> runGpuStitchingMesh(const GpuStitchingInputs& inputs, const GpuLaunch& launch);
 
-// The composition's GPU attempt over the launchers; a launcher without result fails the attempt
-// (status GpuFailed with the launcher's reason).
-GpuStitchingFunction gpuStitchingFunction(GpuLaunch launch, MultiTileOcclusionChecker::DsmLoader gpuDsmLoader,
-                                          bool overDsm);
+// The composition's GPU attempt of pixel type T over its ground: the DSM or mesh launcher with the
+// program's pipeline. finderCameras is the camera finder's list (the two-dimensional finder's
+// ground points, from which every camera's search point is taken by id, or the axial finder's
+// records); axial tells which. timings, coverage and deviceName are the report's items the run
+// fills. A launcher without result is a GPU failure with its reason; exceptions leave the attempt.
+template <class T, class Ground, class CameraList>
+GpuProcessingResult gpuStitchingProcessing(
+    const CameraMap& cameras, const typename GroundSourceOf<Ground>::type& groundSource,
+    const RadiometryWrapper* radiometryWrapper, double orthoGsd, double elevationGsd, const Tiler& tiler,
+    const std::vector<colorbalance::BandColorCorrection>& corrections, const TileCameraLists& tileCameras,
+    const CameraList& finderCameras, bool verticalCenter, bool axial, const BlenderParameters& blenderParams,
+    const ProgressFunction& progress, std::uint64_t threads, bool fillOcclusionHoles, const std::string& orthoPath,
+    const std::string& elevationPath, const std::string& debugTilesPath, const TileCallback& tileCallback,
+    int failureLogLevel, GpuStitchingOptions gpuOptions, const std::vector<std::string>& bandLabels,
+    std::vector<TimingEntry>& timings, double& coverage, std::string& deviceName, PanSharpener& panSharpener);
 
 } // namespace corv::stitching

@@ -78,10 +78,6 @@ struct GpuStitchingInputs {
     GpuStitchingOptions gpuOptions;
 };
 
-// Runs the stitching on the GPU; may throw (reported as a GPU failure). An empty function means no
-// GPU stitcher is available: the attempt fails with "GPU stitching not available".
-using GpuStitchingFunction = std::function<GpuStitchingResult(const GpuStitchingInputs&)>;
-
 // The run's settings of a composition (see ComposeImageRequest); composeImage hands them to
 // composeTyped one by one.
 struct CompositionRequest {
@@ -107,8 +103,8 @@ struct CompositionRequest {
     // "blending_algorithm" = "deghost"
     bool deghost = false;
     GpuUsage useGpu = GpuUsage::Auto;
-    // "min_free_gpu_memory_mb", the GPU's occlusion window, its device choice and the GPU attempt;
-    // composeImage fills an empty attempt with the Vulkan stitching run on the chosen device.
+    // "min_free_gpu_memory_mb", the GPU's DSM loader, occlusion window and device choice;
+    // composeImage gives a DSM run without a GPU DSM loader one over its own DSM loader.
     GpuStitchingOptions gpu;
     ObliqueMode oblique = ObliqueMode::Vertical;
 };
