@@ -2066,7 +2066,7 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_EQ(steps.value("dialog")[3], "0");
     // Apply holds the keys as the dialog opens; the estimates are shown under the resolution.
     EXPECT_EQ(steps.value("dialog")[4], "1") << "Apply has the focus";
-    EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GiB"))
+    EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GB"))
         << steps.value("dialog")[5].toStdString();
     EXPECT_TRUE(steps.value("dialog")[6].startsWith("about ")) << steps.value("dialog")[6].toStdString();
     // The GPU acceleration row of the advanced settings, offered for this camera, is a sidebar
@@ -2086,13 +2086,10 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_EQ(warningsDialog[1], "1");
     EXPECT_EQ(warningsDialog[0], warningsDialog[1]);
     const QStringList summary = steps.value("summary");
-    ASSERT_EQ(summary.size(), 7) << lines.join('\n').toStdString();
+    ASSERT_EQ(summary.size(), 6) << lines.join('\n').toStdString();
     EXPECT_EQ(summary[0], "SCAN_IMAGES_SUMMARY");
     EXPECT_EQ(summary[1], "1") << "circles shown";
     EXPECT_EQ(summary[3], "1") << "processing can start";
-    // The page shows the camera, its bands and the correction left off (lines joined by '/').
-    EXPECT_EQ(summary[6], "Camera rig: 1 camera(s)/Bands: Red, Green, Blue/Radiometric correction: switched off "
-                          "(possible: camera only)");
     // Each capture event is a disc of the fill colour at its position on the map.
     const QImage shot(shots + "/scan_summary.png");
     ASSERT_FALSE(shot.isNull());

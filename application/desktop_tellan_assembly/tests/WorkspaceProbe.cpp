@@ -143,9 +143,6 @@ import::ScanReport scanReport(const QStringList& paths)
 {
     import::ScanReport report = capturesAlongTheField(paths);
     report.gpuAllowed = true;
-    // The camera's bands and a correction its metadata would allow, which the scan leaves off.
-    report.rigCameras.push_back({0, 0, {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")},
-                                 QStringLiteral("camera")});
     // The last capture carries one band only, so the scan warns before processing.
     if (paths.size() > 1) {
         report.bandConfigurationSizes = {int(paths.size()) - 1, 1};
@@ -2937,16 +2934,13 @@ public:
                     const QPointF scene = map->mapToScene(onMap);
                     points << QStringLiteral("%1,%2").arg(qRound(scene.x())).arg(qRound(scene.y()));
                 }
-            QQuickItem* rig = item(QStringLiteral("scanRigText"));
-            const QString rigText = rig && rig->isVisible() ? rig->property("text").toString() : QString();
-            appendRecord(QStringLiteral("summary|%1|%2|%3|%4|%5|%6|%7")
+            appendRecord(QStringLiteral("summary|%1|%2|%3|%4|%5|%6")
                              .arg(stateKey(project() ? project()->projectState() : ProjectState::INVALID))
                              .arg(circles && circles->isVisible())
                              .arg(circlesBackend != nullptr)
                              .arg(start && start->isEnabled())
                              .arg(drawn ? drawn->property("fillColor").value<QColor>().name() : QString())
-                             .arg(points.join(QLatin1Char(';')))
-                             .arg(QString(rigText).replace(QLatin1Char('\n'), QLatin1Char('/'))));
+                             .arg(points.join(QLatin1Char(';'))));
             grab(QStringLiteral("scan_summary"));
             QObject* service = processing();
             if (!service) {

@@ -124,21 +124,6 @@ public:
             issue.details = text(failure.details);
             scan.importFailures.push_back(std::move(issue));
         }
-        for (const auto& camera : report.rigCameraCorrections) {
-            ScanReport::RigCamera c;
-            c.rigId = camera.rigId;
-            c.cameraIndex = camera.cameraIndex;
-            for (const auto& band : camera.bands) {
-                QString name = band.name.empty()
-                                   ? text(corv::image::bandTypeName(static_cast<corv::image::BandType>(band.type)))
-                                   : text(band.name);
-                if (band.centralWavelength > 0)
-                    name += QStringLiteral(" %1 nm").arg(band.centralWavelength);
-                c.bands.append(name);
-            }
-            c.correctionType = text(camera.correctionType);
-            scan.rigCameras.push_back(c);
-        }
         for (const std::string& serial : report.missingThermalCalibrationSerials)
             scan.sequoiaSerialsMissingThermalFile.append(text(serial));
         scan.rigRelativesAvailable = report.hasRigImages;

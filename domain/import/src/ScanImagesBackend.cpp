@@ -488,31 +488,23 @@ import::checks::ProcessingTimeEstimateInput ScanImagesBackend::estimateInput() c
     input.storageMiB = double(m_scanImagesSummary->storageSize() / 1048576);
     input.orthoMinGsd = m_processingSettings->orthoMinGsd();
     input.enableOrthoMinGsd = m_processingSettings->enableOrthoMinGsd();
-    input.accurate = m_processingSettings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
     input.notTif = m_scanImagesSummary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
-    // The time estimate also takes the size limit and the flight's facts (the photos' pixels and
-    // size, the box of their positions): from the count and storage alone it gave brighton_beach's
-    // one-minute run about four minutes on 4 processors, and a TIFF flight on 15 processors its
-    // floor of one second, so the bar's remaining time was wrong from the start.
-    input.maxSizeMegapixels = m_processingSettings->enableOrthoMaxSizeMPixels() ? m_processingSettings->orthoMaxSizeMPixels() : 0.0;
-    if (m_datasetReport)
-        import::checks::addFlightFacts(*m_datasetReport, input);
+    input.accurate = m_processingSettings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
     return input;
 }
 
 double ScanImagesBackend::estimatedOutputSize() const
 {
-    return m_processingSettings ? import::checks::estimatedOutputSize(estimateInput()) : 0.0;
+    if (!m_processingSettings)
+        return 0.0;
+    const auto time = estimateInput();
+    return import::checks::estimatedOutputSize(
+        {time.imageCount, time.storageMiB, time.orthoMinGsd, time.enableOrthoMinGsd, time.accurate});
 }
 
 double ScanImagesBackend::estimatedProcessingTime() const
 {
     return m_processingSettings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
-}
-
-import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const
-{
-    return m_processingSettings ? import::checks::estimatedStageSeconds(estimateInput()) : import::checks::StageSeconds();
 }
 
 QString ScanImagesBackend::bandConfigurationText() const
@@ -732,74 +724,6 @@ bool ScanImagesBackend::isRigRelativesSwitchAvailable() const
 bool ScanImagesBackend::isPanSharpeningAvailable() const
 {
     return m_datasetReport && m_datasetReport->panSharpeningPossible;
-}
-
-namespace import {
-
-QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool radiometryOn)
-{
-    static const std::pair<const char*, const char*> kinds[] = {
-        {"none", QT_TRANSLATE_NOOP("ScanImagesBackend", "none")},
-        {"camera", QT_TRANSLATE_NOOP("ScanImagesBackend", "camera only")},
-        {"sky_sensor_without_angle", QT_TRANSLATE_NOOP("ScanImagesBackend", "sun sensor")},
-        {"sky_sensor_with_angle_pose_from_camera",
-         QT_TRANSLATE_NOOP("ScanImagesBackend", "sun sensor with the sun's angle (pose from the camera)")},
-        {"sky_sensor_with_angle_pose_from_imu",
-         QT_TRANSLATE_NOOP("ScanImagesBackend", "sun sensor with the sun's angle (pose from the IMU)")},
-        {"sky_sensor_with_provided_illumination_model",
-         QT_TRANSLATE_NOOP("ScanImagesBackend", "sun sensor's own illumination model")}};
-    const auto kindText = [](const QString& type) {
-        for (const auto& [key, shown] : kinds)
-            if (type == QLatin1String(key))
-                return text(shown);
-        return type;
-    };
-    QStringList lines;
-    QStringList chosen;
-    std::vector<quint64> rigs;
-    bool severalCameras = false;
-    for (const auto& camera : cameras) {
-        if (std::find(rigs.begin(), rigs.end(), camera.rigId) == rigs.end())
-            rigs.push_back(camera.rigId);
-        severalCameras = severalCameras || camera.cameraIndex > 0;
-    }
-    const bool anyCorrection = std::any_of(cameras.begin(), cameras.end(),
-                                           [](const auto& camera) { return camera.correctionType != "none"; });
-    // A single camera without a correction (a plain RGB drone) needs no lines.
-    if (!severalCameras && !anyCorrection)
-        return {};
-    for (const quint64 rig : rigs) {
-        QStringList bands;
-        int count = 0;
-        for (const auto& camera : cameras) {
-            if (camera.rigId != rig)
-                continue;
-            ++count;
-            bands += camera.bands;
-            const QString kind = kindText(camera.correctionType);
-            if (!chosen.contains(kind))
-                chosen.append(kind);
-        }
-        lines.append(text("Camera rig: %n camera(s)", count));
-        lines.append(text("Bands: %1").arg(bands.join(QStringLiteral(", "))));
-    }
-    if (!anyCorrection)
-        lines.append(text("Radiometric correction: none (the images do not carry what it needs)"));
-    else if (!radiometryOn)
-        lines.append(text("Radiometric correction: switched off (possible: %1)").arg(chosen.join(QStringLiteral(", "))));
-    else
-        lines.append(text("Radiometric correction: %1").arg(chosen.join(QStringLiteral(", "))));
-    return lines.join(QLatin1Char('\n'));
-}
-
-} // namespace import
-
-QString ScanImagesBackend::rigSummary() const
-{
-    if (!m_datasetReport || m_datasetReport->rigCameras.empty())
-        return {};
-    return import::rigSummaryText(m_datasetReport->rigCameras, m_datasetReport->radiometryPossible && m_processingSettings &&
-                                                            m_processingSettings->enableRadiometry());
 }
 
 void ScanImagesBackend::retranslate()

@@ -797,44 +797,6 @@ TEST(ScanImagesSummary, RealMixedFixturesPreferTiff)
     EXPECT_TRUE(summary.hasMoreTifThanJpgImages());
 }
 
-// The summary's rig lines: the camera count and bands per rig, then the correction chosen (or why
-// there is none, or that it is switched off).
-TEST(ScanRigSummary, RigBandsAndTheRadiometricChoice)
-{
-    using Camera = import::ScanReport::RigCamera;
-    const std::vector<Camera> sunSensor{{4, 0, {"Green 550 nm"}, "sky_sensor_without_angle"},
-                                        {4, 1, {"NIR 790 nm"}, "sky_sensor_without_angle"}};
-    EXPECT_EQ(import::rigSummaryText(sunSensor, true),
-              "Camera rig: 2 camera(s)\nBands: Green 550 nm, NIR 790 nm\nRadiometric correction: sun sensor");
-    EXPECT_EQ(import::rigSummaryText(sunSensor, false).split('\n').last(),
-              "Radiometric correction: switched off (possible: sun sensor)");
-    const std::vector<Camera> none{{1, 0, {"Green 550 nm"}, "none"}, {1, 1, {"Red 660 nm"}, "none"}};
-    EXPECT_EQ(import::rigSummaryText(none, true).split('\n').last(),
-              "Radiometric correction: none (the images do not carry what it needs)");
-    // A plain RGB camera: no lines.
-    EXPECT_EQ(import::rigSummaryText({{2, 0, {"Red", "Green", "Blue"}, "none"}}, true), QString());
-}
-
-// The maker's RedEdge captures: one rig of five band cameras, corrected with the sun sensor and the
-// sun's angle, shown as such in the import summary.
-TEST_F(ScanBackend, RedEdgeCapturesShowTheirRigBandsAndCorrection)
-{
-    TILLORA_REQUIRE_SHARED_DATA(rededge, "micasense_rededge");
-    import::setPipelineFactory(import::corvinaPipelineFactory());
-    ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
-    QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
-    backend.addFilesOrFolder({QUrl::fromLocalFile(QString::fromStdString(rededge.string()))});
-    ASSERT_TRUE(completed.wait(120000));
-    ASSERT_NE(backend.datasetReport(), nullptr);
-    ASSERT_EQ(backend.datasetReport()->rigCameras.size(), 5u);
-    const QString summary = backend.rigSummary();
-    EXPECT_TRUE(summary.startsWith("Camera rig: 5 camera(s)\nBands: Blue 475 nm, Green 560 nm, Red 668 nm, NIR 840 nm, "
-                                   "Red edge 717 nm\n"))
-        << summary.toStdString();
-    EXPECT_TRUE(summary.endsWith("Radiometric correction: sun sensor with the sun's angle (pose from the IMU)"))
-        << summary.toStdString();
-}
-
 // A band of the five-band camera cut in half (its directory, at the file's end, is lost): the scan's
 // warning names the file, and the photo's reason gives libtiff's, as gdalinfo prints it last.
 TEST_F(ScanBackend, UnreadBandIsListedWithLibtiffsReason)

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QThread>
 
 using index_testing::BandInfo;
 using index_testing::BandType;
@@ -191,14 +192,18 @@ TEST_F(IndexCalculatorBackendTest, AnIndexLayersGreyBandIsOfferedAsIndex)
     ASSERT_EQ(bands.size(), 1u);
     EXPECT_EQ(bands.front().type, BandType::Index);
 
-    // The evaluated text names the band as the image does; the user's text stays as typed.
+    // The preview evaluates the band by the image's name and keeps that text as the formula, whole
+    // words only and without announcing it.
     backend->setFormula("Index * 2 + indexes + (index)");
-    EXPECT_EQ(IndexCalculatorBackendProbe::evaluatedFormula(*backend), "gray * 2 + indexes + (gray)");
-    EXPECT_EQ(backend->formula(), "Index * 2 + indexes + (index)");
+    QSignalSpy changed(backend.get(), &IndexCalculatorBackend::formulaChanged);
+    backend->computePreview(QThread::currentThread());
+    EXPECT_EQ(backend->formula(), "gray * 2 + indexes + (gray)");
+    EXPECT_EQ(changed.count(), 0);
 
-    // Other layers are evaluated as typed.
+    // Other layers keep the text as typed.
     backend->setSelectedSourceLayer(rowOf(source));
     EXPECT_TRUE(backend->formula().isEmpty()); // a new source clears the formula
     backend->setFormula("index * 2");
-    EXPECT_EQ(IndexCalculatorBackendProbe::evaluatedFormula(*backend), "index * 2");
+    backend->computePreview(QThread::currentThread());
+    EXPECT_EQ(backend->formula(), "index * 2");
 }

@@ -4690,8 +4690,8 @@ Format pliku opisano w bazie wiedzy.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GiB</source>
-        <translation>mniej niż %1 GiB</translation>
+        <source>less than %1 GB</source>
+        <translation>mniej niż %1 GB</translation>
     </message>
 </context>
 <context>

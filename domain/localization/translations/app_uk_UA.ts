@@ -4690,8 +4690,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GiB</source>
-        <translation>менше %1 GiB</translation>
+        <source>less than %1 GB</source>
+        <translation>менше %1 GB</translation>
     </message>
 </context>
 <context>

@@ -49,27 +49,6 @@ public:
     // Why the last run failed, as one line ("in STITCH: Could not compute ortho GSD"); empty
     // after a successful or cancelled run.
     QString failureReason() const;
-    // The reason of a run that ended in `state`: the exception's text, else the last error line
-    // the run logged, else the state it stopped in.
-    static QString failureReasonOf(int state, const QString& exceptionText, const std::vector<std::string>& errorLines);
-
-    // Where the worker's progress stands at the end of reading the photos and at the end of the
-    // bundle adjustment (or calibration): the shares of the run's time these stages take.
-    struct StageBands {
-        float importEnd = 0.45f;
-        float bundleEnd = 0.6f;
-    };
-    // The bands of a run whose stages take these seconds (reading, adjustment, stitching).
-    static StageBands bandsOf(double importSeconds, double bundleSeconds, double stitchSeconds);
-    // Without an estimate of the stages, the bands of each workflow.
-    static StageBands defaultBands(bool standardWorkflow);
-    void setStageBands(const StageBands& bands) { m_bands = bands; m_hasBands = true; }
-
-    // The share of the worker's progress that a fraction x of the state's work stands for.
-    static float mapProgress(int lastState, bool standardWorkflow, float x);
-    static float mapProgress(int lastState, const StageBands& bands, float x);
-    static QString stepText(int state);
-    static QString stateName(int state);
 
 signals:
     void imageProcessed(import::WorkerItem item, QImage qImage);
@@ -78,7 +57,16 @@ signals:
     void processingImagesFinished(application::Result result);
 
 private:
+    friend struct ProcessImagesWorkerProbe;
     class LockRelease;
+
+    // The reason of a run that ended in `state`: the exception's text, else the last error line
+    // the run logged, else the state it stopped in.
+    static QString failureReasonOf(int state, const QString& exceptionText, const std::vector<std::string>& errorLines);
+    // The share of the worker's progress that a fraction x of the state's work stands for.
+    static float mapProgress(int lastState, bool standardWorkflow, float x);
+    static QString stepText(int state);
+    static QString stateName(int state);
 
     void connectPipeline();
     application::Result threadLoop();
@@ -104,6 +92,4 @@ private:
     mutable std::mutex m_reasonLock;
     int m_workflow = 0;
     double m_timeEstimation = 0.0;
-    StageBands m_bands;
-    bool m_hasBands = false;
 };

@@ -60,13 +60,6 @@ struct ScanReport {
         QStringList serialNumbers; // one per image, when known
         bool valid = false;
     };
-    // One camera of a rig: its bands ("Green 550 nm") and the radiometric correction chosen for it.
-    struct RigCamera {
-        quint64 rigId = 0;
-        quint64 cameraIndex = 0;
-        QStringList bands;
-        QString correctionType; // "none", "camera", "sky_sensor_..."
-    };
     // One image of an import warning, with the metadata the import screen reads of it when known.
     struct IssueImage {
         QString path;
@@ -92,7 +85,6 @@ struct ScanReport {
     std::vector<QStringList> bandConfigurationNames; // per band configuration: its band names
     std::vector<Issue> importWarnings;
     std::vector<Issue> importFailures; // files the scan could not take, and why
-    std::vector<RigCamera> rigCameras;
     QStringList sequoiaSerialsMissingThermalFile;
     QStringList processedFiles;
     // Photos the scan read but took out of the run, by path, with why (a GPS position far from the

@@ -23,13 +23,6 @@
 class BusyStateController;
 class BusyStateHandle;
 
-namespace import {
-// The import summary's lines on the camera rig: per rig its camera count and bands, then the
-// radiometric correction chosen for its cameras (or why there is none, or that it is switched off);
-// nothing for a single camera without a correction.
-QString rigSummaryText(const std::vector<ScanReport::RigCamera>& cameras, bool radiometryOn);
-} // namespace import
-
 // Behind the image-import screen: collects the image files the user adds, reads their metadata
 // into the pipeline's captures on a background task with progress and cancel, keeps the scan's
 // report with its warnings and errors, and hands everything over to processing.
@@ -48,7 +41,6 @@ class ScanImagesBackend : public QObject {
     Q_PROPERTY(CaptureEventCircleRenderBackend* circleRenderBackend READ circleRenderBackend CONSTANT)
     Q_PROPERTY(ProcessingSettings* processingSettings READ processingSettings NOTIFY processingSettingsChanged)
     // The camera rig of the scanned images, its bands and the radiometric correction chosen for them.
-    Q_PROPERTY(QString rigSummary READ rigSummary NOTIFY datasetReportChanged)
 public:
     // The kinds of reflectance target, for the import pages.
     enum class ReflectanceTargetType : int { NONE = 0, CUSTOM = 1, ZUZIZUVO = 2, MICASENSE = 3 };
@@ -94,7 +86,6 @@ public:
     static QString sequoiaThermDatFileName() { return QStringLiteral("sequoia_therm.dat"); }
     CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_circleRenderBackend; }
     ProcessingSettings* processingSettings() const { return m_processingSettings.get(); }
-    QString rigSummary() const;
     const import::ScanReport* datasetReport() const { return m_datasetReport ? &*m_datasetReport : nullptr; }
 
     Q_INVOKABLE void addFilesOrFolder(const QList<QUrl>& filesOrFolder);
@@ -121,8 +112,6 @@ public:
     // Bytes the run will write and seconds it will take; 0 without settings.
     double estimatedOutputSize() const;
     double estimatedProcessingTime() const;
-    // The run's stages in seconds, as the estimate counts them: its progress is shared by them.
-    import::checks::StageSeconds estimatedStageSeconds() const;
     // The text the window showed for the last scan failure (empty when none).
     QString failureText() const { return m_failureText; }
 

@@ -62,10 +62,11 @@ TEST(ImageGraph, EdgeStoredSmallerNodeFirstAndListedInBothNodes)
     // Found again in either order, not added twice.
     EXPECT_EQ(graph.findOrAddEdge(1, 3), e0);
     EXPECT_EQ(graph.findOrAddEdge(3, 1), e0);
+    EXPECT_EQ(graph.findOrAddEdge(2, 0), e1);
     EXPECT_EQ(graph.edgeCount(), 2u);
-    EXPECT_EQ(graph.findEdge(2, 0), e1);
-    EXPECT_FALSE(graph.findEdge(0, 1));
-    EXPECT_FALSE(graph.findEdge(0, 9));
+    // A pair without an edge gets a new one.
+    EXPECT_EQ(graph.findOrAddEdge(0, 1), 2u);
+    EXPECT_EQ(graph.edgeCount(), 3u);
     EXPECT_EQ(graph.otherNode(graph.edge(e0), 3), 1u);
 }
 

@@ -199,26 +199,6 @@ std::vector<std::string> allImagePaths(const std::vector<ReportCapture>& pending
     return paths;
 }
 
-std::vector<DatasetReport::RigCameraCorrection> rigCameraCorrections(const RigMap& rigs,
-                                                                     const CorrectionTypes& correctionTypes)
-{
-    std::vector<DatasetReport::RigCameraCorrection> entries;
-    for (const auto& [rigId, rig] : rigs)
-        for (std::uint64_t c = 0; c < rig.cameras().size(); ++c) {
-            DatasetReport::RigCameraCorrection entry;
-            entry.rigId = rigId;
-            entry.cameraIndex = c;
-            for (const auto& band : rig.cameras()[c].bands)
-                entry.bands.push_back({static_cast<std::uint32_t>(band.type), band.centralWavelength,
-                                       band.wavelengthFwhm, band.name});
-            const auto type = correctionTypes.find({rigId, c});
-            entry.correctionType = kwarel::radiometry::optical::toString(
-                type == correctionTypes.end() ? kwarel::radiometry::optical::CorrectionType::None : type->second);
-            entries.push_back(std::move(entry));
-        }
-    return entries;
-}
-
 DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const std::vector<ReportCapture>& unsupported,
                                 const DatasetReportSources& sources)
 {
@@ -270,11 +250,11 @@ DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const
     const auto summary =
         summarizeRadiometry(sources.correctionTypes, sources.targetResults, serials, sources.rigs, cameras, paths);
     report.radiometricCorrectionPossible = summary.radiometricCorrectionAvailable;
+    report.correctionTypeCompatibility = summary.correctionTypeCompatibility;
     report.reflectanceTargetStatus = static_cast<std::uint32_t>(summary.reflectanceTargetDetection);
     report.reflectanceTargetTypes = summary.reflectanceTargetTypes;
     report.weatherConditionRelevant = summary.weatherConditionRelevant;
     report.missingThermalCalibrationSerials = summary.missingThermalCalibrationSerials;
-    report.rigCameraCorrections = rigCameraCorrections(sources.rigs, sources.correctionTypes);
 
     if (!report.bandConfigurations.empty()) {
         const auto& main = report.bandConfigurations.front();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 #include <cstdlib>
 #include <deque>
@@ -199,40 +201,34 @@ TEST(DatasetReportBuilder, RedEdgeFlight)
     EXPECT_EQ(report.captures[0].imageCameras[0].maker, "MicaSense");
 }
 
-// The report names the correction of every rig camera with its bands, "none" where graph building
-// chose none or chose nothing, and the text lists them under the radiometric correction line.
-TEST(DatasetReportBuilder, EveryRigCameraWithItsBandsAndCorrection)
+// Correction types that disagree within a rig come into the report with the rig cameras that
+// have them; the text does not read them: the target line is followed by the pan-sharpening line.
+TEST(DatasetReportBuilder, CorrectionTypesThatDisagreeWithTheirCameras)
 {
     using kwarel::radiometry::optical::CorrectionType;
-    RigMap rigs;
-    rig::RigCamera green, nir, rgb;
+    DatasetReportSources sources;
+    rig::RigCamera green, nir;
     green.bands = {image::BandInfo(image::BandType::Green, 550, 40, "Green")};
     nir.bands = {image::BandInfo(image::BandType::Nir, 790, 40, "NIR")};
-    rgb.bands = {image::BandInfo(image::BandType::Red), image::BandInfo(image::BandType::Green),
-                 image::BandInfo(image::BandType::Blue)};
-    rigs[3].addCamera(green);
-    rigs[3].addCamera(nir);
-    rigs[7].addCamera(rgb);
-    const CorrectionTypes types{{{3, 0}, CorrectionType::SkySensorWithoutAngle}, {{3, 1}, CorrectionType::None}};
-    const auto entries = rigCameraCorrections(rigs, types);
-    ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].rigId, 3u);
-    EXPECT_EQ(entries[0].cameraIndex, 0u);
-    EXPECT_EQ(entries[0].correctionType, "sky_sensor_without_angle");
-    ASSERT_EQ(entries[0].bands.size(), 1u);
-    EXPECT_EQ(entries[0].bands[0].centralWavelength, 550);
-    EXPECT_EQ(entries[0].bands[0].name, "Green");
-    EXPECT_EQ(entries[1].correctionType, "none");
-    EXPECT_EQ(entries[2].rigId, 7u);
-    EXPECT_EQ(entries[2].bands.size(), 3u);
-    EXPECT_EQ(entries[2].correctionType, "none"); // no entry: none
-
-    // The report's text does not read the radiometry details: the correction line is followed by
-    // the pan-sharpening line.
-    DatasetReport report;
-    report.rigCameraCorrections = entries;
+    sources.rigs[3].addCamera(green);
+    sources.rigs[3].addCamera(nir);
+    sources.correctionTypes = {{{3, 0}, CorrectionType::SkySensorWithoutAngle}, {{3, 1}, CorrectionType::None}};
+    const auto report = makeDatasetReport({}, {}, sources);
+    ASSERT_EQ(report.correctionTypeCompatibility.size(), 2u);
+    std::map<std::string, std::vector<geocamera::RigCameraId>> byType;
+    for (const auto& entry : report.correctionTypeCompatibility) {
+        EXPECT_FALSE(entry.usingReflectanceTarget);
+        byType[entry.correctionType] = entry.cameras;
+    }
+    EXPECT_EQ(byType["sky_sensor_without_angle"], (std::vector<geocamera::RigCameraId>{{3, 0}}));
+    EXPECT_EQ(byType["none"], (std::vector<geocamera::RigCameraId>{{3, 1}}));
     const auto text = toString(report, false);
-    EXPECT_NE(text.find("Radiometric correction: unsupported\nPanchromatic sharpening: unsupported\n"), std::string::npos)
+    EXPECT_NE(text.find("Radiometric correction: possible\nNo reflectance targets found.\nPanchromatic sharpening: "
+                        "unsupported\n"),
+              std::string::npos)
         << text;
-    EXPECT_EQ(text.find("Rig camera"), std::string::npos) << text;
+
+    // One type for the whole rig: nothing to list.
+    sources.correctionTypes[{3, 1}] = CorrectionType::SkySensorWithoutAngle;
+    EXPECT_TRUE(makeDatasetReport({}, {}, sources).correctionTypeCompatibility.empty());
 }

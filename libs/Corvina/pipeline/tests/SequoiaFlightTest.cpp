@@ -87,14 +87,11 @@ TEST_F(SequoiaFlight, StandardRunGivesAFourBandOrthomosaicWithItsBandsAndAPlausi
     EXPECT_TRUE(report.hasRigImages);
     // Without a band sensitivity no image allows a correction that reaches radiance or reflectance.
     EXPECT_FALSE(report.radiometricCorrectionPossible) << toString(report, true);
-    ASSERT_EQ(report.rigCameraCorrections.size(), 4u);
-    for (std::size_t c = 0; c < 4; ++c) {
-        const auto& camera = report.rigCameraCorrections[c];
-        EXPECT_EQ(camera.cameraIndex, c);
-        EXPECT_EQ(camera.correctionType, "none");
-        ASSERT_EQ(camera.bands.size(), 1u);
-        EXPECT_NEAR(camera.bands[0].centralWavelength / 1000.0, kBands[c].wavelengthUm, 1e-9);
-    }
+    EXPECT_TRUE(report.correctionTypeCompatibility.empty());
+    // The four band cameras, one band each, in the capture's image order.
+    ASSERT_EQ(report.captures[0].bands.size(), 4u);
+    for (std::size_t c = 0; c < 4; ++c)
+        EXPECT_NEAR(report.captures[0].bands[c].centralWavelength / 1000.0, kBands[c].wavelengthUm, 1e-9);
     Settings s = pipeline.settings();
     s.radiometry.enabled = report.radiometricCorrectionPossible;
     pipeline.updateSettings(s);

@@ -1,7 +1,6 @@
 #include "stitching/colorBalanceProcessing.h"
 
-#include "captureImageLoading.h"
-#include "observationLoading.h"
+#include "stitching/imageLoading.h"
 
 #include "coordinates/GeoImageTransform.h"
 #include "geocamera/GeolocatedCamera.h"
@@ -107,8 +106,8 @@ using ObservationMap = std::map<std::size_t, std::vector<colorbalance::Observati
 // buffer is its own. The observations of each image are written by the one worker that loads it.
 struct ObservationLoadContext {
     std::vector<float> scratch; // the worker's kernel buffer
-    const CameraMap* cameras = nullptr;
-    const CaptureCorrector* radiometry = nullptr; // null: no radiometric correction runs
+    CameraMap cameras;
+    const RadiometryWrapper* radiometry = nullptr; // null: no radiometric correction runs
     std::int64_t valuesPerObservation = 0;
     float samplingScale = 1.0f; // kernel radius in image pixels, for every band
     ObservationMap* observations = nullptr;
@@ -117,17 +116,21 @@ struct ObservationLoadContext {
 // Fills the value lists of the camera's observations from its images (one per lens, in lens
 // order): each list is cut or zero-padded to bandCount values and receives, from its first value
 // on, the kernel-weighted value of every band of every image around the observation's pixel
-// position in that image (no more than bandCount values). An observation without one pixel
-// position per image is left as it is; so are all of them when there are no images (a capture
-// whose radiometric correction failed), whose zero values would otherwise enter the colour solve.
+// position in that image (no more than bandCount values). Without images (a capture whose
+// radiometric correction failed) the lists are only resized.
 template <class T>
 void sampleCameraObservations(std::vector<const image::Image<T>*> images, const geocamera::GeolocatedCamera& camera,
                               std::uint64_t cameraId, std::size_t bandCount, float kernelRadius,
                               std::vector<float>& kernelBuffer, ObservationMap& observations)
 {
+    const auto entry = observations.find(cameraId);
+    if (entry == observations.end())
+        return;
+    for (auto& observation : entry->second)
+        observation.bandValues.resize(bandCount, 0.0f);
     const std::vector<float> radii(camera.lensCount(), kernelRadius);
-    if (radii.empty())
-        return; // no lens: nothing to sample
+    if (radii.empty() || images.empty())
+        return; // nothing to sample
     // the window's side, from the first lens's radius; the scratch is lent for every observation
     const auto h = static_cast<std::int64_t>(std::ceil(radii[0]));
     const std::int64_t side = 2 * h + 1;
@@ -136,14 +139,11 @@ void sampleCameraObservations(std::vector<const image::Image<T>*> images, const 
     image::Matrix<float> block(side, side);
     image::MaskMatrix mask(side, side);
     const KernelScratch scratch{kernelBuffer, block, mask};
-    const auto entry = observations.find(cameraId);
-    if (entry == observations.end())
-        return;
     std::vector<BandImageSample> samples(images.size());
     for (auto& observation : entry->second) {
-        if (images.empty() || observation.bandPixels.size() != images.size())
+        // a record without one pixel position per image would be read past its positions' end
+        if (observation.bandPixels.size() != images.size())
             continue;
-        observation.bandValues.resize(bandCount, 0.0f);
         for (std::size_t j = 0; j < samples.size(); ++j)
             samples[j] = {observation.bandPixels[j], j < radii.size() ? radii[j] : radii.back()};
         colorbalance::sampleObservation(images, samples, observation.bandValues, scratch);
@@ -155,9 +155,8 @@ void sampleCameraObservations(std::vector<const image::Image<T>*> images, const 
 template <class T>
 void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageId)
 {
-    const geocamera::GeolocatedCamera& camera = *context.cameras->at(imageId);
-    static const CaptureCorrector none;
-    const auto images = loadCorrectedCaptureImages(camera, context.radiometry != nullptr ? *context.radiometry : none);
+    const geocamera::GeolocatedCamera& camera = *context.cameras.at(imageId);
+    const auto images = loadCaptureImages(camera, context.radiometry);
     std::vector<const image::Image<T>*> typed;
     for (const auto& image : images)
         typed.push_back(&image::imageCast<T>(*image));
@@ -170,15 +169,6 @@ bool loadAllObservations(const CameraMap& cameras, const RadiometryWrapper* radi
                          float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
                          const std::function<bool(float)>& progress)
 {
-    return loadAllObservationsWith<T>(cameras, captureCorrector(radiometry), bandCount, kernelRadius, threads, samples,
-                                      progress);
-}
-
-template <class T>
-bool loadAllObservationsWith(const CameraMap& cameras, const CaptureCorrector& corrector, std::size_t bandCount,
-                             float kernelRadius, std::size_t threads, colorbalance::TileSamples& samples,
-                             const std::function<bool(float)>& progress)
-{
     utils::ScopedStopwatch stopwatch("Loading all observations");
     std::vector<std::size_t> selected;
     std::size_t total = 0;
@@ -190,8 +180,8 @@ bool loadAllObservationsWith(const CameraMap& cameras, const CaptureCorrector& c
     CORV_LOG(log::Info) << "Number of images to load: " << selected.size()
                         << "; total number of observations = " << total;
     ObservationLoadContext context;
-    context.cameras = &cameras;
-    context.radiometry = corrector ? &corrector : nullptr;
+    context.cameras = cameras;
+    context.radiometry = radiometry;
     context.valuesPerObservation = static_cast<std::int64_t>(bandCount);
     context.samplingScale = kernelRadius;
     context.observations = &samples.perCamera;
@@ -368,9 +358,6 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
 #define CORV_PROCESS_INSTANCES(T)                                                                                      \
     template bool loadAllObservations<T>(const CameraMap&, const RadiometryWrapper*, std::size_t, float, std::size_t,  \
                                          colorbalance::TileSamples&, const std::function<bool(float)>&);              \
-    template bool loadAllObservationsWith<T>(const CameraMap&, const CaptureCorrector&, std::size_t, float,            \
-                                             std::size_t, colorbalance::TileSamples&,                                  \
-                                             const std::function<bool(float)>&);                                       \
     CORV_PROCESS_INSTANCE(T, DsmGroundModel, AxialCameraFinder)                                                        \
     CORV_PROCESS_INSTANCE(T, DsmGroundModel, TwoDTreeCameraFinder)                                                     \
     CORV_PROCESS_INSTANCE(T, MeshGroundModel, AxialCameraFinder)                                                       \

@@ -4,8 +4,9 @@
 
 #include "GsdListOrder.h"
 #include "LogCapture.h"
-#include "observationLoading.h"
+#include "stitching/RadiometryWrapper.h"
 #include "stitching/balancingBlending.h"
+#include "coordinates/Coordinates.h"
 #include "TestCameras.h"
 #include "utils/CanceledException.h"
 
@@ -306,27 +307,40 @@ TEST(ObservationLoading, ValueListsTakeTheBandCount)
     }
 }
 
-// A capture whose radiometric correction fails is disabled and its observations keep empty value
-// lists, which the point statistics leave out; zero values would enter the colour solve instead.
-TEST(ObservationLoading, ACaptureThatCannotBeCorrectedKeepsItsListsEmpty)
+// A capture whose radiometric correction fails is disabled; its observation records are still
+// resized to the run's value count, and receive no sampled value.
+TEST(ObservationLoading, ACaptureThatCannotBeCorrectedOnlyHasItsRecordsResized)
 {
     BalanceScene scene;
+    // a correction set up for another rig only: the scene's captures are unknown to it
+    const coordinates::ProjectedCoordinates utm15("EPSG:32615");
+    auto other = std::make_unique<geocamera::GeolocatedCamera>(
+        std::vector<std::unique_ptr<image::ImageBase>>{}, std::vector<geocamera::PlacedRigCamera>{pinholeLens()}, 100.0,
+        200, 200, Eigen::Vector3d(500000, 5187000, 100), Eigen::Quaterniond::Identity(),
+        std::vector<std::string>{"7_1_0.tif"}, std::vector<image::BandInfo>{image::BandInfo(image::BandType::Red)},
+        image::UInt16, 7, 1, 0, 0, "", "camera");
+    RadiometryInfo info;
+    info.correctionTypes[{7, 0}] = kwarel::radiometry::optical::CorrectionType::Camera;
+    info.sensorInfos["7_1_0.tif"].exposureTime = 0.001f;
+    info.sensorInfos["7_1_0.tif"].fNumber = 2.0f;
+    info.sensorInfos["7_1_0.tif"].iso = 100;
+    info.sensorInfos["7_1_0.tif"].bandSensitivity = {0.5f};
+    const ImageInfos infos{{{7, 0}, ImageInfo{1.0, 0.0, image::UInt16, std::nullopt}}};
+    const RadiometryWrapper wrapper(MutableCameraMap{{9, other.get()}}, infos,
+                                    RadiometricCorrectionSettings{true, WeatherCondition::Overcast}, info, utm15);
     colorbalance::TileSamples samples;
     samples.perCamera[0] = centreObservations(0, 11);
     samples.perCamera[1] = centreObservations(1, 11);
-    const CaptureCorrector corrector = [&](const geocamera::GeolocatedCamera& capture, CaptureImages images) {
-        if (&capture == scene.owned[1].get())
-            throw std::runtime_error("no calibration panel");
-        return images;
-    };
-    EXPECT_TRUE(loadAllObservationsWith<std::uint8_t>(scene.cameras, corrector, 1, 1.5f, 2, samples, keepGoing));
-    for (const auto& o : samples.perCamera[0]) {
-        ASSERT_EQ(o.bandValues.size(), 1u);
-        EXPECT_NEAR(o.bandValues[0], 100.0f, 1e-3f);
+    EXPECT_TRUE(loadAllObservations<std::uint8_t>(scene.cameras, &wrapper, 1, 1.5f, 2, samples, keepGoing));
+    for (const std::size_t id : {0u, 1u}) {
+        for (const auto& o : samples.perCamera[id])
+            EXPECT_EQ(o.bandValues, std::vector<float>(1, 0.0f)) << id;
+        EXPECT_FALSE(scene.owned[id]->isEnabled()) << id;
     }
-    for (const auto& o : samples.perCamera[1])
-        EXPECT_TRUE(o.bandValues.empty());
-    EXPECT_FALSE(scene.owned[1]->isEnabled());
+    samples.perCamera[1][3].bandValues = {5.0f, 6.0f};
+    EXPECT_TRUE(loadAllObservations<std::uint8_t>(scene.cameras, &wrapper, 3, 1.5f, 2, samples, keepGoing));
+    EXPECT_EQ(samples.perCamera[1][3].bandValues, (std::vector<float>{5.0f, 6.0f, 0.0f}));
+    EXPECT_EQ(samples.perCamera[0][0].bandValues, std::vector<float>(3, 0.0f));
 }
 
 TEST(ColorBalanceStage, StrideAndKernelRadius)

@@ -110,18 +110,6 @@ ProjectViewSidebarContent {
             font: Theme.normal12
             color: Theme.foregroundColor
         }
-        // The camera rig, its bands and the radiometric correction chosen for them.
-        KwfText {
-            objectName: "scanRigText"
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
-            Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
-            visible: root.summaryShown && text !== ""
-            wrapMode: Text.WordWrap
-            text: root.reportReady ? root.scanImagesBackend.rigSummary : ""
-            font: Theme.normal12
-            color: Theme.foregroundColor
-        }
         // Whether reflectance targets take part in the correction (empty without one).
         KwfText {
             objectName: "scanReflectanceTargetText"

@@ -325,14 +325,11 @@ bool IndexCalculatorBackend::createCustomIndexImageLayer(ImageLayer* layer, cons
     return true;
 }
 
-QString IndexCalculatorBackend::evaluatedFormula() const
+void IndexCalculatorBackend::renameGreyIndexVariable()
 {
-    const QString user = formula();
-    if (!sourceSnapshot().greyIndex)
-        return user;
     static const QRegularExpression word(QStringLiteral("\\bindex\\b"), QRegularExpression::CaseInsensitiveOption);
-    QString evaluated = user;
-    return evaluated.replace(word, QStringLiteral("gray"));
+    std::lock_guard<std::mutex> guard(textMutex);
+    text.replace(word, QStringLiteral("gray"));
 }
 
 void IndexCalculatorBackend::updateBandNames()
@@ -579,11 +576,12 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
         CORV_LOG(corv::log::Error) << kLog << "Cannot read geoTiff for preview";
         return false;
     }
+    // The band is offered as "index", while the image itself names it "gray".
+    if (source.greyIndex)
+        renameGreyIndexVariable();
     result->source = source.layer;
     result->formula = formula();
-    // Evaluated with the grey band's image name, the typed text left as it is: rewritten, the
-    // stored formula would no longer validate on the layer it was made for.
-    const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), evaluatedFormula());
+    const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), result->formula);
     if (!index) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot calculate custom index for preview";
         return false;
@@ -676,7 +674,7 @@ bool IndexCalculatorBackend::computeCustomIndexFile(const QString& sourcePath, c
                                                     const indexes::ProgressCallback& progress)
 {
     try {
-        return indexes::computeCustomIndex(destinationPath, sourcePath, evaluatedFormula(), progress).code == 0;
+        return indexes::computeCustomIndex(destinationPath, sourcePath, formula(), progress).code == 0;
     } catch (const std::exception& failure) {
         CORV_LOG(corv::log::Error) << "Index Calculator: Failed to calculate custom index because: " << failure.what();
     }
@@ -701,7 +699,7 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
 
     const QString typedName = indexName();
-    const QString evaluated = evaluatedFormula();
+    const QString evaluated = formula();
     const QString layerName = helpers::uniqueName(existingNames, typedName, false);
     const ColorMapSettings colors = indexes::newIndexLayerColors(application::ColorMode::RED_GREEN);
     std::unique_ptr<ImageLayer> layer(LayerService::instance().createIndexLayer(
@@ -717,10 +715,6 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled index generation";
         result = {nullptr, application::Result::SUCCESS};
-        // the computation stopped part-way: its file would stay in the projects data folder, torn
-        // and belonging to no layer
-        if (layer)
-            indexes::removeRasterFiles(destination);
         progress->stopProgress();
     } else if (computed) {
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::CUSTOM_INDEX_GENERATION,
@@ -728,8 +722,6 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
                                                fileService::fileSize(destination));
         if (createCustomIndexImageLayer(layer.get(), destination, target, result))
             layer.release(); // handed out in the result
-        else
-            indexes::removeRasterFiles(destination); // a file no layer will ever show
         progress->completeProgress();
     } else {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate geolocated image for custom index";

@@ -8,72 +8,67 @@
 #include <exception>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace corv::utils {
 
-namespace parallel_detail {
-
-struct NoState {};
-
-} // namespace parallel_detail
-
-// What the worker threads of one parallelForEach call share. cursor, progressDone and firstError
-// change only under mutex; the progress callback is called with mutex held, so calls never overlap.
-template <class Iterator, class MakeState, class Task>
+// What the worker threads of one parallelForEach call share. cursor, progress and error change
+// only under mutex; the progress callback is called with mutex held, so calls never overlap. The
+// context is the caller's record: every worker calls its own copy of it with each item it takes.
+template <class Iterator, class Context>
 struct ParallelForEachJob {
     Iterator cursor;  // the next element to hand out
     Iterator end;
-    Task& task;
+    Context& context;
     std::mutex mutex;
-    std::exception_ptr firstError; // the first failure (or cancellation) wins
-    double progressDone = 0.0;     // fraction of the elements whose task has finished
-    double progressStep = 0.0;     // 1 / n
-    ProgressCallback progress;
-    // The per-thread-state form's maker: every worker makes its own state from it before its first
-    // element (NoState for the plain form).
-    MakeState& makeState;
+    std::exception_ptr error; // the first failure (or cancellation) wins
+    double* progress = nullptr; // fraction of the elements whose work has finished
+    double step = 0.0;          // 1 / n
+    ProgressCallback progressCallback;
 };
 
-// The body of one worker thread: takes one element at a time until the elements run out, the
-// callback refuses or something failed. Never throws: a failure of the state, the task or the
-// callback is stored in job.firstError (unless one is there already) and stops the hand-out.
-template <class Iterator, class MakeState, class Task>
-void parallelForEachWorker(ParallelForEachJob<Iterator, MakeState, Task>& job) noexcept
+// The body of one worker thread: copies the context, then takes one element at a time until the
+// elements run out, the callback refuses or something failed. Never throws: a failure of the copy,
+// the work or the callback is stored in job.error (unless one is there already) and stops the
+// hand-out.
+template <class Iterator, class Context>
+void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
 {
     std::unique_lock lock(job.mutex);
     try {
-        auto state = job.makeState();
+        Context own = job.context;
         for (;;) {
             if (job.cursor == job.end) return;
-            if (job.progress && !job.progress(static_cast<float>(job.progressDone))) {
+            if (job.progressCallback && !job.progressCallback(static_cast<float>(*job.progress))) {
                 job.cursor = job.end;
-                if (!job.firstError) job.firstError = std::make_exception_ptr(CanceledException());
+                if (!job.error) job.error = std::make_exception_ptr(CanceledException());
                 return;
             }
             Iterator element = job.cursor;
             ++job.cursor;
             lock.unlock();
-            job.task(state, *element);
+            own(*element);
             lock.lock();
-            job.progressDone += job.progressStep;
+            *job.progress += job.step;
         }
     } catch (...) {
         if (!lock.owns_lock()) lock.lock();
-        if (!job.firstError) job.firstError = std::current_exception();
+        if (!job.error) job.error = std::current_exception();
         job.cursor = job.end;
     }
 }
 
 namespace parallel_detail {
 
-// The loop behind both forms of parallelForEach: every worker makes its state with makeState()
-// (under the loop's lock) before its first element and calls task(state, element).
-template <class Iterator, class MakeState, class Task>
+// The loop behind every form of parallelForEach: every worker copies the context (under the
+// loop's lock) before its first element and calls its copy with each element.
+template <class Iterator, class Context>
 void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterator first, Iterator last,
-                MakeState&& makeState, Task&& task)
+                Context& context)
 {
     const auto n = static_cast<std::size_t>(std::distance(first, last));
     if (n == 0) return;
@@ -81,17 +76,17 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
     const std::size_t threads = std::min(maxThreads, n);
     if (threads < 2) {
         double done = 0.0;
-        auto state = makeState();
+        Context own = context;
         for (; first != last; ++first) {
             if (progress && !progress(static_cast<float>(done))) throw CanceledException();
-            task(state, *first);
+            own(*first);
             done += step;
         }
         return;
     }
 
-    using Job = ParallelForEachJob<Iterator, std::remove_reference_t<MakeState>, std::remove_reference_t<Task>>;
-    Job job{first, last, task, {}, {}, 0.0, step, progress, makeState};
+    double done = 0.0;
+    ParallelForEachJob<Iterator, Context> job{first, last, context, {}, {}, &done, step, progress};
 
     std::vector<std::thread> pool;
     pool.reserve(threads);
@@ -107,9 +102,33 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         throw;
     }
     for (auto& thread : pool) thread.join();
-    job.progress = nullptr;
-    if (job.firstError) std::rethrow_exception(job.firstError);
+    job.progressCallback = nullptr;
+    if (job.error) std::rethrow_exception(job.error);
 }
+
+// The plain form's context: every copy calls the caller's one task.
+template <class Task>
+struct SharedTask {
+    Task* task;
+    template <class Element>
+    void operator()(Element&& element) const { (*task)(std::forward<Element>(element)); }
+};
+
+// The per-thread-state form's context: a copy makes its own state, so scratch buffers are never
+// shared; the caller's record has none.
+template <class MakeState, class Task>
+struct StatefulTask {
+    using State = std::invoke_result_t<MakeState&>;
+    MakeState* makeState;
+    Task* task;
+    std::optional<State> state;
+
+    StatefulTask(MakeState& make, Task& work) : makeState(&make), task(&work) {}
+    StatefulTask(const StatefulTask& other) : makeState(other.makeState), task(other.task), state((*makeState)()) {}
+    StatefulTask& operator=(const StatefulTask&) = delete;
+    template <class Element>
+    void operator()(Element&& element) { (*task)(*state, std::forward<Element>(element)); }
+};
 
 } // namespace parallel_detail
 
@@ -121,9 +140,8 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
 template <class Iterator, class Task>
 void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterator first, Iterator last, Task&& task)
 {
-    parallel_detail::runForEach(
-        progress, maxThreads, first, last, [] { return parallel_detail::NoState{}; },
-        [&task](parallel_detail::NoState&, auto&& element) { task(std::forward<decltype(element)>(element)); });
+    parallel_detail::SharedTask<std::remove_reference_t<Task>> context{&task};
+    parallel_detail::runForEach(progress, maxThreads, first, last, context);
 }
 
 // The same loop with one state per worker thread: makeState() runs once per thread (once in all on
@@ -133,8 +151,9 @@ template <class Iterator, class MakeState, class Task>
 void parallelForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterator first, Iterator last,
                      MakeState&& makeState, Task&& task)
 {
-    parallel_detail::runForEach(progress, maxThreads, first, last, std::forward<MakeState>(makeState),
-                                std::forward<Task>(task));
+    parallel_detail::StatefulTask<std::remove_reference_t<MakeState>, std::remove_reference_t<Task>> context(makeState,
+                                                                                                            task);
+    parallel_detail::runForEach(progress, maxThreads, first, last, context);
 }
 
 template <class Range, class Task>

@@ -48,20 +48,6 @@ public:
         return nodes_.back();
     }
 
-    // The id of the edge joining the two nodes, in either order.
-    std::optional<std::uint64_t> findEdge(std::uint64_t a, std::uint64_t b) const
-    {
-        if (a >= nodes_.size() || b >= nodes_.size())
-            return std::nullopt;
-        const auto [first, second] = std::minmax(a, b);
-        for (std::uint64_t id : nodes_[first].edges) {
-            const E& e = edges_[id];
-            if (e.first == first && e.second == second)
-                return id;
-        }
-        return std::nullopt;
-    }
-
     // The edge joining the two nodes; a new one gets the next id, an empty payload and is listed
     // in both nodes' edge lists. std::out_of_range for an unknown node, std::invalid_argument for a loop.
     std::uint64_t findOrAddEdge(std::uint64_t a, std::uint64_t b)
@@ -116,6 +102,20 @@ public:
     }
 
 private:
+    // The id of the edge joining the two nodes, in either order.
+    std::optional<std::uint64_t> findEdge(std::uint64_t a, std::uint64_t b) const
+    {
+        if (a >= nodes_.size() || b >= nodes_.size())
+            return std::nullopt;
+        const auto [first, second] = std::minmax(a, b);
+        for (std::uint64_t id : nodes_[first].edges) {
+            const E& e = edges_[id];
+            if (e.first == first && e.second == second)
+                return id;
+        }
+        return std::nullopt;
+    }
+
     std::vector<N> nodes_;
     std::vector<E> edges_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pipeline/CameraModelSource.h"
+#include "pipeline/CorrectionTypeCompatibility.h"
 
 #include <cstdint>
 #include <optional>
@@ -85,13 +86,6 @@ struct DatasetReport {
         std::vector<Band> bands;
         std::vector<std::uint64_t> captureIndices;
     };
-    // The radiometric correction chosen for one camera of a rig, with that camera's bands.
-    struct RigCameraCorrection {
-        std::uint64_t rigId = 0;
-        std::uint64_t cameraIndex = 0;
-        std::vector<Band> bands;
-        std::string correctionType;  // the correction type's text ("none", "camera", "sky_sensor_...")
-    };
     // One per (camera-model source, camera name): the texts and the number of its camera, as in
     // CameraDescription.
     struct CameraData {
@@ -120,13 +114,12 @@ struct DatasetReport {
     bool hasMultiImageCaptures = false;
     bool hasRigImages = false;
     std::optional<bool> multiImageCaptures;
-    bool weatherConditionRelevant = false;
     bool radiometricCorrectionPossible = false;
+    std::vector<CorrectionTypeCompatibility> correctionTypeCompatibility;
     // 0 none found; 1 found and used; 2 found, not for all cameras; 3 reflectance factors missing.
     std::uint32_t reflectanceTargetStatus = 0;
     std::vector<std::string> reflectanceTargetTypes;
-    // Every camera of every rig in (rig, camera) order.
-    std::vector<RigCameraCorrection> rigCameraCorrections;
+    bool weatherConditionRelevant = false;
     std::vector<std::string> missingThermalCalibrationSerials;
     bool panSharpeningPossible = false;
     bool independentRigAlignmentNeeded = false;

@@ -44,9 +44,6 @@ struct DatasetReportSources {
     RigMap rigs;
 };
 
-// The correction type of every camera of every rig ("none" for a camera without one), with its bands.
-std::vector<DatasetReport::RigCameraCorrection> rigCameraCorrections(const RigMap& rigs,
-                                                                     const CorrectionTypes& correctionTypes);
 DatasetReport::CameraDescription makeCameraDescription(const kwarel::cameracreation::CaptureImage& image);
 DatasetReport::CaptureData makeCaptureData(const ReportCapture& capture,
                                            std::vector<DatasetReport::CameraDescription> cameras, bool supported);

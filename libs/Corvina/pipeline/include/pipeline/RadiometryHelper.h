@@ -4,6 +4,7 @@
 #include "geocamera/Rig.h"
 #include "cameracreation/ImageBands.h"
 #include "image/BandType.h"
+#include "pipeline/CorrectionTypeCompatibility.h"
 #include "pipeline/GraphModel.h"
 #include "radiometry/CorrectionTypeEstimation.h"
 #include "radiometry/TargetExamination.h"
@@ -29,12 +30,6 @@ using TargetResults = std::vector<kwarel::radiometry::optical::CandidateCapture>
 // Camera UID -> the rig camera it is.
 using CameraTable = std::unordered_map<std::uint64_t, geocamera::RigCameraId>;
 using RigMap = std::map<std::uint64_t, rig::Rig>;
-
-struct CorrectionTypeCompatibility {
-    std::string correctionType;
-    bool usingReflectanceTarget = false;
-    std::vector<geocamera::RigCameraId> cameras;
-};
 
 // The application's enum of the same name carries the same numbers.
 enum class ReflectanceTargetDetectionType : std::int32_t {

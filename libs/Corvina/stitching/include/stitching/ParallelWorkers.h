@@ -47,9 +47,8 @@ template <class Work>
 void parallelForEach(const utils::ProgressCallback& progress, std::size_t threads, const std::vector<std::size_t>& ids,
                      const Work& work)
 {
-    utils::parallelForEach(
-        progress, threads, ids.begin(), ids.end(), [&work] { return work; },
-        [](Work& own, std::size_t id) { own(id); });
+    Work context = work;
+    utils::parallel_detail::runForEach(progress, threads, ids.begin(), ids.end(), context);
 }
 
 } // namespace corv::stitching

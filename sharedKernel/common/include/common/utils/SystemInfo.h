@@ -24,6 +24,9 @@ namespace SystemInfo {
 QString cpuDescription();
 int cpuCount();
 int threadCount();
+// The time estimate's names for the processor packages and the logical processors.
+inline int processorPackageCount() { return cpuCount(); }
+inline int logicalProcessorCount() { return threadCount(); }
 // Bytes.
 std::uint64_t availablePhysicalMemory();
 std::uint64_t totalPhysicalMemory();
