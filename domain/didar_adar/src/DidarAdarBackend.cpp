@@ -105,6 +105,7 @@ struct DidarAdarBackend::Preparation {
     std::unique_ptr<ImageLayer> layer;
     QString annotationCopy;
     std::shared_ptr<corv::didaradar::DidarAdarFeatures> features;
+    QPointer<DidarAdarBackend> owner;
 
     // The feature computation runs on the background pool and finishes the prepare task; once
     // the run is closed (the tool leaves or starts over) no computation starts any more.
@@ -449,13 +450,18 @@ void DidarAdarBackend::goToNextState()
 
 void DidarAdarBackend::setupGridSetupHandler()
 {
-    m_layerImagePath = currentLayerPath();
+    // The selected layer's GeoTIFF until a run has put the trimmed copy in its place.
+    if (m_temporaryLayerId.isNull() || !m_layerImage) {
+        ImageLayer* selected = selectedImageLayer();
+        m_layerImage = selected ? selected->geoTiffImage() : nullptr;
+    }
+    const QString layerPath = layerImagePath();
     corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaries = utils::boundaryGeometries(
         m_project, m_selectedBoundaries, selectedBoundaryItems());
     corv::geoimage::GeoImageTransform transform;
     try {
-        transform = boundaries.empty() ? corv::imageio::GeoTiffReader(m_layerImagePath.toStdString()).geoImageTransform()
-                                       : corv::geometryio::trimmedGeoImageTransform(m_layerImagePath.toStdString(),
+        transform = boundaries.empty() ? corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransform()
+                                       : corv::geometryio::trimmedGeoImageTransform(layerPath.toStdString(),
                                                                                     boundaries);
     } catch (const std::exception&) {
         // A layer file that cannot be read (or boundaries outside it) has no grid to offer; the
@@ -723,19 +729,12 @@ void DidarAdarBackend::visualizeModelInput()
 {
     Project* open = m_project;
     QObject* layer = open && !m_sourceLayerId.isNull() ? open->layer(m_sourceLayerId) : selectedImageLayer();
-    utils::visualizeModelInput(layer, m_layerImagePath, m_labels, m_gridDefinition);
+    utils::visualizeModelInput(layer, layerImagePath(), m_labels, m_gridDefinition);
 }
 
 // ---- preparation ----
 
-QString DidarAdarBackend::currentLayerPath() const
-{
-    if (!m_trimmedFilePath.isEmpty() && m_temporaryLayerId.isNull() == false)
-        return m_trimmedFilePath;
-    ImageLayer* layer = selectedImageLayer();
-    const auto image = layer ? layer->geoTiffImage() : nullptr;
-    return image ? image->sourcePath() : QString();
-}
+QString DidarAdarBackend::layerImagePath() const { return m_layerImage ? m_layerImage->sourcePath() : QString(); }
 
 bool DidarAdarBackend::isPreparing() const { return m_workflow && m_workflow->isRunning(); }
 
@@ -751,15 +750,15 @@ QString trimmedFileLocation(const QUuid& fileId) { return ApplicationPaths::proj
 
 void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& boundaries)
 {
-    // A new run replaces the previous one; its temporary layer goes with it (Continue pressed
-    // again after a run would otherwise leave the first run's trimmed layer in the project).
-    removeTemporaryLayer();
     trimmedFileId = QUuid::createUuid();
+    // The previous run starts no computation any more; its workflow goes below.
+    if (m_preparation)
+        m_preparation->close();
     auto prep = std::make_shared<Preparation>();
     prep->fileId = trimmedFileId;
     prep->fileName = trimmedFileName(trimmedFileId);
     prep->path = trimmedFileLocation(trimmedFileId);
-    m_trimmedFilePath = prep->path;
+    prep->owner = this;
     // What the tasks need of the layer and the project is copied here, on the GUI thread, where
     // the layer's statistics for the analytics are read too.
     Project* open = m_project;
@@ -767,7 +766,8 @@ void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv:
     if (source && open) {
         m_sourceLayerId = source->id();
         prep->source = utils::LayerCopySource::of(*source, *open);
-        prep->source.sourcePath = m_layerImagePath.isEmpty() ? prep->source.sourcePath : m_layerImagePath;
+        if (m_layerImage)
+            prep->source.sourcePath = m_layerImage->sourcePath();
         prep->rendering.colorMap = utils::indexColorMapData(*source, true);
         prep->rendering.composite = source->falseColorComposite();
         prep->haveSource = true;
@@ -790,20 +790,12 @@ void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv:
     // Trim: the layer's GeoTIFF (or the previous run's trimmed file) cut to the boundaries.
     auto trim = m_workflow->addTask(WorkflowTaskOptions{0.33f, true, true}, [prep](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Trimming\u2026"));
-        if (!prep->haveSource) {
-            CORV_LOG(corv::log::Error) << kNoImageLayer;
-            return false;
-        }
-        prep->trimCode = utils::trimLayerToBoundaries(prep->source.sourcePath, prep->boundaries, prep->path,
-                                                      task.progressCallback());
-        // The notification names the case: boundaries that miss the layer, or a trim that failed
-        // otherwise (a file that cannot be read or written); the latter reported as boundaries
-        // missing the layer would send the user to redraw boundaries that are right.
+        prep->trimCode = prep->haveSource ? utils::trimLayerToBoundaries(prep->source.sourcePath, prep->boundaries,
+                                                                         prep->path, task.progressCallback())
+                                          : 2;
         if (prep->trimCode != 0 && !task.isCanceled())
-            NotificationService::instance()->notify(notification::Type::ERROR,
-                                                    prep->trimCode == 1 ? notification::Code::TRIM_LAYER_NO_INTERSECT
-                                                                        : notification::Code::TRIM_LAYERS_FAILED);
-        return !task.isCanceled() && prep->trimCode == 0;
+            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::TRIM_LAYER_NO_INTERSECT);
+        return prep->trimCode == 0;
     });
     // Prepare: the trimmed layer's record, then the feature computation on the background pool,
     // which finishes this task.
@@ -828,8 +820,16 @@ void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv:
     // Overviews: built on the trimmed file, then its layer on the record.
     features->then(WorkflowTaskOptions{0.33f, true, true}, [prep](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Creating overviews\u2026"));
-        return prep->record && utils::createTrimmedLayer(prep->source, prep->path, *prep->record, task.progressCallback(),
-                                                         [&task] { return task.isCanceled(); }, prep->layer);
+        if (!prep->record || !utils::createTrimmedLayer(prep->source, prep->path, *prep->record, task.progressCallback(),
+                                                        [&task] { return task.isCanceled(); }, prep->layer))
+            return false;
+        // The project belongs to the GUI thread: the layer joins it there, before the end of the
+        // workflow is reported there.
+        QMetaObject::invokeMethod(prep->owner, [prep] {
+            if (prep->owner)
+                prep->owner->addTemporaryLayer(prep);
+        }, Qt::QueuedConnection);
+        return true;
     });
     m_workflow->start();
 }
@@ -904,6 +904,26 @@ bool DidarAdarBackend::computeFeatures(Preparation& prep, const std::function<bo
     return prep.features != nullptr;
 }
 
+void DidarAdarBackend::addTemporaryLayer(const std::shared_ptr<Preparation>& prep)
+{
+    Project* open = m_project;
+    // A run that was replaced or undone meanwhile adds nothing.
+    if (prep != m_preparation || !prep->layer || !open)
+        return;
+    {
+        QMutexLocker lock(&prep->mutex);
+        if (prep->closed)
+            return;
+    }
+    // A cancelled run may have left its layer behind; it would stay in the project for good once
+    // the new one takes its place.
+    if (!m_temporaryLayerId.isNull() && open->layer(m_temporaryLayerId))
+        open->removeLayer(m_temporaryLayerId);
+    ImageLayer* layer = prep->layer.release();
+    open->addLayer(layer);
+    m_temporaryLayerId = layer->id();
+}
+
 void DidarAdarBackend::onWorkflowFinished()
 {
     if (!m_workflow || !m_preparation)
@@ -911,21 +931,24 @@ void DidarAdarBackend::onWorkflowFinished()
     const auto prep = m_preparation;
     const WorkflowReport& report = m_workflow->report();
     Project* open = m_project;
-    if (report.result() != application::Result::SUCCESS || !prep->layer || !prep->features || !open) {
+    if (report.result() == application::Result::SUCCESS)
+        addTemporaryLayer(prep);
+    auto* temporary = open && !m_temporaryLayerId.isNull()
+                          ? qobject_cast<AbstractLayerWithImage*>(open->layer(m_temporaryLayerId))
+                          : nullptr;
+    if (report.result() != application::Result::SUCCESS || !temporary || !prep->features) {
         CORV_LOG(corv::log::Warning) << "Feature computation failed or canceled";
         if (prep->layer && prep->layer->imageManager())
             prep->layer->imageManager()->removeGeoTiffImage(prep->layer->id());
         prep->layer.reset();
-        utils::deleteTrimmedFiles(m_trimmedFilePath, prep->annotationCopy);
-        m_trimmedFilePath.clear();
+        // Only a run that left no layer in the project takes its files with it.
+        if (m_temporaryLayerId.isNull())
+            utils::deleteTrimmedFiles(prep->path, prep->annotationCopy);
         emit preparationFinished(false);
         return;
     }
-    ImageLayer* layer = prep->layer.release();
-    m_temporaryLayerId = layer->id();
-    open->addLayer(layer);
     open->setSelectedLayer(m_temporaryLayerId);
-    m_layerImagePath = m_trimmedFilePath;
+    m_layerImage = temporary->geoTiffImage();
     m_features = prep->features;
     publishCellsWithFeatures();
     switchToState(MagicToolState::SEARCH_TERM);
@@ -985,8 +1008,8 @@ void DidarAdarBackend::removeTemporaryLayer()
             m_temporaryLayerId = QUuid();
         }
     }
-    utils::deleteTrimmedFiles(m_trimmedFilePath, annotationCopy);
-    m_trimmedFilePath.clear();
+    if (!trimmedFileId.isNull())
+        utils::deleteTrimmedFiles(trimmedFileLocation(trimmedFileId), annotationCopy);
 }
 
 // ---- leaving ----

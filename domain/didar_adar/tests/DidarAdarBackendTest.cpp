@@ -251,7 +251,7 @@ TEST_F(DidarAdarBackendTest, TheWholeRoadFromLayerToResult)
     EXPECT_EQ(backend->state(), MagicToolState::SEARCH_TERM);
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore + 1);
     EXPECT_EQ(project->selectedLayer()->id(), backend->temporaryLayerId());
-    const QString trimmed = backend->trimmedFilePath();
+    const QString trimmed = backend->layerImagePath();
     EXPECT_TRUE(QFileInfo(trimmed).fileName().startsWith("temporary_trimmed_layer{"));
     EXPECT_TRUE(QFile::exists(trimmed));
     // Every cell inside the raster got features, and only those are valid.
@@ -444,7 +444,6 @@ TEST_F(DidarAdarBackendTest, AFailingFeatureComputationEndsTheRunInTheGridStep)
     EXPECT_FALSE(prepare(backend, 3.0));
     EXPECT_EQ(backend.state(), MagicToolState::GRID_SETUP);
     EXPECT_FALSE(backend.isPreparing());
-    EXPECT_TRUE(backend.trimmedFilePath().isEmpty());
     EXPECT_TRUE(QDir(data).entryList({"temporary_trimmed_layer*"}).isEmpty());
     // Continue may be pressed again with a usable cell size.
     backend.gridSetupHandler()->setCellSize(3.2);

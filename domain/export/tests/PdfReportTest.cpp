@@ -34,6 +34,9 @@ struct ReportTablePrinterProbe {
     static QList<int> rowHeights(const ReportTablePrinter& p) { return p.rowHeightsPx; }
     static bool isNumber(const QString& text) { return ReportTablePrinter::isNumber(text); }
 };
+struct ReportSectionProbe {
+    static QSharedPointer<qthelpers::PaintedText> titleItem(const ReportSection& section) { return section.title; }
+};
 } // namespace corv::reporting
 
 namespace {
@@ -342,15 +345,15 @@ TEST_F(PdfReport, TitleIsOneLineAndElidedAfterTwo)
     const auto settings = ReportPageSettings::forPageSize(QPageSize(QPageSize::A4));
     ReportSection section(&settings);
     section.setTitle(QStringLiteral("first\nsecond"));
-    EXPECT_EQ(section.titleItem()->text(), QStringLiteral("first second"));
+    EXPECT_EQ(ReportSectionProbe::titleItem(section)->text(), QStringLiteral("first second"));
     section.setTitle(QString(400, QLatin1Char('w')).replace(QRegularExpression("(w{9})"), "\\1 "));
     section.updateItemSizes(300, &painter);
-    EXPECT_TRUE(section.titleItem()->elidedText().endsWith(QChar(0x2026)));
-    const int lineHeight = QFontMetrics(section.titleItem()->font(), &image).lineSpacing();
-    EXPECT_LE(section.titleItem()->size().height(), 2 * lineHeight + 2);
-    EXPECT_EQ(section.titleItem()->boxSize().width(), 491 - 77);
+    EXPECT_TRUE(ReportSectionProbe::titleItem(section)->elidedText().endsWith(QChar(0x2026)));
+    const int lineHeight = QFontMetrics(ReportSectionProbe::titleItem(section)->font(), &image).lineSpacing();
+    EXPECT_LE(ReportSectionProbe::titleItem(section)->size().height(), 2 * lineHeight + 2);
+    EXPECT_EQ(ReportSectionProbe::titleItem(section)->boxSize().width(), 491 - 77);
     const int subtitleY = section.layoutItems(image.rect(), 300, &painter);
-    EXPECT_EQ(subtitleY, 52 + qRound(section.titleItem()->size().height() * 72.0 / 300) + 5);
+    EXPECT_EQ(subtitleY, 52 + qRound(ReportSectionProbe::titleItem(section)->size().height() * 72.0 / 300) + 5);
 }
 
 // The sections' geometry and items, which only their own layout reads.

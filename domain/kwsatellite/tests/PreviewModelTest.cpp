@@ -1,3 +1,4 @@
+#include "PreviewModelTestAccess.h"
 #include "KwSatelliteAPITestAccess.h"
 #include "PreviewFixtures.h"
 #include "SatelliteProjectFixture.h"
@@ -23,6 +24,7 @@ using kwsatellite::ImportMode;
 using kwsatellite::models::HDPreviewModel;
 using kwsatellite::models::PreviewBoundaries;
 using kwsatellite::models::PreviewModel;
+using kwsatellite::models::PreviewModelTestAccess;
 using kwsatellite::models::SDPreviewModel;
 
 namespace {
@@ -93,12 +95,12 @@ protected:
         satellite_testing::useService(service);
         manager = std::make_shared<kwsatellite::services::SatelliteDataManager>(&provider);
         kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*manager->api(), folder.path());
-        PreviewModel::setClockForTesting([] { return kNow; });
+        PreviewModelTestAccess::setClock([] { return kNow; });
         images = std::make_shared<ImageManager>();
     }
     void TearDown() override
     {
-        PreviewModel::setClockForTesting({});
+        PreviewModelTestAccess::setClock({});
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         manager.reset();
         SatelliteProjectTest::TearDown();

@@ -124,7 +124,7 @@ TEST(SatelliteDownloadWeights, FileDownloadsShareNineTenthsOfTheRunWhateverTheir
                                            {{withFiles({DataType::RGBN})}, 0.9f},
                                            {{withFiles({})}, 0.0f},
                                            {{nullptr, withFiles({DataType::NDVI, DataType::ALLBANDS, DataType::RGBN})}, 0.3f}})
-        EXPECT_FLOAT_EQ(SatelliteDataManager::fileTaskWeight(c.items), c.weight) << c.items.size();
+        EXPECT_FLOAT_EQ(Access::fileTaskWeight(c.items), c.weight) << c.items.size();
 }
 
 TEST_F(SatelliteDataManagerTest, CachedRangesAreTrimmedAndAnsweredWithoutTheService)

@@ -5,6 +5,7 @@
 namespace kwsatellite::services {
 // The data manager's search result cache, which only tests fill and read directly.
 struct SatelliteDataManagerTestAccess {
+    static float fileTaskWeight(const QList<api::OrderItemPtr>& items) { return SatelliteDataManager::fileTaskWeight(items); }
     static QList<api::SearchResultItemPtr> collectCachedItems(SatelliteDataManager& m, const QUuid& boundaryId,
                                                               api::Provider provider, QDate& date, const QDate& limit)
     {

@@ -1,3 +1,4 @@
+#include "ZonesStatisticsTestAccess.h"
 // An operation layer from its stored record over a real surface model, through migration, editing
 // with every tool and undo, areas and mean elevations, a base switch and removal, and a reload.
 #include "BaseLayerHandlerTestAccess.h"
@@ -58,13 +59,13 @@ protected:
         StorageProvider::setStorage(storage);
         tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(quick);
         tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
-        tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(quick);
+        ZonesStatisticsTestAccess::setDefaultSettlingInterval(quick);
     }
     void TearDown() override
     {
         tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(1000);
         tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
-        tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(500);
+        ZonesStatisticsTestAccess::setDefaultSettlingInterval(500);
         ProjectService::instance()->setCurrentProject(nullptr);
         StorageProvider::setStorage(nullptr);
     }

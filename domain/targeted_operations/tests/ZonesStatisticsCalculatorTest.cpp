@@ -1,3 +1,4 @@
+#include "ZonesStatisticsTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/helpers/ZonesStatisticsCalculator.h"
@@ -111,7 +112,7 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
                                 [](const auto& entry) { return entry.first != QtDebugMsg && entry.first != QtInfoMsg; }),
                   0);
     }
-    EXPECT_EQ(calculator.service()->lastOutcome(), StatisticsService::Outcome::Failed);
+    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*calculator.service()), StatisticsService::Outcome::Failed);
     EXPECT_TRUE(model->statisticsReady());
     EXPECT_FALSE(utils::hasValue(model->meanIndices()[0]));
 }
@@ -130,7 +131,7 @@ TEST_F(ZonesStatisticsCalculatorTest, CancelledRunKeepsTheListAndTheNeedForAnUpd
     calculator.setActive(false); // and cancels it
     ASSERT_TRUE(ready.wait(60000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(calculator.service()->lastOutcome(), StatisticsService::Outcome::Cancelled);
+    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*calculator.service()), StatisticsService::Outcome::Cancelled);
     EXPECT_TRUE(calculator.needsUpdate());
     EXPECT_FALSE(model->statisticsReady());
     // The next activation runs again and applies its result.

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <gdal.h>
@@ -24,6 +25,12 @@
 #include <optional>
 
 using corv::coordinates::LatLng;
+
+// A running calculation and its scaled temporary file.
+struct ZonationServiceTestAccess {
+    static bool isCalculating(const ZonationService& service) { return service.isCalculating(); }
+    static QString scaledFilePath(const ZonationService& service) { return service.scaledFilePath(); }
+};
 
 namespace {
 
@@ -68,12 +75,11 @@ protected:
     // Runs the calculation to its end; the zone image of the first preview lands in `image`.
     bool calculate(ZonationService& service, QImage& image, int& zoned, int& failed)
     {
-        QSignalSpy finished(&service, &ZonationService::calculationFinished);
         service.calculateTopsZonation([&image](const ZonationService::ZoneImageOperation& op) { op(image); },
                                       [&zoned](const auto&, const auto&) { ++zoned; }, [&failed] { ++failed; });
-        if (!service.isCalculating())
+        if (!ZonationServiceTestAccess::isCalculating(service))
             return false;
-        return finished.wait(120000);
+        return QTest::qWaitFor([&service] { return !ZonationServiceTestAccess::isCalculating(service); }, 120000);
     }
 
     // Opening a layer caches its histograms beside the file: the tests open a private copy.
@@ -127,7 +133,7 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(zoned, 1);
     EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
-    EXPECT_FALSE(QFile::exists(service.scaledFilePath()));
+    EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::scaledFilePath(service)));
     EXPECT_TRUE(service.trimmedFilePath().startsWith(data + "temporary_trimmed_layer_"));
     EXPECT_EQ(service.grid(), grid); // 3 cm pixels: no upscaling
     ASSERT_EQ(zones.size(), QSize(n, n));
@@ -309,7 +315,7 @@ TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndZonedInTheLayersOwnGrid)
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(zoned, 1);
     EXPECT_EQ(service.grid(), grid);
-    EXPECT_FALSE(QFile::exists(service.scaledFilePath()));
+    EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::scaledFilePath(service)));
     EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
     // 1 m cells over 1 m pixels: every cell holds about one pixel, all within the counted range,
     // and its centre lies on the layer inside the area (give or take a cell).

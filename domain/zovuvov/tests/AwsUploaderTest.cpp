@@ -19,6 +19,13 @@
 
 using sharetest::waitUntil;
 
+namespace cloud::api {
+struct ShareToCloudAPITestAccess {
+    static int runningUploads(const ShareToCloudAPI& api) { return ShareToCloudAPITestAccess::runningUploads(api); }
+};
+} // namespace cloud::api
+using cloud::api::ShareToCloudAPITestAccess;
+
 struct AwsUploaderProbe {
     static zovuvov::S3Endpoint endpoint(const AwsUploader& uploader) { return uploader.endpoint(); }
 };
@@ -283,13 +290,13 @@ TEST_F(AwsUploaderTest, CancelAndRefusedPartsEndTheUploadOnce)
         outcome = ok;
     }, {});
     ASSERT_TRUE(waitUntil([&] { return !stub.requests("PUT").empty(); }));
-    ASSERT_TRUE(waitUntil([&] { return api.runningUploads() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return ShareToCloudAPITestAccess::runningUploads(api) == 1; }));
     context.reset();
     ASSERT_TRUE(waitUntil([&] { return calls > 0; }, 30000));
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(outcome);
-    ASSERT_TRUE(waitUntil([&] { return api.runningUploads() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return ShareToCloudAPITestAccess::runningUploads(api) == 0; }));
     EXPECT_EQ(stub.requests("POST").size(), 1u);  // never completed
     // A cancel is no transfer error: nothing is logged for it, and nothing more is sent.
     EXPECT_FALSE(log.contains("AWSUploader: error while transfering.")) << log.text();

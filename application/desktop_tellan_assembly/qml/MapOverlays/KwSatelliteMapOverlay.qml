@@ -2,7 +2,6 @@ import QtQuick
 import Theme 1.0
 import Tillora.MapView
 import com.kwarel.KwSatellite
-import "../Workspace/MapOverlays"
 
 // The satellite import state's overlay: the preview of the date under inspection on the map, the
 // outlines of the area of interest (the boundary, its convex hull and its buffer) and the
@@ -18,13 +17,6 @@ MapItemGroup {
 
     width: map ? map.width : 0
     height: map ? map.height : 0
-
-    MapImage {
-        objectName: "satellitePreviewMapImage"
-        map: root.map
-        mapImageData: satelliteImage.imageData
-        colorMapData: satelliteImage.colorMapData
-    }
 
     // One outline per polygon of the area's geometry; the hull and the buffer dashed.
     component Outline: Repeater {

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+class GeoTiffImage;
 class Workflow;
 class WorkflowTask;
 
@@ -219,7 +220,7 @@ public:
     QString searchTerm() const { return m_searchTerm; }
     const Labels& labels() const { return m_labels; }
     std::shared_ptr<const corv::image::GridDefinition> gridDefinition() const { return m_gridDefinition; }
-    QString layerImagePath() const { return m_layerImagePath; }
+    QString layerImagePath() const;
     enums::MagicToolExportType exportType() const { return m_exportType; }
     int cellsWithFeatures() const { return m_cellsWithFeatures; }
     int positiveEditCount() const { return m_positiveEditCount; }
@@ -233,8 +234,6 @@ public:
     std::shared_ptr<const corv::didaradar::DidarAdarFeatures> features() const { return m_features; }
     // True while the preparation workflow runs.
     bool isPreparing() const;
-    // The trimmed file of the current run (empty before the first run).
-    QString trimmedFilePath() const { return m_trimmedFilePath; }
 
 public slots:
     void setGridDefinition(std::shared_ptr<const corv::image::GridDefinition> gridDefinition);
@@ -293,7 +292,8 @@ private:
     void publishCellsWithFeatures();
     void storeOptInData(bool enabled);
     QImage* predictionImage() const;
-    QString currentLayerPath() const;
+    // Adds the run's trimmed layer to the project, on the GUI thread, once its overviews are built.
+    void addTemporaryLayer(const std::shared_ptr<Preparation>& preparation);
     void deleteTrimmedFiles(const QString& path) const;
 
     QPointer<Project> m_project;
@@ -301,7 +301,7 @@ private:
     corv::image::ShaderTextureImageProvider* m_imageProvider = nullptr;
     std::unique_ptr<corv::image::ShaderTextureImageProvider> m_ownProvider;
     enums::MagicToolState m_state = enums::MagicToolState::LAYER_SELECTION;
-    QString m_layerImagePath;
+    std::shared_ptr<GeoTiffImage> m_layerImage;
     std::shared_ptr<const corv::image::GridDefinition> m_gridDefinition;
     std::shared_ptr<corv::image::GridRenderBackend> m_gridRenderBackend;
     std::shared_ptr<corv::didaradar::DidarAdarFeatures> m_features;
@@ -336,7 +336,6 @@ private:
     QUuid m_temporaryLayerId;
     QUuid trimmedFileId;
     QUuid m_sourceLayerId;
-    QString m_trimmedFilePath;
     bool m_userConsentVisible = false;
     data::storage::GridSettings m_gridSettings;
     QElapsedTimer featureTimer;

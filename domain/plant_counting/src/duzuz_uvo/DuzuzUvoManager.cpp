@@ -11,8 +11,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMetaObject>
+#include <QMutexLocker>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace plant_counting::duzuz_uvo {
 
@@ -42,7 +44,11 @@ DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::Authenticati
 
 DuzuzUvoManager::~DuzuzUvoManager() = default;
 
-int DuzuzUvoManager::queuedCount() const { return queue.size(); }
+int DuzuzUvoManager::queuedCount() const
+{
+    QMutexLocker lock(&queueMutex);
+    return static_cast<int>(queue.size());
+}
 
 void DuzuzUvoManager::scheduleUpdate()
 {
@@ -51,19 +57,11 @@ void DuzuzUvoManager::scheduleUpdate()
 
 void DuzuzUvoManager::start()
 {
-    // start() is called from the GUI thread while the manager lives on its own thread: the loading is
-    // posted to the manager's thread, so the queue, the current dataset and the registry are never
-    // touched from two threads at once.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (started)
-                return;
-            started = true;
-            CORV_LOG(corv::log::Info) << kLog << "Started";
-            loadUnfinished();
-        },
-        Qt::AutoConnection);
+    if (started)
+        return;
+    started = true;
+    CORV_LOG(corv::log::Info) << kLog << "Started";
+    loadUnfinished();
 }
 
 void DuzuzUvoManager::loadUnfinished()
@@ -79,7 +77,10 @@ void DuzuzUvoManager::loadUnfinished()
         requeueOrExpire(std::make_shared<DuzuzUvoDataset>(std::move(*dataset)));
     }
     cleanOrphanedTiles(folder);
-    CORV_LOG(corv::log::Info) << kLog << "Found " << queue.size() << " unfinished datasets";
+    {
+        QMutexLocker lock(&queueMutex);
+        CORV_LOG(corv::log::Info) << kLog << "Found " << queue.size() << " unfinished datasets";
+    }
     scheduleUpdate();
 }
 
@@ -89,6 +90,7 @@ void DuzuzUvoManager::requeueOrExpire(const std::shared_ptr<DuzuzUvoDataset>& da
         expire(dataset);
         return;
     }
+    QMutexLocker lock(&queueMutex);
     queue.append(dataset);
 }
 
@@ -139,10 +141,12 @@ void DuzuzUvoManager::discardGenerated(const DuzuzUvoDataset& dataset)
 void DuzuzUvoManager::cleanOrphanedTiles(const QString& folder)
 {
     QSet<QString> referenced;
-    queue.forEach([&referenced](const std::shared_ptr<DuzuzUvoDataset>& dataset) {
-        for (const QString& path : dataset->tileFilePaths())
-            referenced.insert(path);
-    });
+    {
+        QMutexLocker lock(&queueMutex);
+        for (const std::shared_ptr<DuzuzUvoDataset>& dataset : queue)
+            for (const QString& path : dataset->tileFilePaths())
+                referenced.insert(path);
+    }
     if (currentDataset)
         for (const QString& path : currentDataset->tileFilePaths())
             referenced.insert(path);
@@ -162,8 +166,11 @@ void DuzuzUvoManager::onGenerationFinished(DuzuzUvoDataset dataset)
         discardGenerated(dataset);
         return;
     }
-    const int queued = queue.append(std::make_shared<DuzuzUvoDataset>(dataset));
-    CORV_LOG(corv::log::Debug) << kLog << "Dataset queued for upload, queue size: " << queued;
+    {
+        QMutexLocker lock(&queueMutex);
+        queue.append(std::make_shared<DuzuzUvoDataset>(dataset));
+        CORV_LOG(corv::log::Debug) << kLog << "Dataset queued for upload, queue size: " << queue.size();
+    }
     registry->unregisterFiles(dataset.tileFilePaths());
     scheduleUpdate();
 }
@@ -174,20 +181,55 @@ void DuzuzUvoManager::processQueue()
 {
     if (!PlantCountingSettings::instance()->duzuzUvoAvailable())
         return;
-    upload::processUploadQueue(this, schedule, queue, sessionValidationService.data(), kLog,
-                               "Only datasets of other users are queued",
-                               [this](const QString& userId) { startNextUpload(userId); });
+    if (uploadInProgress || retryScheduled || sessionCheckInProgress)
+        return;
+    {
+        QMutexLocker lock(&queueMutex);
+        if (queue.isEmpty())
+            return;
+    }
+    if (sessionValidationService && login::isAccessTokenExpiringSoon())
+        return;
+    const QString userId = cloud::entities::UserInfo::fromSettings().uuid();
+    if (!anyQueuedOwnedBy(userId)) {
+        CORV_LOG(corv::log::Debug) << kLog << "Only datasets of other users are queued";
+        return;
+    }
+    if (sessionValidationService) {
+        sessionCheckInProgress.exchange(true);
+        sessionValidationService->trySilentRefresh(this, [this, userId](bool valid) {
+            sessionCheckInProgress.exchange(false);
+            if (valid)
+                startNextUpload(userId);
+        });
+        return;
+    }
+    startNextUpload(userId);
+}
+
+bool DuzuzUvoManager::anyQueuedOwnedBy(const QString& userId)
+{
+    QMutexLocker lock(&queueMutex);
+    for (const std::shared_ptr<DuzuzUvoDataset>& dataset : queue)
+        if (dataset->isOwnedBy(userId))
+            return true;
+    return false;
 }
 
 void DuzuzUvoManager::startNextUpload(const QString& userId)
 {
-    if (schedule.uploadInProgress || schedule.retryScheduled)
+    if (uploadInProgress || retryScheduled)
         return;
-    std::optional<std::shared_ptr<DuzuzUvoDataset>> next = queue.takeFirstOwnedBy(userId);
-    if (!next)
-        return;
-    currentDataset = *next;
-    schedule.uploadInProgress = true;
+    {
+        QMutexLocker lock(&queueMutex);
+        auto it = std::find_if(queue.begin(), queue.end(),
+                               [&userId](const std::shared_ptr<DuzuzUvoDataset>& dataset) { return dataset->isOwnedBy(userId); });
+        if (it == queue.end())
+            return;
+        currentDataset = *it;
+        queue.erase(it);
+    }
+    uploadInProgress.exchange(true);
     CORV_LOG(corv::log::Info) << kLog << "Processing dataset: " << braced(currentDataset->id);
     uploader->uploadDataset(*currentDataset);
     scheduleUpdate();
@@ -211,20 +253,22 @@ void DuzuzUvoManager::onUploadFinished(QUuid datasetId, bool success)
             CORV_LOG(corv::log::Info) << kLog << "Dataset uploaded successfully: " << braced(datasetId);
             clearDataset(*currentDataset);
         }
-        schedule.uploadInProgress = false;
+        uploadInProgress.exchange(false);
         scheduleUpdate();
         return;
     }
     CORV_LOG(corv::log::Error) << kLog << "Dataset upload failed: " << braced(datasetId);
-    schedule.scheduleRetry(this, retryDelayMs, [this] { onRetryTimeout(); });
+    if (retryScheduled.exchange(true))
+        return;
+    QTimer::singleShot(retryDelayMs, this, &DuzuzUvoManager::onRetryTimeout);
 }
 
 void DuzuzUvoManager::onRetryTimeout()
 {
-    schedule.retryScheduled = false;
+    retryScheduled.exchange(false);
     if (currentDataset)
         requeueOrExpire(currentDataset);
-    schedule.uploadInProgress = false;
+    uploadInProgress.exchange(false);
     scheduleUpdate();
 }
 

@@ -16,6 +16,8 @@
 #include <QGeoPath>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTransform>
 #include <QVariantMap>
 
@@ -31,6 +33,15 @@ QGeoCoordinate gridCorner(const corv::image::GridDefinition& grid, double x, dou
 {
     const auto position = grid.pixelToGeoCoordinate(x, y);
     return {position.latitude, position.longitude};
+}
+
+// False under the software scene graph (the offscreen and minimal platforms have no other): it
+// leaves shader effects out, so nothing of the zones would show.
+bool sceneGraphDrawsShaderEffects()
+{
+    QQuickWindow probe;
+    const QSGRendererInterface* graphics = probe.rendererInterface();
+    return graphics && QSGRendererInterface::isApiRhiBased(graphics->graphicsApi());
 }
 
 } // namespace
@@ -121,12 +132,12 @@ std::optional<QImage> TOpsMapRenderer::renderZoneOverlay(const ZoneOverlayParame
         }
         auto* provider = new tops::services::ShaderTextureImageProvider(
             QString::fromLatin1(tops::services::ShaderTextureImageProvider::offscreenProviderName));
-        tops::helpers::OffscreenQMLRenderer renderer;
-        renderer.addImageProvider(provider->providerName(), provider);
-        // The software scene graph leaves the shader effects out: nothing of the zones would show.
-        if (!renderer.drawsShaderEffects()) {
+        if (!sceneGraphDrawsShaderEffects()) {
+            delete provider;
             return;
         }
+        tops::helpers::OffscreenQMLRenderer renderer;
+        renderer.addImageProvider(provider->providerName(), provider);
         // Declared after the renderer, so gone before its engine deletes the provider.
         const corv::image::ShaderTextureImageSource zoneSource(provider, parameters.zoneImage);
         const corv::image::ShaderTextureImageSource colorMapSource(provider, parameters.colorMapImage);

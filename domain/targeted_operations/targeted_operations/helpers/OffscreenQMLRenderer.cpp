@@ -5,7 +5,6 @@
 #include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QSurfaceFormat>
 #include <QUrl>
 
@@ -56,12 +55,6 @@ bool OffscreenQMLRenderer::load(const QString& url, const QSize& size, const QVa
     item->setSize(size);
     m_items.append(item);
     return true;
-}
-
-bool OffscreenQMLRenderer::drawsShaderEffects() const
-{
-    const QSGRendererInterface* graphics = m_window->rendererInterface();
-    return graphics && QSGRendererInterface::isApiRhiBased(graphics->graphicsApi());
 }
 
 QImage OffscreenQMLRenderer::render(const QSize& size, float scale)

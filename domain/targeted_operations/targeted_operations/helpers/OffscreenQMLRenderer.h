@@ -32,9 +32,6 @@ public:
     // False when the file cannot be loaded or its root object is no item.
     bool load(const QString& url, const QSize& size, const QVariantMap& initialProperties);
     QImage render(const QSize& size, float scale);
-    // False under the software scene graph (the offscreen and minimal platforms have no other):
-    // it leaves shader effects out and draws on an opaque background.
-    bool drawsShaderEffects() const;
 
 private:
     QQuickWindow* m_window = nullptr;

@@ -23,6 +23,10 @@ class GridDefinition;
 namespace tops::services {
 class ZonesGridImageManager;
 }
+namespace tops::helpers {
+class ZonesStatisticsCalculator;
+}
+struct ZonesStatisticsTestAccess;
 
 // Runs one zone statistics computation in the background; it can be cancelled and says how it ended.
 class StatisticsService : public QObject {
@@ -43,15 +47,19 @@ public:
     void waitForFinished() { m_watcher.waitForFinished(); }
     // Means of the last completed run per zone value (the no-value mark without counted values).
     void meanIndicesByZone(std::unordered_map<int, double>& out) const;
-    Outcome lastOutcome() const { return m_outcome; }
-    // Takes over the result of a finished run (done on the finish signal; callers that waited for
-    // the run call it themselves).
-    void adoptFinishedRun();
 
 signals:
     void statisticsReady();
 
 private:
+    // The calculator reads how a run ended and adopts a run it waited for; tests read the outcome.
+    friend class tops::helpers::ZonesStatisticsCalculator;
+    friend struct ZonesStatisticsTestAccess;
+    Outcome lastOutcome() const { return m_outcome; }
+    // Takes over the result of a finished run (done on the finish signal; callers that waited for
+    // the run call it themselves).
+    void adoptFinishedRun();
+
     // The run's progress callback: reports to the stored progress function and stops the run once
     // a cancel was asked for.
     std::function<bool(float)> cancelProgressCallback();
@@ -86,7 +94,6 @@ public:
     void calculateSynchronously(const std::function<void(float)>& progress);
     bool needsUpdate() const { return m_needsUpdate; }
     StatisticsService* service() const { return m_service; }
-    static void setDefaultSettlingInterval(int milliseconds) { defaultSettlingMs = milliseconds; }
 
 signals:
     void activeChanged();
@@ -95,6 +102,9 @@ private slots:
     void asyncUpdate();
 
 private:
+    // Tests shorten the settling interval.
+    friend struct ::ZonesStatisticsTestAccess;
+    static void setDefaultSettlingInterval(int milliseconds) { defaultSettlingMs = milliseconds; }
     void onZoneImageChanged();
     void onReady();
     void startRun();

@@ -41,10 +41,7 @@ public:
     bool checkAppliedAreaEmpty() const { return checkXagAreaEmpty(); }
     bool checkPointsExceeded() const { return checkAmazonePointLimit(); }
     void calculateXagZones(std::vector<ZoneGeometryRecord>& zones) const;
-    // Whether the service has the writers of the export type.
-    static bool supportsExportType(int exportType);
 
-    const entities::TOpsExportData& exportData() const { return *data; }
     QString temporaryFolderPath() const { return temporaryFolder.isValid() ? temporaryFolder.path() : QString(); }
     Workflow* currentWorkflow() const { return workflow.get(); }
 
@@ -52,6 +49,11 @@ signals:
     void exportFinished(const WorkflowReport& report);
 
 private:
+    // Tests read the settings an export was made with.
+    friend struct TOpsExportServiceTestAccess;
+    const entities::TOpsExportData& exportData() const { return *data; }
+    // Whether the service has the writers of the export type.
+    static bool supportsExportType(int exportType);
     void prepareWriters();
     bool copyResultToDestination(WorkflowTask& task);
     void finishAtOnce(const QString& message);

@@ -63,6 +63,13 @@ std::unique_ptr<TOpsExportData> dataWith(const tops_test::ExportField& field, in
 
 } // namespace
 
+namespace tops::entities {
+// The spray radius of one cell size.
+struct AmazoneShapefileGeneratorTestAccess {
+    static int sprayRadius(double cellSize) { return AmazoneShapefileGenerator::sprayRadius(cellSize); }
+};
+} // namespace tops::entities
+
 TEST(DJIShapefileGenerator, ZonePolygonsAreNamedByZoneAndNumber)
 {
     tops_test::ExportField field;
@@ -142,7 +149,7 @@ TEST(TopXGunShapefileGenerator, WritesBoundaryObstacleAndNoSprayAreas)
 
 TEST(AmazoneShapefileGenerator, OneSpotPerSprayedCellAtItsCentre)
 {
-    EXPECT_EQ(AmazoneShapefileGenerator::sprayRadius(1.0), 71);
+    EXPECT_EQ(AmazoneShapefileGeneratorTestAccess::sprayRadius(1.0), 71);
     tops_test::ExportField field;
     WriterRun<AmazoneShapefileGenerator> run(field.data(AMAZONE_SPOT_SPRAY));
     ASSERT_TRUE(run.ok);

@@ -55,7 +55,6 @@ public:
     void updateTopsZonation(const ZonationSettings& settings, const PreviewSettings& preview, ZoneImageSink sink,
                             OnZoned onZoned);
 
-    bool isCalculating() const { return m_calculating; }
     bool hasStatistics() const;
     const ZonationSettings& settings() const { return m_settings; }
     GridPtr grid() const;
@@ -63,13 +62,12 @@ public:
     const zonation::ZoneMap& zoneMap() const { return m_zoneMap; }
     // The per-run temporary files of the last calculation (removed when it ends).
     QString trimmedFilePath() const { return m_trimmedPath; }
-    QString scaledFilePath() const { return m_scaledPath; }
-
-signals:
-    // The background part of a calculation has ended (whatever its outcome).
-    void calculationFinished();
 
 private:
+    // Tests follow a running calculation and its scaled temporary file.
+    friend struct ZonationServiceTestAccess;
+    bool isCalculating() const { return m_calculating; }
+    QString scaledFilePath() const { return m_scaledPath; }
     struct RunState;
     void onCalculationFinished(const std::shared_ptr<RunState>& state, const ZoneImageSink& sink,
                                const OnZoned& onZoned, const OnFailed& onFailed);

@@ -169,7 +169,6 @@ void ZonationService::onCalculationFinished(const std::shared_ptr<RunState>& sta
     // Files a failed trim or an interrupted run left behind: each run has files of its own name,
     // which would otherwise pile up in the projects data folder.
     removeRunFiles();
-    emit calculationFinished();
     if (m_workflow && m_workflow->report().canceled > 0)
         return;
     // A failed computation is reported like a failed trim: rendering its empty result would show

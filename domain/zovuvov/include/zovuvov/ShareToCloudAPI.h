@@ -27,7 +27,6 @@ class ShareToCloudAPI : public QObject {
     Q_OBJECT
 public:
     static constexpr int kTimeoutMs = 60000;
-    static constexpr int kAnnotationChunkSize = 49;
 
     using StatusCallback = std::function<void(ShareToCloudStatus)>;
     using ProjectCallback = std::function<void(ShareToCloudStatus, const entities::CloudProjectData&)>;
@@ -54,10 +53,11 @@ public:
     void uploadFile(const QStringList& filePair, const entities::S3Credentials& credentials, QObject* context,
                     std::function<void(bool)> finished, std::function<bool(float)> progress);
 
-    // Uploads still running (read on the API's thread).
-    int runningUploads() const { return int(uploaders.size()); }
-
 private:
+    // Tests count the uploads still running (read on the API's thread).
+    friend struct ShareToCloudAPITestAccess;
+    int runningUploads() const { return int(uploaders.size()); }
+    static constexpr int kAnnotationChunkSize = 49;
     void uploadAnnotationsChunk(const QJsonArray& features, const CloudDataHelper::AttachmentPairs& attachments,
                                 int chunkIndex, QObject* context, AnnotationsCallback callback);
     std::shared_ptr<entities::CloudRequest> makeRequest(entities::CloudRequest::Method method, const QString& url,

@@ -3,8 +3,9 @@ import Theme 1.0
 import KwfWidgets 1.0
 import com.kwarel.KwSatellite
 
-// The preview of the date under inspection: its picture and colour map, which the map's image
-// item draws, and its caption at the top of the map while the project has a selected boundary.
+// The preview of the date under inspection: its picture and colour map go to the workspace's map
+// image item, which draws them on the map, and its caption sits at the top of the map while the
+// project has a selected boundary.
 Item {
     id: root
 
@@ -15,6 +16,28 @@ Item {
     readonly property var colorMapData: previewImage ? previewImage.colorMapData : null
     readonly property var project: AppManager.currentProject
     readonly property bool boundarySelected: project && project.boundaryModel ? !!project.boundaryModel.selectedItem : false
+    property var mapImage: null
+
+    // The map places its items only among its own children and those of its item groups, so the
+    // image item joins the group this item sits in, below the group's other items.
+    Component.onCompleted: {
+        if (!root.map || !root.parent)
+            return
+        const component = Qt.createComponent("qrc:/Workspace/MapOverlays/MapImage.qml")
+        if (component.status !== Component.Ready)
+            return
+        root.mapImage = component.createObject(root.parent, {
+            objectName: "satellitePreviewMapImage",
+            z: -1,
+            map: Qt.binding(() => root.map),
+            mapImageData: Qt.binding(() => root.imageData),
+            colorMapData: Qt.binding(() => root.colorMapData)
+        })
+    }
+    Component.onDestruction: {
+        if (root.mapImage)
+            root.mapImage.destroy()
+    }
 
     KwfLabelText {
         objectName: "satelliteImageCaption"

@@ -1,3 +1,4 @@
+#include "PreviewModelTestAccess.h"
 #include "SatellitePanelFixture.h"
 
 #include "TestProduct.h"
@@ -238,7 +239,7 @@ TEST_F(SatelliteModelTest, ASearchCancelledBeforeAnySuccessClearsTheSelection)
 
 TEST_F(SatelliteModelTest, ChangingTheResolutionWithSelectedDaysAsksFirst)
 {
-    models::PreviewModel::setClockForTesting([] { return QDateTime(QDate(2025, 3, 20), QTime(12, 0), Qt::UTC); });
+    models::PreviewModelTestAccess::setClock([] { return QDateTime(QDate(2025, 3, 20), QTime(12, 0), Qt::UTC); });
     service.reply("POST", "/api/v1/previews/", 200, R"([{"id":"5e000000-0000-4000-8000-000000000006",
         "acquisitionDatetime":"2025-03-12T10:00:00.000Z","metadata":{"cloudCoverage":4}}])");
     auto panel = panelOver(700.0);
@@ -267,7 +268,7 @@ TEST_F(SatelliteModelTest, ChangingTheResolutionWithSelectedDaysAsksFirst)
     EXPECT_EQ(confirmed.count(), 4);
     // The list is rebuilt for the new resolution and the boundary prepared again for it.
     ASSERT_TRUE(waitFor([&] { return qobject_cast<models::HDPreviewModel*>(controller.satelliteData()) != nullptr; }));
-    models::PreviewModel::setClockForTesting({});
+    models::PreviewModelTestAccess::setClock({});
 }
 
 TEST_F(SatelliteModelTest, AnImportRebuildsTheListOnTheFirstNewBoundaryOnly)

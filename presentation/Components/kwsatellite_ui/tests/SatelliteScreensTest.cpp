@@ -1,3 +1,4 @@
+#include "PreviewModelTestAccess.h"
 // The satellite panel, its dialogs and the orders list drawn under a display over the loopback
 // satellite-data service and driven with the mouse; screenshots land in "screenshots/satellite".
 #include "SatellitePanelFixture.h"
@@ -117,7 +118,7 @@ protected:
         service.reply("GET", "/api/v1/balance/" + kOrg.toStdString() + "/", 200,
                       "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":120}");
         service.reply("POST", "/api/v1/orders/estimate/", 200, "{\"estimate\":8}");
-        models::PreviewModel::setClockForTesting([] { return QDateTime(QDate(2024, 5, 25), QTime(12, 0), Qt::UTC); });
+        models::PreviewModelTestAccess::setClock([] { return QDateTime(QDate(2024, 5, 25), QTime(12, 0), Qt::UTC); });
 
         facade.currentProject = project().get();
         facade.authProvider = &provider;
@@ -135,7 +136,7 @@ protected:
     {
         window.reset();
         engine.reset();
-        models::PreviewModel::setClockForTesting({});
+        models::PreviewModelTestAccess::setClock({});
         if (!IsSkipped())
             SatelliteModelTest::TearDown();
     }

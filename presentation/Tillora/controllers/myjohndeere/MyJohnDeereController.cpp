@@ -108,8 +108,6 @@ MyJohnDeereController::~MyJohnDeereController()
     m_apiProvider.reset();
 }
 
-bool MyJohnDeereController::isConfigured() const { return myjohndeere::helpers::urlGenerator::isSignInConfigured(); }
-
 bool MyJohnDeereController::isAuthenticated() const { return m_authProvider && m_authProvider->isTokenValid(); }
 
 QUrl MyJohnDeereController::connectionUrl() const { return myjohndeere::helpers::urlGenerator::organizationConnectionUrl(); }
@@ -153,9 +151,9 @@ void MyJohnDeereController::authorize()
         CORV_LOG(corv::log::Error) << kLog << "Do not have authProvider! Cannot continue authorization.";
         return;
     }
-    // A build without the John Deere application credentials has no sign-in address: the browser
-    // would open an empty page and the local redirect would wait for nothing.
-    if (!isConfigured())
+    // The sign-in host and client are deployment settings, empty by default: without them the
+    // browser would open an empty page and the local redirect would wait for nothing.
+    if (!myjohndeere::helpers::urlGenerator::isSignInConfigured())
         return;
     m_authProvider->authorize();
 }
@@ -559,7 +557,6 @@ void MyJohnDeereController::resetUploadItems()
     m_layerToUpload.reset();
     m_prescriptionItem.reset();
     m_boundaryItem.reset();
-    emit uploadItemsChanged();
     if (!m_boundaries)
         return;
     m_boundaries->boundariesModel()->disconnect(this);
@@ -591,7 +588,6 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
     switch (type) {
     case entities::UploadDataType::LAYER: {
         m_layerToUpload = std::make_shared<entities::UploadLayer>(organizationId, fieldId, this);
-        emit uploadItemsChanged();
         if (m_project)
             replaceLayerList(m_project->layersModel(), LayersListFilterModel::MULTI_BAND_LAYERS);
         setSelectedLayer();
@@ -605,10 +601,7 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
         const auto* client = m_clients ? m_clients->selectedClient() : nullptr;
         const auto* farm = m_farms ? m_farms->selectedFarm() : nullptr;
         const auto* field = m_fields ? m_fields->selectedField() : nullptr;
-        if (!client || !farm || !field)
-            return;
         m_prescriptionItem = std::make_shared<entities::UploadPrescriptionItem>(organizationId, fieldId, this);
-        emit uploadItemsChanged();
         setOperationLayers();
         setSelectedOperation();
         if (layerList())
@@ -616,7 +609,8 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
                     &MyJohnDeereController::setSelectedOperation);
         else
             CORV_LOG(corv::log::Error) << kLog << "UploadPrescriptionItem and layer list are not exist.";
-        QString name = client->name + "_" + farm->name + "_" + field->name;
+        QString name = (client ? client->name : QString()) + "_" + (farm ? farm->name : QString()) + "_" +
+                       (field ? field->name : QString());
         if (OperationLayer* operation = m_prescriptionItem->operationLayer())
             name += "_" + QString(operation->displayName()).remove(QLatin1Char('_'));
         m_prescriptionItem->setShapefileName(name);
@@ -624,7 +618,6 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
     }
     case entities::UploadDataType::BOUNDARY: {
         m_boundaryItem = std::make_shared<entities::UploadBoundaryItem>(organizationId, fieldId, this);
-        emit uploadItemsChanged();
         if (m_boundaries) {
             connect(m_boundaries->boundariesModel(), &CheckableItemModel::itemCheckedChanged, this,
                     &MyJohnDeereController::setSelectedBoundary);

@@ -54,12 +54,9 @@ class MyJohnDeereController : public QObject {
     Q_PROPERTY(bool somelayersWereExcluded READ somelayersWereExcluded WRITE setSomelayersWereExcluded NOTIFY somelayersWereExcludedChanged)
     Q_PROPERTY(double selectedLayerRatio READ selectedLayerRatio WRITE setSelectedLayerRatio NOTIFY selectedLayerRatioChanged)
     Q_PROPERTY(QUrl connectionUrl READ connectionUrl CONSTANT)
-    // The entries are replaced by every upload choice: a constant property would leave the pages
-    // bound to the entry they first saw (or to none).
-    Q_PROPERTY(myjohndeere::entities::UploadLayer* layerToUpload READ layerToUpload NOTIFY uploadItemsChanged)
-    Q_PROPERTY(myjohndeere::entities::UploadPrescriptionItem* uploadPrescriptionItem READ uploadPrescriptionItem NOTIFY uploadItemsChanged)
-    Q_PROPERTY(myjohndeere::entities::UploadBoundaryItem* uploadBoundaryItem READ uploadBoundaryItem NOTIFY uploadItemsChanged)
-    Q_PROPERTY(bool isConfigured READ isConfigured CONSTANT)
+    Q_PROPERTY(myjohndeere::entities::UploadLayer* layerToUpload READ layerToUpload CONSTANT)
+    Q_PROPERTY(myjohndeere::entities::UploadPrescriptionItem* uploadPrescriptionItem READ uploadPrescriptionItem CONSTANT)
+    Q_PROPERTY(myjohndeere::entities::UploadBoundaryItem* uploadBoundaryItem READ uploadBoundaryItem CONSTANT)
 public:
     explicit MyJohnDeereController(QObject* parent = nullptr);
     ~MyJohnDeereController() override;
@@ -68,7 +65,6 @@ public:
     myjohndeere::models::ClientModel* clients() const { return m_clients; }
     myjohndeere::models::FarmModel* farms() const { return m_farms; }
     myjohndeere::models::FieldModel* fields() const { return m_fields; }
-    myjohndeere::models::PartnershipModel* partnerships() const { return m_partnerships; }
     BoundariesObstaclesController* boundaries() const { return m_boundaries.get(); }
     QAbstractItemModel* layers() const;
     bool somelayersWereExcluded() const { return m_somelayersWereExcluded; }
@@ -79,18 +75,12 @@ public:
     myjohndeere::entities::UploadLayer* layerToUpload() const { return m_layerToUpload.get(); }
     myjohndeere::entities::UploadPrescriptionItem* uploadPrescriptionItem() const { return m_prescriptionItem.get(); }
     myjohndeere::entities::UploadBoundaryItem* uploadBoundaryItem() const { return m_boundaryItem.get(); }
-    const QString& accountName() const { return m_accountName; }
-    const QStringList& mjdBoundaryNames() const { return m_mjdBoundaryNames; }
-    // The deployment names a sign-in host and client: without them nothing is sent anywhere.
-    bool isConfigured() const;
 
     bool isOnline() const { return m_isOnline; }
     bool isAuthProviderValid() const { return bool(m_authProvider); }
     bool isAuthenticated() const;
     bool areTargetsSelected() const;
     bool hasInvalidPermissions() const;
-    cloud::services::O2AuthenticationProvider* authProvider() const { return m_authProvider.get(); }
-    myjohndeere::services::ItemUploadManager* uploadManager() const { return m_uploadManager.get(); }
 
     Q_INVOKABLE void authorize();
     Q_INVOKABLE void logoutJohnDeere();
@@ -122,7 +112,6 @@ signals:
     void selectedLayerRatioChanged();
     void accountNameChanged(bool isLoggingOut = false);
     void mjdBoundaryNamesUpdated();
-    void uploadItemsChanged();
 
 private slots:
     void getAccountName();
@@ -141,6 +130,8 @@ private slots:
     void updateIsValidBoundaryName();
 
 private:
+    // Tests reach the sign-in seam, the account name and the field's boundary names.
+    friend struct MyJohnDeereControllerTestAccess;
     enum class Level { Organizations, Clients, Farms, Fields };
     std::shared_ptr<myjohndeere::api::UploadTargetAPI> targetApi() const;
     void loginFailed();

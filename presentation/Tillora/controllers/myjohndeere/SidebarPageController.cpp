@@ -56,9 +56,7 @@ bool SidebarPageController::canGoToNextPage() const
     if (!m_mjdController)
         return false;
     switch (m_pageState) {
-    // The sign-in client is a deployment setting, empty by default: without one there is nothing to
-    // connect with.
-    case SidebarPageState::LOGIN: return m_mjdController->isAuthProviderValid() && m_mjdController->isConfigured();
+    case SidebarPageState::LOGIN: return m_mjdController->isAuthProviderValid();
     case SidebarPageState::TARGET_SELECTION:
         return m_mjdController->isOnline() && m_mjdController->areTargetsSelected() && !m_mjdController->hasInvalidPermissions();
     case SidebarPageState::OPERATION_SELECTION:

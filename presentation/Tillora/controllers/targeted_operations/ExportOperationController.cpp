@@ -9,7 +9,6 @@
 #include "core/NotificationService.h"
 #include "export/checks/PrescriptionExportChecks.h"
 #include "export/utils/ExportHelpers.h"
-#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/GridSetupHandler.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
@@ -508,7 +507,6 @@ void ExportOperationController::exportOperation(const QUrl& path)
     const auto project = ProjectService::instance()->currentProject();
     const tops::common::ExportPaths paths{type, exportUrl.toLocalFile(), project ? project->name() : QString(),
                                           layer->displayName()};
-    exportedFolder = tops::common::outputFolder(paths);
     bool existing = false;
     for (const QString& output : tops::common::outputPaths(paths))
         existing = existing || QFile::exists(output);
@@ -529,13 +527,28 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
 {
     exportSummary.result = report.result();
     analyticsEventGenerator = std::make_unique<tops::services::MixpanelEventGenerator>(m_backend, exportSummary);
-    if (report.result() == application::Result::SUCCESS) {
+    switch (report.result()) {
+    case application::Result::SUCCESS:
         if (m_backend)
             m_backend->cancelEditing();
         CORV_LOG(corv::log::Notice) << "ExportOperationController: Export operation finished successfully";
+        fileService::openUrlInFileBrowser(exportUrl);
+        if (const auto project = ProjectService::instance()->currentProject())
+            project->goToNextProjectState();
+        break;
+    case application::Result::FAILED:
+        if (report.messages.empty())
+            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+        for (const QString& message : report.messages)
+            NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                              notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+        break;
+    case application::Result::INCOMPLETE:
+        NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);
+        break;
+    case application::Result::CANCELLED:
+        break;
     }
-    // Opens the folder that holds the files and moves the project on, or shows the failure.
-    exportWorkflow::finishExportWorkflow(report, exportedFolder);
 }
 
 } // namespace tellan::controllers

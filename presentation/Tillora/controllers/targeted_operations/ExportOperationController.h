@@ -77,8 +77,8 @@ class ExportOperationController : public QObject {
     Q_PROPERTY(bool cellSizeTooSmall READ cellSizeTooSmall NOTIFY cellSizeTooSmallChanged)
     Q_PROPERTY(bool cellSizeTooLarge READ cellSizeTooLarge NOTIFY cellSizeTooLargeChanged)
     Q_PROPERTY(bool numberOfPointsExceeded READ numberOfPointsExceeded NOTIFY numberOfPointsExceededChanged)
-    Q_PROPERTY(double amazoneSpotSprayingMinCellSizeInMeters READ amazoneMinCellSize CONSTANT)
-    Q_PROPERTY(double amazoneSpotSprayingMaxCellSizeInMeters READ amazoneMaxCellSize CONSTANT)
+    Q_PROPERTY(double amazoneSpotSprayingMinCellSizeInMeters READ amazoneSpotSprayingMinCellSizeInMeters CONSTANT)
+    Q_PROPERTY(double amazoneSpotSprayingMaxCellSizeInMeters READ amazoneSpotSprayingMaxCellSizeInMeters CONSTANT)
     Q_PROPERTY(bool isMultipolygonBoundary READ isMultipolygonBoundary NOTIFY isMultipolygonBoundaryChanged)
     Q_PROPERTY(bool hylioTooManyRates READ hylioTooManyRates NOTIFY selectedIndexChanged)
     Q_PROPERTY(bool disclaimerDialogDisabled READ disclaimerDialogDisabled CONSTANT)
@@ -132,8 +132,8 @@ public:
     bool cellSizeTooSmall() const;
     bool cellSizeTooLarge() const;
     bool numberOfPointsExceeded() const { return m_numberOfPointsExceeded; }
-    double amazoneMinCellSize() const { return tops::controllers::exportpage::amazoneMinCellSize; }
-    double amazoneMaxCellSize() const { return tops::controllers::exportpage::amazoneMaxCellSize; }
+    double amazoneSpotSprayingMinCellSizeInMeters() const { return tops::controllers::exportpage::amazoneMinCellSize; }
+    double amazoneSpotSprayingMaxCellSizeInMeters() const { return tops::controllers::exportpage::amazoneMaxCellSize; }
     bool isMultipolygonBoundary() const { return m_isMultipolygonBoundary; }
     bool hylioTooManyRates() const;
     bool disclaimerDialogDisabled() const;
@@ -141,10 +141,6 @@ public:
     Q_INVOKABLE void exportOperation(const QUrl& path);
     Q_INVOKABLE void preview();
     Q_INVOKABLE void setupXAGpreview();
-
-    // The service of the last export (for tests and the page's progress); null before the first.
-    tops::services::TOpsExportService* lastExportService() const { return exportService.get(); }
-    const tops::services::OperationExportSummary& lastExportSummary() const { return exportSummary; }
 
 signals:
     void backendChanged();
@@ -181,6 +177,8 @@ private slots:
     void onSelectedIndexChanged();
 
 private:
+    // Tests follow the last export's service and analytics summary.
+    friend struct ExportOperationControllerTestAccess;
     using Probe = std::shared_ptr<tops::services::TOpsExportService>;
     tops::controllers::exportpage::PageInputs inputs() const;
     int currentExportType() const;
@@ -205,8 +203,6 @@ private:
     std::unique_ptr<tops::services::TOpsExportService> exportService;
     LayersListFilterModel* m_layersToExportModel = nullptr;
     QUrl exportUrl;
-    // Where the files of the running export go (below the chosen folder).
-    QString exportedFolder;
     tops::common::ExportFormat m_exportFormat = tops::common::ExportFormat::SHAPEFILE;
     tops::common::ExportTarget m_exportTarget = tops::common::ExportTarget::XAG;
     tops::common::HoleExportMode m_holeExportMode = tops::common::HoleExportMode::OBSTACLES;

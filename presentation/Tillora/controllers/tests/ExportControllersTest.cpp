@@ -87,8 +87,18 @@ struct ExportLayersControllerProbe {
     static void updateEstimatedFileSize(ExportLayersController& c) { c.updateEstimatedFileSize(); }
     static ExportLayersBackend* backend(const ExportLayersController& c) { return c.m_backend; }
 };
+// The Trimble export's layer list, intersection answers and benchmark file.
+struct ExportTrimbleControllerTestAccess {
+    static commonUI::utils::LayerSelector* layerSelectorExtension(const ExportTrimbleController& c)
+    {
+        return c.layerSelectorExtension();
+    }
+    static QString benchmarkFilePath(const ExportTrimbleController& c) { return c.benchmarkFilePath(); }
+    static bool hasIntersections(const ExportTrimbleController& c, const QUuid& id) { return c.hasIntersections(id); }
+};
 } // namespace tellan::controllers
 using tellan::controllers::ExportLayersControllerProbe;
+using tellan::controllers::ExportTrimbleControllerTestAccess;
 
 // The run the layer export backend started.
 struct ExportLayersBackendProbe {
@@ -474,12 +484,12 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
         controller->selectDsmLayer(surface);
         QTest::qWait(500);
         EXPECT_EQ(annotations.count(), 0);
-        EXPECT_FALSE(controller->hasIntersections(surface->id()));
+        EXPECT_FALSE(ExportTrimbleControllerTestAccess::hasIntersections(*controller, surface->id()));
         EXPECT_FALSE(log.contains("Reading dsm image")) << log.text();
     }
     ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
     EXPECT_TRUE(log.contains("ExportTrimbleController: Reading dsm image")) << log.text();
-    EXPECT_TRUE(controller->hasIntersections(surface->id()));
+    EXPECT_TRUE(ExportTrimbleControllerTestAccess::hasIntersections(*controller, surface->id()));
     ASSERT_EQ(controller->currentBoundariesObstaclesController()->boundariesModel()->rowCount(), 1);
     EXPECT_EQ(controller->currentBoundariesObstaclesController()->boundariesModel()->itemObjectAt(0), inside);
     EXPECT_EQ(controller->currentAnnotationModel()->rowCount(), 1);
@@ -505,7 +515,7 @@ TEST_F(ExportControllersTest, TrimbleSearchFailsForASurfaceModelWithoutItsImage)
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to get DSM image '" + surface->id().toString().toStdString() + "'"))
         << log.text();
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to generate overlapping boundaries")) << log.text();
-    EXPECT_FALSE(controller->hasIntersections(surface->id()));
+    EXPECT_FALSE(ExportTrimbleControllerTestAccess::hasIntersections(*controller, surface->id()));
     EXPECT_EQ(controller->currentAnnotationModel(), nullptr);
 }
 
@@ -553,14 +563,14 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
         ASSERT_NE(object, nullptr) << error.toStdString();
         auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
         ASSERT_NE(controller, nullptr);
-        CheckableItemModel* layers = controller->layerSelectorExtension()->layersCheckableModel();
+        CheckableItemModel* layers = ExportTrimbleControllerTestAccess::layerSelectorExtension(*controller)->layersCheckableModel();
         ASSERT_EQ(layers->rowCount(), 1) << "surface models only";
         EXPECT_EQ(overlay->overlaySettings().overlayPath, QString("qrc:/MapOverlays/ExportTrimbleMapOverlay.qml"));
 
         QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
         layers->uncheckAll();
         layers->setItemExclusivelyChecked(0);
-        controller->layerSelectorExtension()->setSelectedLayerIndex(0);
+        ExportTrimbleControllerTestAccess::layerSelectorExtension(*controller)->setSelectedLayerIndex(0);
         ASSERT_TRUE(annotations.count() > 0 || annotations.wait(30000));
         ASSERT_NE(controller->currentBoundariesObstaclesController(), nullptr);
         CheckableItemModel* boundaries = controller->currentBoundariesObstaclesController()->boundariesModel();
@@ -583,7 +593,7 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
         const std::string text = tillora::testing::readFile((out + "/Farm/Field DSM.txt").toStdString());
         EXPECT_EQ(text.rfind("0001\t0.000\t0.000\t", 0), 0u);
         EXPECT_NE(text.find("\tB\n"), std::string::npos);
-        EXPECT_TRUE(QFileInfo::exists(controller->benchmarkFilePath()));
+        EXPECT_TRUE(QFileInfo::exists(ExportTrimbleControllerTestAccess::benchmarkFilePath(*controller)));
         Q_UNUSED(benchmark);
     }
     // Closing the screen gives the map back its settings and selection.
@@ -615,11 +625,11 @@ std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
         ADD_FAILURE() << error.toStdString();
         return nullptr;
     }
-    CheckableItemModel* layers = controller->layerSelectorExtension()->layersCheckableModel();
+    CheckableItemModel* layers = ExportTrimbleControllerTestAccess::layerSelectorExtension(*controller)->layersCheckableModel();
     QSignalSpy annotations(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
     layers->uncheckAll();
     layers->setItemExclusivelyChecked(0);
-    controller->layerSelectorExtension()->setSelectedLayerIndex(0);
+    ExportTrimbleControllerTestAccess::layerSelectorExtension(*controller)->setSelectedLayerIndex(0);
     if (annotations.count() == 0 && !annotations.wait(30000)) {
         ADD_FAILURE() << "the benchmark list was never made";
         return nullptr;
@@ -958,8 +968,8 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
         ASSERT_NE(controller, nullptr);
         QSignalSpy ready(controller, &tellan::controllers::ExportTrimbleController::checkableAnnotationsChanged);
-        controller->layerSelectorExtension()->layersCheckableModel()->uncheckAll();
-        controller->layerSelectorExtension()->layersCheckableModel()->setItemExclusivelyChecked(0);
+        ExportTrimbleControllerTestAccess::layerSelectorExtension(*controller)->layersCheckableModel()->uncheckAll();
+        ExportTrimbleControllerTestAccess::layerSelectorExtension(*controller)->layersCheckableModel()->setItemExclusivelyChecked(0);
         ASSERT_TRUE(ready.count() > 0 || ready.wait(30000));
         QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
         controller->doExport(QUrl::fromLocalFile(out + "/trimble"));

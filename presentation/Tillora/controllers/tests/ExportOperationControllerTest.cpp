@@ -24,6 +24,27 @@
 #include <algorithm>
 
 using tellan::controllers::ExportOperationController;
+
+namespace tellan::controllers {
+struct ExportOperationControllerTestAccess {
+    static tops::services::TOpsExportService* lastExportService(const ExportOperationController& controller)
+    {
+        return controller.exportService.get();
+    }
+    static const tops::services::OperationExportSummary& lastExportSummary(const ExportOperationController& controller)
+    {
+        return controller.exportSummary;
+    }
+};
+} // namespace tellan::controllers
+using tellan::controllers::ExportOperationControllerTestAccess;
+
+namespace tops::services {
+struct TOpsExportServiceTestAccess {
+    static const tops::entities::TOpsExportData& exportData(const TOpsExportService& service) { return service.exportData(); }
+};
+} // namespace tops::services
+using tops::services::TOpsExportServiceTestAccess;
 using tops::common::ExportFormat;
 using tops::common::ExportTarget;
 
@@ -76,7 +97,7 @@ TEST(ExportOperationController, WithoutProjectEverythingIsQuiet)
     EXPECT_FALSE(controller.xagTooManyRates());
     EXPECT_FALSE(controller.eavisionValidExportName());
     controller.exportOperation(QUrl::fromLocalFile("/nonexistent"));
-    EXPECT_EQ(controller.lastExportService(), nullptr) << "no layer, no export";
+    EXPECT_EQ(ExportOperationControllerTestAccess::lastExportService(controller), nullptr) << "no layer, no export";
 }
 
 // The disclaimer is off only when the settings list the disclaimer itself, without a version;
@@ -144,19 +165,19 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
     QTemporaryDir destination;
     controller.exportOperation(QUrl::fromLocalFile(destination.path()));
     EXPECT_FALSE(controller.addZeroRateZone());
-    ASSERT_NE(controller.lastExportService(), nullptr);
-    EXPECT_EQ(controller.lastExportService()->exportData().exportType, tops::common::JOHNDEERE_SHAPEFILE);
-    EXPECT_EQ(controller.lastExportService()->exportData().destinationPath, destination.path());
-    QSignalSpy finished(controller.lastExportService(), &tops::services::TOpsExportService::exportFinished);
+    ASSERT_NE(ExportOperationControllerTestAccess::lastExportService(controller), nullptr);
+    EXPECT_EQ(TOpsExportServiceTestAccess::exportData(*ExportOperationControllerTestAccess::lastExportService(controller)).exportType, tops::common::JOHNDEERE_SHAPEFILE);
+    EXPECT_EQ(TOpsExportServiceTestAccess::exportData(*ExportOperationControllerTestAccess::lastExportService(controller)).destinationPath, destination.path());
+    QSignalSpy finished(ExportOperationControllerTestAccess::lastExportService(controller), &tops::services::TOpsExportService::exportFinished);
     ASSERT_TRUE(finished.wait(60000));
-    EXPECT_EQ(controller.lastExportSummary().format, ExportFormat::SHAPEFILE);
+    EXPECT_EQ(ExportOperationControllerTestAccess::lastExportSummary(controller).format, ExportFormat::SHAPEFILE);
     EXPECT_TRUE(QFile::exists(destination.path() + "/Export project/Rx/South_Rx.shp"));
     ASSERT_EQ(opened.size(), 1);
-    // The folder that holds the files is opened, not the one chosen above it.
-    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path() + "/Export project/Rx"));
-    EXPECT_EQ(controller.lastExportSummary().result, application::Result::SUCCESS);
+    // The folder the user chose is opened.
+    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path()));
+    EXPECT_EQ(ExportOperationControllerTestAccess::lastExportSummary(controller).result, application::Result::SUCCESS);
     // The analytics figures come from the selected layer's zone table.
-    const auto& summary = controller.lastExportSummary();
+    const auto& summary = ExportOperationControllerTestAccess::lastExportSummary(controller);
     ASSERT_NE(controller.exportZoneData(), nullptr);
     EXPECT_EQ(summary.target, ExportTarget::JOHNDEERE);
     EXPECT_FALSE(summary.zeroRateZone); // only a generic shapefile reports the zero-rate zone

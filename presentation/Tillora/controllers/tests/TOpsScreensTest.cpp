@@ -1,3 +1,4 @@
+#include "ZonesStatisticsTestAccess.h"
 // The zone overlay of an operation layer drawn under a real window over a copy of a real surface
 // model: zone colours through the colour map, grid lines of the non-empty cells, the editing
 // palette and the zone statistics table, with the map service placing the grid as a map would.
@@ -88,7 +89,7 @@ protected:
             GTEST_SKIP() << "shared data not available";
         GDALAllRegister();
         tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
-        tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(quick);
+        ZonesStatisticsTestAccess::setDefaultSettlingInterval(quick);
         data = ApplicationPaths::projectsDataPath();
         ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
         engine = std::make_unique<QQmlEngine>();
@@ -101,7 +102,7 @@ protected:
     void TearDown() override
     {
         tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
-        tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(500);
+        ZonesStatisticsTestAccess::setDefaultSettlingInterval(500);
     }
 
     std::optional<std::filesystem::path> dsm;

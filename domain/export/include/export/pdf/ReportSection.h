@@ -73,9 +73,10 @@ public:
     QMargins margins() const { return pageMargins; }
     QRect contentRect() const { return content; }
     const QList<QSharedPointer<qthelpers::PaintedItem>>& items() const { return itemList; }
-    QSharedPointer<qthelpers::PaintedText> titleItem() const { return title; }
 
 protected:
+    // Tests measure the laid-out title.
+    friend struct ReportSectionProbe;
     // A table view in the section's header style, showing `model`.
     QSharedPointer<ReportTableView> makeTableView(const QSharedPointer<ReportTableModel>& model) const;
     void addItem(const QSharedPointer<qthelpers::PaintedItem>& item) { itemList.append(item); }
@@ -108,8 +109,6 @@ public:
     void addText(const QString& text);
     void addTable(const QSharedPointer<ReportTableModel>& model);
     int layoutItems(const QRect& window, int dpi, QPainter* painter) override;
-
-    const QList<QSharedPointer<qthelpers::PaintedItem>>& customItemList() const { return customItems; }
 
 protected:
     QSharedPointer<ReportTableView> table;

@@ -110,8 +110,7 @@ public:
     Q_INVOKABLE void removeSelected(int index);
     Q_INVOKABLE void updateOverlayDate(const QDateTime& date);
 
-    // The windows follow this clock; tests set a fixed one (an empty function restores the real).
-    static void setClockForTesting(std::function<QDateTime()> clock);
+    // The windows follow this clock.
     static QDateTime now();
 
     // The local calendar date that keys an acquisition.
@@ -196,6 +195,9 @@ protected:
     QDateTime m_overlayDate;
 
 private:
+    // Tests set a fixed clock (an empty function restores the real one).
+    friend struct PreviewModelTestAccess;
+    static void setClockForTesting(std::function<QDateTime()> clock);
     // Whether the model still exists, for search tasks on other threads.
     struct Presence;
 

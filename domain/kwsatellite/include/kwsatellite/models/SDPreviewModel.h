@@ -17,14 +17,9 @@ class SDPreviewModel : public PreviewModel {
     Q_PROPERTY(QString calendarCurrentMonth READ calendarCurrentMonth NOTIFY calendarCurrentMonthChanged)
     Q_PROPERTY(int calendarIndex READ calendarIndex NOTIFY calendarIndexChanged)
 public:
-    static constexpr int kDays = 31;
-
     SDPreviewModel(std::shared_ptr<services::SatelliteDataManager> dataManager,
                    std::shared_ptr<ImageManager> imageManager, PreviewBoundaries boundaries, ImportMode importMode,
                    QObject* parent = nullptr);
-
-    // The earliest date of the calendar.
-    static QDate earliestDate() { return QDate(2017, 1, 1); }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -52,6 +47,9 @@ protected:
     void updateOverlayImageLabel(double ndvi, int cloudCoverage) override;
 
 private:
+    static constexpr int kDays = 31;
+    // The earliest date of the calendar.
+    static QDate earliestDate() { return QDate(2017, 1, 1); }
     // The search of a window, in the model's thread.
     void search(WorkflowTask& task, const QDateTime& start, const QDateTime& end);
     void downloadOrder(const api::OrderPtr& order);

@@ -44,12 +44,6 @@ public:
     // Downloads every file of the items and imports them as satellite layers of the open project.
     void downloadItems(const QList<api::OrderItemPtr>& items, std::function<void(api::SatelliteStatus)> callback);
 
-    // The progress share of each file download of a run: 0.9 split over all the items' files.
-    // Split over the items alone, an item with several files (one per data type) gave each of
-    // them 0.9 / items, and the downloads pushed the progress bar past its end before the
-    // import's 0.1; over the files, the downloads and the import add up to the whole run.
-    static float fileTaskWeight(const QList<api::OrderItemPtr>& items);
-
     std::shared_ptr<api::KwSatelliteAPI> api() const { return m_api; }
 
 signals:
@@ -67,6 +61,11 @@ public slots:
     void clearCacheForBoundary(const QUuid& boundaryId);
 
 private:
+    // The progress share of each file download of a run: 0.9 split over all the items' files.
+    // Split over the items alone, an item with several files (one per data type) gave each of
+    // them 0.9 / items, and the downloads pushed the progress bar past its end before the
+    // import's 0.1; over the files, the downloads and the import add up to the whole run.
+    static float fileTaskWeight(const QList<api::OrderItemPtr>& items);
     void startPreview(api::SearchRequest& request, QObject* context, WorkflowTask& parentTask,
                       std::function<void(api::SearchResult)> callback, float weight);
     // False (and the task ended as failed) without a client or, when asked, once cancelled.

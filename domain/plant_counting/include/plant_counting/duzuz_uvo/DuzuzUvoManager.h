@@ -1,12 +1,10 @@
 #pragma once
 
-#include "didar_adar/utils/UploadProtocol.h"
 #include "plant_counting/duzuz_uvo/DuzuzUvoDataset.h"
 
 #include <QList>
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 
 #include <atomic>
@@ -35,8 +33,7 @@ public:
                     login::services::SessionValidationService* sessionValidationService);
     ~DuzuzUvoManager() override;
 
-    // Loads the unfinished datasets and cleans orphaned tiles, on the manager's own thread
-    // (callable from any thread); runs once.
+    // Loads the unfinished datasets and cleans orphaned tiles on the caller's thread; runs once.
     void start();
     std::shared_ptr<DuzuzUvoTileFileRegistry> tileFileRegistry() const { return registry; }
 
@@ -70,16 +67,20 @@ private:
     void startNextUpload(const QString& userId);
     void onExpirationDateReceived(QUuid datasetId, QDateTime expirationDate);
     void scheduleUpdate();
+    bool anyQueuedOwnedBy(const QString& userId);
     // Only tile files of the storage folder count; anything else a stored file names is left alone.
     QStringList safeTilePaths(const DuzuzUvoDataset& dataset) const;
 
-    upload::UploadQueue<std::shared_ptr<DuzuzUvoDataset>> queue{
-        [](const std::shared_ptr<DuzuzUvoDataset>& dataset, const QString& userId) { return dataset->isOwnedBy(userId); }};
+    QList<std::shared_ptr<DuzuzUvoDataset>> queue;
     DuzuzUvoUploader* uploader = nullptr;
     std::shared_ptr<DuzuzUvoDataset> currentDataset;
+    // Named apart from the accessor tileFileRegistry(), which returns it.
     std::shared_ptr<DuzuzUvoTileFileRegistry> registry;
-    upload::UploadSchedule schedule;
-    QPointer<login::services::SessionValidationService> sessionValidationService;
+    std::atomic_bool uploadInProgress{false};
+    std::atomic_bool retryScheduled{false};
+    std::atomic_bool sessionCheckInProgress{false};
+    login::services::SessionValidationService* sessionValidationService = nullptr;
+    mutable QMutex queueMutex;
     bool started = false;
     int retryDelayMs = kRetryDelayMs;
 };

@@ -35,17 +35,21 @@ private:
 class AmazoneShapefileGenerator : public TOpsExportBase {
 public:
     using TOpsExportBase::TOpsExportBase;
-    static constexpr qint64 pointLimit = 1000000;
 
     void generate(WorkflowTask& task) override;
     // Whether the map would hold more than pointLimit points.
     bool tooManyPoints() const;
-    // Half the cell diagonal in whole centimetres, rounded up.
-    static int sprayRadius(double cellSize);
 
 protected:
     // The spot map; false without a zone grid image or when the shapefile could not be written.
     bool writeSpots(WorkflowTask& task);
+
+private:
+    // Tests check the radius of one cell size.
+    friend struct AmazoneShapefileGeneratorTestAccess;
+    static constexpr qint64 pointLimit = 1000000;
+    // Half the cell diagonal in whole centimetres, rounded up.
+    static int sprayRadius(double cellSize);
 };
 
 // ABZ Innovation drones: the generic rate shapefile with zone, rate and unit only.

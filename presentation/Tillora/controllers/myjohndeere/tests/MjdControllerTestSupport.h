@@ -14,13 +14,27 @@
 
 #include "cloud/services/O2AuthenticationProvider.h"
 
+namespace tellan::controllers {
+struct MyJohnDeereControllerTestAccess {
+    static cloud::services::O2AuthenticationProvider* authProvider(const MyJohnDeereController& controller)
+    {
+        return controller.m_authProvider.get();
+    }
+    static const QString& accountName(const MyJohnDeereController& controller) { return controller.m_accountName; }
+    static const QStringList& mjdBoundaryNames(const MyJohnDeereController& controller)
+    {
+        return controller.m_mjdBoundaryNames;
+    }
+};
+} // namespace tellan::controllers
+
 namespace mjdcontrollertest {
 
 // The browser of the controller's sign-in: opens the authorization page, which redirects to the
 // listener.
 inline void useBrowser(tellan::controllers::MyJohnDeereController& controller, QNetworkAccessManager& browser)
 {
-    cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(*controller.authProvider(), [&browser](const QUrl& url) {
+    cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(*tellan::controllers::MyJohnDeereControllerTestAccess::authProvider(controller), [&browser](const QUrl& url) {
         QNetworkRequest request(url);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply* reply = browser.get(request);

@@ -129,7 +129,7 @@ TEST_F(MyJohnDeereControllerTest, BrowserSignInWalksToTheFieldAndASecondRunResum
         controller.authorize();
         ASSERT_TRUE(cloudtest::waitFor([&] { return pages.pageState() == SidebarPageState::TARGET_SELECTION; }));
         ASSERT_TRUE(targetsReady(controller));
-        EXPECT_EQ(controller.accountName(), "Farmer Jo");
+        EXPECT_EQ(tellan::controllers::MyJohnDeereControllerTestAccess::accountName(controller), "Farmer Jo");
         // The first connected organisation in name order, then its client, farm and field.
         EXPECT_EQ(controller.organizations()->selectedOrganizationName(), "B org");
         EXPECT_EQ(controller.uploadTargetAsString(), "B org/Acme/North/F1");
@@ -254,7 +254,7 @@ TEST_F(MyJohnDeereControllerTest, BoundaryNameIsCheckedAgainstTheFieldsBoundarie
     controller.setUploadItemByDataType(UploadDataType::BOUNDARY);
     auto* entry = controller.uploadBoundaryItem();
     ASSERT_NE(entry, nullptr);
-    ASSERT_TRUE(cloudtest::waitFor([&] { return controller.mjdBoundaryNames() == QStringList{"Home"}; }));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return tellan::controllers::MyJohnDeereControllerTestAccess::mjdBoundaryNames(controller) == QStringList{"Home"}; }));
     entry->setBoundaryName("Home");
     EXPECT_FALSE(entry->isValidBoundaryName());
     entry->setBoundaryName("home");
@@ -272,12 +272,8 @@ TEST_F(MyJohnDeereControllerTest, WithoutDeploymentNothingIsSent)
     myjohndeere::common::MyJohnDeereDeploymentSettings::instance()->setSignInHost({});
     myjohndeere::common::MyJohnDeereDeploymentSettings::instance()->setClientId({});
     MyJohnDeereController controller;
-    SidebarPageController pages;
-    pages.setMjdController(&controller);
-    EXPECT_FALSE(controller.isConfigured());
-    EXPECT_FALSE(pages.canGoToNextPage());
     bool opened = false;
-    cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(*controller.authProvider(), [&](const QUrl&) { opened = true; });
+    cloud::services::O2AuthenticationProviderTestAccess::setBrowserOpener(*tellan::controllers::MyJohnDeereControllerTestAccess::authProvider(controller), [&](const QUrl&) { opened = true; });
     controller.authorize();
     EXPECT_FALSE(opened);
 }

@@ -337,7 +337,7 @@ TEST_F(MyJohnDeereWalkTest, SignInPickTheFieldAndUploadLayerPrescriptionAndBound
     ASSERT_NE(boundaryEntry, nullptr);
     ASSERT_TRUE(cloudtest::waitFor([&] { return boundaryEntry->boundary() != nullptr; }));
     EXPECT_EQ(boundaryEntry->boundaryName(), "Register field");
-    ASSERT_TRUE(cloudtest::waitFor([&] { return controller->mjdBoundaryNames() == QStringList{"Home"}; }));
+    ASSERT_TRUE(cloudtest::waitFor([&] { return tellan::controllers::MyJohnDeereControllerTestAccess::mjdBoundaryNames(*controller) == QStringList{"Home"}; }));
     EXPECT_TRUE(boundaryEntry->isValidBoundaryName());
     controller->boundaries()->obstaclesModel()->setItemChecked(0, true);
     ASSERT_TRUE(click(page, "mjdHoleStyleObstacle"));

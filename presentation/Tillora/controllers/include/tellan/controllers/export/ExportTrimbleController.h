@@ -72,13 +72,8 @@ public:
 
     // For tests and the screen's set-up without QML.
     void setLayerSelector(commonUI::utils::LayerSelector* value);
-    commonUI::utils::LayerSelector* layerSelectorExtension() const { return layerSelector; }
     void selectDsmLayer(QObject* layer);
     Workflow* currentWorkflow() const { return workflow.get(); }
-    application::exports::TrimbleMultiPlaneConverter* currentConverter() const { return converter.get(); }
-    QString boundaryFilePath() const { return boundaryFile; }
-    QString benchmarkFilePath() const { return benchmarkFile; }
-    bool hasIntersections(const QUuid& layerId) const;
 
 signals:
     void boundariesModelChanged();
@@ -86,6 +81,11 @@ signals:
     void exportFinished(bool result);
 
 private:
+    // Tests reach the layer list, the intersection answers and the written benchmark file.
+    friend struct ExportTrimbleControllerTestAccess;
+    commonUI::utils::LayerSelector* layerSelectorExtension() const { return layerSelector; }
+    QString benchmarkFilePath() const { return benchmarkFile; }
+    bool hasIntersections(const QUuid& layerId) const;
     using PointFilterModel = GeometryTypeFilterModel<AnnotationCombinedModel>;
 
     void onLayerItemCheckedChanged(const QVariant& sourceObject, bool checked);

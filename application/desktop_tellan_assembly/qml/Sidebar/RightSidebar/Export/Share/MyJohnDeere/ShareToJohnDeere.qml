@@ -154,13 +154,8 @@ ProjectViewSidebarContent {
             Note {
                 text: qsTr("You are not connected yet with the John Deere operation center.")
             }
-            Note {
-                objectName: "mjdNotConfigured"
-                visible: !mjd.isConfigured
-                text: qsTr("No John Deere connection is configured for this installation.")
-            }
             ErrorNote {
-                visible: mjd.isConfigured && !pageController.canGoToNextPage
+                visible: !pageController.canGoToNextPage
                 text: qsTr("Something went wrong, please contact the support team.")
             }
             Button {
