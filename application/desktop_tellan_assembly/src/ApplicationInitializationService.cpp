@@ -15,6 +15,7 @@
 
 #include "ApplicationFacade.h"
 
+#include "common/CommandLineOutcome.h"
 #include "common/Product.h"
 #include "common/enums/ApplicationEnums.h"
 #include "common/storage/Project.h"
@@ -463,7 +464,7 @@ void ApplicationInitializationService::runHeadlessOperation()
         // run fails as the disk made it.
         const QStringList unstored = storage ? storage->unwrittenFiles() : QStringList();
         QStringList unwritten = unstored;
-        const bool succeeded = operation && operation->succeeded() && unstored.isEmpty();
+        const bool succeeded = operation && data::common::operationFailure(*operation).isEmpty() && unstored.isEmpty();
         if (!succeeded) {
             // The project was made for this run only: a failed run leaves no project behind. Its
             // files are gone now, which may leave room for the store's writes that failed.
@@ -483,19 +484,19 @@ void ApplicationInitializationService::runHeadlessOperation()
             CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the operation %1 succeeded").arg(operation->name())).toStdString();
             m_headlessEnded = true;
             // A result the user must check before trusting it: a warning line each, and exit code 2.
-            for (const QString& warning : operation->warnings())
+            for (const QString& warning : data::common::operationWarnings(*operation))
                 std::fprintf(stderr, "%s: warning: %s\n", qPrintable(QCoreApplication::applicationName()),
                              qPrintable(warning.simplified()));
-            for (const QString& note : operation->notes())
+            for (const QString& note : data::common::operationNotes(*operation))
                 std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(note.simplified()));
             std::fflush(stderr);
-            m_application->quitApplication(operation->warnings().isEmpty() ? 0 : kHeadlessWarningExitCode);
+            m_application->quitApplication(data::common::operationWarnings(*operation).isEmpty() ? 0 : kHeadlessWarningExitCode);
         } else {
             QString reason = !operation ? QStringLiteral("no operation")
-                             : operation->succeeded()
+                             : data::common::operationFailure(*operation).isEmpty()
                                  ? operation->name() + QStringLiteral(": its project could not be stored (%1)")
                                                            .arg(unstored.join(QStringLiteral("; ")))
-                                 : operation->name() + QStringLiteral(": ") + operation->failureReason();
+                                 : operation->name() + QStringLiteral(": ") + data::common::operationFailure(*operation);
             if (!unwritten.isEmpty())
                 reason += QStringLiteral("; the store could not be written (%1): the run's project is removed at the next start")
                               .arg(unwritten.join(QStringLiteral("; ")));

@@ -30,7 +30,7 @@ public:
     // The account service's word for this product ("flow" of its requests).
     QString accountFlowName() const override { return QStringLiteral("tellan"); }
     QString maptilerKey() const override { return maptilerKeySetting(); }
-    QString versionHeaderName() const override { return QStringLiteral("X-TILLORA-VERSION"); }
+    QByteArray versionHeaderName() const override { return QByteArrayLiteral("X-TILLORA-VERSION"); }
     QUrl videoTutorialsUrl() const override { return page("VideoTutorialsUrl"); }
     QUrl webinarUrl() const override { return page("WebinarUrl"); }
     QUrl knowledgeBaseUrl() const override { return page("KnowledgeBaseUrl"); }
@@ -71,7 +71,7 @@ public:
     QUrl exampleDatasetUrl() const override { return {}; }
     QUrl cameraParametersFileKnowledgeBaseUrl() const override { return page("CameraParametersUrl"); }
     QUrl basemapsKnowledgeBaseLearnMoreUrl() const override { return page("BasemapsUrl"); }
-    QUrl otherHelpUrl() const override { return page("OtherHelpUrl"); }
+    QUrl otherHelpUrl() const { return page("OtherHelpUrl"); }
     QUrl exportLayersUrl() const override { return page("ExportLayersUrl"); }
     // One export help page serves every interface language.
     QUrl exportOutputsUrl(localization::Language) const override { return exportLayersUrl(); }

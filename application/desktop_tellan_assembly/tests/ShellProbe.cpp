@@ -8,6 +8,7 @@
 
 #include "BenchMemory.h"
 
+#include "common/CommandLineOutcome.h"
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
@@ -100,19 +101,19 @@ void archiveRoundTrip(data::common::CommandLineOperation& operation, QObject* pr
     auto* facade = QCoreApplication::instance()->findChild<application::ApplicationFacade*>(QString(), Qt::FindDirectChildrenOnly);
     auto* backend = facade ? facade->projectsIOBackend() : nullptr;
     if (!backend || !project) {
-        operation.fail(QStringLiteral("no archive back end"));
+        data::common::failOperation(operation, QStringLiteral("no archive back end"));
         return;
     }
     const QString folder = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ARCHIVES"));
     QObject::connect(backend, &projectsIO::ProjectsIOBackend::exportFinished, backend, [&operation, backend] {
         const QFileInfoList archives = QDir(backend->exportFolder()).entryInfoList({QStringLiteral("*.kwz")}, QDir::Files);
         if (backend->lastResult() != application::Result::SUCCESS || archives.size() != 1) {
-            operation.fail(QStringLiteral("the export wrote %1 archives").arg(archives.size()));
+            data::common::failOperation(operation, QStringLiteral("the export wrote %1 archives").arg(archives.size()));
             return;
         }
         QObject::connect(backend, &projectsIO::ProjectsIOBackend::importOneFinished, backend, [&operation, backend, archives](QUuid id) {
             if (id.isNull() || backend->importedProjects().size() != 1 || !backend->failedImports().isEmpty()) {
-                operation.fail(QStringLiteral("the import failed: ") + backend->failedImports().join(QLatin1Char(',')));
+                data::common::failOperation(operation, QStringLiteral("the import failed: ") + backend->failedImports().join(QLatin1Char(',')));
                 return;
             }
             record(archives.first().fileName() + QLatin1Char('|') + backend->importedProjects().first().name);
@@ -670,14 +671,14 @@ public:
                 }
                 if (g_outcome == QLatin1String("fixture")) {
                     if (const QString error = addFixtureLayers(context); !error.isEmpty())
-                        operation.fail(error);
+                        data::common::failOperation(operation, error);
                     else
                         operation.finish();
                     return;
                 }
                 if (g_outcome == QLatin1String("operationFixture")) {
                     if (const QString error = addOperationFixtureLayer(context); !error.isEmpty())
-                        operation.fail(error);
+                        data::common::failOperation(operation, error);
                     else
                         operation.finish();
                     return;
@@ -729,7 +730,7 @@ public:
                     const auto storage = StorageProvider::storage();
                     auto* open = qobject_cast<Project*>(context);
                     if (!storage || !open) {
-                        operation.fail(QStringLiteral("no open project"));
+                        data::common::failOperation(operation, QStringLiteral("no open project"));
                         return;
                     }
                     data::storage::Project record;
@@ -746,15 +747,15 @@ public:
                     storage->saveProject(record);
                     storage->waitForPendingWrites();
                     static tillora::testing::FileSizeLimit full(1);
-                    operation.fail(QStringLiteral("the disk is full"));
+                    data::common::failOperation(operation, QStringLiteral("the disk is full"));
                     return;
                 }
                 if (g_outcome == QLatin1String("fail")) {
-                    operation.fail(QStringLiteral("the test operation was told to fail"));
+                    data::common::failOperation(operation, QStringLiteral("the test operation was told to fail"));
                     return;
                 }
                 if (g_outcome == QLatin1String("warn"))
-                    operation.warn(QStringLiteral("the test operation was told to warn"));
+                    data::common::warnOperation(operation, QStringLiteral("the test operation was told to warn"));
                 operation.finish();
             })};
     }

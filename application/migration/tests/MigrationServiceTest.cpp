@@ -1,4 +1,5 @@
 #include "migration/MigrationService.h"
+#include "ApplicationPathsTestAccess.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
@@ -63,7 +64,7 @@ protected:
     void SetUp() override
     {
         g_dataRoot = QString::fromStdString(tempDir.path().string());
-        ApplicationPaths::setPlatformDataLocationProvider(&dataRoot);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(&dataRoot);
         storageFolder = g_dataRoot + "/DBS/user/DB/";
         auto* storage = new json_storage::JsonStorage(0);
         ASSERT_TRUE(storage->open(storageFolder));

@@ -306,7 +306,6 @@ QString ApplicationPaths::fontsPath()
 
 QString ApplicationPaths::cameraParametersFile() { return ApplicationSettings::instance()->cameraParametersFile(); }
 
-QString ApplicationPaths::tempMarkerFileName() { return kTempMarker; }
 
 void ApplicationPaths::setPlatformDataLocationProvider(LocationProvider provider) { g_locationProvider = provider; }
 

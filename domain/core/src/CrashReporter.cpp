@@ -46,13 +46,33 @@ void writeAll(int fd, const char* text, size_t size)
 
 void writeText(int fd, const char* text) { writeAll(fd, text, std::strlen(text)); }
 
+// Writes the report now: the fatal-signal and terminate handlers call it.
+void writeReport(const char* reason)
+{
+    // One report per crash: a second fault while reporting is passed on untouched.
+    if (g_reporting.exchange(true) || g_path[0] == '\0')
+        return;
+    const int fd = ::open(g_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        writeAll(fd, g_header, g_headerSize.load());
+        writeText(fd, "reason: ");
+        writeText(fd, reason);
+        writeText(fd, "\nbacktrace:\n");
+        void* frames[64];
+        const int count = ::backtrace(frames, 64);
+        ::backtrace_symbols_fd(frames, count, fd);
+        ::close(fd);
+    }
+    g_reporting = false;
+}
+
 void onFatalSignal(int signal)
 {
-    CrashReporter::writeReport(signal == SIGSEGV   ? "signal SIGSEGV"
-                               : signal == SIGABRT ? "signal SIGABRT"
-                               : signal == SIGBUS  ? "signal SIGBUS"
-                               : signal == SIGFPE  ? "signal SIGFPE"
-                                                   : "signal SIGILL");
+    writeReport(signal == SIGSEGV   ? "signal SIGSEGV"
+                : signal == SIGABRT ? "signal SIGABRT"
+                : signal == SIGBUS  ? "signal SIGBUS"
+                : signal == SIGFPE  ? "signal SIGFPE"
+                                    : "signal SIGILL");
     // Let the default action end the process (core dump and exit status stay as without us).
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -60,7 +80,7 @@ void onFatalSignal(int signal)
 
 void onTerminate()
 {
-    CrashReporter::writeReport("std::terminate");
+    writeReport("std::terminate");
     std::signal(SIGABRT, SIG_DFL);
     std::abort();
 }
@@ -196,21 +216,3 @@ void CrashReporter::refreshReportHeader()
     g_headerSize = size;
 }
 
-void CrashReporter::writeReport(const char* reason)
-{
-    // One report per crash: a second fault while reporting is passed on untouched.
-    if (g_reporting.exchange(true) || g_path[0] == '\0')
-        return;
-    const int fd = ::open(g_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        writeAll(fd, g_header, g_headerSize.load());
-        writeText(fd, "reason: ");
-        writeText(fd, reason);
-        writeText(fd, "\nbacktrace:\n");
-        void* frames[64];
-        const int count = ::backtrace(frames, 64);
-        ::backtrace_symbols_fd(frames, count, fd);
-        ::close(fd);
-    }
-    g_reporting = false;
-}

@@ -231,8 +231,6 @@ void LoggingService::setLogLevelByName(const QString& name)
     g_logLevelFromCommandLine = true;
 }
 
-QStringList LoggingService::maskedArguments(const QStringList& arguments) { return maskWords(arguments); }
-
 QString LoggingService::maskSecrets(const QString& text)
 {
     // Split at blanks keeping them, so that the text reads as before apart from the masks.
@@ -265,5 +263,5 @@ QString LoggingService::maskSecrets(const QString& text)
 // and a password given on the command line would otherwise be kept there in clear text.
 QString LoggingService::launchReason(const QStringList& arguments)
 {
-    return QStringLiteral("Launching app with arguments: '%1'").arg(maskedArguments(arguments).join(QLatin1Char(' ')));
+    return QStringLiteral("Launching app with arguments: '%1'").arg(maskWords(arguments).join(QLatin1Char(' ')));
 }

@@ -1,4 +1,5 @@
 #include "core/ApplicationPaths.h"
+#include "ApplicationPathsTestAccess.h"
 #include "core/ApplicationSettings.h"
 
 #include "TestEnvironment.h"
@@ -288,7 +289,7 @@ TEST_F(ApplicationPathsTest, RemoveTempSubfolderTakesOnlyOneSafeComponent)
 TEST_F(ApplicationPathsTest, NoDataRootMeansNoPathsAndFailedFolderCreation)
 {
     settings()->setValue("Development", "CustomAppLocalDataFolder", "");
-    ApplicationPaths::setPlatformDataLocationProvider([] { return QString(); });
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider([] { return QString(); });
     ApplicationInstanceLock lock;
     ASSERT_TRUE(lock.tryLock());
     core_testing::LogCapture log;
@@ -298,7 +299,7 @@ TEST_F(ApplicationPathsTest, NoDataRootMeansNoPathsAndFailedFolderCreation)
     EXPECT_TRUE(ApplicationPaths::userDatabasePath("u1").isEmpty());
     EXPECT_FALSE(ApplicationPaths::createProjectFolders());
     EXPECT_GE(log.count("Application local data location cannot be determined."), 1);
-    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
     EXPECT_FALSE(QFileInfo::exists("/Log"));
 }
 

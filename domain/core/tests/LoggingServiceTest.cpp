@@ -160,7 +160,9 @@ TEST_F(LoggingServiceTest, EverySecretFormIsMaskedAndTheOptionNameKept)
         {{"--password"}, {"--password"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LoggingService::maskedArguments(c.args), c.expected) << c.args.join(' ').toStdString();
+        EXPECT_EQ(LoggingService::launchReason(c.args),
+                  QStringLiteral("Launching app with arguments: '%1'").arg(c.expected.join(' ')))
+            << c.args.join(' ').toStdString();
 }
 
 TEST_F(LoggingServiceTest, QtMessagesAreMaskedBeforeTheyReachTheLog)

@@ -26,6 +26,18 @@ using corv::coordinates::LatLng;
 
 namespace {
 
+AttributeValue numberValue(double value)
+{
+    AttributeValue a;
+    a.type = AttributeValue::NUMBER;
+    a.number = value;
+    return a;
+}
+
+} // namespace
+
+namespace {
+
 QString q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
 // A square field (clockwise outer ring on a north-up map, closed) with a counter-clockwise hole.
@@ -39,8 +51,8 @@ Geometry field()
     g.attributes["title"] = AttributeValue::fromText("North field");
     g.attributes["attachmentName"] = AttributeValue::fromText("photo.jpg");
     g.attributes["attachmentPath"] = AttributeValue::fromText("/x/photo.jpg");
-    g.attributes["averageYieldEstimate"] = AttributeValue::fromNumber(7.5);
-    g.attributes["averageYieldZone"] = AttributeValue::fromNumber(2.0);
+    g.attributes["averageYieldEstimate"] = numberValue(7.5);
+    g.attributes["averageYieldZone"] = numberValue(2.0);
     return g;
 }
 
@@ -148,7 +160,7 @@ TEST_F(VectorFilesTest, LongAttributeNamesGetFieldsOfTheirOwn)
         area.attributes.clear();
         double value = 1.0;
         for (const auto& name : c.names)
-            area.attributes[name] = AttributeValue::fromNumber(value++);
+            area.attributes[name] = numberValue(value++);
         const QString target = dir + "/names";
         QDir(target).removeRecursively();
         ASSERT_EQ(fileService::writeShapefile(target, {area}, 0), Result::SUCCESS);
@@ -264,14 +276,14 @@ TEST_F(VectorFilesTest, KmlPlacemarksKeepTheWritersStyles)
 {
     Geometry boundary = field();
     boundary.attributes["color"] = AttributeValue::fromText("#fb40f4");
-    boundary.attributes["fill"] = AttributeValue::fromNumber(1.0);
+    boundary.attributes["fill"] = numberValue(1.0);
     Geometry line;
     line.kind = GeometryKind::LINE;
     line.parts.resize(1);
     line.parts[0].outer = {{48.0, 11.0}, {47.99, 11.01}};
     line.attributes["name"] = AttributeValue::fromText("Track");
     line.attributes["color"] = AttributeValue::fromText("#00a0ff");
-    line.attributes["fill"] = AttributeValue::fromNumber(0.0);
+    line.attributes["fill"] = numberValue(0.0);
     ASSERT_EQ(fileService::writeKml(dir + "/c.kml", {boundary, line, marker()}), Result::SUCCESS);
 
     const QString kml = QString::fromUtf8(readAll(dir + "/c.kml"));
@@ -334,7 +346,7 @@ TEST_F(VectorFilesTest, TitlesComeFromOtherSpellings)
     emptyTitle.attributes["Title"] = AttributeValue::fromText("");
     emptyTitle.attributes["name"] = AttributeValue::fromText("B");
     Geometry numberName;
-    numberName.attributes["name"] = AttributeValue::fromNumber(3);
+    numberName.attributes["name"] = numberValue(3);
     GeometryGroup group{upperName, emptyTitle, numberName};
     fileService::normalizeTitleAttribute(group);
     EXPECT_EQ(group[0].attributes["title"].text, "A");

@@ -3,6 +3,7 @@
 // gdalinfo (data checksums equal the sources', colour files four Byte bands, legends 1000 px
 // wide), the free-space and overwrite questions, cancellation and failures.
 #include "export/layers/ExportLayersBackend.h"
+#include "ApplicationPathsTestAccess.h"
 
 #include "ExportFileChecks.h"
 #include "ProjectFixture.h"
@@ -87,7 +88,7 @@ protected:
         if (!hasCommand("gdal_calc.py") || !hasCommand("gdalinfo"))
             GTEST_SKIP() << "gdal_calc.py or gdalinfo missing";
         g_root = QString::fromStdString((dir.path() / "AppData").string());
-        ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
         fileService::setUrlOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -116,7 +117,7 @@ protected:
         QObject::disconnect(noticeConnection);
         open.reset();
         fileService::setUrlOpener({});
-        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
     }
 
     ExportLayersOptions options(LayerExportType type, ImageScale scale = ImageScale::SCALE_100) const

@@ -1,5 +1,6 @@
 // Log files gathered for support: which files, replaced copies, failures counted.
 #include "export/logs/LogFileExport.h"
+#include "ApplicationPathsTestAccess.h"
 
 #include "ExportFileChecks.h"
 
@@ -44,7 +45,7 @@ TEST(LogFileExport, GathersTheApplicationAndProjectLogs)
     const QString out = q(dir / "out/Farm");
     // The log folder is the application's: "Log" below its data root.
     g_root = q(dir.path());
-    ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
     ASSERT_EQ(QDir::cleanPath(ApplicationPaths::logFolder()), QDir::cleanPath(q(dir / "Log")));
     EXPECT_EQ(logFileExporter::copyLogFiles("abc123", out), 0);
     EXPECT_EQ(tillora::testing::readFile(dir / "out/Farm/applicationLog.log"), "app");
@@ -64,7 +65,7 @@ TEST(LogFileExport, GathersTheApplicationAndProjectLogs)
 
     // A destination that cannot be written counts every failed copy.
     EXPECT_EQ(logFileExporter::copyLogFiles("abc123", q(dir / "missing/folder")), 3);
-    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
 }
 
 // The export behind the menus' "Log files" entries: the copies go into the folder named after the
@@ -75,7 +76,7 @@ TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
     tillora::testing::guiApplication();
     TempDir dir;
     g_root = q(dir / "AppData");
-    ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
     QList<QUrl> opened;
     fileService::setUrlOpener([&opened](const QUrl& url) {
         opened << url;
@@ -118,7 +119,7 @@ TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
     QObject::disconnect(noticed);
     QObject::disconnect(connection);
     fileService::setUrlOpener({});
-    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
 }
 
 // The gathering is told in the active log at NOTICE, which the default threshold keeps: when the
@@ -135,10 +136,10 @@ TEST(LogFileExport, GatheringIsToldInTheActiveLog)
     const QString out = q(dir / "out/Farm");
     QDir().mkpath(out);
     g_root = q(dir.path());
-    ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
     EXPECT_EQ(logFileExporter::copyLogFiles("abc123", out), 0);
     EXPECT_EQ(logFileExporter::copyLogFiles("abc123", q(dir / "missing/folder")), 2);
-    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
     corv::utils::logToConsole();
     corv::utils::setLogLevel(previousLevel);
 

@@ -2,6 +2,7 @@
 // (python3-cryptography with the settings-value scheme), the logo copy byte for byte, the
 // stored logo name checks, the size warning and the failure paths.
 #include "export/controllers/UserStaticDataController.h"
+#include "ApplicationPathsTestAccess.h"
 
 #include "common/helpers/SettingsBase.h"
 #include "common/utils/EncryptionUtils.h"
@@ -60,12 +61,12 @@ protected:
         settings->setValue("Security", "SettingsValueKey", kKey);
         settings->setValue("Security", "SettingsValuePepper", kPepper);
         g_root = QString::fromStdString((dir / "AppData").string());
-        ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
         qRegisterMetaType<NotificationDataPtr>();
     }
     void TearDown() override
     {
-        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
         EncryptionUtils::setSecretsFilePath({});
     }
 

@@ -2,6 +2,7 @@
 // valid heights behind the estimates, the three-step export with its overwrite question, and
 // cancelled or failed runs that leave no points file.
 #include "export/xyz/XyzGenerator.h"
+#include "ApplicationPathsTestAccess.h"
 #include "export/xyz/XyzPoints.h"
 
 #include "ProjectFixture.h"
@@ -75,7 +76,7 @@ protected:
         if (!ortho || !dsm)
             GTEST_SKIP() << "shared data (orthophoto, EX_DSM1) is not present";
         g_root = QString::fromStdString((dir.path() / "AppData").string());
-        ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
         open = std::make_unique<rendertest::OpenProject>(*ortho);
         surface = open->addImageLayer(*dsm, "Surface", application::ImageLayerType::DSM);
         ASSERT_NE(surface, nullptr);
@@ -89,7 +90,7 @@ protected:
     {
         QObject::disconnect(connection);
         open.reset();
-        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
     }
     XYZGenerator::Settings settings(bool projected = true, double gsd = 0.1) const
     {

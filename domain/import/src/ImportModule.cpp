@@ -1,5 +1,6 @@
 #include "import/ImportModule.h"
 
+#include "common/CommandLineOutcome.h"
 #include "common/storage/Project.h"
 #include "core/FileExtensionHelper.h"
 #include "import/CaptureEventCircleRenderBackend.h"
@@ -118,9 +119,9 @@ public:
         m_service->setHeadless(true);
         connect(m_service, &ProcessingService::processingCompleted, this, [this] {
             for (const QString& warning : m_service->lastRunWarnings())
-                m_operation.warn(warning);
+                data::common::warnOperation(m_operation, warning);
             for (const QString& note : m_service->lastRunNotes())
-                m_operation.note(note);
+                data::common::noteOperation(m_operation, note);
             end({});
         });
         connect(m_service, &ProcessingService::processingStopped, this, [this](const QString& reason) { end(reason); });
@@ -166,7 +167,7 @@ public:
         if (reason.isEmpty())
             m_operation.finish();
         else
-            m_operation.fail(reason);
+            data::common::failOperation(m_operation, reason);
         deleteLater();
     }
 
@@ -184,11 +185,11 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
     const QString given = options->importFolderPath();
     if (given.trimmed().isEmpty()) {
         qWarning().noquote() << "ImportModule: processing cannot be run without importFolderPath!";
-        operation.fail(QStringLiteral("processing cannot be run without importFolderPath"));
+        data::common::failOperation(operation, QStringLiteral("processing cannot be run without importFolderPath"));
         return;
     }
     if (!context) {
-        operation.fail(QStringLiteral("there is no project to import into"));
+        data::common::failOperation(operation, QStringLiteral("there is no project to import into"));
         return;
     }
     // A value without a scheme is a local path, relative to the working folder.
@@ -199,7 +200,7 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
         const QString why = folder.isEmpty()              ? QStringLiteral("is not a local folder")
                             : !QFileInfo::exists(folder) ? QStringLiteral("does not exist")
                                                          : QStringLiteral("is not a folder");
-        operation.fail(QStringLiteral("scan failed: the import folder %1: %2").arg(why, given));
+        data::common::failOperation(operation, QStringLiteral("scan failed: the import folder %1: %2").arg(why, given));
         return;
     }
     Project* project = qobject_cast<Project*>(context);
@@ -207,18 +208,18 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
     if (!project) {
         const auto* stored = qobject_cast<data::storage::Project*>(context);
         if (!stored) {
-            operation.fail(QStringLiteral("there is no project to import into"));
+            data::common::failOperation(operation, QStringLiteral("there is no project to import into"));
             return;
         }
         try {
             owned = ProjectService::loadProjectData(*stored, application::ProjectState::DEFAULT, {});
         } catch (const std::exception& error) {
-            operation.fail(QStringLiteral("the project cannot be opened: %1").arg(QString::fromUtf8(error.what())));
+            data::common::failOperation(operation, QStringLiteral("the project cannot be opened: %1").arg(QString::fromUtf8(error.what())));
             return;
         }
         project = owned.get();
         if (!project) {
-            operation.fail(QStringLiteral("the project cannot be opened"));
+            data::common::failOperation(operation, QStringLiteral("the project cannot be opened"));
             return;
         }
         project->finishLoading(application::ProjectState::DEFAULT);

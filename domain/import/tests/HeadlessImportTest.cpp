@@ -1,5 +1,7 @@
 // The headless operation "import::process" through scan, processing and layers, with a scripted
 // pipeline that writes small real GeoTIFF outputs where the run asks for them.
+#include "OperationWatch.h"
+#include "common/CommandLineOutcome.h"
 #include "import/ImportModule.h"
 #include "import/CorvinaPipeline.h"
 #include "import/ProcessingAnalytics.h"
@@ -127,8 +129,8 @@ private:
         auto operation = module.commandLineOperations().first();
         auto project = Project::createEmptyProject(QUuid::createUuid(), "Headless", dependencies);
         project->finishLoading(application::ProjectState::DEFAULT);
-        operation->run(project.get());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, timeoutMs));
+        tillora::testing::runWatched(*operation, project.get());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tillora::testing::hasEnded(*operation); }, timeoutMs));
         return {std::move(project), operation};
     }
 };
@@ -246,12 +248,12 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     };
     for (const Case& c : cases) {
         auto [project, operation] = run(c.folder, c.setUp);
-        ASSERT_TRUE(operation->hasEnded()) << c.reasonStart;
-        EXPECT_FALSE(operation->succeeded()) << c.reasonStart;
-        EXPECT_TRUE(operation->failureReason().startsWith(QString::fromUtf8(c.reasonStart)))
-            << operation->failureReason().toStdString();
-        EXPECT_FALSE(operation->failureReason().contains(QLatin1Char('\n')));
-        EXPECT_FALSE(operation->failureReason().contains('<')) << "rich text is flattened";
+        ASSERT_TRUE(tillora::testing::hasEnded(*operation)) << c.reasonStart;
+        EXPECT_FALSE(data::common::operationFailure(*operation).isEmpty()) << c.reasonStart;
+        EXPECT_TRUE(data::common::operationFailure(*operation).startsWith(QString::fromUtf8(c.reasonStart)))
+            << data::common::operationFailure(*operation).toStdString();
+        EXPECT_FALSE(data::common::operationFailure(*operation).contains(QLatin1Char('\n')));
+        EXPECT_FALSE(data::common::operationFailure(*operation).contains('<')) << "rich text is flattened";
         EXPECT_TRUE(imageLayers(*project).isEmpty()) << c.reasonStart;
     }
 }
@@ -270,8 +272,8 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
         p.report = usableReport({jpegs + "/a.JPG", jpegs + "/b.JPG", jpegs + "/c.JPG"});
         p.script = {{1, {}}, {2, {}}, {4, {}}, stitchRgb(640, 480, 158.5f), {9, {}}};
     });
-    ASSERT_TRUE(operation->hasEnded());
-    EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    ASSERT_TRUE(tillora::testing::hasEnded(*operation));
+    EXPECT_TRUE(data::common::operationFailure(*operation).isEmpty()) << data::common::operationFailure(*operation).toStdString();
     EXPECT_EQ(record->addedPaths.size(), 3);
     EXPECT_EQ(record->settings.workflow, 0);
     ASSERT_EQ(imageLayers(*project).size(), 2);
@@ -313,8 +315,8 @@ TEST_F(HeadlessImport, PipelineIsMadeWithTheProjectsConfiguration)
     ProjectDependencies dependencies;
     dependencies.applicationObjectB = &configuration;
     auto [project, operation] = run(jpegs, succeeds, dependencies);
-    ASSERT_TRUE(operation->hasEnded());
-    EXPECT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    ASSERT_TRUE(tillora::testing::hasEnded(*operation));
+    EXPECT_TRUE(data::common::operationFailure(*operation).isEmpty()) << data::common::operationFailure(*operation).toStdString();
     ASSERT_EQ(madeWith.size(), 1u) << "one pipeline, made by the scan and run by the processing";
     EXPECT_EQ(madeWith[0].getString("pipeline", "num_features", "absent"), "1234");
     EXPECT_EQ(madeWith[0].getString("theme", "use_system_fonts", "absent"), "1");
@@ -322,7 +324,7 @@ TEST_F(HeadlessImport, PipelineIsMadeWithTheProjectsConfiguration)
     // A project made without the program's configuration runs with an empty one.
     madeWith.clear();
     auto [plain, plainRun] = run(jpegs, succeeds);
-    EXPECT_TRUE(plainRun->succeeded()) << plainRun->failureReason().toStdString();
+    EXPECT_TRUE(data::common::operationFailure(*plainRun).isEmpty()) << data::common::operationFailure(*plainRun).toStdString();
     ASSERT_EQ(madeWith.size(), 1u);
     EXPECT_FALSE(madeWith[0].hasKey("pipeline", "num_features"));
 }
@@ -354,9 +356,9 @@ TEST_F(HeadlessImport, FailedLayerMakingRemovesEveryOutputOfTheRun)
                      }},
                     {9, {}}};
     });
-    EXPECT_FALSE(operation->succeeded());
-    EXPECT_TRUE(operation->failureReason().startsWith("processing ended with FAILED_ADDING_ORTHO_IMAGES_TO_LAYER"))
-        << operation->failureReason().toStdString();
+    EXPECT_FALSE(data::common::operationFailure(*operation).isEmpty());
+    EXPECT_TRUE(data::common::operationFailure(*operation).startsWith("processing ended with FAILED_ADDING_ORTHO_IMAGES_TO_LAYER"))
+        << data::common::operationFailure(*operation).toStdString();
     ASSERT_EQ(written.size(), 3);
     const QStringList left = QDir(ApplicationPaths::projectsDataPath()).entryList(QDir::Files);
     for (const QString& file : left)
@@ -394,7 +396,7 @@ TEST_F(HeadlessImport, RgbAndMultispectralOrthomosaicsAreNamedAndLinked)
                      }},
                     {9, {}}};
     });
-    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    ASSERT_TRUE(data::common::operationFailure(*operation).isEmpty()) << data::common::operationFailure(*operation).toStdString();
     QList<ImageLayer*> orthomosaics;
     ImageLayer* surface = nullptr;
     for (ImageLayer* layer : imageLayers(*project)) {
@@ -452,7 +454,7 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
         p.run.gpu = import::RunReport::Gpu{false, "lavapipe", "out of device memory"};
         p.script = {{1, {}}, stitchRgb(64, 64, 10.0f), {9, {}}};
     });
-    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    ASSERT_TRUE(data::common::operationFailure(*operation).isEmpty()) << data::common::operationFailure(*operation).toStdString();
     QMultiMap<QString, QVariant> event;
     for (const auto& arguments : sent)
         if (arguments[0].toString() == "PROCESSING_FINISHED")
@@ -521,12 +523,12 @@ TEST_F(HeadlessImport, PhotosLeftOutAreToldWithTheCountUsed)
             p.run.orthoHeight = 6000;
             p.script = {{1, {}}, stitchRgb(64, 64, 10.0f), {9, {}}};
         });
-        ASSERT_TRUE(operation->succeeded()) << c.name << ": " << operation->failureReason().toStdString();
+        ASSERT_TRUE(data::common::operationFailure(*operation).isEmpty()) << c.name << ": " << data::common::operationFailure(*operation).toStdString();
         QStringList warnings;
-        for (const QString& warning : operation->warnings())
+        for (const QString& warning : data::common::operationWarnings(*operation))
             warnings << QString(warning).remove(flight + "/");
         EXPECT_EQ(warnings, c.warnings) << c.name;
-        EXPECT_EQ(operation->notes(), QStringList({"the orthomosaic was limited to 50 megapixels: 7.5 cm per pixel "
+        EXPECT_EQ(data::common::operationNotes(*operation), QStringList({"the orthomosaic was limited to 50 megapixels: 7.5 cm per pixel "
                                                    "(8000 x 6000 pixels), where the photos allow 2.5 cm per pixel"}) +
                                           c.notes)
             << c.name;
@@ -553,12 +555,12 @@ TEST_F(HeadlessImport, PhotoWithAStrayGpsFixIsLeftOutWithItsDistance)
         p.run.usedImages = photos.mid(0, 3);
         p.script = {{1, {}}, stitchRgb(64, 64, 10.0f), {9, {}}};
     });
-    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
+    ASSERT_TRUE(data::common::operationFailure(*operation).isEmpty()) << data::common::operationFailure(*operation).toStdString();
     EXPECT_EQ(record->removedPaths, QStringList({flight + "/d.JPG"})) << "the pipeline runs without it";
-    EXPECT_EQ(operation->warnings(),
+    EXPECT_EQ(data::common::operationWarnings(*operation),
               QStringList({flight + "/d.JPG left out: its GPS position lies 10,243 km from the other 3 photos (latitude "
                                     "and longitude 0: the GPS had no fix)"}));
-    EXPECT_EQ(operation->notes(), QStringList({"3 of 4 photos used"}));
+    EXPECT_EQ(data::common::operationNotes(*operation), QStringList({"3 of 4 photos used"}));
 }
 
 // Without a window a failure asks nothing, even in the edition whose failures ask for the
@@ -583,9 +585,9 @@ TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)
     });
     QObject::disconnect(connection);
     Product::setInstance(nullptr);
-    ASSERT_TRUE(operation->hasEnded());
-    EXPECT_FALSE(operation->succeeded());
-    EXPECT_EQ(operation->failureReason(), "processing ended with FAILED_PROCESSING: in SETUP: out of memory");
+    ASSERT_TRUE(tillora::testing::hasEnded(*operation));
+    EXPECT_FALSE(data::common::operationFailure(*operation).isEmpty());
+    EXPECT_EQ(data::common::operationFailure(*operation), "processing ended with FAILED_PROCESSING: in SETUP: out of memory");
     EXPECT_EQ(questions, 0);
     EXPECT_TRUE(imageLayers(*project).isEmpty());
 }
@@ -606,9 +608,9 @@ TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
         file.write(head);
     }
     auto [project, operation] = runReal(root.path());
-    ASSERT_TRUE(operation->hasEnded());
-    EXPECT_FALSE(operation->succeeded());
-    const QString reason = operation->failureReason();
+    ASSERT_TRUE(tillora::testing::hasEnded(*operation));
+    EXPECT_FALSE(data::common::operationFailure(*operation).isEmpty());
+    const QString reason = data::common::operationFailure(*operation);
     EXPECT_TRUE(reason.startsWith("scan failed: none of the 3 files could be read as a photo (a.JPG: ")) << reason.toStdString();
     EXPECT_FALSE(reason.contains('\n')) << reason.toStdString();
     EXPECT_TRUE(imageLayers(*project).isEmpty());
@@ -631,9 +633,9 @@ TEST_F(HeadlessImport, CutBandsAreNamedWithTheirReasons)
     QFile tiny(root.filePath("IMG_0000_4.tif"));
     ASSERT_TRUE(tiny.resize(200));
     auto [project, operation] = runReal(root.path());
-    ASSERT_TRUE(operation->hasEnded());
-    EXPECT_FALSE(operation->succeeded());
-    const QString reason = operation->failureReason();
+    ASSERT_TRUE(tillora::testing::hasEnded(*operation));
+    EXPECT_FALSE(data::common::operationFailure(*operation).isEmpty());
+    const QString reason = data::common::operationFailure(*operation);
     EXPECT_TRUE(reason.startsWith("scan failed: Only one capture event was read (a capture event is the 5 images of the "
                                   "bands taken at once): a map is made of at least 3 overlapping capture events of one "
                                   "flight. Files left out: IMG_0000_3.tif ("))
@@ -650,9 +652,9 @@ TEST_F(HeadlessImport, TwoCapturesAreTooFewAndTheScanSaysWhatIsNeeded)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     auto [project, operation] = runReal(QString::fromStdString(folder.string()));
-    ASSERT_TRUE(operation->hasEnded());
-    EXPECT_FALSE(operation->succeeded());
-    EXPECT_EQ(operation->failureReason(),
+    ASSERT_TRUE(tillora::testing::hasEnded(*operation));
+    EXPECT_FALSE(data::common::operationFailure(*operation).isEmpty());
+    EXPECT_EQ(data::common::operationFailure(*operation),
               "scan failed: Only 2 capture events were read (a capture event is the 5 images of the bands "
               "taken at once): a map is made of at least 3 overlapping capture events of one flight.");
     EXPECT_TRUE(imageLayers(*project).isEmpty());
@@ -699,10 +701,10 @@ TEST_F(HeadlessImport, RunStepsAreLoggedAtTheirLevels)
             p.report = usableReport(photos);
             p.script = c.script;
         });
-        ASSERT_TRUE(operation->hasEnded()) << c.name;
-        EXPECT_EQ(operation->succeeded(), c.reason == nullptr) << c.name;
+        ASSERT_TRUE(tillora::testing::hasEnded(*operation)) << c.name;
+        EXPECT_EQ(data::common::operationFailure(*operation).isEmpty(), c.reason == nullptr) << c.name;
         if (c.reason)
-            EXPECT_EQ(operation->failureReason(), c.reason);
+            EXPECT_EQ(data::common::operationFailure(*operation), c.reason);
         QFile file(ApplicationPaths::projectLogFilePath(project->id()));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const std::string log = file.readAll().toStdString();

@@ -1,3 +1,5 @@
+#include "OperationWatch.h"
+#include "common/CommandLineOutcome.h"
 #include "import/ImportModule.h"
 #include "import/ProcessingOptions.h"
 
@@ -167,10 +169,10 @@ TEST(ImportModule, OperationOutcomes)
         applyCommandLine(module, c.arguments);
         auto operation = module.commandLineOperations().first();
         QObject project;
-        operation->run(&project);
-        ASSERT_TRUE(operation->hasEnded()) << c.arguments.join(' ').toStdString();
-        EXPECT_FALSE(operation->succeeded());
-        EXPECT_TRUE(operation->failureReason().startsWith(QString::fromUtf8(c.reasonStart)))
-            << operation->failureReason().toStdString();
+        tillora::testing::runWatched(*operation, &project);
+        ASSERT_TRUE(tillora::testing::hasEnded(*operation)) << c.arguments.join(' ').toStdString();
+        EXPECT_FALSE(data::common::operationFailure(*operation).isEmpty());
+        EXPECT_TRUE(data::common::operationFailure(*operation).startsWith(QString::fromUtf8(c.reasonStart)))
+            << data::common::operationFailure(*operation).toStdString();
     }
 }

@@ -3,6 +3,8 @@
 // RANSAC homography, lies near the photo's GPS position (exiftool, projected to UTM 15N by PROJ)
 // moved along its viewing axis to the ground; the same on the extra flights, and on the compact
 // camera's flight against another program's mosaic of its site.
+#include "OperationWatch.h"
+#include "common/CommandLineOutcome.h"
 #include "import/CorvinaPipeline.h"
 #include "import/ImportModule.h"
 
@@ -97,13 +99,13 @@ void runMainJob(const QString& photos, std::unique_ptr<GDALDataset>& ortho, QStr
     auto operation = module.commandLineOperations().first();
     auto project = Project::createEmptyProject(QUuid::createUuid(), QFileInfo(photos).fileName(), {});
     project->finishLoading(application::ProjectState::DEFAULT);
-    operation->run(project.get());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return operation->hasEnded(); }, 1800 * 1000));
+    tillora::testing::runWatched(*operation, project.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tillora::testing::hasEnded(*operation); }, 1800 * 1000));
     import::setPipelineFactory({});
-    ASSERT_TRUE(operation->succeeded()) << operation->failureReason().toStdString();
-    warnings = operation->warnings();
+    ASSERT_TRUE(data::common::operationFailure(*operation).isEmpty()) << data::common::operationFailure(*operation).toStdString();
+    warnings = data::common::operationWarnings(*operation);
     if (notes)
-        *notes = operation->notes();
+        *notes = data::common::operationNotes(*operation);
     QString orthoFile, dsmFile;
     for (ImageLayer* layer : imageLayers(*project)) {
         if (layer->imageLayerType() == application::ImageLayerType::ORTHOMOSAIC)

@@ -1,6 +1,7 @@
 // The project snapshot: which layer is drawn, its size (at most 512 px, checked with gdalinfo), no
 // snapshot without a usable layer, and the statistics that trigger it.
 #include "kwproject/entities/Project.h"
+#include "ProjectTestAccess.h"
 #include "kwproject/entities/ProjectStatistics.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/SnapshotService.h"
@@ -52,7 +53,7 @@ protected:
     QImage waitForSnapshot()
     {
         layer_testing::waitUntil([&] { return QFileInfo::exists(path); }, 60000);
-        SnapshotServiceAccess::lastRendering(*project->snapshotService()).waitForFinished();
+        SnapshotServiceAccess::lastRendering(*ProjectTestAccess::snapshotService(*project)).waitForFinished();
         QCoreApplication::processEvents();
         return QImage(path);
     }
@@ -108,7 +109,7 @@ TEST_F(SnapshotServiceTest, NothingDrawnWhileProcessingOrWithoutLayers)
     project->setProcessing(true);
     add(ortho, false, QDateTime::currentDateTimeUtc());
     QCoreApplication::processEvents();
-    SnapshotServiceAccess::lastRendering(*project->snapshotService()).waitForFinished();
+    SnapshotServiceAccess::lastRendering(*ProjectTestAccess::snapshotService(*project)).waitForFinished();
     EXPECT_FALSE(QFileInfo::exists(path));
     project->setProcessing(false);  // the end of processing draws it
     EXPECT_FALSE(waitForSnapshot().isNull());
@@ -118,14 +119,14 @@ TEST_F(SnapshotServiceTest, ClosingTheProjectWaitsForEveryRendering)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     add(ortho, false, QDateTime::currentDateTimeUtc());
-    ASSERT_TRUE(layer_testing::waitUntil([&] { return SnapshotServiceAccess::lastRendering(*project->snapshotService()).isValid(); }, 60000));
-    const QFuture<void> first = SnapshotServiceAccess::lastRendering(*project->snapshotService());
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return SnapshotServiceAccess::lastRendering(*ProjectTestAccess::snapshotService(*project)).isValid(); }, 60000));
+    const QFuture<void> first = SnapshotServiceAccess::lastRendering(*ProjectTestAccess::snapshotService(*project));
     // Changes in a row start renderings one after the other (the overviews exist now, so each starts
     // at once), each before the last has ended.
     QList<QFuture<void>> started{first};
     for (int i = 0; i < 3; ++i) {
         project->statistics()->update();
-        started.append(SnapshotServiceAccess::lastRendering(*project->snapshotService()));
+        started.append(SnapshotServiceAccess::lastRendering(*ProjectTestAccess::snapshotService(*project)));
     }
     project.reset();
     // None of them reads the closed project's image any more.

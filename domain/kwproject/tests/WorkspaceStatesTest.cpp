@@ -1,6 +1,7 @@
 // The workspace of an open project: the state manager's switches and signals, what each state
 // switches on and off, where finishing a state leads, and the map overlay that follows the state.
 #include "kwproject/entities/Project.h"
+#include "ProjectTestAccess.h"
 #include "kwproject/entities/project/ProjectStates.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -76,7 +77,7 @@ QString name(ProjectState state)
 
 TEST_F(WorkspaceStatesTest, SwitchesAnnounceBeforeAndAfterInOrder)
 {
-    ProjectStateManager* manager = project->stateManager();
+    ProjectStateManager* manager = ProjectTestAccess::stateManager(*project);
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(project->projectState(), ProjectState::INVALID);
     QStringList events;
@@ -118,7 +119,7 @@ TEST_F(WorkspaceStatesTest, EverySixteenModesInTurnWithTheirStateObjectsAndOverl
         EXPECT_EQ(changed.last().at(0).value<ProjectState>(), previous);
         EXPECT_EQ(changed.last().at(1).value<ProjectState>(), state);
         EXPECT_EQ(about.last(), changed.last());
-        auto* object = ProjectStateManagerProbe::currentStateObject(*project->stateManager());
+        auto* object = ProjectStateManagerProbe::currentStateObject(*ProjectTestAccess::stateManager(*project));
         EXPECT_EQ(object->state(), state);
         EXPECT_EQ(object->previousState(), previous);
         // Every state starts with hover on; measuring draws with the cross cursor.

@@ -15,17 +15,6 @@ void CommandLineOperation::run(QObject* context)
         m_handler(*this, context);
 }
 
-void CommandLineOperation::end(bool success, const QString& reason)
-{
-    // Only the first ending counts: a handler that reports twice cannot turn a failure into success.
-    if (m_ended)
-        return;
-    m_ended = true;
-    m_succeeded = success;
-    m_failureReason = reason;
-    emit finished();
-}
-
 const QString& forbiddenNameCharacters()
 {
     static const QString characters = QStringLiteral("/.\\<>:\"|?*%");

@@ -72,7 +72,7 @@ QString Product::uiApplicationName() const { return name(); }
 
 QString Product::versionString() const
 {
-    return QStringLiteral("%1 (%2)").arg(applicationVersion().toString(), QStringLiteral(TILLORA_SOURCE_REVISION));
+    return QStringLiteral("%1 (%2)").arg(QStringLiteral(TILLORA_VERSION_TEXT), QStringLiteral(TILLORA_SOURCE_REVISION));
 }
 
 QUrl Product::supportChatUrl(localization::Language) const
@@ -105,7 +105,6 @@ QString Product::deploymentSetting(const QString& key)
 QUrl Product::videoTutorialsUrl() const { return {}; }
 QUrl Product::webinarUrl() const { return {}; }
 QUrl Product::trainingUrl() const { return {}; }
-QUrl Product::otherHelpUrl() const { return {}; }
 QUrl Product::versionUpdateDownloadUrl() const { return {}; }
 QUrl Product::indexGeneratorHelpUrl() const { return {}; }
 QUrl Product::radiometricCorrectionTypeLearnMoreUrl() const { return {}; }

@@ -15,7 +15,7 @@ public:
     QString cloudClientId() const override { return cloudClientIdSetting(); }
     QString accountFlowName() const override { return QStringLiteral("tillora"); }
     QString maptilerKey() const override { return maptilerKeySetting(); }
-    QString versionHeaderName() const override { return QStringLiteral("X-App-Version"); }
+    QByteArray versionHeaderName() const override { return QByteArrayLiteral("X-App-Version"); }
     QUrl knowledgeBaseUrl() const override { return QUrl("https://example.invalid/kb"); }
     QUrl privacyPolicyUrl() const override { return {}; }
     QUrl eulaUrl() const override { return {}; }

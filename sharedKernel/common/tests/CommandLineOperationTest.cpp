@@ -1,4 +1,5 @@
 #include "common/CommandLineOperation.h"
+#include "common/CommandLineOutcome.h"
 
 #include <QSignalSpy>
 
@@ -62,35 +63,48 @@ TEST(CommandLineOperation, EmptyHandlerDoesNothing)
     EXPECT_EQ(spy.count(), 0);
 }
 
-TEST(CommandLineOperation, OutcomeIsSetBeforeFinishedAndOnlyOnce)
+TEST(CommandLineOperation, OutcomeIsSetBeforeFinishedAndTheFirstFailureCounts)
 {
     struct Case {
         const char* name;
         std::function<void(CommandLineOperation&)> body;
-        bool succeeded;
-        const char* reason;
+        bool succeeded;  // as the first `finished` sees it
+        const char* reason; // after the run
     };
     const Case cases[] = {
         {"success", [](CommandLineOperation& op) { op.finish(); }, true, ""},
-        {"failure", [](CommandLineOperation& op) { op.fail("no images"); }, false, "no images"},
-        {"failure without words", [](CommandLineOperation& op) { op.fail({}); }, false, "the operation failed"},
-        // A second report is ignored: a failure stays a failure.
-        {"fail then finish", [](CommandLineOperation& op) { op.fail("scan failed"); op.finish(); }, false, "scan failed"},
-        {"finish then fail", [](CommandLineOperation& op) { op.finish(); op.fail("late"); }, true, ""},
+        {"failure", [](CommandLineOperation& op) { failOperation(op, "no images"); }, false, "no images"},
+        {"failure without words", [](CommandLineOperation& op) { failOperation(op, {}); }, false, "the operation failed"},
+        // A later report does not turn a failure into success, nor change its reason.
+        {"fail then finish", [](CommandLineOperation& op) { failOperation(op, "scan failed"); op.finish(); }, false, "scan failed"},
+        {"fail twice", [](CommandLineOperation& op) { failOperation(op, "first"); failOperation(op, "second"); }, false, "first"},
     };
     for (const Case& c : cases) {
         CommandLineOperation op("op", [&](CommandLineOperation& self, QObject*) { c.body(self); });
-        bool seenOutcome = false;
         int emitted = 0;
+        bool seenSuccess = false;
         QObject::connect(&op, &CommandLineOperation::finished, [&] {
-            ++emitted;
-            seenOutcome = op.hasEnded() && op.succeeded() == c.succeeded;
+            if (++emitted == 1)
+                seenSuccess = operationFailure(op).isEmpty();
         });
-        EXPECT_FALSE(op.hasEnded());
         op.run(nullptr);
-        EXPECT_EQ(emitted, 1) << c.name;
-        EXPECT_TRUE(seenOutcome) << c.name;
-        EXPECT_EQ(op.succeeded(), c.succeeded) << c.name;
-        EXPECT_EQ(op.failureReason(), QString::fromUtf8(c.reason)) << c.name;
+        EXPECT_GE(emitted, 1) << c.name;
+        EXPECT_EQ(seenSuccess, c.succeeded) << c.name;
+        EXPECT_EQ(operationFailure(op), QString::fromUtf8(c.reason)) << c.name;
     }
+}
+
+TEST(CommandLineOperation, WarningsAndNotesKeepTheirOrder)
+{
+    CommandLineOperation op("op", [](CommandLineOperation& self, QObject*) {
+        warnOperation(self, "GPS disagrees");
+        noteOperation(self, "3 of 4 photos used");
+        warnOperation(self, "one photo far off");
+        self.finish();
+    });
+    EXPECT_TRUE(operationWarnings(op).isEmpty());
+    op.run(nullptr);
+    EXPECT_EQ(operationWarnings(op), QStringList({"GPS disagrees", "one photo far off"}));
+    EXPECT_EQ(operationNotes(op), QStringList({"3 of 4 photos used"}));
+    EXPECT_TRUE(operationFailure(op).isEmpty());
 }

@@ -42,7 +42,7 @@ TEST_F(ProductTest, DefaultsOfTheBase)
     const Product* p = Product::instance();
     EXPECT_EQ(p->uiApplicationName(), p->name());
     EXPECT_TRUE(p->webinarUrl().isEmpty());
-    EXPECT_TRUE(p->otherHelpUrl().isEmpty());
+    EXPECT_TRUE(p->trainingUrl().isEmpty());
     EXPECT_TRUE(p->property("samToolLearnMoreUrl").toUrl().isEmpty());
     EXPECT_EQ(p->property("uiApplicationName").toString(), QStringLiteral("TilloraTest"));
     EXPECT_EQ(Product::organizationName(), QStringLiteral("Kwarel"));
@@ -51,8 +51,9 @@ TEST_F(ProductTest, DefaultsOfTheBase)
 TEST_F(ProductTest, FullVersionCarriesVersionAndRevision)
 {
     const QString text = Product::instance()->versionString();
-    EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+ \([0-9a-f]{10}\)$)").match(text).hasMatch()) << text.toStdString();
-    EXPECT_EQ(Product::applicationVersion().toString(), text.section(' ', 0, 0));
+    // The build's literal as it stands: a pre-release word after "-" stays in the text.
+    EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d+\.\d+(-\w+)? \([0-9a-f]{10}\)$)").match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(Product::applicationVersion().toString(), text.section(' ', 0, 0).section('-', 0, 0));
 }
 
 TEST_F(ProductTest, AvailableNewVersionSignalsOnChange)

@@ -1,4 +1,5 @@
 #include "services/ApplicationPageService.h"
+#include "ApplicationPathsTestAccess.h"
 #include "services/ApplicationProjectsService.h"
 #include "services/InterruptedRunRecovery.h"
 
@@ -47,7 +48,7 @@ struct KilledRun {
     KilledRun()
     {
         g_dataRoot = root.path() + "/appdata";
-        ApplicationPaths::setPlatformDataLocationProvider(&dataRoot);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(&dataRoot);
         ApplicationSettings::instance()->setProjectsLocation(root.path() + "/projects");
         // Temp is emptied only under the program's lock (an earlier test may hold it already).
         ApplicationInstanceLock lock;
@@ -82,7 +83,7 @@ struct KilledRun {
         storage->close();
         StorageProvider::setStorage(nullptr);
         ApplicationSettings::instance()->setProjectsLocation({});
-        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
     }
     static void write(const QString& name, const QByteArray& bytes)
     {

@@ -2,6 +2,7 @@
 #include "shell/CommandLineHelp.h"
 
 #include "TestProduct.h"
+#include "common/CommandLineOutcome.h"
 #include "core/ApplicationPaths.h"
 #include "kwimage/ShaderTextureImageProvider.h"
 #include "kwimage/ImageProvider.h"
@@ -143,7 +144,7 @@ TEST(UIApplication, AtMostOneOperationAndHeadlessMode)
     QObject context;
     app->runCommandLineOperation(&context);
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_TRUE(app->commandLineOperation()->succeeded());
+    EXPECT_TRUE(data::common::operationFailure(*app->commandLineOperation()).isEmpty());
 }
 
 TEST(UIApplication, ProjectPath)

@@ -62,13 +62,14 @@ public:
     // Empties Temp except Storage and Cache, only while this process holds the single-instance
     // lock and only when the Temp folder carries the program's marker file.
     static bool cleanTempFolder();
-    // The marker file that identifies a Temp folder the program made itself.
-    static QString tempMarkerFileName();
 
-    // Where the platform's per-user local application data lies (QStandardPaths by default); a
-    // seam for tests of a machine that reports none. An empty function restores the default.
+    // Where the platform's per-user local application data lies (QStandardPaths by default).
     using LocationProvider = QString (*)();
+
+private:
+    // A seam for tests of a machine that reports none; an empty function restores the default.
     static void setPlatformDataLocationProvider(LocationProvider provider);
+    friend struct ApplicationPathsTestAccess;
 };
 
 // The single-instance lock of the application: an exclusive lock of the operating system on the

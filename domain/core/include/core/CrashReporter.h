@@ -33,9 +33,6 @@ public:
     void setApplicationIdTag(const std::string& id) { setApplicationId(id); }
     void setGraphicsCardTags();
 
-    // Writes the report now: the fatal-signal and terminate handlers call it.
-    static void writeReport(const char* reason);
-
 private:
     // The reporter's tests read its release, tags and report folder.
     friend struct CrashReporterProbe;

@@ -22,16 +22,15 @@ public:
     static void setLogLevelByName(const QString& name);
     static void setLogLevel(const QString& name) { setLogLevelByName(name); }
 
-    // The launch reason "Launching app with arguments: '%1'" with the arguments joined by blanks
-    // and the values of secret options replaced by a mask.
-    static QString launchReason(const QStringList& arguments);
+    // The launch reason "Launching app with arguments: '%1'" with the arguments joined by blanks.
     // Values of options whose names contain password, passwd, pwd, secret, token, key or
     // credential ("--opt value", "--opt=value", "--opt= value", "name=value" in a query) and the
     // user-info of URLs ("user:pass@") become "********"; the option names stay.
-    static QStringList maskedArguments(const QStringList& arguments);
+    static QString launchReason(const QStringList& arguments);
     // The same masking for free text (Qt's messages): words are separated by blanks.
     static QString maskSecrets(const QString& text);
 
+private:
     static constexpr qint64 kMaxLogFileBytes = 10485760;
     static constexpr int kMaxLogFiles = 50;
 };

@@ -27,13 +27,6 @@ struct AttributeValue {
         a.text = std::move(value);
         return a;
     }
-    static AttributeValue fromNumber(double value)
-    {
-        AttributeValue a;
-        a.type = NUMBER;
-        a.number = value;
-        return a;
-    }
     static AttributeValue fromInteger(std::int32_t value)
     {
         AttributeValue a;

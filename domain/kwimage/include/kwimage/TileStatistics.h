@@ -83,8 +83,6 @@ public:
     image::DimensionsT outputDimensions() const { return image::DimensionsT(units_.rows, units_.cols); }
     std::pair<std::int64_t, std::int64_t> cellCount() const { return m_cellCount; }
     std::pair<double, double> gridSizeInPixels() const { return m_gridSizeInPixels; }
-    // The rotated image's georeference (source CRS, source matrix times rotated-to-source matrix).
-    const geoimage::GeoImageTransformUnits& rotatedTransform() const { return m_rotatedTransform; }
 
     // The tiler's read step: tiles of the rotated image snapped to cell boundaries.
     template <class Processor>
@@ -97,7 +95,6 @@ public:
             return true;
         };
     }
-    imageio::InfoAndImage snappedTile(const imageio::InfoAndImage& rect) const;
 
 protected:
     virtual void processCell(const imageio::InfoAndImage& tile, Result& tileResult,
@@ -116,6 +113,9 @@ protected:
     std::mutex m_mutex;
 
 private:
+    imageio::InfoAndImage snappedTile(const imageio::InfoAndImage& rect) const;
+
+    // The rotated image's georeference (source CRS, source matrix times rotated-to-source matrix).
     geoimage::GeoImageTransformUnits m_rotatedTransform;
 };
 

@@ -77,13 +77,6 @@ public:
     void createRepositories();
     // Once per application version: a copy of every existing entity file.
     void backupForNewVersion();
-    // After the projects file came back without its last changes: rebuilds each project whose
-    // record was lost from what is left of it (the beginning of its record in the damaged file,
-    // its layer and boundary records that no project names any more), so that its layers and
-    // files are the user's again and its name is not given to another project.
-    // Then hears, once per start that rebuilt anything, each rebuilt project ("\"Field B\" with
-    // 2 layers") and what no project could take ("boundary <id>", "project \"X\" (not stored)").
-    void rebuildLostProjects();
     using RebuildObserver = std::function<void(const QStringList& rebuilt, const QStringList& notPlaced)>;
     static void setRebuildObserver(RebuildObserver observer);
     // What the program recorded of a project outside the store (its log): its id, the name it
@@ -97,14 +90,21 @@ public:
     };
     using TraceProvider = std::function<QList<ProjectTrace>()>;
     static void setTraceProvider(TraceProvider provider);
-    // Removes "<store file>.XXXXXX" copies left by a write interrupted between writing the new
-    // file and renaming it into place (regular files of exactly that pattern in the store folder,
-    // and "<store file>.written.XXXXXX" in its backups folder).
-    void removeInterruptedWrites();
     // Copies one store file into the version snapshot; used only by backupForNewVersion.
     void backupFile(const QString& fileName);
 
 private:
+    // After the projects file came back without its last changes: rebuilds each project whose
+    // record was lost from what is left of it (the beginning of its record in the damaged file,
+    // its layer and boundary records that no project names any more), so that its layers and
+    // files are the user's again and its name is not given to another project.
+    // Then hears, once per start that rebuilt anything, each rebuilt project ("\"Field B\" with
+    // 2 layers") and what no project could take ("boundary <id>", "project \"X\" (not stored)").
+    void rebuildLostProjects();
+    // Removes "<store file>.XXXXXX" copies left by a write interrupted between writing the new
+    // file and renaming it into place (regular files of exactly that pattern in the store folder,
+    // and "<store file>.written.XXXXXX" in its backups folder).
+    void removeInterruptedWrites();
     static RebuildObserver& rebuildObserver();
     static TraceProvider& traceProvider();
     void dropRepositories();

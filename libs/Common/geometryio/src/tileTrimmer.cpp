@@ -56,22 +56,22 @@ TrimWindow polygonsPixelExtent(const LatLngGroup& group, const geoimage::GeoImag
 }
 
 TileTrimmer::TileTrimmer(LatLngGroup geometries, const TrimWindow& window, bool keepFullExtent)
-    : geometries_(std::move(geometries)), window_(window), keepFullExtent_(keepFullExtent)
+    : geometries(std::move(geometries)), window(window), keepFullExtent(keepFullExtent)
 {
 }
 
 image::DimensionsT TileTrimmer::outputDimensions() const
 {
-    if (keepFullExtent_)
-        return image::DimensionsT(window_.row1, window_.col1);
-    return image::DimensionsT(window_.row1 - window_.row0, window_.col1 - window_.col0);
+    if (keepFullExtent)
+        return image::DimensionsT(window.row1, window.col1);
+    return image::DimensionsT(window.row1 - window.row0, window.col1 - window.col0);
 }
 
 image::PixelCoordT TileTrimmer::areaOffset() const
 {
-    if (keepFullExtent_)
+    if (keepFullExtent)
         return image::PixelCoordT(0, 0);
-    return image::PixelCoordT(window_.row0, window_.col0);
+    return image::PixelCoordT(window.row0, window.col0);
 }
 
 imageio::InfoAndImage TileTrimmer::processTile(imageio::InfoAndImage&& tile)
@@ -83,11 +83,11 @@ imageio::InfoAndImage TileTrimmer::processTile(imageio::InfoAndImage&& tile)
     out.cols = tile.cols;
     if (!tile.image || !tile.image->image())
         return out;
-    if (!agIndex::validDataIntersects(*tile.image, geometries_))
+    if (!agIndex::validDataIntersects(*tile.image, geometries))
         return out;
-    overlapFound_.exchange(1);
+    overlapFound.exchange(1);
     const geoimage::GeoImageTransform transform(tile.image->units());
-    const agIndex::PixelGroup pixels = agIndex::toPixelGeometry(geometries_, transform);
+    const agIndex::PixelGroup pixels = agIndex::toPixelGeometry(geometries, transform);
     const image::MaskMatrix mask =
         agIndex::rasterizeMask(image::DimensionsT(tile.image->image()->rows(), tile.image->image()->cols()), pixels);
     // Never write a tile that could not be masked: it would carry the pixels outside the field.
@@ -142,7 +142,7 @@ bool trimImage(const std::string& outputPath, imageio::GeoTiffReader& reader, co
         CORV_LOG(corv::log::Info) << "Trimming not finished";
         return false;
     }
-    if (!trimmer.overlapFound()) {
+    if (trimmer.overlapFound.load() == 0) {
         CORV_LOG(corv::log::Info) << "No overlap with geometry";
         return false;
     }

@@ -285,7 +285,7 @@ TEST(PaintedImage, FitsIntoTheBox)
     painter.end();
     EXPECT_EQ(paintedBounds(canvas), QRect(0, 0, 100, 50));
 
-    item.setKeepAspectRatio(false);
+    item.setFitToImage(false);
     QImage stretched = page(100, 100, 72);
     QPainter second(&stretched);
     item.layout(&second, 72);

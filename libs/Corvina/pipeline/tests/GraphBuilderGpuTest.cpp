@@ -1,3 +1,4 @@
+#include "GraphBuilderImplTestAccess.h"
 #include "pipeline/GraphBuilderImpl.h"
 
 // The software-device set-up of the Vulkan engine's own tests (lavapipe pinned, private runtime folder).
@@ -27,7 +28,7 @@ std::unique_ptr<GraphBuilderImpl> passOver(const std::vector<std::string>& photo
     auto builder = std::make_unique<GraphBuilderImpl>(
         8ull << 20, 3, GraphBuilderImpl::FeatureSettings{}, 8,
         corv::utils::CameraDatabasePaths{share + "/kwarelCameraModelsDB.json", share + "/kwarelLegacyInternalsDB.json", ""});
-    builder->setMatcherDeviceSelector(selector);
+    GraphBuilderImplTestAccess::setMatcherDeviceSelector(*builder, selector);
     builder->addImagePaths(photos);
     builder->build([](ProcessChunkStatus) { return true; }, true);
     return builder;

@@ -1,3 +1,4 @@
+#include "GraphBuilderImplTestAccess.h"
 #include "pipeline/DatasetReport.h"
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/GraphBuilderImpl.h"
@@ -35,8 +36,8 @@ TEST(GraphBuilderRealData, BrightonBeachPassGivesNodesAndHomographyEdges)
     builder.addImagePaths(photos);
     {
         std::lock_guard lock(builder.builderMutex());
-        EXPECT_EQ(builder.pendingCaptureQueue().size(), 18u);
-        EXPECT_TRUE(builder.unsupportedCaptureQueue().empty());
+        EXPECT_EQ(GraphBuilderImplTestAccess::pendingCaptures(builder).size(), 18u);
+        EXPECT_TRUE(GraphBuilderImplTestAccess::unsupportedCaptures(builder).empty());
     }
     std::vector<ProcessChunkStatus> statuses;
     builder.build([&](ProcessChunkStatus status) { statuses.push_back(status); return true; }, true);
@@ -192,7 +193,7 @@ TEST(GraphBuilderRealData, NodesOnlyPassReadsNoPixels)
         EXPECT_GT(node.focalLength, 0.0f);
     }
     EXPECT_EQ(model.geolocatedCameras.size(), photos.size());
-    EXPECT_EQ(builder.currentFeatureThreshold(), 0.001f);
+    EXPECT_EQ(GraphBuilderImplTestAccess::currentFeatureThreshold(builder), 0.001f);
 }
 
 // Answering false to the first chunk stops the pass: later results are dropped, the first stays.
@@ -252,9 +253,9 @@ TEST(GraphBuilderRealData, RemovedPathsNeverBecomeNodes)
     builder.removeImagePaths({photos[1]});
     {
         std::lock_guard lock(builder.builderMutex());
-        ASSERT_EQ(builder.pendingCaptureQueue().size(), 2u);
-        EXPECT_EQ(builder.pendingCaptureQueue()[0].index, 0u);
-        EXPECT_EQ(builder.pendingCaptureQueue()[1].index, 1u);
+        ASSERT_EQ(GraphBuilderImplTestAccess::pendingCaptures(builder).size(), 2u);
+        EXPECT_EQ(GraphBuilderImplTestAccess::pendingCaptures(builder)[0].index, 0u);
+        EXPECT_EQ(GraphBuilderImplTestAccess::pendingCaptures(builder)[1].index, 1u);
     }
     builder.removeImagePaths({photos[0], photos[2]});
     EXPECT_FALSE(builder.hasPendingImages());
@@ -290,7 +291,7 @@ TEST(GraphBuilderRealData, ThresholdRenewedPerBatchAcrossChunks)
     std::sort(divisors.begin(), divisors.end());
     EXPECT_EQ(divisors, (std::vector<int>{1, 1, 1, 2, 2, 2, 3, 3}));
     EXPECT_EQ(renewals, 2);
-    EXPECT_NE(builder.currentFeatureThreshold(), 0.001f);
+    EXPECT_NE(GraphBuilderImplTestAccess::currentFeatureThreshold(builder), 0.001f);
 }
 
 // In the accurate workflow the first capture of a rig chooses its feature layer; a later pass over
@@ -321,13 +322,13 @@ TEST(GraphBuilderRealData, RedEdgeRigCapturesGetCorrectionTypesPerCamera)
     GraphBuilderImpl builder(8ull << 20, 2, {}, 8, shippedDatabases());
     builder.addImagePaths(images);
     std::lock_guard lock(builder.builderMutex());
-    ASSERT_EQ(builder.pendingCaptureQueue().size(), 2u);
-    EXPECT_EQ(builder.pendingCaptureQueue()[0].images().size(), 5u);
-    EXPECT_EQ(builder.pendingCaptureQueue()[0].bands.size(), 5u);
+    ASSERT_EQ(GraphBuilderImplTestAccess::pendingCaptures(builder).size(), 2u);
+    EXPECT_EQ(GraphBuilderImplTestAccess::pendingCaptures(builder)[0].images().size(), 5u);
+    EXPECT_EQ(GraphBuilderImplTestAccess::pendingCaptures(builder)[0].bands.size(), 5u);
     EXPECT_EQ(builder.model().rigManager.rigs().size(), 1u);
     const auto& types = builder.model().correctionTypes;
     ASSERT_EQ(types.size(), 5u);
-    const auto rigId = builder.pendingCaptureQueue()[0].rigId;
+    const auto rigId = GraphBuilderImplTestAccess::pendingCaptures(builder)[0].rigId;
     // The sunshine sensor's irradiance with the IMU's orientation is in every image's metadata.
     for (std::uint64_t camera = 0; camera < 5; ++camera) {
         ASSERT_TRUE(types.count({rigId, camera}));

@@ -1,6 +1,7 @@
 // The multispectral captures of micasense_rededge through the graph builder's radiometric
 // bookkeeping and the band layers of the independent rig alignment. Facts from the data README
 // (exiftool).
+#include "GraphBuilderImplTestAccess.h"
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/GraphBuilderImpl.h"
 #include "pipeline/IndependentRigAlignment.h"
@@ -52,8 +53,8 @@ TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
     std::uint64_t rigId = 0;
     {
         std::lock_guard lock(builder.builderMutex());
-        ASSERT_EQ(builder.pendingCaptureQueue().size(), 2u);
-        rigId = builder.pendingCaptureQueue()[0].rigId;
+        ASSERT_EQ(GraphBuilderImplTestAccess::pendingCaptures(builder).size(), 2u);
+        rigId = GraphBuilderImplTestAccess::pendingCaptures(builder)[0].rigId;
         const auto& infos = builder.model().imageInfos;
         ASSERT_EQ(infos.size(), 5u);
         for (std::uint64_t c = 0; c < 5; ++c) {
@@ -70,7 +71,7 @@ TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
             EXPECT_GT(info.normalization, 0.0);
         }
         // Two captures, at most five: both scanned, every corrected image examined once.
-        const auto& results = builder.targetResultLists();
+        const auto& results = GraphBuilderImplTestAccess::targetResults(builder);
         ASSERT_EQ(results.size(), 2u);
         for (std::size_t k = 0; k < 2; ++k) {
             ASSERT_EQ(results[k].size(), 5u);
@@ -86,7 +87,7 @@ TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
                     << results[k][c].imagePath;
             }
         }
-        EXPECT_EQ(builder.cameraTableByUid().size(), 5u);
+        EXPECT_EQ(GraphBuilderImplTestAccess::cameraTable(builder).size(), 5u);
     }
     // Images of a panel are kept out of calibration, whether its factors are known or not.
     const auto panelImages = builder.reflectanceTargetImages();
@@ -95,14 +96,14 @@ TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
     std::vector<std::size_t> outcomes;
     {
         std::lock_guard lock(builder.builderMutex());
-        for (const auto& list : builder.targetResultLists())
+        for (const auto& list : GraphBuilderImplTestAccess::targetResults(builder))
             for (const auto& record : list) outcomes.push_back(record.targetResult.index());
     }
     builder.removeImagePaths({});
     {
         std::lock_guard lock(builder.builderMutex());
         std::vector<std::size_t> again;
-        for (const auto& list : builder.targetResultLists())
+        for (const auto& list : GraphBuilderImplTestAccess::targetResults(builder))
             for (const auto& record : list) again.push_back(record.targetResult.index());
         EXPECT_EQ(again, outcomes);
     }

@@ -64,14 +64,17 @@ private:
 // The one exception of the reference-system library.
 class Error : public ErrorBase<Error, ErrorCode> {
 public:
-    static constexpr const char* classPrefix = "[kwarel::srs::Error]";
-
     Error(ErrorCode code, const std::string& detail);
     Error(const Error&) = default;
     Error& operator=(const Error&) = default;
     ~Error() override;
 
     const char* what() const noexcept override;
+
+private:
+    // The base builds the message text behind this prefix.
+    friend class ErrorBase<Error, ErrorCode>;
+    static constexpr const char* classPrefix = "[kwarel::srs::Error]";
 };
 
 } // namespace kwarel::srs

@@ -1,6 +1,7 @@
 // The file export screens' controllers over an open project holding the real orthophoto and
 // surface model: the layer export's options and size estimate and its hand-over to the back end.
 #include "tellan/controllers/export/ExportLayersController.h"
+#include "ApplicationPathsTestAccess.h"
 #include "tellan/controllers/export/ExportXYZController.h"
 #include "ExportXYZControllerTestAccess.h"
 #include "tellan/controllers/export/ExportTrimbleController.h"
@@ -216,7 +217,7 @@ protected:
         if (!ortho || !dsm)
             GTEST_SKIP() << "shared data (orthophoto, EX_DSM1) is not present";
         g_root = QString::fromStdString((dir.path() / "AppData").string());
-        ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
         fileService::setUrlOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -231,7 +232,7 @@ protected:
     {
         open.reset();
         fileService::setUrlOpener({});
-        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
     }
 
     std::optional<std::filesystem::path> ortho, dsm;

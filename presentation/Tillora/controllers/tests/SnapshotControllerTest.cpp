@@ -3,6 +3,7 @@
 // map overlay does: area geometry, quality and output sizes, label sizes, the live-map changes
 // and their restoration, and exports that succeed, fail or are cancelled.
 #include "tellan/controllers/SnapshotController.h"
+#include "ApplicationPathsTestAccess.h"
 #include "SnapshotControllerTestAccess.h"
 
 #include "ProjectFixture.h"
@@ -101,7 +102,7 @@ protected:
         if (!tillora::testing::hasCommand("gdal2tiles.py"))
             GTEST_SKIP() << "gdal2tiles.py missing";
         g_root = QString::fromStdString((dir.path() / "AppData").string());
-        ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
         fileService::setUrlOpener([this](const QUrl& url) {
             opened << url;
             return true;
@@ -115,7 +116,7 @@ protected:
     {
         open.reset();
         fileService::setUrlOpener({});
-        ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+        ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
     }
 
     std::unique_ptr<SnapshotController> makeController()

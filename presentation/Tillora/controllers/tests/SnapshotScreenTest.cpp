@@ -2,6 +2,7 @@
 // histogram legend item, drawn under a real window and saved as screenshots ("screenshots" in
 // the working folder); the overlay writes the area's corners back through the map it is given.
 #include "tellan/controllers/SnapshotController.h"
+#include "ApplicationPathsTestAccess.h"
 #include "SnapshotControllerTestAccess.h"
 
 #include "ProjectFixture.h"
@@ -69,7 +70,7 @@ TEST(SnapshotScreen, PageAndOverlayOverTheOrthophoto)
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     tillora::testing::TempDir dir;
     g_root = QString::fromStdString((dir.path() / "AppData").string());
-    ApplicationPaths::setPlatformDataLocationProvider(&rootProvider);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(&rootProvider);
     {
         rendertest::OpenProject open(ortho);
         // The map: the orthophoto rendered offscreen as the window's background.
@@ -160,7 +161,7 @@ Window {
         object.reset();
         controller.reset();
     }
-    ApplicationPaths::setPlatformDataLocationProvider(nullptr);
+    ApplicationPathsTestAccess::setPlatformDataLocationProvider(nullptr);
 }
 
 TEST(SnapshotScreen, HistogramLegendItemAndExportsNamespace)

@@ -3,7 +3,6 @@
 #include <QCommandLineOption>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -12,10 +11,8 @@
 namespace data::common {
 
 // An operation a domain module offers on the command line. The application adds `option` to its
-// parser, connects `finished` and calls `run`; the handler ends it exactly once, with `finish`
-// when it succeeded or `fail` with a one-line reason, and the outcome is set before `finished`.
-// The outcome, warnings and notes are carried beside the bare `finished`: without them a failed
-// headless run would end with a success exit code and no word of why.
+// parser, connects `finished` and calls `run`; the handler calls `finish` when the work has ended
+// (CommandLineOutcome.h records a failure, warnings and notes beside it).
 class CommandLineOperation : public QObject {
     Q_OBJECT
 public:
@@ -29,35 +26,15 @@ public:
     QCommandLineOption option() const { return QCommandLineOption(m_name, m_description); }
     // Calls the handler with this operation and the context; does nothing without a handler.
     void run(QObject* context);
-    void finish() { end(true, {}); }
-    void fail(const QString& reason) { end(false, reason.isEmpty() ? QStringLiteral("the operation failed") : reason); }
-    // Outcome of the run: false until it ended with `finish`.
-    bool succeeded() const { return m_succeeded; }
-    bool hasEnded() const { return m_ended; }
-    const QString& failureReason() const { return m_failureReason; }
-    // One-line warnings of an operation that succeeded with a result the user must check; the
-    // program then ends with a warning exit code.
-    void warn(const QString& line) { m_warnings.append(line); }
-    const QStringList& warnings() const { return m_warnings; }
-    // One-line facts of the result that need no check (the photos used, a size limit applied),
-    // told after the warnings without changing the exit code.
-    void note(const QString& line) { m_notes.append(line); }
-    const QStringList& notes() const { return m_notes; }
+    void finish() { emit finished(); }
 
 signals:
     void finished();
 
 private:
-    void end(bool success, const QString& reason);
-
     QString m_name;
     Handler m_handler;
     QString m_description;
-    bool m_ended = false;
-    bool m_succeeded = false;
-    QString m_failureReason;
-    QStringList m_warnings;
-    QStringList m_notes;
 };
 
 // The characters a file or layer name may not hold: / . \ < > : " | ? * %

@@ -3,6 +3,7 @@
 #include "common/Version.h"
 #include "common/enums/ApplicationEnums.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -114,7 +115,7 @@ public:
     virtual QString name() const = 0;
     virtual QString uiApplicationName() const;
     virtual application::ProductId productId() const = 0;
-    // The application version and, in parentheses, the build's short source revision.
+    // The build's version text (with its "-word", if any) and, in parentheses, its short source revision.
     virtual QString versionString() const;
     virtual QString projectFileSuffix() const = 0;
     virtual QString projectsIOFileSuffix() const = 0;
@@ -125,7 +126,7 @@ public:
     // The "flow" word of the account requests and the first part of crash-report release names.
     virtual QString accountFlowName() const = 0;
     virtual QString maptilerKey() const = 0;
-    virtual QString versionHeaderName() const = 0;
+    virtual QByteArray versionHeaderName() const = 0;
     virtual QUrl videoTutorialsUrl() const;
     virtual QUrl webinarUrl() const;
     virtual QUrl knowledgeBaseUrl() const = 0;
@@ -200,17 +201,13 @@ public:
     virtual QString releaseNotesVersion() const = 0;
     virtual QString oldestLoadableDataVersion() const = 0;
     virtual QString requiredIntermediateVersion() const = 0;
-    // A further help-centre article of the shell's help menu (empty when the product has none).
-    virtual QUrl otherHelpUrl() const;
 
     // The names other parts of the program know some of these getters by; they answer the same.
     QString fullVersion() const { return versionString(); }
     QString cloudProductCode() const { return cloudProductName(); }
-    QString cloudProductKey() const { return cloudProductName(); }
     QString productFlowName() const { return accountFlowName(); }
     QUrl helpArticleUrl(const QString& article) const { return supportArticleUrl(article); }
     QUrl supportAssistantUrl(localization::Language language) const { return supportChatUrl(language); }
-    QUrl chatbotUrl(localization::Language language) const { return supportChatUrl(language); }
     QUrl processingFailedLearnMoreUrl() const { return stitchingErrorLearnMoreUrl(); }
     QUrl processingFailedHelpUrl() const { return stitchingErrorLearnMoreUrl(); }
     QUrl tooManyPolygonsHelpUrl() const { return tooManyPolygonsLearnMoreUrl(); }

@@ -143,14 +143,12 @@ public:
     MapService* mapService() const { return m_mapService; }
     MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }
     ProjectStatistics* statistics() const { return m_statistics; }
-    SnapshotService* snapshotService() const { return m_snapshotService; }
     MapOverlayController* mapOverlayController() const { return m_mapOverlayController; }
 
     // The workspace mode, held by the project's state manager.
     application::ProjectState projectState() const;
     void setProjectState(application::ProjectState state) override;
     Q_INVOKABLE void goToNextProjectState() override;
-    core::services::project::ProjectStateManager* stateManager() const { return m_stateManager; }
 
     BoundaryBackend* boundaryBackend() const;
     MeasurementBackend* measurementBackend() const;
@@ -171,7 +169,6 @@ public:
     void selectLayersForComparison() { selectDefaultRightMapLayer(); }
     // The layer to show again on the main map when the plain map comes back.
     void rememberLayerId(const QUuid& id) { m_rememberedLayerId = id; }
-    QUuid rememberedLayerId() const { return m_rememberedLayerId; }
     void restoreRememberedLayer() { setSelectedLayer(m_rememberedLayerId); }
     // The project's own names for the two above.
     void setRememberedLayerId(const QUuid& id) { rememberLayerId(id); }
@@ -249,6 +246,11 @@ private slots:
     void deleteAnnotationsAttachments(const QSet<QString>& filesForDeletion);
 
 private:
+    // The project's tests reach its snapshot service and state manager.
+    friend struct ProjectTestAccess;
+    SnapshotService* snapshotService() const { return m_snapshotService; }
+    core::services::project::ProjectStateManager* stateManager() const { return m_stateManager; }
+
     // Selects the layer (or none) on the map without asking about an annotation being edited.
     void selectLayerNow(AbstractLayer* item, application::MapPosition map);
     void setBoundaryLayer(BoundaryLayer* layer);

@@ -16,8 +16,8 @@ class GeoTiffReader;
 
 namespace corv::geometryio {
 
-// Pixel window of the polygons in a raster: the first row and column, and the row and column
-// where the window ends (not part of it).
+// Pixel window of the polygons in a raster: the first and the last row and column (inclusive;
+// the output leaves the last row and column out).
 struct TrimWindow {
     std::int64_t row0 = 0;
     std::int64_t col0 = 0;
@@ -45,13 +45,12 @@ public:
     image::PixelCoordT areaOffset() const;
     imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile);
 
-    bool overlapFound() const { return overlapFound_.load() != 0; }
-
-private:
-    const geometry::GeometryGroup<coordinates::LatLng> geometries_;
-    const TrimWindow window_;
-    std::atomic<std::uint8_t> overlapFound_{0};
-    const bool keepFullExtent_;
+    // Read-only during the run and shared by all threads.
+    const geometry::GeometryGroup<coordinates::LatLng> geometries;
+    const TrimWindow window;
+    // Set to 1 by the processing thread the first time a tile overlaps the polygons.
+    std::atomic<std::uint8_t> overlapFound{0};
+    const bool keepFullExtent;
 };
 
 using TrimProgress = std::function<bool(float)>;

@@ -102,9 +102,6 @@ public:
     void setImagesLoadedCallback(ImagesLoadedCallback callback);
     void setGraphCallback(GraphCallback callback);
     void setAccurateWorkflow(bool accurate);
-    // The device choice of the passes' feature matchers; empty: the standard choice (tests pick
-    // the software device with it).
-    void setMatcherDeviceSelector(MatcherDeviceSelector selector);
     // "UTM" and "local" choose how the system is derived from the first capture; an empty text
     // changes nothing; another supported projected system becomes the graph's system. False, with
     // nothing changed, for any other text (the facade reports it).
@@ -136,21 +133,11 @@ public:
     const GraphModel& model() const { return graph; }
     // The queues and records below are rebuilt under mutex(); read them holding it.
     std::mutex& builderMutex() const { return mutex; }
-    const std::deque<Capture>& pendingCaptureQueue() const { return pendingCaptures; }
-    const std::deque<Capture>& unsupportedCaptureQueue() const { return unsupportedCaptures; }
     const CaptureStatistics& captureStatisticsRecord() const { return captureStatistics; }
-    const std::vector<kwarel::cameracreation::CaptureWarning>& importFailureList() const { return importFailures; }
-    const std::vector<kwarel::cameracreation::CaptureWarning>& importWarningList() const { return importWarnings; }
-    const std::unordered_set<std::string>& sensorSerialNumberSet() const { return sensorSerialNumbers; }
-    const std::map<std::uint64_t, std::uint64_t>& nodeIndexByCaptureMap() const { return nodeIndexByCapture; }
-    const std::unordered_map<std::uint64_t, ImageMetadataEntry>& imageMetadataTable() const { return imageMetadata; }
-    const TargetResults& targetResultLists() const { return targetResults; }
-    const CameraTable& cameraTableByUid() const { return cameraTable; }
     // Under the lock: the images showing a usable reflectance target (kept out of calibration).
     std::vector<std::string> reflectanceTargetImages() const;
     // Under the lock: the report on the scanned captures shown before processing.
     DatasetReport datasetReport();
-    float currentFeatureThreshold() const;
 
     void notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix, const coordinates::LatLng& position,
                              bool flag);
@@ -162,6 +149,12 @@ public:
     kwarel::cameracreation::MetadataCallback makeMetadataCallback();
 
 private:
+    // The builder's tests pick the matchers' device and read the queues and tables of a pass.
+    friend struct GraphBuilderImplTestAccess;
+    // The device choice of the passes' feature matchers; empty: the standard choice.
+    void setMatcherDeviceSelector(MatcherDeviceSelector selector);
+    float currentFeatureThreshold() const;
+
     struct LoadCaptureResult;
     struct FeatureExtractionResult;
     struct BuildEdgesResult;

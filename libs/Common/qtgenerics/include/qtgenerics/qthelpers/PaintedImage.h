@@ -23,7 +23,6 @@ public:
     // the picture is stretched to it.
     void setFitToImage(bool fit) { fitToImage_ = fit; }
     bool fitToImage() const { return fitToImage_; }
-    void setKeepAspectRatio(bool keep) { fitToImage_ = keep; }
     bool keepAspectRatio() const { return fitToImage_; }
 
 private:

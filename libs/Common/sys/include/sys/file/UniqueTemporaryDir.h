@@ -21,9 +21,6 @@ class UniqueTemporaryDir {
 public:
     using ErrorCallback = std::function<void(const std::string&)>;
 
-    // Writes the text unchanged to the standard error stream.
-    static void writeToStandardError(const std::string& message);
-
     // An empty callback is replaced by writeToStandardError.
     explicit UniqueTemporaryDir(ErrorCallback onError = writeToStandardError);
     ~UniqueTemporaryDir();
@@ -36,6 +33,9 @@ public:
     Path path() const { return path_; }
 
 private:
+    // Writes the text unchanged to the standard error stream.
+    static void writeToStandardError(const std::string& message);
+
     Path path_;
     ErrorCallback onError_;
 };

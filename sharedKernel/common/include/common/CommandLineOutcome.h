@@ -1,0 +1,24 @@
+#pragma once
+
+#include "common/CommandLineOperation.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace data::common {
+
+// What a headless operation's run came to, carried on the operation beside its bare `finished`:
+// without it a failed headless run would end with a success exit code and no word of why.
+
+// Records the one-line reason (the first one counts) and ends the operation with `finish`.
+void failOperation(CommandLineOperation& operation, const QString& reason);
+// Empty while the operation has not failed.
+QString operationFailure(const CommandLineOperation& operation);
+// A result the user must check: the program then ends with a warning exit code.
+void warnOperation(CommandLineOperation& operation, const QString& line);
+QStringList operationWarnings(const CommandLineOperation& operation);
+// A fact of the result that needs no check (the photos used, a size limit applied).
+void noteOperation(CommandLineOperation& operation, const QString& line);
+QStringList operationNotes(const CommandLineOperation& operation);
+
+} // namespace data::common
