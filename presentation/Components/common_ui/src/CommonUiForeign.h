@@ -321,7 +321,7 @@ struct VisualGeometryTypeHelperForeign {
 };
 
 // The map-image updates of the workspace's map views (created in QML).
-struct CommonUiMapImageUpdateServiceForeign {
+struct MapImageUpdateServiceForeign {
     Q_GADGET
     QML_FOREIGN(MapImageUpdateService)
     QML_NAMED_ELEMENT(MapImageUpdateService)
