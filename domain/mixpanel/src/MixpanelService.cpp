@@ -234,13 +234,6 @@ void MixpanelService::saveEventsInFile()
         CORV_LOG(5) << kLog << "Has no unsent events. Skipping saveEventsInFile().";
         return;
     }
-    // Never initialised (no log folder yet): an empty folder would put the files wherever the
-    // working directory happens to be.
-    if (m_eventsFolder.isEmpty()) {
-        CORV_LOG(5) << kLog << "No events folder: " << m_unsentEvents.size() + m_unsentBulks.size()
-                    << " unsent events are not kept.";
-        return;
-    }
     CORV_LOG(5) << kLog << "Saving events to folder " << m_eventsFolder.toStdString() << ", " << m_unsentEvents.size()
                 << " single events, " << m_unsentBulks.size() << " bulks";
     auto events = m_unsentEvents;
