@@ -2,7 +2,7 @@
 
 #include "cloud/api/CommonAPI.h"
 #include "cloud/entities/CloudReplyHandle.h"
-#include "cloud/interfaces/CloudAPIProviderInterface.h"
+#include "cloud/services/CloudAPIProvider.h"
 #include "common/storage/StorageObject.h"
 #include "common/utils/SystemInfo.h"
 #include "localization/LocalizationService.h"
@@ -59,7 +59,7 @@ void MixpanelService::resetForTests()
     m_eventNamePrefix = QCoreApplication::applicationName() + QStringLiteral(" app ");
 }
 
-void MixpanelService::initialize(cloud::interfaces::CloudAPIProviderInterface* provider, const QString& folder)
+void MixpanelService::initialize(cloud::services::CloudAPIProvider* provider, const QString& folder)
 {
     m_provider = provider;
     m_eventsFolder = folder;
