@@ -33,6 +33,7 @@
 #include "didar_adar/onnx/MagicToolModelKey.h"
 #include "import/ImportModule.h"
 #include "cloud/helpers/CloudEndpoints.h"
+#include "cloud/services/CloudAPIProvider.h"
 #include "cloud/helpers/DeploymentHosts.h"
 #include "kwmap/GeoCodingService.h"
 #include "kwmap/GpsPositioner.h"
@@ -571,7 +572,8 @@ void ApplicationInitializationService::initUIApplication()
 // log folder (never in the folder the program was started from).
 void ApplicationInitializationService::configureAnalytics()
 {
-    MixpanelService::instance()->initialize(m_facade->apiProvider(), ApplicationPaths::logFolder());
+    MixpanelService::instance()->initialize(qobject_cast<cloud::services::CloudAPIProvider*>(m_facade->apiProvider()),
+                                            ApplicationPaths::logFolder());
     // The localization page's event: without the hook, applying the page would send nothing.
     installLocalizationTracking();
 }

@@ -104,6 +104,10 @@ struct BoundaryCreationModeProbe {
 };
 } // namespace kwsatellite::services
 
+struct EditableGeometryItemTestAccess {
+    static bool areaSizeValid(const EditableGeometryItem& item) { return item.areaSizeValid(); }
+};
+
 namespace {
 
 using application::ProjectState;
@@ -1006,7 +1010,7 @@ public:
                              .arg(service->hasBoundaryCreationMode() ? 1 : 0)
                              .arg(service->hasBoundaryCreationMode() ? static_cast<int>(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service))) : -1)
                              .arg(shape ? shape->sizeInMetric() : -1.0, 0, 'f', 0)
-                             .arg(shape ? (shape->areaSizeValid() ? 1 : 0) : -1));
+                             .arg(shape ? (EditableGeometryItemTestAccess::areaSizeValid(*shape) ? 1 : 0) : -1));
             return true;
         };
         steps << [this] {

@@ -77,7 +77,8 @@ void ProgressBackend::setCanCancel(bool canCancel)
 
 void ProgressBackend::withdrawCancelQuestion()
 {
-    // Only this bar's own question goes: other notifications, shown or waiting, stay.
+    // Only this bar's own question goes: withdrawing whatever is shown would also drop an unrelated
+    // error shown over the question and leave the stale question waiting behind it.
     if (m_cancelQuestion)
         NotificationService::withdraw(std::exchange(m_cancelQuestion, nullptr));
 }

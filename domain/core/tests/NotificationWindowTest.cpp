@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+struct NotificationWindowBackendTestAccess {
+    static int pendingCount(const NotificationWindowBackend& backend) { return backend.pendingCount(); }
+};
+
 using notification::Code;
 using notification::Type;
 
@@ -52,7 +56,7 @@ TEST(NotificationWindow, ShowsOneAndStacksTheRestNewestFirst)
     EXPECT_EQ(window.type(), Type::ERROR);
     for (Code code : {Code::TRIM_LAYERS_FAILED, Code::GENERATE_INDICES_FAILED, Code::PROJECT_EXPORT_FAILED})
         NotificationService::instance()->notify(Type::ERROR, code);
-    EXPECT_EQ(window.pendingCount(), 3);
+    EXPECT_EQ(NotificationWindowBackendTestAccess::pendingCount(window), 3);
     EXPECT_EQ(window.title(), "Failed to export");
 
     QStringList order;
@@ -109,7 +113,7 @@ TEST(NotificationWindow, ActionsRunAfterTheWindowMovedOn)
     window.clicked(notification::YES);
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(window.title(), "Failed to trim layers");  // the pending one came up first
-    EXPECT_EQ(window.pendingCount(), 1);                  // the action's record waits
+    EXPECT_EQ(NotificationWindowBackendTestAccess::pendingCount(window), 1);                  // the action's record waits
     window.clicked(notification::OK);
     EXPECT_EQ(window.title(), "Failed to export");
     window.clicked(notification::EXTERNAL_LINK);  // leaves the window as it is
@@ -128,7 +132,7 @@ TEST(NotificationWindow, ClearKeepsTheStackAndWithdrawTakesOnlyItsOwnRecord)
     NotificationService::instance()->notify(Type::ERROR, Code::TRIM_LAYERS_FAILED);
     NotificationService::withdraw(own);  // waiting: it leaves the stack
     EXPECT_EQ(window.title(), "Failed to export");
-    EXPECT_EQ(window.pendingCount(), 1);
+    EXPECT_EQ(NotificationWindowBackendTestAccess::pendingCount(window), 1);
     window.clicked(notification::OK);
     EXPECT_EQ(window.title(), "Failed to trim layers");
     window.clicked(notification::OK);
@@ -137,12 +141,12 @@ TEST(NotificationWindow, ClearKeepsTheStackAndWithdrawTakesOnlyItsOwnRecord)
     NotificationService::instance()->notify(Type::ERROR, Code::EXPORT_FAILED);
     NotificationService::withdraw(shown);  // shown: hidden and the newest pending one appears
     EXPECT_EQ(window.title(), "Failed to export");
-    EXPECT_EQ(window.pendingCount(), 0);
+    EXPECT_EQ(NotificationWindowBackendTestAccess::pendingCount(window), 0);
 
     NotificationService::instance()->notify(Type::ERROR, Code::TRIM_LAYERS_FAILED);
     NotificationService::clear();
     EXPECT_FALSE(window.visible());
-    EXPECT_EQ(window.pendingCount(), 1);
+    EXPECT_EQ(NotificationWindowBackendTestAccess::pendingCount(window), 1);
 }
 
 TEST(NotificationWindow, RecordsFromAnotherThreadArriveQueued)

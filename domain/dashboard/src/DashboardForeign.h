@@ -1,7 +1,8 @@
 #pragma once
 
 // QML declarations of the dashboard's services and models: QML receives them from the
-// application and never creates them.
+// application and never creates them. The common UI module declares the same classes under the
+// plain wrapper names, so the wrappers here carry the module's name.
 
 #include "dashboard/Dashboard.h"
 #include "dashboard/DashboardBackend.h"
@@ -17,42 +18,42 @@
 
 #define TILLORA_UNCREATABLE_REASON "Only creatable in c++"
 
-struct DashboardForeign {
+struct DashboardModuleDashboardForeign {
     Q_GADGET
     QML_FOREIGN(Dashboard)
     QML_NAMED_ELEMENT(Dashboard)
     QML_UNCREATABLE(TILLORA_UNCREATABLE_REASON)
 };
 
-struct DashboardBackendForeign {
+struct DashboardModuleDashboardBackendForeign {
     Q_GADGET
     QML_FOREIGN(DashboardBackend)
     QML_NAMED_ELEMENT(DashboardBackend)
     QML_UNCREATABLE(TILLORA_UNCREATABLE_REASON)
 };
 
-struct DashboardSidebarControllerForeign {
+struct DashboardModuleDashboardSidebarControllerForeign {
     Q_GADGET
     QML_FOREIGN(DashboardSidebarController)
     QML_NAMED_ELEMENT(DashboardSidebarController)
     QML_UNCREATABLE(TILLORA_UNCREATABLE_REASON)
 };
 
-struct ProjectItemForeign {
+struct DashboardModuleProjectItemForeign {
     Q_GADGET
     QML_FOREIGN(ProjectItem)
     QML_NAMED_ELEMENT(ProjectItem)
     QML_UNCREATABLE(TILLORA_UNCREATABLE_REASON)
 };
 
-struct ProjectItemModelForeign {
+struct DashboardModuleProjectItemModelForeign {
     Q_GADGET
     QML_FOREIGN(ProjectItemModel)
     QML_NAMED_ELEMENT(ProjectItemModel)
     QML_UNCREATABLE(TILLORA_UNCREATABLE_REASON)
 };
 
-struct ProjectGroupModelForeign {
+struct DashboardModuleProjectGroupModelForeign {
     Q_GADGET
     QML_FOREIGN(ProjectGroupModel)
     QML_NAMED_ELEMENT(ProjectGroupModel)
@@ -65,7 +66,7 @@ struct ProjectItemGroupFilterModelForeign {
     QML_ANONYMOUS
 };
 
-struct ProjectDemoItemModelForeign {
+struct DashboardModuleProjectDemoItemModelForeign {
     Q_GADGET
     QML_FOREIGN(ProjectDemoItemModel)
     QML_ANONYMOUS

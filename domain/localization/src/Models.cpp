@@ -11,12 +11,9 @@ namespace {
 // Names compare lower-cased with the locale-aware comparison.
 bool nameLess(const QString& a, const QString& b) { return QString::localeAwareCompare(a.toLower(), b.toLower()) < 0; }
 
-const QList<QLocale::Territory>& excludedTerritories()
-{
-    static const QList<QLocale::Territory> excluded = {QLocale::EuropeanUnion, QLocale::Europe,
-                                                       QLocale::LatinAmerica, QLocale::World};
-    return excluded;
-}
+// Built at program start, in this order.
+const QList<QLocale::Territory> kExcludedTerritories = {QLocale::EuropeanUnion, QLocale::Europe, QLocale::LatinAmerica,
+                                                        QLocale::World};
 
 QHash<int, QByteArray> displayRoleOnly() { return {{Qt::DisplayRole, QByteArrayLiteral("display")}}; }
 
@@ -77,7 +74,7 @@ TerritoryModel::TerritoryModel(const QString& currentTerritoryCode, localization
     setSelectedIndex(indexOfCode(currentTerritoryCode));
 }
 
-bool TerritoryModel::isExcluded(QLocale::Territory territory) { return excludedTerritories().contains(territory); }
+bool TerritoryModel::isExcluded(QLocale::Territory territory) { return kExcludedTerritories.contains(territory); }
 
 int TerritoryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 

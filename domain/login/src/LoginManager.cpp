@@ -172,6 +172,9 @@ cloud::entities::UserInfo LoginManager::userInfo() const { return cloud::entitie
 void LoginManager::start()
 {
     CORV_LOG(5) << kLog << "Starting...";
+    m_machine.start();
+    CORV_LOG(5) << kLog << "Started.";
+    // The machine reports started from the event loop, after it has entered its initial state.
     connect(&m_machine, &QStateMachine::started, this,
             [this] {
                 if (!m_commandLineCredentials)
@@ -181,8 +184,6 @@ void LoginManager::start()
                     userEnteredCredentials(user, password);
             },
             Qt::SingleShotConnection);
-    m_machine.start();
-    CORV_LOG(5) << kLog << "Started.";
 }
 
 void LoginManager::storeEmail(const QString& email)

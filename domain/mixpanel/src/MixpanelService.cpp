@@ -2,7 +2,7 @@
 
 #include "cloud/api/CommonAPI.h"
 #include "cloud/entities/CloudReplyHandle.h"
-#include "cloud/interfaces/CloudAPIProviderInterface.h"
+#include "cloud/services/CloudAPIProvider.h"
 #include "common/storage/StorageObject.h"
 #include "common/utils/SystemInfo.h"
 #include "localization/LocalizationService.h"
@@ -59,7 +59,7 @@ void MixpanelService::resetForTests()
     m_eventNamePrefix = QCoreApplication::applicationName() + QStringLiteral(" app ");
 }
 
-void MixpanelService::initialize(cloud::interfaces::CloudAPIProviderInterface* provider, const QString& folder)
+void MixpanelService::initialize(cloud::services::CloudAPIProvider* provider, const QString& folder)
 {
     m_provider = provider;
     m_eventsFolder = folder;
@@ -232,13 +232,6 @@ void MixpanelService::saveEventsInFile()
 {
     if (m_unsentEvents.empty() && m_unsentBulks.empty()) {
         CORV_LOG(5) << kLog << "Has no unsent events. Skipping saveEventsInFile().";
-        return;
-    }
-    // Never initialised (no log folder yet): an empty folder would put the files wherever the
-    // working directory happens to be.
-    if (m_eventsFolder.isEmpty()) {
-        CORV_LOG(5) << kLog << "No events folder: " << m_unsentEvents.size() + m_unsentBulks.size()
-                    << " unsent events are not kept.";
         return;
     }
     CORV_LOG(5) << kLog << "Saving events to folder " << m_eventsFolder.toStdString() << ", " << m_unsentEvents.size()

@@ -58,7 +58,6 @@ public:
     bool canDisableNotification() const { return m_canDisableNotification; }
     bool notificationDisabled() const { return m_notificationDisabled; }
     void setNotificationDisabled(bool disabled);
-    int pendingCount() const { return int(m_pending.size()); }
 
     Q_INVOKABLE void clicked(notification::Option option);
 
@@ -82,6 +81,10 @@ private slots:
     void onNotificationWithdrawn(NotificationDataPtr notificationData);
 
 private:
+    // The tests count the records waiting behind the shown one.
+    friend struct NotificationWindowBackendTestAccess;
+    int pendingCount() const { return int(m_pending.size()); }
+
     void show(const NotificationDataPtr& notification);
     void hide();
     void setButtons(const QList<QObject*>& buttons);

@@ -46,7 +46,6 @@ public:
     // The effective measurement system; reads the settings on every call.
     static application::MeasurementSystem measurementSystem();
 
-    localization::Language currentLanguage() const { return language(); }
     void setLanguage(localization::Language language, SaveInSettingFile save);
     void setTerritoryCode(const QString& code, SaveInSettingFile save);
     void setMeasurementSystem(application::MeasurementSystem system);
@@ -98,7 +97,8 @@ private:
     // The tests read the default locale a territory gets.
     friend struct LocalizationServiceTestAccess;
 
-    // The read accessor of the property: the static reading.
+    // The read accessors of the properties: the static readings.
+    localization::Language currentLanguage() const { return language(); }
     application::MeasurementSystem currentMeasurementSystem() const { return measurementSystem(); }
     // The default locale for the UI language in the territory: that language's locale there, else
     // English there, else Qt's choice for the territory alone.

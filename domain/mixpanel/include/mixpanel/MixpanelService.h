@@ -15,8 +15,8 @@
 namespace cloud::entities {
 class CloudReplyHandle;
 }
-namespace cloud::interfaces {
-class CloudAPIProviderInterface;
+namespace cloud::services {
+class CloudAPIProvider;
 }
 
 // Turns finished usage events into records with the session's context and uploads them to the
@@ -28,7 +28,7 @@ public:
     static MixpanelService* instance();
 
     // The cloud client the events go out through and the folder of the offline store.
-    void initialize(cloud::interfaces::CloudAPIProviderInterface* provider, const QString& folder);
+    void initialize(cloud::services::CloudAPIProvider* provider, const QString& folder);
     // Any thread.
     void addEvent(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
     void enableSending();
@@ -73,7 +73,7 @@ private:
     QString m_eventNamePrefix;
     int m_sendingState = 0;
     std::shared_ptr<cloud::entities::CloudReplyHandle> m_replyHandle;
-    cloud::interfaces::CloudAPIProviderInterface* m_provider = nullptr;
+    cloud::services::CloudAPIProvider* m_provider = nullptr;
     bool m_sendingEnabled = false;
     bool m_loadPending = false; // a load started whose bulks have not been taken yet
     QString m_eventsFolder;

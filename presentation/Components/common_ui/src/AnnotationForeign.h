@@ -125,8 +125,11 @@ struct GeometryNamespace {
     static inline const QMetaObject& staticMetaObject = geometry::staticMetaObject;
 };
 
-namespace GeometryNamespaceForeign {
+// Declared after the module's classes: the namespaces register last, in the order of their names.
+namespace registeredNamespaces {
+namespace Geometry {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(GeometryNamespace)
 QML_NAMED_ELEMENT(GeometryEnum)
-} // namespace GeometryNamespaceForeign
+} // namespace Geometry
+} // namespace registeredNamespaces

@@ -228,24 +228,31 @@ struct ScanImagesNamespace {
     static inline const QMetaObject& staticMetaObject = scanImages::staticMetaObject;
 };
 
-namespace LocalizationNamespaceForeign {
+// Declared after the module's classes: the namespaces register last, in the order of their names.
+namespace registeredNamespaces {
+namespace Localization {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(LocalizationNamespace)
 // QML type names begin with a capital letter: a lower-case name cannot be registered.
 QML_NAMED_ELEMENT(Localization)
-} // namespace LocalizationNamespaceForeign
+} // namespace Localization
+} // namespace registeredNamespaces
 
-namespace NotificationNamespaceForeign {
+namespace registeredNamespaces {
+namespace Notification {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(NotificationNamespace)
 QML_NAMED_ELEMENT(Notification)
-} // namespace NotificationNamespaceForeign
+} // namespace Notification
+} // namespace registeredNamespaces
 
-namespace StatusMessageNamespaceForeign {
+namespace registeredNamespaces {
+namespace StatusMessage {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(StatusMessageNamespace)
 QML_NAMED_ELEMENT(StatusMessage)
-} // namespace StatusMessageNamespaceForeign
+} // namespace StatusMessage
+} // namespace registeredNamespaces
 
 // The classes of image import and processing: only the application creates them; QML reads their
 // properties and enumerations (ProcessingSettings.FAST, ScanImagesSummaryModel.TEXT, ...).
@@ -306,11 +313,13 @@ struct CaptureEventCircleRenderBackendForeign {
 };
 
 // The kinds of scanned image files (ScanImages.ScannedImageType.TIF, ...).
-namespace ScanImagesNamespaceForeign {
+namespace registeredNamespaces {
+namespace ScanImages {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(ScanImagesNamespace)
 QML_NAMED_ELEMENT(ScanImages)
-} // namespace ScanImagesNamespaceForeign
+} // namespace ScanImages
+} // namespace registeredNamespaces
 
 // How each visual role is drawn on the map: fill and hole kinds and their textures.
 struct VisualGeometryTypeHelperForeign {
@@ -321,7 +330,7 @@ struct VisualGeometryTypeHelperForeign {
 };
 
 // The map-image updates of the workspace's map views (created in QML).
-struct CommonUiMapImageUpdateServiceForeign {
+struct MapImageUpdateServiceForeign {
     Q_GADGET
     QML_FOREIGN(MapImageUpdateService)
     QML_NAMED_ELEMENT(MapImageUpdateService)

@@ -16,11 +16,14 @@ struct ExportsNamespace {
     static inline const QMetaObject& staticMetaObject = application::exports::staticMetaObject;
 };
 
-namespace ExportsNamespaceForeign {
+// Declared after the module's classes: the namespaces register last, in the order of their names.
+namespace registeredNamespaces {
+namespace ApplicationExports {
 Q_NAMESPACE
 QML_FOREIGN_NAMESPACE(ExportsNamespace)
 QML_NAMED_ELEMENT(Exports)
-} // namespace ExportsNamespaceForeign
+} // namespace ApplicationExports
+} // namespace registeredNamespaces
 
 struct HistogramLegendItemForeign {
     Q_GADGET

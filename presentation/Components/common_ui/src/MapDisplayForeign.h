@@ -2,8 +2,7 @@
 
 // QML declarations of the map and raster display classes that screens read: the zone grid's
 // set-up handler and render back end, the published shader pictures, a layer's colour map and the
-// TURBO mode's extra values. The workspace module declares the grid handler and the shader picture
-// too; the declarations here carry a prefix where the plain name is taken there.
+// TURBO mode's extra values.
 
 #include "kwimage/ColorMapData.h"
 #include "kwimage/ColorModes.h"
@@ -22,14 +21,14 @@ struct GridRenderBackendForeign {
     QML_UNCREATABLE("Only creatable in c++")
 };
 
-struct CommonUiGridSetupHandlerForeign {
+struct GridSetupHandlerForeign {
     Q_GADGET
     QML_FOREIGN(corv::image::GridSetupHandler)
     QML_NAMED_ELEMENT(GridSetupHandler)
     QML_UNCREATABLE("Only creatable in c++")
 };
 
-struct CommonUiShaderTextureImageSourceForeign {
+struct ShaderTextureImageSourceForeign {
     Q_GADGET
     QML_FOREIGN(corv::image::ShaderTextureImageSource)
     QML_NAMED_ELEMENT(ShaderTextureImageProvider)

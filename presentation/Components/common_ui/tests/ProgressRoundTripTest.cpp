@@ -33,6 +33,10 @@ Q_IMPORT_QML_PLUGIN(ThemePlugin)
 
 using helpers::progress::ProgressUpdater;
 
+struct NotificationWindowBackendTestAccess {
+    static int pendingCount(const NotificationWindowBackend& backend) { return backend.pendingCount(); }
+};
+
 namespace {
 
 
@@ -162,7 +166,7 @@ TEST(ProgressRoundTrip, WorkerBarLanguageCancelAndPendingError)
     std::thread([] {
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
     }).join();
-    ASSERT_TRUE(waitFor([&] { return window.pendingCount() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return NotificationWindowBackendTestAccess::pendingCount(window) == 1; }));
     EXPECT_FALSE(root->property("showsError").toBool());
 
     QMetaObject::invokeMethod(root.get(), "answerYes");
