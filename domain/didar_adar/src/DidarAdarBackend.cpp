@@ -918,7 +918,6 @@ void DidarAdarBackend::onWorkflowFinished()
         prep->layer.reset();
         utils::deleteTrimmedFiles(m_trimmedFilePath, prep->annotationCopy);
         m_trimmedFilePath.clear();
-        emit preparationFinished(false);
         return;
     }
     ImageLayer* layer = prep->layer.release();
@@ -929,7 +928,6 @@ void DidarAdarBackend::onWorkflowFinished()
     m_features = prep->features;
     publishCellsWithFeatures();
     switchToState(MagicToolState::SEARCH_TERM);
-    emit preparationFinished(true);
 }
 
 void DidarAdarBackend::publishCellsWithFeatures()

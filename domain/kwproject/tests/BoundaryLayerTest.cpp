@@ -1,4 +1,5 @@
 #include "kwproject/models/BoundaryLayer.h"
+#include "BoundaryLayerTestAccess.h"
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/BoundaryService.h"
@@ -43,7 +44,7 @@ TEST_F(BoundaryLayerTest, NewLayerWritesThroughAndKeepsTheStoredFileUntilTheReco
 
     bool accept = true;
     int stored = 0;
-    layer.setSaver([&](const QList<LayerItem*>&) {
+    BoundaryLayerTestAccess::setSaver(layer, [&](const QList<LayerItem*>&) {
         stored += accept;
         return accept;
     });

@@ -1,4 +1,5 @@
 #include "kwproject/models/AsyncStatistics.h"
+#include "BoundaryLayerTestAccess.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/FalseColorCompositeModel.h"
 #include "kwproject/DynamicMapImageRequester.h"
@@ -381,7 +382,7 @@ TEST_F(LayersTest, RealRastersThroughTheLayerService)
                         .testFlag(helpers::layerItems::NONE));
         EXPECT_TRUE(controller->importFromFile(QUrl::fromLocalFile(q(german)), geometry::VisualGeometryType::BOUNDARY)
                         .testFlag(helpers::layerItems::NONE));
-        boundaries.setSaver([](const QList<LayerItem*>&) { return true; });
+        BoundaryLayerTestAccess::setSaver(boundaries, [](const QList<LayerItem*>&) { return true; });
         ASSERT_TRUE(boundaries.saveItems());
         boundaryFile = boundaries.fileName();
     }

@@ -1,4 +1,5 @@
 #include "kwproject/entities/Project.h"
+#include "BoundaryLayerTestAccess.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -153,7 +154,7 @@ TEST_F(ProjectServiceTest, StoredProjectOpensInTheBackgroundWithItsLayersAndBoun
         ASSERT_TRUE(boundary.layerItemsController()
                         ->importFromFile(QUrl::fromLocalFile(q(fields)), geometry::VisualGeometryType::BOUNDARY)
                         .testFlag(helpers::layerItems::NONE));
-        boundary.setSaver([](const QList<LayerItem*>&) { return true; });
+        BoundaryLayerTestAccess::setSaver(boundary, [](const QList<LayerItem*>&) { return true; });
         ASSERT_TRUE(boundary.saveItems());
         ASSERT_EQ(BoundaryService::saveBoundaryLayer(&boundary), application::SaveResult::SUCCEEDED);
     }

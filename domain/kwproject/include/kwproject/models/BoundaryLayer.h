@@ -55,8 +55,6 @@ public:
     double fieldSize() const { return m_fieldSize; }
     void setFieldSize(double value);
 
-    void setSaver(Saver value) { saver = std::move(value); }
-
     LayerItemsImporter* itemsImporter() const { return importer; }
     void setItemsImporter(LayerItemsImporter* value) { importer = value; }
 
@@ -66,6 +64,9 @@ signals:
     void modelChanged();
 
 private:
+    // Tests stand in for the store of the boundary record.
+    friend struct BoundaryLayerTestAccess;
+    void setSaver(Saver value) { saver = std::move(value); }
     LayerItemsModel* visibleModel() const;
 
     double m_fieldSize = 0.0;
