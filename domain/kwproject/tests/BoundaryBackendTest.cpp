@@ -1,8 +1,8 @@
 #include "kwproject/services/BoundaryBackend.h"
-#include "BoundaryLayerTestAccess.h"
 
 #include "NotificationRecorder.h"
 
+#include "core/ApplicationSettings.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
@@ -55,10 +55,7 @@ class BoundaryBackendTest : public ::testing::Test {
 protected:
     BoundaryBackendTest() : backend(&busy, &layer, &map)
     {
-        BoundaryLayerTestAccess::setSaver(layer, [this](const QList<LayerItem*>&) {
-            ++saves;
-            return saveSucceeds;
-        });
+        QObject::connect(layer.layerItemsController(), &LayerItemsController::itemsSaved, [this] { ++saves; });
     }
 
     // Draws a square of about 1.1 km by 0.6 km and finishes it.
@@ -82,7 +79,7 @@ protected:
         QTest::qWait(20);
         return !busy.isBusy() && !busy.isBlocked();
     }
-    BoundaryLayer layer;
+    BoundaryLayer layer{QUuid::createUuid()};
     MapService map;
     BoundaryBackend backend;
     NotificationRecorder notifications;
@@ -99,7 +96,6 @@ protected:
 
     tillora::testing::TempDir temp;
     int saves = 0;
-    bool saveSucceeds = true;
 };
 // The edit-state bits as QML reads them through the four properties.
 int editStates(const BoundaryBackend& backend)
@@ -223,8 +219,13 @@ TEST_F(BoundaryBackendTest, RenamingSavesAndReportsAFailedSave)
     QSignalSpy modified(&backend, &BoundaryBackend::boundaryModified);
     backend.editBoundaryStart(id);
     backend.editableBoundary()->setDisplayName(QStringLiteral("Pond"));
-    saveSucceeds = false;
+    // The save fails where the data folder cannot be made: below a plain file.
+    const QString blocker = QString::fromStdString((temp.path() / "blocker").string());
+    QFile(blocker).open(QIODevice::WriteOnly);
+    const QString projects = ApplicationSettings::instance()->projectsLocation();
+    ApplicationSettings::instance()->setProjectsLocation(blocker + "/projects");
     backend.editBoundaryFinish();
+    ApplicationSettings::instance()->setProjectsLocation(projects);
     EXPECT_EQ(layer.findBoundaryItem(id)->displayName(), QStringLiteral("Pond"));
     EXPECT_EQ(layer.findBoundaryItem(id)->geometry()->visualType(), VisualGeometryType::OBSTACLE);
     ASSERT_EQ(modified.count(), 1);

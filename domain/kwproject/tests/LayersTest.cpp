@@ -1,5 +1,4 @@
 #include "kwproject/models/AsyncStatistics.h"
-#include "BoundaryLayerTestAccess.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/FalseColorCompositeModel.h"
 #include "kwproject/DynamicMapImageRequester.h"
@@ -382,7 +381,6 @@ TEST_F(LayersTest, RealRastersThroughTheLayerService)
                         .testFlag(helpers::layerItems::NONE));
         EXPECT_TRUE(controller->importFromFile(QUrl::fromLocalFile(q(german)), geometry::VisualGeometryType::BOUNDARY)
                         .testFlag(helpers::layerItems::NONE));
-        BoundaryLayerTestAccess::setSaver(boundaries, [](const QList<LayerItem*>&) { return true; });
         ASSERT_TRUE(boundaries.saveItems());
         boundaryFile = boundaries.fileName();
     }

@@ -1,5 +1,4 @@
 #include "kwproject/entities/Project.h"
-#include "BoundaryLayerTestAccess.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -154,7 +153,6 @@ TEST_F(ProjectServiceTest, StoredProjectOpensInTheBackgroundWithItsLayersAndBoun
         ASSERT_TRUE(boundary.layerItemsController()
                         ->importFromFile(QUrl::fromLocalFile(q(fields)), geometry::VisualGeometryType::BOUNDARY)
                         .testFlag(helpers::layerItems::NONE));
-        BoundaryLayerTestAccess::setSaver(boundary, [](const QList<LayerItem*>&) { return true; });
         ASSERT_TRUE(boundary.saveItems());
         ASSERT_EQ(BoundaryService::saveBoundaryLayer(&boundary), application::SaveResult::SUCCEEDED);
     }
