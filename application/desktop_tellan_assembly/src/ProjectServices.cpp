@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -50,6 +51,42 @@ AnnotationItem* selectedAnnotation(Project* project)
     AnnotationModel* model = annotations ? annotations->annotationModel() : nullptr;
     return model ? model->selectedItem() : nullptr;
 }
+
+// Passes one import on to the boundary layer's own importer and says when it has ended: an
+// import that adds nothing emits no boundaryCreated, and a step waiting for that alone never ends.
+class ImportEndNotifier final : public LayerItemsImporter, public std::enable_shared_from_this<ImportEndNotifier> {
+public:
+    ImportEndNotifier(BoundaryLayer* layer, std::function<void()> ended)
+        : m_layer(layer), m_inner(layer->itemsImporter()), m_ended(std::move(ended))
+    {
+        layer->setItemsImporter(this);
+    }
+    ~ImportEndNotifier() override { restore(); }
+
+    void importItems(const QUrl& fileUrl, geometry::VisualGeometryType visualType, ItemCallback perItem,
+                     FinishedCallback finished) override
+    {
+        restore();
+        auto self = shared_from_this();
+        m_inner->importItems(fileUrl, visualType, std::move(perItem), [self, finished = std::move(finished)](int flags) {
+            if (finished)
+                finished(flags);
+            if (self->m_ended)
+                std::exchange(self->m_ended, nullptr)();
+        });
+    }
+
+private:
+    void restore()
+    {
+        if (m_layer && m_layer->itemsImporter() == this)
+            m_layer->setItemsImporter(m_inner);
+    }
+
+    QPointer<BoundaryLayer> m_layer;
+    LayerItemsImporter* m_inner;
+    std::function<void()> m_ended;
+};
 
 } // namespace
 
@@ -99,27 +136,22 @@ didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> pr
         }
         // The first of the two answers below ends the step; the other is then ignored.
         auto finish = std::make_shared<std::function<void(int)>>(std::move(done));
+        auto endStep = [project, finish](int count) {
+            if (!*finish)
+                return;
+            if (project)
+                project->setBoundaryBackend(nullptr);
+            std::exchange(*finish, nullptr)(count);
+        };
+        BoundaryLayer* layer = project->boundaryLayer();
+        if (!layer || !layer->itemsImporter()) {
+            endStep(0);
+            return;
+        }
+        // An import that adds nothing ends the step as failed once the import is over.
+        auto notifier = std::make_shared<ImportEndNotifier>(layer, [endStep] { endStep(0); });
         QObject::connect(boundaries, &BoundaryBackend::boundaryCreated, boundaries,
-                         [project, finish](int count) {
-                             if (!*finish)
-                                 return;
-                             if (project)
-                                 project->setBoundaryBackend(nullptr);
-                             std::exchange(*finish, nullptr)(count);
-                         },
-                         Qt::SingleShotConnection);
-        // An import that adds nothing emits no `boundaryCreated`: without this the step would never
-        // end and the export's progress would stay up. It then ends as failed, and the boundary back
-        // end goes as after a created boundary.
-        QObject::connect(boundaries, &BoundaryBackend::boundaryImportFinished, boundaries,
-                         [project, finish](int created) {
-                             if (created > 0 || !*finish)
-                                 return;
-                             if (project)
-                                 project->setBoundaryBackend(nullptr);
-                             std::exchange(*finish, nullptr)(0);
-                         },
-                         Qt::SingleShotConnection);
+                         [endStep, notifier](int count) { endStep(count); }, Qt::SingleShotConnection);
         boundaries->importBoundaries(QUrl::fromLocalFile(path), static_cast<geometry::VisualGeometryType>(visualType), true);
     };
     return access;

@@ -66,6 +66,13 @@
 #include <memory>
 #include <optional>
 
+namespace exportUI::controllers {
+// Whether the controller still runs an export, which only the tests ask.
+struct AbstractPdfControllerTestAccess {
+    static bool exportRunning(const AbstractPdfController& controller) { return controller.exportRunning(); }
+};
+} // namespace exportUI::controllers
+
 namespace {
 
 using application::Result;
@@ -386,7 +393,7 @@ TEST_F(PdfReportExport, CancelledExportKeepsTheEarlierFile)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("an earlier report"));
     EXPECT_EQ(QDir(QString::fromStdString(out.path().string())).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    EXPECT_FALSE(pdf->exportRunning());
+    EXPECT_FALSE(exportUI::controllers::AbstractPdfControllerTestAccess::exportRunning(*pdf));
 }
 
 TEST_F(PdfReportExport, UnwritableTargetFailsWithoutAFile)
@@ -936,7 +943,7 @@ TEST_F(PdfReportExport, ExportWithoutGeneratorEndsAsFailedAndCanRunAgain)
     ASSERT_EQ(notifications.count(), 1);
     EXPECT_EQ(notifications.first().at(0).value<NotificationDataPtr>()->code, notification::Code::EXPORT_FAILED);
     EXPECT_EQ(completed.count(), 1); // the progress does not stay open
-    EXPECT_FALSE(pdf.exportRunning());
+    EXPECT_FALSE(exportUI::controllers::AbstractPdfControllerTestAccess::exportRunning(pdf));
     EXPECT_FALSE(QFile::exists(file));
     pdf.doExport(QUrl::fromLocalFile(file));
     EXPECT_EQ(completed.count(), 2);

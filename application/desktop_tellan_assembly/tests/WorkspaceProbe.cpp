@@ -2756,9 +2756,8 @@ public:
         steps << [this] {
             auto* backend = magicTool();
             return until([backend] { return backend && backend->currentState() == 2; }, 1200,
-                         QStringLiteral("the magic tool's features were never computed (state %1, preparing %2)")
-                             .arg(backend ? backend->currentState() : -1)
-                             .arg(backend && backend->isPreparing()));
+                         QStringLiteral("the magic tool's features were never computed (state %1)")
+                             .arg(backend ? backend->currentState() : -1));
         };
         steps << [this] {
             auto* backend = magicTool();

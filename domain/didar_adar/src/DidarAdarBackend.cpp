@@ -952,7 +952,6 @@ void DidarAdarBackend::onWorkflowFinished()
     m_features = prep->features;
     publishCellsWithFeatures();
     switchToState(MagicToolState::SEARCH_TERM);
-    emit preparationFinished(true);
 }
 
 void DidarAdarBackend::publishCellsWithFeatures()

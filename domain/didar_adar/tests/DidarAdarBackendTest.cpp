@@ -4,6 +4,7 @@
 #include "didar_adar/DidarAdarBackend.h"
 
 #include "CellImages.h"
+#include "DidarAdarBackendTestAccess.h"
 #include "PlantCountingTestSupport.h"
 
 #include "didar_adar/DidarAdarService.h"
@@ -29,6 +30,7 @@
 #include <random>
 
 using didar_adar::DidarAdarBackend;
+using Access = didar_adar::DidarAdarBackendTestAccess;
 using didar_adar::enums::MagicToolExportType;
 using didar_adar::enums::MagicToolState;
 using namespace plant_counting_testing;
@@ -92,11 +94,8 @@ protected:
         if (backend.state() != MagicToolState::GRID_SETUP || !backend.gridSetupHandler())
             return false;
         backend.gridSetupHandler()->setCellSize(cellSize);
-        QSignalSpy finished(&backend, &DidarAdarBackend::preparationFinished);
         backend.goToNextState();
-        if (!waitUntil([&] { return finished.size() > 0; }))
-            return false;
-        return finished.first().first().toBool();
+        return Access::waitForPreparation(backend);
     }
 
     // The cells whose centre lies in the left (reddish) half of the raster.
@@ -197,7 +196,7 @@ TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
         EXPECT_TRUE(backend.canGoToNextState());
 
         QSignalSpy exits(&backend, &DidarAdarBackend::aboutToExit);
-        EXPECT_FALSE(backend.hasWorkToDiscard());
+        EXPECT_FALSE(Access::hasWorkToDiscard(backend));
         EXPECT_FALSE(backend.confirmDiscardOnClose([](bool) {}));
         EXPECT_TRUE(backend.exitCurrentState());
         QCoreApplication::processEvents();
@@ -210,7 +209,7 @@ TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
         backend.setBoundarySelected(boundary->id(), true);
         backend.goToNextState();
         ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
-        EXPECT_TRUE(backend.hasWorkToDiscard());
+        EXPECT_TRUE(Access::hasWorkToDiscard(backend));
         QSignalSpy exits(&backend, &DidarAdarBackend::aboutToExit);
         EXPECT_TRUE(backend.exitCurrentState());
         QCoreApplication::processEvents();
@@ -443,14 +442,12 @@ TEST_F(DidarAdarBackendTest, AFailingFeatureComputationEndsTheRunInTheGridStep)
     // Cells of 30 pixels are below the network's minimum of 32: the computation throws.
     EXPECT_FALSE(prepare(backend, 3.0));
     EXPECT_EQ(backend.state(), MagicToolState::GRID_SETUP);
-    EXPECT_FALSE(backend.isPreparing());
+    EXPECT_FALSE(Access::isPreparing(backend));
     EXPECT_TRUE(QDir(data).entryList({"temporary_trimmed_layer*"}).isEmpty());
     // Continue may be pressed again with a usable cell size.
     backend.gridSetupHandler()->setCellSize(3.2);
-    QSignalSpy finished(&backend, &DidarAdarBackend::preparationFinished);
     backend.goToNextState();
-    ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }));
-    EXPECT_TRUE(finished.first().first().toBool());
+    EXPECT_TRUE(Access::waitForPreparation(backend));
     EXPECT_EQ(backend.state(), MagicToolState::SEARCH_TERM);
 }
 
@@ -487,10 +484,8 @@ TEST_F(DidarAdarBackendTest, ASingleBandLayerWithoutItsColourMapFailsTheRunWithT
     backend.goToNextState();
     ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
     backend.gridSetupHandler()->setCellSize(3.2);
-    QSignalSpy finished(&backend, &DidarAdarBackend::preparationFinished);
     backend.goToNextState();
-    ASSERT_TRUE(waitUntil([&] { return finished.size() > 0; }));
-    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_FALSE(Access::waitForPreparation(backend));
     EXPECT_TRUE(log.contains("Feature computation failed. Index colormap data is not available.")) << log.text();
     EXPECT_TRUE(log.contains("Feature computation failed or canceled")) << log.text();
     waitUntil([&] { return !errors.isEmpty(); }, 2000);
@@ -518,7 +513,7 @@ TEST_F(DidarAdarBackendTest, LeavingDuringThePreparationWaitsAndCleansUp)
     backend->goToNextState();
     backend->gridSetupHandler()->setCellSize(3.2);
     backend->goToNextState();
-    EXPECT_TRUE(backend->isPreparing());
+    EXPECT_TRUE(Access::isPreparing(*backend));
     backend.reset(); // the running tasks are cancelled and waited for before the back end goes
     waitUntil([] { return false; }, 200);
     EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
@@ -577,7 +572,7 @@ TEST(DidarAdarConsent, AskedAgainForOlderOptIns)
         {"development build never asks", true, "0.0.0-dev", "2.12.0", false},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(DidarAdarBackend::consentDialogRequired(row.enabled, row.appVersion, row.stored), row.expectVisible)
+        EXPECT_EQ(Access::consentDialogRequired(row.enabled, row.appVersion, row.stored), row.expectVisible)
             << row.name;
 }
 

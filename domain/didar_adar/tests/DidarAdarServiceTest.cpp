@@ -87,7 +87,7 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
         DidarAdarBackend* backend = service.didarAdarBackend();
         backend->setExportType(test.type);
         QSignalSpy finished(&service, &DidarAdarService::exportFinished);
-        backend->requestExport();
+        emit backend->generateResult();
         ASSERT_TRUE(finished.count() == 1 || finished.wait(5000)) << test.name;
         EXPECT_EQ(finished.first().first().toBool(), test.success) << test.name;
         // Only a successful export moves the back end on (from its first step here).
@@ -157,7 +157,7 @@ TEST(DidarAdarService, OperationExportAddsTheAdaptorsLayer)
         DidarAdarBackend* backend = service.didarAdarBackend();
         backend->setExportType(MagicToolExportType::OPERATION);
         QSignalSpy finished(&service, &DidarAdarService::exportFinished);
-        backend->requestExport();
+        emit backend->generateResult();
         ASSERT_TRUE(finished.count() == 1 || finished.wait(5000)) << test.name;
         EXPECT_EQ(finished.first().first().toBool(), test.success) << test.name;
         EXPECT_EQ(added.size(), test.success ? 1 : 0) << test.name;
@@ -187,7 +187,7 @@ TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
     service.didarAdarBackend()->setExportType(MagicToolExportType::BOUNDARY);
     QSignalSpy finished(&service, &DidarAdarService::exportFinished);
-    service.didarAdarBackend()->requestExport();
+    emit service.didarAdarBackend()->generateResult();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(pending); }, 5000));
     EXPECT_TRUE(busy.isBusy());  // blocked while the import runs
     EXPECT_TRUE(service.isExporting());
@@ -223,7 +223,7 @@ TEST(DidarAdarService, ExportRunsItsStepsUnderTheCancellableExportProgress)
         QSignalSpy message(ProgressService::instance(), &ProgressService::requestSetProgressMessage);
         QSignalSpy question(ProgressService::instance(), &ProgressService::requestSetCancelNotificationCode);
         QSignalSpy finished(&service, &DidarAdarService::exportFinished);
-        backend->requestExport();
+        emit backend->generateResult();
         ASSERT_EQ(started.size(), 1);
         EXPECT_TRUE(started.first().at(0).toBool()) << "the bar offers cancelling";
         ASSERT_EQ(message.size(), 1);

@@ -11,6 +11,7 @@
 #include "didar_adar/vadi_dura/VadiDuraManager.h"
 
 #include "CellImages.h"
+#include "DidarAdarBackendTestAccess.h"
 #include "PlantCountingTestSupport.h"
 #include "VadiDuraLoopback.h"
 
@@ -111,10 +112,8 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     backend->goToNextState();
     ASSERT_EQ(backend->state(), MagicToolState::GRID_SETUP);
     backend->gridSetupHandler()->setCellSize(1.0);
-    QSignalSpy prepared(backend, &DidarAdarBackend::preparationFinished);
     backend->goToNextState();
-    ASSERT_TRUE(waitUntil([&] { return prepared.size() > 0; }, 300000));
-    ASSERT_TRUE(prepared.first().first().toBool());
+    ASSERT_TRUE(didar_adar::DidarAdarBackendTestAccess::waitForPreparation(*backend));
     ASSERT_EQ(backend->state(), MagicToolState::SEARCH_TERM);
     // 19 m x 68.6 m: about 20 x 70 cells carry features.
     EXPECT_GE(backend->cellsWithFeatures(), 1000);

@@ -2,6 +2,7 @@
 
 #include "NotificationRecorder.h"
 
+#include "core/ApplicationSettings.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
 #include "kwmap/MapService.h"
@@ -31,7 +32,7 @@ public:
         urls.append(url);
         for (int i = 0; i < itemsToAdd; ++i) {
             auto* item = new LayerItem;
-            item->setDisplayName(unnamed ? QString() : QStringLiteral("Imported %1").arg(i));
+            item->setDisplayName(QStringLiteral("Imported %1").arg(i));
             auto* shape = new GeometryItem(application::GeometryType::POLYGON);
             shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.51, 9.5), QGeoCoordinate(55.51, 9.51),
                                                         QGeoCoordinate(55.5, 9.51), QGeoCoordinate(55.5, 9.5)})});
@@ -47,7 +48,6 @@ public:
     }
     BoundaryLayer& layer;
     int itemsToAdd = 0;
-    bool unnamed = false;
     QList<QUrl> urls;
 };
 
@@ -55,10 +55,7 @@ class BoundaryBackendTest : public ::testing::Test {
 protected:
     BoundaryBackendTest() : backend(&busy, &layer, &map)
     {
-        layer.setSaver([this](const QList<LayerItem*>&) {
-            ++saves;
-            return saveSucceeds;
-        });
+        QObject::connect(layer.layerItemsController(), &LayerItemsController::itemsSaved, [this] { ++saves; });
     }
 
     // Draws a square of about 1.1 km by 0.6 km and finishes it.
@@ -82,7 +79,7 @@ protected:
         QTest::qWait(20);
         return !busy.isBusy() && !busy.isBlocked();
     }
-    BoundaryLayer layer;
+    BoundaryLayer layer{QUuid::createUuid()};
     MapService map;
     BoundaryBackend backend;
     NotificationRecorder notifications;
@@ -99,7 +96,6 @@ protected:
 
     tillora::testing::TempDir temp;
     int saves = 0;
-    bool saveSucceeds = true;
 };
 // The edit-state bits as QML reads them through the four properties.
 int editStates(const BoundaryBackend& backend)
@@ -223,8 +219,13 @@ TEST_F(BoundaryBackendTest, RenamingSavesAndReportsAFailedSave)
     QSignalSpy modified(&backend, &BoundaryBackend::boundaryModified);
     backend.editBoundaryStart(id);
     backend.editableBoundary()->setDisplayName(QStringLiteral("Pond"));
-    saveSucceeds = false;
+    // The save fails where the data folder cannot be made: below a plain file.
+    const QString blocker = QString::fromStdString((temp.path() / "blocker").string());
+    QFile(blocker).open(QIODevice::WriteOnly);
+    const QString projects = ApplicationSettings::instance()->projectsLocation();
+    ApplicationSettings::instance()->setProjectsLocation(blocker + "/projects");
     backend.editBoundaryFinish();
+    ApplicationSettings::instance()->setProjectsLocation(projects);
     EXPECT_EQ(layer.findBoundaryItem(id)->displayName(), QStringLiteral("Pond"));
     EXPECT_EQ(layer.findBoundaryItem(id)->geometry()->visualType(), VisualGeometryType::OBSTACLE);
     ASSERT_EQ(modified.count(), 1);
@@ -301,30 +302,6 @@ TEST_F(BoundaryBackendTest, ImportBlocksTheApplicationAndReportsNewItems)
     EXPECT_EQ(imported.count(), 2);
     EXPECT_TRUE(busyStateReleased());
     EXPECT_FALSE(busy.isBlocked());
-}
-
-// Features without a name get the kind's name, unique among the layer's items of that kind.
-TEST_F(BoundaryBackendTest, ImportedItemsWithoutNameAreNamedAfterTheirKind)
-{
-    FakeImporter importer(layer);
-    layer.setItemsImporter(&importer);
-    importer.itemsToAdd = 2;
-    importer.unnamed = true;
-    backend.importBoundaries(QUrl::fromLocalFile(writePointFile()), VisualGeometryType::OBSTACLE);
-    QStringList names;
-    for (const LayerItem* item : layer.boundaryItems())
-        names << item->displayName();
-    EXPECT_EQ(names, QStringList({"Obstacle", "Obstacle 2"}));
-
-    // A single unnamed feature takes the kind's name as it is, also when an item has it already.
-    importer.itemsToAdd = 1;
-    backend.importBoundaries(QUrl::fromLocalFile(writePointFile()), VisualGeometryType::OBSTACLE);
-    ASSERT_EQ(layer.boundaryItems().size(), 3);
-    EXPECT_EQ(layer.boundaryItems().last()->displayName(), "Obstacle");
-    // Named features keep their names.
-    importer.unnamed = false;
-    backend.importBoundaries(QUrl::fromLocalFile(writePointFile()), VisualGeometryType::BOUNDARY);
-    EXPECT_EQ(layer.boundaryItems().last()->displayName(), "Imported 0");
 }
 
 TEST_F(BoundaryBackendTest, FilesWithoutCoordinateSystemAreReadAsWgs84OnlyWhenTheUserAgrees)

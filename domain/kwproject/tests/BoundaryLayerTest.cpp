@@ -41,12 +41,6 @@ TEST_F(BoundaryLayerTest, NewLayerWritesThroughAndKeepsTheStoredFileUntilTheReco
     EXPECT_EQ(layer.layerType(), application::LayerType::BOUNDARY);
     EXPECT_EQ(layer.displayName(), "Boundary Layer");
 
-    bool accept = true;
-    int stored = 0;
-    layer.setSaver([&](const QList<LayerItem*>&) {
-        stored += accept;
-        return accept;
-    });
     QSignalSpy count(&layer, &BoundaryLayer::numBoundariesChanged);
     layer.addBoundaryItem(boundary("North", 55.5));
     const QString first = layer.fileName();
@@ -55,14 +49,14 @@ TEST_F(BoundaryLayerTest, NewLayerWritesThroughAndKeepsTheStoredFileUntilTheReco
     EXPECT_EQ(layer.selectedBoundaryItem()->displayName(), "North");
     EXPECT_EQ(count.count(), 1);
 
-    // The record is refused: the file it names stays.
-    accept = false;
+    // The file a save replaced stays until the record naming the new one is stored.
     layer.addBoundaryItem(boundary("South", 55.4));
     EXPECT_TRUE(exists(first));
     EXPECT_TRUE(exists(layer.fileName()));
-    accept = true;
-    layer.removeBoundaryItem(layer.findBoundaryItem(layer.selectedBoundaryItem()->id())->id());
+    ASSERT_EQ(BoundaryService::saveBoundaryLayer(&layer), application::SaveResult::SUCCEEDED);
     EXPECT_FALSE(exists(first));
+    layer.removeBoundaryItem(layer.findBoundaryItem(layer.selectedBoundaryItem()->id())->id());
+    EXPECT_EQ(count.count(), 3);
     EXPECT_EQ(layer.numBoundaries(), 1);
     EXPECT_EQ(layer.selectedBoundaryItem()->displayName(), "North");
     EXPECT_EQ(layer.findBoundaryItem(QUuid::createUuid()), nullptr);

@@ -381,7 +381,6 @@ TEST_F(LayersTest, RealRastersThroughTheLayerService)
                         .testFlag(helpers::layerItems::NONE));
         EXPECT_TRUE(controller->importFromFile(QUrl::fromLocalFile(q(german)), geometry::VisualGeometryType::BOUNDARY)
                         .testFlag(helpers::layerItems::NONE));
-        boundaries.setSaver([](const QList<LayerItem*>&) { return true; });
         ASSERT_TRUE(boundaries.saveItems());
         boundaryFile = boundaries.fileName();
     }

@@ -120,9 +120,8 @@ TEST(PolygonHelpersTest, SimplifyAndInnerRings)
     EXPECT_EQ(simple.parts[0].outer.size(), 5u); // four corners, closed
 }
 
-// Boost returns an empty or too small union for a self-intersecting ring: repaired inputs are
-// united, and an input that cannot be repaired leaves every input in place, not united.
-TEST(PolygonHelpersTest, UnitePolygonsNeverLosesShapes)
+// Overlaps join, disjoint shapes stay apart, and a lone polygon comes back closed and clockwise.
+TEST(PolygonHelpersTest, UnitePolygonsJoinsOverlapsAndKeepsDisjointShapes)
 {
     EXPECT_TRUE(unitePolygons({}, true).isEmpty());
     const QList<QGeoPolygon> disjoint = unitePolygons({geoSquare(0, 0, 1), geoSquare(5, 5, 1)}, true);
@@ -131,10 +130,11 @@ TEST(PolygonHelpersTest, UnitePolygonsNeverLosesShapes)
     ASSERT_EQ(overlapping.size(), 1);
     EXPECT_TRUE(::helpers::coordinates::isClockwise(overlapping[0].perimeter()));
 
-    const QGeoPolygon tie({QGeoCoordinate(0, 0), QGeoCoordinate(1, 1), QGeoCoordinate(0, 1), QGeoCoordinate(1, 0)});
-    const QList<QGeoPolygon> kept = unitePolygons({tie, geoSquare(0.5, 0.5, 1)}, true);
-    ASSERT_EQ(kept.size(), 2);
-    EXPECT_EQ(kept[1].perimeter().size(), 5);
+    const QList<QGeoPolygon> single = unitePolygons({geoSquare(0, 0, 1)}, true);
+    ASSERT_EQ(single.size(), 1);
+    EXPECT_EQ(single[0].perimeter().size(), 5);
+    EXPECT_EQ(single[0].perimeter().first(), single[0].perimeter().last());
+    EXPECT_TRUE(::helpers::coordinates::isClockwise(single[0].perimeter()));
 }
 
 // The Danish fields against GEOS through OGR: union and clipped areas in square degrees.

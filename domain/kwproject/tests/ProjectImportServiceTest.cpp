@@ -18,6 +18,15 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+// The free-space probe and the reserve, which only the tests set and read.
+struct ProjectImportServiceTestAccess {
+    static constexpr qint64 kSpaceReserve = ProjectImportService::kSpaceReserve;
+    static void setSpaceProbe(ProjectImportService& service, ProjectImportService::SpaceProbe probe)
+    {
+        service.setSpaceProbe(std::move(probe));
+    }
+};
+
 namespace {
 
 using Status = ProjectImportService::ProjectImportStatus;
@@ -119,7 +128,7 @@ protected:
             };
         auto result = std::make_unique<ProjectImportService>(ApplicationPaths::projectLocation(), "Old field",
                                                               text(newId), mode, std::move(copy));
-        result->setSpaceProbe([](const QString&) { return qint64(1) << 40; });
+        ProjectImportServiceTestAccess::setSpaceProbe(*result, [](const QString&) { return qint64(1) << 40; });
         return result;
     }
 
@@ -284,12 +293,12 @@ TEST_F(ProjectImportServiceTest, SpaceCheckCountsHiddenAndNestedFilesAgainstTheR
     write(legacy + "/Data/deep/x.bin", "1234567890");
     write(root + "/legacy/outside.bin", QByteArray(1000, 'x'));  // beside the folder: not counted
     const qint64 size = 2 + 5 + 10;
-    const qint64 required = size + ProjectImportService::kSpaceReserve;
+    const qint64 required = size + ProjectImportServiceTestAccess::kSpaceReserve;
     auto import = service(Mode::Import);
-    import->setSpaceProbe([required](const QString&) { return required; });
+    ProjectImportServiceTestAccess::setSpaceProbe(*import, [required](const QString&) { return required; });
     EXPECT_FALSE(import->checkSpaceForMigration(legacy));
     EXPECT_EQ(import->importLocalProject(legacy + "/Old field.kwf", false), Status::NotEnoughSpace);
-    import->setSpaceProbe([required](const QString&) { return required + 1; });
+    ProjectImportServiceTestAccess::setSpaceProbe(*import, [required](const QString&) { return required + 1; });
     EXPECT_TRUE(import->checkSpaceForMigration(legacy));
 }
 

@@ -103,7 +103,7 @@ TEST_F(ProjectLifecycleTest, StoredOpenedSwitchedCopiedTrimmedClosedDeletedAndAL
         project->createBoundaryBackend();
         BoundaryBackend* boundaries = project->boundaryBackend();
         ASSERT_NE(boundaries, nullptr);
-        QSignalSpy imported(boundaries, &BoundaryBackend::boundaryImportFinished);
+        QSignalSpy imported(boundaries, &BoundaryBackend::boundaryCreated);
         boundaries->importBoundaries(QUrl::fromLocalFile(layer_testing::q(fields)), geometry::VisualGeometryType::BOUNDARY, false);
         ASSERT_TRUE(layer_testing::waitUntil([&] { return !imported.isEmpty(); }, 60000));
         ASSERT_GT(imported.first().at(0).toInt(), 0);

@@ -153,7 +153,6 @@ TEST_F(ProjectServiceTest, StoredProjectOpensInTheBackgroundWithItsLayersAndBoun
         ASSERT_TRUE(boundary.layerItemsController()
                         ->importFromFile(QUrl::fromLocalFile(q(fields)), geometry::VisualGeometryType::BOUNDARY)
                         .testFlag(helpers::layerItems::NONE));
-        boundary.setSaver([](const QList<LayerItem*>&) { return true; });
         ASSERT_TRUE(boundary.saveItems());
         ASSERT_EQ(BoundaryService::saveBoundaryLayer(&boundary), application::SaveResult::SUCCEEDED);
     }

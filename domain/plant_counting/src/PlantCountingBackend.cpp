@@ -242,14 +242,6 @@ QVariantList PlantCountingBackend::boundaryChoices() const
     return list;
 }
 
-QVariantList PlantCountingBackend::selectedBoundaryIds() const
-{
-    QVariantList list;
-    for (const QUuid& id : m_selectedBoundaries)
-        list.append(id);
-    return list;
-}
-
 void PlantCountingBackend::setBoundarySelected(const QUuid& id, bool selected)
 {
     if (selected == m_selectedBoundaries.contains(id))
@@ -709,14 +701,11 @@ void PlantCountingBackend::onTrimmingFinished()
         m_outcome->layer.reset();
         deleteWorkingFiles(m_workingFile, m_outcome->annotationCopy);
         m_outcome->annotationCopy.clear();
-        emit layerPreparationFinished(false);
         return;
     }
     Project* open = project();
-    if (!open) {
-        emit layerPreparationFinished(false);
+    if (!open)
         return;
-    }
     ImageLayer* layer = m_outcome->layer.release();
     m_trimmedLayerId = layer->id();
     m_workingAnnotationFile = m_outcome->annotationCopy;
@@ -727,7 +716,6 @@ void PlantCountingBackend::onTrimmingFinished()
         overlay->setBoundariesClickEnabled(false);
     }
     setState(PlantCountingState::CROP_SELECTION);
-    emit layerPreparationFinished(true);
 }
 
 void PlantCountingBackend::deleteWorkingFiles(const QString& path, const QString& annotationFile)

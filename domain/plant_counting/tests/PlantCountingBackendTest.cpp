@@ -60,11 +60,8 @@ protected:
     {
         backend.selectSourceLayer(source.id());
         backend.setBoundarySelected(boundary.id(), true);
-        QSignalSpy finished(&backend, &PlantCountingBackend::layerPreparationFinished);
         backend.goToNextState();
-        if (!waitUntil([&] { return finished.size() > 0; }))
-            return false;
-        return finished.first().first().toBool();
+        return Access::waitForPreparation(backend);
     }
     QGeoCoordinate centre(const ImageLayer& layer, double row, double column)
     {

@@ -79,9 +79,8 @@ protected:
             return nullptr;
         backend->selectSourceLayer(source->id());
         backend->setBoundarySelected(field->id(), true);
-        QSignalSpy prepared(backend, &PlantCountingBackend::layerPreparationFinished);
         backend->goToNextState();
-        if (!waitUntil([&] { return prepared.size() > 0; }) || !prepared.first().first().toBool())
+        if (!Access::waitForPreparation(*backend))
             return nullptr;
         backend->setCropData({"Row crop", "Row crop", "", "Corn", "Corn", "", "", "", ""}, true, true);
         backend->goToNextState();

@@ -86,11 +86,11 @@ TEST_F(PipelineTest, ASettledFinerViewIsEncodedOnceWithTheLastRead) {
   inner.setWidth(view.width() / 2);
   inner.setHeight(view.height() / 2);
   inner.setCenter(view.center());
-  const auto finer = encoder->embeddingsContainer().find(layer->id(), inner);
+  const auto finer = kwsam::SAMPipelineTestAccess::embeddings(*encoder).find(layer->id(), inner);
   ASSERT_TRUE(finer);
   EXPECT_NEAR(finer->transform.pixelSizeInMeters(), layerTransform.pixelSizeInMeters() / 2, 1e-6);
-  EXPECT_EQ(encoder->embeddingsContainer().find(layer->id(), layer->bounds())->imageSize, QSize(212, 212));
-  EXPECT_NEAR(encoder->embeddingsContainer().find(layer->id(), layer->bounds())->transform.pixelSizeInMeters(),
+  EXPECT_EQ(kwsam::SAMPipelineTestAccess::embeddings(*encoder).find(layer->id(), layer->bounds())->imageSize, QSize(212, 212));
+  EXPECT_NEAR(kwsam::SAMPipelineTestAccess::embeddings(*encoder).find(layer->id(), layer->bounds())->transform.pixelSizeInMeters(),
               layerTransform.pixelSizeInMeters(), 1e-6);
 
   // The same view again: the started/finished pair, no encoder run.
@@ -152,7 +152,7 @@ TEST_F(PipelineTest, VisibleAreaFollowsEitherMapAndClipsResults) {
   auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
   const QGeoRectangle area(QGeoCoordinate(10, 20), QGeoCoordinate(9, 21));
   emit project->mapService()->mapCenterChanged(application::MapPosition::RIGHT, area, area.center(), 10);
-  const auto& ring = kwsam::SAMPipelineTestAccess::encoderObject(*pipeline)->visibleAreaPolygon().outer();
+  const auto& ring = kwsam::SAMPipelineTestAccess::visibleArea(*pipeline).outer();
   ASSERT_EQ(ring.size(), 5u);
   // topLeft, bottomLeft, bottomRight, topRight, topLeft as (latitude, longitude).
   const double expected[5][2] = {{10, 20}, {9, 20}, {9, 21}, {10, 21}, {10, 20}};
@@ -181,7 +181,7 @@ TEST_F(PipelineTest, VisibleAreaStartsFromTheShownViewAndFollowsZoomAndSize) {
   EXPECT_EQ(asked, 1);
   const auto corners = [&] {
     std::vector<std::pair<double, double>> out;
-    for (const auto& point : kwsam::SAMPipelineTestAccess::encoderObject(*pipeline)->visibleAreaPolygon().outer()) out.emplace_back(point.x(), point.y());
+    for (const auto& point : kwsam::SAMPipelineTestAccess::visibleArea(*pipeline).outer()) out.emplace_back(point.x(), point.y());
     return out;
   };
   using Ring = std::vector<std::pair<double, double>>;

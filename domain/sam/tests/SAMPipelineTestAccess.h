@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kwsam/MapImageEncoder.h"
 #include "kwsam/SAMPipeline.h"
 
 namespace kwsam {
@@ -11,6 +12,11 @@ struct SAMPipelineTestAccess {
   static const readImage::Result& currentImage(const SAMPipeline& pipeline) { return pipeline.currentImage; }
   static bool hasPendingEncoding(const SAMPipeline& pipeline) { return pipeline.timerId != 0; }
   static bool isStarted(const SAMPipeline& pipeline) { return pipeline.started; }
+  static const EmbeddingsContainer& embeddings(const SAMPipeline::MapImageEncoderImpl& encoder)
+  {
+    return encoder.embeddingsContainer();
+  }
+  static const PlanePolygon& visibleArea(const SAMPipeline& pipeline) { return pipeline.encoder->visibleAreaPolygon(); }
 };
 
 }  // namespace kwsam

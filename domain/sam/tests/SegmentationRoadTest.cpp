@@ -86,7 +86,7 @@ TEST_F(SegmentationRoadTest, ClicksAndKeysOutlineObjectsOnTheOrthophoto) {
   EXPECT_TRUE(log.contains("SAMPipeline: encoding session message: Using onnxrt-cpu backend.")) << log.text();
 
   // The overview covers the layer as GDAL reports its corners.
-  const auto overview = kwsam::SAMPipelineTestAccess::encoderObject(*pipeline)->embeddingsContainer().find(layer->id(), bounds);
+  const auto overview = kwsam::SAMPipelineTestAccess::embeddings(*kwsam::SAMPipelineTestAccess::encoderObject(*pipeline)).find(layer->id(), bounds);
   ASSERT_TRUE(overview);
   EXPECT_EQ(overview->imageSize, QSize(212, 212));
   const std::string json = tillora::testing::runCommand("gdalinfo -json '" + ortho.string() + "' 2>/dev/null");

@@ -35,6 +35,17 @@
 
 #include <gtest/gtest.h>
 
+namespace tops::services {
+// The wizard's captured features and annotation copies, which only the tests read.
+struct CreateOperationBackendTestAccess {
+    static const QList<corv::geometry::Geometry<>>& capturedGeometries(const CreateOperationBackend& wizard)
+    {
+        return wizard.capturedGeometries();
+    }
+    static AnnotationModel* annotationCopies(const CreateOperationBackend& wizard) { return wizard.annotationCopies(); }
+};
+} // namespace tops::services
+
 using namespace tops_test;
 using tops::common::CreateOperationPageState;
 using tops::common::OperationFillingType;
@@ -161,7 +172,7 @@ TEST_F(CreateOperationBackendTest, ManualCreationMakesTheLayerWithItsBoundaryAnd
     EXPECT_NE(layer->id(), base->id());
     // The chosen boundary became the operation's boundary.
     ASSERT_EQ(layer->topsBoundaries().size(), 1);
-    EXPECT_EQ(wizard->capturedGeometries().size(), 1);
+    EXPECT_EQ(tops::services::CreateOperationBackendTestAccess::capturedGeometries(*wizard).size(), 1);
     // Made on a worker thread, everything of the layer now lives on the GUI thread.
     EXPECT_EQ(layer->thread(), QCoreApplication::instance()->thread());
     ASSERT_NE(layer->layerItemsController(), nullptr);
@@ -386,7 +397,7 @@ TEST_F(CreateOperationBackendTest, AnnotationStepListsPreviewsAndMovesTheChecked
     EXPECT_EQ(points->rowCount(), 1);
     EXPECT_EQ(multiPoints->rowCount(), 0);
     // The copies belong to the operation layer and are annotations; the source keeps its own.
-    for (AnnotationItem* copy : wizard->annotationCopies()->annotationItems()) {
+    for (AnnotationItem* copy : tops::services::CreateOperationBackendTestAccess::annotationCopies(*wizard)->annotationItems()) {
         EXPECT_EQ(copy->imageLayer(), layer);
         EXPECT_EQ(copy->geometry()->visualType(), geometry::VisualGeometryType::ANNOTATION);
     }
@@ -418,13 +429,13 @@ TEST_F(CreateOperationBackendTest, AnnotationStepListsPreviewsAndMovesTheChecked
     // Leaving the step with only "Thistle" ticked moves that copy into the layer as its spray area.
     // "Weeds" stays ticked but its copy has gone: the copies' model says so and the rest moves.
     const QUuid gone = wizard->annotationsModel()->items().at(0).itemReference.value<QUuid>();
-    delete wizard->annotationCopies()->takeItem(gone);
+    delete tops::services::CreateOperationBackendTestAccess::annotationCopies(*wizard)->takeItem(gone);
     wizard->annotationsModel()->setItemChecked(2, false);
     tillora::testing::LogCapture log(1);
     wizard->goToNextState();
     EXPECT_TRUE(log.contains("LayerItemsModel: Invalid layerItem id " + gone.toString().toStdString())) << log.text();
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::PRESCRIPTION_UNIT_SELECTION));
-    EXPECT_EQ(wizard->annotationCopies()->rowCount(), 0);
+    EXPECT_EQ(tops::services::CreateOperationBackendTestAccess::annotationCopies(*wizard)->rowCount(), 0);
     ASSERT_EQ(layer->sprayAreas().size(), 1);
     QStringList moved;
     for (LayerItem* item : layer->layerItemsController()->itemsModel()->layerItems())

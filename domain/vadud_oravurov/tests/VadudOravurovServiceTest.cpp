@@ -28,6 +28,27 @@
 
 #include <mutex>
 
+namespace vadud_oravurov::services {
+// The service's helpers that only the tests call on their own.
+struct VadudOravurovServiceTestAccess {
+    static std::vector<std::uint64_t> mergeBins(const std::vector<std::uint64_t>& bins)
+    {
+        return VadudOravurovService::mergeBins(bins);
+    }
+    static VadudOravurovService::HistogramSummary summarizeHistogram(const corv::image::Histogram<std::uint64_t>& histogram,
+                                                                     application::LegendType legendType,
+                                                                     ColorMapData* colorMap)
+    {
+        return VadudOravurovService::summarizeHistogram(histogram, legendType, colorMap);
+    }
+    static QString reportLocale(const QStringList& locales, application::MeasurementSystem system)
+    {
+        return VadudOravurovService::reportLocale(locales, system);
+    }
+    static QStringList supportedLocales(const VadudOravurovService& service) { return service.supportedLocales(); }
+};
+} // namespace vadud_oravurov::services
+
 using application::MeasurementSystem;
 using vadud_oravurov::services::VadudOravurovService;
 using vadud_oravurov::services::VadudOravurovStorageService;
@@ -41,7 +62,7 @@ TEST(VadudOravurovService, BinsMergeIntoTenBuckets)
     std::vector<std::uint64_t> bins(256);
     for (std::size_t i = 0; i < bins.size(); ++i)
         bins[i] = i + 1;
-    const auto merged = VadudOravurovService::mergeBins(bins);
+    const auto merged = vadud_oravurov::services::VadudOravurovServiceTestAccess::mergeBins(bins);
     ASSERT_EQ(merged.size(), 10u);
     std::uint64_t total = 0;
     for (auto v : merged)
@@ -50,7 +71,7 @@ TEST(VadudOravurovService, BinsMergeIntoTenBuckets)
     // H = 25.6: the first bucket takes bins 0..25 (26 bins).
     EXPECT_EQ(merged[0], 26u * 27u / 2u);
     const std::vector<std::uint64_t> seven{1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(VadudOravurovService::mergeBins(seven), seven);
+    EXPECT_EQ(vadud_oravurov::services::VadudOravurovServiceTestAccess::mergeBins(seven), seven);
 }
 
 TEST(VadudOravurovService, HistogramSummaryClampsCountsAndAveragesEmptyToZero)
@@ -58,28 +79,28 @@ TEST(VadudOravurovService, HistogramSummaryClampsCountsAndAveragesEmptyToZero)
     ColorMapData colours(application::ColorMode::RED_GREEN, application::ColorMapEqualizationMode::DISABLED,
                          application::ColorMapOutOfBoundsMode::SOLID, {0.0, 2.0});
     corv::image::Histogram<std::uint64_t> empty{0.0, 1.0, {0, 0, 0}};
-    const auto none = VadudOravurovService::summarizeHistogram(empty, application::LegendType::NONE, &colours);
+    const auto none = vadud_oravurov::services::VadudOravurovServiceTestAccess::summarizeHistogram(empty, application::LegendType::NONE, &colours);
     EXPECT_EQ(none.average, 0.0);
     EXPECT_EQ(none.buckets.size(), 3);
     EXPECT_TRUE(std::isfinite(none.average));
 
     corv::image::Histogram<std::uint64_t> huge{0.0, 2.0, {5000000000ULL, 1}};
-    const auto clamped = VadudOravurovService::summarizeHistogram(huge, application::LegendType::NONE, &colours);
+    const auto clamped = vadud_oravurov::services::VadudOravurovServiceTestAccess::summarizeHistogram(huge, application::LegendType::NONE, &colours);
     ASSERT_EQ(clamped.buckets.size(), 2);
     EXPECT_EQ(clamped.buckets[0].counts, 2147483647);
     EXPECT_GT(clamped.buckets[0].counts, 0);
     EXPECT_DOUBLE_EQ(clamped.buckets[0].midpoint, 0.5);
     EXPECT_DOUBLE_EQ(clamped.buckets[1].midpoint, 1.5);
     EXPECT_NEAR(clamped.average, (2147483647.0 * 0.5 + 1.5) / 2147483648.0, 1e-12);
-    EXPECT_EQ(VadudOravurovService::summarizeHistogram({}, application::LegendType::NONE, &colours).buckets.size(), 0);
+    EXPECT_EQ(vadud_oravurov::services::VadudOravurovServiceTestAccess::summarizeHistogram({}, application::LegendType::NONE, &colours).buckets.size(), 0);
 }
 
 TEST(VadudOravurovService, ReportLanguage)
 {
-    EXPECT_EQ(VadudOravurovService::reportLocale({"en", "en-us"}, MeasurementSystem::IMPERIAL), "en-us");
-    EXPECT_EQ(VadudOravurovService::reportLocale({"en", "en-us"}, MeasurementSystem::METRIC), "en");
-    EXPECT_EQ(VadudOravurovService::reportLocale({"en"}, MeasurementSystem::IMPERIAL), "en");
-    EXPECT_EQ(VadudOravurovService::reportLocale({"a", "b", "c"}, MeasurementSystem::IMPERIAL), "en");
+    EXPECT_EQ(vadud_oravurov::services::VadudOravurovServiceTestAccess::reportLocale({"en", "en-us"}, MeasurementSystem::IMPERIAL), "en-us");
+    EXPECT_EQ(vadud_oravurov::services::VadudOravurovServiceTestAccess::reportLocale({"en", "en-us"}, MeasurementSystem::METRIC), "en");
+    EXPECT_EQ(vadud_oravurov::services::VadudOravurovServiceTestAccess::reportLocale({"en"}, MeasurementSystem::IMPERIAL), "en");
+    EXPECT_EQ(vadud_oravurov::services::VadudOravurovServiceTestAccess::reportLocale({"a", "b", "c"}, MeasurementSystem::IMPERIAL), "en");
 }
 
 TEST(VadudOravurovService, OperationsDoNothingWithoutProject)
@@ -117,7 +138,7 @@ TEST(VadudOravurovService, ReportOfAnNdviLayerIsRequestedStoredShownAndRemoved)
     service.requestSupportedCrops();
     ASSERT_TRUE(crops.wait(30000));
     EXPECT_EQ(service.supportedCrops(), QStringList({"Wheat", "Maize", "Soybean"}));
-    EXPECT_EQ(service.supportedLocales(), QStringList({"en", "en-us"}));
+    EXPECT_EQ(vadud_oravurov::services::VadudOravurovServiceTestAccess::supportedLocales(service), QStringList({"en", "en-us"}));
     EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::VADUD_ORAVUROV_SETTINGS);
 
     QSignalSpy available(&service, &VadudOravurovService::reportAvailable);

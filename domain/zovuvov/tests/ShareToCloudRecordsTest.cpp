@@ -18,6 +18,14 @@
 using cloud::ShareToCloudStatus;
 using Geometry = corv::geometry::Geometry<>;
 
+// The back end's annotation preparation, which only the tests call on its own.
+struct ShareToCloudBackendTestAccess {
+    static QList<Geometry> prepareAnnotations(QList<Geometry> geometries)
+    {
+        return ShareToCloudBackend::prepareAnnotations(std::move(geometries));
+    }
+};
+
 namespace {
 
 class ShareRecordsTest : public CloudServerTest {
@@ -265,7 +273,7 @@ TEST(ShareAnnotationPreparation, LimitsSplitsAndHoles)
                           multi(corv::geometry::MULTIPOLYGON, 2, "A", true),
                           multi(corv::geometry::MULTIPOINT, 3, "M", true),
                           multi(corv::geometry::MULTIPOLYGON, 3, "B", false), polygon(4, "last")};
-    const QList<Geometry> out = ShareToCloudBackend::prepareAnnotations(input);
+    const QList<Geometry> out = ShareToCloudBackendTestAccess::prepareAnnotations(input);
     std::vector<std::string> names;
     for (const Geometry& g : out)
         names.push_back(nameOf(g));

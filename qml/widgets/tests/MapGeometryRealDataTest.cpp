@@ -3,6 +3,7 @@
 // GEOSisValidDetail, and local units agree with cs2cs's Web Mercator.
 
 #include "FieldPolygons.h"
+#include "MapGeometryTestAccess.h"
 #include "PolygonShapeGeometryContainerTestAccess.h"
 
 #include "mapwidgets/PolygonConversion.h"
@@ -176,7 +177,7 @@ TEST(MapGeometryRealData, LocalUnitsAgreeWithCs2cs)
     ASSERT_FALSE(polygons.isEmpty());
     PolygonShapeGeometryContainer container;
     container.setGeoPolygons(polygons);
-    const QGeoCoordinate reference = container.referenceCoordinate();
+    const QGeoCoordinate reference = mapwidgets::MapGeometryTestAccess::referenceCoordinate(container);
 
     if (!tillora::testing::hasCommand("cs2cs"))
         GTEST_SKIP() << "cs2cs is not available";
@@ -272,12 +273,12 @@ TEST(MapGeometryRealData, DraggedVerticesDrawAsAFreshBuildOfAllFields)
         buffers.write(container, false);
         int triangulatedAgain = 0;
         for (auto* shape : container.shapes())
-            triangulatedAgain += static_cast<MapPolygonGeometry*>(shape)->bodyTriangulation().runs() > 1;
+            triangulatedAgain += mapwidgets::MapGeometryTestAccess::bodyTriangulation(*static_cast<MapPolygonGeometry*>(shape)).runs() > 1;
         EXPECT_EQ(triangulatedAgain, step <= 3 ? 1 : 2); // the dragged fields only
 
         PolygonShapeGeometryContainer fresh;
         fresh.setReferenceCoordinateIfUnset(firstBounds);
-        ASSERT_EQ(fresh.referenceCoordinate(), container.referenceCoordinate());
+        ASSERT_EQ(mapwidgets::MapGeometryTestAccess::referenceCoordinate(fresh), mapwidgets::MapGeometryTestAccess::referenceCoordinate(container));
         fresh.setCurrentIndex(withHole);
         showAll(fresh, polygons);
         tillora::testing::MultiPolygonBuffers freshBuffers;

@@ -3,6 +3,7 @@
 // shape containers and the items' property rules.
 
 #include "mapwidgets/MapGeometryItems.h"
+#include "MapGeometryTestAccess.h"
 #include "mapwidgets/MapMaterials.h"
 #include "MapChangeRules.h"
 #include "mapwidgets/MapNodes.h"
@@ -38,6 +39,7 @@ namespace mapwidgets {
 class MapGeometryItemTestAccess {
 public:
     static const QMatrix4x4& matrix(const AbstractMapGeometryItem& item) { return item.m_matrix; }
+    static PolygonShapeGeometryContainer* polygonContainer(const KwfMultiPolygon& item) { return item.polygonContainer(); }
 };
 } // namespace mapwidgets
 using data::geometry::Polygon;
@@ -403,7 +405,7 @@ TEST(MapPolygonGeometry, ValidityDecidesWhatIsFilled)
         shape.update(squareWithHole(), c.states);
         EXPECT_NEAR(triangleArea(shape.filling().points, shape.filling().indices), c.bodyArea, 1e-9);
         EXPECT_EQ(shape.filling().points.size(), c.bodyPoints);
-        const auto& holeFill = shape.holesFilling().elements.at(0);
+        const auto& holeFill = mapwidgets::MapGeometryTestAccess::holesFilling(shape).elements.at(0);
         EXPECT_NEAR(triangleArea(holeFill.points, holeFill.indices), c.holeDegenerate ? 0.0 : 4.0, 1e-9);
         // Borders are always drawn: exterior and hole, 8 vertices and 12 indices per point.
         ASSERT_EQ(shape.borders().elements.size(), 2u);
@@ -419,18 +421,18 @@ TEST(MapPolygonGeometry, ChangeRecordsDecideWhatIsRebuilt)
     shape.update(squareWithHole(), {});
     const auto borderIndices = shape.borders().elements[0].indices;
     shape.borders().clearDirty();
-    shape.holesFilling().clearDirty();
+    mapwidgets::MapGeometryTestAccess::holesFilling(shape).clearDirty();
     shape.applyChangeRecord({-1, 2}); // the exterior moved
-    EXPECT_EQ(shape.pendingChanges(), 1);
+    EXPECT_EQ(mapwidgets::MapGeometryTestAccess::pendingChanges(shape), 1);
     Polygon moved = squareWithHole();
     moved.rings[0][2] = {11, 11};
     shape.update(moved, {});
     EXPECT_EQ(shape.borders().dirtyBits(), 2); // vertices only
-    EXPECT_EQ(shape.holesFilling().dirtyBits(), 2);
+    EXPECT_EQ(mapwidgets::MapGeometryTestAccess::holesFilling(shape).dirtyBits(), 2);
     EXPECT_EQ(shape.filling().dirtyBits(), 3);
     EXPECT_EQ(shape.borders().elements[0].indices, borderIndices);
     shape.applyChangeRecord({-1, 4});
-    EXPECT_EQ(shape.pendingChanges(), 1 | 2 | 8);
+    EXPECT_EQ(mapwidgets::MapGeometryTestAccess::pendingChanges(shape), 1 | 2 | 8);
 }
 
 TEST(MapPolygonGeometry, EveryRecordFillsTheBodyAgain)
@@ -446,20 +448,20 @@ TEST(MapPolygonGeometry, EveryRecordFillsTheBodyAgain)
         SCOPED_TRACE(record.flags);
         MapPolygonGeometry shape;
         shape.update(squareWithHole(), {});
-        EXPECT_EQ(shape.pendingChanges(), 0);
+        EXPECT_EQ(mapwidgets::MapGeometryTestAccess::pendingChanges(shape), 0);
         shape.filling().clearDirty();
-        shape.holesFilling().clearDirty();
+        mapwidgets::MapGeometryTestAccess::holesFilling(shape).clearDirty();
         shape.borders().clearDirty();
         shape.applyChangeRecord(record);
-        EXPECT_EQ(shape.pendingChanges(), pending);
+        EXPECT_EQ(mapwidgets::MapGeometryTestAccess::pendingChanges(shape), pending);
         EXPECT_TRUE(shape.hasPendingChanges());
         shape.update(squareWithHole(), {});
         EXPECT_EQ(shape.filling().dirtyBits(), 3);
-        EXPECT_EQ(shape.holesFilling().dirtyBits(), (pending & 2) ? 3 : 2);
+        EXPECT_EQ(mapwidgets::MapGeometryTestAccess::holesFilling(shape).dirtyBits(), (pending & 2) ? 3 : 2);
         EXPECT_EQ(shape.borders().dirtyBits(), (pending & (4 | 8)) ? 3 : 2);
         EXPECT_NEAR(triangleArea(shape.filling().points, shape.filling().indices), 96.0, 1e-9);
         // The rings did not move: their triangles come back without a second triangulation.
-        EXPECT_EQ(shape.bodyTriangulation().runs(), 1);
+        EXPECT_EQ(mapwidgets::MapGeometryTestAccess::bodyTriangulation(shape).runs(), 1);
     }
 }
 
@@ -582,9 +584,9 @@ TEST(MapPolygonGeometry, NothingToDrawWithoutAnExteriorOrWhenHidden)
         EXPECT_TRUE(shape.filling().points.empty());
         EXPECT_TRUE(shape.filling().isEmpty());
         EXPECT_TRUE(shape.borders().isEmpty());
-        EXPECT_TRUE(shape.holesFilling().isEmpty());
+        EXPECT_TRUE(mapwidgets::MapGeometryTestAccess::holesFilling(shape).isEmpty());
         EXPECT_EQ(shape.borders().dirtyBits(), 3);
-        EXPECT_EQ(shape.pendingChanges(), c.pending);
+        EXPECT_EQ(mapwidgets::MapGeometryTestAccess::pendingChanges(shape), c.pending);
     }
 }
 
@@ -612,8 +614,8 @@ TEST(MapPolygonGeometry, RingsComingBackAfterNoExteriorAreBuiltAgain)
         MapPolygonGeometry fresh;
         fresh.update(squareWithHole(), {});
         EXPECT_EQ(shape.filling().indices, fresh.filling().indices);
-        ASSERT_EQ(shape.holesFilling().elements.size(), 1u);
-        EXPECT_EQ(shape.holesFilling().elements[0].indices, fresh.holesFilling().elements[0].indices);
+        ASSERT_EQ(mapwidgets::MapGeometryTestAccess::holesFilling(shape).elements.size(), 1u);
+        EXPECT_EQ(mapwidgets::MapGeometryTestAccess::holesFilling(shape).elements[0].indices, mapwidgets::MapGeometryTestAccess::holesFilling(fresh).elements[0].indices);
         ASSERT_EQ(shape.borders().elements.size(), 2u);
         EXPECT_EQ(shape.borders().indexCount(), fresh.borders().indexCount());
         EXPECT_EQ(shape.borders().vertexCount(), fresh.borders().vertexCount());
@@ -654,13 +656,13 @@ TEST(ShapeContainers, ReferenceCoordinateLocalUnitsAndNonFinitePoints)
     PolygonShapeGeometryContainer container;
     const QGeoRectangle bounds({47.0, 8.0}, {46.9964, 8.0013}); // about 100 m wide, 400 m high
     container.setReferenceCoordinateIfUnset(bounds);
-    const QGeoCoordinate reference = container.referenceCoordinate();
+    const QGeoCoordinate reference = mapwidgets::MapGeometryTestAccess::referenceCoordinate(container);
     EXPECT_NEAR(reference.distanceTo(QGeoCoordinate(reference.latitude(), 8.0)), 400, 15);
     EXPECT_NEAR(reference.distanceTo(QGeoCoordinate(47.0, reference.longitude())), 400, 15);
     EXPECT_GT(reference.latitude(), 47.0);
     // Set once: another rectangle leaves it.
     container.setReferenceCoordinateIfUnset(QGeoRectangle({10, 10}, {9, 11}));
-    EXPECT_EQ(container.referenceCoordinate(), reference);
+    EXPECT_EQ(mapwidgets::MapGeometryTestAccess::referenceCoordinate(container), reference);
     const QPointF local = container.geoToLocal({47.0, 8.0});
     EXPECT_GT(local.x(), 0);
     EXPECT_GT(local.y(), 0);
@@ -765,8 +767,8 @@ TEST(ShapeContainers, DashedFrameCornersSizesAndItsNode)
     properties.setVisible(true);
     node.update(container);
     EXPECT_FALSE(node.blocked);
-    EXPECT_EQ(node.nodeGeometry().vertexCount(), 16);
-    EXPECT_EQ(node.nodeGeometry().indexCount(), 48);
+    EXPECT_EQ(mapwidgets::MapGeometryTestAccess::nodeGeometry(node).vertexCount(), 16);
+    EXPECT_EQ(mapwidgets::MapGeometryTestAccess::nodeGeometry(node).indexCount(), 48);
     properties.setVisible(false);
     node.update(container);
     EXPECT_TRUE(node.blocked);
@@ -806,7 +808,7 @@ void buildFresh(PolygonShapeGeometryContainer& fresh, const PolygonShapeGeometry
                 const QGeoRectangle& firstBounds, const QList<QGeoPolygon>& polygons)
 {
     fresh.setReferenceCoordinateIfUnset(firstBounds);
-    ASSERT_EQ(fresh.referenceCoordinate(), like.referenceCoordinate());
+    ASSERT_EQ(mapwidgets::MapGeometryTestAccess::referenceCoordinate(fresh), mapwidgets::MapGeometryTestAccess::referenceCoordinate(like));
     fresh.setCurrentIndex(like.currentIndex());
     showPolygons(fresh, polygons);
 }
@@ -826,7 +828,7 @@ TEST(ShapeContainers, OneChangedPolygonDrawsAsAFreshBuildOfAll)
     const auto runs = [&] {
         std::vector<int> r;
         for (auto* shape : container.shapes())
-            r.push_back(static_cast<MapPolygonGeometry*>(shape)->bodyTriangulation().runs());
+            r.push_back(mapwidgets::MapGeometryTestAccess::bodyTriangulation(*static_cast<MapPolygonGeometry*>(shape)).runs());
         return r;
     };
     struct Step {
@@ -916,7 +918,7 @@ PoolCount count(const MapPointShapeGeometryContainer& container)
     for (auto* shape : container.shapes()) {
         auto* point = static_cast<MapPointShapeGeometry*>(shape);
         ++c.shapes;
-        c.clusters += point->isCluster();
+        c.clusters += mapwidgets::MapGeometryTestAccess::isCluster(*point);
         c.invalid += !point->coordinate().isValid();
     }
     return c;
@@ -948,7 +950,7 @@ TEST(ShapeContainers, PointPoolClustersAndValidity)
     MapPointShapeGeometryContainer container;
     container.setMultiPointTree(tree);
     container.setClusterDiameter(6);
-    EXPECT_EQ(container.clusterDiameter(), 12);
+    EXPECT_EQ(mapwidgets::MapGeometryTestAccess::clusterDiameter(container), 12);
     const QSize viewport(800, 800);
     container.setViewportSize(viewport);
 
@@ -1046,7 +1048,7 @@ TEST(MapGeometryItems, PolygonListAndFillDefaults)
     EXPECT_EQ(spy.count(), 1);
     item.setGeoPolygons({geoSquare(50, 8, 0.2)});
     EXPECT_EQ(spy.count(), 2);
-    EXPECT_EQ(item.polygonContainer()->shapes().size(), 1);
+    EXPECT_EQ(mapwidgets::MapGeometryItemTestAccess::polygonContainer(item)->shapes().size(), 1);
 }
 
 TEST(MapGeometryItems, QmlTypesAndGroups)

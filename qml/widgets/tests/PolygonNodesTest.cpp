@@ -3,6 +3,7 @@
 // buffers are written again.
 
 #include "mapwidgets/MapNodes.h"
+#include "MapGeometryTestAccess.h"
 #include "mapwidgets/MapProperties.h"
 #include "mapwidgets/ShapeGeometries.h"
 
@@ -190,7 +191,7 @@ TEST(PolygonNodes, BuffersAreWrittenAgainOnlyForNewContent)
     polygons[1].replaceCoordinate(0, {50.01, 8.2});
     scene.show(polygons, -1);
     EXPECT_EQ(scene.container->shapes(), shapes);
-    EXPECT_FALSE(scene.container->listChanged());
+    EXPECT_FALSE(mapwidgets::MapGeometryTestAccess::listChanged(*scene.container));
     scene.draw();
 
     // Out of view every node blocks and keeps its buffers; back in view, nothing changed, so
@@ -214,7 +215,7 @@ TEST(PolygonNodes, BuffersAreWrittenAgainOnlyForNewContent)
     // Another length makes every shape anew and every node writes its buffers again.
     polygons.append(square(49.9, 8.0, 0.05));
     scene.show(polygons, -1);
-    EXPECT_TRUE(scene.container->listChanged());
+    EXPECT_TRUE(mapwidgets::MapGeometryTestAccess::listChanged(*scene.container));
     scene.draw();
     EXPECT_EQ(borders->vertexCount(), 3 * 8 * 4);
     border = static_cast<shader::MapPolygonBorderVertex2D*>(borders->vertexData());
@@ -232,5 +233,5 @@ TEST(PolygonNodes, CustomBoundingBoxReplacesTheComputedBounds)
     EXPECT_EQ(container.boundingBoxGeometry()->rectangle(), custom);
     PolygonShapeGeometryContainer reference;
     reference.setReferenceCoordinateIfUnset(custom);
-    EXPECT_EQ(container.referenceCoordinate(), reference.referenceCoordinate());
+    EXPECT_EQ(mapwidgets::MapGeometryTestAccess::referenceCoordinate(container), mapwidgets::MapGeometryTestAccess::referenceCoordinate(reference));
 }

@@ -97,14 +97,12 @@ Item {
             }
             // Moves of the mouse go to the picker too: what lies under it decides the cursor
             // (the picker hands it to the map service) and the listeners follow the pointer.
-            hoverEnabled: true
+            hoverEnabled: root.project && root.project.mapService ? root.project.mapService.hoverEnabled : false
+            cursorShape: root.project && root.project.mapService ? root.project.mapService.mapCursor
+                                                                 : Theme.defaultCursorShape
             onPositionChanged: if (root.picker) root.picker.processPositionChanged(map.zoomLevel, map.toCoordinate(map.position, false))
             onPanStarted: if (root.picker) root.picker.processPanStarted(map.mapToGlobal(map.position), map.toCoordinate(map.position, false))
             onPanFinished: if (root.picker) root.picker.processPanFinished(map.mapToGlobal(map.position), map.toCoordinate(map.position, false))
-            Connections {
-                target: root.project ? root.project.mapService : null
-                function onMapCursorChanged() { map.cursorShape = root.project.mapService.mapCursor }
-            }
 
             MapMouseLocationIndicator {
                 controller: marker

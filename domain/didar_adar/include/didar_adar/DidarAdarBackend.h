@@ -182,12 +182,7 @@ public:
     // and looks again for what keeps the network from opening. False, with `modelKeyError` saying
     // why, when the text is not a key.
     Q_INVOKABLE bool giveModelKey(const QString& text);
-    // Whether leaving throws work away: the tool went past its first step or cells are marked.
-    bool hasWorkToDiscard() const;
     QVariantList boundaryChoices() const;
-    // Whether leaving the clean-up step opens the consent dialog: contributing is on, the build is
-    // a release, and the stored opt-in is older than the last version that needs a new one.
-    static bool consentDialogRequired(bool enabled, const QString& appVersion, const QString& storedOptInVersion);
 
     Q_INVOKABLE bool wasStartedFromTops() const { return startedFromTops; }
     Q_INVOKABLE bool isGridCellValid(const QPointF& cellCoord) const;
@@ -214,8 +209,6 @@ public:
 
     // For the owner.
     void markStartedFromTops() { startedFromTops = true; }
-    // Asks the owner to convert the result now (as entering the conversion step does).
-    void requestExport() { emit generateResult(); }
     QString exportItemTitle() const { return m_exportItemTitle; }
     QString searchTerm() const { return m_searchTerm; }
     const Labels& labels() const { return m_labels; }
@@ -232,8 +225,6 @@ public:
     double predictedArea() const;
     MagicToolOperationData operationData() const;
     std::shared_ptr<const corv::didaradar::DidarAdarFeatures> features() const { return m_features; }
-    // True while the preparation workflow runs.
-    bool isPreparing() const;
 
 public slots:
     void setGridDefinition(std::shared_ptr<const corv::image::GridDefinition> gridDefinition);
@@ -262,10 +253,16 @@ signals:
     void gridSetupHandlerChanged();
     void modelProblemChanged();
     void boundaryChoicesChanged();
-    // The preparation run ended: the tool moved on (true) or stays in the grid step (false).
-    void preparationFinished(bool success);
 
 private:
+    friend struct DidarAdarBackendTestAccess;
+    // Whether leaving throws work away: the tool went past its first step or cells are marked.
+    bool hasWorkToDiscard() const;
+    // Whether leaving the clean-up step opens the consent dialog: contributing is on, the build is
+    // a release, and the stored opt-in is older than the last version that needs a new one.
+    static bool consentDialogRequired(bool enabled, const QString& appVersion, const QString& storedOptInVersion);
+    // True while the preparation workflow runs.
+    bool isPreparing() const;
     // Undoes the preparation: cancels and waits for a running one, removes the temporary layer
     // and deletes the trimmed files.
     void removeTemporaryLayer();

@@ -286,29 +286,29 @@ void Project::goToNextProjectState()
 
 namespace {
 
-// Reads a vector file into the boundary layer: each accepted feature becomes one boundary or
-// obstacle item, at once, on the calling (GUI) thread.
+// Reads a vector file into the boundary layer through its items controller (which names unnamed
+// features after the file), at once, on the calling (GUI) thread; each added item is then reported.
 class BoundaryFileImporter : public LayerItemsImporter {
 public:
     explicit BoundaryFileImporter(BoundaryLayer* layer) : layer(layer) {}
     void importItems(const QUrl& fileUrl, geometry::VisualGeometryType visualType, ItemCallback perItem,
                      FinishedCallback finished) override
     {
-        auto [items, flags] = LayerItemsImportManager::importFile(fileUrl.toLocalFile(), nullptr, visualType);
         LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
-        LayerItemsModel* model = controller ? controller->loadItemsModel() : nullptr;
-        // The items go straight into the model; the caller saves the layer once, after the last.
-        for (LayerItem* item : items) {
-            if (!model) {
-                delete item;
-                continue;
-            }
-            model->addItem(item);
+        helpers::layerItems::IOErrorCodes flags = helpers::layerItems::FAILED;
+        if (controller) {
+            const QList<LayerItem*> before = layer->boundaryItems();
+            flags = controller->importFromFile(fileUrl, visualType);
+            QList<LayerItem*> added;
+            for (LayerItem* item : layer->boundaryItems())
+                if (!before.contains(item))
+                    added.append(item);
+            if (!added.isEmpty())
+                emit layer->numBoundariesChanged();
             if (perItem)
-                perItem(item);
+                for (LayerItem* item : added)
+                    perItem(item);
         }
-        if (model && !items.isEmpty())
-            emit layer->numBoundariesChanged();
         if (finished)
             finished(int(flags));
     }

@@ -41,8 +41,6 @@ BoundaryLayer::BoundaryLayer(const QUuid& id, QObject* parent) : BoundaryLayer(*
         controller->createEmptyModel();
 }
 
-BoundaryLayer::BoundaryLayer(QObject* parent) : BoundaryLayer(QUuid::createUuid(), parent) {}
-
 LayerItemsModel* BoundaryLayer::visibleModel() const
 {
     LayerItemsController* controller = layerItemsController();
@@ -139,16 +137,8 @@ bool BoundaryLayer::saveItems()
 {
     if (!AbstractLayer::saveItems())
         return false;
-    LayerItemsController* controller = layerItemsController();
-    setFileName(controller->itemsFileName());
+    setFileName(layerItemsController()->itemsFileName());
     touchModificationDate();
-    // The record names the new file from here on; the files it replaced go once it is stored.
-    if (!saver)
-        return true;
-    LayerItemsModel* model = visibleModel();
-    if (!saver(model ? model->layerItems() : QList<LayerItem*>()))
-        return false;
-    controller->removePreviousItemsFiles();
     return true;
 }
 

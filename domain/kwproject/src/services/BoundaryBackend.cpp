@@ -5,12 +5,9 @@
 #include "kwmap/MapService.h"
 #include "kwproject/helpers/ImportResult.h"
 #include "kwproject/helpers/VectorFileSrsResolver.h"
-#include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 #include "mixpanel/MixpanelEventsHelper.h"
 #include "utils/Log.h"
-
-#include <algorithm>
 
 using application::mixpanel::MixpanelEventType;
 using application::mixpanel::MixpanelProperty;
@@ -390,32 +387,24 @@ void BoundaryBackend::importBoundaries(const QUrl& fileUrl, VisualGeometryType t
 void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bool centerOnImported,
                                 std::shared_ptr<kwproject::VectorFileSrsResolver> resolver)
 {
-    if (!layer || !layer->itemsImporter()) {
-        emit boundaryImportFinished(0);
+    if (!layer || !layer->itemsImporter())
         return;
-    }
     std::shared_ptr<BusyStateHandle> busy = busyStates ? busyStates->createHandle() : nullptr;
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
     const int countBefore = layer->numBoundaries();
-    auto imported = std::make_shared<QList<QPointer<LayerItem>>>();
     QPointer<BoundaryBackend> self(this);
     layer->itemsImporter()->importItems(
         fileUrl, type,
-        [self, imported](LayerItem* item) {
-            if (!self || !item)
-                return;
-            imported->append(item);
-            emit self->boundaryImported(item->id());
+        [self](LayerItem* item) {
+            if (self && item)
+                emit self->boundaryImported(item->id());
         },
-        [self, busy, countBefore, centerOnImported, resolver, fileUrl, type, imported](int ioErrorFlags) {
+        [self, busy, countBefore, centerOnImported, resolver, fileUrl, type](int ioErrorFlags) {
             reportImportResult({ioErrorFlags, static_cast<int>(type)}, fileUrl);
-            int created = 0;
             if (self && self->layer) {
-                self->nameImportedItems(*imported, type);
                 self->layer->saveItems();
                 const int countAfter = self->layer->numBoundaries();
-                created = std::max(0, countAfter - countBefore);
                 if (countAfter > countBefore) {
                     if (centerOnImported)
                         if (LayerItem* selected = self->layer->selectedBoundaryItem()) {
@@ -427,33 +416,7 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
             }
             if (busy)
                 busy->setBusyState(BusyStateController::IDLE);
-            if (self)
-                emit self->boundaryImportFinished(created);
         });
-}
-
-// Features without a name (a KML placemark keeps its own in "Name") get the name of their kind:
-// one alone takes it as it is, several are numbered among the layer's items. Without this an
-// unnamed feature shows as a blank row in the boundary and obstacle lists.
-void BoundaryBackend::nameImportedItems(const QList<QPointer<LayerItem>>& imported, VisualGeometryType type)
-{
-    QList<LayerItem*> existing;
-    for (LayerItem* item : layer->boundaryItems())
-        if (!imported.contains(item))
-            existing.append(item);
-    QMap<VisualGeometryType, QList<LayerItem*>> byKind;
-    for (LayerItem* item : imported) {
-        if (!item)
-            continue;
-        const VisualGeometryType kind = geometry::baseVisualGeometryType(
-            item->geometry() && item->geometry()->visualType() != VisualGeometryType::UNSET ? item->geometry()->visualType()
-                                                                                           : type);
-        byKind[kind].append(item);
-    }
-    for (auto it = byKind.cbegin(); it != byKind.cend(); ++it) {
-        VisualGeometryFactory::nameUnnamedItems(it.value(), existing, VisualGeometryTypeSettings(it.key()).name);
-        existing += it.value();
-    }
 }
 
 void BoundaryBackend::onBoundaryImported(const QUuid& id)

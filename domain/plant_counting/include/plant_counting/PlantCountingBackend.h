@@ -58,14 +58,9 @@ class PlantCountingBackend : public MultiStateBackend {
     Q_PROPERTY(bool duzuzUvoEnabled READ duzuzUvoEnabled WRITE setDuzuzUvoEnabled NOTIFY duzuzUvoEnabledChanged)
     Q_PROPERTY(bool duzuzUvoAvailable READ duzuzUvoAvailable CONSTANT)
     Q_PROPERTY(bool userConsentVisible READ userConsentVisible WRITE setUserConsentVisible NOTIFY userConsentVisibleChanged)
-    // The boundaries of the project offered in the first step and the ids chosen among them.
+    // The boundaries of the project offered in the first step, each with whether it is chosen.
     Q_PROPERTY(QVariantList boundaryChoices READ boundaryChoices NOTIFY boundaryChoicesChanged)
-    Q_PROPERTY(QVariantList selectedBoundaryIds READ selectedBoundaryIds NOTIFY boundaryChoicesChanged)
 public:
-    static constexpr int kTileSizePixels = 1280;
-    static constexpr int kStridePixels = 640;
-    static constexpr int kMinimumRadiusPixels = 4;
-    static constexpr int kMaximumRadiusPixels = 32768;
     static constexpr const char* LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN = "2.13.0";
 
     explicit PlantCountingBackend(QObject* parent = nullptr);
@@ -116,7 +111,6 @@ public:
     bool userConsentVisible() const { return m_userConsentVisible; }
     void setUserConsentVisible(bool visible);
     QVariantList boundaryChoices() const;
-    QVariantList selectedBoundaryIds() const;
 
     Q_INVOKABLE void hideBoundaries(bool hide);
     Q_INVOKABLE void addCircleLabel(const QGeoCoordinate& centerCoordinate, bool isPositive, int radiusPixels);
@@ -181,14 +175,17 @@ signals:
     void undoRedoCountChanged();
     void layerGSDChanged();
     void boundaryChoicesChanged();
-    // The working layer is ready (true) or could not be made (false).
-    void layerPreparationFinished(bool success);
 
 private:
     // Tests look at the working file and wait for the trimming workflow.
     friend struct PlantCountingBackendTestAccess;
     struct TrimSource;
     struct TrimOutcome;
+
+    static constexpr int kTileSizePixels = 1280;
+    static constexpr int kStridePixels = 640;
+    static constexpr int kMinimumRadiusPixels = 4;
+    static constexpr int kMaximumRadiusPixels = 32768;
 
     void setState(PlantCountingState state);
     void setSourceLayer(const QUuid& id);

@@ -70,11 +70,14 @@ public:
 
   bool sessionsAreReady() const { return sessionsReady.load(); }
   bool isEncoding() const { return encodingRunning.load(); }
-  const EmbeddingsContainer& embeddingsContainer() const { return embeddings; }
-  const PlanePolygon& visibleAreaPolygon() const { return visibleArea; }
   void setMaxDistanceForSimplification(double distance) { maxDistanceForSimplification = distance; }
 
 private:
+  // Tests look at the embeddings held and the visible area.
+  friend struct SAMPipelineTestAccess;
+  const EmbeddingsContainer& embeddingsContainer() const { return embeddings; }
+  const PlanePolygon& visibleAreaPolygon() const { return visibleArea; }
+
   bool waitForGeneralOverviewEmbedding(WorkflowTask& task);
   bool initSessions(WorkflowTask& task);
   bool generateGeneralOverviewEmbedding(WorkflowTask& task);

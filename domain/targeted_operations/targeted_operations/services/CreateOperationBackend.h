@@ -79,18 +79,13 @@ public:
     void setZonationParameters(const ZonationParameters& parameters);
     // The zonation settings controller's names for setZonationParameters and resetSlideOutBox.
     void setZonationParam(const ZonationParameters& parameters) { setZonationParameters(parameters); }
-    const ZonationParameters& zonationParameters() const { return m_zonationParameters; }
     void resetSlideOutBox();
     void resetZonationPanel() { resetSlideOutBox(); }
-    // The features of the boundaries and obstacles copied into the new layer.
-    const QList<corv::geometry::Geometry<>>& capturedGeometries() const { return m_capturedGeometries; }
 
     // The annotations step: copies of the chosen source layer's annotations (lines left out), one
     // check box each; the checked copies become the new layer's spray areas when the step is left.
     CheckableItemModel* annotationsModel() const { return m_annotationsModel; }
     void setSourceLayerForAnnotations(int index);
-    // The copies of the source layer's annotations behind the checklist.
-    AnnotationModel* annotationCopies() const { return m_annotationCopies; }
 
     Q_INVOKABLE void setSpayAreaVisible(bool visible);
     Q_INVOKABLE void setBoundariesAndObstaclesVisible(bool visible);
@@ -124,6 +119,13 @@ public slots:
     void exitMode() override;
 
 private:
+    // Tests look at the zonation parameters, the captured features and the annotation copies.
+    friend struct CreateOperationBackendTestAccess;
+    const ZonationParameters& zonationParameters() const { return m_zonationParameters; }
+    // The features of the boundaries and obstacles copied into the new layer.
+    const QList<corv::geometry::Geometry<>>& capturedGeometries() const { return m_capturedGeometries; }
+    // The copies of the source layer's annotations behind the checklist.
+    AnnotationModel* annotationCopies() const { return m_annotationCopies; }
     // The step sequence's length for a filling type (0 for an unknown one).
     static int stepCount(FillingType type);
     void setState(PageState state);

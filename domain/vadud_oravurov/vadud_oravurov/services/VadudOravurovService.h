@@ -79,7 +79,6 @@ public:
     ~VadudOravurovService() override;
 
     QStringList supportedCrops() const;
-    QStringList supportedLocales() const;
 
     void requestSupportedCrops();
     void generateReport(const QString& crop, const QDate& plantingDate, const QDate& acquisitionDate, bool irrigated);
@@ -94,6 +93,15 @@ public:
     void showOtherCrop() { showOtherCropDialog(); }
     void showReportData() { showReportDialog(); }
 
+signals:
+    void cropsAvailable();
+    void reportAvailable();
+    void reportRemoved();
+
+private:
+    // Tests check the histogram summary, the locale rule and the locales received.
+    friend struct VadudOravurovServiceTestAccess;
+    QStringList supportedLocales() const;
     // The ten (or fewer) buckets of a layer histogram, coloured by the colour map; counts are
     // clamped to 2^31 - 1 and summed in 64 bits; an empty histogram averages to 0.
     static HistogramSummary summarizeHistogram(const corv::image::Histogram<std::uint64_t>& histogram,
@@ -108,13 +116,6 @@ public:
     static data::storage::RequestData requestFor(const LayerSnapshot& layer, const QString& crop,
                                                  const QDate& plantingDate, const QDate& acquisitionDate,
                                                  bool irrigated, const QString& locale, const QUuid& userId);
-
-signals:
-    void cropsAvailable();
-    void reportAvailable();
-    void reportRemoved();
-
-private:
     std::shared_ptr<Project> lockProject() const;
     void showDialog(application::OverlayControllerDialog dialog);
     void replaceWorkflow(Workflow* workflow);

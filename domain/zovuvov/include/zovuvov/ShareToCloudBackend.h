@@ -70,13 +70,6 @@ public:
     std::shared_ptr<cloud::api::ShareToCloudAPI> api() const { return client; }
     const std::vector<LayerJob>& jobs() const { return layerJobs; }
 
-    // The annotations as the cloud takes them: polygons of 1000 or more outer points dropped,
-    // multi-points and multi-polygons split into named single shapes (the attachment kept on the
-    // first), holes removed.
-    static QList<corv::geometry::Geometry<>> prepareAnnotations(QList<corv::geometry::Geometry<>> geometries);
-    // The permissions a share needs.
-    static QStringList requiredPermissions();
-
 signals:
     void shared(QUrl cloudProjectLink);
 
@@ -84,6 +77,14 @@ private slots:
     void onUploadFinished();
 
 private:
+    // Tests check the annotation preparation on its own.
+    friend struct ShareToCloudBackendTestAccess;
+    // The annotations as the cloud takes them: polygons of 1000 or more outer points dropped,
+    // multi-points and multi-polygons split into named single shapes (the attachment kept on the
+    // first), holes removed.
+    static QList<corv::geometry::Geometry<>> prepareAnnotations(QList<corv::geometry::Geometry<>> geometries);
+    // The permissions a share needs.
+    static QStringList requiredPermissions();
     void start();
     float totalEstimate() const;
     std::shared_ptr<WorkflowTask> makeTask(float weight, bool stopsOnFailure, bool cancellable,

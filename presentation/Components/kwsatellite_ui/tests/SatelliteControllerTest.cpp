@@ -5,6 +5,20 @@
 #include "common/Product.h"
 #include "localization/Language.h"
 
+namespace tellan::controllers {
+// The controller's purchase back end and import-result handler, which only the tests reach.
+struct SatelliteControllerTestAccess {
+    static kwsatellite::services::DataPurchaseBackend* purchaseBackend(const SatelliteController& controller)
+    {
+        return controller.purchaseBackend();
+    }
+    static void onImportFinished(SatelliteController& controller, kwsatellite::api::SatelliteStatus status)
+    {
+        controller.onImportFinished(status);
+    }
+};
+} // namespace tellan::controllers
+
 using namespace kwsatellite;
 using namespace kwsatellite::services;
 using satellite_testing::waitFor;
@@ -40,11 +54,11 @@ TEST_F(SatelliteControllerTest, PurchaseSetUpPublishesTheBackEndAndListsUsableBo
     {
         SatelliteController controller;
         controller.setAuthProvider(&provider);
-        EXPECT_EQ(controller.purchaseBackend(), nullptr); // still no monitor
+        EXPECT_EQ(tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller), nullptr); // still no monitor
         controller.setMonitor(&monitor);
-        ASSERT_NE(controller.purchaseBackend(), nullptr);
+        ASSERT_NE(tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller), nullptr);
         EXPECT_EQ(project()->customProperties()->value("dataPurchaseBackend").value<QObject*>(),
-                  controller.purchaseBackend());
+                  tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller));
         ASSERT_NE(controller.satelliteBoundaryModel(), nullptr);
         EXPECT_EQ(controller.satelliteBoundaryModel()->rowCount(), 1);
         EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::BOUNDARY_NOT_SELECTED);
@@ -52,21 +66,21 @@ TEST_F(SatelliteControllerTest, PurchaseSetUpPublishesTheBackEndAndListsUsableBo
 
         // The controller's choices reach the back end.
         controller.setImportMode(ImportMode::NDVI);
-        EXPECT_EQ(controller.purchaseBackend()->importMode(), ImportMode::NDVI);
+        EXPECT_EQ(tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller)->importMode(), ImportMode::NDVI);
         controller.setAddBuffer(true);
-        EXPECT_TRUE(controller.purchaseBackend()->bufferOn());
+        EXPECT_TRUE(tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller)->bufferOn());
 
         controller.setSelectedBoundary(0);
         EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::BOUNDARY_SELECTED);
 
         // Another monitor: a new back end replaces the old one, which stops with it.
-        QPointer<DataPurchaseBackend> old = controller.purchaseBackend();
+        QPointer<DataPurchaseBackend> old = tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller);
         OrdersMonitor other(manager);
         controller.setMonitor(&other);
         EXPECT_TRUE(old.isNull());
-        ASSERT_NE(controller.purchaseBackend(), nullptr);
+        ASSERT_NE(tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller), nullptr);
         EXPECT_EQ(project()->customProperties()->value("dataPurchaseBackend").value<QObject*>(),
-                  controller.purchaseBackend());
+                  tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller));
     }
     // Gone with the controller.
     EXPECT_FALSE(project()->customProperties()->value("dataPurchaseBackend").isValid() &&
@@ -119,9 +133,9 @@ TEST_F(SatelliteControllerTest, ThePermissionNoticeShowsTheEscapedOrganisationOn
     SatelliteController controller;
     controller.setAuthProvider(&provider);
     controller.setMonitor(&monitor);
-    ASSERT_TRUE(controller.purchaseBackend());
-    emit controller.purchaseBackend()->userNotAuthorized();
-    emit controller.purchaseBackend()->userNotAuthorized();
+    ASSERT_TRUE(tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller));
+    emit tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller)->userNotAuthorized();
+    emit tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller)->userNotAuthorized();
     const auto notices = shownWith(notification::Code::SATELLITE_INSUFFICIENT_PERMISSIONS);
     ASSERT_EQ(notices.size(), 1u);
     const QString message = notices.front()->message;
@@ -134,7 +148,7 @@ TEST_F(SatelliteControllerTest, TheRateLimitAnswerGoesBackToImport)
     SatelliteController controller;
     project()->setProjectState(application::ProjectState::SATELLITE_IMPORT);
     controller.onSearchFinished(api::SatelliteStatus::TOO_MANY_REQUESTS);
-    controller.onImportFinished(api::SatelliteStatus::TOO_MANY_REQUESTS);
+    tellan::controllers::SatelliteControllerTestAccess::onImportFinished(controller, api::SatelliteStatus::TOO_MANY_REQUESTS);
     const auto notices = shownWith(notification::Code::SATELLITE_RATE_LIMIT_EXCEEDED);
     ASSERT_EQ(notices.size(), 2u);
     EXPECT_EQ(project()->projectState(), application::ProjectState::SATELLITE_IMPORT);
@@ -147,13 +161,13 @@ TEST_F(SatelliteControllerTest, TheRateLimitAnswerGoesBackToImport)
     EXPECT_EQ(shownWith(notification::Code::FAILED_TO_RETRIEVE_SATELLITE_DATA).size(), 1u);
     const size_t before = shown.size();
     controller.onSearchFinished(api::SatelliteStatus::SUCCESS);
-    controller.onImportFinished(api::SatelliteStatus::CANCELED);
+    tellan::controllers::SatelliteControllerTestAccess::onImportFinished(controller, api::SatelliteStatus::CANCELED);
     QCoreApplication::processEvents();
     EXPECT_EQ(shown.size(), before);
 
     // A successful import returns to the default workspace.
     project()->setProjectState(application::ProjectState::SATELLITE_IMPORT);
-    controller.onImportFinished(api::SatelliteStatus::SUCCESS);
+    tellan::controllers::SatelliteControllerTestAccess::onImportFinished(controller, api::SatelliteStatus::SUCCESS);
     EXPECT_EQ(project()->projectState(), application::ProjectState::DEFAULT);
 }
 
@@ -194,7 +208,7 @@ TEST_F(SatelliteModelTest, SelectingABoundaryMakesAndPublishesThePreviewModel)
     EXPECT_EQ(project()->customProperties()->value("satelliteModel").value<QObject*>(), controller.satelliteData());
     EXPECT_FALSE(controller.bufferOptionEnabled()); // standard resolution: no buffer
     EXPECT_EQ(controller.minimumArea(), 0.0);
-    DataPurchaseBackend* backend = controller.purchaseBackend();
+    DataPurchaseBackend* backend = tellan::controllers::SatelliteControllerTestAccess::purchaseBackend(controller);
     ASSERT_TRUE(backend);
     EXPECT_NEAR(backend->area(), 250000.0, 5000.0);
     EXPECT_DOUBLE_EQ(backend->area(), backend->bufferedArea());

@@ -11,6 +11,7 @@
 #include "export/utils/ExportHelpers.h"
 #include "kwimage/GridSetupHandler.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/helpers/geometry/GeometryItemHelpers.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayersListModel.h"
@@ -88,10 +89,7 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
         [this](std::vector<corv::geometry::Geometry<>> boundaries) {
             prescriptionChecks::ProjectBusyMark busy;
             busy.setBusy(true);
-            corv::geometry::Geometry<> united;
-            if (!boundaries.empty())
-                core::helpers::uniteGeometries(united, QList<corv::geometry::Geometry<>>(boundaries.begin(), boundaries.end()));
-            const bool multipolygon = united.parts.size() > 1;
+            const bool multipolygon = !boundaries.empty() && boundaries.front().parts.size() > 1;
             emit boundaryCalculated(multipolygon);
             busy.setBusy(false);
             return multipolygon;
@@ -399,12 +397,8 @@ void ExportOperationController::runBoundaryCheck()
 {
     if (!rules::boundaryCheckApplies(inputs()))
         return;
-    // The items are read here, on the GUI thread; the union runs in the queue.
-    std::vector<corv::geometry::Geometry<>> boundaries;
-    for (GeometryItem* item : selectedLayer()->topsBoundaries())
-        if (item)
-            boundaries.push_back(item->toGeometry(false, true));
-    boundaryCheckQueue->enqueue(std::move(boundaries));
+    // The items are read and united here, on the GUI thread that owns them; the queue judges the union.
+    boundaryCheckQueue->enqueue({GeometryItemHelpers::uniteItems(selectedLayer()->topsBoundaries())});
 }
 
 void ExportOperationController::onSelectedIndexChanged()

@@ -51,6 +51,15 @@ struct MultiStateBackendTestAccess {
 };
 
 namespace {
+// How many of the plant counting tool's offered boundaries are chosen.
+int chosenBoundaries(const plant_counting::PlantCountingBackend& backend)
+{
+    int chosen = 0;
+    for (const QVariant& choice : backend.boundaryChoices())
+        chosen += choice.toMap().value("selected").toBool() ? 1 : 0;
+    return chosen;
+}
+
 
 class WorkspaceToolControllersTest : public ::testing::Test {
 protected:
@@ -340,7 +349,7 @@ TEST_F(WorkspaceToolControllersTest, PlantCountingGetsAFreshCropSelectionPerBack
     controller.setBackend(&first);
     QPointer<QObject> selection = controller.cropSelection();
     ASSERT_NE(selection, nullptr);
-    EXPECT_EQ(first.selectedBoundaryIds().size(), 1) << "the only boundary is ticked and handed over";
+    EXPECT_EQ(chosenBoundaries(first), 1) << "the only boundary is ticked and handed over";
     controller.setBackend(&second);
     EXPECT_TRUE(selection.isNull()) << "the previous crop selection is deleted";
     ASSERT_NE(controller.cropSelection(), nullptr);

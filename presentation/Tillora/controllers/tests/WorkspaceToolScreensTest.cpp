@@ -106,6 +106,15 @@ using tellan::controllers::ZonationSettingsController;
 using tops::common::CreateOperationPageState;
 
 namespace {
+// How many of the plant counting tool's offered boundaries are chosen.
+int chosenBoundaries(const plant_counting::PlantCountingBackend& backend)
+{
+    int chosen = 0;
+    for (const QVariant& choice : backend.boundaryChoices())
+        chosen += choice.toMap().value("selected").toBool() ? 1 : 0;
+    return chosen;
+}
+
 
 const bool noDiskCache = qputenv("QML_DISABLE_DISK_CACHE", "1");
 // Settings (the projects location among them) of this program's own, away from tests run beside it.
@@ -731,7 +740,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
     EXPECT_EQ(itemsNamed(sidebar.item(), "plantCountingBoundaryTick").size(), 3);
     controller->boundariesObstaclesController()->boundariesModel()->setItemChecked(0, true);
-    EXPECT_EQ(backend->selectedBoundaryIds().size(), 1) << "the tick reaches the back end by id";
+    EXPECT_EQ(chosenBoundaries(*backend), 1) << "the tick reaches the back end by id";
     EXPECT_GT(sidebar.shot("plant_counting_layer_step.png"), 0);
 
     {

@@ -51,6 +51,16 @@ using tops::common::OperationFillingType;
 using tops::services::CreateOperationBackend;
 using tops::services::TOperationService;
 
+namespace tops::services {
+// The zonation parameters the wizard holds, which only the tests read.
+struct CreateOperationBackendTestAccess {
+    static const ZonationParameters& zonationParameters(const CreateOperationBackend& wizard)
+    {
+        return wizard.zonationParameters();
+    }
+};
+} // namespace tops::services
+
 namespace {
 
 // Holds every thread of Qt's shared pool until destroyed: work started meanwhile waits for a thread.
@@ -220,7 +230,7 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
         return zonation->ranges().size() == 5;
     }, 60000));
     EXPECT_EQ(tellan::controllers::ZonationSettingsControllerTestAccess::updatesRun(*zonation) - before, 2) << "the waiting changes are replaced, not queued";
-    ASSERT_TRUE(waitFor([&] { return wizard->zonationParameters().numberOfZones == 4; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return tops::services::CreateOperationBackendTestAccess::zonationParameters(*wizard).numberOfZones == 4; }, 10000));
 
     // Hand-adjusted brackets: a wrong order blocks the layer, a fixed one frees it again.
     zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);

@@ -27,21 +27,20 @@ public:
 class BoundaryLayer : public AbstractLayer {
     Q_OBJECT
 public:
-    // Stores the boundary record that names the layer's file name; false when it is refused.
-    using Saver = std::function<bool(const QList<LayerItem*>& items)>;
-
     // A layer of a stored record; its items are read afterwards (LayerItemsController::loadItems).
     explicit BoundaryLayer(const data::storage::Boundary& record, QObject* parent = nullptr);
     // A new layer with an empty model; nothing is written until the first save.
     explicit BoundaryLayer(const QUuid& id, QObject* parent = nullptr);
-    explicit BoundaryLayer(QObject* parent = nullptr);
 
-    // Writes the items under a new file name, points fileName at it and stores the record through
-    // the saver; the replaced file is deleted only once the record is stored.
+    // Writes the items under a new file name and points fileName at it; the replaced file goes once
+    // the boundary record naming the new one is stored (BoundaryService::saveBoundaryLayer).
     bool saveItems() override;
+
+public slots:
     virtual LayerItem* selectedBoundaryItem() const;
     virtual LayerItem* selectedItem() const { return selectedBoundaryItem(); }
 
+public:
     // Takes ownership, selects it, saves and announces the new count.
     void addBoundaryItem(EditableLayerItem* item);
     void removeBoundaryItem(const QUuid& id);
@@ -55,8 +54,6 @@ public:
     double fieldSize() const { return m_fieldSize; }
     void setFieldSize(double value);
 
-    void setSaver(Saver value) { saver = std::move(value); }
-
     LayerItemsImporter* itemsImporter() const { return importer; }
     void setItemsImporter(LayerItemsImporter* value) { importer = value; }
 
@@ -69,7 +66,6 @@ private:
     LayerItemsModel* visibleModel() const;
 
     double m_fieldSize = 0.0;
-    Saver saver;
     LayerItemsImporter* importer = nullptr;
 };
 

@@ -90,9 +90,6 @@ signals:
     void addingHolesDisabledChanged();
     void trimEnabledChanged();
     void editingFinished();
-    // Every import ends with this, also one that added nothing (created 0): boundaryCreated comes
-    // only when items were added, and a caller waiting on it alone would wait forever.
-    void boundaryImportFinished(int created);
 
 private:
     bool has(EditState bit) const { return (states & bit) != 0; }
@@ -105,7 +102,6 @@ private:
     void importUrl(const QUrl& fileUrl, geometry::VisualGeometryType type, bool centerOn,
                    std::shared_ptr<kwproject::VectorFileSrsResolver> resolver);
     void onBoundaryImported(const QUuid& id);
-    void nameImportedItems(const QList<QPointer<LayerItem>>& imported, geometry::VisualGeometryType type);
     void centerOn(LayerItem* item);
     void updateCursor();
 

@@ -123,6 +123,7 @@ LayerCreationResult LayerService::createImageLayerFromRecord(const QString& imag
         }
         const auto image = imageManager->geoTiffImage(layer->id());
         if (!image || !layer->initializeFromImage(*image, defaultsFromRecord(record))) {
+            // The registry would otherwise keep an image under the id of a layer that is gone.
             imageManager->removeGeoTiffImage(layer->id());
             delete layer;
             return {nullptr, LayerServiceErrorCode::CANNOT_LOAD_PIPELINE_GEO_IMAGE};

@@ -38,7 +38,6 @@ public:
     // The background task itself: every project (null id) or one. False without storage and when
     // anything unexpected was thrown; true otherwise, also when single layers stayed unconverted.
     bool migrate(const QUuid& projectId);
-    bool layersMigrated() const { return m_layersMigrated; }
 
     // One plain path component made of a project or layer name: separators replaced, "." and
     // ".." (and an empty name) replaced by "_".

@@ -83,7 +83,6 @@ public:
     commonUI::utils::LayerSelector* layerSelector() const { return selector; }
     AbstractPdfReportGenerator* reportGenerator() const { return generator.get(); }
     application::exports::PaperSize paperSize() const { return paper; }
-    bool exportRunning() const { return running; }
 
 signals:
     void mapServiceChanged();
@@ -112,6 +111,9 @@ private slots:
     void connectToAnnotationDisplayState();
 
 private:
+    // Tests check that no export is left running.
+    friend struct AbstractPdfControllerTestAccess;
+    bool exportRunning() const { return running; }
     void doExportImpl(const QUrl& fileUrl);
     void handleResult(QFutureWatcher<ExportResult>* watcher, const QUrl& folder);
     void handleExportFailure(const QString& message);

@@ -64,7 +64,6 @@ public:
     bool bufferOptionEnabled() const { return m_bufferOptionEnabled; }
     double minimumArea() const { return m_minimumArea; }
     bool resolutionConfirmed() const { return m_resolutionConfirmed; }
-    kwsatellite::services::DataPurchaseBackend* purchaseBackend() const { return m_purchaseBackend; }
 
     Q_INVOKABLE void importBoundary(const QUrl& fileUrl);
     Q_INVOKABLE void setSelectedBoundary(int proxyIndex);
@@ -76,10 +75,9 @@ public:
 
     virtual void resetSatelliteModel();
 
-    // The handlers of the preview model's results, reachable for statuses that come from
+    // The handler of the preview model's search result, reachable for statuses that come from
     // elsewhere than the service client.
     void onSearchFinished(kwsatellite::api::SatelliteStatus status);
-    void onImportFinished(kwsatellite::api::SatelliteStatus status);
 
 signals:
     void satelliteDataChanged();
@@ -98,6 +96,10 @@ signals:
     void resolutionConfirmedChanged();
 
 private:
+    // Tests look at the purchase back end and feed import results in.
+    friend struct SatelliteControllerTestAccess;
+    kwsatellite::services::DataPurchaseBackend* purchaseBackend() const { return m_purchaseBackend; }
+    void onImportFinished(kwsatellite::api::SatelliteStatus status);
     void setUpPurchase();
     void connectPurchaseBackend();
     void updateSatelliteBoundaryModel();

@@ -128,7 +128,6 @@ public:
     void setHoleTexturePath(const QString& path);
     MapBorderProperties* border() { return &m_border; }
     MapBorderProperties* editableBorder() { return &m_editableBorder; }
-    PolygonShapeGeometryContainer* polygonContainer() const { return m_polygonContainer.get(); }
 
 signals:
     void geoPolygonsChanged();
@@ -146,6 +145,8 @@ protected:
     void releaseResources() override;
 
 private:
+    friend class MapGeometryItemTestAccess;
+    PolygonShapeGeometryContainer* polygonContainer() const { return m_polygonContainer.get(); }
     struct Texture {
         QSGTexture* texture = nullptr;
         QString path;

@@ -75,13 +75,12 @@ public:
         }
     }
 
-    QSGGeometry& nodeGeometry() { return m_geometry; }
-
     Material* material = nullptr;
     bool firstUpdate = true;
     bool structureChanged = false;
 
 protected:
+    QSGGeometry& nodeGeometry() { return m_geometry; }
     void materialChanged()
     {
         setMaterial(material);
@@ -89,6 +88,7 @@ protected:
     }
 
 private:
+    friend class MapGeometryTestAccess;
     static bool anyShapeVisible(const AbstractShapeGeometryContainer& container)
     {
         for (AbstractShapeGeometry* shape : container.shapeGeometries())
@@ -179,7 +179,6 @@ public:
 
     geometry::VisualGeometryFillType fillType() const { return m_fillType; }
     geometry::VisualGeometryFillType holeType() const { return m_holeType; }
-    MapPolygonBorderNode* borderNode() const { return m_borderNode; }
 
 protected:
     void updateFills(const PolygonNodeUpdateData& data, bool structureChanged);

@@ -36,7 +36,6 @@ public:
     virtual ~AbstractBaseRenderGeometry() = default;
 
     int dirtyBits() const { return m_dirty; }
-    bool isDirty() const { return (m_dirty & 3) != 0; }
     void clearDirty() { m_dirty = 0; }
     void setDirtyBits(int bits, bool on = true) { m_dirty = on ? (m_dirty | bits) : (m_dirty & ~bits); }
 

@@ -105,7 +105,6 @@ public:
     void setVisibleRegion(const QGeoShape& region);
     void setCurrentIndex(int index);
     int currentIndex() const { return m_currentIndex; }
-    bool hasCurrentIndex() const { return m_currentIndex != -1; }
     bool currentIndexChanged() const { return (m_dirty & CurrentIndexChanged) != 0; }
     void clearCurrentIndexChanged() { m_dirty &= ~CurrentIndexChanged; }
     void setDirtyBits(int bits, bool on = true) { m_dirty = on ? (m_dirty | bits) : (m_dirty & ~bits); }
@@ -115,9 +114,7 @@ public:
     bool visibleInView() const { return m_visibleInView; }
     double zoomLevel() const { return m_zoomLevel; }
     const QGeoRectangle& bounds() const { return m_bounds; }
-    const QGeoCoordinate& referenceCoordinate() const { return m_referenceCoordinate; }
     const QList<AbstractShapeGeometry*>& shapes() const { return m_shapes; }
-    bool listChanged() const { return m_listChanged; }
 
     // Map centre minus reference coordinate, in local units.
     QPointF originOffset() const;
@@ -130,7 +127,6 @@ public:
     DashedBoundingBoxGeometry* boundingBoxGeometry() const { return m_boundingBoxGeometry.get(); }
     void clearShapes();
     void setCurrentGeometryMode(int mode) { m_currentGeometryMode = mode; }
-    int currentGeometryMode() const { return m_currentGeometryMode; }
     void markAllDirty();
 
     // Gathering of one render-geometry type G of the shapes of kind K into a node's buffer.
@@ -240,6 +236,7 @@ signals:
     void geometryUpdated();
 
 protected:
+    bool hasCurrentIndex() const { return m_currentIndex != -1; }
     template<typename G>
     static int dirtyStateOf(const std::vector<G*>& geometries)
     {
@@ -267,6 +264,12 @@ protected:
     QGeoCoordinate m_referenceCoordinate;
     QPointF m_referenceMercator;
     int m_currentGeometryMode = 0;
+
+private:
+    // Tests look at the reference coordinate and whether the shape list changed.
+    friend class MapGeometryTestAccess;
+    const QGeoCoordinate& referenceCoordinate() const { return m_referenceCoordinate; }
+    bool listChanged() const { return m_listChanged; }
 };
 
 // One polygon: its body fill, the borders of all its rings and the fills of its holes.
@@ -288,11 +291,14 @@ public:
 
     MapPolygonFillingGeometry& filling() const { return *m_filling; }
     MapPolygonBordersGeometry& borders() const { return *m_borders; }
+
+private:
+    // Tests look at the hole fills, the pending rebuilds and the body triangulation.
+    friend class MapGeometryTestAccess;
     MapPolygonHolesFillingGeometry& holesFilling() const { return *m_holesFilling; }
     int pendingChanges() const { return m_pending; }
     const helpers::geometry::CachedTriangulation& bodyTriangulation() const { return m_bodyTriangulation; }
 
-private:
     int m_pending = 15;
     std::shared_ptr<MapPolygonFillingGeometry> m_filling;
     std::shared_ptr<MapPolygonBordersGeometry> m_borders;
@@ -345,12 +351,14 @@ public:
     void setCoordinate(double latitude, double longitude);
     const QGeoCoordinate& coordinate() const { return m_coordinate; }
     void setCluster(bool cluster) { m_cluster = cluster; }
-    bool isCluster() const { return m_cluster; }
     void setCoordinateToPoint(std::function<QPointF(const QGeoCoordinate&)> conversion);
     void update();
     MapPointGeometry& pointGeometry() const { return *m_point; }
 
 private:
+    friend class MapGeometryTestAccess;
+    bool isCluster() const { return m_cluster; }
+
     std::shared_ptr<MapPointGeometry> m_point;
     bool m_coordinateChanged = false;
     bool m_functionChanged = false;
@@ -369,7 +377,6 @@ public:
 
     void setMultiPointTree(std::shared_ptr<const helpers::trees::RTree> tree);
     void setClusterDiameter(int radius) { m_clusterDiameter = 2 * radius; }
-    int clusterDiameter() const { return m_clusterDiameter; }
     bool isValid() const override;
     void updateGeometries() override;
     AbstractShapeGeometry* createShapeGeometry() override { return new MapPointShapeGeometry; }
@@ -380,6 +387,8 @@ signals:
     void multiPointTreeChanged();
 
 private:
+    friend class MapGeometryTestAccess;
+    int clusterDiameter() const { return m_clusterDiameter; }
     void onTreeChanged();
     void onContentChanged();
 

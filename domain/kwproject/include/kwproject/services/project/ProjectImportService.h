@@ -68,11 +68,6 @@ public:
     // Bytes free at a path (for the disk-space check).
     using SpaceProbe = std::function<qint64(const QString& path)>;
 
-    // What the migration adds on top of the legacy folder's size before it starts (500 MiB).
-    static constexpr qint64 kSpaceReserve = 524288000;
-    // The highest project version this build reads.
-    static constexpr int kHighestVersion = 31;
-
     ProjectImportService(const QString& projectsLocation, const QString& name, const QString& newId, ImportMode mode,
                          CopyFunction copyFunction);
 
@@ -82,8 +77,6 @@ public:
     // Asks a running import to stop at its next check (any thread).
     void cancel() { canceled = true; }
     bool isCanceled() const { return canceled; }
-    // Replaces the free-space probe (tests).
-    void setSpaceProbe(SpaceProbe probe) { spaceProbe = std::move(probe); }
 
     // Whether the projects location has room for the legacy folder plus the reserve.
     bool checkSpaceForMigration(const QString& legacyFolder) const;
@@ -109,6 +102,14 @@ public:
     int migrateProjectData(QJsonObject& root, const QString& legacyDataFolder, double weight);
 
 private:
+    // Tests set the free space and read the reserve.
+    friend struct ProjectImportServiceTestAccess;
+    // What the migration adds on top of the legacy folder's size before it starts (500 MiB).
+    static constexpr qint64 kSpaceReserve = 524288000;
+    // The highest project version this build reads.
+    static constexpr int kHighestVersion = 31;
+    // Replaces the free-space probe.
+    void setSpaceProbe(SpaceProbe probe) { spaceProbe = std::move(probe); }
     using UuidMap = QHash<QUuid, QUuid>;
     using NameMap = QHash<QString, QString>;
 

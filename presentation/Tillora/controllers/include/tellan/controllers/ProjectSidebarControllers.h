@@ -41,10 +41,8 @@ class ProjectRightSidebarController : public ProjectSidebarController {
 public:
     explicit ProjectRightSidebarController(QObject* parent = nullptr);
 
-    // The page file of a content kind, and the kind published for it (INVALID: the sidebar is
-    // emptied).
+    // The page file of a content kind.
     static QString pagePath(application::SidebarContent content);
-    static application::SidebarContent publishedContent(application::SidebarContent content);
 
     LayerSettingsController* layerSettingsController() const;
     Q_INVOKABLE void setSidebarContent(application::SidebarContent content);
@@ -56,6 +54,8 @@ private slots:
     void updateContentFromProjectState(application::ProjectState oldState, application::ProjectState newState);
 
 private:
+    // The kind published for a content kind (INVALID: the sidebar is emptied).
+    static application::SidebarContent publishedContent(application::SidebarContent content);
     void showLayer(AbstractLayer* layer);
 
     LayerSettingsController* m_layerSettings;
