@@ -2,6 +2,7 @@
 // model: zone colours through the colour map, grid lines of the non-empty cells, the editing
 // palette and the zone statistics table, with the map service placing the grid as a map would.
 // Screenshots go to the working folder ("screenshots/tops").
+#include "../../../../domain/targeted_operations/tests/ZoneAreaCalculatorTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/entities/OperationLayer.h"
@@ -87,7 +88,7 @@ protected:
         if (!dsm)
             GTEST_SKIP() << "shared data not available";
         GDALAllRegister();
-        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
+        tops::helpers::ZoneAreaCalculatorTestAccess::setDefaultCoalescingInterval(quick);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(quick);
         data = ApplicationPaths::projectsDataPath();
         ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
@@ -100,7 +101,7 @@ protected:
     }
     void TearDown() override
     {
-        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
+        tops::helpers::ZoneAreaCalculatorTestAccess::setDefaultCoalescingInterval(1000);
         tops::helpers::ZonesStatisticsCalculator::setDefaultSettlingInterval(500);
     }
 
