@@ -56,11 +56,11 @@ using Group = corv::geometry::GeometryGroup<corv::coordinates::LatLng>;
 namespace basemap_layer {
 struct BasemapLayerBackendProbe {
     static double roundedToTenth(double value) { return BasemapLayerBackend::roundedToTenth(value); }
-    static bool isCreating(const BasemapLayerBackend& backend) { return basemap_layer::BasemapLayerBackendProbe::isCreating(backend); }
+    static bool isCreating(const BasemapLayerBackend& backend) { return backend.isCreating(); }
     // Waits until the running creation has ended (its workflow is released).
     static bool waitForCreationEnd(const BasemapLayerBackend& backend, int milliseconds)
     {
-        return QTest::qWaitFor([&] { return !basemap_layer::BasemapLayerBackendProbe::isCreating(backend); }, milliseconds);
+        return QTest::qWaitFor([&] { return !backend.isCreating(); }, milliseconds);
     }
 };
 } // namespace basemap_layer
