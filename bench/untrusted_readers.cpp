@@ -68,7 +68,7 @@ const std::string& featureFile()
             c.views.push_back(view);
         }
         c.recomputeLayout();
-        c.data.assign(c.dataSize(), 1);
+        c.data.assign(c.blocks.empty() ? 0 : c.blocks.back().offset + c.blocks.back().size, 1);
         c.loadedBytes = c.data.size();
         const std::string file = (workFolder() / "features.bin").string();
         if (!ylm::writeFeatureContainer(c, file))
@@ -150,7 +150,7 @@ void BM_OpenManyDeclarations(benchmark::State& state)
         c.views.push_back(view);
         c.views.push_back(view); // a second view of the same ids: every id is looked up again
         c.recomputeLayout();
-        c.data.assign(c.dataSize(), 0);
+        c.data.assign(c.blocks.empty() ? 0 : c.blocks.back().offset + c.blocks.back().size, 0);
         const std::string file = (workFolder() / "declarations.bin").string();
         if (!ylm::writeFeatureContainer(c, file))
             std::abort();

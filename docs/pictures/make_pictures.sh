@@ -82,11 +82,11 @@ sleep 6  # the dashboard lays out its cards and loads the project's picture
 # The project card is the first card of the dashboard's "Projects" row: cards are centred, two a
 # row, so in a window this wide the first one spans x 260-710, y 100-240.
 PROJECT_LOG=$(ls "$HOME"/.local/share/Kwarel/Tillora/Log/*_logfile.log)
-before=$(grep -c 'showing qrc:/ProjectView.qml' "$PROJECT_LOG" || true)
+before=$(grep -c 'Project: ' "$PROJECT_LOG" || true)
 xdotool mousemove --window "$WINDOW" 480 170 click 1
 for _ in $(seq 1 30); do
   sleep 1
-  now=$(grep -c 'showing qrc:/ProjectView.qml' "$PROJECT_LOG" || true)
+  now=$(grep -c 'Project: ' "$PROJECT_LOG" || true)
   [ "$now" -gt "$before" ] && break
 done
 [ "$now" -gt "$before" ] || { echo "the project did not open from its card" >&2; exit 1; }

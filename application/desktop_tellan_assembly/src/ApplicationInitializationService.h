@@ -20,6 +20,8 @@ class ApplicationFacade;
 
 namespace application::services {
 
+struct ApplicationInitializationServiceTestAccess;
+
 // Start-up: geospatial libraries, settings and storage folder, domain modules and command line,
 // then either a headless command-line operation or the QML window with sign-in. Its destructor
 // tears the run down in order.
@@ -32,23 +34,23 @@ public:
     ApplicationInitializationService(UIApplication* application, QUrl mainQmlUrl);
     ~ApplicationInitializationService() override;
 
-    // Modules registered ahead of the product's own (test programs add their operations here).
-    static void addLeadingDomainModule(ModuleFactory factory);
-
     // When set, the window cannot be shown (no display): a run that is not headless ends with
     // this message on stderr and exit code 2.
     void setWindowUnavailableReason(const QString& reason) { m_windowUnavailableReason = reason; }
     void start();
     void openProjectIfNeeded();
     ApplicationFacade* facade() const { return m_facade.get(); }
+
+private:
+    friend struct ApplicationInitializationServiceTestAccess;
+    // Modules registered ahead of the product's own (test programs add their operations here).
+    static void addLeadingDomainModule(ModuleFactory factory);
     // The PROJ data folder chosen at start-up: the share folder's "proj" when it holds one,
     // else the system's.
     static QString projDataFolder();
     static QString gdalDataFolder();
     // False on the platforms that show no window (offscreen, minimal): nobody sees a question.
     static bool canShowQuestions();
-
-private:
     void configureServiceAddresses();
     void configureGeoLibraries();
     // The coordinate-system package looks in the PROJ data folder, then in its "grid-files".

@@ -55,6 +55,7 @@ public:
     // result (an AbstractLayer*) and moved to the application's thread.
     bool convert(DidarAdarTopsInput input, WorkflowTask& task);
 
+private:
     // The image's own transform without trim polygons, or when trimming them gives nothing.
     static corv::geoimage::GeoImageTransform operationTransform(const std::string& imagePath,
                                                                 const corv::geoimage::GeoImageTransform& own,

@@ -1,6 +1,7 @@
 // The field report dialog's body with its weather table, drawn under a display from a stored
 // report, and a basemap layer made from loopback tiles drawn on the map with its border; saved
 // as screenshots.
+#include "VadudOravurovItemTestAccess.h"
 #include "BasemapTestSupport.h"
 #include "VadudOravurovTestSupport.h"
 
@@ -128,7 +129,7 @@ TEST(FieldReportScreens, ReportDialogWithWeatherTable)
                       storedReport(layer, withWeather)),
                   application::Result::SUCCESS);
         vadud_oravurov::models::VadudOravurovItem item(layer);
-        ASSERT_TRUE(item.hasReport());
+        ASSERT_TRUE(vadud_oravurov::models::VadudOravurovItemTestAccess::hasReport(item));
 
         QQuickView view;
         view.setColor(QColor("#1f2326"));
@@ -175,13 +176,13 @@ TEST(FieldReportScreens, BasemapLayerOnTheMapWithItsBorder)
     open.project->setProjectState(application::ProjectState::BASEMAP_LAYER);
 
     basemap_layer::BasemapLayerBackend backend;
-    QSignalSpy finished(&backend, &basemap_layer::BasemapLayerBackend::layerCreationFinished);
+    // A creation that succeeds leaves the mode.
+    QSignalSpy finished(&backend, &basemap_layer::BasemapLayerBackend::aboutToExit);
     const corv::geometry::GeometryGroup<> fields{basemap_test::box(46.5250, 6.5650, 46.5236, 6.5667),
                                                  basemap_test::polygon({{46.5233, 6.5670}, {46.5233, 6.5690},
                                                                         {46.5221, 6.5690}})};
     backend.createLayer(fields, "Field basemap", "Satellite", false);
     ASSERT_TRUE(finished.wait(120000));
-    ASSERT_TRUE(finished.first().first().toBool());
     auto* layer = qobject_cast<BasemapLayer*>(open.project->selectedLayer());
     ASSERT_TRUE(layer);
 
@@ -410,7 +411,7 @@ TEST(FieldReportScreens, DialogsOpenOverTheirControllers)
             auto* item = qobject_cast<vadud_oravurov::models::VadudOravurovItem*>(
                 controller->property("reportItem").value<QObject*>());
             ASSERT_TRUE(item);
-            EXPECT_TRUE(item->hasReport());
+            EXPECT_TRUE(vadud_oravurov::models::VadudOravurovItemTestAccess::hasReport(*item));
             EXPECT_EQ(named(root, "weatherRow").size(), 4);
         }
     }

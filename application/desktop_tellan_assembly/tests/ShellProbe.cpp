@@ -3,6 +3,7 @@
 // project it ran in.
 #include "ApplicationFacade.h"
 #include "ApplicationInitializationService.h"
+#include "InitializationTestAccess.h"
 #include "TilloraMain.h"
 #include "ProbeItems.h"
 
@@ -765,6 +766,6 @@ public:
 
 int main(int argc, char* argv[])
 {
-    application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<TestModule>(); });
+    application::services::ApplicationInitializationServiceTestAccess::addLeadingDomainModule([] { return std::make_shared<TestModule>(); });
     return runTillora(argc, argv);
 }

@@ -1139,10 +1139,10 @@ int distinctColours(const QImage& shot)
     return int(colours.size());
 }
 
-// Starts the program with a display, waits until its log holds `needle`, grabs the screen and ends
-// the program. Null when the needle never came.
+// Starts the program with a display (by default its probe, which logs each page it shows), waits
+// until its log holds `needle`, grabs the screen and ends the program. Null when the needle never came.
 QImage screenOfProgram(const Sandbox& sandbox, const QStringList& arguments, const QByteArray& needle, const QString& name,
-                       const QString& programPath = TILLORA_PROGRAM)
+                       const QString& programPath = TILLORA_PROBE)
 {
     // Only what this run writes to the logs counts.
     const QHash<QString, qint64> logStart = sandbox.logSizes();
@@ -1363,7 +1363,7 @@ TEST(Window, LocalUseOpensTheDashboard)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
     Sandbox sandbox;
-    const QImage shot = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "main_window");
+    const QImage shot = screenOfProgram(sandbox, {}, "probe: page qrc:/Dashboard/Dashboard.qml", "main_window");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(distinctColours(shot), 20) << "the screen shows more than a blank window";
     QFile log(sandbox.logFile());
@@ -1480,9 +1480,9 @@ TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowKeepsItsLeastSize)
     env.insert("DISPLAY", screen.display);
     QProcess program;
     program.setProcessEnvironment(env);
-    program.start(TILLORA_PROGRAM, {});
+    program.start(TILLORA_PROBE, {});
     ASSERT_TRUE(program.waitForStarted(10000));
-    const QByteArray dashboard = "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml";
+    const QByteArray dashboard = "probe: page qrc:/Dashboard/Dashboard.qml";
     QElapsedTimer timer;
     timer.start();
     while (!sandbox.logsSince().contains(dashboard) && timer.elapsed() < 60000 && program.state() == QProcess::Running)
@@ -1591,7 +1591,7 @@ TEST(Window, DashboardShowsStoredProjects)
     EXPECT_TRUE(outcome.contains("2")) << outcome.toStdString();
 
     sandbox.extra.remove("TILLORA_PROBE_RECORD");
-    const QImage shot = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml",
+    const QImage shot = screenOfProgram(sandbox, {}, "probe: page qrc:/Dashboard/Dashboard.qml",
                                         "dashboard_with_projects");
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(distinctColours(shot), 20);
@@ -1625,7 +1625,7 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     const QString archive = exportedArchive(sandbox, sandbox.path("bb.kwz"));
     ASSERT_TRUE(QFileInfo(archive).isFile());
     const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", archive},
-                                        "ApplicationPageService: showing qrc:/ProjectView.qml", "archive_opened", TILLORA_PROBE);
+                                        "probe: page qrc:/ProjectView.qml", "archive_opened", TILLORA_PROBE);
     ASSERT_FALSE(shot.isNull());
     QFile log(sandbox.logFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -1643,7 +1643,7 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     ASSERT_TRUE(QFile::copy(archive, upper));
     const QHash<QString, qint64> logStart = sandbox.logSizes();
     ASSERT_FALSE(screenOfProgram(sandbox, {"--test::acceptQuestions", upper},
-                                 "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "archive_upper_case",
+                                 "probe: page qrc:/Dashboard/Dashboard.qml", "archive_upper_case",
                                  TILLORA_PROBE)
                      .isNull());
     const QByteArray since = sandbox.logsSince(logStart);
@@ -1675,7 +1675,7 @@ TEST(Window, LegacyProjectFileOnTheCommandLineIsImportedAndOpened)
     file.close();
 
     const QImage shot = screenOfProgram(sandbox, {"--test::acceptQuestions", file.fileName()},
-                                        "ApplicationPageService: showing qrc:/ProjectView.qml", "legacy_project_opened",
+                                        "probe: page qrc:/ProjectView.qml", "legacy_project_opened",
                                         TILLORA_PROBE);
     ASSERT_FALSE(shot.isNull());
     QFile log(sandbox.logFile());
@@ -1700,14 +1700,14 @@ TEST(Window, AccountHostSignInThenStoredSession)
         cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
         cloud.organizationsJson = kOrganizations;
         sandbox.setAccountHost(cloud.baseUrl());
-        const QImage login = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Login.qml", "sign_in_page");
+        const QImage login = screenOfProgram(sandbox, {}, "probe: page qrc:/Login.qml", "sign_in_page");
         ASSERT_FALSE(login.isNull());
         EXPECT_GT(distinctColours(login), 8);
         const RunResult signIn = run(TILLORA_PROBE, {"--test::operation", "--login::username", "ada@example.com", "--login::password", "s3cret+pw"}, sandbox);
         ASSERT_EQ(signIn.code, 0) << signIn.err.toStdString();
     }
     // The account host is stopped now.
-    const QImage dashboard = screenOfProgram(sandbox, {}, "ApplicationPageService: showing qrc:/Dashboard/Dashboard.qml", "stored_session_dashboard");
+    const QImage dashboard = screenOfProgram(sandbox, {}, "probe: page qrc:/Dashboard/Dashboard.qml", "stored_session_dashboard");
     ASSERT_FALSE(dashboard.isNull());
     EXPECT_GT(distinctColours(dashboard), 20);
 }
@@ -1718,7 +1718,7 @@ TEST(Window, NewProjectOpensTheProjectView)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
     Sandbox sandbox;
-    const QImage shot = screenOfProgram(sandbox, {"--test::createProject"}, "ApplicationPageService: showing qrc:/ProjectView.qml",
+    const QImage shot = screenOfProgram(sandbox, {"--test::createProject"}, "probe: page qrc:/ProjectView.qml",
                                         "project_view", TILLORA_PROBE);
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(sandbox.storedProjects(), 1);
@@ -1820,7 +1820,7 @@ TEST(Window, ClosingTheWindowQuits)
     const RunResult result = run(TILLORA_PROBE, {"--test::createProject", "--test::closeOnItem", "projectMap"}, sandbox, true);
     EXPECT_EQ(result.code, 0) << result.err.toStdString();
     const QByteArray text = sandbox.logsSince();
-    EXPECT_TRUE(text.contains("ApplicationPageService: showing qrc:/ProjectView.qml"));
+    EXPECT_TRUE(text.contains("probe: page qrc:/ProjectView.qml"));
     EXPECT_TRUE(text.contains("Quitting application..."));
     EXPECT_EQ(sandbox.storedProjects(), 1);
 }

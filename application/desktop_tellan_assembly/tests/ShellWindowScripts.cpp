@@ -6,6 +6,7 @@
 // window into TILLORA_SCREENSHOT_DIR. The module registers itself: this file only has to be
 // linked into the probe.
 #include "ApplicationInitializationService.h"
+#include "InitializationTestAccess.h"
 #include "ProbeItems.h"
 
 #include "common/interfaces/DomainModuleInterface.h"
@@ -1010,7 +1011,7 @@ public:
 };
 
 [[maybe_unused]] const bool g_registered = [] {
-    application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<ShellWindowModule>(); });
+    application::services::ApplicationInitializationServiceTestAccess::addLeadingDomainModule([] { return std::make_shared<ShellWindowModule>(); });
     return true;
 }();
 

@@ -4,6 +4,7 @@
 // options and starts processing through a scripted pipeline that writes a real orthomosaic.
 // Other scripts drive the index sidebars and the basemap tool.
 #include "ApplicationInitializationService.h"
+#include "InitializationTestAccess.h"
 #include "TilloraMain.h"
 #include "BoundaryDrawingProbe.h"
 #include "ProbeItems.h"
@@ -3200,7 +3201,7 @@ int main(int argc, char* argv[])
     // Satellite orders are polled every half second instead of every 30 s.
     if (qEnvironmentVariableIsSet("TILLORA_PROBE_SATELLITE_POLL_MS"))
         kwsatellite::services::OrdersMonitorTestAccess::setPollInterval(qEnvironmentVariableIntValue("TILLORA_PROBE_SATELLITE_POLL_MS"));
-    application::services::ApplicationInitializationService::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
+    application::services::ApplicationInitializationServiceTestAccess::addLeadingDomainModule([] { return std::make_shared<WorkspaceModule>(); });
     holdOperationLayersWhenAsked();
     return runTillora(argc, argv);
 }

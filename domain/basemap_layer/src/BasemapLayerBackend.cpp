@@ -203,7 +203,6 @@ void BasemapLayerBackend::createLayer(const corv::geometry::GeometryGroup<corv::
         if (!queued)
             task.finish(false);
     });
-    emit creatingChanged();
     m_workflow->start();
 }
 
@@ -215,8 +214,6 @@ void BasemapLayerBackend::onWorkflowFinished()
     m_workflow = nullptr;
     if (finished)
         finished->deleteLater();
-    emit creatingChanged();
-    emit layerCreationFinished(result == application::Result::SUCCESS);
     if (result == application::Result::SUCCESS)
         exitMode();
 }

@@ -56,6 +56,12 @@ using Group = corv::geometry::GeometryGroup<corv::coordinates::LatLng>;
 namespace basemap_layer {
 struct BasemapLayerBackendProbe {
     static double roundedToTenth(double value) { return BasemapLayerBackend::roundedToTenth(value); }
+    static bool isCreating(const BasemapLayerBackend& backend) { return backend.isCreating(); }
+    // Waits until the running creation has ended (its workflow is released).
+    static bool waitForCreationEnd(const BasemapLayerBackend& backend, int milliseconds)
+    {
+        return QTest::qWaitFor([&] { return !backend.isCreating(); }, milliseconds);
+    }
 };
 } // namespace basemap_layer
 
@@ -213,7 +219,7 @@ TEST(BasemapLayerBackend, RefusesEmptyGeometryAndMissingProject)
     LogCapture log;
     backend.createLayer(Group{box(46.5250, 6.5650, 46.5225, 6.5690)}, "x", "Satellite", false);
     EXPECT_TRUE(log.contains("BasemapLayerBackend: Project no longer valid"));
-    EXPECT_FALSE(backend.isCreating());
+    EXPECT_FALSE(basemap_layer::BasemapLayerBackendProbe::isCreating(backend));
 }
 
 TEST(BasemapLayerBackend, AnalyticsLocationIsRoundedToATenth)
@@ -235,20 +241,18 @@ TEST(BasemapLayerBackend, CreatesALayerFromLoopbackTilesOverTwoBoundaries)
     BasemapLayerBackend backend;
     GeometryItem buffer(application::GeometryType::POLYGON);
     backend.setBasemapBufferPreview(&buffer, true);
-    QSignalSpy finished(&backend, &BasemapLayerBackend::layerCreationFinished);
     QSignalSpy exiting(&backend, &BasemapLayerBackend::aboutToExit);
     QSignalSpy events(MixpanelService::instance(), &MixpanelService::eventReceived);
     const Group fields{box(46.5250, 6.5650, 46.5235, 6.5668), box(46.5232, 6.5672, 46.5222, 6.5690)};
     backend.createLayer(fields, "Field basemap", "Satellite", false);
-    ASSERT_TRUE(backend.isCreating());
+    ASSERT_TRUE(basemap_layer::BasemapLayerBackendProbe::isCreating(backend));
     {
         LogCapture log;
         backend.createLayer(fields, "Again", "Satellite", false);
         EXPECT_TRUE(log.contains("A layer creation is already running"));
     }
-    ASSERT_TRUE(finished.wait(120000));
-    ASSERT_EQ(finished.first().first().toBool(), true);
-    EXPECT_FALSE(backend.isCreating());
+    ASSERT_TRUE(basemap_layer::BasemapLayerBackendProbe::waitForCreationEnd(backend, 120000));
+    EXPECT_FALSE(basemap_layer::BasemapLayerBackendProbe::isCreating(backend));
     EXPECT_EQ(exiting.count(), 1);
     EXPECT_EQ(open.project->projectState(), application::ProjectState::DEFAULT);
     MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", QString());
@@ -375,10 +379,11 @@ TEST(BasemapLayerBackend, CustomBasemapCaptureLeavesTheMapSettingsAlone)
     QSignalSpy typeChanged(maps, &MapService::mapTypeChanged);
 
     BasemapLayerBackend backend;
-    QSignalSpy finished(&backend, &BasemapLayerBackend::layerCreationFinished);
+    // Only a creation that succeeds leaves the mode.
+    QSignalSpy exiting(&backend, &BasemapLayerBackend::aboutToExit);
     backend.createLayer(Group{box(46.5250, 6.5650, 46.5238, 6.5666)}, "", "Custom", false);
-    ASSERT_TRUE(finished.wait(120000));
-    EXPECT_TRUE(finished.first().first().toBool());
+    ASSERT_TRUE(basemap_layer::BasemapLayerBackendProbe::waitForCreationEnd(backend, 120000));
+    EXPECT_EQ(exiting.count(), 1);
     EXPECT_GT(custom.requestCount(), 0);
     EXPECT_EQ(urlChanged.count(), 0);
     EXPECT_EQ(typeChanged.count(), 0);
@@ -394,11 +399,12 @@ TEST(BasemapLayerBackend, CustomBasemapCaptureLeavesTheMapSettingsAlone)
     settings->setCustomBasemapUrl(QStringLiteral("file:///etc/{z}/{x}/{y}"));
     open.project->setProjectState(application::ProjectState::BASEMAP_LAYER);
     const int before = custom.requestCount();
-    QSignalSpy second(&backend, &BasemapLayerBackend::layerCreationFinished);
+    exiting.clear();
     LogCapture log;
     backend.createLayer(Group{box(46.5250, 6.5650, 46.5238, 6.5666)}, "", "Custom", false);
-    ASSERT_TRUE(second.wait(60000));
-    EXPECT_FALSE(second.first().first().toBool());
+    ASSERT_TRUE(basemap_layer::BasemapLayerBackendProbe::waitForCreationEnd(backend, 60000));
+    EXPECT_EQ(exiting.count(), 0);
+    EXPECT_EQ(open.project->projectState(), application::ProjectState::BASEMAP_LAYER);
     EXPECT_EQ(custom.requestCount(), before);
     settings->setCustomBasemapUrl(QString());
 }
@@ -415,7 +421,7 @@ TEST(BasemapLayerBackend, LeavingTheModeDuringACreationCancelsIt)
     open.project->setProjectState(application::ProjectState::BASEMAP_LAYER);
     auto backend = std::make_unique<BasemapLayerBackend>();
     backend->createLayer(Group{box(46.5260, 6.5640, 46.5220, 6.5700)}, "Slow", "Satellite", false);
-    ASSERT_TRUE(backend->isCreating());
+    ASSERT_TRUE(basemap_layer::BasemapLayerBackendProbe::isCreating(*backend));
     QTest::qWait(600);
     QElapsedTimer timer;
     timer.start();

@@ -7,6 +7,7 @@
 #include "DidarAdarBackendTestAccess.h"
 #include "PlantCountingTestSupport.h"
 
+#include "DidarAdarServiceTestAccess.h"
 #include "didar_adar/DidarAdarService.h"
 #include "didar_adar/DidarAdarSettings.h"
 #include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
@@ -351,7 +352,7 @@ TEST_F(DidarAdarBackendTest, TheWholeRoadFromLayerToResult)
     // area is the predicted area (one square per cell and merged regions alike).
     for (bool onePerCell : {true, false}) {
         backend->setOnePolygonPerGridCell(onePerCell);
-        const QString geojson = didar_adar::DidarAdarService::writeResult(*backend);
+        const QString geojson = didar_adar::DidarAdarServiceTestAccess::writeResult(*backend);
         ASSERT_FALSE(geojson.isEmpty());
         const QString info = run("ogrinfo", {"-ro", "-al", "-so", geojson});
         if (info.isEmpty())

@@ -1,3 +1,4 @@
+#include "DidarAdarServiceTestAccess.h"
 #include "didar_adar/DidarAdarService.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AbstractLayer.h"
@@ -95,7 +96,7 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
                                                                          : didar_adar::enums::MagicToolState::LAYER_SELECTION))
             << test.name;
         EXPECT_EQ(askedVisualType, test.visualType) << test.name;
-        EXPECT_FALSE(service.isExporting()) << test.name;
+        EXPECT_FALSE(didar_adar::DidarAdarServiceTestAccess::isExporting(service)) << test.name;
         EXPECT_FALSE(busy.isBusy()) << test.name << ": the busy state is released";
     }
 }
@@ -168,7 +169,7 @@ TEST(DidarAdarService, OperationExportAddsTheAdaptorsLayer)
         EXPECT_EQ(backend->currentState(), static_cast<int>(test.success ? didar_adar::enums::MagicToolState::GRID_SETUP
                                                                          : didar_adar::enums::MagicToolState::LAYER_SELECTION))
             << test.name;
-        EXPECT_FALSE(service.isExporting()) << test.name;
+        EXPECT_FALSE(didar_adar::DidarAdarServiceTestAccess::isExporting(service)) << test.name;
         EXPECT_FALSE(busy.isBusy()) << test.name << ": the busy state is released";
         qDeleteAll(added);
         if (!test.step || !test.result)
@@ -190,7 +191,7 @@ TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
     emit service.didarAdarBackend()->generateResult();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(pending); }, 5000));
     EXPECT_TRUE(busy.isBusy());  // blocked while the import runs
-    EXPECT_TRUE(service.isExporting());
+    EXPECT_TRUE(didar_adar::DidarAdarServiceTestAccess::isExporting(service));
     service.onProjectStateChanged(ProjectState::MAGIC_TOOL, ProjectState::DEFAULT);
     pending(1);  // the boundaries were added; there is no back end to advance
     ASSERT_TRUE(finished.count() == 1 || finished.wait(5000));

@@ -3,6 +3,7 @@
 // prediction, brush and buffer, the result as an area annotation and as the operation record, and
 // with the opt-in the contributed run cut, saved and uploaded to loopback services.
 #include "didar_adar/DidarAdarBackend.h"
+#include "DidarAdarServiceTestAccess.h"
 #include "didar_adar/DidarAdarService.h"
 #include "didar_adar/DidarAdarSettings.h"
 #include "didar_adar/onnx/FeatureComputation.h"
@@ -188,7 +189,7 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     ASSERT_TRUE(waitUntil([&] { return exported.size() > 0; }, 60000));
     EXPECT_TRUE(exported.first().first().toBool());
     EXPECT_EQ(annotationCount(), annotationsBefore + 1);
-    EXPECT_FALSE(service.isExporting());
+    EXPECT_FALSE(didar_adar::DidarAdarServiceTestAccess::isExporting(service));
     // The file it came from lies in the temporary folder named by the project's id; GDAL reads
     // one multipolygon feature.
     const QStringList written =

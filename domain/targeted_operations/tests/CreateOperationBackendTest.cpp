@@ -1,5 +1,6 @@
 // The wizard that creates an operation layer: its steps per filling type, the layer it creates
 // over a real surface model with a chosen boundary, and leaving it before the end.
+#include "TOperationTestAccess.h"
 #include "OperationLayerFixture.h"
 #include "core/ProgressService.h"
 #include "mixpanel/MixpanelService.h"
@@ -87,7 +88,7 @@ protected:
 
     void TearDown() override
     {
-        TOperationService::setCreationBackendFactory({});
+        tops::services::TOperationTestAccess::setCreationBackendFactory({});
         if (dsm)
             tops::common::TOpsSettings::instance()->setCellSize(previousCellSize);
     }

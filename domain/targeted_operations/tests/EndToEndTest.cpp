@@ -1,6 +1,7 @@
-#include "ZonesStatisticsTestAccess.h"
 // An operation layer from its stored record over a real surface model, through migration, editing
 // with every tool and undo, areas and mean elevations, a base switch and removal, and a reload.
+#include "ZonesStatisticsTestAccess.h"
+#include "ZoneAreaCalculatorTestAccess.h"
 #include "BaseLayerHandlerTestAccess.h"
 #include "ZonesGridImageHistoryTestAccess.h"
 #include "OperationLayerFixture.h"
@@ -58,13 +59,13 @@ protected:
         ASSERT_TRUE(storage->open(QString::fromStdString(location.dir.path().string()) + "/db/"));
         StorageProvider::setStorage(storage);
         tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(quick);
-        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
+        tops::helpers::ZoneAreaCalculatorTestAccess::setDefaultCoalescingInterval(quick);
         ZonesStatisticsTestAccess::setDefaultSettlingInterval(quick);
     }
     void TearDown() override
     {
         tops::services::ZonesGridImageHistoryTestAccess::setDefaultDebounceInterval(1000);
-        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
+        tops::helpers::ZoneAreaCalculatorTestAccess::setDefaultCoalescingInterval(1000);
         ZonesStatisticsTestAccess::setDefaultSettlingInterval(500);
         ProjectService::instance()->setCurrentProject(nullptr);
         StorageProvider::setStorage(nullptr);

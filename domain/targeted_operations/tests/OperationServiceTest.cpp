@@ -1,3 +1,4 @@
+#include "TOperationTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/GridSetupHandler.h"
@@ -62,7 +63,7 @@ TEST_F(OperationServiceTest, BackEndBuildsItsPartsForTheStoredGrid)
     ASSERT_NE(backend.gridRenderBackend(), nullptr);
     ASSERT_NE(backend.zonesGridImageManager(), nullptr);
     ASSERT_NE(backend.toolbarService(), nullptr);
-    ASSERT_NE(backend.statisticsCalculator(), nullptr);
+    ASSERT_NE(tops::services::TOperationTestAccess::statisticsCalculator(backend), nullptr);
     backend.zonesGridImageManager()->waitForIdle();
     EXPECT_EQ(backend.zonesGridImage()->width(), backend.gridDefinition()->numberOfCells());
 
@@ -91,7 +92,7 @@ TEST_F(OperationServiceTest, StatisticsSwitchEmitsOnChangeOnly)
     EXPECT_EQ(active.count(), 0);
     backend.setStatisticsActive(true);
     EXPECT_EQ(active.count(), 1);
-    EXPECT_TRUE(backend.statisticsCalculator()->active());
+    EXPECT_TRUE(tops::services::TOperationTestAccess::statisticsCalculator(backend)->active());
 }
 
 TEST_F(OperationServiceTest, FinishEditingStoresTheGridSetup)
@@ -202,7 +203,7 @@ TEST_F(OperationServiceTest, ShownLayersThatAreNotSelectedGetShowOnlyBackEnds)
     ASSERT_NE(shown->zonesGridImageManager(), nullptr);
     EXPECT_TRUE(shown->zonesGridImageManager()->showOnly());
     EXPECT_EQ(shown->toolbarService(), nullptr);
-    EXPECT_EQ(shown->statisticsCalculator(), nullptr);
+    EXPECT_EQ(tops::services::TOperationTestAccess::statisticsCalculator(*shown), nullptr);
     EXPECT_FALSE(service.backend()->showOnly());
     EXPECT_NE(service.backend()->toolbarService(), nullptr);
 
@@ -220,12 +221,12 @@ TEST_F(OperationServiceTest, ShownLayersThatAreNotSelectedGetShowOnlyBackEnds)
     // The operation wizard draws its own over the map: no other layer's zones meanwhile.
     project->setRightMapSelectedLayer({});
     EXPECT_EQ(shownLayers(), QList<OperationLayer*>({first}));
-    TOperationService::setCreationBackendFactory([](const std::shared_ptr<Project>&) { return new QObject; });
+    tops::services::TOperationTestAccess::setCreationBackendFactory([](const std::shared_ptr<Project>&) { return new QObject; });
     project->setProjectState(application::ProjectState::TARGETED_OPERATION);
     EXPECT_TRUE(shownLayers().isEmpty());
     project->setProjectState(application::ProjectState::DEFAULT);
     EXPECT_EQ(shownLayers(), QList<OperationLayer*>({first}));
-    TOperationService::setCreationBackendFactory({});
+    tops::services::TOperationTestAccess::setCreationBackendFactory({});
 }
 
 TEST_F(OperationServiceTest, DroppingTheSharedLeftBackEndClearsTheRightToo)
@@ -245,7 +246,7 @@ TEST_F(OperationServiceTest, DroppingTheSharedLeftBackEndClearsTheRightToo)
 TEST_F(OperationServiceTest, CreationBackEndExistsOnlyInTheOperationState)
 {
     int made = 0;
-    TOperationService::setCreationBackendFactory([&made](const std::shared_ptr<Project>&) {
+    tops::services::TOperationTestAccess::setCreationBackendFactory([&made](const std::shared_ptr<Project>&) {
         ++made;
         return new QObject;
     });
@@ -263,7 +264,7 @@ TEST_F(OperationServiceTest, CreationBackEndExistsOnlyInTheOperationState)
     EXPECT_NE(service.createOperationBackend(), nullptr);
     EXPECT_EQ(made, 2);
     EXPECT_EQ(changed.count(), 3);
-    TOperationService::setCreationBackendFactory({});
+    tops::services::TOperationTestAccess::setCreationBackendFactory({});
 }
 
 TEST_F(OperationServiceTest, EditingEventReportsTheToolsUsed)

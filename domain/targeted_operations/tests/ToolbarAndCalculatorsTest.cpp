@@ -1,3 +1,4 @@
+#include "ZoneAreaCalculatorTestAccess.h"
 #include "ZonesGridImageHistoryTestAccess.h"
 #include "OperationLayerFixture.h"
 
@@ -14,6 +15,7 @@
 using namespace tops_test;
 using tops::common::ToolbarAction;
 using tops::helpers::ZoneAreaCalculator;
+using tops::helpers::ZoneAreaCalculatorTestAccess;
 using tops::services::TOperationToolbarService;
 using tops::services::ZonesGridImageManager;
 
@@ -157,7 +159,7 @@ TEST(ZoneAreaCalculatorTest, CountsAndAreasOfADirectImage)
         image->scanLine(i / 3)[i % 3] = values[i];
     ZoneAreaCalculator calculator(image, 10.0);
     const ZoneAreaCalculator::Occurrences expected{{1, 2}, {2, 1}, {7, 1}, {9, 1}, {251, 2}};
-    EXPECT_EQ(calculator.occurrences(), expected);
+    EXPECT_EQ(ZoneAreaCalculatorTestAccess::occurrences(calculator), expected);
     calculator.updateZoneDataModelAreas();
     EXPECT_EQ(calculator.areas(), (std::vector<double>{200, 100, 0, 0, 0, 0, 100, 200}));
 
@@ -175,15 +177,15 @@ TEST(ZoneAreaCalculatorTest, CountsTheBytesOfAnyEightBitImage)
         for (int i = 0; i < 4; ++i)
             image->scanLine(i / 2)[i % 2] = values[i];
         ZoneAreaCalculator calculator(image, 2.0);
-        EXPECT_EQ(calculator.occurrences(), (ZoneAreaCalculator::Occurrences{{3, 2}})) << format;
+        EXPECT_EQ(ZoneAreaCalculatorTestAccess::occurrences(calculator), (ZoneAreaCalculator::Occurrences{{3, 2}})) << format;
     }
 }
 
 TEST_F(ToolbarTest, AreaCalculatorFollowsTheManager)
 {
-    ZoneAreaCalculator::setDefaultCoalescingInterval(50);
+    ZoneAreaCalculatorTestAccess::setDefaultCoalescingInterval(50);
     ZoneAreaCalculator calculator;
-    ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
+    ZoneAreaCalculatorTestAccess::setDefaultCoalescingInterval(1000);
     calculator.setZoneDataModel(layer->zoneDataModel());
     calculator.setZoneGridManager(manager.get());
     ASSERT_TRUE(waitFor([&] { return layer->zoneDataModel()->emptyCellsArea() > 0.0; }));

@@ -133,7 +133,7 @@ TEST(ZoneDataModelTest, MeanIndicesAndDeviation)
     auto noArea = makeModel({{0, 1}});
     noArea->setMeanIndices({0.5, n, n, n, n, n, n, n});
     EXPECT_EQ(noArea->totalMeanIndexValue(), n);
-    EXPECT_EQ(noArea->totalMeanIndexText(), "-");
+    EXPECT_EQ(noArea->property("totalMeanIndex").toString(), "-");
     noArea->clearMeanIndices();
     EXPECT_EQ(noArea->meanIndices(), std::vector<double>(8, n));
 }

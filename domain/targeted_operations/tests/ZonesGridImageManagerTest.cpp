@@ -1,3 +1,4 @@
+#include "ZonesGridImageManagerTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/helpers/ZoneGridOperations.h"
@@ -19,6 +20,7 @@
 
 using namespace tops_test;
 using tops::services::ZonesGridImageManager;
+using tops::services::ZonesGridImageManagerTestAccess;
 
 namespace {
 
@@ -87,7 +89,6 @@ TEST_F(ZonesGridImageManagerTest, UnreadableFileIsKeptAsideBeforeANewGridIsSaved
         file.write("not a png at all");
     }
     auto manager = std::make_unique<ZonesGridImageManager>(nullptr, layer.get(), grid, provider);
-    QSignalSpy unreadable(manager.get(), &ZonesGridImageManager::zoneGridFileUnreadable);
     QList<NotificationDataPtr> told;
     const auto listening = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                             [&told](NotificationDataPtr shown) { told << shown; });
@@ -95,8 +96,8 @@ TEST_F(ZonesGridImageManagerTest, UnreadableFileIsKeptAsideBeforeANewGridIsSaved
     manager->waitForIdle();
     QCoreApplication::processEvents();
     QObject::disconnect(listening);
-    ASSERT_EQ(unreadable.count(), 1);
-    const QString kept = manager->setAsideFilePath();
+    const QString kept = ZonesGridImageManagerTestAccess::setAsideFilePath(*manager);
+    ASSERT_FALSE(kept.isEmpty());
     EXPECT_TRUE(kept.startsWith(path + ".unreadable-"));
     // The user is told, by name of the kept file, before the new grid is drawn.
     ASSERT_EQ(told.size(), 1);
@@ -172,7 +173,7 @@ TEST_F(ZonesGridImageManagerTest, GridOfTheWrongSizeCountsAsUnreadable)
     wrong.fill(3);
     ASSERT_TRUE(tops::services::zonegridfile::save(wrong, zoneGridFilePath(layer.get())));
     auto manager = makeManager();
-    EXPECT_FALSE(manager->setAsideFilePath().isEmpty());
+    EXPECT_FALSE(ZonesGridImageManagerTestAccess::setAsideFilePath(*manager).isEmpty());
     EXPECT_EQ(manager->zoneGridImage()->size(), QSize(20, 20));
 }
 

@@ -1,3 +1,4 @@
+#include "VadudOravurovItemTestAccess.h"
 #include "VadudOravurovTestSupport.h"
 
 #include "vadud_oravurov/models/VadudOravurovItem.h"
@@ -112,7 +113,7 @@ TEST(VadudOravurovItem, HeadingRemoval)
         {"Growth phase 1x\nText", "Growth (phase) 1.", "Growth phase 1x\nText"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(VadudOravurovItem::removeHeading(row.text, row.title), row.expected) << row.text;
+        EXPECT_EQ(vadud_oravurov::models::VadudOravurovItemTestAccess::removeHeading(row.text, row.title), row.expected) << row.text;
 
     // The same pattern in Python's re.
     QJsonArray cases;
@@ -132,7 +133,7 @@ TEST(VadudOravurovItem, HeadingRemoval)
     const QJsonArray expected = QJsonDocument::fromJson(out->toUtf8()).array();
     ASSERT_EQ(expected.size(), cases.size());
     for (int i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(VadudOravurovItem::removeHeading(rows[i].text, rows[i].title), expected[i].toString()) << i;
+        EXPECT_EQ(vadud_oravurov::models::VadudOravurovItemTestAccess::removeHeading(rows[i].text, rows[i].title), expected[i].toString()) << i;
 }
 
 TEST(VadudOravurovItem, TextsOfAStoredReport)
@@ -141,7 +142,7 @@ TEST(VadudOravurovItem, TextsOfAStoredReport)
     const QUuid layer = QUuid::createUuid();
     {
         const VadudOravurovItem none(layer);
-        EXPECT_FALSE(none.hasReport());
+        EXPECT_FALSE(vadud_oravurov::models::VadudOravurovItemTestAccess::hasReport(none));
         EXPECT_EQ(none.title(), "Vadud Oravurov");
         EXPECT_EQ(none.language(), "Report language: English");
         EXPECT_TRUE(none.layerName().isEmpty());
@@ -167,7 +168,7 @@ TEST(VadudOravurovItem, TextsOfAStoredReport)
               application::Result::SUCCESS);
 
     const VadudOravurovItem item(layer);
-    ASSERT_TRUE(item.hasReport());
+    ASSERT_TRUE(vadud_oravurov::models::VadudOravurovItemTestAccess::hasReport(item));
     EXPECT_EQ(item.location(), "Field location: Lausanne, (46.5237 lat, 6.56789 lng)");
     EXPECT_TRUE(item.layerName().contains("NDVI field"));
     EXPECT_NE(item.layerName(), "NDVI field"); // quoted

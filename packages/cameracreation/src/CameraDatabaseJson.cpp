@@ -221,10 +221,10 @@ TimeConfig timeFrom(const json& j)
 RangeConfig rangeFrom(const json& j)
 {
     const std::string tag = typeTag(j);
-    if (tag == "DynamicRange") return DynamicRangeConfig{j.at("value").at("percentileToIgnore").get<float>()};
+    if (tag == "DynamicRange") return DynamicRangeConfig{numberFrom<float>(j.at("value").at("percentileToIgnore"))};
     if (tag == "PixelRange") {
         const json& v = j.at("value");
-        return PixelRangeConfig{v.at("min").get<float>(), v.at("max").get<float>()};
+        return PixelRangeConfig{numberFrom<float>(v.at("min")), numberFrom<float>(v.at("max"))};
     }
     throw std::runtime_error("Range type " + tag + " not recognized.");
 }
@@ -273,13 +273,13 @@ OrientationConfig orientationFrom(const json& j)
         out.yawAccuracy = keyAndValueFrom<float>(j.at("yawAccuracy"));
         out.pitchAccuracy = keyAndValueFrom<float>(j.at("pitchAccuracy"));
         out.rollAccuracy = keyAndValueFrom<float>(j.at("rollAccuracy"));
-        if (const json* offset = optionalField(j, "pitchOffset")) out.pitchOffset = offset->get<float>();
+        if (const json* offset = optionalField(j, "pitchOffset")) out.pitchOffset = numberFrom<float>(*offset);
         if (j.contains("imageSourceToRollOffset")) {
             const json& table = j.at("imageSourceToRollOffset");
             if (!table.is_object())
                 throw json::type_error::create(302, std::string("type must be object, but is ") + table.type_name(),
                                                &table);
-            for (const auto& [source, offset] : table.items()) out.imageSourceToRollOffset[source] = offset.get<float>();
+            for (const auto& [source, offset] : table.items()) out.imageSourceToRollOffset[source] = numberFrom<float>(offset);
         }
         return out;
     }

@@ -1,4 +1,5 @@
 #include "cameracreation/CaptureAssembly.h"
+#include "CaptureComparisons.h"
 
 #include "srs/SpatialReference.h"
 
@@ -67,12 +68,6 @@ std::shared_ptr<const FileCaptureResult> FileCaptureCache::insert(const std::str
     const auto [it, inserted] = results_.emplace(path, nullptr);
     if (inserted) it->second = std::make_shared<const FileCaptureResult>(std::move(result));
     return it->second;
-}
-
-size_t FileCaptureCache::size() const
-{
-    std::shared_lock lock(mutex_);
-    return results_.size();
 }
 
 ParameterComparison compareNumbers(const std::optional<double>& a, const std::optional<double>& b, double tolerance)
@@ -301,9 +296,6 @@ CaptureCreationResult createCaptures(const std::vector<std::string>& paths, cons
     std::mutex mutex;
     std::map<std::string, std::exception_ptr> errors;
     int64_t completed = 0;
-    // The image library's account of this function has it report 0 first as well; the capture
-    // creator's own 0 comes before it, so a caller sees 0 twice.
-    feedback.progress(0);
 
 #pragma omp parallel for schedule(static)
     for (int64_t i = 0; i < n; ++i) {

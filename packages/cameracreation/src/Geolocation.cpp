@@ -114,7 +114,8 @@ std::optional<Location> readOptionalGeographicLocation(const GeographicGeolocati
     const double longitude = gpsCoordinateToDegrees(*lon, *lonRef);
     const double altitude = altRef && altRef->size() == 1 && (*altRef)[0] == 1 ? -*alt : *alt;
     if (const std::string impossible = impossiblePositionText(latitude, longitude, altitude); !impossible.empty()) {
-        // A photo with a position no place on Earth has: left out of georeferencing, not the job.
+        // A position no place on Earth has (a broken or crafted tag) would stop the whole job later
+        // in georeferencing: the photo goes on without a position instead.
         warnings.push_back({3, impossible});
         return std::nullopt;
     }

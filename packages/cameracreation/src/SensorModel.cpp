@@ -195,11 +195,11 @@ std::string cameraModelSourceName(CameraModelSource source)
     return names[index];
 }
 
-bool isPositiveFinite(float value)
+bool isStrictlyPositive(float value)
 {
     return std::isfinite(value) && value > std::numeric_limits<float>::epsilon();
 }
-bool isPositiveFinite(double value)
+bool isStrictlyPositive(double value)
 {
     return std::isfinite(value) && value > std::numeric_limits<double>::epsilon();
 }
@@ -238,7 +238,7 @@ camera::PerspectiveParameters perspectiveSensor(const PerspectiveSensorConfig& c
                                                 const std::optional<double>& zoomRatio)
 {
     const double millimetres = toValue<double>(config.focalLengthInMillimeters, view,
-                                               [](const double& v) { return isPositiveFinite(v); });
+                                               [](const double& v) { return isStrictlyPositive(v); });
     camera::PerspectiveParameters p;
     p.focal = millimetres / (pixelSize / 1000.0) * zoomOf(zoomRatio);
     const Double2 pp = getPrincipalPoint(config.principalPointInMillimeters, view, width, height, pixelSize);
@@ -346,7 +346,7 @@ SensorModel sensorModel(const CameraConfig& camera, const std::optional<CameraIn
 std::optional<double> exifFocalLength(const ExifView& view)
 {
     const auto value = toOptionalValue<double>(ExifKey{{"Exif.Photo.FocalLength", "Exif.Image.FocalLength"}}, view);
-    if (value && isPositiveFinite(*value)) return value;
+    if (value && isStrictlyPositive(*value)) return value;
     return std::nullopt;
 }
 
@@ -380,19 +380,13 @@ std::optional<double> pixelSizeFromExif(const ExifView& view, double imageWidth)
 {
     const auto px = focalPlanePixelSize(view, "Exif.Photo.FocalPlaneXResolution");
     const auto py = focalPlanePixelSize(view, "Exif.Photo.FocalPlaneYResolution");
-    // The focal plane resolution describes the image the camera wrote: a copy scaled down
-    // afterwards (the recorded width larger than the file's) has larger pixels by that ratio.
-    double scale = 1.0;
-    if (const auto recorded = toOptionalValue<double>(ExifKey{{"Exif.Photo.PixelXDimension"}}, view);
-        recorded && *recorded > 0.0 && imageWidth > 0.0 && std::abs(*recorded / imageWidth - 1.0) > 0.01)
-        scale = *recorded / imageWidth;
     if (px && py) {
         if (std::abs(*px - *py) / *px > 0.1)
             throw std::runtime_error("Camera model with non-square pixels is not supported.");
-        return *px * scale;
+        return *px;
     }
-    if (px) return *px * scale;
-    if (py) return *py * scale;
+    if (px) return *px;
+    if (py) return *py;
     const auto f = exifFocalLength(view);
     const auto f35 = exifFocalLengthIn35mmFilm(view);
     // The 35 mm frame is taken as 35 mm wide here.

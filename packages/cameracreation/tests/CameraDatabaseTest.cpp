@@ -292,6 +292,26 @@ TEST(CameraDatabaseJson, BooleansCountAsNumbersOnlyForIntAndFloatFields)
     const auto& gps = std::get<GeographicGeolocationConfig>(read.gps.at(0));
     ASSERT_TRUE(gps.gpsLatitudeAccuracy.value.has_value());
     EXPECT_EQ(*gps.gpsLatitudeAccuracy.value, 1.0f);
+    // The float fields of the pixel ranges and of a yaw-pitch-roll entry alike.
+    json floats = minimalCamera();
+    floats["pixelRanges"] = {{"UInt8", {{"type", "PixelRange"}, {"value", {{"min", false}, {"max", true}}}}},
+                             {"UInt16", {{"type", "DynamicRange"}, {"value", {{"percentileToIgnore", true}}}}}};
+    floats["imu"] = {{{"type", "YawPitchRoll"},
+                      {"yaw", key({})},
+                      {"pitch", key({})},
+                      {"roll", key({})},
+                      {"yawAccuracy", key({})},
+                      {"pitchAccuracy", key({})},
+                      {"rollAccuracy", key({})},
+                      {"pitchOffset", true},
+                      {"imageSourceToRollOffset", {{"wide", true}}}}};
+    const CameraConfig withFloats = parseCameraModelsDatabase(modelsText(floats)).cameras.at(0);
+    EXPECT_EQ(std::get<PixelRangeConfig>(withFloats.pixelRanges.at("UInt8")).max, 1.0f);
+    EXPECT_EQ(std::get<PixelRangeConfig>(withFloats.pixelRanges.at("UInt8")).min, 0.0f);
+    EXPECT_EQ(std::get<DynamicRangeConfig>(withFloats.pixelRanges.at("UInt16")).percentileToIgnore, 1.0f);
+    const auto& ypr = std::get<YawPitchRollConfig>(withFloats.imu.at(0));
+    EXPECT_EQ(ypr.pitchOffset, 1.0f);
+    EXPECT_EQ(ypr.imageSourceToRollOffset.at("wide"), 1.0f);
 
     // A double or an unsigned 64-bit field takes numbers only.
     EXPECT_NE(failureOf(R"({"version": true, "cameras": [], "rigs": []})").find("type must be number, but is boolean"),

@@ -95,10 +95,10 @@ TEST(CaptureAcceptance, DjiPhotosBecomeEighteenSingleCameraCaptures)
     EXPECT_EQ(progress.front(), 0);
     EXPECT_EQ(progress.back(), 100);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-    // One report per file (99 x done / 18, truncated), between the creator's 0, 0 and 99, 100.
-    ASSERT_EQ(progress.size(), 18u + 4u);
-    EXPECT_EQ(progress[2], 5);
-    EXPECT_EQ(progress[19], 99);
+    // One report per file (99 x done / 18, truncated), between the creator's 0 and its 99, 100.
+    ASSERT_EQ(progress.size(), 18u + 3u);
+    EXPECT_EQ(progress[1], 5);
+    EXPECT_EQ(progress[18], 99);
 }
 
 TEST(CaptureAcceptance, RedEdgeBandFilesBecomeTwoFiveBandRigCaptures)

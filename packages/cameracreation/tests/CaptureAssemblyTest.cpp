@@ -1,5 +1,6 @@
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/CaptureCreator.h"
+#include "CaptureComparisons.h"
 #include "ioimage/metadata/ExifView.h"
 #include "srs/Error.h"
 #include "testing/SharedData.h"
@@ -338,11 +339,10 @@ TEST(CaptureCreator, ReportsMergeAndGroup)
     std::vector<int> progress;
     const auto result = target({}, Feedback{[&](int p) { progress.push_back(p); }, [] { return false; }});
     EXPECT_TRUE(result.captures.empty());
-    // 0 from the creator and once more from the creation of the files.
-    EXPECT_EQ(progress, (std::vector<int>{0, 0, 99, 100}));
+    EXPECT_EQ(progress, (std::vector<int>{0, 99, 100}));
     progress.clear();
     const auto cancelled = target({}, Feedback{[&](int p) { progress.push_back(p); }, [] { return true; }});
-    EXPECT_EQ(progress, (std::vector<int>{0, 0}));
+    EXPECT_EQ(progress, (std::vector<int>{0}));
     EXPECT_TRUE(cancelled.captures.empty());
     EXPECT_THROW(target({}, Feedback{}), std::bad_function_call);
 }
@@ -397,7 +397,7 @@ TEST(CaptureCreator, UnreadableFilesBecomeWarningsAndProgressCountsFiles)
         EXPECT_FALSE(w.images[0].details);
         EXPECT_FALSE(w.message.empty());
     }
-    EXPECT_EQ(progress, (std::vector<int>{0}));  // failed files do not count as completed
+    EXPECT_TRUE(progress.empty());  // failed files do not count as completed
 }
 
 // A drone photo whose gimbal yaw is 30,000 digits long goes through the photo reading of the

@@ -30,7 +30,7 @@ TEST(ExifKeyLookup, FirstPresentAcceptedKeyWins)
     // An unreadable value ends the lookup although a later key holds a good number.
     EXPECT_FALSE(toOptionalValue<double>({{"Xmp.Camera.Bad", "Xmp.Camera.FocalLength"}}, v));
     // A rejected value lets the next key be tried.
-    const Validator<double> positive = [](const double& d) { return isPositiveFinite(d); };
+    const Validator<double> positive = [](const double& d) { return isStrictlyPositive(d); };
     EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.Zero", "Xmp.Camera.FocalLength"}}, v, positive), 8.8);
     EXPECT_THROW(toOptionalValue<double>({{"", "Exif.Image.Make"}}, v), std::runtime_error);
     EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.FocalLength", ""}}, v), 8.8);
@@ -40,7 +40,7 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
 {
     auto v = view("<Camera:Zero>0.0</Camera:Zero><Camera:Half>0.5</Camera:Half><Camera:NaN>nan</Camera:NaN>"
                   "<Camera:List>1, 5</Camera:List><Camera:Three>1, 2, 3</Camera:Three><Camera:Minus>-1</Camera:Minus>");
-    const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
+    const Validator<float> positive = [](const float& f) { return isStrictlyPositive(f); };
     EXPECT_FLOAT_EQ(toValue<float>({{{"Xmp.Camera.Zero"}}, 8.8f, std::nullopt}, v, positive), 8.8f);
     EXPECT_DOUBLE_EQ(toValue<double>({{{"Xmp.Camera.Half"}}, std::nullopt, ExifValueLimit<double>{1.0, 4.5}}, v), 4.5);
 
@@ -71,16 +71,18 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
 
 TEST(ExifKeyLookup, StrictlyPositive)
 {
-    EXPECT_FALSE(isPositiveFinite(0.0f));
-    EXPECT_FALSE(isPositiveFinite(1e-8f));
-    EXPECT_FALSE(isPositiveFinite(INFINITY));
-    EXPECT_FALSE(isPositiveFinite(NAN));
-    EXPECT_TRUE(isPositiveFinite(1e-6f));
-    // The sensor model's name gives the same answers, at each type's own epsilon.
-    for (const double d : {0.0, -1.0, 2.2e-16, 2.3e-16, 1e-8, 1.0, double(INFINITY), double(NAN)}) {
-        EXPECT_EQ(isStrictlyPositive(d), isPositiveFinite(d)) << d;
-        EXPECT_EQ(isStrictlyPositive(float(d)), isPositiveFinite(float(d))) << d;
-    }
+    EXPECT_FALSE(isStrictlyPositive(0.0f));
+    EXPECT_FALSE(isStrictlyPositive(1e-8f));
+    EXPECT_FALSE(isStrictlyPositive(INFINITY));
+    EXPECT_FALSE(isStrictlyPositive(NAN));
+    EXPECT_TRUE(isStrictlyPositive(1e-6f));
+    // Each type is judged at its own epsilon.
+    for (const double d : {0.0, -1.0, 1e-8, double(INFINITY), double(NAN)})
+        EXPECT_FALSE(isStrictlyPositive(float(d))) << d;
+    for (const double d : {0.0, -1.0, 2.2e-16, double(INFINITY), double(NAN)})
+        EXPECT_FALSE(isStrictlyPositive(d)) << d;
+    for (const double d : {1e-8, 1.0})
+        EXPECT_TRUE(isStrictlyPositive(d)) << d;
     EXPECT_TRUE(isStrictlyPositive(2.3e-16));
     EXPECT_FALSE(isStrictlyPositive(2.3e-16f));
     EXPECT_TRUE(isStrictlyPositive(1.2e-7f));
@@ -134,8 +136,8 @@ TEST(ExifKeyLookup, ValueWithItsOrigin)
                                    "value was provided.");
     }
     EXPECT_FALSE(toOptionalValueWithOrigin<bool>({{{"Xmp.Camera.A"}}, std::nullopt, std::nullopt}, v));
-    EXPECT_TRUE(isPositiveFinite(2.3e-16));
-    EXPECT_FALSE(isPositiveFinite(2.2e-16));
+    EXPECT_TRUE(isStrictlyPositive(2.3e-16));
+    EXPECT_FALSE(isStrictlyPositive(2.2e-16));
 }
 
 TEST(ExifKeyLookup, OptionalSingleKeyReads)
@@ -157,7 +159,7 @@ TEST(ExifKeyLookup, FixedValueAndNullKeyRules)
                                                        std::array<double, 2>{7, 8}, std::nullopt};
     EXPECT_EQ((toValue<std::array<double, 2>>(pair, v)), (std::array<double, 2>{7, 8}));
     // The predicate never applies to the fixed value.
-    const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
+    const Validator<float> positive = [](const float& f) { return isStrictlyPositive(f); };
     EXPECT_FLOAT_EQ(toValue<float>({{}, 0.0f, std::nullopt}, v, positive), 0.0f);
     const auto fixed = toOptionalValueWithOrigin<float>({{}, 0.0f, std::nullopt}, v, positive);
     ASSERT_TRUE(fixed);

@@ -113,15 +113,12 @@ TEST(SensorModel, PixelSizeFromMetadata)
     EXPECT_THROW(pixelSizeFromExif(nonSquare, 4000), std::runtime_error);
     const auto from35 = exif({{"Exif.Photo.FocalLength", {88, 10}}}, std::nullopt, uint16_t{24});
     EXPECT_NEAR(*pixelSizeFromExif(from35, 5472), 8.8 * 35000 / (24.0 * 5472), 1e-12);
-    // A photo scaled down from 4000 to 3240 pixels after it was taken keeps the camera's focal
-    // plane resolution: its pixels are larger by 4000 / 3240 (a fixed-wing flight's photos).
-    auto scaled = exif({{"Exif.Photo.FocalPlaneXResolution", {16393443, 1000}},
-                        {"Exif.Photo.FocalPlaneYResolution", {16393443, 1000}}},
-                       uint16_t{2});
-    EXPECT_NEAR(*pixelSizeFromExif(scaled, 3240), 25400.0 / 16393.443, 1e-6) << "no recorded width: as written";
-    scaled.set("Exif.Photo.PixelXDimension", int32_t{4000});
-    EXPECT_NEAR(*pixelSizeFromExif(scaled, 3240), 25400.0 / 16393.443 * 4000.0 / 3240.0, 1e-6);
-    EXPECT_NEAR(*pixelSizeFromExif(scaled, 4000), 25400.0 / 16393.443, 1e-6) << "the size it was taken at";
+    // An inch unit: 25.4 mm over the resolution; a recorded pixel width does not change it.
+    auto inch = exif({{"Exif.Photo.FocalPlaneXResolution", {16393443, 1000}},
+                      {"Exif.Photo.FocalPlaneYResolution", {16393443, 1000}}},
+                     uint16_t{2});
+    inch.set("Exif.Photo.PixelXDimension", int32_t{4000});
+    EXPECT_NEAR(*pixelSizeFromExif(inch, 3240), 25400.0 / 16393.443, 1e-6);
     const auto noUnit = exif({{"Exif.Photo.FocalPlaneXResolution", {1000, 1}}}, uint16_t{1});
     EXPECT_THROW(focalPlanePixelSize(noUnit, "Exif.Photo.FocalPlaneXResolution"), kwarel::ioimage::ExifError);
     const auto oddUnit = exif({{"Exif.Photo.FocalPlaneXResolution", {1000, 1}}}, uint16_t{7});

@@ -1,7 +1,6 @@
 #include "services/ApplicationPageService.h"
 
 #include "dashboard/Dashboard.h"
-#include "utils/Log.h"
 
 namespace application::services {
 
@@ -43,7 +42,6 @@ void ApplicationPageService::setCurrentPage(application::ApplicationPage page)
     const QString source = pageSource(page);
     if (!source.isEmpty() && source != m_currentPageSource) {
         m_currentPageSource = source;
-        CORV_LOG(corv::log::Notice) << "ApplicationPageService: showing " << m_currentPageSource.toStdString();
         emit currentPageSourceChanged();
     }
 }

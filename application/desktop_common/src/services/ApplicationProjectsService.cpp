@@ -116,12 +116,6 @@ void ApplicationProjectsService::exportProject(const QString& projectId, const Q
     projectExporter::exportProject(projectId, destination, context ? context : this, m_busy, {});
 }
 
-QString ApplicationProjectsService::currentProjectName() const
-{
-    const auto project = currentProject();
-    return project ? project->name() : QString();
-}
-
 QVariantList ApplicationProjectsService::projects() const
 {
     auto storage = StorageProvider::storage();
@@ -601,15 +595,10 @@ bool ApplicationProjectsService::deleteProject(const QString& projectId)
     return true;
 }
 
-bool ApplicationProjectsService::isDeletableLegacyProjectFolder(const QString& projectFilePath, const QString& projectFileSuffix)
-{
-    return ProjectImportService::isProjectsOwnFolder(projectFilePath, projectFileSuffix);
-}
-
 bool ApplicationProjectsService::deleteLegacyProject(const QString& projectFilePath)
 {
     const QString suffix = Product::instance() ? Product::instance()->projectFileSuffix() : QStringLiteral(".kwf");
-    if (!isDeletableLegacyProjectFolder(projectFilePath, suffix)) {
+    if (!ProjectImportService::isProjectsOwnFolder(projectFilePath, suffix)) {
         qWarning().noquote() << kLog + QStringLiteral("not deleting the folder of ") + projectFilePath
                                   + QStringLiteral(": it is not the project's own folder");
         NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, QFileInfo(projectFilePath).fileName());

@@ -34,7 +34,6 @@ class ApplicationProjectsService : public QObject {
     QML_NAMED_ELEMENT(ApplicationProjectsService)
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(QObject* currentProject READ currentProjectObject NOTIFY currentProjectChanged)
-    Q_PROPERTY(QString currentProjectName READ currentProjectName NOTIFY currentProjectChanged)
     Q_PROPERTY(QVariantList projects READ projects NOTIFY projectsChanged)
 public:
     ApplicationProjectsService(UIApplication* application, BusyStateController* busy, ApplicationPageService* pages);
@@ -88,17 +87,12 @@ public:
 
     std::shared_ptr<Project> currentProject() const;
     QObject* currentProjectObject() const;
-    QString currentProjectName() const;
     // The stored projects, newest change first: maps with "id", "name", "modified".
     QVariantList projects() const;
     QString lastError() const { return m_lastError; }
 
     // The folder that holds a project's own files.
     static QString projectFolder(const QUuid& id);
-    // Whether the folder holding a legacy project file may go with it: only the project's own
-    // folder (no other project file in it, not the home folder, a root, the projects location or
-    // a folder that holds it).
-    static bool isDeletableLegacyProjectFolder(const QString& projectFilePath, const QString& projectFileSuffix);
     // Deletes the folder holding a legacy project file when that is safe; else CANNOT_DELETE_PROJECT.
     Q_INVOKABLE bool deleteLegacyProject(const QString& projectFilePath);
 

@@ -123,7 +123,7 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     ASSERT_TRUE(projects.createEmptyProject());
     EXPECT_EQ(current.count(), 3);  // the first project is closed before the second opens
     EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
-    EXPECT_EQ(projects.currentProjectName(), "Unnamed project 1");
+    EXPECT_EQ(projects.currentProject()->name(), "Unnamed project 1");
     const QString id = projects.currentProject()->id();
     EXPECT_TRUE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
     EXPECT_EQ(projects.projects().size(), 2);
@@ -138,7 +138,7 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     EXPECT_TRUE(projects.isLoading());
     EXPECT_FALSE(projects.loadDBProject(id));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !projects.isLoading(); }, 20000));
-    EXPECT_EQ(projects.currentProjectName(), "North field");
+    EXPECT_EQ(projects.currentProject()->name(), "North field");
     EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
     EXPECT_FALSE(projects.loadDBProject(QUuid::createUuid().toString()));
     EXPECT_FALSE(projects.isLoading());
@@ -216,7 +216,7 @@ TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
     const QString id = projects.currentProject()->id();
-    const QString name = projects.currentProjectName();
+    const QString name = projects.currentProject()->name();
     QSignalSpy asked(&projects, &ApplicationProjectsService::logExportFolderRequested);
     emit projects.currentProject()->triggerDeleteProject(true);
     QCoreApplication::processEvents();
@@ -239,7 +239,7 @@ TEST(ApplicationProjectsService, ExportProjectWritesTheProjectFolder)
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
     const QString id = projects.currentProject()->id();
-    const QString name = projects.currentProjectName();
+    const QString name = projects.currentProject()->name();
     projects.closeCurrentProject();
     QList<QUrl> opened;
     fileService::setUrlOpener([&](const QUrl& url) {
@@ -306,28 +306,26 @@ TEST(ApplicationProjectsService, LegacyProjectDeletionTakesOnlyTheProjectsOwnFol
     ASSERT_TRUE(touch(QDir::homePath() + "/home-project.kwf"));
     ASSERT_TRUE(touch(root.path() + "/own/notes.txt"));
 
-    struct Case {
-        QString path;
-        bool deletable;
+    // Folders that are not the project's own are refused and kept.
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr);
+    const QString refused[] = {
+        root.path() + "/shared/a.kwf",           // another project file beside it
+        root.path() + "/projects/loose.kwf",     // the projects location itself
+        QDir::homePath() + "/home-project.kwf",  // the home folder
+        root.path() + "/own/notes.txt",          // not a project file
+        root.path() + "/own/missing.kwf",
     };
-    const Case cases[] = {
-        {root.path() + "/own/field.kwf", true},
-        {root.path() + "/shared/a.kwf", false},           // another project file beside it
-        {root.path() + "/projects/loose.kwf", false},     // the projects location itself
-        {QDir::homePath() + "/home-project.kwf", false},  // the home folder
-        {root.path() + "/own/notes.txt", false},          // not a project file
-        {root.path() + "/own/missing.kwf", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ApplicationProjectsService::isDeletableLegacyProjectFolder(c.path, ".kwf"), c.deletable) << c.path.toStdString();
+    for (const QString& path : refused) {
+        EXPECT_FALSE(projects.deleteLegacyProject(path)) << path.toStdString();
+        EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).exists()) << path.toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(QDir::homePath() + "/home-project.kwf"));
     // A folder that holds the projects location is never taken either.
     ApplicationSettings::instance()->setProjectsLocation(root.path() + "/own/inner");
-    EXPECT_FALSE(ApplicationProjectsService::isDeletableLegacyProjectFolder(root.path() + "/own/field.kwf", ".kwf"));
+    EXPECT_FALSE(projects.deleteLegacyProject(root.path() + "/own/field.kwf"));
+    EXPECT_TRUE(QFile::exists(root.path() + "/own/field.kwf"));
 
     ApplicationSettings::instance()->setProjectsLocation(root.path() + "/projects");
-    ApplicationProjectsService projects(nullptr, nullptr, nullptr);
-    EXPECT_FALSE(projects.deleteLegacyProject(QDir::homePath() + "/home-project.kwf"));
-    EXPECT_TRUE(QFile::exists(QDir::homePath() + "/home-project.kwf"));
     EXPECT_TRUE(projects.deleteLegacyProject(root.path() + "/own/field.kwf"));
     EXPECT_FALSE(QDir(root.path() + "/own").exists());
     EXPECT_TRUE(QDir(root.path() + "/shared").exists());

@@ -3,6 +3,7 @@
 // The record file (TILLORA_PROBE_RECORD) gets one line per stage with its seconds, and what the
 // window showed where the test checks it; screenshots go to TILLORA_SCREENSHOT_DIR.
 #include "ApplicationInitializationService.h"
+#include "../InitializationTestAccess.h"
 #include "TilloraMain.h"
 
 #include "JourneyDriver.h"
@@ -1001,7 +1002,7 @@ public:
 
 int main(int argc, char* argv[])
 {
-    application::services::ApplicationInitializationService::addLeadingDomainModule(
+    application::services::ApplicationInitializationServiceTestAccess::addLeadingDomainModule(
         [] { return std::make_shared<JourneyModule>(); });
     return runTillora(argc, argv);
 }

@@ -33,7 +33,6 @@ class BasemapLayerBackend : public QObject {
     Q_OBJECT
     Q_PROPERTY(GeometryItem* basemapBufferPreview READ basemapBufferPreview NOTIFY basemapBufferPreviewChanged)
     Q_PROPERTY(bool basemapAddBuffer READ basemapAddBuffer NOTIFY basemapAddBufferChanged)
-    Q_PROPERTY(bool creating READ isCreating NOTIFY creatingChanged)
 public:
     // setPendingVisualType: sets the project's "basemapPendingVisualType" before a drawing starts;
     // empty: the current project's custom property is set.
@@ -43,7 +42,6 @@ public:
     // Starts the capture and import of a new layer. Refused (logged) while a creation runs.
     void createLayer(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& geometry,
                      const QString& layerName, const QString& source, bool obstaclesSelected);
-    bool isCreating() const { return m_workflow != nullptr; }
 
     void setBasemapBufferPreview(GeometryItem* preview, bool addBuffer);
     GeometryItem* basemapBufferPreview() const { return m_bufferPreview; }
@@ -59,13 +57,12 @@ signals:
     void aboutToExit();
     void basemapBufferPreviewChanged();
     void basemapAddBufferChanged();
-    void creatingChanged();
-    // The end of a creation: true when a layer was added.
-    void layerCreationFinished(bool success);
 
 private:
-    // Tests check the rounding of the analytics location.
+    // Tests check the rounding of the analytics location and wait for a creation to end.
     friend struct BasemapLayerBackendProbe;
+
+    bool isCreating() const { return m_workflow != nullptr; }
 
     // The analytics location: rounded to one decimal.
     static double roundedToTenth(double value);

@@ -25,6 +25,8 @@ namespace vadi_dura {
 class VadiDuraManager;
 } // namespace vadi_dura
 
+struct DidarAdarServiceTestAccess;
+
 // The per-project owner of the magic tool's back end: made when the workspace enters the magic
 // tool mode, gone when it leaves it. It turns the tool's result into project data when the back
 // end asks for it.
@@ -70,20 +72,11 @@ public:
     ~DidarAdarService() override;
 
     DidarAdarBackend* didarAdarBackend() const { return m_backend; }
-    // The back end's prediction as one GeoJSON feature (squares per cell or merged regions) named
-    // after the result, as "<uuid>.geo.json" in the temporary folder named by the project's id;
-    // its path, empty when nothing was written (no project, no prediction, a folder or file that
-    // cannot be made). Used when the project gives no writer of its own.
-    static QString writeResult(const ResultFile& result);
-    static QString writeResult(const DidarAdarBackend& backend) { return writeResult(ResultFile::of(backend)); }
-    // An export (its file, its contributed run and its import) is under way.
-    bool isExporting() const { return m_exportBusy != nullptr; }
     // Where contributed runs go: with a manager and the user's opt-in, a converted result with at
     // most kMaxContributedLabels wanted and as many unwanted cells becomes a run (its label files
     // cut in the export, before the tool is left) handed to the manager. Without one nothing is
     // contributed.
     void setVadiDuraManager(vadi_dura::VadiDuraManager* manager);
-    static constexpr int kMaxContributedLabels = 500;
 
 public slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
@@ -94,6 +87,17 @@ signals:
     void exportFinished(bool success);
 
 private:
+    friend struct DidarAdarServiceTestAccess;
+    static constexpr int kMaxContributedLabels = 500;
+
+    // The back end's prediction as one GeoJSON feature (squares per cell or merged regions) named
+    // after the result, as "<uuid>.geo.json" in the temporary folder named by the project's id;
+    // its path, empty when nothing was written (no project, no prediction, a folder or file that
+    // cannot be made). Used when the project gives no writer of its own.
+    static QString writeResult(const ResultFile& result);
+    // An export (its file, its contributed run and its import) is under way.
+    bool isExporting() const { return m_exportBusy != nullptr; }
+
     // What the contributed-run step is given, taken on the GUI thread when the export starts.
     struct RunPlan {
         std::optional<vadi_dura::GenerationInput> input;

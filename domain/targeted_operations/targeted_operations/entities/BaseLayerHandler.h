@@ -33,12 +33,14 @@ public:
     void setSelectedIndex(int value);
     ImageLayer* layerAt(int row) const;
     void setCurrentBaseLayerRowVisible(bool visible);
-    bool currentBaseLayerRowVisible() const { return m_currentRowVisible; }
 
 signals:
     void selectedIndexChanged();
 
 private:
+    // The handler maps a chosen row to a layer or to the current base.
+    friend class BaseLayerHandler;
+    bool currentBaseLayerRowVisible() const { return m_currentRowVisible; }
     int fixedRows() const { return m_currentRowVisible ? 2 : 1; }
 
     QPointer<QAbstractItemModel> m_source;

@@ -99,8 +99,6 @@ public:
     bool areaReady() const { return m_areaReady; }
     bool emptyCellsSelected() const { return m_emptyCellsSelected; }
     bool ratesAreEmpty() const { return m_ratesAreEmpty; }
-    QString totalAmountText() const;
-    QString totalMeanIndexText() const;
 
 signals:
     void colorsetChanged();
@@ -133,6 +131,10 @@ private slots:
     void onZoneDeleted(int index);
 
 private:
+    // The texts of the totalAmount and totalMeanIndex properties.
+    QString totalAmountText() const;
+    QString totalMeanIndexText() const;
+
     int maximalNumberOfZonesValue() const { return maximalNumberOfZones; }
     // Colours of n zones sampled from the ramp of the colour set at 0, 1/(n-1), ..., 1.
     static QList<QColor> zoneColors(application::ColorMode colorset, int zoneCount);

@@ -27,6 +27,8 @@ class ZonesGridImageManager;
 
 namespace tops::helpers {
 
+struct ZoneAreaCalculatorTestAccess;
+
 // Counts the cells of every zone in a zone grid image and hands the zone list its areas. Where the
 // operation layer's boundary is known the areas are those of the cells cut to the boundary less
 // the obstacles, as the prescription files cover them; otherwise cells times the cell's area. In
@@ -75,11 +77,8 @@ public:
     void setZoneDataModel(entities::ZoneDataModel* model);
 
     void updateZoneDataModelAreas();
-    Occurrences occurrences() const { return m_count.cells; }
     const std::vector<double>& areas() const { return m_areas; }
     double cellSizeInMeters() const { return m_cellSizeInMeters; }
-    // How long the image must be still before a count (one second unless tests shorten it).
-    static void setDefaultCoalescingInterval(int milliseconds) { defaultCoalescingMs = milliseconds; }
 
 signals:
     void zoneGridManagerChanged();
@@ -94,6 +93,11 @@ private slots:
     void countIndicesOccurrence();
 
 private:
+    friend struct ZoneAreaCalculatorTestAccess;
+    Occurrences occurrences() const { return m_count.cells; }
+    // How long the image must be still before a count (one second unless tests shorten it).
+    static void setDefaultCoalescingInterval(int milliseconds) { defaultCoalescingMs = milliseconds; }
+
     // The background count runs this function; the handler keeps its own copy.
     void setCounterFunction(CounterFunction function);
     void onManagerChanged();

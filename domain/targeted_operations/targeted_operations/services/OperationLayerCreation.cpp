@@ -12,13 +12,8 @@
 #include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
-#include "utils/Log.h"
 
 namespace tops::services {
-
-namespace {
-constexpr const char* kLog = "OperationLayerCreation: ";
-}
 
 QList<OperationItemCopy> operationItemCopies(const QList<QObject*>& items)
 {
@@ -63,13 +58,10 @@ AbstractLayer* createOperationLayerOver(const ImageLayer& base, const QString& n
         break;
     default:
         // No template for an empty or invalid image: nothing can be built over it.
-        CORV_LOG(corv::log::Error) << kLog << "the base layer has no image to build an operation on";
         return nullptr;
     }
-    if (!templateLayer) {
-        CORV_LOG(corv::log::Error) << kLog << "the layer service made no template layer";
+    if (!templateLayer)
         return nullptr;
-    }
     if (canceled && canceled()) {
         delete templateLayer;
         return nullptr;
@@ -84,10 +76,7 @@ AbstractLayer* createOperationLayerOver(const ImageLayer& base, const QString& n
     record.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::VISIBLE));
     if (adjust)
         adjust(record);
-    const LayerCreationResult created = layers.createLayer(ApplicationPaths::projectsDataPath(), record, images);
-    if (!created.layer)
-        CORV_LOG(corv::log::Error) << kLog << "the layer service returned no layer for the new operation";
-    return created.layer;
+    return layers.createLayer(ApplicationPaths::projectsDataPath(), record, images).layer;
 }
 
 void discardOperationLayer(AbstractLayer* layer, const std::shared_ptr<ImageManager>& images)
@@ -118,8 +107,8 @@ QList<LayerItem*> addOperationItems(AbstractLayer& layer, const QList<OperationI
             model->addItem(item);
         made.append(item);
     }
-    if (!controller->saveItems())
-        CORV_LOG(corv::log::Warning) << kLog << "the boundaries and obstacles of the new operation could not be saved";
+    // The controller logs a failed save itself.
+    controller->saveItems();
     return made;
 }
 

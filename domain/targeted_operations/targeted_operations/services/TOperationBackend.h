@@ -26,6 +26,7 @@ class ZonesStatisticsCalculator;
 namespace tops::services {
 
 class MixpanelEventGenerator;
+struct TOperationTestAccess;
 class TOpsGridRenderBackend;
 class TOperationToolbarService;
 class ZonesGridImageManager;
@@ -65,7 +66,6 @@ public:
     std::shared_ptr<ZonesGridImageManager> sharedZonesGridImageManager() const { return m_zonesGridImageManager; }
     TOperationToolbarService* toolbarService() const { return m_toolbarService.get(); }
     corv::image::GridSetupHandler* gridSetupHandler() const;
-    helpers::ZonesStatisticsCalculator* statisticsCalculator() const { return m_statisticsCalculator.get(); }
     OperationLayer* layer() const;
     bool statisticsActive() const { return m_statisticsActive; }
     bool showOnly() const { return m_use == Use::ShowOnly; }
@@ -96,6 +96,9 @@ private slots:
     void createGridRenderBackend();
 
 private:
+    friend struct TOperationTestAccess;
+    helpers::ZonesStatisticsCalculator* statisticsCalculator() const { return m_statisticsCalculator.get(); }
+
     void afterGridRenderBackend();
 
     std::weak_ptr<Project> m_project;

@@ -17,9 +17,9 @@ namespace tops::services {
 
 namespace {
 QMutex factoryMutex;
-TOperationService::CreationBackendFactory& creationFactory()
+std::function<QObject*(const std::shared_ptr<Project>&)>& creationFactory()
 {
-    static TOperationService::CreationBackendFactory factory;
+    static std::function<QObject*(const std::shared_ptr<Project>&)> factory;
     return factory;
 }
 

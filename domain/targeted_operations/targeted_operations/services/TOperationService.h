@@ -16,6 +16,7 @@ class Project;
 namespace tops::services {
 
 class TOperationBackend;
+struct TOperationTestAccess;
 
 // Follows one open project (custom property "tOperationService"): keeps the operation back end of
 // the operation layer in the left map (`backend`), the one of the right map in the comparison view
@@ -36,11 +37,6 @@ class TOperationService : public QObject {
     Q_PROPERTY(QObject* createOperationBackend READ createOperationBackend NOTIFY createOperationBackendChanged)
     Q_PROPERTY(QList<QObject*> shownBackends READ shownBackends NOTIFY shownBackendsChanged)
 public:
-    // Makes the creation back end (the wizard's, which lives beside this service); it receives the
-    // left back end through its invokable `setOperationBackend`.
-    using CreationBackendFactory = std::function<QObject*(const std::shared_ptr<Project>& project)>;
-    static void setCreationBackendFactory(CreationBackendFactory factory);
-
     TOperationService(corv::image::ShaderTextureImageProvider& provider, std::shared_ptr<Project> project);
     ~TOperationService() override;
 
@@ -62,6 +58,12 @@ signals:
     void shownBackendsChanged();
 
 private:
+    friend struct TOperationTestAccess;
+    // Makes the creation back end (the wizard's, which lives beside this service); it receives the
+    // left back end through its invokable `setOperationBackend`. Unset: a CreateOperationBackend.
+    using CreationBackendFactory = std::function<QObject*(const std::shared_ptr<Project>& project)>;
+    static void setCreationBackendFactory(CreationBackendFactory factory);
+
     void dropBackend();
     void replaceComparisonModeBackend(TOperationBackend* value);
     void handBackendToCreation();

@@ -113,7 +113,6 @@ void ZonesGridImageManager::updateZoneImageSource()
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
                                                           notification::Code::FAILED_TO_LOAD_FILE,
                                                           QFileInfo(m_setAsidePath).fileName());
-        emit zoneGridFileUnreadable(m_setAsidePath);
     }
     delete m_history;
     m_history = new ZonesGridImageHistory(*this);

@@ -28,6 +28,7 @@ class OperationLayer;
 namespace tops::services {
 
 class GeometriesUpdateHandler;
+struct ZonesGridImageManagerTestAccess;
 class ZonesGridImageHistory;
 
 // Owns the zone grid image of the operation layer on the map: loads it from the layer's file,
@@ -57,11 +58,8 @@ public:
     Q_DECLARE_FLAGS(ZonesGridOperationFilters, ZonesGridOperationFilter)
     Q_FLAG(ZonesGridOperationFilters)
 
-    // The usual sets.
-    static constexpr int boundariesAndObstacles = Boundaries | Obstacles;                       // 6
+    // The usual set: every geometry.
     static constexpr int allGeometries = Boundaries | Obstacles | SprayAreas;                     // 38
-    static constexpr int whileEditingGeometry = allGeometries | WithoutEditedAnnotation | EditedAnnotation; // 62
-    static constexpr int fromZoneGeometries = Boundaries | Obstacles | ZoneGeometries;          // 70
 
     using Operation = std::function<void(QImage&)>;
     using GridDefinitionPtr = std::shared_ptr<const corv::image::GridDefinition>;
@@ -104,12 +102,8 @@ public:
     // An operation runs or waits.
     bool isApplying() const;
     void clearPendingOperations();
-    // Keeps only the newest waiting operation.
-    void dropPendingOperationsButNewest();
     // Waits until queued operations and saves are done (tests and orderly shut-down).
     void waitForIdle() const;
-    // The path of the kept copy when the zone grid file could not be read; empty otherwise.
-    QString setAsideFilePath() const { return m_setAsidePath; }
 
     Q_INVOKABLE void startEditing();
     Q_INVOKABLE void cancelEditing();
@@ -125,13 +119,23 @@ signals:
     void colorMapSourceChanged();
     void zoneImageSourceChanged();
     void updateZoneImage();
-    // The zone grid file could not be read and was kept under `keptAs`; a new grid replaced it.
-    void zoneGridFileUnreadable(const QString& keptAs);
 
 private slots:
     void removeZone(int index);
 
 private:
+    friend class GeometriesUpdateHandler;
+    friend struct ZonesGridImageManagerTestAccess;
+    // The sets the geometry passes use besides allGeometries.
+    static constexpr int boundariesAndObstacles = Boundaries | Obstacles;                       // 6
+    static constexpr int whileEditingGeometry = allGeometries | WithoutEditedAnnotation | EditedAnnotation; // 62
+    static constexpr int fromZoneGeometries = Boundaries | Obstacles | ZoneGeometries;          // 70
+
+    // Keeps only the newest waiting operation.
+    void dropPendingOperationsButNewest();
+    // The path of the kept copy when the zone grid file could not be read; empty otherwise.
+    QString setAsideFilePath() const { return m_setAsidePath; }
+
     corv::image::ShaderTextureImageSource* zoneImageSourceRaw() const { return m_zoneImageSource.get(); }
     corv::image::ShaderTextureImageSource* colorMapSourceRaw() const { return m_colorMapSource.get(); }
     void bindZoneModel();

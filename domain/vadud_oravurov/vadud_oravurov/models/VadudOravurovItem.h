@@ -12,6 +12,8 @@
 
 namespace vadud_oravurov::models {
 
+struct VadudOravurovItemTestAccess;
+
 // The stored field report of one layer as display texts: title, layer, period, place, language,
 // the four insight sections without their repeated headings, and the weather table. Reads the
 // report once, when made; without a report every report text is empty.
@@ -37,8 +39,6 @@ public:
     explicit VadudOravurovItem(const QUuid& layerId, QObject* parent = nullptr);
     ~VadudOravurovItem() override;
 
-    bool hasReport() const { return m_report != nullptr; }
-
     QString title() const;
     QString layerName() const;
     QString interval() const;
@@ -57,10 +57,12 @@ public:
     QString cropTypeText() const;
     QString plantingDateText() const;
 
+private:
+    friend struct VadudOravurovItemTestAccess;
+    bool hasReport() const { return m_report != nullptr; }
     // A section text without the lines that repeat its title, when the first line does.
     static QString removeHeading(const QString& text, const QString& title);
 
-private:
     QLocale m_locale;
     QUuid m_layerId;
     std::shared_ptr<data::storage::VadudOravurov> m_report;

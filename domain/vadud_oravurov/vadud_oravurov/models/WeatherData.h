@@ -57,10 +57,10 @@ public:
     // The row's texts; empty outside the rows.
     Q_INVOKABLE QStringList getDataPerIndex(int index) const;
 
+private:
     // The text of one value of a record.
     static QString cellText(const data::storage::WeatherRecord& record, int key, application::MeasurementSystem system);
 
-private:
     QList<data::storage::WeatherRecord> m_records;
     int m_numberOfMonths = 0;
     QList<WeatherColumn> m_columns;

@@ -1,3 +1,4 @@
+#include "GeolocatedCameraTestAccess.h"
 #include "stitching/gpuHelper.h"
 #include "GpuEngineInput.h"
 
@@ -331,7 +332,7 @@ TEST(GpuCameras, MasksOfUsedCamerasOnlyFromTheImageCentre)
         mask.vals = {0, 255, 0, 255};
         for (std::size_t r = 11; r <= 200; ++r) offsets[r] = r == 11 ? 2 : 4;
         mask.rowOffsets = offsets;
-        camera->setFuzzyMask(mask);
+        corv::geocamera::GeolocatedCameraTestAccess::setFuzzyMask(*camera, mask);
         cams.add(id, std::move(camera));
     }
     const auto set = buildGpuCameras(cams.map, {2}, {}, {}, {0, 0}, GpuCameraMode::Plain);

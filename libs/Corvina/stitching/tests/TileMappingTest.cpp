@@ -1,3 +1,4 @@
+#include "GeolocatedCameraTestAccess.h"
 #include "stitching/TileMapping.h"
 
 #include "geocamera/GeolocatedCamera.h"
@@ -426,18 +427,18 @@ TEST(TileMapping, CamerasFuzzyMasksDropOrSoftenTheirObservations)
         return false;
     };
     // camera 1 masked out everywhere, camera 2 at 100 on the left half of its image rising to 200
-    scene.owned[0]->setFuzzyMask(uniformMask({0, 199}, {0, 0}));
-    scene.owned[1]->setFuzzyMask(uniformMask({0, 100, 150}, {100, 100, 200}));
+    corv::geocamera::GeolocatedCameraTestAccess::setFuzzyMask(*scene.owned[0], uniformMask({0, 199}, {0, 0}));
+    corv::geocamera::GeolocatedCameraTestAccess::setFuzzyMask(*scene.owned[1], uniformMask({0, 100, 150}, {100, 100, 200}));
     // pixel (5, 5): ground (5.5, 14.5), in camera 2 (at 15, 5) column 100 - 9.5 × 1 = 90.5 → 90
     auto selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
     EXPECT_EQ(selection.accepted, 1);
     EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, int>>{{2, 100}}));
     // pixel (5, 15): ground (15.5, 14.5), column 100.5 → 100 in camera 2 (truncated) and 110.5 in camera 1
     seen.clear();
-    scene.owned[0]->setFuzzyMask(std::nullopt);
+    corv::geocamera::GeolocatedCameraTestAccess::setFuzzyMask(*scene.owned[0], std::nullopt);
     selection = selectSampleObservations(&both, 5, 15, *scene.ground, inputs, record);
     EXPECT_EQ(seen, (std::vector<std::pair<std::uint64_t, int>>{{1, 255}, {2, 100}}));
     // a mask with fewer rows than the image fails the lookup past its last row
-    scene.owned[1]->setFuzzyMask(uniformMask({0, 199}, {255, 255}, 50));
+    corv::geocamera::GeolocatedCameraTestAccess::setFuzzyMask(*scene.owned[1], uniformMask({0, 199}, {255, 255}, 50));
     EXPECT_THROW(selectSampleObservations(&both, 5, 15, *scene.ground, inputs, record), std::logic_error);
 }

@@ -1,3 +1,4 @@
+#include "../../kwarel_calibration_ioutils/tests/LogSourceTestAccess.h"
 #include <gtest/gtest.h>
 
 #include <ceres/covariance.h>
@@ -258,9 +259,9 @@ TEST(SchurStructure, FailedCameraInversionWarnsUnderThisSourceFile) {
   const double point[3] = {0, 0, 0};
   const BlockPositions positions{{point, {0, 3}}};
   RecordingSink sink;
-  ASSERT_TRUE(logSource().addSink(&sink));
+  ASSERT_TRUE(kwarel::calibration::LogSourceTestAccess::addSink(logSource(), &sink));
   const auto cov = schurStructureCameraMatrixInverse(s, 3, 0, false, {point}, {}, positions);
-  logSource().removeSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::removeSink(logSource(), &sink);
   EXPECT_FALSE(cov);
   ASSERT_EQ(sink.records.size(), 1u);
   EXPECT_EQ(sink.records[0].level, LevelWarning);

@@ -1,3 +1,4 @@
+#include "../../kwarel_calibration_ioutils/tests/LogSourceTestAccess.h"
 #include "kwarel_calibration_features/FeatureSet.h"
 #include "FeatureSetTestAccess.h"
 #include "kwarel_calibration_features/MatchSet.h"
@@ -62,8 +63,8 @@ struct Bytes {
 // Collects the calibration log's records of one level while alive.
 class LevelSink : public LogSink {
 public:
-    explicit LevelSink(std::uint8_t level) : level_(level) { logSource().addSink(this); }
-    ~LevelSink() override { logSource().removeSink(this); }
+    explicit LevelSink(std::uint8_t level) : level_(level) { kwarel::calibration::LogSourceTestAccess::addSink(logSource(), this); }
+    ~LevelSink() override { kwarel::calibration::LogSourceTestAccess::removeSink(logSource(), this); }
     void consume(const LogRecord& r) override
     {
         if (r.level == level_)

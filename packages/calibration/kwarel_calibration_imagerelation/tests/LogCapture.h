@@ -2,6 +2,7 @@
 
 // Collects the calibration log's messages while it lives.
 
+#include "../../kwarel_calibration_ioutils/tests/LogSourceTestAccess.h"
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,8 +13,8 @@ namespace kwarel::calibration::testing {
 
 class LogCapture : public LogSink {
  public:
-  LogCapture() { logSource().addSink(this); }
-  ~LogCapture() override { logSource().removeSink(this); }
+  LogCapture() { kwarel::calibration::LogSourceTestAccess::addSink(logSource(), this); }
+  ~LogCapture() override { kwarel::calibration::LogSourceTestAccess::removeSink(logSource(), this); }
   void consume(const LogRecord& record) override { records.push_back(record); }
   bool contains(const std::string& text) const {
     return std::any_of(records.begin(), records.end(), [&](const LogRecord& r) { return r.text == text; });

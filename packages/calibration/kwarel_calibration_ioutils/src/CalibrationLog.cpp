@@ -131,7 +131,5 @@ LogSink& programSink() {
 
 }  // namespace
 
-void attachProgramLogSink() { logSource().addSink(&programSink()); }
-void detachProgramLogSink() { logSource().removeSink(&programSink()); }
 
 }  // namespace kwarel::calibration

@@ -66,48 +66,29 @@ void ViewContainer::recomputeLayout() {
   }
 }
 
-uint64_t ViewContainer::perViewBytes() const {
-  uint64_t total = 0;
-  for (const AttributeBlock& block : blocks)
-    if (attributeIds.count(block.id) != 0) total += block.size;  // blocks end to end: no overflow
-  return total;
-}
-
-uint64_t ViewContainer::dataSize() const { return blocks.empty() ? 0 : blocks.back().offset + blocks.back().size; }
-
 const AttributeBlock* ViewContainer::block(const std::string& id) const {
   const auto found = blockIndex.find(id);
   if (found == blockIndex.end() || found->second >= blocks.size()) return nullptr;
   return &blocks[found->second];
 }
 
-int64_t ViewContainer::viewDataOffset(std::size_t viewIndex, const std::string& id) const {
-  const AttributeBlock* found = block(id);
-  if (found == nullptr || viewIndex >= views.size()) return -1;
-  uint64_t offset = found->offset;
-  for (std::size_t v = 0; v < views.size(); ++v) {
-    bool carries = false;
-    uint64_t share = 0;
-    for (const AttributeDescriptor& d : views[v].attributes)
-      if (d.id == id) {
-        carries = true;
-        share += d.elementSize;
-      }
-    for (const AttributeDescriptor& d : views[v].itemAttributes)
-      if (d.id == id) {
-        carries = true;
-        share += uint64_t{d.elementSize} * views[v].itemCount;
-      }
-    if (v == viewIndex) return carries ? static_cast<int64_t>(offset) : -1;
-    offset += share;
-  }
-  return -1;
-}
-
 ViewContainer createFeatureContainer(uint16_t major, uint16_t minor) { return {kFeatureTypeName, major, minor}; }
 ViewContainer createMatchContainer(uint16_t major, uint16_t minor) { return {kMatchTypeName, major, minor}; }
 
 namespace {
+
+// Total of the blocks whose id is a per-view attribute id.
+uint64_t perViewBytes(const ViewContainer& container) {
+  uint64_t total = 0;
+  for (const AttributeBlock& block : container.blocks)
+    if (container.attributeIds.count(block.id) != 0) total += block.size;  // blocks end to end: no overflow
+  return total;
+}
+
+// The size of the whole data section: where the last block ends.
+uint64_t dataSize(const ViewContainer& container) {
+  return container.blocks.empty() ? 0 : container.blocks.back().offset + container.blocks.back().size;
+}
 
 // Reads fixed-size values and checks both the stream and the bytes the file still holds.
 class HeaderReader {
@@ -198,8 +179,8 @@ Result<ViewContainer> readContainerHeader(const std::string& path, const std::st
     return IoError::SizeMismatch;
   }
   // Every block must lie in the bytes the file holds: no count is believed beyond them.
-  if (container.dataSize() > in.left()) return IoError::SizeMismatch;
-  const uint64_t eager = container.perViewBytes();
+  if (dataSize(container) > in.left()) return IoError::SizeMismatch;
+  const uint64_t eager = perViewBytes(container);
   container.data.resize(eager);
   if (!in.bytes(container.data.data(), eager)) return IoError::SizeMismatch;
   container.loadedBytes = eager;
@@ -217,9 +198,9 @@ Result<void> loadContainerData(const std::string& path, ViewContainer& container
   } catch (const std::overflow_error&) {
     return IoError::SizeMismatch;
   }
-  if (container.perViewBytes() != container.loadedBytes || container.data.size() < container.loadedBytes)
+  if (perViewBytes(container) != container.loadedBytes || container.data.size() < container.loadedBytes)
     return IoError::SizeMismatch;
-  const uint64_t size = container.dataSize();
+  const uint64_t size = dataSize(container);
   const uint64_t rest = size - container.loadedBytes;
   const auto fileSize = static_cast<uint64_t>(end);
   if (container.dataOffset > fileSize || rest > fileSize - container.dataOffset) return IoError::SizeMismatch;

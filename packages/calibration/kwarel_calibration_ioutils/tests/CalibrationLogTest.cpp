@@ -1,3 +1,4 @@
+#include "LogSourceTestAccess.h"
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -27,7 +28,7 @@ class RecordingSink : public LogSink {
 TEST(CalibrationLog, EmptyMessageWithoutLocationEmitsEmptyRecord) {
   LogSource source;
   RecordingSink sink;
-  ASSERT_TRUE(source.addSink(&sink));
+  ASSERT_TRUE(kwarel::calibration::LogSourceTestAccess::addSink(source, &sink));
   { LogMessage message(source, LevelInfo, {}, {}); }
   ASSERT_EQ(sink.records.size(), 1u);
   EXPECT_EQ(sink.records[0].text, "");
@@ -35,13 +36,13 @@ TEST(CalibrationLog, EmptyMessageWithoutLocationEmitsEmptyRecord) {
   EXPECT_EQ(sink.records[0].line, 18446744073709551615ull);
   EXPECT_EQ(sink.records[0].level, 3);
   EXPECT_GT(sink.records[0].time.tm_year, 100);
-  source.removeSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::removeSink(source, &sink);
 }
 
 TEST(CalibrationLog, AppendsEachValueWithItsOwnDefaultStream) {
   LogSource source;
   RecordingSink sink;
-  source.addSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::addSink(source, &sink);
   {
     LogMessage message(source, LevelError, "pre:", {});
     message.setLocation(SourceLocation("BinStreamer.cpp", 42)) << std::string("a ") << 3.14159265 << " " << 42 << " "
@@ -51,7 +52,7 @@ TEST(CalibrationLog, AppendsEachValueWithItsOwnDefaultStream) {
   EXPECT_EQ(sink.records[0].text, "pre:a 3.14159 42 1e-07");
   EXPECT_EQ(sink.records[0].file, "BinStreamer.cpp");
   EXPECT_EQ(sink.records[0].line, 42u);
-  source.removeSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::removeSink(source, &sink);
 }
 
 TEST(CalibrationLog, DisabledSinkIsNotAskedAndFilterIsHonoured) {
@@ -59,8 +60,8 @@ TEST(CalibrationLog, DisabledSinkIsNotAskedAndFilterIsHonoured) {
   RecordingSink disabled, filtering;
   disabled.enabled = false;
   filtering.acceptAll = false;
-  source.addSink(&disabled);
-  source.addSink(&filtering);
+  kwarel::calibration::LogSourceTestAccess::addSink(source, &disabled);
+  kwarel::calibration::LogSourceTestAccess::addSink(source, &filtering);
   { LogMessage(source, LevelWarning, {}, {}) << "dropped"; }
   { LogMessage(source, LevelError, {}, {}) << "kept"; }
   EXPECT_EQ(disabled.acceptCalls, 0);
@@ -68,8 +69,8 @@ TEST(CalibrationLog, DisabledSinkIsNotAskedAndFilterIsHonoured) {
   ASSERT_EQ(filtering.records.size(), 1u);
   EXPECT_EQ(filtering.records[0].text, "kept");
   EXPECT_EQ(filtering.acceptCalls, 2);
-  source.removeSink(&disabled);
-  source.removeSink(&filtering);
+  kwarel::calibration::LogSourceTestAccess::removeSink(source, &disabled);
+  kwarel::calibration::LogSourceTestAccess::removeSink(source, &filtering);
 }
 
 TEST(CalibrationLog, NoSinkMeansNoOutputAndNoFailure) {
@@ -95,7 +96,7 @@ TEST(CalibrationLog, DestroyedSourceDetachesItsSinks) {
   RecordingSink sink;
   {
     LogSource source;
-    source.addSink(&sink);
+    kwarel::calibration::LogSourceTestAccess::addSink(source, &sink);
     EXPECT_EQ(sink.source, &source);
   }
   EXPECT_EQ(sink.source, nullptr);
@@ -105,17 +106,17 @@ TEST(CalibrationLog, SinkDestroyedFirstLeavesTheList) {
   LogSource source;
   {
     RecordingSink sink;
-    source.addSink(&sink);
-    EXPECT_EQ(source.sinkCount(), 1u);
+    kwarel::calibration::LogSourceTestAccess::addSink(source, &sink);
+    EXPECT_EQ(kwarel::calibration::LogSourceTestAccess::sinkCount(source), 1u);
   }
-  EXPECT_EQ(source.sinkCount(), 0u);
+  EXPECT_EQ(kwarel::calibration::LogSourceTestAccess::sinkCount(source), 0u);
   EXPECT_NO_THROW({ LogMessage(source, LevelError, {}, {}) << "after"; });
 }
 
 TEST(CalibrationLog, ConcurrentMessagesAreDeliveredWhole) {
   LogSource source;
   RecordingSink sink;
-  source.addSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::addSink(source, &sink);
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([&source, t] {
@@ -125,17 +126,17 @@ TEST(CalibrationLog, ConcurrentMessagesAreDeliveredWhole) {
   for (auto& thread : threads) thread.join();
   ASSERT_EQ(sink.records.size(), 800u);
   for (const LogRecord& record : sink.records) EXPECT_EQ(record.text.rfind("thread ", 0), 0u);
-  source.removeSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::removeSink(source, &sink);
 }
 
 TEST(CalibrationLog, EntryPointsUseTheProcessSourceAndTheirLevels) {
   RecordingSink sink;
-  ASSERT_TRUE(logSource().addSink(&sink));
+  ASSERT_TRUE(kwarel::calibration::LogSourceTestAccess::addSink(logSource(), &sink));
   logError() << "e";
   logWarning() << "w";
   logNotice() << "n";
   logInfo() << "i";
-  logSource().removeSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::removeSink(logSource(), &sink);
   ASSERT_EQ(sink.records.size(), 4u);
   EXPECT_EQ(sink.records[0].level, 7);
   EXPECT_EQ(sink.records[1].level, 6);
@@ -144,15 +145,8 @@ TEST(CalibrationLog, EntryPointsUseTheProcessSourceAndTheirLevels) {
 }
 
 TEST(CalibrationLog, ProcessSourceForwardsToTheProgramLogFromTheStart) {
-  const std::size_t withProgramSink = logSource().sinkCount();
-  EXPECT_GE(withProgramSink, 1u);
-  attachProgramLogSink();
-  EXPECT_EQ(logSource().sinkCount(), withProgramSink);
+  EXPECT_GE(kwarel::calibration::LogSourceTestAccess::sinkCount(logSource()), 1u);
   EXPECT_NO_THROW(logError() << "forwarded to the program log");
-  detachProgramLogSink();
-  EXPECT_EQ(logSource().sinkCount(), withProgramSink - 1);
-  attachProgramLogSink();
-  EXPECT_EQ(logSource().sinkCount(), withProgramSink);
 }
 
 TEST(CalibrationLog, SourceBaseNameCutsAfterLastSeparator) {

@@ -14,6 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Where the last block ends: the size of the data section.
+uint64_t dataSizeOf(const ViewContainer& c) {
+  return c.blocks.empty() ? 0 : c.blocks.back().offset + c.blocks.back().size;
+}
+
+
 std::vector<uint8_t> fileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -36,7 +42,7 @@ ViewContainer sampleFeatures() {
     c.views.push_back(view);
   }
   c.recomputeLayout();
-  c.data.resize(c.dataSize());
+  c.data.resize(dataSizeOf(c));
   for (std::size_t i = 0; i < c.data.size(); ++i) c.data[i] = static_cast<uint8_t>(i * 7 + 1);
   c.loadedBytes = c.data.size();
   return c;
@@ -61,10 +67,11 @@ TEST(YlmLayout, BlocksAreSharedByIdAndLaidEndToEnd) {
   EXPECT_EQ(c.blocks[0].size, 360u);
   EXPECT_EQ(c.blocks[1].id, "S");
   EXPECT_EQ(c.blocks[1].offset, 360u);
-  EXPECT_EQ(c.viewDataOffset(1, "X"), 120);
-  EXPECT_EQ(c.viewDataOffset(0, "S"), -1);
-  EXPECT_EQ(c.perViewBytes(), 4u);
-  EXPECT_EQ(c.dataSize(), 364u);
+  // The second view's values of X start 120 bytes into its block; the first view carries no S.
+  EXPECT_EQ(c.blocks[0].offset + 12 * c.views[1].itemsBefore.at("X"), 120u);
+  EXPECT_EQ(c.views[0].attributeIdSet.count("S"), 0u);
+  EXPECT_EQ(c.attributeIds, (std::set<std::string>{"S"}));
+  EXPECT_EQ(dataSizeOf(c), 364u);
   EXPECT_EQ(c.views[1].attributeIdSet.count("S"), 1u);
   EXPECT_EQ(c.itemAttributeIds.count("X"), 1u);
 }
@@ -123,7 +130,7 @@ TEST_F(YlmContainerTest, MatchesRoundTripWithTwoWordKeys) {
   view.itemAttributes.push_back({kScoreAttribute, 4});
   m.views.push_back(view);
   m.recomputeLayout();
-  m.data.assign(m.dataSize(), 0x33);
+  m.data.assign(dataSizeOf(m), 0x33);
   ASSERT_TRUE(writeMatchContainer(m, path.string()));
   EXPECT_EQ(fs::file_size(path), 12u + 4 + 8 + 16 + 4 + 2 + 2 + (1 + 19 + 2) + (1 + 10 + 2) + 24);
   auto read = readMatchContainer(path.string());
@@ -240,7 +247,7 @@ TEST_F(YlmContainerTest, FullDiskIsAWriteErrorAndLeavesNoFile) {
   view.itemAttributes.push_back({kPointAttribute, 8});
   c.views.push_back(view);
   c.recomputeLayout();
-  c.data.assign(c.dataSize(), 1);
+  c.data.assign(dataSizeOf(c), 1);
   {
     tillora::testing::FileSizeLimit limit(1 << 20);
     auto result = writeFeatureContainer(c, path.string());
@@ -354,7 +361,7 @@ TEST_F(YlmContainerTest, ManyDistinctDeclarationsAreIndexed) {
   ASSERT_TRUE(read);
   const ViewContainer& c = read.value();
   ASSERT_EQ(c.blocks.size(), 20000u);
-  EXPECT_EQ(c.dataSize(), total);
+  EXPECT_EQ(dataSizeOf(c), total);
   const AttributeBlock* last = c.block("A19999");
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->offset + last->size, total);

@@ -1,3 +1,4 @@
+#include "../../kwarel_calibration_ioutils/tests/LogSourceTestAccess.h"
 #include <gtest/gtest.h>
 
 #include "EMTestProblems.h"
@@ -111,14 +112,14 @@ TEST(EMSolver, AlreadyAtTheMinimumRecordsNothing) {
     std::vector<std::string> texts;
     void consume(const LogRecord& record) override { texts.push_back(record.text); }
   } sink;
-  logSource().addSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::addSink(logSource(), &sink);
   EMProblem problem;
   double x = 1.0;
   problem.addResidualBlock(new testing::OffsetResidual({1.0}), nullptr, 0, 1.0, &x);
   EMSolver solver;
   EMSolver::EMSummary summary;
   solver.solve(problem, summary);
-  logSource().removeSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::removeSink(logSource(), &sink);
   EXPECT_TRUE(summary.iterationStatistics.empty());
   EXPECT_NE(std::find(sink.texts.begin(), sink.texts.end(), "Already at minimum, minimization cannot continue"),
             sink.texts.end());

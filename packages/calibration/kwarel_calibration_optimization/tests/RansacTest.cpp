@@ -1,3 +1,4 @@
+#include "../../kwarel_calibration_ioutils/tests/LogSourceTestAccess.h"
 #include <gtest/gtest.h>
 
 #include <boost/random/discrete_distribution.hpp>
@@ -50,8 +51,8 @@ struct ShiftEstimator : ErrorEstimatorThresholdBase {
 
 class WarningCapture : public LogSink {
  public:
-  WarningCapture() { logSource().addSink(this); }
-  ~WarningCapture() override { logSource().removeSink(this); }
+  WarningCapture() { kwarel::calibration::LogSourceTestAccess::addSink(logSource(), this); }
+  ~WarningCapture() override { kwarel::calibration::LogSourceTestAccess::removeSink(logSource(), this); }
   void consume(const LogRecord& record) override { texts.push_back(record.text); }
   std::vector<std::string> texts;
 };

@@ -1,3 +1,4 @@
+#include "../../kwarel_calibration_ioutils/tests/LogSourceTestAccess.h"
 #include <gtest/gtest.h>
 
 #include <omp.h>
@@ -41,8 +42,8 @@ class RecordingSink : public LogSink {
 };
 
 struct SinkScope {
-  SinkScope() { logSource().addSink(&sink); }
-  ~SinkScope() { logSource().removeSink(&sink); }
+  SinkScope() { kwarel::calibration::LogSourceTestAccess::addSink(logSource(), &sink); }
+  ~SinkScope() { kwarel::calibration::LogSourceTestAccess::removeSink(logSource(), &sink); }
   RecordingSink sink;
 };
 

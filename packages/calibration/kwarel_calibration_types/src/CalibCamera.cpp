@@ -11,6 +11,12 @@
 namespace kwarel {
 
 namespace {
+
+// Margins of the view cone: a global shutter's, a rolling shutter's (whose rows look a little
+// wider), and the share of the cone in which a transferred point counts as visible.
+constexpr double kGlobalConeMargin = 1.05;
+constexpr double kRollingConeMargin = 1.05 * 1.1;  // 1.1550000000000002
+constexpr double kVisibleConeFactor = 0.88;
 constexpr double kPi = 3.141592653589793;
 
 // Camera point of X with the pose at the capture time of X when the externals move.
@@ -97,7 +103,7 @@ bool projectIfVisible(const CalibCamera& camera, const Eigen::Vector3d& X, Eigen
   const AbstractCamera& internals = camera.internals();
   Eigen::Vector3d cameraPoint;
   if (!cameraPointAtCapture(internals, camera.externals(), X, false, cameraPoint)) return false;
-  if (!camera.isInViewCone(cameraPoint, CalibCamera::kVisibleConeFactor)) return false;
+  if (!camera.isInViewCone(cameraPoint, kVisibleConeFactor)) return false;
   if (!cameraPointToPixel(internals, cameraPoint, pixel)) return false;
   return pixel.x() >= 0 && pixel.x() < internals.width() && pixel.y() >= 0 && pixel.y() < internals.height();
 }

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_types/CameraExternals.h"
+#include "RotationDerivatives.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ class RotationCache {
         key[0] * 0x9E3779B97F4A7C15ull ^ key[1] * 0xC2B2AE3D27D4EB4Full ^ key[2] * 0x165667B19E3779F9ull;
     Entry& entry = entries_[mixed >> (64 - kBits)];
     if (!entry.valid || entry.key[0] != key[0] || entry.key[1] != key[1] || entry.key[2] != key[2]) {
-      Rotation::worldToCameraMatrixAndDPhi(omega, phi, kappa, entry.matrix, entry.dPhi);
+      worldToCameraMatrixAndDPhi(omega, phi, kappa, entry.matrix, entry.dPhi);
       std::copy(key, key + 3, entry.key);
       entry.valid = true;
     }
@@ -160,7 +161,7 @@ void transformPoint(const double* p, int n, OptimExtType which, const double* ri
       dParams->leftCols<3>() = -qa;
     } else if (columns > 0) {
       dParams->col(0) = q * cross(Eigen::Vector3d::UnitX(), u);
-      dParams->col(1) = q * (Rotation::worldToCameraMatrixDPhi(p[0], p[1], p[2]) * v);
+      dParams->col(1) = q * (worldToCameraMatrixDPhi(p[0], p[1], p[2]) * v);
       dParams->col(2) = qa * cross(Eigen::Vector3d::UnitZ(), v);
       if (columns >= 6) dParams->middleCols<3>(3) = -qa;
       if (columns >= 9) dParams->middleCols<3>(6) = -t * qa;
@@ -174,7 +175,7 @@ void transformPoint(const double* p, int n, OptimExtType which, const double* ri
       const double pr = rigPose ? rigPose[1] : 0.0;
       const double kr = rigPose ? rigPose[2] : 0.0;
       dRig->col(0) = dA * cross(Eigen::Vector3d::UnitX(), b);
-      dRig->col(1) = dA * (Rotation::worldToCameraMatrixDPhi(wr, pr, kr) * w);
+      dRig->col(1) = dA * (worldToCameraMatrixDPhi(wr, pr, kr) * w);
       dRig->col(2) = q * cross(Eigen::Vector3d::UnitZ(), w);
       if (columns == 6) dRig->middleCols<3>(3) = -q;
     }

@@ -1,4 +1,5 @@
 #include "kwarel_calibration_types/Rotation.h"
+#include "RotationDerivatives.h"
 
 #include <Eigen/Eigenvalues>
 
@@ -53,12 +54,12 @@ Eigen::Matrix3d Rotation::worldToCameraMatrix(double omega, double phi, double k
   return AngleTerms(omega, phi, kappa).matrix();
 }
 
-Eigen::Matrix3d Rotation::worldToCameraMatrixDPhi(double omega, double phi, double kappa) {
+Eigen::Matrix3d worldToCameraMatrixDPhi(double omega, double phi, double kappa) {
   return AngleTerms(omega, phi, kappa).derivativeByPhi();
 }
 
-void Rotation::worldToCameraMatrixAndDPhi(double omega, double phi, double kappa, Eigen::Matrix3d& matrix,
-                                          Eigen::Matrix3d& dPhi) {
+void worldToCameraMatrixAndDPhi(double omega, double phi, double kappa, Eigen::Matrix3d& matrix,
+                                Eigen::Matrix3d& dPhi) {
   const AngleTerms terms(omega, phi, kappa);
   matrix = terms.matrix();
   dPhi = terms.derivativeByPhi();

@@ -1,3 +1,4 @@
+#include "../../kwarel_calibration_ioutils/tests/LogSourceTestAccess.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,10 +129,10 @@ TEST(GaussMixture, OutliersGetLowWeights) {
 
 TEST(GaussMixture, FewSamplesKeepDefaultsAndLogTheShortage) {
   RecordingSink sink;
-  logSource().addSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::addSink(logSource(), &sink);
   std::vector<double> weights(2, 0.0);
   const GaussMixture result = estimateGaussMixture({{1, 2, 3}, {2, 3, 4}}, weights);
-  logSource().removeSink(&sink);
+  kwarel::calibration::LogSourceTestAccess::removeSink(logSource(), &sink);
   EXPECT_EQ(result.outlierDensity, 1e-24);
   EXPECT_EQ(result.noise.variance, Eigen::Vector3d::Zero());
   EXPECT_EQ(weights, std::vector<double>(2, 1.0));

@@ -231,7 +231,11 @@ TEST_F(TracksTest, RecordSizesAndGoldenCore) {
   core.hasDepth = true;
   core.depth = 7.5f;
   EXPECT_EQ(writtenBytes(tempDir, [&](BinWriter& w) { core.write(w); }).size(), 37u);
-  EXPECT_EQ(writtenBytes(tempDir, [&](BinWriter& w) { PointTrackObservation(core).writeFull(w); }).size(), 53u);
+  // In a track the full observation adds its two weights to the core record: 53 bytes.
+  PointTrack withOne;
+  withOne.observations.push_back(PointTrackObservation(core));
+  EXPECT_EQ(writtenBytes(tempDir, [&](BinWriter& w) { withOne.write(w); }).size(),
+            writtenBytes(tempDir, [](BinWriter& w) { PointTrack().write(w); }).size() + 53u);
   EXPECT_EQ(writtenBytes(tempDir, [](BinWriter& w) { PointTrack().write(w); }),
             Bytes().f64x3(0, 0, 0).u8(255).u8(255).u8(255).u32(0).data);
 

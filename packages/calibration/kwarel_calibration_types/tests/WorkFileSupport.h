@@ -58,7 +58,8 @@ inline std::vector<uint8_t> writtenBytes(const tillora::testing::TempDir& dir,
   return reader.bytes();
 }
 
-inline calibration::BinReader readerOf(std::vector<uint8_t> bytes, int32_t version = calibration::BinReader::kNoVersion) {
+// -999999: the version a reader holds before a section reader stores one.
+inline calibration::BinReader readerOf(std::vector<uint8_t> bytes, int32_t version = -999999) {
   calibration::BinReader reader;
   reader.assign(std::move(bytes));
   reader.version = version;

@@ -22,7 +22,6 @@ public:
     std::shared_ptr<const FileCaptureResult> find(const std::string& path) const;
     // An entry already present wins and is returned.
     std::shared_ptr<const FileCaptureResult> insert(const std::string& path, FileCaptureResult result);
-    size_t size() const;
 
 private:
     mutable std::shared_mutex mutex_;
@@ -43,10 +42,5 @@ CaptureCreationResult createCaptures(const std::vector<std::string>& paths, cons
 CaptureCreationResult assembleCaptures(std::vector<ImageCaptureEntry> entries);
 Capture& addToCapture(ImageCaptureEntry& entry, std::vector<std::pair<uint64_t, Capture>>& captures,
                       std::vector<CaptureWarning>& captureWarnings);
-
-ParameterComparison compareNumbers(const std::optional<double>& a, const std::optional<double>& b, double tolerance);
-ParameterComparison compareLocations(const std::optional<Location>& a, const std::optional<Location>& b);
-ParameterComparison compareOrientations(const std::optional<Orientation>& a, const std::optional<Orientation>& b);
-std::string describeComparison(const ParameterComparison& comparison);
 
 } // namespace kwarel::cameracreation

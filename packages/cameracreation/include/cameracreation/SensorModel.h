@@ -54,7 +54,6 @@ std::optional<SensorModel> sensorModelFromInternals(const CameraInternalsConfig&
 std::optional<double> digitalZoomRatio(const CameraConfig& camera, const ioimage::metadata::ExifView& view,
                                        int64_t imageWidth);
 
-
 std::optional<double> pixelSizeFromExif(const ioimage::metadata::ExifView& view, double imageWidth);
 std::optional<double> focalPlanePixelSize(const ioimage::metadata::ExifView& view, const std::string& key);
 std::optional<double> exifFocalLength(const ioimage::metadata::ExifView& view);
@@ -67,10 +66,8 @@ std::optional<SensorModel> sensorModelFromDewarpData(const std::optional<std::st
                                                      const std::optional<double>& zoomRatio,
                                                      std::vector<WarningInfo>& warnings);
 DistortionType distortionTypeFromParameterCount(unsigned count);
-bool isPositiveFinite(float value);
-bool isPositiveFinite(double value);
-// The sensor model's name for the same test: finite and above the type's machine epsilon.
-inline bool isStrictlyPositive(float value) { return isPositiveFinite(value); }
-inline bool isStrictlyPositive(double value) { return isPositiveFinite(value); }
+// Finite and above the type's machine epsilon.
+bool isStrictlyPositive(float value);
+bool isStrictlyPositive(double value);
 
 } // namespace kwarel::cameracreation

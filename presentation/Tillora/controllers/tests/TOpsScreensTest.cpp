@@ -1,8 +1,9 @@
-#include "ZonesStatisticsTestAccess.h"
 // The zone overlay of an operation layer drawn under a real window over a copy of a real surface
 // model: zone colours through the colour map, grid lines of the non-empty cells, the editing
 // palette and the zone statistics table, with the map service placing the grid as a map would.
 // Screenshots go to the working folder ("screenshots/tops").
+#include "ZonesStatisticsTestAccess.h"
+#include "../../../../domain/targeted_operations/tests/ZoneAreaCalculatorTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/entities/OperationLayer.h"
@@ -88,7 +89,7 @@ protected:
         if (!dsm)
             GTEST_SKIP() << "shared data not available";
         GDALAllRegister();
-        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(quick);
+        tops::helpers::ZoneAreaCalculatorTestAccess::setDefaultCoalescingInterval(quick);
         ZonesStatisticsTestAccess::setDefaultSettlingInterval(quick);
         data = ApplicationPaths::projectsDataPath();
         ASSERT_TRUE(QFile::copy(QString::fromStdString(dsm->string()), data + "EX_DSM1.tif"));
@@ -101,7 +102,7 @@ protected:
     }
     void TearDown() override
     {
-        tops::helpers::ZoneAreaCalculator::setDefaultCoalescingInterval(1000);
+        tops::helpers::ZoneAreaCalculatorTestAccess::setDefaultCoalescingInterval(1000);
         ZonesStatisticsTestAccess::setDefaultSettlingInterval(500);
     }
 

@@ -1,6 +1,7 @@
 // The field report controllers over a real field report service talking to a loopback server:
 // the settings dialog's crops, dates and next step, the other-crop text, the report state of the
 // selected layer with its deletion and online check, and the report dialog's way to the PDF export.
+#include "VadudOravurovItemTestAccess.h"
 #include "NotificationAnswering.h"
 #include "VadudOravurovTestSupport.h"
 
@@ -325,7 +326,7 @@ TEST(VadudOravurovReportController, ReportOfTheSelectedLayerAndTheWayToThePdfExp
     ProjectRightSidebarController sidebar;
     VadudOravurovReportController controller;
     ASSERT_TRUE(controller.reportItem());
-    EXPECT_TRUE(controller.reportItem()->hasReport());
+    EXPECT_TRUE(vadud_oravurov::models::VadudOravurovItemTestAccess::hasReport(*controller.reportItem()));
     EXPECT_EQ(controller.reportItem()->conclusionInsights(), "Keep the current irrigation.");
 
     QSignalSpy pdf(&opened.project(), &Project::goToPdfExport);

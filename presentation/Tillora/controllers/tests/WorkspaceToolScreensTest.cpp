@@ -890,10 +890,10 @@ TEST_F(WorkspaceToolScreensTest, BasemapSidebarRequestsALayerFromTheTicks)
     EXPECT_TRUE(button->isEnabled());
     EXPECT_GT(sidebar.shot("basemap_sidebar.png"), 0);
 
-    QSignalSpy finished(backend, &basemap_layer::BasemapLayerBackend::layerCreationFinished);
+    // A creation that succeeds leaves the mode.
+    QSignalSpy finished(backend, &basemap_layer::BasemapLayerBackend::aboutToExit);
     clickItem(button);
     ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 120000));
-    EXPECT_TRUE(finished.first().at(0).toBool());
     EXPECT_GT(tiles.requestCount(), 0);
     QCoreApplication::processEvents();
     const QList<ImageLayer*> added = addedImageLayers(*project, before);

@@ -99,7 +99,6 @@ public:
     const QDateTime& acquisitionDateTime() const { return m_acquisitionDateTime; }
     void setAcquisitionDateTime(const QDateTime& value);
     bool isManualAcquisitionDateNeeded() const { return m_isManualAcquisitionDateNeeded; }
-    void setIsManualAcquisitionDateNeeded(bool value);
     Q_INVOKABLE QString acquisitionDateTimeToString() const;
     QString acquisitionDateTimeIso() const { return m_acquisitionDateTime.toString(Qt::ISODate); }
 
@@ -116,6 +115,8 @@ private slots:
     void init();
 
 private:
+    void setIsManualAcquisitionDateNeeded(bool value);
+
     QString m_mapLayerSummaryName;
     QString m_mapLayerSummaryDescription;
     QDateTime m_acquisitionDateTime;

@@ -19,6 +19,8 @@
 
 namespace corv::geocamera {
 
+struct GeolocatedCameraTestAccess;
+
 struct Thumbnail {
     std::unique_ptr<image::ImageBase> image;
     int64_t rows = 0;
@@ -95,7 +97,6 @@ public:
     void setRollingShutterMotion(const std::optional<Eigen::Vector3d>& motion) { rollingShutterMotion_ = motion; }
     // Where the image may be used: 0 never, 255 fully, a soft edge in between; none: everywhere.
     const std::optional<PLRows>& fuzzyMask() const { return fuzzyMask_; }
-    void setFuzzyMask(std::optional<PLRows> mask) { fuzzyMask_ = std::move(mask); }
     // Owned and written by colour balancing.
     std::any& colorCorrection() { return colorCorrection_; }
     std::string& cameraName() { return cameraName_; }
@@ -127,6 +128,10 @@ public:
     std::optional<CaptureTimeValue> captureTime() const;
 
 private:
+    // The tests give a camera a mask to see how the stitching weighs it.
+    friend struct GeolocatedCameraTestAccess;
+    void setFuzzyMask(std::optional<PLRows> mask) { fuzzyMask_ = std::move(mask); }
+
     std::vector<std::unique_ptr<image::ImageBase>> images_;
     std::vector<PlacedRigCamera> cameras_;
     double focalLength_ = 0.0;

@@ -77,9 +77,10 @@ void WorkFileBufferAllocator<T>::deallocate(T* p, std::size_t) noexcept {
 using WorkFileBuffer = std::vector<uint8_t, WorkFileBufferAllocator<uint8_t>>;
 
 class BinReader {
- public:
+  // The version before a section reader stores one.
   static constexpr int32_t kNoVersion = -999999;
 
+ public:
   BinReader() = default;
 
   // Reads the whole file into memory. False for an empty path, an unopenable file or a failed
@@ -166,7 +167,6 @@ class BinWriter {
   }
   void writeInt32(int32_t v) { writeValue(v); }
   void writeUInt32(uint32_t v) { writeValue(v); }
-  void writeInt64(int64_t v) { writeValue(v); }
   void writeUInt64(uint64_t v) { writeValue(v); }
   void writeDouble(double v) { writeValue(v); }
   void writeFloat(float v) { writeValue(v); }

@@ -35,6 +35,7 @@ struct LogRecord {
 };
 
 class LogSource;
+struct LogSourceTestAccess;
 
 // A sink receives the records its filter accepts while it is enabled. Sinks must not throw
 // and must not log on the same source from consume or accepts.
@@ -62,6 +63,10 @@ class LogSource {
   // Delivers one record to the enabled, accepting sinks in list order under the mutex.
   void dispatch(const LogRecord& record);
 
+ private:
+  friend class LogSink;
+  friend LogSource& logSource();
+  friend struct LogSourceTestAccess;
   // Adds the sink to the list and makes this its source; false when the sink already belongs
   // to another source.
   bool addSink(LogSink* sink);
@@ -69,12 +74,13 @@ class LogSource {
   void removeSink(LogSink* sink);
   std::size_t sinkCount() const;
 
- private:
   mutable std::mutex mutex_;
   std::vector<LogSink*> sinks_;
 };
 
-// The process-wide source, created on first use with the program-log sink attached.
+// The process-wide source, created on first use with the program-log sink attached; it forwards
+// the channel to the program's log: 7 -> Error, 6 -> Warning, 5 -> Notice, 3 (and anything
+// else) -> Info.
 LogSource& logSource();
 
 class LogMessage {
@@ -110,11 +116,6 @@ LogMessage logError();
 LogMessage logWarning();
 LogMessage logNotice();
 LogMessage logInfo();
-
-// The process-wide source forwards the channel to the program's log from its creation on:
-// 7 -> Error, 6 -> Warning, 5 -> Notice, 3 (and anything else) -> Info. Attaching is idempotent.
-void attachProgramLogSink();
-void detachProgramLogSink();
 
 }  // namespace kwarel::calibration
 

@@ -91,13 +91,7 @@ class ViewContainer {
   // its item attributes (factor itemCount); blocks are found by id alone and laid end to end.
   // Raises std::overflow_error when a size or offset does not fit in 64 bits.
   void recomputeLayout();
-  // Total of the blocks whose id is a per-view attribute id.
-  uint64_t perViewBytes() const;
-  uint64_t dataSize() const;
   const AttributeBlock* block(const std::string& id) const;
-  // Offset in `data` of a view's values of an attribute (views carrying the id follow in view
-  // order inside its block); -1 when the view does not carry the id.
-  int64_t viewDataOffset(std::size_t viewIndex, const std::string& id) const;
 
   std::string typeName;
   uint16_t versionMajor = 1;

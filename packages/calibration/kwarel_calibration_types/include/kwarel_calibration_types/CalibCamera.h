@@ -20,9 +20,6 @@ namespace kwarel {
 class CalibCamera {
  public:
   static constexpr double kTransferDepth = 80.0;
-  static constexpr double kGlobalConeMargin = 1.05;
-  static constexpr double kRollingConeMargin = 1.05 * 1.1;  // 1.1550000000000002
-  static constexpr double kVisibleConeFactor = 0.88;
 
   CalibCamera(const AbstractCamera& internals, uint64_t imageId, ShutterModel model);
   explicit CalibCamera(const camera::CameraParameter& parameter);

@@ -27,7 +27,6 @@ using Jacobian3xN = Eigen::Matrix<double, 3, Eigen::Dynamic, Eigen::ColMajor, 3,
 using Jacobian2xN = Eigen::Matrix<double, 2, Eigen::Dynamic, Eigen::ColMajor, 2, 9>;
 using Jacobian2x3 = Eigen::Matrix<double, 2, 3>;
 
-
 // Pose model of one image. Parameters 0-2 are omega, phi, kappa, 3-5 the camera centre at
 // normalised row time 0; x_cam = M^T (X - c), M the camera-to-world matrix of `rotation`.
 // Times t are normalised row times 2 row / (height - 1) - 1.
@@ -72,7 +71,7 @@ class CameraExternals {
   // pose follows at once.
   void setRotation(const Rotation& rotation, bool rebuild);
   void setPosition(const Eigen::Vector3d& position, bool rebuild);
-  // The rig placements' names for the two setters.
+  // The mirror of setParameters: the selected part of the parameter block into out.
   void getParameters(double* out, OptimExtType which) const;
 
   int32_t shutterModel() const { return shutterModel_; }

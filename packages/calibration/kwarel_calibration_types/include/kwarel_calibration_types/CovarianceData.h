@@ -35,16 +35,9 @@ struct CovarianceData {
   std::vector<PointCovariance> constrainedPointCovariances;
   std::map<std::pair<uint64_t, uint64_t>, Eigen::MatrixXd> sensorCameraCovariances;
 
-  // Summaries kept by the calibration records.
-  std::map<uint64_t, Eigen::MatrixXd> cameraPoseCovariances;
-  std::map<uint64_t, Eigen::Vector3d> cameraPositionDeviations;
-  std::map<uint64_t, Eigen::Vector3d> cameraOrientationDeviations;
-  std::map<uint64_t, Eigen::MatrixXd> sensorCovariances;
-  std::map<uint64_t, Eigen::VectorXd> sensorDeviations;
-  std::map<uint64_t, Eigen::MatrixXd> rigRelativeCovariances;
+  // Points of the tracks and of the control tracks (by control-track index).
   std::map<int64_t, Eigen::Matrix3d> trackCovariances;
-  std::map<int64_t, Eigen::Matrix3d> controlPointCovariances;  // by control-track index
-  std::map<uint64_t, double> cameraReprojectionErrors;
+  std::map<int64_t, Eigen::Matrix3d> controlPointCovariances;
   std::vector<uint64_t> cameraIds;
   std::vector<uint64_t> sensorIds;
 };

@@ -41,7 +41,9 @@ struct PointTrackObservation : PointTrackObservationBase {
   double reprojectionWeight = 1.0;
   double depthWeight = 1.0;
 
-  // Core record followed by the two weights.
+ private:
+  friend class PointTrack;
+  // Core record followed by the two weights; written and read as part of a track record.
   void writeFull(BinWriter& writer) const;
   void readFull(BinReader& reader);
 };

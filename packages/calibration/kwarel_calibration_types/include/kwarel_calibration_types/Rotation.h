@@ -25,11 +25,6 @@ class Rotation {
   static Eigen::Vector3d anglesFromMatrix(const Eigen::Matrix3d& matrix);
   // World-to-camera matrix A = Rx(omega) Ry(phi) Rz(kappa) of three angles.
   static Eigen::Matrix3d worldToCameraMatrix(double omega, double phi, double kappa);
-  // Derivative of A with respect to phi.
-  static Eigen::Matrix3d worldToCameraMatrixDPhi(double omega, double phi, double kappa);
-  // Both at once, from one evaluation of the sines and cosines (the same values as the two above).
-  static void worldToCameraMatrixAndDPhi(double omega, double phi, double kappa, Eigen::Matrix3d& matrix,
-                                         Eigen::Matrix3d& dPhi);
 
   Eigen::Vector3d angles() const { return {omega_, phi_, kappa_}; }
   Eigen::Vector3d anglesInDegrees() const;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "targeted_operations/helpers/ZoneAreaCalculator.h"
+
+namespace tops::helpers {
+
+// The calculator's test hooks: a shorter wait before a count, and the cells counted per value.
+struct ZoneAreaCalculatorTestAccess {
+    static void setDefaultCoalescingInterval(int milliseconds)
+    {
+        ZoneAreaCalculator::setDefaultCoalescingInterval(milliseconds);
+    }
+    static ZoneAreaCalculator::Occurrences occurrences(const ZoneAreaCalculator& calculator)
+    {
+        return calculator.occurrences();
+    }
+};
+
+} // namespace tops::helpers
