@@ -2,6 +2,7 @@
 
 #include "SyntheticScene.h"
 #include "kwarel_calibration_tpautomarking/TiePointMatching.h"
+#include "TaskProgressTestAccess.h"
 
 // The window a view was made from, which the samplers reach only through evaluate.
 namespace kwarel::tpautomarking {
@@ -128,7 +129,7 @@ TEST(TiePointMatch, SeedsThatCannotBeUsedOnlySkip) {
     ASSERT_TRUE(result.hasValue());
     EXPECT_EQ(result.value().size(), 3u);
     EXPECT_EQ(lines.info, std::vector<std::string>{"Skipped 3 images on which the 3D point did not reproject"});
-    EXPECT_EQ(node.done(), node.total());
+    EXPECT_EQ(TaskProgressTestAccess::done(node), TaskProgressTestAccess::total(node));
   }
   {
     // Two observations in one camera: the first stands for that camera.
