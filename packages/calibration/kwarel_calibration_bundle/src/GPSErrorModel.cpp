@@ -185,8 +185,8 @@ bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& mod
                          optimization::EMProblem& problem, const LoggerCallbacks& logger) {
   auto* model = dynamic_cast<Model*>(models.at(group).get());
   if (model == nullptr) return false;
-  // The noise is refitted in metres (or radians) with the group's inlier weights, as the solver's
-  // expectation step would, leaving the weights the group carries as they were.
+  // The noise is refitted in metres (or radians) with the group's residual weights set to one; the
+  // problem puts the weights the group carries back afterwards.
   model->setAbsoluteResiduals(true);
   optimization::GroupStatistics stats;
   const bool fitted = problem.estimateGroupNoise(group, 0.0, &stats, 0);

@@ -244,7 +244,7 @@ TEST(MatchSetTest, SettingPairsNamesThePairsThatStartEmpty)
     LevelSink info(LevelInfo);
     // New order 30, 20, 10: (10 -> 20) was (0, 1) and keeps its state; (30 -> 20), the stored
     // (20 -> 30) swapped, and (30 -> 30) start empty.
-    setPairs(s, {{2, 1}, {0, 1}, {0, 0}}, {30, 20, 10});
+    s.setPairs({{2, 1}, {0, 1}, {0, 0}}, {30, 20, 10});
     EXPECT_EQ(info.texts, (std::vector<std::string>{"Found new pair 30,20", "Found new pair 30,30"}));
     ASSERT_EQ(s.pairs.size(), 3u);
     EXPECT_TRUE(s.matched[0]);

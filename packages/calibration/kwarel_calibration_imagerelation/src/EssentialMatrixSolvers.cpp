@@ -171,7 +171,7 @@ bool isInFrontOfBothCameras(const RelativePose& pose, const Eigen::Vector3d& x1,
   return std::isfinite(lambda1) && std::isfinite(lambda2) && lambda1 > 0.0 && lambda2 > 0.0;
 }
 
-void EssentialMatrixDecomposer::chooseSolution(const Eigen::Matrix3d& essential, const PointPairSubset& inliers,
+void EssentialMatrixDecomposer::chooseSolution(const Eigen::Matrix3d& essential, const WeightedPointPairSubset& inliers,
                                                Eigen::Matrix3d& rotation, Eigen::Vector3d& translation) {
   const std::array<RelativePose, 4> poses = essentialPoses(essential);
   std::size_t best = 0;

@@ -452,8 +452,8 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
   if (!earlier.empty()) {
     if (auto read = readMatchSetFile(earlier, known.paths, ids, featureLogger)) matches = std::move(*read);
   }
-  setPairs(matches, pairs, ids);
-  invalidateImages(matches, computedImages);
+  matches.setPairs(pairs, ids);
+  matches.invalidateImages(computedImages);
 
   const std::function<void(int)> progress = [&logger](int v) {
     if (logger.progress) logger.progress(v);
@@ -462,7 +462,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
   const auto matchingProgress = verify ? subProgress(progress, 0, 60) : progress;
   const auto verificationProgress = verify ? subProgress(progress, 60, 100) : std::function<void(int)>([](int) {});
 
-  if (needsMatching(matches)) {
+  if (matches.needsMatching()) {
     if (logger.debug) logger.debug("Normal matching needs processing.");
     MatchProcessing worker({settings.maxCPUs, settings.useGpu}, settings.doMatchesCrossCheck, features, matches,
                            imagePathOf(images), logger);
@@ -482,7 +482,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
     // Pairs without a relation, with one of the other kind, or not matched yet are verified.
     const bool planar = settings.calibType == 2;
     if (relations.missingRelationCount() != 0 || relations.relations.size() < matches.pairs.size() ||
-        !relations.positionsNotOfKind(planar ? 1 : 0).empty() || needsMatching(matches)) {
+        !relations.positionsNotOfKind(planar ? 1 : 0).empty() || matches.needsMatching()) {
       HomPointsCalculator points(features, images);
       points.setCancelCallback(stop);
       if (!points.runStep("Calculate homogeneous points", std::max<uint64_t>(settings.maxCPUs, 1), [](int) {}))

@@ -81,9 +81,9 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   generator.logPairs();
   check();
   generator.generateRematchPairs();
-  setPairs(matches, generator.pairs(), cameras_.imageIds());
+  matches.setPairs(generator.pairs(), cameras_.imageIds());
   const std::string count = std::to_string(generator.pairs().size());
-  if (needsMatching(matches)) {
+  if (matches.needsMatching()) {
     loggers_.log(20, "Need to rematch based on camera positions: " + count + " nr pairs");
     MatchProcessing matching(resources_, settings_.doMatchesCrossCheck, features, matches, imagePathOf(cameras_),
                              loggers_);

@@ -22,8 +22,8 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
   PairGenerator generator(pairSettings, noHeights, cameras, tracks, noControls, cancel, &loggers);
   generator.setExistingPairs(matches.pairs);
   if (generator.addPairsProjectionOverlap(overlap) == 0) return;
-  setPairs(matches, generator.pairs(), cameras.imageIds());
-  if (!needsMatching(matches)) return;
+  matches.setPairs(generator.pairs(), cameras.imageIds());
+  if (!matches.needsMatching()) return;
   const std::vector<std::size_t> unmatched = matches.unmatchedPairs();
   MatchProcessing matching({1, resources.useGPU}, crossCheck, features, matches, imagePathOf(cameras), loggers);
   matching.setCancelCallback(cancel);
@@ -48,9 +48,9 @@ void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerat
   const uint64_t added = generator.addPairsIdealGroundPlaneOverlap(0.0);
   if (skip == SkipRigRematch::WithoutNewPairs && added == 0) return;
   const std::vector<uint64_t> ids = cameras.imageIds();
-  setPairs(matches, generator.pairs(), ids);
+  matches.setPairs(generator.pairs(), ids);
   if (relations != nullptr) relations->restrictToPairs(generator.pairs(), cameras.imagePaths());
-  if (needsMatching(matches)) {
+  if (matches.needsMatching()) {
     MatchProcessing matching({1, resources.useGPU}, false, features, matches, imagePathOf(cameras), loggers);
     matching.setCancelCallback(cancel);
     if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) {

@@ -52,7 +52,7 @@ IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<Automa
       mark.featureId = counters[image]++;
       mark.inlier = 1.0;
       for (const auto& [x, y] : observation.points) mark.points.emplace_back(x, y);
-      track.marks.push_back(mark);  // one observation per image already
+      track.marks.push_back(mark);  // no check: two marks of one tie point may name one image
     }
     itps.push_back(std::move(track));
   }

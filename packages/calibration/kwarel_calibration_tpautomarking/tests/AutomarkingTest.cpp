@@ -7,6 +7,7 @@
 #include "SyntheticScene.h"
 #include "kwarel_calibration_tpautomarking/Automarking.h"
 #include "kwarel_calibration_tpautomarking/Preloading.h"
+#include "TaskProgressTestAccess.h"
 
 using namespace kwarel::tpautomarking;
 using kwarel::tpautomarking::testing::makeScene;
@@ -451,8 +452,8 @@ TEST(Automarking, PreloadingSkipsPointsWithoutACandidateCamera) {
   EXPECT_EQ(requested, std::vector<uint64_t>{2});
   ASSERT_EQ(scenes.size(), 1u);
   EXPECT_EQ(scenes.at(seen).count(2), 1u);
-  EXPECT_DOUBLE_EQ(parts[0].done(), 0.5);
-  EXPECT_DOUBLE_EQ(root.done(), 0.2);
+  EXPECT_DOUBLE_EQ(TaskProgressTestAccess::done(parts[0]), 0.5);
+  EXPECT_DOUBLE_EQ(TaskProgressTestAccess::done(root), 0.2);
   // A whole image smaller than a cut-out is an error of the load, not a read past the image.
   survey.candidates[2].emplace_back(lone, scene.project(2, lone));
   survey.withoutCandidate.clear();

@@ -2,6 +2,15 @@
 
 #include "SyntheticScene.h"
 #include "kwarel_calibration_tpautomarking/TiePointMatching.h"
+#include "TaskProgressTestAccess.h"
+
+// The window a view was made from, which the samplers reach only through evaluate.
+namespace kwarel::tpautomarking {
+struct ImageLevelViewTestAccess {
+  static const Eigen::Vector2d& origin(const ImageLevelView& view) { return view.origin_; }
+  static const LevelValues& values(const ImageLevelView& view) { return view.values_; }
+};
+}  // namespace kwarel::tpautomarking
 
 using namespace kwarel::tpautomarking;
 using kwarel::tpautomarking::testing::makeScene;
@@ -62,8 +71,8 @@ TEST(VisibleScene, LoadingFromTheProviderAndFromPreloadedWindows) {
   loadVisibleScene(50, 1, corner, synthetic.cameras, provider, scene, 1, {}, acceptAllFilter(), sink);
   ASSERT_GE(scene.size(), 1u);
   EXPECT_EQ(scene.cameraIndices[0], 0u);
-  EXPECT_EQ(scene.views[0].origin(), Eigen::Vector2d(0, 0));
-  EXPECT_EQ(scene.views[0].values().rows() / 3, 50);
+  EXPECT_EQ(ImageLevelViewTestAccess::origin(scene.views[0]), Eigen::Vector2d(0, 0));
+  EXPECT_EQ(ImageLevelViewTestAccess::values(scene.views[0]).rows() / 3, 50);
   EXPECT_EQ(scene.slotOfCamera.at(0), 0u);
 
   VisibleScenes preloaded;
@@ -73,7 +82,7 @@ TEST(VisibleScene, LoadingFromTheProviderAndFromPreloadedWindows) {
   *synthetic.providerCalls = 0;
   loadVisibleScene(50, 1, point, synthetic.cameras, provider, scene, 1, preloaded, acceptAllFilter(), sink);
   EXPECT_EQ(scene.cameraIndices, (std::vector<uint64_t>{1, 3}));
-  EXPECT_EQ(scene.views[1].origin(), Eigen::Vector2d(7, 9));
+  EXPECT_EQ(ImageLevelViewTestAccess::origin(scene.views[1]), Eigen::Vector2d(7, 9));
   loadVisibleScene(50, 1, Eigen::Vector3d(9, 9, 0), synthetic.cameras, provider, scene, 1, preloaded, acceptAllFilter(),
                    sink);
   EXPECT_EQ(scene.size(), 0u);
@@ -120,7 +129,7 @@ TEST(TiePointMatch, SeedsThatCannotBeUsedOnlySkip) {
     ASSERT_TRUE(result.hasValue());
     EXPECT_EQ(result.value().size(), 3u);
     EXPECT_EQ(lines.info, std::vector<std::string>{"Skipped 3 images on which the 3D point did not reproject"});
-    EXPECT_EQ(node.done(), node.total());
+    EXPECT_EQ(TaskProgressTestAccess::done(node), TaskProgressTestAccess::total(node));
   }
   {
     // Two observations in one camera: the first stands for that camera.

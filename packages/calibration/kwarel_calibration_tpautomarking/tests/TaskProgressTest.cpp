@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "kwarel_calibration_tpautomarking/TaskProgress.h"
+#include "TaskProgressTestAccess.h"
 
 using namespace kwarel::tpautomarking;
 
@@ -68,7 +69,7 @@ TEST(TaskProgress, WeightsFlowToTheRootAndPercentagesTruncate) {
   EXPECT_EQ(TaskProgress::percentOf(7.0), 100);
   TaskProgress leaf("leaf");
   advanceIn(leaf, 3.0, r.context());
-  EXPECT_EQ(leaf.done(), leaf.total());
+  EXPECT_EQ(TaskProgressTestAccess::done(leaf), TaskProgressTestAccess::total(leaf));
   EXPECT_EQ(TaskProgress::propagate(leaf, std::nan("")), 1.0);
 }
 
@@ -82,7 +83,7 @@ TEST(TaskProgress, EmptyNumberedSplitKeepsScaleAndUnnamedPath) {
   EXPECT_EQ(r.percents.back(), 25);
   auto parts = root.createSubtasks({{0.0, ""}, {1.0, "find matches"}}, 0.0);
   EXPECT_EQ(parts[0].path(), "[root]/[]");
-  EXPECT_EQ(parts[0].weight(), 0.0);
+  EXPECT_EQ(TaskProgressTestAccess::weight(parts[0]), 0.0);
 }
 
 TEST(TaskProgress, CancellationLogsAndThrows) {
@@ -107,5 +108,5 @@ TEST(TaskProgress, ConcurrentFinishesLoseNoIncrement) {
     });
   }
   for (auto& thread : threads) thread.join();
-  EXPECT_NEAR(root.done(), 1.0, 1e-9);
+  EXPECT_NEAR(TaskProgressTestAccess::done(root), 1.0, 1e-9);
 }

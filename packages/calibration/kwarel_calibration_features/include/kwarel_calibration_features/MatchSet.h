@@ -33,6 +33,13 @@ public:
     // Rebuilds the set for new pairs over new images, carrying over the matches of pairs whose two
     // images (by UID, in the same order) formed a pair before.
     void remapPairs(const std::vector<ImagePair>& newPairs, const std::vector<std::uint64_t>& newUids);
+    // The calibration steps bring the set to a new pair list through setPairs: remapPairs, with every
+    // pair that starts without matches named on the calibration log ("Found new pair " + its two
+    // image identifiers). invalidateImages and needsMatching are their names of resetImages and
+    // of a set with pairs still to match.
+    void setPairs(const std::vector<ImagePair>& newPairs, const std::vector<std::uint64_t>& newUids);
+    void invalidateImages(const std::vector<std::uint32_t>& images) { resetImages(images); }
+    bool needsMatching() const { return !allMatched(); }
 
     std::vector<std::uint64_t> cameraUids;
     std::vector<ImagePair> pairs;
@@ -51,20 +58,7 @@ bool writeMatchSet(const std::string& path, const MatchSet& set);
 
 namespace kwarel::calibration {
 
-// The calibration steps bring the set to a new pair list through setPairs: remapPairs, with every
-// pair that starts without matches named on the calibration log ("Found new pair " + its two
-// image identifiers).
-void setPairs(MatchSet& set, const std::vector<ImagePair>& pairs, const std::vector<std::uint64_t>& uids);
-
 // Names under which the calibration steps know these operations.
-inline void invalidateImages(MatchSet& set, const std::vector<std::uint32_t>& images)
-{
-    set.resetImages(images);
-}
-inline bool needsMatching(const MatchSet& set)
-{
-    return !set.allMatched();
-}
 inline std::optional<MatchSet> readMatchSetFile(const std::string& path, const std::vector<std::string>& imagePaths,
                                                 const std::vector<std::uint64_t>& cameraUids,
                                                 const FeatureLogger& logger)

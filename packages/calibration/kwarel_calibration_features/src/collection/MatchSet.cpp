@@ -97,11 +97,11 @@ void MatchSet::remapPairs(const std::vector<ImagePair>& newPairs, const std::vec
     matches = std::move(lists);
 }
 
-void setPairs(MatchSet& set, const std::vector<ImagePair>& pairs, const std::vector<std::uint64_t>& uids)
+void MatchSet::setPairs(const std::vector<ImagePair>& pairs, const std::vector<std::uint64_t>& uids)
 {
-    const auto positionOf = [&set](std::uint64_t uid) -> std::size_t {
-        for (std::size_t i = 0; i < set.cameraUids.size(); ++i)
-            if (set.cameraUids[i] == uid)
+    const auto positionOf = [this](std::uint64_t uid) -> std::size_t {
+        for (std::size_t i = 0; i < cameraUids.size(); ++i)
+            if (cameraUids[i] == uid)
                 return i;
         return MatchSet::npos;
     };
@@ -111,11 +111,11 @@ void setPairs(MatchSet& set, const std::vector<ImagePair>& pairs, const std::vec
         const std::size_t p = positionOf(uids[i]);
         const std::size_t q = positionOf(uids[j]);
         const bool kept = p != MatchSet::npos && q != MatchSet::npos &&
-                          set.findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)}) != MatchSet::npos;
+                          findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)}) != MatchSet::npos;
         if (!kept)
             logInfo() << "Found new pair " << uids[i] << "," << uids[j];
     }
-    set.remapPairs(pairs, uids);
+    remapPairs(pairs, uids);
 }
 
 bool writeMatchSet(const std::string& path, const MatchSet& set)

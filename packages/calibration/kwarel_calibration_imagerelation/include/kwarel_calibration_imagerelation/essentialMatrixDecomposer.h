@@ -30,7 +30,7 @@ class EssentialMatrixDecomposer {
  public:
   // The pose of the four with the most inlier pairs in front of both cameras (the earlier one
   // on ties): rotation R and translation t with X2 = R·X1 + t.
-  static void chooseSolution(const Eigen::Matrix3d& essential, const PointPairSubset& inliers,
+  static void chooseSolution(const Eigen::Matrix3d& essential, const WeightedPointPairSubset& inliers,
                              Eigen::Matrix3d& rotation, Eigen::Vector3d& translation);
 };
 

@@ -76,7 +76,6 @@ class SliceTree {
   const Rect& bounds() const { return bounds_; }
   const std::vector<Node>& nodes() const { return nodes_; }
   const std::vector<Bucket>& buckets() const { return buckets_; }
-  int32_t bucketSize() const { return bucketSize_; }
 
  private:
   struct Pending {

@@ -39,10 +39,6 @@ class ImageLevelView {
   ImageLevelView& operator=(ImageLevelView&& other) noexcept;
   ~ImageLevelView();
 
-  uint64_t level() const { return level_; }
-  const Eigen::Vector2d& origin() const { return origin_; }
-  const LevelValues& values() const { return values_; }
-  double scale() const { return 1.0 / static_cast<double>(1ULL << (level_ % 32)); }
 
   // Three channel values at a full-resolution position; NaN for a non-finite position. The
   // interpolator's calls are inlined here: the samplers call this for every point of a patch.
@@ -80,6 +76,9 @@ class ImageLevelView {
   }
 
  private:
+  friend struct ImageLevelViewTestAccess;
+
+  double scale() const { return 1.0 / static_cast<double>(1ULL << (level_ % 32)); }
   int planeRows() const { return static_cast<int>(values_.rows() / 3); }
   int planeCols() const { return static_cast<int>(values_.cols()); }
   void levelPosition(double x, double y, double& r, double& c) const {

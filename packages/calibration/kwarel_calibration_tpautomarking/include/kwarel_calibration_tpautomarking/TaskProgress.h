@@ -33,17 +33,14 @@ class TaskProgress {
 
   std::string path() const;
 
-  const std::string& name() const { return name_; }
-  double total() const { return total_; }
-  double done() const { return done_; }
   double scale() const { return scale_; }
-  double weight() const { return weight_; }
-  TaskProgress* parent() const { return parent_; }
 
   // The whole percentage of an overall progress, limited to 0..100 and truncated.
   static int percentOf(double overall);
 
  private:
+  friend struct TaskProgressTestAccess;
+
   void boundedAdd(double amount);
   void reportAndPoll(double overall, const Loggers& loggers, const std::function<bool()>& cancelRequested,
                      const std::function<void(int)>& reportProgress, const std::string* finishedPath);
