@@ -1,5 +1,7 @@
 #include "kwarel_dsm/Dsm.h"
 
+#include "InternalParameters.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -77,7 +79,7 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
   if (!idw) return status(DsmStatus::InvalidInput, "DSM failed with missing parameters for IDW method");
   if (roi && !isValidRegion(*roi)) return status(DsmStatus::InvalidInput, "DSM failed with invalid region of interest");
   if (const DsmResult valid = validateIDWParameters(*idw); valid.status != 0) return valid;
-  const InternalIDWParameters& internal = idw->internalParameters();
+  const InternalIDWParameters& internal = internalParametersOf(*idw);
 
   const int64_t r = toFixedPoint(parameters.resolution);
   const int b = divideRoundUp(toFixedPoint(parameters.borderSize), r);

@@ -313,7 +313,7 @@ float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, Pix
     const float v = in.constraintRaster->data()[r * cols + c];
     return v != in.noData && !std::isnan(v);
   }();
-  if (in.interpolation && !constrained) type = classifySurrounding(in.dt, px, py, hint, in.R2, ws);
+  if (in.interpolation && !constrained) type = classifySurrounding(in.dt, {px, py}, hint, in.R2, ws);
   if (type == SurroundingType::Outside) return in.noData;
   float W = 0.0f, WZ = 0.0f;
   if (type == SurroundingType::Near || type == SurroundingType::Mixed) {

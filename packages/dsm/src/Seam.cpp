@@ -1,5 +1,7 @@
 #include "kwarel_dsm/Seam.h"
 
+#include "InternalParameters.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -139,7 +141,7 @@ SeamTriangulationPtr makeIDWInitialTriangulation(uint64_t threadCount, const std
   const int threads = static_cast<int>(selectThreadCount(threadCount, log));
   const int64_t resFp = toFixedPoint(parameters.resolution);
   const int32_t borderPx = divideRoundUp(toFixedPoint(parameters.borderSize), resFp);
-  const float radius = idw.internalParameters().cylinderSearchRadius;
+  const float radius = internalParametersOf(idw).cylinderSearchRadius;
 
   SeamTriangulationPtr seam(new SurfaceTriangulation);
   const auto start = std::chrono::steady_clock::now();

@@ -61,13 +61,13 @@ Circle updateCircumcircle(FaceHandle face) {
   return circle;
 }
 
-int classifyAgainstRadius(float px, float py, float squaredSearchRadius, const std::vector<VertexHandle>& vertices,
+int classifyAgainstRadius(PixelCentre point, float squaredSearchRadius, const std::vector<VertexHandle>& vertices,
                           std::vector<uint8_t>& outsideFlags, std::vector<float>& squaredDistances) {
   outsideFlags.clear();
   squaredDistances.clear();
   bool allInside = true, allOutside = true;
   for (const VertexHandle& v : vertices) {
-    const float dy = v->point().y() - py, dx = v->point().x() - px;
+    const float dy = v->point().y() - point.y, dx = v->point().x() - point.x;
     const float d2 = dy * dy + dx * dx;
     const bool outside = d2 >= squaredSearchRadius;
     outsideFlags.push_back(outside ? 1 : 0);
@@ -81,7 +81,7 @@ int classifyAgainstRadius(float px, float py, float squaredSearchRadius, const s
   return allOutside ? 2 : 3;
 }
 
-void collectLargeFaceRegion(float px, float py, FaceHandle start, VertexHandle /*infinite*/,
+void collectLargeFaceRegion(PixelCentre point, FaceHandle start, VertexHandle /*infinite*/,
                             std::vector<FaceHandle>& region, std::vector<VertexHandle>& boundary,
                             std::vector<std::pair<FaceHandle, int>>& stack) {
   region.clear();
@@ -103,7 +103,7 @@ void collectLargeFaceRegion(float px, float py, FaceHandle start, VertexHandle /
       bool inside = false;
       if (n->circumcircleComputed) {
         const Circle c = updateCircumcircle(n);
-        const float dx = px - c.x, dy = py - c.y;
+        const float dx = point.x - c.x, dy = point.y - c.y;
         inside = dx * dx + dy * dy < c.squaredRadius;
       }
       if (inside) {
@@ -117,7 +117,7 @@ void collectLargeFaceRegion(float px, float py, FaceHandle start, VertexHandle /
   }
 }
 
-SurroundingType classifySurrounding(const Delaunay& dt, float px, float py, FaceHandle& hint,
+SurroundingType classifySurrounding(const Delaunay& dt, PixelCentre point, FaceHandle& hint,
                                     float squaredSearchRadius, PixelWorkspace& workspace) {
   workspace.faceUsable = false;
   const int dimension = dt.dimension();
@@ -129,14 +129,14 @@ SurroundingType classifySurrounding(const Delaunay& dt, float px, float py, Face
     // One vertex: no face to locate. A point on it takes the samples around it.
     hint = FaceHandle();
     const TriPoint& v = dt.finite_vertices_begin()->point();
-    return static_cast<double>(v.x()) == static_cast<double>(px) &&
-                   static_cast<double>(v.y()) == static_cast<double>(py)
+    return static_cast<double>(v.x()) == static_cast<double>(point.x) &&
+                   static_cast<double>(v.y()) == static_cast<double>(point.y)
                ? SurroundingType::Near
                : SurroundingType::Outside;
   }
   Delaunay::Locate_type lt;
   int li = 0;
-  hint = dt.locate(TriPoint(px, py), lt, li, hint);
+  hint = dt.locate(TriPoint(point.x, point.y), lt, li, hint);
   if (lt == Delaunay::OUTSIDE_CONVEX_HULL || lt == Delaunay::OUTSIDE_AFFINE_HULL) return SurroundingType::Outside;
   if (dimension == 1) return SurroundingType::Near;  // on the line of points: samples only
   if (dt.is_infinite(hint)) {
@@ -146,9 +146,9 @@ SurroundingType classifySurrounding(const Delaunay& dt, float px, float py, Face
   }
   workspace.faceUsable = true;
   if (!hint->circumcircleComputed) return SurroundingType::Near;
-  collectLargeFaceRegion(px, py, hint, dt.infinite_vertex(), workspace.regionFaces, workspace.boundaryVertices,
+  collectLargeFaceRegion(point, hint, dt.infinite_vertex(), workspace.regionFaces, workspace.boundaryVertices,
                          workspace.walkStack);
-  switch (classifyAgainstRadius(px, py, squaredSearchRadius, workspace.boundaryVertices, workspace.outsideFlags,
+  switch (classifyAgainstRadius(point, squaredSearchRadius, workspace.boundaryVertices, workspace.outsideFlags,
                                 workspace.squaredDistances)) {
     case 1:
       return SurroundingType::Near;

@@ -1,5 +1,7 @@
 #include "kwarel_dsm/Types.h"
 
+#include "InternalParameters.h"
+
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -51,14 +53,14 @@ IDWParameters::IDWParameters(double scale) {
                                    static_cast<float>(2.5 * scale)};
 }
 
-const InternalIDWParameters& IDWParameters::internalParameters() const {
-  const auto* held = std::any_cast<InternalIDWParameters>(&internal);
+const InternalIDWParameters& internalParametersOf(const IDWParameters& parameters) {
+  const auto* held = std::any_cast<InternalIDWParameters>(&parameters.internal);
   if (!held) throw std::bad_any_cast();
   return *held;
 }
 
 double computeBorderSize(IDWParameters parameters, double resolution) {
-  double border = static_cast<double>(parameters.internalParameters().cylinderSearchRadius);
+  double border = static_cast<double>(internalParametersOf(parameters).cylinderSearchRadius);
   if (parameters.medianRadius) border += (3.0 * static_cast<double>(*parameters.medianRadius) + 2.0) * resolution;
   return border;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include <cmath>
 #include <limits>
 
@@ -37,7 +39,7 @@ TEST(BBox, IsHalfOpenAndWritesJson) {
 
 TEST(IDWParameters, ScaleConstructorAndBorder) {
   IDWParameters p(0.4);
-  const auto& in = p.internalParameters();
+  const auto& in = std::any_cast<const InternalIDWParameters&>(p.internal);
   EXPECT_FLOAT_EQ(in.cylinderSearchRadius, 1.0f);
   EXPECT_FLOAT_EQ(in.minWeighingDistance, 0.4f);
   EXPECT_FLOAT_EQ(in.heightClusterRadius, 1.0f);

@@ -172,7 +172,7 @@ TEST(Surroundings, ClassesAroundAHole) {
       {10.5f, 10.5f, SurroundingType::Outside},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(classifySurrounding(dt, c.x, c.y, hint, R2, ws), c.type) << c.x << " " << c.y;
+    EXPECT_EQ(classifySurrounding(dt, {c.x, c.y}, hint, R2, ws), c.type) << c.x << " " << c.y;
     if (c.type == SurroundingType::Far) {
       EXPECT_GT(ws.regionFaces.size(), 1u);
       for (const float d2 : ws.squaredDistances) EXPECT_GE(d2, R2);
@@ -180,7 +180,7 @@ TEST(Surroundings, ClassesAroundAHole) {
   }
   // The hint carried from the previous pixel does not change the answer.
   FaceHandle fresh;
-  EXPECT_EQ(classifySurrounding(dt, 5.0f, 5.0f, fresh, R2, ws), SurroundingType::Far);
+  EXPECT_EQ(classifySurrounding(dt, {5.0f, 5.0f}, fresh, R2, ws), SurroundingType::Far);
 }
 
 TEST(Surroundings, LoneLargeFaceGivesItsThreeVertices) {
@@ -189,15 +189,15 @@ TEST(Surroundings, LoneLargeFaceGivesItsThreeVertices) {
   std::vector<FaceHandle> region;
   std::vector<VertexHandle> boundary;
   std::vector<std::pair<FaceHandle, int>> stack;
-  collectLargeFaceRegion(2.0f, 2.0f, dt.finite_faces_begin(), dt.infinite_vertex(), region, boundary, stack);
+  collectLargeFaceRegion({2.0f, 2.0f}, dt.finite_faces_begin(), dt.infinite_vertex(), region, boundary, stack);
   EXPECT_EQ(region.size(), 1u);
   EXPECT_EQ(boundary.size(), 3u);
   EXPECT_TRUE(stack.empty());
   std::vector<uint8_t> flags;
   std::vector<float> d2;
-  EXPECT_EQ(classifyAgainstRadius(2.0f, 2.0f, 1.0f, {}, flags, d2), 1);
-  EXPECT_EQ(classifyAgainstRadius(2.0f, 2.0f, 1.0f, boundary, flags, d2), 2);
-  EXPECT_EQ(classifyAgainstRadius(0.5f, 0.0f, 1.0f, boundary, flags, d2), 3);
+  EXPECT_EQ(classifyAgainstRadius({2.0f, 2.0f}, 1.0f, {}, flags, d2), 1);
+  EXPECT_EQ(classifyAgainstRadius({2.0f, 2.0f}, 1.0f, boundary, flags, d2), 2);
+  EXPECT_EQ(classifyAgainstRadius({0.5f, 0.0f}, 1.0f, boundary, flags, d2), 3);
   EXPECT_EQ(flags.size(), 3u);
 }
 
@@ -205,15 +205,15 @@ TEST(Surroundings, LowDimensionsNeverReadAMissingFace) {
   PixelWorkspace ws;
   FaceHandle hint;
   Delaunay empty;
-  EXPECT_EQ(classifySurrounding(empty, 0, 0, hint, 1.0f, ws), SurroundingType::Outside);
+  EXPECT_EQ(classifySurrounding(empty, {0, 0}, hint, 1.0f, ws), SurroundingType::Outside);
   Delaunay one = triangulate({{1, 1, 5}});
-  EXPECT_EQ(classifySurrounding(one, 1, 1, hint, 1.0f, ws), SurroundingType::Near);
+  EXPECT_EQ(classifySurrounding(one, {1, 1}, hint, 1.0f, ws), SurroundingType::Near);
   EXPECT_FALSE(ws.faceUsable);
-  EXPECT_EQ(classifySurrounding(one, 1, 2, hint, 1.0f, ws), SurroundingType::Outside);
+  EXPECT_EQ(classifySurrounding(one, {1, 2}, hint, 1.0f, ws), SurroundingType::Outside);
   Delaunay line = triangulate({{0, 0, 1}, {1, 1, 2}, {2, 2, 3}});
   ASSERT_EQ(line.dimension(), 1);
   markLargeFaces(line, 0.01f, 2);  // nothing to mark in a line
-  EXPECT_EQ(classifySurrounding(line, 1.5f, 1.5f, hint, 1.0f, ws), SurroundingType::Near);
+  EXPECT_EQ(classifySurrounding(line, {1.5f, 1.5f}, hint, 1.0f, ws), SurroundingType::Near);
   EXPECT_FALSE(ws.faceUsable);
-  EXPECT_EQ(classifySurrounding(line, 1.0f, 0.0f, hint, 1.0f, ws), SurroundingType::Outside);
+  EXPECT_EQ(classifySurrounding(line, {1.0f, 0.0f}, hint, 1.0f, ws), SurroundingType::Outside);
 }

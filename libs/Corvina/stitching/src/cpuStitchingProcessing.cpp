@@ -32,6 +32,13 @@
 namespace corv::stitching {
 namespace {
 
+// A tile without ground passes every step untouched.
+template <class T, class GroundModel>
+bool hasGround(const TileData<T, GroundModel>& tile)
+{
+    return tile.groundModel && !tile.groundModel->empty();
+}
+
 const char* const kPipelineName = "StitchingPipeline";
 
 // The run's shared, read-only view for the tasks.
@@ -143,7 +150,7 @@ struct MapTileTask {
         auto& helper = *sharedState.progressHelper;
         // A DSM tile whose elevation failed to load goes on unmapped.
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>) {
-            if (!out.hasGround()) {
+            if (!hasGround(out)) {
                 helper.advance();
                 return true;
             }
@@ -353,7 +360,7 @@ struct BlendTileTask {
         const auto lap = stopwatches.startLap("blendTile");
         out = std::move(in);
         auto& helper = *sharedState->progressHelper;
-        if (!out.hasGround() || out.layerCameras.empty() || out.footprints.empty() || out.image.bandCount() == 0) {
+        if (!hasGround(out) || out.layerCameras.empty() || out.footprints.empty() || out.image.bandCount() == 0) {
             helper.advance();
             return true;
         }

@@ -168,7 +168,7 @@ TEST(TileData, MovesOwnershipAndLeavesAnEmptySource)
 
     TileData<std::uint8_t, MeshGroundModel> moved(std::move(record));
     EXPECT_EQ(moved.tileIndex, 3u);
-    EXPECT_TRUE(moved.hasGround());
+    EXPECT_TRUE(moved.groundModel);
     EXPECT_EQ(moved.blender->blenderType(), BlenderType::NadirsRobust);
     EXPECT_EQ(moved.groundModelCache.faceHint, 9u);
     EXPECT_EQ(moved.status, Status::Cancelled);
@@ -187,12 +187,12 @@ TEST(TileData, MovesOwnershipAndLeavesAnEmptySource)
     record = std::move(same);
     EXPECT_EQ(record.tileIndex, 3u);
     EXPECT_TRUE(record.blender);
-    EXPECT_TRUE(record.hasGround());
+    EXPECT_TRUE(record.groundModel);
     EXPECT_EQ(record.layerCameras.size(), 3u);
     EXPECT_EQ(record.layerImages.size(), 2u);
     EXPECT_EQ(record.footprints.size(), 1u);
     EXPECT_EQ(record.cameraGsd.size(), 1u);
     EXPECT_EQ(record.groundModelCache.faceHint, 9u);
     TileData<float, DsmGroundModel> withoutGround;
-    EXPECT_FALSE(withoutGround.hasGround());
+    EXPECT_FALSE(withoutGround.groundModel);
 }

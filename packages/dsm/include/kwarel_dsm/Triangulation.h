@@ -113,19 +113,25 @@ struct PixelWorkspace {
   bool faceUsable = true;
 };
 
+// A pixel centre in the tile's plane.
+struct PixelCentre {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
 // 1 all inside (or no vertex), 2 all outside, 3 some of each; fills the flags and distances.
-int classifyAgainstRadius(float px, float py, float squaredSearchRadius, const std::vector<VertexHandle>& vertices,
+int classifyAgainstRadius(PixelCentre point, float squaredSearchRadius, const std::vector<VertexHandle>& vertices,
                           std::vector<uint8_t>& outsideFlags, std::vector<float>& squaredDistances);
 
 // The connected large faces whose circumcircles strictly contain the point, reached from `start`
 // across edges, and one boundary vertex per boundary edge. `infinite` is the triangulation's
 // infinite vertex; the walk never reaches it (a boundary vertex is always one of a large face's).
-void collectLargeFaceRegion(float px, float py, FaceHandle start, VertexHandle infinite,
+void collectLargeFaceRegion(PixelCentre point, FaceHandle start, VertexHandle infinite,
                             std::vector<FaceHandle>& region, std::vector<VertexHandle>& boundary,
                             std::vector<std::pair<FaceHandle, int>>& stack);
 
 // Locates the point from `hint` (replaced by the located face) and classifies its surroundings.
-SurroundingType classifySurrounding(const Delaunay& dt, float px, float py, FaceHandle& hint,
+SurroundingType classifySurrounding(const Delaunay& dt, PixelCentre point, FaceHandle& hint,
                                     float squaredSearchRadius, PixelWorkspace& workspace);
 
 // Marks every finite face with an edge longer than the search radius as large and caches its circle.

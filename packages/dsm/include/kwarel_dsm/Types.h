@@ -63,9 +63,6 @@ struct IDWParameters {
   std::optional<uint64_t> medianRadius;  // pixels; smoothing on when present
   std::optional<uint64_t> nnCount;       // interpolation on when present
   std::any internal;                     // must hold InternalIDWParameters
-
-  // Throws std::bad_any_cast when `internal` holds something else.
-  const InternalIDWParameters& internalParameters() const;
 };
 
 enum class DsmStatus : int32_t { Success = 0, InvalidInput = 1, Stopped = 2, Failed = 3 };

@@ -80,12 +80,19 @@ protected:
     void buildPipeline(uint64_t subpassIndex, VulkanBase& context, vk::RenderPass renderPass, uint64_t tileSize,
                        const GraphicsPipelineDescription& description);
 
-    friend class RenderEngine; // sizes the descriptor pool and writes the sets from index and bindings
+public:
+    // The render engine sizes its descriptor pool from the bindings and writes set `index`.
     uint64_t index = 0;
+
+protected:
     vk::UniqueDescriptorSetLayout m_setLayout;
     vk::UniquePipelineLayout m_pipelineLayout;
     vk::UniquePipeline m_pipeline;
+
+public:
     std::vector<vk::DescriptorSetLayoutBinding> bindings;
+
+protected:
     std::vector<vk::AttachmentReference> colorAttachments;
     std::vector<vk::AttachmentReference> inputAttachments;
     vk::AttachmentReference depthAttachment{0, vk::ImageLayout::eUndefined};

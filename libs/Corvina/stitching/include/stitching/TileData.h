@@ -118,8 +118,6 @@ struct TileData {
     auto& groundModelState() { return groundModelCache; }
     const auto& groundModelState() const { return groundModelCache; }
 
-    // A tile without ground passes every step untouched.
-    bool hasGround() const { return groundModel && !groundModel->empty(); }
 };
 
 } // namespace corv::stitching
