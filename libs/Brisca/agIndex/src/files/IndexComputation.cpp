@@ -12,7 +12,7 @@
 
 namespace corv::agIndex {
 
-imageio::InfoAndImage TileIndexComputer::process(imageio::InfoAndImage&& tile) const
+imageio::InfoAndImage TileIndexComputer::processTile(imageio::InfoAndImage&& tile) const
 {
     if (!detail::hasPixels(tile))
         return detail::tileResult(tile, nullptr);

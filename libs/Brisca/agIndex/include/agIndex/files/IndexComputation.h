@@ -26,8 +26,7 @@ public:
     }
 
     image::DimensionsT outputDimensions() const { return {height_, width_}; }
-    imageio::InfoAndImage process(imageio::InfoAndImage&& tile) const;
-    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const { return process(std::move(tile)); }
+    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const;
 
 private:
     std::int32_t type_;
@@ -43,15 +42,5 @@ private:
 // the power of two at or above it). Opening and creating errors are thrown (std::runtime_error).
 bool computeIndex(const std::string& outputPath, const std::string& inputPath, std::int32_t type,
                   const std::function<bool(float)>& progress);
-
-// The band-description list of an index output (kept in its XMP). With two or more source
-// descriptions: those of the bands the index reads, each text once, in ascending text order; a
-// band beyond the end of the source's list ends the collection there. With none or one: the
-// source's list unchanged.
-std::vector<std::string> indexBandDescriptions(const std::vector<std::string>& sourceDescriptions,
-                                               const std::vector<std::size_t>& usedBands);
-
-// The whole-file divisor of TGI and MCARI (kUnusedScale for the other kinds).
-float indexScale(imageio::GeoTiffReader& reader, std::int32_t type);
 
 } // namespace corv::agIndex
