@@ -16,25 +16,6 @@
 // threads and return false to cancel; a cancelled or failed run discards its output.
 namespace corv::agIndex {
 
-// The tiler's processor of the built-in indices: one float band of the kind per tile (zero when
-// the tile's bands cannot give it).
-class TileIndexComputer {
-public:
-    TileIndexComputer(std::int32_t type, float scale, std::int64_t sourceHeight, std::int64_t sourceWidth)
-        : type_(type), scale_(scale), height_(sourceHeight), width_(sourceWidth)
-    {
-    }
-
-    image::DimensionsT outputDimensions() const { return {height_, width_}; }
-    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const;
-
-private:
-    std::int32_t type_;
-    float scale_;
-    std::int64_t height_;
-    std::int64_t width_;
-};
-
 // The built-in index `type` of the source GeoTIFF into a float GeoTIFF at outputPath. False, with
 // nothing created, when the source's bands cannot give it (NDMI also needs a SWIR band between
 // 1500 and 1800 nm); false, with the output discarded, when cancelled or a tile failed. TGI and
