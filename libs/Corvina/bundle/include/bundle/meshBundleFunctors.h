@@ -201,7 +201,7 @@ struct FixedPosePlaneError {
     FixedPosePlaneError(const Eigen::Vector3d& c1, const Eigen::Vector3d& c2, const Eigen::Vector4d& q1,
                         const Eigen::Vector4d& q2, const Eigen::Vector3d& u1, const Eigen::Vector3d& u2,
                         const Eigen::Vector3d* v0, const Eigen::Vector3d* v1, const Eigen::Vector3d* v2)
-        : c1(c1), c2(c2), w1(geocamera::rotateByQuaternion(q1, u1)), w2(geocamera::rotateByQuaternion(q2, u2)),
+        : C1(c1), C2(c2), W1(geocamera::rotateByQuaternion(q1, u1)), W2(geocamera::rotateByQuaternion(q2, u2)),
           V0(v0), V1(v1), V2(v2)
     {
     }
@@ -213,15 +213,15 @@ struct FixedPosePlaneError {
         T offset;
         detail::facePlane(V0, V1, V2, *z0, *z1, *z2, normal, offset);
         Vector3<T> hit1, hit2;
-        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(c1), detail::constantVector<T>(w1), hit1))
+        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(C1), detail::constantVector<T>(W1), hit1))
             return false;
-        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(c2), detail::constantVector<T>(w2), hit2))
+        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(C2), detail::constantVector<T>(W2), hit2))
             return false;
         Eigen::Map<Vector3<T>>{residuals} = hit1 - hit2;
         return true;
     }
 
-    Eigen::Vector3d c1, c2, w1, w2;
+    Eigen::Vector3d C1, C2, W1, W2;
     const Eigen::Vector3d* V0;
     const Eigen::Vector3d* V1;
     const Eigen::Vector3d* V2;
@@ -231,24 +231,24 @@ struct FixedPosePlaneError {
 
 // Holds a face level: w (z0 - z1, z1 - z2, z2 - z0). Blocks: z0, z1, z2.
 struct HorizontalPrior {
-    double weight;
+    double w;
     template <typename T>
     bool operator()(const T* z0, const T* z1, const T* z2, T* residuals) const
     {
-        residuals[0] = weight * (*z0 - *z1);
-        residuals[1] = weight * (*z1 - *z2);
-        residuals[2] = weight * (*z2 - *z0);
+        residuals[0] = w * (*z0 - *z1);
+        residuals[1] = w * (*z1 - *z2);
+        residuals[2] = w * (*z2 - *z0);
         return true;
     }
 };
 
 // HorizontalPrior over one block of three corner heights.
 struct HorizontalPriorDisconnected {
-    double weight;
+    double w;
     template <typename T>
     bool operator()(const T* heights, T* residuals) const
     {
-        return HorizontalPrior{weight}(heights, heights + 1, heights + 2, residuals);
+        return HorizontalPrior{w}(heights, heights + 1, heights + 2, residuals);
     }
 };
 
@@ -261,8 +261,8 @@ constexpr double kHeightPriorScale = 3.0;
 
 // w (prior - centre), per axis. Block: the centre (3).
 struct LocationPrior {
-    Eigen::Vector3d prior;
-    double weight;
+    Eigen::Vector3d P;
+    double w;
     // Each axis's share of the weight; the set-up scales the height by kHeightPriorScale. With one
     // weight for all axes the matches bent a free block into a bowl (edge cameras looking inwards)
     // and the map came out too small; the camera heights hold it level.
@@ -270,19 +270,19 @@ struct LocationPrior {
     template <typename T>
     bool operator()(const T* centre, T* residuals) const
     {
-        for (int k = 0; k < 3; ++k) residuals[k] = weight * axisWeights[k] * (prior[k] - centre[k]);
+        for (int k = 0; k < 3; ++k) residuals[k] = w * axisWeights[k] * (P[k] - centre[k]);
         return true;
     }
 };
 
 // w (prior height - height). Block: the centre's height (1).
 struct ZLocationPrior {
-    double priorHeight;
-    double weight;
+    double zp;
+    double w;
     template <typename T>
     bool operator()(const T* height, T* residuals) const
     {
-        residuals[0] = weight * (priorHeight - *height);
+        residuals[0] = w * (zp - *height);
         return true;
     }
 };
