@@ -20,7 +20,7 @@ void expectSound(const agIndex::FormulaStatus& status, std::size_t length)
     const auto code = static_cast<int>(status.error);
     if (code < 0 || code > 13)
         std::abort();
-    if (status.ok() ? status.position != -1
+    if ((status.error == corv::agIndex::FormulaError::None) ? status.position != -1
                     : (code == 0 || status.position < -1 || status.position >= static_cast<std::int64_t>(length)))
         std::abort();
 }
@@ -51,11 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     agIndex::TokenQueue tokens, queue;
     auto status = agIndex::tokenize(formula, agIndex::functionNames(registry), tokens);
     expectSound(status, size);
-    if (status.ok()) {
+    if (status.error == corv::agIndex::FormulaError::None) {
         status = agIndex::buildEvaluationOrder(tokens, registry, queue);
         expectSound(status, size);
     }
-    if (status.ok()) {
+    if (status.error == corv::agIndex::FormulaError::None) {
         status = agIndex::validateFormula(queue, registry);
         expectSound(status, size);
     }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expectSound(variables, size);
     const auto result = agIndex::computeCustomIndexImage(image, formula);
     // A formula that checks out against the image's bands must compute on it.
-    if (variables.ok() != static_cast<bool>(result))
+    if ((variables.error == corv::agIndex::FormulaError::None) != static_cast<bool>(result))
         std::abort();
     if (result && (result->rows() != image.rows() || result->cols() != image.cols()))
         std::abort();

@@ -35,7 +35,7 @@ TEST(CustomFormula, VariablesLeaveAlphaOut)
                                          BandInfo(BandType::Alpha)};
     EXPECT_EQ(agIndex::bandVariableNames(infos), (std::vector<std::string>{"red", "green", "blue"}));
     EXPECT_EQ(agIndex::validateFormulaForBands(infos, "alpha * 2"), (FormulaStatus{FormulaError::VariableNotAvailable, 0}));
-    EXPECT_TRUE(agIndex::validateFormulaForBands(infos, "green - red").ok());
+    EXPECT_EQ(agIndex::validateFormulaForBands(infos, "green - red").error, corv::agIndex::FormulaError::None);
     EXPECT_EQ(agIndex::bandVariableNames({BandInfo(BandType::Gray), BandInfo(BandType::Index), BandInfo(BandType::Dsm),
                                           BandInfo(BandType::ThermalIr)}),
               (std::vector<std::string>{"gray", "index", "dsm", "thermal"}));
@@ -46,7 +46,7 @@ TEST(CustomFormula, ChecksAndKeywords)
     EXPECT_EQ(agIndex::checkFormulaVariables({"red", "nir"}, "nir - green"),
               (FormulaStatus{FormulaError::VariableNotAvailable, 6}));
     EXPECT_EQ(agIndex::checkFormulaVariables({"red", "nir"}, "nir -"), (FormulaStatus{FormulaError::InvalidEnd, 4}));
-    EXPECT_TRUE(agIndex::checkFormulaVariables({"red", "nir"}, "(nir - red) / (nir + red)").ok());
+    EXPECT_EQ(agIndex::checkFormulaVariables({"red", "nir"}, "(nir - red) / (nir + red)").error, corv::agIndex::FormulaError::None);
     EXPECT_EQ(agIndex::formulaKeywords(), (std::vector<std::string>{"(", ")", "*", "+", "-", "/", ";", "^", "abs", "exp",
                                                                     "log", "max", "min", "sqrt"}));
     const std::vector<BandInfo> infos = {BandInfo(BandType::Blue), BandInfo(BandType::Green), BandInfo(BandType::Red),

@@ -19,9 +19,9 @@ std::string order(const std::string& formula)
     const auto registry = buildFunctionRegistry();
     TokenQueue tokens, queue;
     auto status = tokenize(formula, functionNames(registry), tokens);
-    if (status.ok())
+    if (status.error == corv::agIndex::FormulaError::None)
         status = buildEvaluationOrder(tokens, registry, queue);
-    if (!status.ok())
+    if (status.error != corv::agIndex::FormulaError::None)
         return "E" + std::to_string(static_cast<int>(status.error)) + "@" + std::to_string(status.position);
     std::string text;
     for (const auto& t : queue)
@@ -43,7 +43,7 @@ Eigen::ArrayXXf run(const std::string& formula, const Eigen::ArrayXXf& a, const 
     TokenQueue queue;
     auto status = parseFormula(formula, registry, queue);
     Eigen::ArrayXXf out;
-    if (status.ok()) {
+    if (status.error == corv::agIndex::FormulaError::None) {
         for (auto& t : queue)
             if (t.type == TokenType::Variable)
                 t.values = t.text == "a" ? a : b;
@@ -123,9 +123,9 @@ TEST(Formula, DryRunFindsOperandProblems)
 {
     EXPECT_EQ(parse("a+*b"), (FormulaStatus{FormulaError::OperandCount, 1}));
     EXPECT_EQ(parse("(a;b)"), (FormulaStatus{FormulaError::OperandCount, -1}));
-    EXPECT_TRUE(parse("max(a;b)").ok());
+    EXPECT_EQ(parse("max(a;b)").error, corv::agIndex::FormulaError::None);
     EXPECT_EQ(parse("max(a)").error, FormulaError::ArgumentCount);
-    EXPECT_TRUE(parse("sqrt(abs(exp(log(x))))^2 - min(-a; 3,5e1)").ok());
+    EXPECT_EQ(parse("sqrt(abs(exp(log(x))))^2 - min(-a; 3,5e1)").error, corv::agIndex::FormulaError::None);
 
     TokenQueue empty;
     Eigen::ArrayXXf out;
@@ -142,7 +142,7 @@ TEST(Formula, NumbersAndScalarResults)
 {
     const auto registry = buildFunctionRegistry();
     TokenQueue tokens;
-    ASSERT_TRUE(tokenize("1,5 + 1.5 + 1e39 + 1e400 + ,25", functionNames(registry), tokens).ok());
+    ASSERT_EQ(tokenize("1,5 + 1.5 + 1e39 + 1e400 + ,25", functionNames(registry), tokens).error, corv::agIndex::FormulaError::None);
     EXPECT_EQ(tokens[0].value, 1.5f);
     EXPECT_EQ(tokens[2].value, 1.5f);
     EXPECT_TRUE(std::isinf(tokens[4].value));
@@ -151,14 +151,14 @@ TEST(Formula, NumbersAndScalarResults)
     EXPECT_EQ(tokens[8].position, 27);
 
     TokenQueue queue;
-    ASSERT_TRUE(parseFormula("2*3", registry, queue).ok());
+    ASSERT_EQ(parseFormula("2*3", registry, queue).error, corv::agIndex::FormulaError::None);
     Eigen::ArrayXXf out;
-    ASSERT_TRUE(evaluate(queue, registry, MaskArray::Constant(2, 3, true), out).ok());
+    ASSERT_EQ(evaluate(queue, registry, MaskArray::Constant(2, 3, true), out).error, corv::agIndex::FormulaError::None);
     EXPECT_EQ(out.rows(), 2);
     EXPECT_EQ(out.cols(), 3);
     EXPECT_TRUE((out == 6.0f).all());
-    ASSERT_TRUE(parseFormula("2*3", registry, queue).ok());
-    ASSERT_TRUE(evaluate(queue, registry, MaskArray(), out).ok());
+    ASSERT_EQ(parseFormula("2*3", registry, queue).error, corv::agIndex::FormulaError::None);
+    ASSERT_EQ(evaluate(queue, registry, MaskArray(), out).error, corv::agIndex::FormulaError::None);
     EXPECT_EQ(out.size(), 1);
 }
 
@@ -184,7 +184,7 @@ TEST(Formula, OperandFormsKeepTheOrder)
     for (const auto& [formula, expected] : cases) {
         FormulaStatus status;
         const auto out = run(formula, a, b, &status);
-        ASSERT_TRUE(status.ok()) << formula;
+        ASSERT_EQ(status.error, corv::agIndex::FormulaError::None) << formula;
         ASSERT_EQ(out.size(), 3) << formula;
         for (int i = 0; i < 3; ++i)
             EXPECT_FLOAT_EQ(out(0, i), expected[i]) << formula << " at " << i;
@@ -196,19 +196,19 @@ TEST(Formula, BindingNeedsEveryVariable)
     corv::image::Image<std::uint16_t> img;
     img.resizeFilled(2, 2, 2, true, 65535);
     TokenQueue queue;
-    ASSERT_TRUE(parseFormula("a + b", buildFunctionRegistry(), queue).ok());
+    ASSERT_EQ(parseFormula("a + b", buildFunctionRegistry(), queue).error, corv::agIndex::FormulaError::None);
     EXPECT_FALSE(bindBandVariables(img, {{"a", 0}}, queue));
     EXPECT_FALSE(bindBandVariables(img, {{"a", 0}, {"b", 2}}, queue));
     EXPECT_TRUE(bindBandVariables(img, {{"a", 0}, {"b", 1}}, queue));
     EXPECT_EQ(queue[0].values(0, 0), 65535.0f);
     TokenQueue constant;
-    ASSERT_TRUE(parseFormula("1+2", buildFunctionRegistry(), constant).ok());
+    ASSERT_EQ(parseFormula("1+2", buildFunctionRegistry(), constant).error, corv::agIndex::FormulaError::None);
     EXPECT_TRUE(bindBandVariables(img, {}, constant));
 
     corv::image::Image<std::int32_t> big;
     big.resizeFilled(1, 1, 1, true, 16777217);
     TokenQueue one;
-    ASSERT_TRUE(parseFormula("x", buildFunctionRegistry(), one).ok());
+    ASSERT_EQ(parseFormula("x", buildFunctionRegistry(), one).error, corv::agIndex::FormulaError::None);
     ASSERT_TRUE(bindBandVariables(big, {{"x", 0}}, one));
     EXPECT_EQ(one[0].values(0, 0), 16777216.0f);
 }
@@ -219,13 +219,13 @@ TEST(Formula, LongInputsDoNotExhaustTheStack)
     const std::string name(200000, 'n');
     EXPECT_EQ(order(name), name);
     const std::string number(200000, '7');
-    EXPECT_TRUE(parse(number + "+" + name).ok());
+    EXPECT_EQ(parse(number + "+" + name).error, corv::agIndex::FormulaError::None);
     const std::string nested = std::string(50000, '(') + "a" + std::string(50000, ')');
-    EXPECT_TRUE(parse(nested).ok());
+    EXPECT_EQ(parse(nested).error, corv::agIndex::FormulaError::None);
     std::string chain = "a";
     for (int i = 0; i < 50000; ++i)
         chain += "^a";
-    EXPECT_TRUE(parse(chain).ok());
+    EXPECT_EQ(parse(chain).error, corv::agIndex::FormulaError::None);
 }
 
 // The hand-written scanners against the anchored expressions they replace, on short inputs.
@@ -290,12 +290,12 @@ TEST(Formula, NameMissingFromTheRegistryThrowsTheLookupText)
     auto names = functionNames(registry);
     names.push_back("foo");
     TokenQueue tokens, queue;
-    ASSERT_TRUE(tokenize("foo(1)", names, tokens).ok());
+    ASSERT_EQ(tokenize("foo(1)", names, tokens).error, corv::agIndex::FormulaError::None);
     expectLookupText([&] { (void)buildEvaluationOrder(tokens, registry, queue); });
 
     tokens.clear();
-    ASSERT_TRUE(tokenize("2^3", functionNames(full), tokens).ok());
-    ASSERT_TRUE(buildEvaluationOrder(tokens, full, queue).ok());
+    ASSERT_EQ(tokenize("2^3", functionNames(full), tokens).error, corv::agIndex::FormulaError::None);
+    ASSERT_EQ(buildEvaluationOrder(tokens, full, queue).error, corv::agIndex::FormulaError::None);
     Eigen::ArrayXXf out;
     expectLookupText([&] { (void)evaluate(queue, registry, MaskArray::Constant(1, 1, true), out); });
 }

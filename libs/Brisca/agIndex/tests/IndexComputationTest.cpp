@@ -1,4 +1,5 @@
 #include "agIndex/files/IndexComputation.h"
+#include "files/IndexComputationSteps.h"
 
 #include "IndexTestData.h"
 #include "testing/Command.h"

@@ -1,4 +1,5 @@
 #include "bundle/graphHomographyOptimization.h"
+#include "graphHomographyOptimization.h"
 
 #include "problemOptions.h"
 #include "bundle/keypointBearing.h"

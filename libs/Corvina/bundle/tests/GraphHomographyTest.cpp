@@ -1,4 +1,5 @@
 #include "bundle/graphHomographyOptimization.h"
+#include "../src/graphHomographyOptimization.h"
 
 #include "utils/Log.h"
 

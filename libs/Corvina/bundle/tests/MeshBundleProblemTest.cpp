@@ -346,7 +346,7 @@ TEST(MeshBundleRecord, LocationPriorWeighsTheHeightByItsScale)
     ASSERT_TRUE(built.accepted);
     const auto& priors = built.record.cameraPriors.priors;
     const auto found = std::find_if(priors.begin(), priors.end(),
-                                    [&](const LocationPrior& p) { return p.prior == camera.priorPosition; });
+                                    [&](const LocationPrior& p) { return p.P == camera.priorPosition; });
     ASSERT_NE(found, priors.end());
     double residuals[3];
     (*found)(camera.position.data(), residuals);

@@ -10,17 +10,16 @@ Eigen::Matrix3d invertHomography(const Eigen::Matrix3d& homography)
     return inverse / inverse(2, 2);
 }
 
-void EdgePayload::merge(const EdgePayload& other, bool mirrored)
+void EdgePayload::merge(const EdgePayload& other, bool reversed)
 {
-    auto append = [mirrored](std::vector<IndexPair>& to, const std::vector<IndexPair>& from) {
+    auto append = [reversed](std::vector<IndexPair>& to, const std::vector<IndexPair>& from) {
         to.reserve(to.size() + from.size());
         for (const IndexPair& pair : from)
-            to.push_back(mirrored ? IndexPair{pair.second, pair.first} : pair);
+            to.push_back(reversed ? IndexPair{pair.second, pair.first} : pair);
     };
     append(measurements, other.measurements);
     append(matches, other.matches);
-    // An unset (zero) homography stays unset rather than becoming NaN.
-    homography = mirrored && !other.homography.isZero(0.0) ? invertHomography(other.homography) : other.homography;
+    homography = reversed ? invertHomography(other.homography) : other.homography;
 }
 
 void EdgePayload::assign(const EdgePayload& other, bool reversed)

@@ -178,12 +178,37 @@ bool outOfMemory(const std::exception_ptr& error)
 
 } // namespace
 
-std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
-                                                                   const CameraMap& cameras,
-                                                                   const vulkan::GpuCameraSet& cameraSet,
-                                                                   const GpuStitchingSetup& setup,
-                                                                   const std::vector<image::BandInfo>& outputBands)
+namespace {
+
+// The set-up the engine parameters and the image loader are read from.
+GpuStitchingSetup pipelineSetup(const Tiler& tiler, const GpuStitchingOptions& options,
+                                const RadiometryWrapper* radiometry, std::uint64_t maxThreads,
+                                const BlenderParameters& blender, int failureLogLevel,
+                                const std::string& debugTilesPath, bool fillOcclusionHoles)
 {
+    GpuStitchingSetup setup;
+    setup.tiler = &tiler;
+    setup.radiometry = radiometry;
+    setup.maxThreads = maxThreads;
+    setup.blender = blender;
+    setup.failureLogLevel = failureLogLevel;
+    setup.debugTilesPath = debugTilesPath;
+    setup.options = options;
+    setup.fillOcclusionHoles = fillOcclusionHoles;
+    return setup;
+}
+
+} // namespace
+
+std::unique_ptr<vulkan::StitchingPipeline>
+createStitchingPipeline(vulkan::VulkanBase& context, const CameraMap& cameras, const vulkan::GpuCameraSet& cameraSet,
+                        const Tiler& tiler, const GpuStitchingOptions& options, const RadiometryWrapper* radiometry,
+                        std::uint64_t maxThreads, const BlenderParameters& blender,
+                        const std::vector<image::BandInfo>& outputBands, int failureLogLevel,
+                        const std::string& debugTilesPath, bool fillOcclusionHoles)
+{
+    const GpuStitchingSetup setup = pipelineSetup(tiler, options, radiometry, maxThreads, blender, failureLogLevel,
+                                                  debugTilesPath, fillOcclusionHoles);
     utils::ScopedStopwatch stopwatch("Creating");
     GpuMemoryBudget budget =
         initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
@@ -203,14 +228,16 @@ std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::Vulka
     }
 }
 
-std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
-                                                                   const CameraMap& cameras,
-                                                                   const vulkan::GpuCameraSet& cameraSet,
-                                                                   const GpuStitchingSetup& setup,
-                                                                   const std::vector<image::BandInfo>& outputBands,
-                                                                   const GpuMeshData& mesh,
-                                                                   const MeshTileCallbackFunc& meshTiles)
+std::unique_ptr<vulkan::StitchingPipeline>
+createStitchingPipeline(vulkan::VulkanBase& context, const CameraMap& cameras, const vulkan::GpuCameraSet& cameraSet,
+                        const Tiler& tiler, const GpuStitchingOptions& options, const RadiometryWrapper* radiometry,
+                        std::uint64_t maxThreads, const BlenderParameters& blender,
+                        const std::vector<image::BandInfo>& outputBands, int failureLogLevel,
+                        const std::string& debugTilesPath, const GpuMeshData& mesh,
+                        const MeshTileCallbackFunc& meshTiles)
 {
+    const GpuStitchingSetup setup =
+        pipelineSetup(tiler, options, radiometry, maxThreads, blender, failureLogLevel, debugTilesPath, false);
     utils::ScopedStopwatch stopwatch("Creating GPU pipeline");
     GpuMemoryBudget budget =
         initialGpuMemoryBudget(context.physicalDevice(), setup.maxThreads, setup.debugTilesPath);
@@ -248,10 +275,14 @@ std::unique_ptr<GpuStitching> createContext(const CameraMap& cameras, const surf
     std::unique_ptr<vulkan::StitchingPipeline> pipeline;
     if (mesh != nullptr) {
         const GpuMeshData data = buildGpuMesh(*mesh, originOffset);
-        pipeline = createStitchingPipeline(context, cameras, cameraSet, setup, outputBands, data,
+        pipeline = createStitchingPipeline(context, cameras, cameraSet, *setup.tiler, setup.options, setup.radiometry,
+                                           setup.maxThreads, setup.blender, outputBands, setup.failureLogLevel,
+                                           setup.debugTilesPath, data,
                                            MeshTileCallbackFunc{mesh, setup.tiler, originOffset});
     } else {
-        pipeline = createStitchingPipeline(context, cameras, cameraSet, setup, outputBands);
+        pipeline = createStitchingPipeline(context, cameras, cameraSet, *setup.tiler, setup.options, setup.radiometry,
+                                           setup.maxThreads, setup.blender, outputBands, setup.failureLogLevel,
+                                           setup.debugTilesPath, setup.fillOcclusionHoles);
     }
     return std::make_unique<GpuStitching>(std::move(pipeline), *setup.tiler, setup.debugTilesPath, outputBands,
                                           setup.options.blendOnCpu, originOffset, *setup.tileCameras, cameras,

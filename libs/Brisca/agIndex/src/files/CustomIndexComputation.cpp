@@ -35,7 +35,7 @@ CustomIndexResult computeCustomIndex(const std::string& outputPath, const std::s
         return {CustomIndexStatus::InputNotReadable, 0.0, 0.0};
     const auto start = std::chrono::steady_clock::now();
     imageio::GeoTiffReader reader(inputPath);
-    if (!checkFormulaVariables(bandVariableNames(reader.bandInfos()), formula).ok())
+    if (checkFormulaVariables(bandVariableNames(reader.bandInfos()), formula).error != FormulaError::None)
         return {CustomIndexStatus::InvalidFormula, 0.0, 0.0};
     auto writer = detail::createIndexWriter(outputPath, reader, usedBandIndices(reader.bandInfos(), formula));
     TileCustomIndexComputer computer(formula, image::DimensionsT(reader.height(), reader.width()));

@@ -12,12 +12,35 @@
 
 namespace corv::agIndex {
 
-imageio::InfoAndImage TileIndexComputer::process(imageio::InfoAndImage&& tile) const
+namespace {
+
+// The tiler's processor of the built-in indices: one float band of the kind per tile (zero when
+// the tile's bands cannot give it).
+class TileIndexComputer {
+public:
+    TileIndexComputer(std::int32_t type, float scale, std::int64_t sourceHeight, std::int64_t sourceWidth)
+        : type_(type), scale_(scale), height_(sourceHeight), width_(sourceWidth)
+    {
+    }
+
+    image::DimensionsT outputDimensions() const { return {height_, width_}; }
+    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const;
+
+private:
+    std::int32_t type_;
+    float scale_;
+    std::int64_t height_;
+    std::int64_t width_;
+};
+
+imageio::InfoAndImage TileIndexComputer::processTile(imageio::InfoAndImage&& tile) const
 {
     if (!detail::hasPixels(tile))
         return detail::tileResult(tile, nullptr);
     return detail::tileResult(tile, std::make_unique<image::Image<float>>(computeIndexImage(*tile.image->image(), type_, scale_)));
 }
+
+} // namespace
 
 float indexScale(imageio::GeoTiffReader& reader, std::int32_t type)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "agIndex/files/IndexComputation.h"
+#include "files/IndexComputationSteps.h"
 #include "image/BandType.h"
 #include "imageio/TiffReader.h"
 #include "imageio/TiffWriter.h"

@@ -46,7 +46,7 @@ FormulaStatus checkFormulaVariables(const std::vector<std::string>& identifiers,
 {
     TokenQueue queue;
     const auto status = parseFormula(formula, buildFunctionRegistry(), queue);
-    if (!status.ok())
+    if (status.error != FormulaError::None)
         return status;
     for (const auto& token : queue)
         if (token.type == TokenType::Variable &&
@@ -64,7 +64,7 @@ std::vector<std::size_t> usedBandIndices(const std::vector<image::BandInfo>& inf
 {
     const auto map = bandIndexMap(infos);
     TokenQueue queue;
-    if (!parseFormula(formula, buildFunctionRegistry(), queue).ok())
+    if (parseFormula(formula, buildFunctionRegistry(), queue).error != FormulaError::None)
         return {};
     std::set<std::size_t> used;
     for (const auto& token : queue) {
@@ -82,7 +82,7 @@ std::unique_ptr<image::Image<float>> computeCustomIndexImage(const image::ImageB
 {
     const auto map = bandIndexMap(image.bandInfos());
     TokenQueue queue;
-    if (!parseFormula(formula, buildFunctionRegistry(), queue).ok())
+    if (parseFormula(formula, buildFunctionRegistry(), queue).error != FormulaError::None)
         return nullptr;
     bool bound = false;
     if (!image::visitImage(image, [&](const auto& typed) { bound = bindBandVariables(typed, map, queue); }) || !bound)
@@ -97,7 +97,7 @@ std::unique_ptr<image::Image<float>> computeCustomIndexImage(const image::ImageB
     auto result = std::make_unique<image::Image<float>>();
     result->resizeFilled(1, image.rows(), image.cols(), true, 0.0f);
     Eigen::ArrayXXf values;
-    if (!evaluate(queue, buildFunctionRegistry(), mask, values).ok())
+    if (evaluate(queue, buildFunctionRegistry(), mask, values).error != FormulaError::None)
         return nullptr;
     auto& out = result->band(0).pixels;
     if (values.size() != out.size())

@@ -367,9 +367,9 @@ FormulaStatus validateFormula(TokenQueue queue, const FunctionRegistry& registry
 FormulaStatus parseFormula(const std::string& formula, const FunctionRegistry& registry, TokenQueue& queue)
 {
     TokenQueue tokens;
-    if (const auto status = tokenize(formula, functionNames(registry), tokens); !status.ok())
+    if (const auto status = tokenize(formula, functionNames(registry), tokens); status.error != FormulaError::None)
         return status;
-    if (const auto status = buildEvaluationOrder(tokens, registry, queue); !status.ok())
+    if (const auto status = buildEvaluationOrder(tokens, registry, queue); status.error != FormulaError::None)
         return status;
     return validateFormula(queue, registry);
 }

@@ -15,12 +15,12 @@ namespace detail {
 // Plane of a face from the fixed x, y of its vertices and the current heights: unit normal (zero
 // for a degenerate face) and offset n.V0.
 template <typename T>
-void facePlane(const Eigen::Vector3d* const vertices[3], const T& z0, const T& z1, const T& z2, Vector3<T>& normal,
-               T& offset)
+void facePlane(const Eigen::Vector3d* V0, const Eigen::Vector3d* V1, const Eigen::Vector3d* V2, const T& z0, const T& z1,
+               const T& z2, Vector3<T>& normal, T& offset)
 {
-    const Vector3<T> v0(T(vertices[0]->x()), T(vertices[0]->y()), z0);
-    const Vector3<T> v1(T(vertices[1]->x()), T(vertices[1]->y()), z1);
-    const Vector3<T> v2(T(vertices[2]->x()), T(vertices[2]->y()), z2);
+    const Vector3<T> v0(T(V0->x()), T(V0->y()), z0);
+    const Vector3<T> v1(T(V1->x()), T(V1->y()), z1);
+    const Vector3<T> v2(T(V2->x()), T(V2->y()), z2);
     normal = triangleNormal(v0, v1, v2);
     offset = normal.dot(v0);
 }
@@ -38,7 +38,7 @@ Vector3<T> constantVector(const Eigen::Vector3d& v)
 struct PixelError {
     PixelError(double s1, double s2, const Eigen::Vector3d& u1, const Eigen::Vector3d& u2, const Eigen::Vector3d* v0,
                const Eigen::Vector3d* v1, const Eigen::Vector3d* v2)
-        : s1(s1), s2(s2), u1(u1), u2(u2), vertices{v0, v1, v2}
+        : s1(s1), s2(s2), u1(u1), u2(u2), V0(v0), V1(v1), V2(v2)
     {
     }
 
@@ -48,14 +48,16 @@ struct PixelError {
     {
         Vector3<T> normal;
         T offset;
-        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        detail::facePlane(V0, V1, V2, *z0, *z1, *z2, normal, offset);
         return symmetricPixelError<T>(Vector4<T>(q1), Vector3<T>(c1), s1, Vector4<T>(q2), Vector3<T>(c2), s2, normal,
                                       offset, u1, u2, residuals);
     }
 
     double s1, s2;
     Eigen::Vector3d u1, u2;
-    const Eigen::Vector3d* vertices[3];
+    const Eigen::Vector3d* V0;
+    const Eigen::Vector3d* V1;
+    const Eigen::Vector3d* V2;
 };
 
 // PixelError over a face whose three corner heights are one block of its own.
@@ -75,7 +77,7 @@ struct FixedLocationPixelError {
     FixedLocationPixelError(const graph::NodePayload* camera1, const graph::NodePayload* camera2, double s1, double s2,
                             const Eigen::Vector3d& u1, const Eigen::Vector3d& u2, const Eigen::Vector3d* v0,
                             const Eigen::Vector3d* v1, const Eigen::Vector3d* v2)
-        : camera1(camera1), camera2(camera2), s1(s1), s2(s2), u1(u1), u2(u2), vertices{v0, v1, v2}
+        : camera1(camera1), camera2(camera2), s1(s1), s2(s2), u1(u1), u2(u2), V0(v0), V1(v1), V2(v2)
     {
     }
 
@@ -94,7 +96,7 @@ protected:
     {
         Vector3<T> normal;
         T offset;
-        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        detail::facePlane(V0, V1, V2, *z0, *z1, *z2, normal, offset);
         return symmetricPixelError<T>(Vector4<T>(q1), c1, s1, Vector4<T>(q2), c2, s2, normal, offset, u1, u2,
                                       residuals);
     }
@@ -104,7 +106,9 @@ public:
     const graph::NodePayload* camera2;
     double s1, s2;
     Eigen::Vector3d u1, u2;
-    const Eigen::Vector3d* vertices[3];
+    const Eigen::Vector3d* V0;
+    const Eigen::Vector3d* V1;
+    const Eigen::Vector3d* V2;
 };
 
 // Pixel transfer with x and y of the centres from the records and their heights free.
@@ -129,7 +133,7 @@ struct FixedLocationWithFocalLengthPixelError {
                                            const Eigen::Vector2d& p1, const Eigen::Vector2d& p2,
                                            const Eigen::Vector3d* v0, const Eigen::Vector3d* v1,
                                            const Eigen::Vector3d* v2)
-        : camera1(camera1), camera2(camera2), p1(p1), p2(p2), vertices{v0, v1, v2}
+        : camera1(camera1), camera2(camera2), p1(p1), p2(p2), V0(v0), V1(v1), V2(v2)
     {
     }
 
@@ -139,7 +143,7 @@ struct FixedLocationWithFocalLengthPixelError {
     {
         Vector3<T> normal;
         T offset;
-        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        detail::facePlane(V0, V1, V2, *z0, *z1, *z2, normal, offset);
         return symmetricFocalPixelError<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->position), *f1,
                                            Vector4<T>(q2), detail::constantVector<T>(camera2->position), *f2,
                                            normal, offset, p1, p2, residuals);
@@ -154,7 +158,9 @@ struct FixedLocationWithFocalLengthPixelError {
     const graph::NodePayload* camera1;
     const graph::NodePayload* camera2;
     Eigen::Vector2d p1, p2;
-    const Eigen::Vector3d* vertices[3];
+    const Eigen::Vector3d* V0;
+    const Eigen::Vector3d* V1;
+    const Eigen::Vector3d* V2;
 };
 
 // Distance between the two rays' hits on the face (metres), centres from the records and the stored
@@ -163,7 +169,7 @@ struct FixedLocationPlaneError {
     FixedLocationPlaneError(const graph::NodePayload* camera1, const graph::NodePayload* camera2, const Eigen::Vector3d& u1,
                             const Eigen::Vector3d& u2, const Eigen::Vector3d* v0, const Eigen::Vector3d* v1,
                             const Eigen::Vector3d* v2)
-        : camera1(camera1), camera2(camera2), u1(u1), u2(u2), vertices{v0, v1, v2}
+        : camera1(camera1), camera2(camera2), u1(u1), u2(u2), V0(v0), V1(v1), V2(v2)
     {
     }
 
@@ -172,7 +178,7 @@ struct FixedLocationPlaneError {
     {
         Vector3<T> normal;
         T offset;
-        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        detail::facePlane(V0, V1, V2, *z0, *z1, *z2, normal, offset);
         Vector3<T> difference;
         if (!symmetricPlaneError<T>(Vector4<T>(q1), detail::constantVector<T>(camera1->position), Vector4<T>(q2),
                                     detail::constantVector<T>(camera2->position), normal, offset, u1, u2, difference))
@@ -184,7 +190,9 @@ struct FixedLocationPlaneError {
     const graph::NodePayload* camera1;
     const graph::NodePayload* camera2;
     Eigen::Vector3d u1, u2;
-    const Eigen::Vector3d* vertices[3];
+    const Eigen::Vector3d* V0;
+    const Eigen::Vector3d* V1;
+    const Eigen::Vector3d* V2;
 };
 
 // Distance between two fixed world rays' hits on the face; only the vertex heights are free.
@@ -193,8 +201,8 @@ struct FixedPosePlaneError {
     FixedPosePlaneError(const Eigen::Vector3d& c1, const Eigen::Vector3d& c2, const Eigen::Vector4d& q1,
                         const Eigen::Vector4d& q2, const Eigen::Vector3d& u1, const Eigen::Vector3d& u2,
                         const Eigen::Vector3d* v0, const Eigen::Vector3d* v1, const Eigen::Vector3d* v2)
-        : c1(c1), c2(c2), w1(geocamera::rotateByQuaternion(q1, u1)), w2(geocamera::rotateByQuaternion(q2, u2)),
-          vertices{v0, v1, v2}
+        : C1(c1), C2(c2), W1(geocamera::rotateByQuaternion(q1, u1)), W2(geocamera::rotateByQuaternion(q2, u2)),
+          V0(v0), V1(v1), V2(v2)
     {
     }
 
@@ -203,42 +211,44 @@ struct FixedPosePlaneError {
     {
         Vector3<T> normal;
         T offset;
-        detail::facePlane(vertices, *z0, *z1, *z2, normal, offset);
+        detail::facePlane(V0, V1, V2, *z0, *z1, *z2, normal, offset);
         Vector3<T> hit1, hit2;
-        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(c1), detail::constantVector<T>(w1), hit1))
+        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(C1), detail::constantVector<T>(W1), hit1))
             return false;
-        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(c2), detail::constantVector<T>(w2), hit2))
+        if (!rayPlaneIntersection<T>(normal, offset, detail::constantVector<T>(C2), detail::constantVector<T>(W2), hit2))
             return false;
         Eigen::Map<Vector3<T>>{residuals} = hit1 - hit2;
         return true;
     }
 
-    Eigen::Vector3d c1, c2, w1, w2;
-    const Eigen::Vector3d* vertices[3];
+    Eigen::Vector3d C1, C2, W1, W2;
+    const Eigen::Vector3d* V0;
+    const Eigen::Vector3d* V1;
+    const Eigen::Vector3d* V2;
 };
 
 // Priors, added without a loss.
 
 // Holds a face level: w (z0 - z1, z1 - z2, z2 - z0). Blocks: z0, z1, z2.
 struct HorizontalPrior {
-    double weight;
+    double w;
     template <typename T>
     bool operator()(const T* z0, const T* z1, const T* z2, T* residuals) const
     {
-        residuals[0] = weight * (*z0 - *z1);
-        residuals[1] = weight * (*z1 - *z2);
-        residuals[2] = weight * (*z2 - *z0);
+        residuals[0] = w * (*z0 - *z1);
+        residuals[1] = w * (*z1 - *z2);
+        residuals[2] = w * (*z2 - *z0);
         return true;
     }
 };
 
 // HorizontalPrior over one block of three corner heights.
 struct HorizontalPriorDisconnected {
-    double weight;
+    double w;
     template <typename T>
     bool operator()(const T* heights, T* residuals) const
     {
-        return HorizontalPrior{weight}(heights, heights + 1, heights + 2, residuals);
+        return HorizontalPrior{w}(heights, heights + 1, heights + 2, residuals);
     }
 };
 
@@ -251,8 +261,8 @@ constexpr double kHeightPriorScale = 3.0;
 
 // w (prior - centre), per axis. Block: the centre (3).
 struct LocationPrior {
-    Eigen::Vector3d prior;
-    double weight;
+    Eigen::Vector3d P;
+    double w;
     // Each axis's share of the weight; the set-up scales the height by kHeightPriorScale. With one
     // weight for all axes the matches bent a free block into a bowl (edge cameras looking inwards)
     // and the map came out too small; the camera heights hold it level.
@@ -260,19 +270,19 @@ struct LocationPrior {
     template <typename T>
     bool operator()(const T* centre, T* residuals) const
     {
-        for (int k = 0; k < 3; ++k) residuals[k] = weight * axisWeights[k] * (prior[k] - centre[k]);
+        for (int k = 0; k < 3; ++k) residuals[k] = w * axisWeights[k] * (P[k] - centre[k]);
         return true;
     }
 };
 
 // w (prior height - height). Block: the centre's height (1).
 struct ZLocationPrior {
-    double priorHeight;
-    double weight;
+    double zp;
+    double w;
     template <typename T>
     bool operator()(const T* height, T* residuals) const
     {
-        residuals[0] = weight * (priorHeight - *height);
+        residuals[0] = w * (zp - *height);
         return true;
     }
 };

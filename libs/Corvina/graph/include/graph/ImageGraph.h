@@ -68,10 +68,10 @@ struct EdgePayload {
     std::array<std::uint64_t, 2> counters{};
     std::array<std::uint64_t, 2> counterReferences{};
 
-    // Appends the other's pair lists and takes its homography. Mirrored: the other was measured
+    // Appends the other's pair lists and takes its homography. Reversed: the other was measured
     // from the second node to the first, so its pairs are swapped and its homography inverted
     // (and divided by its last element) first.
-    void merge(const EdgePayload& other, bool mirrored);
+    void merge(const EdgePayload& other, bool reversed);
     // A copy of the other when not reversed and this payload holds no pairs yet; a merge otherwise.
     void assign(const EdgePayload& other, bool reversed);
 };

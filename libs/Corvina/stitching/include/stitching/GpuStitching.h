@@ -83,20 +83,21 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
 
 // The DSM pipeline inside a memory budget that shrinks while construction runs out of host or
 // device memory; the last memory error leaves once the budget cannot shrink further.
-std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
-                                                                   const CameraMap& cameras,
-                                                                   const vulkan::GpuCameraSet& cameraSet,
-                                                                   const GpuStitchingSetup& setup,
-                                                                   const std::vector<image::BandInfo>& outputBands);
+std::unique_ptr<vulkan::StitchingPipeline>
+createStitchingPipeline(vulkan::VulkanBase& context, const CameraMap& cameras, const vulkan::GpuCameraSet& cameraSet,
+                        const Tiler& tiler, const GpuStitchingOptions& options, const RadiometryWrapper* radiometry,
+                        std::uint64_t maxThreads, const BlenderParameters& blender,
+                        const std::vector<image::BandInfo>& outputBands, int failureLogLevel,
+                        const std::string& debugTilesPath, bool fillOcclusionHoles);
 // The mesh pipeline: at most 10 attempts with the shrinking budget, then the last attempt's memory
 // error as "Tried to reduce host/gpu memory too many times".
-std::unique_ptr<vulkan::StitchingPipeline> createStitchingPipeline(vulkan::VulkanBase& context,
-                                                                   const CameraMap& cameras,
-                                                                   const vulkan::GpuCameraSet& cameraSet,
-                                                                   const GpuStitchingSetup& setup,
-                                                                   const std::vector<image::BandInfo>& outputBands,
-                                                                   const GpuMeshData& mesh,
-                                                                   const MeshTileCallbackFunc& meshTiles);
+std::unique_ptr<vulkan::StitchingPipeline>
+createStitchingPipeline(vulkan::VulkanBase& context, const CameraMap& cameras, const vulkan::GpuCameraSet& cameraSet,
+                        const Tiler& tiler, const GpuStitchingOptions& options, const RadiometryWrapper* radiometry,
+                        std::uint64_t maxThreads, const BlenderParameters& blender,
+                        const std::vector<image::BandInfo>& outputBands, int failureLogLevel,
+                        const std::string& debugTilesPath, const GpuMeshData& mesh,
+                        const MeshTileCallbackFunc& meshTiles);
 
 // The context of a DSM run: local origin, camera records, pipeline, tiles and camera footprints.
 // Refusals, memory exhaustion and a camera record without camera throw.

@@ -16,26 +16,6 @@
 // threads and return false to cancel; a cancelled or failed run discards its output.
 namespace corv::agIndex {
 
-// The tiler's processor of the built-in indices: one float band of the kind per tile (zero when
-// the tile's bands cannot give it).
-class TileIndexComputer {
-public:
-    TileIndexComputer(std::int32_t type, float scale, std::int64_t sourceHeight, std::int64_t sourceWidth)
-        : type_(type), scale_(scale), height_(sourceHeight), width_(sourceWidth)
-    {
-    }
-
-    image::DimensionsT outputDimensions() const { return {height_, width_}; }
-    imageio::InfoAndImage process(imageio::InfoAndImage&& tile) const;
-    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const { return process(std::move(tile)); }
-
-private:
-    std::int32_t type_;
-    float scale_;
-    std::int64_t height_;
-    std::int64_t width_;
-};
-
 // The built-in index `type` of the source GeoTIFF into a float GeoTIFF at outputPath. False, with
 // nothing created, when the source's bands cannot give it (NDMI also needs a SWIR band between
 // 1500 and 1800 nm); false, with the output discarded, when cancelled or a tile failed. TGI and
@@ -43,15 +23,5 @@ private:
 // the power of two at or above it). Opening and creating errors are thrown (std::runtime_error).
 bool computeIndex(const std::string& outputPath, const std::string& inputPath, std::int32_t type,
                   const std::function<bool(float)>& progress);
-
-// The band-description list of an index output (kept in its XMP). With two or more source
-// descriptions: those of the bands the index reads, each text once, in ascending text order; a
-// band beyond the end of the source's list ends the collection there. With none or one: the
-// source's list unchanged.
-std::vector<std::string> indexBandDescriptions(const std::vector<std::string>& sourceDescriptions,
-                                               const std::vector<std::size_t>& usedBands);
-
-// The whole-file divisor of TGI and MCARI (kUnusedScale for the other kinds).
-float indexScale(imageio::GeoTiffReader& reader, std::int32_t type);
 
 } // namespace corv::agIndex

@@ -65,7 +65,6 @@ struct FormulaStatus {
     FormulaError error = FormulaError::None;
     std::int64_t position = -1;
 
-    bool ok() const { return error == FormulaError::None; }
     friend bool operator==(const FormulaStatus&, const FormulaStatus&) = default;
 };
 
