@@ -451,9 +451,9 @@ void DidarAdarBackend::goToNextState()
 void DidarAdarBackend::setupGridSetupHandler()
 {
     // The selected layer's GeoTIFF until a run has put the trimmed copy in its place.
-    if (m_temporaryLayerId.isNull() || !m_layerImage) {
+    if (m_temporaryLayerId.isNull() || !layerImage) {
         ImageLayer* selected = selectedImageLayer();
-        m_layerImage = selected ? selected->geoTiffImage() : nullptr;
+        layerImage = selected ? selected->geoTiffImage() : nullptr;
     }
     const QString layerPath = layerImagePath();
     corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaries = utils::boundaryGeometries(
@@ -734,7 +734,7 @@ void DidarAdarBackend::visualizeModelInput()
 
 // ---- preparation ----
 
-QString DidarAdarBackend::layerImagePath() const { return m_layerImage ? m_layerImage->sourcePath() : QString(); }
+QString DidarAdarBackend::layerImagePath() const { return layerImage ? layerImage->sourcePath() : QString(); }
 
 bool DidarAdarBackend::isPreparing() const { return m_workflow && m_workflow->isRunning(); }
 
@@ -766,8 +766,8 @@ void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv:
     if (source && open) {
         m_sourceLayerId = source->id();
         prep->source = utils::LayerCopySource::of(*source, *open);
-        if (m_layerImage)
-            prep->source.sourcePath = m_layerImage->sourcePath();
+        if (layerImage)
+            prep->source.sourcePath = layerImage->sourcePath();
         prep->rendering.colorMap = utils::indexColorMapData(*source, true);
         prep->rendering.composite = source->falseColorComposite();
         prep->haveSource = true;
@@ -948,7 +948,7 @@ void DidarAdarBackend::onWorkflowFinished()
         return;
     }
     open->setSelectedLayer(m_temporaryLayerId);
-    m_layerImage = temporary->geoTiffImage();
+    layerImage = temporary->geoTiffImage();
     m_features = prep->features;
     publishCellsWithFeatures();
     switchToState(MagicToolState::SEARCH_TERM);

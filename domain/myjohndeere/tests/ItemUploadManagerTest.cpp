@@ -205,7 +205,7 @@ TEST_F(ItemUploadManagerTest, LineBoundaryAndRefusedPostFail)
     EXPECT_TRUE(log.contains("could not upload boundary. "));
 }
 
-TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrink)
+TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrinkAboveTheMargin)
 {
     struct Case {
         std::int64_t side;
@@ -215,8 +215,8 @@ TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrink)
     };
     for (const Case& c : {Case{6000, 3, 1, 1}, Case{20000, 4, 1, 2}, Case{20000, 4, 2, 4}, Case{20000, 4, 16, 32},
                           Case{30000, 3, 1, 4}, Case{10000, 4, 1, 1},
-                          // within the margin a retry still shrinks the file
-                          Case{6000, 3, 2, 2}, Case{6000, 3, 16, 16}})
+                          // within the margin every attempt is written at full size
+                          Case{6000, 3, 2, 1}, Case{6000, 3, 16, 1}})
         EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::ratioForEstimate(double(c.side) * double(c.side) * c.bytes, c.rescaling), c.factor)
             << c.side << " " << c.bytes << " " << c.rescaling;
     EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::toTifPath("/t/mjd-x/img_abc.png"), "/t/mjd-x/img_abc.tif");
@@ -268,9 +268,9 @@ TEST(MapLayerFiles, BytesPerPixelOfTheOpenedRaster)
         ASSERT_TRUE(image) << c.name;
         EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::bytesPerPixel(*image, true), c.orthomosaicBytes) << c.name;
         EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::bytesPerPixel(*image, false), c.layerBytes) << c.name;
-        // 64 x 48 pixels fit the limit at every attempt's factor
+        // 64 x 48 pixels fit the limit: full size whatever the attempt's rescaling
         EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(image, true, 1), 1.0) << c.name;
-        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(image, false, 4), 4.0) << c.name;
+        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(image, false, 4), 1.0) << c.name;
     }
 }
 

@@ -21,7 +21,7 @@ using sharetest::waitUntil;
 
 namespace cloud::api {
 struct ShareToCloudAPITestAccess {
-    static int runningUploads(const ShareToCloudAPI& api) { return ShareToCloudAPITestAccess::runningUploads(api); }
+    static int runningUploads(const ShareToCloudAPI& api) { return api.runningUploads(); }
 };
 } // namespace cloud::api
 using cloud::api::ShareToCloudAPITestAccess;

@@ -298,7 +298,7 @@ private:
     corv::image::ShaderTextureImageProvider* m_imageProvider = nullptr;
     std::unique_ptr<corv::image::ShaderTextureImageProvider> m_ownProvider;
     enums::MagicToolState m_state = enums::MagicToolState::LAYER_SELECTION;
-    std::shared_ptr<GeoTiffImage> m_layerImage;
+    std::shared_ptr<GeoTiffImage> layerImage;
     std::shared_ptr<const corv::image::GridDefinition> m_gridDefinition;
     std::shared_ptr<corv::image::GridRenderBackend> m_gridRenderBackend;
     std::shared_ptr<corv::didaradar::DidarAdarFeatures> m_features;

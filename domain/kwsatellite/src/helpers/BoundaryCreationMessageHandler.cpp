@@ -27,7 +27,6 @@ BoundaryCreationMessageHandler::BoundaryCreationMessageHandler(BoundaryBackend* 
 BoundaryCreationMessageHandler::~BoundaryCreationMessageHandler()
 {
     QObject::disconnect(m_editStatesConnection);
-    QObject::disconnect(m_editableBoundaryConnection);
 }
 
 void BoundaryCreationMessageHandler::connectToBoundaryBackend()
@@ -36,7 +35,7 @@ void BoundaryCreationMessageHandler::connectToBoundaryBackend()
         return;
     m_editStatesConnection = connect(m_boundaryBackend, &BoundaryBackend::editStatesChanged, this,
                                      &BoundaryCreationMessageHandler::onEditStatesChanged);
-    m_editableBoundaryConnection = connect(m_boundaryBackend, &BoundaryBackend::editableBoundaryChanged, this, [this] {
+    connect(m_boundaryBackend, &BoundaryBackend::editableBoundaryChanged, this, [this] {
         if (m_boundaryBackend && m_boundaryBackend->editableBoundary() == nullptr)
             emit validationStatusChanged(statusMessage::Code::NONE);
     });
@@ -45,7 +44,6 @@ void BoundaryCreationMessageHandler::connectToBoundaryBackend()
 void BoundaryCreationMessageHandler::disconnectFromBoundaryBackend()
 {
     QObject::disconnect(m_editStatesConnection);
-    QObject::disconnect(m_editableBoundaryConnection);
     if (EditableGeometryItem* item = editableGeometry(m_boundaryBackend))
         item->setAreaSizeValidator({});
 }

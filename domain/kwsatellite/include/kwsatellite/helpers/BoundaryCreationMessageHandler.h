@@ -38,7 +38,6 @@ private:
 
     QPointer<BoundaryBackend> m_boundaryBackend;
     QMetaObject::Connection m_editStatesConnection;
-    QMetaObject::Connection m_editableBoundaryConnection;
     std::unique_ptr<SatelliteGeometryValidator> m_validator;
 };
 

@@ -300,10 +300,11 @@ TEST_F(MyJohnDeereControllerTest, PrescriptionListLeavesOutEmptyOperationLayers)
     OperationLayer* sprayed = addOperation("my_ops_layer", true);
 
     {
-        // Without a chosen field nothing is made.
+        // Without a chosen client, farm and field the entry is made with their names empty.
         MyJohnDeereController signedOut;
         signedOut.setUploadItemByDataType(UploadDataType::PRESCRIPTION);
-        EXPECT_EQ(signedOut.uploadPrescriptionItem(), nullptr);
+        ASSERT_NE(signedOut.uploadPrescriptionItem(), nullptr);
+        EXPECT_TRUE(signedOut.uploadPrescriptionItem()->shapefileName().startsWith(QStringLiteral("__")));
         EXPECT_EQ(signedOut.layerToUpload(), nullptr);
     }
     MyJohnDeereController controller;

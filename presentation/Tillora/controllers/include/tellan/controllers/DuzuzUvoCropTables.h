@@ -30,10 +30,10 @@ struct DuzuzUvoCropTables {
     // Copies of the framed lists; empty for keys that are not in the tables.
     Options cropsFor(const QString& cropType) const;
     Options growthStagesFor(const QString& cropType, const QString& crop) const;
-    // The list between "Select..." and the level's "Other" and "Don't know" rows.
-    Options addFixedOptions(const Options& list, const Option& other) const;
 
 private:
+    // The list between "Select..." and the level's "Other" and "Don't know" rows.
+    Options addFixedOptions(const Options& list, const Option& other) const;
     Option select;
     Option dontKnow;
 };
