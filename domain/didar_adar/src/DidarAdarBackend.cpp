@@ -944,7 +944,6 @@ void DidarAdarBackend::onWorkflowFinished()
         // Only a run that left no layer in the project takes its files with it.
         if (m_temporaryLayerId.isNull())
             utils::deleteTrimmedFiles(prep->path, prep->annotationCopy);
-        emit preparationFinished(false);
         return;
     }
     open->setSelectedLayer(m_temporaryLayerId);
