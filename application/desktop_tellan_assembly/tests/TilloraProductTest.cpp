@@ -28,7 +28,7 @@ TEST(TilloraProduct, NamesSuffixesAndServiceWords)
     EXPECT_EQ(product.projectFileSuffix(), ".kwf");
     EXPECT_EQ(product.projectsIOFileSuffix(), "kwz");
     // The latest-release path, the account requests' "flow" and the version header.
-    EXPECT_EQ(product.cloudProductName(), "tillora");
+    EXPECT_EQ(product.cloudProductKey(), "tillora");
     EXPECT_EQ(product.accountFlowName(), "tellan");
     // The same two under the names the cloud client uses.
     EXPECT_EQ(product.cloudProductName(), "tillora");

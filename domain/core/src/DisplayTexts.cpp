@@ -90,7 +90,7 @@ QString indexName(std::int32_t indexType)
 QStringList bandNames(const std::vector<corv::image::BandInfo>& bands)
 {
     QStringList names;
-    for (const std::string& name : corv::image::uniqueBandNames(bands, false))
+    for (const std::string& name : corv::image::bandDisplayNames(bands, false))
         names << QString::fromUtf8(name.c_str());
     return names;
 }

@@ -116,7 +116,7 @@ void OverviewsGenerator::checkOverviewsSufficientDiskSpace(GeoTiffImage* image, 
     if (probe) {
         std::tie(enough, available) = probe(image->fileSizeBytes());
     } else {
-        const auto check = LowDiskSpaceChecker::checkForOverviews(image->fileSizeBytes());
+        const auto check = LowDiskSpaceChecker::checkOverviewsSpace(image->fileSizeBytes());
         enough = check.enough;
         available = check.bytesAvailable;
     }

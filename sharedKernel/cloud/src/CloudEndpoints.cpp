@@ -37,7 +37,7 @@ QString latestProductReleaseUrl()
 {
     const Product* product = Product::instance();
     return cloudHost() + QStringLiteral("/rest/releases/v4/product_release/%1/latest/")
-                             .arg(product ? product->cloudProductName() : QString());
+                             .arg(product ? product->cloudProductKey() : QString());
 }
 QString analyticsBulkUrl() { return cloudHost() + QStringLiteral("/events_proxy/api/v3/mp-bulk/"); }
 QString organizationsUrl() { return cloudHost() + QStringLiteral("/accounts/api/v3/organizations/"); }

@@ -22,4 +22,8 @@ public:
     static DiskSpaceCheckResult checkForIndexGeneration(qint64 imageBytes);
     static DiskSpaceCheckResult checkForOverviews(qint64 imageBytes);
     static DiskSpaceCheckResult checkForTrim(qint64 layerBytes);
+    // The names the processing, index and layer-import code call the checks above by.
+    static DiskSpaceCheckResult checkForImageProcessing(qint64 inputBytes) { return checkForProcessing(inputBytes); }
+    static DiskSpaceCheckResult checkForIndices(qint64 imageBytes) { return checkForIndexGeneration(imageBytes); }
+    static DiskSpaceCheckResult checkOverviewsSpace(qint64 imageBytes) { return checkForOverviews(imageBytes); }
 };

@@ -11,9 +11,6 @@
 namespace corv::image {
 namespace {
 
-// Narrow-band limit: a FWHM in (0, 40] nm turns Red, Green and Blue into their narrow variants.
-constexpr double narrowBandMaxFwhm = 40.0;
-
 struct NameRow {
     const char* name;
     BandType type;

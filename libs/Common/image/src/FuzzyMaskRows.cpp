@@ -51,6 +51,7 @@ FuzzyMaskBufferRange append(const PLRows& mask, const Offsets& o, FuzzyMaskStora
         throw std::runtime_error("PLRows::addToBuffer too many rows: " + std::to_string(mask.rowCount));
     if (buffer.cols.size() != buffer.vals.size())
         throw std::logic_error("violated invariant buffer.cols.size() == buffer.vals.size()");
+    // Fault mended: a malformed buffer or mask would be read past its tables; refused, the buffer untouched.
     if (buffer.rowOffsets.empty())
         throw std::logic_error("violated invariant buffer.rowOffsets is not empty");
     const auto rowCount = static_cast<std::size_t>(mask.rowCount < 0 ? 0 : mask.rowCount);

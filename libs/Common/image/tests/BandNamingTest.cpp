@@ -44,7 +44,7 @@ TEST(BandNamingTest, NarrowBands)
     EXPECT_EQ(bandTypeFromName("Red", 668, 41), B::Red);
     EXPECT_EQ(bandTypeFromName("Red", 668, 0), B::Red);
     EXPECT_EQ(bandTypeFromName("NIR", 840, 20), B::Nir);
-    EXPECT_EQ(bandTypeFromName("green", 560, 27), B::GreenNarrow);
+    EXPECT_EQ(bandTypeFromNameAndWidth("green", 560, 27), B::GreenNarrow);
     EXPECT_EQ(bandTypeFromName("Blue", 475, 20), B::BlueNarrow);
 }
 
@@ -107,7 +107,7 @@ TEST(BandNamingTest, BandKeys)
     EXPECT_EQ(bandKey({B::RedEdge, 717, 12, ""}), "nm_717_12");
     EXPECT_EQ(bandKey({B::Custom, 0, 0, "Band A"}), "Band A");
     EXPECT_EQ(bandKey({B::Custom, 0, 0, ""}), "Custom");
-    EXPECT_EQ(bandKey({B::Nir, 0, 0, "x"}), "NIR");
+    EXPECT_EQ(bandIdentity({B::Nir, 0, 0, "x"}), "NIR");
 }
 
 TEST(BandNamingTest, NormalizedNamesAndPrefixes)
@@ -135,10 +135,10 @@ TEST(BandNamingTest, UniqueNames)
     EXPECT_EQ(uniqueBandNames({{B::Red}, {B::RedEdge}}, false), (std::vector<std::string>{"Red", "Red edge"}));
     EXPECT_EQ(uniqueBandNames({{B::Red}, {B::Green}, {B::Blue}, {B::Alpha}}, false),
               (std::vector<std::string>{"Red", "Green", "Blue", "Alpha"}));
-    EXPECT_EQ(uniqueBandNames({{B::Red}, {B::RedNarrow, 668, 14}, {B::Nir}}, true),
+    EXPECT_EQ(bandNames({{B::Red}, {B::RedNarrow, 668, 14}, {B::Nir}}, true),
               (std::vector<std::string>{"red_0", "red_668", "nir"}));
     // "Band 1720" does not contain 720 as a number of its own.
-    EXPECT_EQ(uniqueBandNames({{B::Custom, 720, 0, "Band 1720"}, {B::Custom, 840, 0, "Band"}}, false),
+    EXPECT_EQ(bandDisplayNames({{B::Custom, 720, 0, "Band 1720"}, {B::Custom, 840, 0, "Band"}}, false),
               (std::vector<std::string>{"Band 1720-720", "Band-840"}));
 }
 

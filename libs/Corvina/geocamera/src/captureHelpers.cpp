@@ -26,7 +26,7 @@ std::vector<image::BandInfo> bandsOfCameraImage(const CaptureImage& captureImage
         const int32_t wavelength = band.centralWaveLength.value_or(0);
         const int32_t width = band.width.value_or(0);
         const std::string name = band.name.value_or("");
-        out.emplace_back(image::bandTypeFromName(name, wavelength, width), wavelength, width, name);
+        out.emplace_back(image::bandTypeFromNameAndWidth(name, wavelength, width), wavelength, width, name);
     }
     if (out.size() == 3 && !anySet) {
         out[0].type = image::BandType::Red;

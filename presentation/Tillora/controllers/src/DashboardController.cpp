@@ -191,7 +191,7 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards() co
     };
     // The support assistant speaks the interface language the localization service has chosen.
     const QVariant language = m_localization ? m_localization->property("language") : QVariant();
-    const QString chat = product ? product->supportChatUrl(static_cast<localization::Language>(
+    const QString chat = product ? product->chatbotUrl(static_cast<localization::Language>(
                                        language.isValid() ? language.toInt() : 0)).toString()
                                  : QString();
     const QString community = https(product ? product->communityUrl().toString() : QString());

@@ -205,9 +205,11 @@ public:
     // The names other parts of the program know some of these getters by; they answer the same.
     QString fullVersion() const { return versionString(); }
     QString cloudProductCode() const { return cloudProductName(); }
+    QString cloudProductKey() const { return cloudProductName(); }
     QString productFlowName() const { return accountFlowName(); }
     QUrl helpArticleUrl(const QString& article) const { return supportArticleUrl(article); }
     QUrl supportAssistantUrl(localization::Language language) const { return supportChatUrl(language); }
+    QUrl chatbotUrl(localization::Language language) const { return supportChatUrl(language); }
     QUrl processingFailedLearnMoreUrl() const { return stitchingErrorLearnMoreUrl(); }
     QUrl processingFailedHelpUrl() const { return stitchingErrorLearnMoreUrl(); }
     QUrl tooManyPolygonsHelpUrl() const { return tooManyPolygonsLearnMoreUrl(); }

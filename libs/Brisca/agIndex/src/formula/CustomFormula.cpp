@@ -12,7 +12,7 @@ namespace corv::agIndex {
 
 std::vector<std::string> bandVariableNames(const std::vector<image::BandInfo>& infos)
 {
-    const auto names = image::uniqueBandNames(infos, true);
+    const auto names = image::bandNames(infos, true);
     std::vector<std::string> variables;
     for (std::size_t i = 0; i < infos.size() && i < names.size(); ++i)
         if (infos[i].type != image::BandType::Alpha)
@@ -22,7 +22,7 @@ std::vector<std::string> bandVariableNames(const std::vector<image::BandInfo>& i
 
 BandNameMap bandIndexMap(const std::vector<image::BandInfo>& infos)
 {
-    const auto names = image::uniqueBandNames(infos, true);
+    const auto names = image::bandNames(infos, true);
     BandNameMap map;
     for (std::size_t i = 0; i < infos.size() && i < names.size(); ++i)
         if (infos[i].type != image::BandType::Alpha)

@@ -8,11 +8,19 @@
 
 namespace corv::image {
 
+// Narrow-band limit: a FWHM in (0, 40] nm turns Red, Green and Blue into their narrow variants.
+constexpr double narrowBandMaxFwhm = 40.0;
+
 // The type named by the text (compared in full, ASCII case folded); otherwise Custom when the
 // wavelength is positive, else Unknown.
 BandType bandTypeFromName(const std::string& name, double centralWavelength);
 // The same, then the narrow-band rule with the FWHM.
 BandType bandTypeFromName(const std::string& name, double centralWavelength, double fwhm);
+// The name the camera set-up calls the three-argument form by.
+inline BandType bandTypeFromNameAndWidth(const std::string& name, double centralWavelength, double fwhm)
+{
+    return bandTypeFromName(name, centralWavelength, fwhm);
+}
 
 // One record per name; missing wavelength entries are 0, surplus ones are ignored.
 std::vector<BandInfo> bandInfosFromLists(const std::vector<std::string>& names,
@@ -48,6 +56,8 @@ void writeBandInfosToMetadata(const std::vector<BandInfo>& infos, const std::vec
 
 // "nm_<wavelength>_<fwhm>" when the wavelength is known, else the Custom name, else the type name.
 std::string bandKey(const BandInfo& info);
+// The name the pipeline's rig grouping calls bandKey by.
+inline std::string bandIdentity(const BandInfo& info) { return bandKey(info); }
 
 // Lower case, "red edge" -> "rededge" and "thermal ir" -> "thermal" at the start, every other
 // character than a-z, 0-9 and "_" -> "_", runs of "_" collapsed.
@@ -58,5 +68,14 @@ std::string bandNamePrefix(const std::string& name);
 // Display names made distinct by wavelength, then FWHM, where their prefixes clash; normalised
 // on request (the variable names of index formulas). Duplicates can remain.
 std::vector<std::string> uniqueBandNames(const std::vector<BandInfo>& infos, bool normalize);
+// The names the index formulas and the display texts call uniqueBandNames by.
+inline std::vector<std::string> bandNames(const std::vector<BandInfo>& infos, bool normalize)
+{
+    return uniqueBandNames(infos, normalize);
+}
+inline std::vector<std::string> bandDisplayNames(const std::vector<BandInfo>& infos, bool normalize)
+{
+    return uniqueBandNames(infos, normalize);
+}
 
 } // namespace corv::image

@@ -19,7 +19,7 @@ std::unordered_map<uint64_t, uint64_t> groupRigs(const std::map<uint64_t, rig::R
     for (const auto& [id, rig] : rigs)
     {
         Key key;
-        for (const image::BandInfo& band : rig.bands()) key.first.push_back(image::bandKey(band));
+        for (const image::BandInfo& band : rig.bands()) key.first.push_back(image::bandIdentity(band));
         std::sort(key.first.begin(), key.first.end());
         for (uint64_t j = 0; j < rig.cameras().size(); ++j)
             key.second.push_back(checkedAt(correctionTypes, geocamera::RigCameraId{id, j}));

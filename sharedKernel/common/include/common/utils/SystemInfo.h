@@ -38,6 +38,7 @@ GraphicsCardInfo graphicsCardInfo();
 QString graphicsCardDescription(const GraphicsCardInfo& info);
 // True for a driver on the list of drivers known to misbehave (exact, case-sensitive match).
 bool isOutdatedGraphicsDriver(const GraphicsCardInfo& info);
+inline bool isUnsupportedGraphicsDriver(const GraphicsCardInfo& info) { return isOutdatedGraphicsDriver(info); }
 
 QString cpuArchitecture();
 QLocale::Language systemLanguage();
