@@ -15,6 +15,14 @@
 
 using namespace corv::pipeline;
 
+// Which way a matcher runs, for the benchmark: on the GPU or on the CPU.
+namespace corv::pipeline {
+struct FeatureMatcherProbe {
+    static bool usesGpu(const FeatureMatcher& matcher) { return matcher.usesGpu(); }
+    static bool usesGpu(const ThreadMatcher& matcher) { return matcher.usesGpu(); }
+};
+} // namespace corv::pipeline
+
 namespace {
 
 constexpr std::size_t kFeatures = 3500;
@@ -68,7 +76,7 @@ void BM_ThreadMatcherLavapipe(benchmark::State& state)
         throw std::runtime_error("no CPU Vulkan device");
     });
     auto thread = matcher.makeThreadMatcher(kFeatures);
-    if (!thread.usesGpu()) {
+    if (!FeatureMatcherProbe::usesGpu(thread)) {
         state.SkipWithError("no software Vulkan device");
         return;
     }

@@ -124,6 +124,8 @@ public:
             issue.details = text(failure.details);
             scan.importFailures.push_back(std::move(issue));
         }
+        for (const auto& entry : report.correctionTypeCompatibility)
+            scan.correctionTypeInconsistencies.append(text(entry.correctionType));
         for (const std::string& serial : report.missingThermalCalibrationSerials)
             scan.sequoiaSerialsMissingThermalFile.append(text(serial));
         scan.rigRelativesAvailable = report.hasRigImages;

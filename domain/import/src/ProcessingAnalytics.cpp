@@ -135,7 +135,7 @@ void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summ
          {P::CAMERA_RIG, report.isRig}, {P::CAMERA_BANDS, bands},
          {P::DATE_OF_CAPTURE, summary.acquisitionStart()},
          {P::DATE_OF_SCAN, QDateTime::currentDateTimeUtc()}, {P::RADIOMETRY_AVAILABLE, radiometryAvailable},
-         {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, !report.correctionTypesInconsistent},
+         {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, report.correctionTypeInconsistencies.isEmpty()},
          {P::DATASET_SIZE, double(summary.storageSize()) / 1048576.0},
          {P::NUMBER_OF_IMAGES_IN_DATASET, summary.imageCount()},
          {P::IMAGES_WITH_NO_GPS_DATA, int(report.capturesWithoutGps.size())}, {P::IMAGE_COUNT_PER_MINUTE, perMinute},
@@ -149,7 +149,7 @@ void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summ
     MixpanelEventsHelper::updateEventProperties(
         MixpanelEventType::IMPORTED_IMAGES_SCANNED,
         {{P::CAMERA_EXIF_NAME, models}, {P::CAMERA_SUPPORTED, supported}, {P::CAMERA_PARAMETER_SOURCE, sources},
-         {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, !report.correctionTypesInconsistent}, {P::CAMERA_EXIF_ID, ids}});
+         {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, report.correctionTypeInconsistencies.isEmpty()}, {P::CAMERA_EXIF_ID, ids}});
     MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED);
 }
 

@@ -436,7 +436,7 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
     const bool first = !m_datasetReport.has_value();
     if (first && m_processingSettings) {
         m_processingSettings->setEnableAlgorithmicRigRelativesCorrection(report.rigRelativesAvailable);
-        m_processingSettings->setEnableRadiometry(report.radiometryPossible && !report.correctionTypesInconsistent);
+        m_processingSettings->setEnableRadiometry(report.radiometryPossible && report.correctionTypeInconsistencies.isEmpty());
         m_processingSettings->setEnableGPU(report.gpuAllowed);
     }
     m_datasetReport = report;
@@ -469,7 +469,7 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
                                   report.radiometryPossible, estimatedProcessingTime(), estimatedOutputSize());
     if (first && !Product::isDornal() && importedDataHasError() == false && m_showProcessingSettingsOnFirstReport)
         emit showProcessingSettings();
-    if (report.correctionTypesInconsistent)
+    if (!report.correctionTypeInconsistencies.isEmpty())
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::INCONSISTENT_CORRECTION_TYPE);
     m_unsuportedCamerasDetected = import::checks::hasUnsupportedCameras(report);
     emit unsuportedCamerasDetectedChanged();

@@ -944,6 +944,34 @@ TEST_F(ScanBackend, AFolderWithoutNewImagesNamesTheAllowedSuffixes)
     EXPECT_EQ(completed.count(), 1);
 }
 
+// Correction types that disagree keep radiometry off in the first settings and are warned about.
+TEST_F(ScanBackend, InconsistentCorrectionTypesKeepRadiometryOffAndWarn)
+{
+    for (const bool inconsistent : {false, true}) {
+        SCOPED_TRACE(inconsistent);
+        QTemporaryDir root;
+        touch(root.filePath("a.tif"));
+        auto record = useScriptedPipeline([inconsistent](ScriptedPipeline& p) {
+            p.report.radiometryPossible = true;
+            if (inconsistent)
+                p.report.correctionTypeInconsistencies = {"none", "sky_sensor_without_angle"};
+        });
+        std::vector<notification::Code> codes;
+        const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                                 [&](NotificationDataPtr n) { if (n) codes.push_back(n->code); });
+        ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
+        QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
+        backend.importImages({QUrl::fromLocalFile(root.path())}, 0, {});
+        ASSERT_TRUE(completed.wait(5000));
+        QCoreApplication::processEvents();
+        QObject::disconnect(connection);
+        ASSERT_NE(backend.processingSettings(), nullptr);
+        EXPECT_EQ(backend.processingSettings()->enableRadiometry(), !inconsistent);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), notification::Code::INCONSISTENT_CORRECTION_TYPE),
+                  inconsistent ? 1 : 0);
+    }
+}
+
 // The detection outcome and the options' capabilities come from the held report: nothing
 // without one, no detection without radiometry, and values outside the table read as none.
 TEST_F(ScanBackend, DetectionTypeAndCapabilitiesFollowTheHeldReport)

@@ -97,7 +97,8 @@ struct ScanReport {
     bool radiometryPossible = false;
     bool weatherSelectable = false;
     bool panSharpeningPossible = false;
-    bool correctionTypesInconsistent = false;
+    // The radiometric correction types that disagree with the others; empty when they agree.
+    QStringList correctionTypeInconsistencies;
     int reflectanceTargetDetection = 0;
 
     int validCaptureCount() const;

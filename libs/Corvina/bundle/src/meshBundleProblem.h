@@ -26,6 +26,71 @@
 
 namespace corv::bundle {
 
+// Only the problem set-up creates the priors.
+namespace {
+
+// Priors, added without a loss.
+
+// Holds a face level: w (z0 - z1, z1 - z2, z2 - z0). Blocks: z0, z1, z2.
+struct HorizontalPrior {
+    double w;
+    template <typename T>
+    bool operator()(const T* z0, const T* z1, const T* z2, T* residuals) const
+    {
+        residuals[0] = w * (*z0 - *z1);
+        residuals[1] = w * (*z1 - *z2);
+        residuals[2] = w * (*z2 - *z0);
+        return true;
+    }
+};
+
+// HorizontalPrior over one block of three corner heights.
+struct HorizontalPriorDisconnected {
+    double w;
+    template <typename T>
+    bool operator()(const T* heights, T* residuals) const
+    {
+        return HorizontalPrior{w}(heights, heights + 1, heights + 2, residuals);
+    }
+};
+
+// The camera heights' share of the location prior weight: a multiple of the horizontal one. The
+// matches leave a block free to bend (a lens the model does not describe exactly, flight lines
+// tilting against each other); the bend shows in the camera heights, so the flight's altitudes must
+// hold them level, while the horizontal priors only pull each camera towards its GPS fix. Much
+// firmer than this and the edge cameras of a small block keep too few inliers to stay enabled.
+constexpr double kHeightPriorScale = 3.0;
+
+// w (prior - centre), per axis. Block: the centre (3).
+struct LocationPrior {
+    Eigen::Vector3d P;
+    double w;
+    // Each axis's share of the weight; the set-up scales the height by kHeightPriorScale. With one
+    // weight for all axes the matches bent a free block into a bowl (edge cameras looking inwards)
+    // and the map came out too small; the camera heights hold it level.
+    Eigen::Vector3d axisWeights = Eigen::Vector3d::Ones();
+    template <typename T>
+    bool operator()(const T* centre, T* residuals) const
+    {
+        for (int k = 0; k < 3; ++k) residuals[k] = w * axisWeights[k] * (P[k] - centre[k]);
+        return true;
+    }
+};
+
+// w (prior height - height). Block: the centre's height (1).
+struct ZLocationPrior {
+    double zp;
+    double w;
+    template <typename T>
+    bool operator()(const T* height, T* residuals) const
+    {
+        residuals[0] = w * (zp - *height);
+        return true;
+    }
+};
+
+} // namespace
+
 using FixedCameraSet = std::set<std::uint64_t>;
 
 namespace detail {

@@ -1,6 +1,6 @@
 #include "bundle/transformCameraParameters.h"
 
-#include "cameraProjectionCost.h"
+#include "transformCameraParameters.h"
 #include "problemOptions.h"
 #include "bundle/SwitchableLoss.h"
 #include "cameralens/conversion.h"

@@ -1,4 +1,4 @@
-#include "../src/cameraProjectionCost.h"
+#include "../src/transformCameraParameters.h"
 
 #include <ceres/autodiff_cost_function.h>
 #include <ceres/numeric_diff_cost_function.h>

@@ -1,4 +1,5 @@
 #include "bundle/meshBundleFunctors.h"
+#include "../src/meshBundleProblem.h"
 
 #include <Eigen/Geometry>
 #include <ceres/autodiff_cost_function.h>

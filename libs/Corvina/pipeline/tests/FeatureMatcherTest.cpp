@@ -1,6 +1,8 @@
 #include "pipeline/FeatureMatcher.h"
 #include "pipeline/NeighbourSearch.h"
 
+#include "FeatureMatcherProbe.h"
+
 // The software-device set-up of the Vulkan engine's own tests (lavapipe pinned, private runtime folder).
 #include "../../corvvulkan/tests/VulkanTestSupport.h"
 #include "../../stitching/tests/LogCapture.h"
@@ -19,6 +21,7 @@
 #include <random>
 
 using namespace corv::pipeline;
+
 using corv::features::Feature;
 
 namespace {
@@ -110,7 +113,7 @@ std::size_t cpuDevice(const std::vector<vk::PhysicalDevice>& devices)
     CORVVULKAN_REQUIRE_CONTEXT(probe_##var);                                                   \
     probe_##var.reset();                                                                       \
     FeatureMatcher var(cpuDevice);                                                             \
-    if (!var.usesGpu()) GTEST_SKIP() << "the software Vulkan device cannot match"
+    if (!FeatureMatcherProbe::usesGpu(var)) GTEST_SKIP() << "the software Vulkan device cannot match"
 
 } // namespace
 
@@ -169,10 +172,10 @@ TEST(FeatureMatcherSetup, NoUsableDeviceMeansCpuMatching)
     FeatureMatcher matcher([](const std::vector<vk::PhysicalDevice>&) -> std::size_t {
         throw std::runtime_error("Could not find suitable physical device!");
     });
-    EXPECT_FALSE(matcher.usesGpu());
+    EXPECT_FALSE(FeatureMatcherProbe::usesGpu(matcher));
     EXPECT_NE(log.text().find("Using CPU feature matching ("), std::string::npos) << log.text();
     auto thread = matcher.makeThreadMatcher(3500);
-    EXPECT_FALSE(thread.usesGpu());
+    EXPECT_FALSE(FeatureMatcherProbe::usesGpu(thread));
     const auto first = randomFeatures(50, 4), second = plantedSecond(first, 80, 5);
     const auto got = thread.match(first, second, 0.75);
     const auto cpu = ThreadMatcher().match(first, second, 0.75);
@@ -184,7 +187,7 @@ TEST(FeatureMatcherSetup, NoUsableDeviceMeansCpuMatching)
     LogCapture standardLog(corv::log::Notice);
     FeatureMatcher standard;
     const auto text = standardLog.text();
-    EXPECT_NE(text.find(standard.usesGpu() ? "Using GPU feature matching" : "Using CPU feature matching ("),
+    EXPECT_NE(text.find(FeatureMatcherProbe::usesGpu(standard) ? "Using GPU feature matching" : "Using CPU feature matching ("),
               std::string::npos)
         << text;
 }
@@ -195,7 +198,7 @@ TEST(FeatureMatcherGpu, EqualsCpuUpToTies)
     REQUIRE_SOFTWARE_MATCHER(matcher);
     EXPECT_NE(log.text().find("Using GPU feature matching"), std::string::npos);
     auto thread = matcher.makeThreadMatcher(800);
-    ASSERT_TRUE(thread.usesGpu());
+    ASSERT_TRUE(FeatureMatcherProbe::usesGpu(thread));
     auto first = randomFeatures(203, 21); // not a multiple of the work-group width
     auto second = plantedSecond(first, 640, 22);
     second[1] = first[150];
@@ -212,7 +215,7 @@ TEST(FeatureMatcherGpu, EqualsCpuUpToTies)
     }
     EXPECT_TRUE(thread.match({}, second, 0.75).empty());
     EXPECT_TRUE(thread.match(first, {second[0]}, 0.75).empty());
-    EXPECT_TRUE(thread.usesGpu());
+    EXPECT_TRUE(FeatureMatcherProbe::usesGpu(thread));
 }
 
 // One thread matcher given a list over its capacity drops to the CPU for that call and later
@@ -222,7 +225,7 @@ TEST(FeatureMatcherGpu, FallbackIsPerThreadMatcher)
     REQUIRE_SOFTWARE_MATCHER(matcher);
     auto small = matcher.makeThreadMatcher(100);
     auto large = matcher.makeThreadMatcher(1000);
-    ASSERT_TRUE(small.usesGpu() && large.usesGpu());
+    ASSERT_TRUE(FeatureMatcherProbe::usesGpu(small) && FeatureMatcherProbe::usesGpu(large));
     const auto first = randomFeatures(500, 31), second = plantedSecond(first, 600, 32);
     const auto cpu = ThreadMatcher().match(first, second, 0.75);
     {
@@ -233,14 +236,14 @@ TEST(FeatureMatcherGpu, FallbackIsPerThreadMatcher)
                   std::string::npos)
             << log.text();
     }
-    EXPECT_FALSE(small.usesGpu());
+    EXPECT_FALSE(FeatureMatcherProbe::usesGpu(small));
     {
         LogCapture log(corv::log::Warning);
         expectSameUpToTies(small.match(first, second, 0.75), cpu, first, second);
         expectSameUpToTies(large.match(first, second, 0.75), cpu, first, second);
         EXPECT_EQ(log.text(), ""); // no second fallback, and the large one had nothing to report
     }
-    EXPECT_TRUE(large.usesGpu());
+    EXPECT_TRUE(FeatureMatcherProbe::usesGpu(large));
 }
 
 TEST(FeatureMatcherGpu, ThreadMatchersRunConcurrently)
@@ -260,7 +263,7 @@ TEST(FeatureMatcherGpu, ThreadMatchersRunConcurrently)
     for (auto& r : runs)
         r.get();
     for (const auto& t : threads)
-        EXPECT_TRUE(t.usesGpu());
+        EXPECT_TRUE(FeatureMatcherProbe::usesGpu(t));
 }
 
 // Two overlapping photos of the beach flight: the GPU path equals the CPU path, and both accept
@@ -281,7 +284,7 @@ TEST(FeatureMatcherGpu, RealPhotosBesideOpenCv)
     }
     auto thread = matcher.makeThreadMatcher(3500);
     const auto gpu = thread.match(features[0], features[1], 0.75);
-    ASSERT_TRUE(thread.usesGpu());
+    ASSERT_TRUE(FeatureMatcherProbe::usesGpu(thread));
     const auto cpu = ThreadMatcher().match(features[0], features[1], 0.75);
     expectSameUpToTies(gpu, cpu, features[0], features[1]);
     const auto theirs = openCvMatches(features[0], features[1], 0.75f);
@@ -300,7 +303,7 @@ TEST(FeatureMatcherGpu, RealPhotosBesideOpenCv)
     PairRelation viaGpu, viaCpu;
     ASSERT_TRUE(estimatePairRelation(thread, a, b, viaGpu));
     ASSERT_TRUE(estimatePairRelation(cpu, a, b, viaCpu));
-    EXPECT_TRUE(thread.usesGpu());
+    EXPECT_TRUE(FeatureMatcherProbe::usesGpu(thread));
     EXPECT_EQ(viaGpu.matches.size(), cpu.size());
     EXPECT_GT(viaCpu.inlierMatches.size(), 300u);
     EXPECT_NEAR(double(viaGpu.inlierMatches.size()), double(viaCpu.inlierMatches.size()),

@@ -1,6 +1,8 @@
 #include "GraphBuilderImplTestAccess.h"
 #include "pipeline/GraphBuilderImpl.h"
 
+#include "FeatureMatcherProbe.h"
+
 // The software-device set-up of the Vulkan engine's own tests (lavapipe pinned, private runtime folder).
 #include "../../corvvulkan/tests/VulkanTestSupport.h"
 
@@ -43,7 +45,7 @@ TEST(GraphBuilderGpu, SoftwareDevicePassEqualsTheCpuPass)
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     CORVVULKAN_REQUIRE_CONTEXT(probe);
     probe.reset();
-    if (!FeatureMatcher(softwareDevice).usesGpu())
+    if (!FeatureMatcherProbe::usesGpu(FeatureMatcher(softwareDevice)))
         GTEST_SKIP() << "the software Vulkan device cannot match";
     std::vector<std::string> photos;
     for (int i = 24; i < 30; ++i)

@@ -46,9 +46,12 @@ public:
     // drops the GPU matcher for good and answers this call on the CPU.
     std::vector<Match> match(const std::vector<features::Feature>& first, const std::vector<features::Feature>& second,
                              double ratio);
-    bool usesGpu() const { return static_cast<bool>(gpu_); }
 
 private:
+    // The checks and the benchmark ask which way the matching runs.
+    friend struct FeatureMatcherProbe;
+    bool usesGpu() const { return static_cast<bool>(gpu_); }
+
     std::shared_ptr<vulkan::stand_alone::detail::FeatureMatcherDispatcher> gpu_;
 };
 
@@ -71,9 +74,11 @@ public:
 
     // capacity: the largest number of features per image the thread matcher will be given.
     ThreadMatcher makeThreadMatcher(std::uint64_t capacity);
-    bool usesGpu() const { return static_cast<bool>(gpu_); }
 
 private:
+    friend struct FeatureMatcherProbe;
+    bool usesGpu() const { return static_cast<bool>(gpu_); }
+
     std::unique_ptr<GpuMatchingContext> gpu_;
 };
 
