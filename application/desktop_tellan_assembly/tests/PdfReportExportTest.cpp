@@ -1,3 +1,4 @@
+#include "TOpsMapRendererTestAccess.h"
 // PDF reports of real layers exported through the panel's controller on a pool thread, read back
 // with poppler's tools (pdfinfo, pdffonts, pdftotext, pdftoppm) and qpdf; the layers' statistics
 // compared with gdalinfo's.
@@ -814,7 +815,7 @@ TEST_F(PdfReportExport, OperationLayerPagesWithPrescriptionTableAndZoneMap)
     record.targetedOperationsSettings().gridSettings().setCellSize(1.0);
     auto* operation = new OperationLayer(record, fixture->project->imageManager());
     ASSERT_TRUE(fixture->project->imageManager()->addGeoTiffImage(operation->id(), base));
-    const auto grid = TOpsMapRenderer::gridDefinitionOf(operation);
+    const auto grid = TOpsMapRendererTestAccess::gridDefinitionOf(operation);
     ASSERT_TRUE(grid && grid->numberOfCells() > 0);
     const int n = grid->numberOfCells();
     QImage zones(n, n, QImage::Format_Grayscale8);

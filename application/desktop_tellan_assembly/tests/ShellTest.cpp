@@ -4979,9 +4979,9 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const QString zip = iso[1].split(',').filter(".zip").value(0);
     ASSERT_FALSE(zip.isEmpty()) << all;
     EXPECT_TRUE(zip.startsWith("typed/")) << all;
-    // The folder that holds the archive (the project's folder below the typed one) is shown in the
+    // The typed folder, which holds the project's folder with the archive, is shown in the
     // system's file browser, with no notice of its own.
-    EXPECT_EQ(steps.value("isoShown"), QStringList({walk.exports + "/iso/" + QFileInfo(zip).path()})) << all;
+    EXPECT_EQ(steps.value("isoShown"), QStringList({walk.exports + "/iso/typed"})) << all;
     EXPECT_EQ(steps.value("isoNotice"), QStringList({"none"})) << all;
     EXPECT_NE(QFileInfo(zip).path(), "typed") << all;
     const std::string listing = tillora::testing::runCommand("unzip -l '" + (walk.exports + "/iso/" + zip).toStdString() + "'");

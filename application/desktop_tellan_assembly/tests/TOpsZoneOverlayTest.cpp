@@ -1,3 +1,4 @@
+#include "TOpsMapRendererTestAccess.h"
 // The zone map of an operation layer's report page, drawn by the map's own QML items (zone colours
 // and grid lines) offscreen under a real scene graph, read back pixel by pixel; from the GUI
 // thread and from a worker, and placed where the painted picture of the offscreen platform is.
@@ -211,7 +212,7 @@ TEST_F(TOpsZoneOverlay, OperationLayerZonesLieWhereTheMapProjectionPutsThem)
     OperationLayer layer(*record, nullptr);
     layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
     layer.record().targetedOperationsSettings().gridSettings().setRotation(20.0);
-    const auto grid = TOpsMapRenderer::gridDefinitionOf(&layer);
+    const auto grid = TOpsMapRendererTestAccess::gridDefinitionOf(&layer);
     ASSERT_TRUE(grid);
     const int n = grid->numberOfCells();
     // Zone 1 left of column 8, zone 2 from there, rows 4 to 12; nothing elsewhere.

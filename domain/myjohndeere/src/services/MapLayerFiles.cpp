@@ -293,8 +293,10 @@ void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
             return;
         }
     } catch (const std::exception& e) {
-        CORV_LOG(corv::log::Error) << kLog << "Failed to convert and save RGB-version of "
-                                   << (orthomosaic ? "multi-band" : "single-band") << " TIFF file '" << working.toStdString()
+        CORV_LOG(corv::log::Error) << kLog
+                                   << (orthomosaic ? "Failed to convert and save RGB-version of multi-band TIFF file '"
+                                                   : "Failed to convert and save RGB-version of single-band TIFF file '")
+                                   << working.toStdString()
                                    << "' to location '" << entry->tempFilePath().toStdString() << "': " << e.what();
         task.finish(false);
         return;

@@ -46,8 +46,6 @@ public:
     // else the grid square's; invalid without a grid.
     QGeoRectangle operationExtent() const;
 
-    // The grid of the layer's stored settings (the default grid when no cell size is stored).
-    static std::shared_ptr<const corv::image::GridDefinition> gridDefinitionOf(const OperationLayer* layer);
     // The zone overlay drawn by the map's QML items in the GUI thread: the output-sized image
     // drawn at (0, 0); a null image (and an ERROR line) when an item cannot be made. None when
     // that scene graph cannot draw the items' shaders (the software one of the offscreen and
@@ -61,6 +59,10 @@ protected:
     QImage paintZoneOverlay(const MapRenderData& data, const ZoneOverlayParameters& parameters) const;
 
 private:
+    // Tests read a layer's grid without making a renderer.
+    friend struct TOpsMapRendererTestAccess;
+    // The grid of the layer's stored settings (the default grid when no cell size is stored).
+    static std::shared_ptr<const corv::image::GridDefinition> gridDefinitionOf(const OperationLayer* layer);
     OperationLayer* layer;
     std::shared_ptr<const corv::image::GridDefinition> grid;
     std::shared_ptr<QImage> zones;

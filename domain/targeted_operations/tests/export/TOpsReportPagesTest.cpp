@@ -1,3 +1,4 @@
+#include "../TOpsMapRendererTestAccess.h"
 // The operation layer's report parts: the grid and extent of the map renderer, the prescription
 // table, and the boundaries-and-obstacles data and table rows.
 #include "../OperationLayerFixture.h"
@@ -109,10 +110,10 @@ TEST_F(TOpsReportPages, GridFollowsTheStoredSettingsAndTheExtentTheBoundaries)
     auto record = operationRecord(20);
     OperationLayer layer(*record, nullptr);
     // No stored cell size: the default grid of the georeference.
-    const auto defaults = TOpsMapRenderer::gridDefinitionOf(&layer);
+    const auto defaults = TOpsMapRendererTestAccess::gridDefinitionOf(&layer);
     ASSERT_TRUE(defaults && defaults->isValid());
     layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
-    const auto grid = TOpsMapRenderer::gridDefinitionOf(&layer);
+    const auto grid = TOpsMapRendererTestAccess::gridDefinitionOf(&layer);
     ASSERT_TRUE(grid);
     EXPECT_DOUBLE_EQ(grid->cellSize(), 2.0);
     EXPECT_GT(grid->numberOfCells(), 0);
@@ -176,7 +177,7 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     TOpsMapRenderer renderer(base, &layer);
     ASSERT_NE(renderer.zoneImage(), nullptr); // no zone file yet: a null image
     EXPECT_TRUE(renderer.zoneImage()->isNull());
-    const int n = TOpsMapRenderer::gridDefinitionOf(&layer)->numberOfCells();
+    const int n = TOpsMapRendererTestAccess::gridDefinitionOf(&layer)->numberOfCells();
     ASSERT_GE(n, 4);
     QImage zones(n, n, QImage::Format_Grayscale8);
     qint64 counts[4] = {0, 0, 0, 0};
@@ -280,7 +281,7 @@ TEST_F(TOpsReportPages, PrescriptionAreasAreTheCellsCutToTheBoundary)
     auto record = operationRecord(20);
     OperationLayer layer(*record, nullptr);
     layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
-    const auto grid = TOpsMapRenderer::gridDefinitionOf(&layer);
+    const auto grid = TOpsMapRendererTestAccess::gridDefinitionOf(&layer);
     ASSERT_TRUE(grid);
     const int n = grid->numberOfCells();
     ASSERT_GE(n, 14);
@@ -309,7 +310,7 @@ TEST_F(TOpsReportPages, ZoneMapShowsWholeCellsAndLinesAroundTheNonEmptyOnes)
     auto record = operationRecord(20);
     OperationLayer layer(*record, nullptr);
     layer.record().targetedOperationsSettings().gridSettings().setCellSize(2.0);
-    const auto grid = TOpsMapRenderer::gridDefinitionOf(&layer);
+    const auto grid = TOpsMapRendererTestAccess::gridDefinitionOf(&layer);
     ASSERT_TRUE(grid);
     const int n = grid->numberOfCells();
     ASSERT_GE(n, 14);

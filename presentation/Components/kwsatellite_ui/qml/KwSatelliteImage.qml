@@ -21,18 +21,20 @@ Item {
     // The map places its items only among its own children and those of its item groups, so the
     // image item joins the group this item sits in, below the group's other items.
     Component.onCompleted: {
-        if (!root.map || !root.parent)
+        if (!root.parent)
             return
         const component = Qt.createComponent("qrc:/Workspace/MapOverlays/MapImage.qml")
         if (component.status !== Component.Ready)
             return
-        root.mapImage = component.createObject(root.parent, {
-            objectName: "satellitePreviewMapImage",
-            z: -1,
-            map: Qt.binding(() => root.map),
-            mapImageData: Qt.binding(() => root.imageData),
-            colorMapData: Qt.binding(() => root.colorMapData)
-        })
+        const image = component.createObject(root.parent, { objectName: "satellitePreviewMapImage", z: -1 })
+        if (!image)
+            return
+        // Bound here, not among the initial properties: those would store the functions themselves
+        // in the item's untyped properties.
+        image.map = Qt.binding(() => root.map)
+        image.mapImageData = Qt.binding(() => root.imageData)
+        image.colorMapData = Qt.binding(() => root.colorMapData)
+        root.mapImage = image
     }
     Component.onDestruction: {
         if (root.mapImage)

@@ -15,12 +15,13 @@ using application::SidebarContent;
 // --- left ---
 
 ProjectLeftSidebarController::ProjectLeftSidebarController(QObject* parent)
-    : ProjectSidebarController(parent), m_project(openProject())
+    : ProjectSidebarController(parent)
 {
-    if (!m_project)
+    Project* project = openProject();
+    if (!project)
         return;
-    connect(m_project, &Project::projectStateChanged, this, &ProjectLeftSidebarController::updateContentFromProjectState);
-    updateContentFromProjectState(ProjectState::DEFAULT, m_project->projectState());
+    connect(project, &Project::projectStateChanged, this, &ProjectLeftSidebarController::updateContentFromProjectState);
+    updateContentFromProjectState(ProjectState::DEFAULT, project->projectState());
 }
 
 QString ProjectLeftSidebarController::pagePath(ProjectState state)
@@ -114,28 +115,29 @@ void ProjectLeftSidebarController::updateContentFromProjectState(ProjectState ol
 // --- right ---
 
 ProjectRightSidebarController::ProjectRightSidebarController(QObject* parent)
-    : ProjectSidebarController(parent), m_layerSettings(new LayerSettingsController(this)), m_project(openProject())
+    : ProjectSidebarController(parent), m_layerSettings(new LayerSettingsController(this))
 {
-    if (m_project) {
-        connect(m_project, &Project::projectStateChanged, this, &ProjectRightSidebarController::updateContentFromProjectState);
-        // Before the layer-settings controller reacts to the same signals.
-        connect(m_project, &Project::selectedLayerAboutToBeChanged, this, [this] {
-            if (m_state == ProjectState::DEFAULT)
-                clearContent();
-        });
-        connect(m_project, &Project::selectedLayerChanged, this, [this](AbstractLayer* layer) {
-            if (m_state == ProjectState::DEFAULT)
-                showLayer(layer);
-        });
-        connect(m_project, &Project::projectStateChanged, m_layerSettings, &LayerSettingsController::onProjectStateChanged);
-        connect(m_project, &Project::goToPdfExport, this, [this] {
+    if (Project* project = openProject()) {
+        connect(project, &Project::projectStateChanged, this, &ProjectRightSidebarController::updateContentFromProjectState);
+        connect(project, &Project::goToPdfExport, this, [this] {
             if (m_state == ProjectState::EXPORT)
                 setSidebarContent(SidebarContent::EXPORT_PDF_OPTIONS);
         });
-        connect(m_project, &Project::selectedLayerChanged, m_layerSettings, &LayerSettingsController::onSelectedLayerChanged);
-        // A project view opened on a selected layer shows that layer's tabs at once.
-        m_layerSettings->onSelectedLayerChanged(m_project->selectedLayer());
-        updateContentFromProjectState(ProjectState::DEFAULT, m_project->projectState());
+        // Before the layer-settings controller reacts to the same signals.
+        connect(project, &Project::selectedLayerAboutToBeChanged, this, [this] {
+            if (m_state == ProjectState::DEFAULT)
+                clearContent();
+        });
+        connect(project, &Project::selectedLayerChanged, this, [this](AbstractLayer* layer) {
+            if (m_state == ProjectState::DEFAULT)
+                showLayer(layer);
+        });
+        connect(project, &Project::projectStateChanged, m_layerSettings, &LayerSettingsController::onProjectStateChanged);
+        connect(project, &Project::selectedLayerChanged, m_layerSettings, &LayerSettingsController::onSelectedLayerChanged);
+        // Without it a project view opened on a selected layer would show that layer's settings
+        // page without any of its tabs until another layer is selected.
+        m_layerSettings->onSelectedLayerChanged(project->selectedLayer());
+        updateContentFromProjectState(ProjectState::DEFAULT, project->projectState());
     }
     connect(this, &ProjectSidebarController::sidebarContentChanged, this, &ProjectRightSidebarController::layerSettingsControllerChanged);
 }
@@ -217,7 +219,10 @@ void ProjectRightSidebarController::updateContentFromProjectState(ProjectState o
     m_state = newState;
     switch (newState) {
     case ProjectState::DEFAULT:
-        showLayer(m_project ? m_project->selectedLayer() : nullptr);
+        if (Project* project = openProject())
+            showLayer(project->selectedLayer());
+        else
+            showLayer(nullptr);
         break;
     case ProjectState::ANNOTATE:
         setSidebarContent(SidebarContent::ANNOTATIONS);

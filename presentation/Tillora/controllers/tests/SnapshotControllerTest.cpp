@@ -1,3 +1,4 @@
+#include "TOpsMapRendererTestAccess.h"
 // The snapshot page's controller over an open project holding the real orthophoto, with a
 // stand-in map view answering viewport requests and writing the area's corners back as the
 // map overlay does: area geometry, quality and output sizes, label sizes, the live-map changes
@@ -273,7 +274,7 @@ TEST_F(SnapshotControllerTest, OperationLayerSnapshotShowsTheZones)
     record.targetedOperationsSettings().gridSettings().setCellSize(2.0);
     auto* operation = new OperationLayer(record, open->project->imageManager());
     ASSERT_TRUE(open->project->imageManager()->addGeoTiffImage(operation->id(), base));
-    const auto grid = TOpsMapRenderer::gridDefinitionOf(operation);
+    const auto grid = TOpsMapRendererTestAccess::gridDefinitionOf(operation);
     ASSERT_TRUE(grid && grid->numberOfCells() > 0);
     const int n = grid->numberOfCells();
     QImage zones(n, n, QImage::Format_Grayscale8);

@@ -1,3 +1,4 @@
+#include "TOpsMapRendererTestAccess.h"
 #include "MyJohnDeereTestSupport.h"
 
 #include "MjdControllerTestSupport.h"
@@ -290,7 +291,7 @@ TEST_F(MyJohnDeereControllerTest, PrescriptionListLeavesOutEmptyOperationLayers)
         record->setDisplayName(name);
         auto* layer = new OperationLayer(*record, open.project->imageManager());
         open.project->addLayer(layer);
-        const auto grid = TOpsMapRenderer::gridDefinitionOf(layer);
+        const auto grid = TOpsMapRendererTestAccess::gridDefinitionOf(layer);
         QImage zones(grid->numberOfCells(), grid->numberOfCells(), QImage::Format_Grayscale8);
         zones.fill(withZones ? 1 : 251);
         EXPECT_TRUE(tops::services::zonegridfile::save(zones, zoneGridFilePath(layer)));

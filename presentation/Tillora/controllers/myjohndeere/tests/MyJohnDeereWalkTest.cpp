@@ -1,3 +1,4 @@
+#include "TOpsMapRendererTestAccess.h"
 // The "Upload to John Deere" sidebar over an open project (the real orthophoto, an operation layer
 // and boundaries of the Danish field register), drawn under a real window and walked against a
 // loopback Operations Center: browser sign-in, organisation, client, farm and field, then a map
@@ -214,7 +215,7 @@ TEST_F(MyJohnDeereWalkTest, SignInPickTheFieldAndUploadLayerPrescriptionAndBound
     record->setDisplayName("Spring_ops");
     auto* operation = new OperationLayer(*record, project->imageManager());
     project->addLayer(operation);
-    const auto grid = TOpsMapRenderer::gridDefinitionOf(operation);
+    const auto grid = TOpsMapRendererTestAccess::gridDefinitionOf(operation);
     ASSERT_TRUE(grid);
     const int n = grid->numberOfCells();
     QImage zones(n, n, QImage::Format_Grayscale8);

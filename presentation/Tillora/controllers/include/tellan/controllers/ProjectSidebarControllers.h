@@ -20,14 +20,12 @@ class ProjectLeftSidebarController : public ProjectSidebarController {
 public:
     explicit ProjectLeftSidebarController(QObject* parent = nullptr);
 
-    // The page of a state as this sidebar shows it (an empty path: the sidebar is empty).
-    static QString pagePath(application::ProjectState state);
-
 private slots:
     void updateContentFromProjectState(application::ProjectState oldState, application::ProjectState newState);
 
 private:
-    QPointer<Project> m_project;
+    // The page of a state as this sidebar shows it (an empty path: the sidebar is empty).
+    static QString pagePath(application::ProjectState state);
 };
 
 // The right sidebar of the project view: follows the workspace state and the selected layer, and
@@ -41,9 +39,6 @@ class ProjectRightSidebarController : public ProjectSidebarController {
 public:
     explicit ProjectRightSidebarController(QObject* parent = nullptr);
 
-    // The page file of a content kind.
-    static QString pagePath(application::SidebarContent content);
-
     LayerSettingsController* layerSettingsController() const;
     Q_INVOKABLE void setSidebarContent(application::SidebarContent content);
 
@@ -54,12 +49,13 @@ private slots:
     void updateContentFromProjectState(application::ProjectState oldState, application::ProjectState newState);
 
 private:
-    // The kind published for a content kind (INVALID: the sidebar is emptied).
+    // The page file of a content kind, and the kind published for it (INVALID: the sidebar is
+    // emptied).
+    static QString pagePath(application::SidebarContent content);
     static application::SidebarContent publishedContent(application::SidebarContent content);
     void showLayer(AbstractLayer* layer);
 
     LayerSettingsController* m_layerSettings;
-    QPointer<Project> m_project;
     application::ProjectState m_state = application::ProjectState::INVALID;
 };
 
