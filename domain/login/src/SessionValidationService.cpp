@@ -17,15 +17,12 @@ namespace login::services {
 
 namespace {
 
-const QRegularExpression& releaseVersion()
-{
-    static const QRegularExpression expression(QStringLiteral(R"(
+// Built when the program starts and kept for the run.
+const QRegularExpression kReleaseVersion(QStringLiteral(R"(
         ^(?!0\.0\.0(?:\s|$))   # development builds carry 0.0.0
         \d+\.\d+\.\d+(?:\s|$)  # three numbers, then white space or the end
     )"),
-                                               QRegularExpression::ExtendedPatternSyntaxOption);
-    return expression;
-}
+                                         QRegularExpression::ExtendedPatternSyntaxOption);
 
 // The staff mail domains are a deployment setting ("Deployment"/"StaffMailDomains", comma
 // separated, empty by default: no development build may upload examples then).
@@ -44,6 +41,7 @@ QRegularExpression buildStaffAddress()
                               QRegularExpression::CaseInsensitiveOption | QRegularExpression::ExtendedPatternSyntaxOption);
 }
 
+// Built on first use, once the settings store it reads from is set up, and kept for the run.
 const QRegularExpression& staffAddress()
 {
     static const QRegularExpression expression = buildStaffAddress();
@@ -107,7 +105,7 @@ bool SessionValidationService::isExampleUploadAllowed()
 {
     if (ApplicationSettings::instance()->stagingServers())
         return false;
-    if (releaseVersion().match(QCoreApplication::applicationVersion().trimmed()).hasMatch())
+    if (kReleaseVersion.match(QCoreApplication::applicationVersion().trimmed()).hasMatch())
         return true;
     return staffAddress().match(cloud::entities::UserInfo::fromSettings().email().trimmed()).hasMatch();
 }
