@@ -127,9 +127,6 @@ public:
     QObject* authProviderObject() const;
     QString userStorageFolder() const { return m_userStorageFolder; }
 
-    // The migrators the facade registers, in registration order.
-    static std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> registeredMigrators();
-
     // Runs the data migrations over the user's freshly opened storage and calls `done` with the
     // outcome on the GUI thread. The migration service plugs in here (see the .cpp).
     using MigrationRunner = std::function<void(const QString& storageFolder, std::function<void(bool)> done)>;
@@ -158,6 +155,8 @@ signals:
     void startupFailed(const QString& reason);
 
 private:
+    // The migrators the facade registers, in registration order.
+    static std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> registeredMigrators();
     void migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done);
     void onStorageMigrated(bool success);
     // The release notes of this version, once, in English, until the user turns them off.
