@@ -166,10 +166,10 @@ std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface
 {
     std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> list;
     list.push_back(std::make_shared<migration::services::MultiPolygonGeometryMigrator>());
-    list.push_back(std::make_shared<migration::services::VisualGeometryTypeMigrator>());
-    list.push_back(std::make_shared<migration::services::BoundaryMigrator>());
     list.push_back(std::make_shared<zonation::migration::ZonationMigrator>());
     list.push_back(std::make_shared<tops::entities::TOPSImageFormatMigrator>());
+    list.push_back(std::make_shared<migration::services::VisualGeometryTypeMigrator>());
+    list.push_back(std::make_shared<migration::services::BoundaryMigrator>());
     return list;
 }
 

@@ -33,7 +33,7 @@ inline void drawSquareAnnotation(AnnotationBackend* annotations, const QGeoCoord
     const double lat = centre.latitude();
     const double lon = centre.longitude();
     annotations->addAnnotation(QGeoCoordinate(lat - halfSide, lon - halfSide));
-    EditableGeometryItem* shape = annotations->editableAnnotation()->editableGeometry();
+    EditableGeometryItem* shape = annotations->editableAnnotation()->geometry();
     shape->addPoint(1, QGeoCoordinate(lat - halfSide, lon + halfSide));
     shape->addPoint(2, QGeoCoordinate(lat + halfSide, lon + halfSide));
     shape->addPoint(3, QGeoCoordinate(lat + halfSide, lon - halfSide));

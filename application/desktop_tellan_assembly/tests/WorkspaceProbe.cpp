@@ -1884,7 +1884,7 @@ public:
     {
         Project* p = project();
         auto* annotation = p && p->annotationBackend() ? p->annotationBackend()->editableAnnotation() : nullptr;
-        return annotation && annotation->editableGeometry() ? annotation->editableGeometry()->polygonsCount() : -1;
+        return annotation && annotation->geometry() ? annotation->geometry()->polygonsCount() : -1;
     }
     QString annotationStateKey() const
     {

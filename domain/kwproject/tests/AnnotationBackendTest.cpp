@@ -244,7 +244,7 @@ TEST_F(AnnotationBackendTest, CancellingTheGeometryOfANewAnnotationDropsItAndOfA
     backend->editAnnotationGeometryStart();
     EXPECT_EQ(backend->annotationState(), AnnotationState::EDIT_GEOMETRY);
     EXPECT_TRUE(model->itemById(id)->geometryIsBeingEdited());
-    backend->editableAnnotation()->editableGeometry()->movePoint(0, QGeoCoordinate(56.0, 10.0));
+    backend->editableAnnotation()->geometry()->movePoint(0, QGeoCoordinate(56.0, 10.0));
     recorder.published.clear();
     backend->editGeometryCancel();
     ASSERT_EQ(recorder.published.size(), 1);

@@ -149,7 +149,7 @@ TEST_F(AnnotationCopyTest, WorkingCopiesKeepOrChangeIdsAndNoticeChanges)
     working.setDescription("new");
     EXPECT_TRUE(working.hasChanges(stored.get()));
     working.setDescription(stored->description());
-    working.editableGeometry()->movePoint(0, QGeoCoordinate(55.0002, 9.0));
+    working.geometry()->movePoint(0, QGeoCoordinate(55.0002, 9.0));
     EXPECT_TRUE(working.hasChanges(stored.get()));
 
     std::unique_ptr<EditableAnnotationItem> copy(EditableAnnotationItem::copyWithAttachmentFiles(stored.get(), nullptr));

@@ -165,7 +165,7 @@ TEST_F(AnnotationServiceTest, DanishFieldsRoundTripThroughAnAnnotationFile)
 
     // Moving the first field 0.001 degrees north on a working copy keeps its area.
     EditableAnnotationItem working(annotations.front().get());
-    working.editableGeometry()->movePoints(0.001, 0.0);
+    working.geometry()->movePoints(0.001, 0.0);
     working.setDescription("Drained in spring");
     EXPECT_TRUE(working.hasChanges(annotations.front().get()));
     EXPECT_NEAR(working.geometry()->sizeInMetric(), 40399.4, 5.0);

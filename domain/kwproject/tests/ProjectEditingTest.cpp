@@ -118,12 +118,17 @@ TEST_F(ProjectEditingTest, NamesForValidationAreLowerCaseAndIncludeTheBoundary)
     EXPECT_TRUE(data->layersOfType(int(application::LayerType::TARGETED_OPERATION)).empty());
     EXPECT_EQ(data->imageLayerTypes(), QVariantList{QVariant::fromValue(image->imageLayerType())});
 
-    // Of two layers of one name, removing either leaves the name taken by the other.
+    // The names are kept per type as layers come and go: of two layers of one name, removing
+    // either takes the name out although the other still bears it.
     ImageLayer* twin = addOrthomosaic(ortho, "North Ortho");
     ASSERT_NE(twin, nullptr);
     project->removeLayer(image->id());
-    EXPECT_EQ(data->imageAndOperationLayerNames(), QSet<QString>{"North Ortho"});
-    EXPECT_TRUE(project->layerNamesForValidation().contains("north ortho"));
+    EXPECT_TRUE(data->imageAndOperationLayerNames().isEmpty());
+    EXPECT_FALSE(project->layerNamesForValidation().contains("north ortho"));
+
+    // A rename moves the name in the set of the layer's type.
+    ASSERT_TRUE(project->renameLayer(twin->id(), "South Ortho"));
+    EXPECT_EQ(data->imageAndOperationLayerNames(), QSet<QString>{"South Ortho"});
 }
 
 TEST_F(ProjectEditingTest, AKeptMeasurementBecomesTheAnnotationBeingAdded)

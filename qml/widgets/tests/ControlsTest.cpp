@@ -13,6 +13,12 @@
 #include <cmath>
 #include <limits>
 
+
+// The decimals of the field's text, which the field keeps without a property.
+struct KwfNumberFieldTestAccess {
+    static int decimals(const KwfNumberField& field) { return field.decimals(); }
+};
+
 namespace {
 
 // The request signals are queued: collect them after the event loop ran once.
@@ -43,11 +49,11 @@ TEST(KwfNumberField, DefaultsDecimalsAndText)
     EXPECT_EQ(field.valueAsString(), field.locale().toString(0.0, 'f', 0));
     EXPECT_DOUBLE_EQ(field.minMaxEpsilon(), 1e-9);
     field.setValue(0.1);
-    EXPECT_EQ(field.decimals(), 1);
+    EXPECT_EQ(KwfNumberFieldTestAccess::decimals(field), 1);
     field.setValue(1.0 / 3.0);
-    EXPECT_EQ(field.decimals(), 9);
+    EXPECT_EQ(KwfNumberFieldTestAccess::decimals(field), 9);
     field.setMaxDecimals(4);
-    EXPECT_EQ(field.decimals(), 4);
+    EXPECT_EQ(KwfNumberFieldTestAccess::decimals(field), 4);
     EXPECT_EQ(field.valueAsString(), field.locale().toString(1.0 / 3.0, 'f', 4));
 }
 
@@ -74,7 +80,7 @@ TEST(KwfNumberField, Stepping)
         field.setValue(c.value);
         field.incrementValue(c.text);
         EXPECT_DOUBLE_EQ(field.value(), c.expected);
-        EXPECT_EQ(field.decimals(), c.decimals);
+        EXPECT_EQ(KwfNumberFieldTestAccess::decimals(field), c.decimals);
     }
 
     KwfNumberField atTop;
@@ -104,7 +110,7 @@ TEST(KwfNumberField, PendingDecimalPointAndIgnoredWrites)
 
     field.setValueAsString("x" + point + "55");
     EXPECT_DOUBLE_EQ(field.value(), 12);
-    EXPECT_EQ(field.decimals(), 2);
+    EXPECT_EQ(KwfNumberFieldTestAccess::decimals(field), 2);
 
     QSignalSpy step(&field, &KwfNumberField::stepSizeChanged);
     field.setStepSize(std::numeric_limits<double>::infinity());

@@ -25,6 +25,7 @@ bool ProjectData::addLayer(AbstractLayer* layer)
         return false;
     }
     layer->setParent(this);
+    namesByType[layer->layerType()].insert(layer->displayName());
     layersById.insert(id, layer);
     ordered.append(layer);
     if (layer->layerType() == application::LayerType::BOUNDARY) {
@@ -46,6 +47,7 @@ void ProjectData::removeLayer(const QUuid& id)
     }
     ordered.removeAll(layer);
     const application::LayerType type = layer->layerType();
+    namesByType[type].remove(layer->displayName());
     if (type == application::LayerType::BOUNDARY) {
         stored->removeBoundary(id);
     } else {
@@ -62,6 +64,9 @@ bool ProjectData::renameLayer(const QUuid& id, const QString& name)
     if (layer == nullptr) {
         return false;
     }
+    QSet<QString>& names = namesByType[layer->layerType()];
+    names.remove(layer->displayName());
+    names.insert(name);
     layer->setDisplayName(name);
     emit layerChanged(id, layer->layerType());
     return true;
@@ -89,16 +94,9 @@ QString ProjectData::cropVarietyName() const
 
 QSet<QString> ProjectData::layerNames(const QSet<application::LayerType>& types) const
 {
-    // The names are read from the layers held now rather than kept in sets that adding, removing
-    // and renaming update: with two layers of one name, removing either would take the name out
-    // of such a set while the other still bears it, and a new layer could then take that name
-    // again (the duplicate the name check exists to refuse).
     QSet<QString> names;
-    for (const AbstractLayer* layer : ordered) {
-        if (types.contains(layer->layerType())) {
-            names.insert(layer->displayName());
-        }
-    }
+    for (application::LayerType type : types)
+        names.unite(namesByType.value(type));
     return names;
 }
 

@@ -277,7 +277,7 @@ bool EditableAnnotationItem::isEligibleForStatistics() const
 
 bool EditableAnnotationItem::hasChanges(const AnnotationItem* stored) const
 {
-    if (const EditableGeometryItem* g = editableGeometry(); g != nullptr && g->modified()) {
+    if (const EditableGeometryItem* g = geometry(); g != nullptr && g->modified()) {
         return true;
     }
     if (displayName() != stored->displayName() || color().rgba() != stored->color().rgba()) {

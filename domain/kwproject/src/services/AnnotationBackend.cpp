@@ -206,7 +206,7 @@ void AnnotationBackend::updateCursor()
 {
     if (!m_mapService)
         return;
-    const EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->editableGeometry() : nullptr;
+    const EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
     bool cross = false;
     switch (m_annotationState) {
     case AnnotationState::INVALID:
@@ -279,7 +279,7 @@ Code AnnotationBackend::discardConfirmationCode() const
         return selected && m_editableAnnotation->hasChanges(selected) ? geometry::discardChangesCode(type) : Code::NONE;
     }
     case AnnotationState::EDIT_GEOMETRY: {
-        const EditableGeometryItem* editable = m_editableAnnotation->editableGeometry();
+        const EditableGeometryItem* editable = m_editableAnnotation->geometry();
         return editable && editable->modified() ? geometry::revertGeometryCode(editable->type()) : Code::NONE;
     }
     default:
@@ -422,7 +422,7 @@ void AnnotationBackend::editAnnotationGeometryStart()
 
 void AnnotationBackend::editGeometryFinish()
 {
-    EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->editableGeometry() : nullptr;
+    EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
     if (shape) {
         const GeometryType type = shape->type();
         if (type == GeometryType::POLYGON || type == GeometryType::MULTIPOLYGON)
@@ -619,7 +619,7 @@ void AnnotationBackend::createAnnotationFromGeometry(GeometryItem* shape, QObjec
     // Coloured and filled as a drawn annotation is, not left in the default black.
     VisualGeometryFactory::applyVisualType(copy, VisualGeometryType::ANNOTATION);
     if (copy->geometry()) {
-        if (EditableGeometryItem* editable = copy->editableGeometry())
+        if (EditableGeometryItem* editable = copy->geometry())
             editable->setCompleted(true);
     }
     m_editableAnnotation = copy;
@@ -630,7 +630,7 @@ void AnnotationBackend::createAnnotationFromGeometry(GeometryItem* shape, QObjec
 
 bool AnnotationBackend::notifyOnInvalidGeometry()
 {
-    const EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->editableGeometry() : nullptr;
+    const EditableGeometryItem* shape = m_editableAnnotation ? m_editableAnnotation->geometry() : nullptr;
     if (shape && shape->valid())
         return true;
     NotificationService::instance()->notify(notification::Type::ERROR, Code::FAILED_TO_CREATE_AREA);

@@ -59,5 +59,7 @@ signals:
 private:
     data::storage::Project* stored; // child of this object
     QHash<QUuid, AbstractLayer*> layersById;
+    QHash<application::LayerType, QSet<QString>> namesByType;
+    // The layers in the order they were added, which the queries answer in.
     QList<AbstractLayer*> ordered;
 };

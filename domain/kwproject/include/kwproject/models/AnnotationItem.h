@@ -91,7 +91,7 @@ class EditableAnnotationItem : public AnnotationItem {
     Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
-    Q_PROPERTY(EditableGeometryItem* geometry READ editableGeometry NOTIFY geometryChanged)
+    Q_PROPERTY(EditableGeometryItem* geometry READ geometry NOTIFY geometryChanged)
     Q_PROPERTY(bool isEditGeometrySupported READ isEditGeometrySupported CONSTANT)
 
 public:
@@ -109,7 +109,8 @@ public:
     static EditableAnnotationItem* copyWithAttachmentFiles(const AnnotationItem* source, QObject* layer);
     static EditableAnnotationItem* copy(const AnnotationItem* source, QObject* layer, bool copyAttachmentFiles);
 
-    EditableGeometryItem* editableGeometry() const { return qobject_cast<EditableGeometryItem*>(geometry()); }
+    // The base's geometry, always an editable one here.
+    EditableGeometryItem* geometry() const override { return qobject_cast<EditableGeometryItem*>(LayerItem::geometry()); }
     // Takes the given geometry over: the item keeps an editable copy and disposes of the original.
     void setGeometry(GeometryItem* value) override;
     bool isEditGeometrySupported() const;

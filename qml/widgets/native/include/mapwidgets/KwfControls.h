@@ -70,7 +70,6 @@ public:
     void setValueAsString(const QString& text);
     bool omitGroupSeparator() const { return m_omitGroupSeparator; }
     void setOmitGroupSeparator(bool omit);
-    int decimals() const { return m_decimals; }
 
     Q_INVOKABLE void incrementValue(const QString& text = QString());
     Q_INVOKABLE void decrementValue(const QString& text = QString());
@@ -87,6 +86,9 @@ signals:
     void omitGroupSeparatorChanged();
 
 private:
+    // Tests read the decimals of the value's text, which has a signal but no property.
+    friend struct KwfNumberFieldTestAccess;
+    int decimals() const { return m_decimals; }
     int decimalsOf(double value) const;
     int decimalsOf(const QString& text) const;
     void apply(double value, int decimals);
