@@ -321,8 +321,8 @@ void ProjectOpenCv(benchmark::State& state) {
   const auto pts = groundPoints(100000);
   std::vector<cv::Point3f> points;
   for (const Vec3f& p : pts) points.emplace_back(p.x(), p.y(), p.z());
-  const auto& pose = block().cameras.poses()[0];
-  const auto& s = block().cameras.sensors()[0];
+  const auto& pose = PerspectiveCameraSetProbe::poses(block().cameras)[0];
+  const auto& s = PerspectiveCameraSetProbe::sensors(block().cameras)[0];
   cv::Mat R(3, 3, CV_64F), rvec, tvec(3, 1, CV_64F);
   const Eigen::Vector3f t = -(pose.rotation * pose.center);
   for (int r = 0; r < 3; ++r) {
@@ -495,7 +495,7 @@ const CalibCamera& distortedSensor() {
 void CameraLutTable(benchmark::State& state) {
   std::size_t cells = 0;
   for (auto _ : state) {
-    const CameraLut lut = buildCameraLut(4, distortedSensor(), kMaxLutWidth);
+    const CameraLut lut = buildCameraLut(4, distortedSensor(), 1000);
     cells = lut.invalid.size();
     benchmark::DoNotOptimize(lut.rays.data());
   }

@@ -171,7 +171,7 @@ BENCHMARK(PyramidOpenCv)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseReal
 void LutOurs(benchmark::State& state) {
   const PerspectiveCamera3 lens(2790.0, -0.01, 0.02, 2000.0, 1125.0, 0.001, 4000, 2250);
   CalibCamera camera(lens, 1, ShutterModel::GlobalShutter);
-  for (auto _ : state) benchmark::DoNotOptimize(buildCameraLut(static_cast<int>(state.range(0)), camera, kMaxLutWidth));
+  for (auto _ : state) benchmark::DoNotOptimize(buildCameraLut(static_cast<int>(state.range(0)), camera, 1000));
 }
 BENCHMARK(LutOurs)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -11,6 +11,11 @@
 
 namespace kwarel::densify {
 
+namespace {
+constexpr int kMaxLutWidth = 1000;
+constexpr double kFisheyeFieldOfViewMargin = 0.32;
+}  // namespace
+
 bool CameraLut::lookup(float x, float y, float* ray) const {
   const float gx = scaleX * x;
   const float gy = scaleY * y;

@@ -166,7 +166,7 @@ ClusterSet createClusters(const Parameters& parameters, std::unique_ptr<GlobalSc
     std::erase_if(parts, [&](const CameraIdList& p) { return p.size() < minCameras; });
     auto pixels = [&](const CameraIdList& p) {
       int64_t n = 0;
-      for (uint64_t c : p)
+      for (uint64_t c : p)  // a 64-bit product: a 32-bit one overflows for images past 2^31 pixels
         n += static_cast<int64_t>(scene.cameras[c].internals().width()) * scene.cameras[c].internals().height();
       return n;
     };

@@ -18,7 +18,7 @@ TEST(CameraLut, GridSizeAndScales) {
   };
   for (const Case& c : {Case{4000, 3000, 750, 1000, 0.25f}, Case{800, 600, 600, 800, 1.0f}}) {
     const PerspectiveCamera3 lens(2800, c.width / 2.0, c.height / 2.0, -0.05, 0.01, 0.0, c.width, c.height);
-    const CameraLut lut = buildCameraLut(2, makeCamera(lens, kNadir), kMaxLutWidth);
+    const CameraLut lut = buildCameraLut(2, makeCamera(lens, kNadir), 1000);
     EXPECT_EQ(lut.rows, c.rows);
     EXPECT_EQ(lut.cols, c.cols);
     EXPECT_FLOAT_EQ(lut.scaleX, c.scale);
@@ -76,7 +76,7 @@ TEST(CameraLut, FisheyeCornersOutsideTheFieldOfViewAreInvalid) {
   // A wide fisheye whose image corners look beyond its usable cone.
   const FisheyeCamera3 fisheye({0.0, 0.0, 0.0}, 600, 0, 0, 600, 1000, 750, 2000, 1500);
   const CalibCamera camera = makeCamera(fisheye, kNadir);
-  const CameraLut lut = buildCameraLut(2, camera, kMaxLutWidth);
+  const CameraLut lut = buildCameraLut(2, camera, 1000);
   ASSERT_TRUE(lut.hasInvalid);
   EXPECT_EQ(lut.invalid[0], 1);
   EXPECT_EQ(lut.invalid[static_cast<std::size_t>(lut.rows) * lut.cols - 1], 1);
@@ -101,7 +101,7 @@ TEST(CameraLut, DistortedPinholeCellsHoldTheModelsOwnBackProjection) {
   for (const Case& k : {Case{PerspectiveCamera3(2790.0, -0.01, 0.02, 2000.0, 1125.0, 0.001, 4000, 2250), true},
                         Case{PerspectiveCamera3(2790.0, 2000.0, 1125.0, -0.01, 0.02, 0.001, 4000, 2250), false}}) {
     const CalibCamera camera(k.lens, 3, ShutterModel::GlobalShutter);
-    const CameraLut lut = buildCameraLut(4, camera, kMaxLutWidth);
+    const CameraLut lut = buildCameraLut(4, camera, 1000);
     double worst = 0.0;
     int failures = 0;
     for (int r = 0; r < lut.rows; r += 7) {

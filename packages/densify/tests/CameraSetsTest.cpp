@@ -2,6 +2,7 @@
 
 #include <opencv2/calib3d.hpp>
 
+#include "PerspectiveCameraSetProbe.h"
 #include "CameraTestSupport.h"
 #include "kwarel_calibration_types/RollingShutter.h"
 #include "kwarel_densify/CameraSets.h"
@@ -37,7 +38,7 @@ TEST(PerspectiveCameraSet, ProjectionMatchesOpenCvWithDistortion) {
   const auto set = makePerspectiveCameraSet(cameras);
   ASSERT_TRUE(set.has_value());
   for (std::size_t i = 0; i < cameras.size(); ++i) {
-    const auto& s = set->sensors()[set->poses()[i].sensorIndex];
+    const auto& s = PerspectiveCameraSetProbe::sensors(*set)[PerspectiveCameraSetProbe::poses(*set)[i].sensorIndex];
     const cv::Matx33d K(s.focal, 0, s.cx, 0, s.focal, s.cy, 0, 0, 1);
     const cv::Mat dist = (cv::Mat_<double>(1, 5) << s.k1, s.k2, s.t1, s.t2, s.k3);
     cv::Matx33d R;
@@ -152,10 +153,10 @@ TEST(PerspectiveCameraSet, CamerasOfOneSensorShareTheFirstRecord) {
   c.setId(12);
   const auto set = makePerspectiveCameraSet({makeCamera(a, kNadir), makeCamera(b, kSide), makeCamera(c, kNadir)});
   ASSERT_TRUE(set.has_value());
-  ASSERT_EQ(set->sensors().size(), 2u);
+  ASSERT_EQ(PerspectiveCameraSetProbe::sensors(*set).size(), 2u);
   EXPECT_FLOAT_EQ(set->focalLength(1), 2800.0f);
-  EXPECT_EQ(set->sensors()[0].distortionKind, 3);
-  EXPECT_EQ(set->sensors()[1].distortionKind, 0);
+  EXPECT_EQ(PerspectiveCameraSetProbe::sensors(*set)[0].distortionKind, 3);
+  EXPECT_EQ(PerspectiveCameraSetProbe::sensors(*set)[1].distortionKind, 0);
   EXPECT_EQ(set->sensorId(2), 12u);
 }
 

@@ -466,7 +466,11 @@ TEST(CandidateEvaluation, LevelsThresholdsAndEdgeCases) {
                                                    {3, 1, 10, 5, true, 1},    // exactly half
                                                    {3, 0, 10, 41, false, 0},  // would need a level below 0
                                                    {3, 0, 10, 4.9f, true, 1},
-                                                   {2, 1, 10, 2, false, 0}}) {
+                                                   {2, 1, 10, 2, false, 0},
+                                                   // a patch level above the view's coarsest climbs on
+                                                   // and lands on the coarsest level
+                                                   {2, 3, 100, 10, true, 1},
+                                                   {2, 3, 100, 0, false, 0}}) {  // zero footprint
     const auto [level, ok] = matchViewLevel(c.levels, 500, c.patchLevel, c.refDistance, 500, c.viewDistance);
     EXPECT_EQ(ok, c.ok);
     if (c.ok) { EXPECT_EQ(level, c.level); }

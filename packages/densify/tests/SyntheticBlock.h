@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "PerspectiveCameraSetProbe.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 #include "kwarel_densify/ExpandScene.h"
 #include "kwarel_patchscores/gpu/ImageFilters.h"
@@ -84,8 +85,8 @@ struct SyntheticBlock {
   }
 
   cv::Mat render(std::size_t i, const cv::Mat& texture) const {
-    const auto& pose = cameras.poses()[i];
-    const auto& s = cameras.sensors()[pose.sensorIndex];
+    const auto& pose = PerspectiveCameraSetProbe::poses(cameras)[i];
+    const auto& s = PerspectiveCameraSetProbe::sensors(cameras)[pose.sensorIndex];
     Eigen::Matrix3d K;
     K << s.focal, 0, s.cx, 0, s.focal, s.cy, 0, 0, 1;
     const Eigen::Matrix3d R = pose.rotation.cast<double>();

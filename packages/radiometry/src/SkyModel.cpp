@@ -1,5 +1,7 @@
 #include "radiometry/SkyModel.h"
 
+#include "SkyVectors.h"
+
 #include "radiometry/Errors.h"
 #include "radiometry/SunPosition.h"
 

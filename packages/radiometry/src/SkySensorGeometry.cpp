@@ -1,5 +1,7 @@
 #include "radiometry/SkySensorGeometry.h"
 
+#include "SkyVectors.h"
+
 #include "radiometry/Errors.h"
 
 #include <cmath>
@@ -124,9 +126,10 @@ IrradianceSplit splitSkySensorIrradiance(const SensorInfo& info, const Eigen::Qu
     const Eigen::Vector3d n = skySensorNormal(type, camera, system, info);
     const double g = tiltFactor(cosineBetween(sun, n), cosineBetween(upOf(system), n), k);
     IrradianceSplit split;
+    for (double& v : e) v *= g;
     for (double v : e) {
-        split.direct.push_back(k * v * g);
-        split.diffuse.push_back((1 - k) * v * g);
+        split.direct.push_back(k * v);
+        split.diffuse.push_back((1 - k) * v);
     }
     return split;
 }

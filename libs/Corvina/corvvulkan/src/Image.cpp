@@ -1,5 +1,6 @@
 #include "corvvulkan/Image.h"
 
+#include "ImageCopyRegions.h"
 #include "corvvulkan/helper.h"
 
 #include <utils/Log.h>
@@ -116,18 +117,19 @@ void Image::copyFromBuffers(const ImageTransferBuffers& buffers, vk::CommandBuff
     }
 }
 
-std::vector<vk::BufferImageCopy> Image::copyRegions(uint64_t layer, uint32_t divisor, bool allMips) const
+std::vector<vk::BufferImageCopy> imageCopyRegions(vk::Extent2D extent, uint64_t mipLevels, uint64_t bytesPerPixel,
+                                                  vk::ImageAspectFlags aspectMask, uint64_t layer, uint32_t divisor,
+                                                  bool allMips)
 {
-    const uint64_t levels = allMips ? m_mipLevels : 1;
-    const uint64_t bpp = bytesPerPixel();
+    const uint64_t levels = allMips ? mipLevels : 1;
     const uint32_t half = divisor / 2;
     std::vector<vk::BufferImageCopy> regions;
     uint64_t pixelsSoFar = 0;
     for (uint64_t j = 0; j < levels; ++j) {
-        const uint32_t w = std::max(1u, (m_extent.width / divisor) >> j);
-        const uint32_t h = std::max(1u, (m_extent.height / divisor) >> j);
-        regions.emplace_back(pixelsSoFar * bpp, 0, 0,
-                             vk::ImageSubresourceLayers(m_description.aspectMask, asU32(j), asU32(layer), 1),
+        const uint32_t w = std::max(1u, (extent.width / divisor) >> j);
+        const uint32_t h = std::max(1u, (extent.height / divisor) >> j);
+        regions.emplace_back(pixelsSoFar * bytesPerPixel, 0, 0,
+                             vk::ImageSubresourceLayers(aspectMask, asU32(j), asU32(layer), 1),
                              vk::Offset3D(int32_t(half * w), int32_t(half * h), 0), vk::Extent3D(w, h, 1));
         pixelsSoFar += uint64_t(w) * h;
     }
@@ -138,7 +140,7 @@ void Image::copyToBuffers(const ImageTransferBuffers& buffers, vk::CommandBuffer
                           uint32_t divisor, bool allMips) const
 {
     for (uint64_t l = 0; l < m_layerCount; ++l)
-        cb.copyImageToBuffer(*m_image, layout, buffers.buffer(l), copyRegions(l, divisor, allMips));
+        cb.copyImageToBuffer(*m_image, layout, buffers.buffer(l), imageCopyRegions(m_extent, m_mipLevels, bytesPerPixel(), m_description.aspectMask, l, divisor, allMips));
 }
 
 ImageTransferBuffers::ImageTransferBuffers(const Image& image, VulkanBase& context, bool allMips)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ImageCopyRegions.h"
 #include "corvvulkan/OcclusionPyramid.h"
 #include "corvvulkan/helper.h"
 
@@ -55,7 +56,8 @@ public:
         m_commands.submitAndWait(m_context.getQueue(g, 0), m_queueMutex);
         std::vector<std::vector<float>> levels;
         const auto* bytes = static_cast<const char*>(mapped);
-        for (const auto& region : m_image.copyRegions(0, 1, true)) {
+        for (const auto& region : imageCopyRegions(m_image.extent(), m_image.mipLevels(), m_image.bytesPerPixel(),
+                                                         vk::ImageAspectFlagBits::eColor, 0, 1, true)) {
             std::vector<float> level(size_t(region.imageExtent.width) * region.imageExtent.height);
             std::memcpy(level.data(), bytes + region.bufferOffset, level.size() * sizeof(float));
             levels.push_back(std::move(level));

@@ -39,14 +39,14 @@ TEST(StitchingSetupTest, BlendingAlgorithmsChooseTheirBlenders)
     EXPECT_EQ(int(fastPlain.blender.blenderType), 2);
     EXPECT_EQ(int(fastPlain.blender.windowType), 1);
     EXPECT_EQ(fastPlain.blender.windowAmount, 0.0);
-    EXPECT_FALSE(fastPlain.colorBalance.verticalCenter);
+    EXPECT_FALSE(fastPlain.colorBalance.vertical_center);
     s.radiometry.enabled = true;
     s.panSharpening = true;
     auto fast = stitchingParameters(s, config);
     EXPECT_EQ(int(fast.blender.blenderType), 2);
     EXPECT_EQ(int(fast.blender.windowType), 1);
     EXPECT_EQ(fast.blender.windowAmount, 10.0);
-    EXPECT_TRUE(fast.colorBalance.verticalCenter);
+    EXPECT_TRUE(fast.colorBalance.vertical_center);
     EXPECT_TRUE(fast.blender.panSharpening);
     s.blendingAlgorithm = stitching::BlendingAlgorithm::Full;
     auto full = stitchingParameters(s, config);

@@ -180,7 +180,7 @@ int balanceAndBlendTile(image::Image<T>& output, const std::vector<CameraIndexPl
 {
     if (!corrections.empty() &&
         !correctLayerColors(layers, cameras, corrections, cameraIndexPlanes, ground, faceMappingCache, progress,
-                            colorBalance.verticalCenter, threadCount))
+                            colorBalance.vertical_center, threadCount))
         return 1;
     blender.blend(layers, output);
     image::MaskMatrix mask;

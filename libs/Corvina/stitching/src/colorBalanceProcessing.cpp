@@ -241,7 +241,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     colorbalance::TileSamples samples;
     samples.samplingStride = parameters.samplingStride(pixelCount, gsd);
     CORV_LOG(log::Info) << "Number of nearest observations for color balancing set to "
-                        << parameters.numNearestObservations << " observations";
+                        << parameters.num_nearest_observations << " observations";
     utils::logMemoryStatistics(log::Debug);
 
     CameraTileFootprints footprints;
@@ -303,7 +303,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     }
     utils::logMemoryStatistics(log::Debug);
     if (deghost) // the points' own observations carry no band values yet: this changes nothing so far
-        colorbalance::excludeOutlierObservations(samples, parameters.numNearestObservations, maxThreads);
+        colorbalance::excludeOutlierObservations(samples, parameters.num_nearest_observations, maxThreads);
     if (!samples.accumulateBandStatistics(bandCount, statisticsProgress))
         return Status::Cancelled;
 

@@ -6,6 +6,7 @@
 #include "utils/parallelFor.h"
 #include "utils/Log.h"
 
+#include "ColorSampleGeometry.h"
 #include "ObservationSelection.h"
 
 #include <algorithm>
@@ -36,10 +37,9 @@ double observationWeight(const Eigen::Vector3d& direction, const Eigen::Vector2d
 
 SampleCollector::SampleCollector(TileSamples& result_, const CameraMap& cameras_,
                                  const ColorBalanceParameters& parameters)
-    : result(result_), cameras(cameras_), verticalCenter(parameters.verticalCenter),
-      maxObservations(static_cast<std::uint32_t>(std::max(parameters.maxObservations.value_or(20), 0))),
-      maxObservationsGiven(parameters.maxObservations.has_value()),
-      numNearestObservations(parameters.numNearestObservations)
+    : result(result_), cameras(cameras_), vertical_center(parameters.vertical_center),
+      max_observations(parameters.max_observations), maxObservationsGiven(parameters.maxObservationsGiven),
+      num_nearest_observations(parameters.num_nearest_observations)
 {
 }
 
@@ -56,13 +56,13 @@ bool SampleCollector::addObservation(std::int64_t row, std::int64_t col, std::in
     Eigen::Vector2d reference;
     if (!ground.projectToCamera(row, col, cameraId, reference, observation.pixelPositions()))
         return false;
-    const Eigen::Vector2d uv = stitching::normalizedImagePoint(cameras, cameraId, pixel, verticalCenter);
+    const Eigen::Vector2d uv = stitching::normalizedImagePoint(cameras, cameraId, pixel, vertical_center);
     observation.u = uv.x();
     observation.v = uv.y();
     observation.weight = observationWeight(direction, pixel, camera.cols(), camera.rows());
     add(std::move(observation));
     ++pointObservationCount;
-    return pointObservationCount == static_cast<int>(maxObservations);
+    return pointObservationCount == static_cast<int>(max_observations);
 }
 
 void SampleCollector::keepObservation(Observation observation)
@@ -70,7 +70,7 @@ void SampleCollector::keepObservation(Observation observation)
     const auto cameraId = static_cast<std::size_t>(observation.cameraId);
     result.perCamera[cameraId].push_back(observation);
     auto& point = result.points[{observation.row, observation.col}];
-    if (point.observations.size() < numNearestObservations) {
+    if (point.observations.size() < num_nearest_observations) {
         keptCameras.insert(cameraId);
         point.observations.push_back(std::move(observation));
     }
@@ -250,17 +250,15 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
                     CameraCandidates& candidates)
 {
     const auto& finder = query.finder;
-    const std::size_t request = stitching::candidateCameraCount(
-        static_cast<std::size_t>(std::max(parameters.maxObservations.value_or(20), 0)),
-        parameters.maxObservations.has_value(), true,
-                                                                finder.flatFacade);
+    const std::size_t request = stitching::candidateCameraCount(parameters.max_observations,
+                                                                parameters.maxObservationsGiven, true, finder.flatFacade);
     finder.find(point, request, candidates);
 }
 
 void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& parameters, const Eigen::Vector3d& point,
                     stitching::TwoDTreeCameraCandidates& candidates)
 {
-    query.finder.nearestCameras(point.head<2>(), static_cast<std::size_t>(std::max(parameters.maxObservations.value_or(20), 0)),
+    query.finder.nearestCameras(point.head<2>(), parameters.max_observations,
                                 query.search, candidates);
 }
 
@@ -276,8 +274,8 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
     threadCount = std::max<std::size_t>(threadCount, 1);
     const auto grid = sampleGridPoints(tile, samples.samplingStride);
     CORV_LOG(log::Info) << grid.size() << " points to process";
-    stitching::TileIndexQueue queue([](float) { return true; });
-    queue.fill(grid.size());
+    stitching::TileIndexQueue<std::pair<std::int64_t, std::int64_t>> queue([](float) { return true; });
+    queue.fill(grid);
     std::vector<TileSamples> partial(threadCount);
     std::vector<std::vector<std::size_t>> cameraLists(threadCount);
 
@@ -289,9 +287,9 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
                            stitching::TwoDTreeCameraCandidates>
             candidates;
         auto finderQuery = queryOf(cameraFinder);
-        std::uint64_t item = 0;
-        while (queue.pop(item)) {
-            const auto [r, c] = grid[item];
+        std::pair<std::int64_t, std::int64_t> point;
+        while (queue.pop(point)) {
+            const auto [r, c] = point;
             const double z = context.query_.height(r, c);
             if (!std::isfinite(z))
                 continue;

@@ -81,7 +81,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
         colorBalance.auxiliarySwitch = true;
         if (blender.blenderType == BlenderType::Nadirs ||
             blender.blenderType == BlenderType::NadirsRobust)
-            colorBalance.numNearestObservations = blender.numImages;
+            colorBalance.num_nearest_observations = blender.numImages;
     }
 
     {
@@ -122,7 +122,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
             try {
                 const auto result = gpuStitchingProcessing<T, Ground>(
                     cameras, groundSource, radiometryWrapper.get(), orthoGsd, elevationGsd, tiler, corrections,
-                    tileCameras, finderCameras(finder), colorBalance.verticalCenter,
+                    tileCameras, finderCameras(finder), colorBalance.vertical_center,
                     std::is_same_v<Finder, AxialCameraFinder>, blender, progress, threads, fillOcclusionHoles,
                     orthoPath, elevationPath, colorBalance.debugTilesPath, tileCallback, gpuFailureLogLevel,
                     gpuOptions, bandLabels, report.timings, report.coverage, report.gpuDeviceName, panSharpener);
@@ -203,9 +203,9 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
     }
     std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
     if constexpr (std::is_same_v<Ground, MeshGroundModel>)
-        positions = collectCameraGroundPoints(cameras, colorBalance.verticalCenter, groundSource);
+        positions = collectCameraGroundPoints(cameras, colorBalance.vertical_center, groundSource);
     else
-        positions = collectCameraGroundPoints(cameras, colorBalance.verticalCenter);
+        positions = collectCameraGroundPoints(cameras, colorBalance.vertical_center);
     const TwoDTreeCameraFinder finder(positions);
     if (blenderParams.blenderType == BlenderType::Window)
         fitWindowToSpacing(blenderParams, meanCameraSpacing(cameras, positions, finder), orthoGsd);
@@ -292,9 +292,9 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
 {
     CompositionRequest& run = request.run;
     if (run.oblique != ObliqueMode::Vertical) {
-        if (run.colorBalance.verticalCenter)
+        if (run.colorBalance.vertical_center)
             CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
-        run.colorBalance.verticalCenter = false;
+        run.colorBalance.vertical_center = false;
     }
     utils::ScopedStopwatch stopwatch("Compose Image");
     if (!(request.bboxMin.x() < request.bboxMax.x()) || !(request.bboxMin.y() < request.bboxMax.y())) {

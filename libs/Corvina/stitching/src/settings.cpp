@@ -3,6 +3,7 @@
 #include "stitching/Blender.h"
 #include "utils/Config.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace corv::stitching {
@@ -49,7 +50,7 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
         settings.blendingAlgorithm = BlendingAlgorithm::Deghost;
     readValue(config, "stitching", "max_size_mpx", settings.maxSizeMpx);
     readValue(config, "stitching", "min_gsd", settings.minGsd);
-    readValue(config, "stitching", "vertical_center", colorBalance.verticalCenter);
+    readValue(config, "stitching", "vertical_center", colorBalance.vertical_center);
     static const std::pair<const char*, GpuUsage> gpuWords[] = {
         {"yes", GpuUsage::Yes}, {"no", GpuUsage::No}, {"auto", GpuUsage::Auto}};
     readWord(config, "stitching", "use_gpu", gpuWords, settings.useGpu);
@@ -72,9 +73,9 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
 
     if (!config.get<bool>("color_balance", "enable", true))
         colorBalance.enable = false;
-    unsigned long value = colorBalance.numNearestObservations;
+    unsigned long value = colorBalance.num_nearest_observations;
     readValue(config, "color_balance", "num_nearest_observations", value);
-    colorBalance.numNearestObservations = value;
+    colorBalance.num_nearest_observations = value;
     readValue(config, "color_balance", "debug_tiles_path", colorBalance.debugTilesPath);
     readValue(config, "color_balance", "sample_image_path", colorBalance.sampleImagePath);
     readValue(config, "color_balance", "sample_vertical_point", colorBalance.sampleVerticalPoint);
@@ -82,12 +83,14 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
     readValue(config, "color_balance", "sample_grid_stride", value);
     colorBalance.sampleGridStride = value;
     readValue(config, "color_balance", "sampling_kernel_radius", colorBalance.samplingKernelRadius);
-    if (config.hasKey("color_balance", "max_observations"))
-        colorBalance.maxObservations =
-            config.get<int>("color_balance", "max_observations", colorBalance.maxObservations.value_or(20));
-    else {
+    colorBalance.maxObservationsGiven = config.hasKey("color_balance", "max_observations");
+    if (colorBalance.maxObservationsGiven) {
+        // a negative count would wrap to four billion candidates: it asks for none
+        colorBalance.max_observations = static_cast<std::uint32_t>(
+            std::max(config.get<int>("color_balance", "max_observations", 20), 0));
+    } else {
         config.registerKey("color_balance", "max_observations", "20");
-        colorBalance.maxObservations.reset();
+        colorBalance.max_observations = 20;
     }
     readValue(config, "color_balance", "robust", colorBalance.robust);
 

@@ -1,5 +1,7 @@
 #include "stitching/colorBalancing.h"
 
+#include "ColorSampleGeometry.h"
+
 #include "LogCapture.h"
 #include "TestCameras.h"
 #include "TestMeshes.h"
@@ -143,7 +145,7 @@ TEST(ColorSamples, GridPointsGetTheirNearestCamerasObservations)
 TEST(ColorSamples, ObservationCollectorAddKeepsTheNearestObservationsOfAPoint)
 {
     SampleScene scene;
-    scene.parameters.numNearestObservations = 1;
+    scene.parameters.num_nearest_observations = 1;
     ObservationStore store;
     ObservationCollector collector(store, scene.cameras, scene.parameters);
     Observation first;
@@ -173,8 +175,9 @@ TEST(ColorSamples, AxialCandidatesObservationLimitsAndUnknownCameras)
 {
     SampleScene scene;
     const stitching::AxialCameraFinder finder(stitching::buildCameraFinderRecords(scene.cameras), false);
-    scene.parameters.maxObservations = 2;
-    scene.parameters.numNearestObservations = 1;
+    scene.parameters.max_observations = 2;
+    scene.parameters.maxObservationsGiven = true;
+    scene.parameters.num_nearest_observations = 1;
     TileSamples samples;
     samples.samplingStride = 10;
     std::vector<std::size_t> tileCameras;

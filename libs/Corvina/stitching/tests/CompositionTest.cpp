@@ -61,7 +61,7 @@ struct Composition {
         request.orthoGsd = 1.0;
         request.elevationGsd = 2.0;
         request.threads = 2;
-        request.colorBalance.verticalCenter = true;
+        request.colorBalance.vertical_center = true;
         // what composeImage gives a DSM run: the GPU's own view of the DSM tiles
         request.gpu.gpuDsmLoader = [](int, int, auto) { return false; };
         output.resize(1, 0, 0, false);
@@ -260,7 +260,7 @@ TEST_F(CompositionRun, TheGpuAttemptGetsTheFindersSearchPoints)
     for (const bool vertical : {false, true}) {
         SCOPED_TRACE(vertical);
         Composition run;
-        run.request.colorBalance.verticalCenter = vertical;
+        run.request.colorBalance.vertical_center = vertical;
         run.request.orthoPath = (tempDir / "ortho.tif").string();
         std::vector<Eigen::Vector2d> centres;
         const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
@@ -429,7 +429,7 @@ TEST_F(CompositionRun, AWindowBlenderRunKeepsItsFittedWindow)
 TEST_F(CompositionRun, ADsmRunNeedsTheVerticalCentre)
 {
     Composition run;
-    run.request.colorBalance.verticalCenter = false;
+    run.request.colorBalance.vertical_center = false;
     run.request.orthoPath = (tempDir / "ortho.tif").string();
     try {
         run.dsmRun();
@@ -446,7 +446,7 @@ TEST_F(CompositionRun, ObliqueRunsTakeTheAxialFinder)
         Composition run;
         run.request.useGpu = GpuUsage::No;
         run.request.oblique = mode;
-        run.request.colorBalance.verticalCenter = false; // not needed on the axial path
+        run.request.colorBalance.vertical_center = false; // not needed on the axial path
         run.request.blenderParams.blenderType = BlenderType::Window;
         run.request.blenderParams.windowType = WindowType::Ratio;
         run.request.blenderParams.windowAmount = 0.5;
@@ -502,7 +502,7 @@ struct WholeComposition {
         request.run.cameras = {{1, owned[0].get()}, {2, owned[1].get()}};
         request.run.threads = 2;
         request.run.elevationGsd = 2.0;
-        request.run.colorBalance.verticalCenter = true;
+        request.run.colorBalance.vertical_center = true;
         request.run.useGpu = GpuUsage::No;
         request.bboxMin = {kX0, kY0 - 160};
         request.bboxMax = {kX0 + 260, kY0};

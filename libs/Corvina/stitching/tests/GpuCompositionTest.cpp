@@ -45,7 +45,7 @@ struct PhotoComposition : NadirPhotos {
         request.run.cameras = cameras;
         request.run.threads = 4;
         request.run.elevationGsd = 0.5;
-        request.run.colorBalance.verticalCenter = true;
+        request.run.colorBalance.vertical_center = true;
         request.run.blenderParams.blenderType = BlenderType::Window; // "Fast", as the pipeline sets it
         request.run.blenderParams.windowType = WindowType::Pixel;
         request.bboxMin = site - Eigen::Vector2d(50, 30);
@@ -324,7 +324,7 @@ TEST_F(GpuComposition, OverARealSurfaceModelAsTheCpuDoes)
         run.request.run.cameras = run.cameras;
         run.request.run.threads = 4;
         run.request.run.elevationGsd = pixel;
-        run.request.run.colorBalance.verticalCenter = true;
+        run.request.run.colorBalance.vertical_center = true;
         run.request.run.blenderParams.blenderType = BlenderType::Window;
         run.request.run.blenderParams.windowType = WindowType::Pixel;
         run.request.bboxMin = topLeft - Eigen::Vector2d(0, rows * pixel);

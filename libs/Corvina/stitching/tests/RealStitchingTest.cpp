@@ -239,7 +239,7 @@ TEST_F(RealStitching, ComposeImageMatchesGdalwarpsGrid)
     request.run.cameras = {{1, cameras[0].get()}, {2, cameras[1].get()}};
     request.run.threads = 4;
     request.run.elevationGsd = 1.0;
-    request.run.colorBalance.verticalCenter = true;
+    request.run.colorBalance.vertical_center = true;
     request.run.colorBalance.enable = false;
     request.run.orthoPath = (tempDir / "composed.tif").string();
     request.bboxMin = {x0, y0 - 100.05};

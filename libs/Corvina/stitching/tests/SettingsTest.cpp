@@ -32,16 +32,18 @@ TEST(StitchingSettings, AnEmptyConfigurationKeepsThePresets)
 {
     Records records;
     records.mapping.numNearestImageCandidates = 7;
-    records.colorBalance.maxObservations = 30;
+    records.colorBalance.max_observations = 30;
+    records.colorBalance.maxObservationsGiven = true;
     records.read("");
     EXPECT_EQ(records.settings.tileSize, 4096u);
     EXPECT_EQ(records.settings.maxSizeMpx, 50.0);
     EXPECT_EQ(records.settings.blendingAlgorithm, BlendingAlgorithm::Fast);
     EXPECT_EQ(records.settings.useGpu, GpuUsage::Auto);
     EXPECT_TRUE(records.colorBalance.enable);
-    EXPECT_EQ(records.colorBalance.numNearestObservations, 2u);
-    // the two optional values become empty when their keys are absent
-    EXPECT_FALSE(records.colorBalance.maxObservations.has_value());
+    EXPECT_EQ(records.colorBalance.num_nearest_observations, 2u);
+    // the two optional values fall back when their keys are absent
+    EXPECT_EQ(records.colorBalance.max_observations, 20u);
+    EXPECT_FALSE(records.colorBalance.maxObservationsGiven);
     EXPECT_FALSE(records.mapping.numNearestImageCandidates.has_value());
 }
 
@@ -60,14 +62,15 @@ TEST(StitchingSettings, KeysOverrideTheirMembers)
     EXPECT_EQ(records.settings.tilesDir, "/t");
     EXPECT_EQ(records.settings.maxSizeMpx, 12.5);
     EXPECT_EQ(records.settings.minGsd, 0.02);
-    EXPECT_TRUE(records.colorBalance.verticalCenter);
+    EXPECT_TRUE(records.colorBalance.vertical_center);
     EXPECT_EQ(records.settings.useGpu, GpuUsage::No);
     EXPECT_FALSE(records.settings.enableOcclusion);
     EXPECT_EQ(records.settings.oblique, ObliqueMode::Facade);
     EXPECT_EQ(records.settings.gpu.minFreeGpuMemoryMb, 512u);
-    EXPECT_EQ(records.colorBalance.numNearestObservations, 5u);
+    EXPECT_EQ(records.colorBalance.num_nearest_observations, 5u);
     EXPECT_EQ(records.colorBalance.sampleGridStride, 9u);
-    EXPECT_EQ(records.colorBalance.maxObservations, std::optional<std::int32_t>(11));
+    EXPECT_EQ(records.colorBalance.max_observations, 11u);
+    EXPECT_TRUE(records.colorBalance.maxObservationsGiven);
     EXPECT_FALSE(records.colorBalance.robust);
     EXPECT_EQ(records.blender.blenderType, BlenderType::Nadirs);
     EXPECT_EQ(records.blender.windowType, WindowType::Ratio);
@@ -154,6 +157,7 @@ TEST(StitchingSettings, AbsentOptionalKeysAreRecordedWithTheirDefaults)
     const auto defaults = config.registeredDefaults();
     EXPECT_EQ(defaults.at("color_balance").at("max_observations"), "20");
     EXPECT_EQ(defaults.at("mapping").at("num_nearest_image_candidates"), "0");
-    EXPECT_FALSE(records.colorBalance.maxObservations.has_value());
+    EXPECT_EQ(records.colorBalance.max_observations, 20u);
+    EXPECT_FALSE(records.colorBalance.maxObservationsGiven);
     EXPECT_FALSE(records.mapping.numNearestImageCandidates.has_value());
 }

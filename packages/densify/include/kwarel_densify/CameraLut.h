@@ -36,8 +36,6 @@ using SensorRayGrid = CameraLut;
 // Tables of a cluster by sensor id; cameras sharing internals share one table.
 using CameraLuts = std::map<uint64_t, CameraLut>;
 
-inline constexpr int kMaxLutWidth = 1000;
-inline constexpr double kFisheyeFieldOfViewMargin = 0.32;
 
 CameraLut buildCameraLut(int threads, const CalibCamera& camera, int maxWidth);
 CameraLuts computeLuts(int threads, const std::vector<CalibCamera>& cameras);

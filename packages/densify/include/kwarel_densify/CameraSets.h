@@ -13,6 +13,8 @@
 
 namespace kwarel::densify {
 
+struct PerspectiveCameraSetProbe;
+
 using Vec2f = Eigen::Vector2f;
 using Vec3f = Eigen::Vector3f;
 using Mat3f = Eigen::Matrix3f;
@@ -96,10 +98,9 @@ class PerspectiveCameraSet {
     }
   }
 
-  const std::vector<Sensor>& sensors() const { return sensors_; }
-  const std::vector<Pose>& poses() const { return poses_; }
-
  private:
+  // The tests read the sensor and pose records to compare the projection with a reference.
+  friend struct PerspectiveCameraSetProbe;
   const Sensor& sensorOf(std::size_t i) const { return sensors_[poses_[i].sensorIndex]; }
   static Vec2f toPixel(const Sensor& s, float x, float y) {
     float xd = 0.0f, yd = 0.0f;

@@ -172,7 +172,8 @@ inline std::pair<uint8_t, bool> matchViewLevel(int levelCount, float referenceFo
   int l = patchLevel;
   for (;;) {
     if (other < 0.5f * ref) {
-      if (l >= levelCount - 1) return {static_cast<uint8_t>(std::max(0, std::min(l, levelCount - 1))), false};
+      // no level past 255 can be stored: a zero footprint above the coarsest level would climb forever
+      if (l == levelCount - 1 || l >= 255) return {static_cast<uint8_t>(std::max(0, std::min(l, levelCount - 1))), false};
       ++l;
       other = other + other;
     } else if (other > 2.0f * ref) {
@@ -190,22 +191,23 @@ inline std::pair<uint8_t, bool> matchViewLevel(int levelCount, float referenceFo
 // front of the index list; flags[j] tells whether candidate j of that list has enough texture.
 template <typename CameraSet, typename ImageSet, typename Reference>
 int applyDispersionFilter(int threads, const ScoreSettings& score, float low, float high, const CameraSet& cameras,
-                          const CameraLuts& luts, const ImageSet& images, CandidateEvaluationArrays& a,
-                          ProjectionBuffers& buffers, Reference& reference, CandidateEvaluationWorkspace& w) {
-  const int count = a.count;
+                          const CameraLuts& luts, const ImageSet& images, const float* positions, const float* normals,
+                          int count, int32_t* indices, const uint16_t* referenceCameras, const uint8_t* levels,
+                          CandidateStatus* statuses, float* dispersions, ProjectionBuffers& buffers,
+                          Reference& reference, CandidateEvaluationWorkspace& w) {
   if (count == 0) return 0;
   std::vector<uint8_t> pass(count, 0);
   ParallelErrors errors;
 #pragma omp parallel for schedule(static) num_threads(threads)
   for (int i = 0; i < count; ++i) {
     errors.run([&] {
-      const int p = a.indices[i];
-      const uint16_t c = a.referenceCameras[p];
+      const int p = indices[i];
+      const uint16_t c = referenceCameras[p];
       Vec3f out;
-      const bool ok = checkReferenceProjection(score, a.levels[p], cameras, c, rayGridOf(luts, cameras.sensorKey(c)),
-                                               a.positions + 3 * p, out);
+      const bool ok = checkReferenceProjection(score, levels[p], cameras, c, rayGridOf(luts, cameras.sensorKey(c)),
+                                               positions + 3 * p, out);
       pass[i] = ok ? 1 : 0;
-      if (!ok) a.statuses[p] = CandidateStatus::Rejected;
+      if (!ok) statuses[p] = CandidateStatus::Rejected;
     });
   }
   errors.rethrow();
@@ -214,19 +216,19 @@ int applyDispersionFilter(int threads, const ScoreSettings& score, float low, fl
     while (front <= back && pass[front] != 0) ++front;
     while (back >= front && pass[back] == 0) --back;
     if (front >= back) break;
-    std::swap(a.indices[front], a.indices[back]);
+    std::swap(indices[front], indices[back]);
     std::swap(pass[front], pass[back]);
   }
   const int n = front;
   w.refCams.resize(n), w.refLevels.resize(n), w.centres.resize(3 * n), w.normals.resize(3 * n);
 #pragma omp parallel for schedule(static) num_threads(threads)
   for (int j = 0; j < n; ++j) {
-    const int p = a.indices[j];
-    w.refCams[j] = a.referenceCameras[p];
-    w.refLevels[j] = a.levels[p];
+    const int p = indices[j];
+    w.refCams[j] = referenceCameras[p];
+    w.refLevels[j] = levels[p];
     for (int k = 0; k < 3; ++k) {
-      w.centres[3 * j + k] = a.positions[3 * p + k];
-      w.normals[3 * j + k] = a.normals[3 * p + k];
+      w.centres[3 * j + k] = positions[3 * p + k];
+      w.normals[3 * j + k] = normals[3 * p + k];
     }
   }
   if (n == 0) return 0;
@@ -243,15 +245,15 @@ int applyDispersionFilter(int threads, const ScoreSettings& score, float low, fl
   w.selection.flags.resize(n);
 #pragma omp parallel for schedule(static) num_threads(threads)
   for (int j = 0; j < n; ++j) {
-    const int p = a.indices[j];
+    const int p = indices[j];
     const float d = w.dispersions[j];
-    if (a.dispersions != nullptr) {
-      a.dispersions[p] = score.dMethod == DispersionMethod::Std ? d : d / 0.67449075f;
+    if (dispersions != nullptr) {
+      dispersions[p] = score.dMethod == DispersionMethod::Std ? d : d / 0.67449075f;
     }
-    const float t = dispersionThreshold(low, high, a.levels[p], levelCountOf(images, a.referenceCameras[p]));
+    const float t = dispersionThreshold(low, high, levels[p], levelCountOf(images, referenceCameras[p]));
     const bool ok = d >= t;
     w.selection.flags[j] = ok ? 1 : 0;
-    if (!ok) a.statuses[p] = CandidateStatus::LowDispersion;
+    if (!ok) statuses[p] = CandidateStatus::LowDispersion;
   }
   return n;
 }
@@ -260,8 +262,9 @@ int applyDispersionFilter(int threads, const ScoreSettings& score, float low, fl
 // neighbours; candidates with too few lose their flag.
 template <typename CameraSet, typename ImageSet>
 void findCandidateViews(int threads, float cosMaxAngle, float cosMinAngle, int minViews, int maxViews,
-                        const CameraSet& cameras, const ImageSet& images, const CameraNeighbours& neighbours, int n,
-                        CandidateEvaluationWorkspace& w) {
+                        const CameraSet& cameras, const ImageSet& images, const CameraNeighbours& neighbours,
+                        const float* positions, const float* normals, int n, const int32_t* kept,
+                        const uint16_t* referenceCameras, const uint8_t* levels, CandidateEvaluationWorkspace& w) {
   w.searchCameras.resize(n);
   w.searchLevels.resize(n);
 #pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
@@ -269,9 +272,10 @@ void findCandidateViews(int threads, float cosMaxAngle, float cosMinAngle, int m
     w.searchCameras[j].clear();
     w.searchLevels[j].clear();
     if (w.selection.flags[j] == 0) continue;
-    const uint16_t c = w.refCams[j];
-    const Vec3f x(w.centres[3 * j], w.centres[3 * j + 1], w.centres[3 * j + 2]);
-    const Vec3f m(w.normals[3 * j], w.normals[3 * j + 1], w.normals[3 * j + 2]);
+    const int p = kept[j];
+    const uint16_t c = referenceCameras[p];
+    const Vec3f x(positions[3 * p], positions[3 * p + 1], positions[3 * p + 2]);
+    const Vec3f m(normals[3 * p], normals[3 * p + 1], normals[3 * p + 2]);
     Vec2f pixel;
     if (!cameras.project(c, x, pixel)) {
       w.selection.flags[j] = 0;
@@ -288,7 +292,7 @@ void findCandidateViews(int threads, float cosMaxAngle, float cosMinAngle, int m
       const float dk = v.norm();
       if (v.squaredNorm() > 0.0f) v /= dk;
       if (cosMaxAngle > -v.dot(m) || v.dot(r) > cosMinAngle) continue;
-      const auto [level, found] = matchViewLevel(levelCountOf(images, k), cameras.focalLength(c), w.refLevels[j],
+      const auto [level, found] = matchViewLevel(levelCountOf(images, k), cameras.focalLength(c), levels[p],
                                                  dRef, cameras.focalLength(k), dk);
       if (found) {
         w.searchCameras[j].push_back(k);
@@ -392,51 +396,6 @@ void scoreCandidateViews(int threads, ScoreSettings score, float low, float high
   for (int j = 0; j < n; ++j) w.selection.flags[j] = (w.selection.flags[j] != 0 && w.accepted[j] >= minViews) ? 1 : 0;
 }
 
-namespace detail {
-// The five stages over the candidate arrays gathered in one record.
-template <typename CameraSet, typename ImageSet, typename Reference>
-int evaluateCandidateArrays(int threads, const InitSettings& init, const ScoreSettings& score, const CameraSet& cameras,
-                            const CameraLuts& luts, const CameraNeighbours& neighbours, const ImageSet& images,
-                            CandidateEvaluationArrays a, ProjectionBuffers& buffers, Reference& reference,
-                            CandidateEvaluationWorkspace& w) {
-  const int workers = resolveThreadCount(threads);
-  const int count = a.count;
-  w.selection.flags.resize(count);
-  w.selection.viewOffsets.resize(count + 1);
-  if (count == 0) return 0;
-  const float low = scaleForDispersionMethod(init.entropyThreshold, score.dMethod);
-  const float high = scaleForDispersionMethod(init.entropyThresholdUpperBound, score.dMethod);
-  const int n = applyDispersionFilter(workers, score, low, high, cameras, luts, images, a, buffers, reference, w);
-  w.selection.kept.assign(a.indices, a.indices + n);
-  const int minViews = init.minProjectionsCount - 1;
-  findCandidateViews(workers, init.cosMaxAngle, init.cosMinAngle, minViews, init.maxProjectionsCount, cameras,
-                     images, neighbours, n, w);
-  ScoreSettings stdScore = score;
-  stdScore.dMethod = DispersionMethod::Std;
-  scoreCandidateViews(workers, stdScore, init.entropyThreshold, init.entropyThresholdUpperBound, init.znccThreshold,
-                      init.cameraSelectionBatchSize, init.maxProjectionsCount, minViews, cameras, images, reference,
-                      n, buffers, w);
-  int accepted = 0, rejected = 0;
-  for (int j = 0; j < n; ++j) {
-    const int p = w.selection.kept[j];
-    if (w.selection.flags[j] != 0) {
-      a.indices[accepted++] = p;
-      const int k = w.accepted[j], from = w.selection.viewOffsets[j], to = a.cameraOffsets[p];
-      std::copy(w.selection.viewCameras.begin() + from, w.selection.viewCameras.begin() + from + k, a.cameraIndices + to);
-      std::copy(w.selection.viewLevels.begin() + from, w.selection.viewLevels.begin() + from + k, a.cameraLevels + to);
-      std::copy(w.selection.viewScores.begin() + from, w.selection.viewScores.begin() + from + k, a.cameraScores + to);
-      a.cameraCounts[p] = k;
-      a.statuses[p] = CandidateStatus::Accepted;
-    } else {
-      a.indices[n - 1 - rejected++] = p;
-      a.cameraCounts[p] = 0;
-      if (a.statuses[p] != CandidateStatus::LowDispersion) a.statuses[p] = CandidateStatus::Rejected;
-    }
-  }
-  return accepted;
-}
-}  // namespace detail
-
 // Judges the first count candidates of the index list; returns the number accepted, which lead
 // the list afterwards, followed by the other candidates that fit (in reverse order) and then by
 // those that did not fit. dispersions (one per candidate) may be null.
@@ -448,22 +407,41 @@ int evaluateCandidatePatches(int threads, InitSettings init, ScoreSettings score
                              CandidateStatus* statuses, int32_t* cameraCounts, uint16_t* cameraIndices,
                              uint8_t* cameraLevels, float* cameraScores, float* dispersions, ProjectionBuffers& buffers,
                              Reference& reference, CandidateEvaluationWorkspace& w) {
-  CandidateEvaluationArrays a;
-  a.positions = positions;
-  a.normals = normals;
-  a.count = count;
-  a.indices = indices;
-  a.referenceCameras = referenceCameras;
-  a.levels = levels;
-  a.cameraOffsets = cameraOffsets;
-  a.statuses = statuses;
-  a.cameraCounts = cameraCounts;
-  a.cameraIndices = cameraIndices;
-  a.cameraLevels = cameraLevels;
-  a.cameraScores = cameraScores;
-  a.dispersions = dispersions;
-  return detail::evaluateCandidateArrays(threads, init, score, cameras, luts, neighbours, images, a, buffers, reference,
-                                         w);
+  const int workers = resolveThreadCount(threads);
+  w.selection.flags.resize(count);
+  w.selection.viewOffsets.resize(count + 1);
+  if (count == 0) return 0;
+  const float low = scaleForDispersionMethod(init.entropyThreshold, score.dMethod);
+  const float high = scaleForDispersionMethod(init.entropyThresholdUpperBound, score.dMethod);
+  const int n = applyDispersionFilter(workers, score, low, high, cameras, luts, images, positions, normals, count,
+                                      indices, referenceCameras, levels, statuses, dispersions, buffers, reference, w);
+  w.selection.kept.assign(indices, indices + n);
+  const int minViews = init.minProjectionsCount - 1;
+  findCandidateViews(workers, init.cosMaxAngle, init.cosMinAngle, minViews, init.maxProjectionsCount, cameras,
+                     images, neighbours, positions, normals, n, w.selection.kept.data(), referenceCameras, levels, w);
+  ScoreSettings stdScore = score;
+  stdScore.dMethod = DispersionMethod::Std;
+  scoreCandidateViews(workers, stdScore, init.entropyThreshold, init.entropyThresholdUpperBound, init.znccThreshold,
+                      init.cameraSelectionBatchSize, init.maxProjectionsCount, minViews, cameras, images, reference,
+                      n, buffers, w);
+  int accepted = 0, rejected = 0;
+  for (int j = 0; j < n; ++j) {
+    const int p = w.selection.kept[j];
+    if (w.selection.flags[j] != 0) {
+      indices[accepted++] = p;
+      const int k = w.accepted[j], from = w.selection.viewOffsets[j], to = cameraOffsets[p];
+      std::copy(w.selection.viewCameras.begin() + from, w.selection.viewCameras.begin() + from + k, cameraIndices + to);
+      std::copy(w.selection.viewLevels.begin() + from, w.selection.viewLevels.begin() + from + k, cameraLevels + to);
+      std::copy(w.selection.viewScores.begin() + from, w.selection.viewScores.begin() + from + k, cameraScores + to);
+      cameraCounts[p] = k;
+      statuses[p] = CandidateStatus::Accepted;
+    } else {
+      indices[n - 1 - rejected++] = p;
+      cameraCounts[p] = 0;
+      if (statuses[p] != CandidateStatus::LowDispersion) statuses[p] = CandidateStatus::Rejected;
+    }
+  }
+  return accepted;
 }
 
 // View slots for the final evaluation: each candidate gets as many as its reference camera has

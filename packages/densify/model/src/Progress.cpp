@@ -84,6 +84,7 @@ std::vector<ProgressTask> ProgressTask::split(const std::vector<Subtask>& subtas
   for (const Subtask& s : subtasks) sum += s.weight;
   std::vector<ProgressTask> children;
   children.reserve(subtasks.size());
+  // all-zero weights would give every child a NaN share: they get none
   for (const Subtask& s : subtasks) children.emplace_back(s.name, this, sum > 0.0 ? s.weight / sum : 0.0);
   return children;
 }

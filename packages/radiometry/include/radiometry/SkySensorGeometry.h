@@ -18,12 +18,12 @@ struct IrradianceSplit {
 };
 
 struct ClearSkyAtmosphere {
-    double zenith = 0.0;  // radians
-    double pressure = 1013.0;  // hPa
-    double aerosolDepth500 = 0.0;
-    double aerosolDepth380 = 0.0;
-    double forwardScattering = 0.84;
-    double aerosolAbsorptance = 0.1;
+    double zenith;  // radians
+    double pressure;  // hPa
+    double aerosolDepth500;
+    double aerosolDepth380;
+    double forwardScattering;
+    double aerosolAbsorptance;
 };
 
 // Throws InvalidData unless the altitude is above 0 (NaN passes).
@@ -47,8 +47,5 @@ IrradianceSplit splitSkySensorIrradiance(const SensorInfo& info, const Eigen::Qu
 // Direct share of the light on a horizontal surface under a clear sky.
 double clearSkyDirectRatio(const ClearSkyAtmosphere& atmosphere);
 
-// The up axis of the coordinate system and the cosine of two vectors, which the sky models share.
-Eigen::Vector3d upOf(const CoordinateSystemInfo& system);
-double cosineBetween(const Eigen::Vector3d& a, const Eigen::Vector3d& b);
 
 } // namespace kwarel::radiometry::optical

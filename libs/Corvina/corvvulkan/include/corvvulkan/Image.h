@@ -37,13 +37,11 @@ public:
     vk::ImageView view(uint64_t layer, uint64_t mip) const;
     vk::ImageView mipChainView(uint64_t layer) const { return *mipChainViews.at(layer); }
     vk::Image handle() const { return *m_image; }
-    vk::Format format() const { return m_format; }
     vk::Extent2D extent() const { return m_extent; }
     uint64_t layerCount() const { return m_layerCount; }
     uint64_t mipLevels() const { return m_mipLevels; }
     uint64_t bytesPerPixel() const { return corv::vulkan::bytesPerPixel(m_format); }
     vk::ImageSubresourceRange fullRange() const;
-    size_t viewCount() const { return layerViews.size() + mipChainViews.size() + mipViews.size(); }
 
     void transition(VulkanBase& context, vk::CommandBuffer cb, vk::AccessFlags srcAccess, vk::AccessFlags dstAccess,
                     vk::ImageLayout oldLayout, vk::ImageLayout newLayout, QueueKind srcQueue, QueueKind dstQueue,
@@ -55,8 +53,6 @@ public:
     void copyFromBuffers(const ImageTransferBuffers& buffers, vk::CommandBuffer cb, vk::ImageLayout layout) const;
     void copyToBuffers(const ImageTransferBuffers& buffers, vk::CommandBuffer cb, vk::ImageLayout layout,
                        uint32_t divisor = 1, bool allMips = false) const;
-    // The copy regions of one layer, as copyToBuffers records them.
-    std::vector<vk::BufferImageCopy> copyRegions(uint64_t layer, uint32_t divisor, bool allMips) const;
 
 private:
     void record(VulkanBase& context, vk::CommandBuffer cb, const vk::ImageSubresourceRange& range,

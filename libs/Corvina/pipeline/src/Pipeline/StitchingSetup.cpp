@@ -37,7 +37,7 @@ StitchingParameters stitchingParameters(Settings& settings, const config::Config
         // Without radiometry the window follows the camera spacing (5 to 20 pixels).
         p.blender.windowAmount = 0.0;
         if (settings.radiometry.enabled) {
-            p.colorBalance.verticalCenter = true;
+            p.colorBalance.vertical_center = true;
             p.blender.windowAmount = 10.0;
         }
         break;
@@ -166,7 +166,7 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
             reader = std::make_shared<DsmTileReader>(tiler, dsm, radius);
             s.dsmPath().clear();
             s.useDsm = true;
-            parameters.colorBalance.verticalCenter = true;
+            parameters.colorBalance.vertical_center = true;
         } else {
             reader = std::make_shared<DsmTileReader>(tiler, std::string());
         }

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace corv::colorbalance {
@@ -13,7 +12,7 @@ struct ColorBalanceParameters {
     bool enable = true;
     bool auxiliarySwitch = false; // also compute the camera mapping while balancing
     std::string debugTilesPath;
-    bool verticalCenter = false;
+    bool vertical_center = false;
     std::string sampleImagePath;
     std::size_t maxSampleStride = 100;
     std::size_t minSampleStride = 1;
@@ -22,9 +21,10 @@ struct ColorBalanceParameters {
     float samplingValueA = 5.0f;  // least sampling kernel radius, image pixels
     float samplingValueB = 40.0f; // largest sampling kernel radius, image pixels
     float samplingKernelRadius = 0.0f;
-    std::optional<std::int32_t> maxObservations; // "max_observations"; 20 when not configured
+    std::uint32_t max_observations = 20;
+    bool maxObservationsGiven = false; // "max_observations" was in the configuration
     bool sampleVerticalPoint = true;
-    std::uint64_t numNearestObservations = 2;
+    std::uint64_t num_nearest_observations = 2;
     bool robust = true;
 
     // Grid stride in output pixels for a run of pixelCount pixels at gsd metres per pixel: about

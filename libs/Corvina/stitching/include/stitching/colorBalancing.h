@@ -52,7 +52,7 @@ struct BandStatistics {
 struct SamplePoint {
     std::size_t observationCount = 0;
     std::vector<BandStatistics> bandStatistics;
-    // The first observations stored for the point (at most numNearestObservations), nearest
+    // The first observations stored for the point (at most num_nearest_observations), nearest
     // camera first.
     std::vector<Observation> observations;
 };
@@ -83,12 +83,6 @@ struct TileSamples {
     bool accumulateBandStatistics(std::size_t bandCount, const std::function<bool(float)>& progress);
 };
 
-// Trust in one view of a ground point: dz² × max(0.001, min(1, 2 m / ⌊√(W² + H²)⌋)), dz the
-// vertical part of the unit direction to the camera and m the distance in pixels of the rounded
-// pixel to the nearest border of the W × H image.
-double observationWeight(const Eigen::Vector3d& direction, const Eigen::Vector2d& pixel, std::int64_t width,
-                         std::int64_t height);
-
 // Turns the cameras that see a grid point into observations of one worker's share of the samples.
 class SampleCollector {
 public:
@@ -96,14 +90,14 @@ public:
 
     // The observation of grid point (row, col) of the tile in the camera: its band pixels from the
     // ground model (nothing is stored, false, when they fail), normalised coordinates and weight.
-    // True when the point now holds maxObservations observations. std::out_of_range for a
+    // True when the point now holds max_observations observations. std::out_of_range for a
     // camera id missing from the camera map.
     template <class Ground>
     bool addObservation(std::int64_t row, std::int64_t col, std::int64_t rowOffset, std::int64_t colOffset,
                         const geocamera::GeolocatedCamera& camera, const Eigen::Vector2d& pixel,
                         const Eigen::Vector3d& direction, stitching::GroundQuery<Ground>& ground,
                         std::uint64_t cameraId);
-    // Stores the observation with its camera; the point keeps the first numNearestObservations.
+    // Stores the observation with its camera; the point keeps the first num_nearest_observations.
     void keepObservation(Observation observation);
     void add(Observation observation) { keepObservation(std::move(observation)); }
     std::vector<std::size_t> cameraIds() const { return {keptCameras.begin(), keptCameras.end()}; }
@@ -118,12 +112,12 @@ private:
                                    stitching::CameraTileFootprints& footprints);
     TileSamples& result;
     const CameraMap& cameras;
-    bool verticalCenter;
+    bool vertical_center;
     std::unordered_set<std::size_t> keptCameras;
-    std::uint32_t maxObservations;
+    std::uint32_t max_observations;
     bool maxObservationsGiven;
     int pointObservationCount = 0;
-    std::uint64_t numNearestObservations;
+    std::uint64_t num_nearest_observations;
 };
 
 // The stitching knows the collector and its sample store by these names.
@@ -178,11 +172,6 @@ private:
 // band values are all 0 and those the median test rejects (three deviations) lose their camera
 // (cameraId -1). A point is left at its first observation without three band values.
 void excludeOutlierObservations(TileSamples& samples, std::size_t numNearestObservations, std::size_t threads);
-
-// The grid points of the tile, local to it: the global rows and columns that are D - 1 modulo the
-// stride D, in row-major order.
-std::vector<std::pair<std::int64_t, std::int64_t>> sampleGridPoints(const stitching::Tiler::TileInfo& tile,
-                                                                    std::size_t stride);
 
 // Samples the tile's grid points in the cameras that see them, on threadCount workers (the
 // calling thread for 0 or 1), into the run's samples; tileCameras becomes the cameras kept

@@ -30,9 +30,9 @@ namespace corv::colorbalance {
 // Diagnostic rasters of the colour samples in `folder`, one pixel per grid point (H div s + 1 rows,
 // W div s + 1 columns, georeferenced over the orthomosaic): "sampleAverage.tif" (weighted means
 // and, last, the observation count), "sampleStdDev.tif", "sampleMin.tif", "sampleMax.tif",
-// "sampleWeight.tif". Pixels without data read 0 (8 and 16 bit) or -10000 (int, float); values
-// beyond an integer type's range saturate. Nothing without grid points or folder; a writer failure
-// throws. `average` (resized here) receives the average image.
+// "sampleWeight.tif". Pixels without data read 0 (8 and 16 bit) or -10000 (int, float); integer
+// pixels keep the low bits of the value truncated to 32 bits (300.7 reads 44 in 8 bits). Nothing
+// without grid points or folder; a writer failure throws. `average` (resized here) receives the average image.
 template <class T>
 void writeSampleImages(const TileSamples& samples, const stitching::Tiler& tiler,
                        const std::vector<image::BandInfo>& bands, const std::string& folder, image::Image<T>& average);

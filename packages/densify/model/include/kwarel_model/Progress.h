@@ -79,14 +79,14 @@ std::string printTaskPath(const ProgressTask& task);
 class TaskReporter {
  public:
   TaskReporter(ProgressTask& task, LogFunction log, CancelFunction cancel, ProgressFunction progress)
-      : task_(&task), log_(std::move(log)), cancel_(std::move(cancel)), progress_(std::move(progress)) {}
+      : task_(task), log_(std::move(log)), cancel_(std::move(cancel)), progress_(std::move(progress)) {}
   ProgressFunction function() const {
     TaskReporter copy = *this;
-    return [copy](double amount) { copy.task_->advance(amount, copy.log_, copy.cancel_, copy.progress_); };
+    return [copy](double amount) { copy.task_.advance(amount, copy.log_, copy.cancel_, copy.progress_); };
   }
 
  private:
-  ProgressTask* task_;
+  ProgressTask& task_;
   LogFunction log_;
   CancelFunction cancel_;
   ProgressFunction progress_;
