@@ -726,7 +726,9 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         // Photos the run left out (no position, unreadable, another camera) are shown once it ends:
         // otherwise a mosaic with holes would read as a complete success with nothing said.
         if (m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions && (!m_warnings.isEmpty() || !m_notes.isEmpty()))
-            NotificationService::showNotice((m_warnings + m_notes).join(QLatin1Char('\n')));
+            NotificationService::publish(NotificationService::notificationWithArgument(
+                m_warnings.isEmpty() ? notification::Type::MESSAGE : notification::Type::WARNING,
+                notification::Code::PROCESSING_FINISHED_WITH_NOTES, (m_warnings + m_notes).join(QLatin1Char('\n'))));
         emit processingImagesFinished(Result::SUCCESS, placeholder, orthoLayers, elevation, index, toSelect);
         return;
     }

@@ -404,14 +404,22 @@ TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Left out", {});
     project->finishLoading(application::ProjectState::DEFAULT);
     auto* service = scannedService(*project, images);
-    QSignalSpy shown(NotificationService::instance(), &NotificationService::noticeShown);
+    std::vector<NotificationDataPtr> shown;
+    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                             [&](NotificationDataPtr notice) {
+                                                 if (notice && notice->code == notification::Code::PROCESSING_FINISHED_WITH_NOTES)
+                                                     shown.push_back(notice);
+                                             });
     QSignalSpy completed(service, &ProcessingService::processingCompleted);
     service->startProcessing(false);
     ASSERT_TRUE(completed.wait(20000));
-    ASSERT_EQ(shown.size(), 1);
-    const QString notice = shown[0][0].toString();
-    EXPECT_TRUE(notice.endsWith(QDir(folder).filePath("c.JPG") + " left out: it has no usable GPS position\n2 of 3 photos used"))
-        << notice.toStdString();
+    QObject::disconnect(connection);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->type, notification::Type::WARNING);
+    EXPECT_EQ(shown[0]->title, "Processing finished");
+    EXPECT_TRUE(shown[0]->message.endsWith(QDir(folder).filePath("c.JPG") +
+                                           " left out: it has no usable GPS position<br>2 of 3 photos used"))
+        << shown[0]->message.toStdString();
     EXPECT_EQ(service->lastRunWarnings().size(), 1);
     EXPECT_EQ(service->lastRunNotes(), QStringList({"2 of 3 photos used"}));
     delete service;
