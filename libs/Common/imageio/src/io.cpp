@@ -5,6 +5,7 @@
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
 #include "ioimage/JpegStream.h"
+#include "ioimage/gdal/ImageDrivers.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 #include "utils/Strings.h"
@@ -88,9 +89,8 @@ std::string jpegFrameSizeText(const std::vector<uchar>& bytes)
     return {};
 }
 
-// The decoded picture, or empty with the reason why not: the graph building names a photo it
-// leaves out and this reason, so the checks here only word why, they do not change what reads.
-cv::Mat decodeWithReason(const std::string& path, std::string& why)
+// The decoded picture, or empty with the reason why not.
+cv::Mat decodeImageFile(const std::string& path, int flags, std::string& why)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -100,6 +100,8 @@ cv::Mat decodeWithReason(const std::string& path, std::string& why)
     in.seekg(0, std::ios::end);
     const auto size = static_cast<std::streamoff>(in.tellg());
     if (size <= 0) {
+        // OpenCV refuses an empty buffer with an exception, which would end the whole run over
+        // one empty photo: the file is answered as unreadable instead.
         why = "the file is empty";
         return {};
     }
@@ -111,15 +113,18 @@ cv::Mat decodeWithReason(const std::string& path, std::string& why)
         return {};
     }
     if (!kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size())) {
+        // OpenCV decodes such a file with a warning and grey rows where the data ends.
         why = "the JPEG is cut short (Premature end of JPEG file)";
         return {};
     }
     cv::Mat decoded;
     try {
-        decoded = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
+        decoded = cv::imdecode(bytes, flags);
     } catch (const cv::Exception& e) {
-        // The decoder's own words, without its source location; a header whose size is past the
-        // decoder's limit is a damaged header, not a big photo.
+        // A damaged file makes the decoder throw, which would end the whole run over one photo: it
+        // reads as undecodable instead. The reason keeps the decoder's own words, without its
+        // source location; a header whose size is past the decoder's limit is a damaged header,
+        // not a big photo.
         why = e.err.find("CV_IO_MAX_IMAGE_PIXELS") != std::string::npos
                   ? "the file is damaged: its header gives " + jpegFrameSizeText(bytes) +
                         "more pixels than a photo can have"
@@ -135,16 +140,8 @@ cv::Mat decodeWithReason(const std::string& path, std::string& why)
 
 cv::Mat readImageFileAsMat(const std::string& path, int flags)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::streamoff>(in.tellg());
-    in.seekg(0, std::ios::beg);
-    std::vector<uchar> bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    in.close();
-    return cv::imdecode(bytes, flags);
+    std::string why;
+    return decodeImageFile(path, flags, why);
 }
 
 std::string imageReadFailure(const std::string& path)
@@ -152,7 +149,7 @@ std::string imageReadFailure(const std::string& path)
     if (isTiffPath(path))
         return tiffReadFailure(path);
     std::string why;
-    if (decodeWithReason(path, why).empty())
+    if (decodeImageFile(path, cv::IMREAD_UNCHANGED, why).empty())
         return why;
     return {};
 }
@@ -207,7 +204,9 @@ std::unique_ptr<image::ImageBase> readImage(const std::string& path)
     image::visitImage(*image, [&](auto& typed) { imageFromMat(m, typed); });
     image::Metadata record;
     if (readImageMetadata(path, record, true)) {
-        // Fault mended: OpenCV's blue-first bands would take the file's red-first names (blue named Red).
+        // The metadata names the file's channels in the file's order (red first in a JPEG);
+        // OpenCV hands colour pictures over blue first. Applied as they stand, the blue plane
+        // would be named Red and the red one Blue: every index of the photo would be wrong.
         auto infos = image::bandInfosFromMetadata(record);
         if ((m.channels() == 3 || m.channels() == 4) && infos.size() == std::size_t(m.channels()))
             std::swap(infos[0], infos[2]);
@@ -250,8 +249,14 @@ bool writeImage(const image::ImageBase& image, const std::string& path)
 void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t a, std::int64_t l,
                           std::int64_t capacity, void* buffer)
 {
-    const std::unique_ptr<void, void (*)(GDALDatasetH)> ds(GDALOpen(path.c_str(), GA_ReadOnly),
-                                                          [](GDALDatasetH dataset) { GDALClose(dataset); });
+    // Only the picture formats are opened, and no virtual file system path: a virtual raster, or a
+    // /vsicurl/ or /vsizip/ name, would make GDAL read other files or URLs on the file's behalf.
+    if (path.rfind("/vsi", 0) == 0)
+        throw std::runtime_error("Could not open image at: " + path);
+    const std::unique_ptr<void, void (*)(GDALDatasetH)> ds(
+        GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, kwarel::ioimage::gdal::allowedImageDrivers().data(),
+                   nullptr, nullptr),
+        [](GDALDatasetH dataset) { GDALClose(dataset); });
     if (!ds)
         throw std::runtime_error("Could not open image at: " + path);
     std::int64_t e = 1;
@@ -266,8 +271,9 @@ void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t a
     const std::int64_t height = GDALGetRasterYSize(ds.get());
     const int bands = GDALGetRasterCount(ds.get());
     // The bands of a pixel are interleaved within its pixel spacing: more bands than that would
-    // write into the next pixel and, for the last one, past the buffer.
-    if (bands > a)
+    // write into the next pixel and, for the last one, past the buffer. A file without bands has
+    // nothing to read.
+    if (bands > a || bands == 0)
         throw std::runtime_error("Image at " + path + " has " + std::to_string(bands) +
                                  " bands but the buffer holds " + std::to_string(a) + " per pixel");
     // A picture wider than the caller's rows would run each line into the next and the last one

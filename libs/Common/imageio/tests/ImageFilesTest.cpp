@@ -122,9 +122,8 @@ TEST_F(ImageFilesTest, UnreadableAndUnsupportedPictures)
         // reports it (imageReadFailure gives the reason).
         tillora::testing::LogCapture log(4);
         EXPECT_FALSE(imageio::readImage(path("missing.png")));
+        EXPECT_FALSE(imageio::readImage(path("empty.png")));
         EXPECT_FALSE(imageio::readImage(path("junk.png")));
-        // An empty file is refused by OpenCV's own check, which raises; the callers catch it.
-        EXPECT_THROW(imageio::readImage(path("empty.png")), cv::Exception);
         EXPECT_TRUE(imageio::readImageFileAsMat(path("missing"), -1).empty());
         EXPECT_TRUE(imageio::readImageFileAsMat(path("junk.png"), -1).empty());
         EXPECT_EQ(log.text(), "");
@@ -166,8 +165,9 @@ TEST_F(ImageFilesTest, ReadRasterIntoBufferChecksCapacityAndBands)
     EXPECT_THROW(imageio::readRasterIntoBuffer(path("none.tif"), 0, 1, 0, 10, single.data()), std::runtime_error);
 }
 
-// A picture is never read into rows narrower than its own: a wider picture would run each row
-// into the next. Nothing is written into the buffer when refused; whatever GDAL opens reads.
+// A picture is read from its own file only, and never into rows narrower than its own: a virtual
+// raster or a /vsi path would make GDAL read other files or URLs, a wider picture would run each
+// row into the next. Nothing is written into the buffer when refused.
 TEST_F(ImageFilesTest, ReadRasterIntoBufferRefusesOtherFilesAndNarrowRows)
 {
     imageio_test::RasterSpec spec;
@@ -198,7 +198,7 @@ TEST_F(ImageFilesTest, ReadRasterIntoBufferRefusesOtherFilesAndNarrowRows)
     GDALDatasetH plain = GDALOpen(vrt.c_str(), GA_ReadOnly);
     ASSERT_NE(plain, nullptr) << "GDAL itself reads the virtual raster";
     GDALClose(plain);
-    EXPECT_EQ(refusal(vrt, 4 * 12), "read");
+    EXPECT_EQ(refusal(vrt, 4 * 12), "Could not open image at: " + vrt);
     const std::string zipped = "/vsizip/" + path("none.zip") + "/rgb.tif";
     EXPECT_EQ(refusal(zipped, 4 * 12), "Could not open image at: " + zipped);
 }
@@ -213,10 +213,9 @@ TEST(ImageFilesReal, DronePhotoDecodes)
     EXPECT_EQ(image->bandCount(), 3u);
 }
 
-// A drone photo cut short anywhere after its header is told apart, though OpenCV decodes it with
-// grey rows (it only warns "Premature end of JPEG file"): the reason names it, the capture scan
-// refuses it; its whole copy reads.
-TEST(ImageFilesReal, TruncatedJpegIsToldApart)
+// A drone photo cut short anywhere after its header is refused, not decoded with grey rows; its
+// whole copy still reads (OpenCV itself only warns "Premature end of JPEG file").
+TEST(ImageFilesReal, TruncatedJpegIsRefused)
 {
     TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
     std::ifstream in(photo.string(), std::ios::binary);
@@ -236,8 +235,7 @@ TEST(ImageFilesReal, TruncatedJpegIsToldApart)
             std::ofstream out(path, std::ios::binary);
             out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(cut));
         }
-        EXPECT_EQ(imageio::imageReadFailure(path), "the JPEG is cut short (Premature end of JPEG file)") << share;
-        EXPECT_FALSE(kwarel::ioimage::jpegFileComplete(path)) << share;
+        EXPECT_FALSE(imageio::readImage(path)) << share;
         std::filesystem::remove(path);
     }
     // Cut inside the preview after it, the photo itself is whole.

@@ -25,8 +25,8 @@ std::unique_ptr<image::ImageBase> readImage(const std::string& path);
 // TIFF for ".tif"/".tiff", else the format of the extension (1 to 4 bands).
 bool writeImage(const image::ImageBase& image, const std::string& path);
 bool isTiffPath(const std::string& path);
-// Empty when the file cannot be opened or decoded; logs nothing. OpenCV's own exceptions (an
-// empty file) reach the caller.
+// Empty when the file cannot be read or decoded, or is a JPEG cut short (a photo with a grey
+// lower part is no photo); logs nothing: imageReadFailure gives the reason.
 cv::Mat readImageFileAsMat(const std::string& path, int flags);
 // Why readImage gives nothing for the file ("the JPEG is cut short ...", "its pixels could not be
 // decoded ..."); empty when it reads. Decodes the file once more: the graph building names the
@@ -41,10 +41,10 @@ void imageFromMat(const cv::Mat& matrix, image::Image<float>& image);
 void imageFromMat(const cv::Mat& matrix, image::Image<std::int32_t>& image);
 bool applyBandInfosFromMetadata(image::ImageBase& image, const image::Metadata& metadata);
 // Every band of a raster into the caller's pixel-interleaved buffer (pixelType: 0 byte, 1
-// uint16, 2 float, 3 int32; spacings in samples).
-// Throws std::runtime_error, before writing anything, when the raster cannot be opened or read,
-// has no band or more bands than a pixel has room for, is wider than the line spacing, or does
-// not fit the capacity.
+// uint16, 2 float, 3 int32; spacings in samples). Opens picture formats only (no virtual rasters,
+// no /vsi paths). Throws std::runtime_error, before writing anything, when the raster cannot be
+// opened or read, has no band or more bands than a pixel has room for, is wider than the line
+// spacing, or does not fit the capacity.
 void readRasterIntoBuffer(const std::string& path, int pixelType, std::int64_t pixelSpacing,
                           std::int64_t lineSpacing, std::int64_t capacityBytes, void* buffer);
 // The name the stitching's image loading calls readRasterIntoBuffer by.
