@@ -312,8 +312,8 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
             << rate << "\n" << cells.substr(0, 3000);
 
     // The operations export page: the disclaimer is asked on the first export only, and the page
-    // opens again on the target last exported for. Each finished export opens the folder that
-    // holds its files (below the folder chosen in the destination dialog).
+    // opens again on the target last exported for. Each finished export opens the folder chosen in
+    // the destination dialog, which holds its files.
     EXPECT_EQ(lines.value("export_taskdataOpened").value(0), "1|XAG") << all;
     EXPECT_EQ(lines.value("export_shapefileOpened").value(0), "0|Generic tractor/sprayer") << all;
     EXPECT_EQ(lines.value("export_vari_eavisionOpened").value(0), "0|Generic tractor/sprayer") << all;
@@ -323,7 +323,7 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
         ASSERT_FALSE(folder.isEmpty()) << stage.toStdString() << ": " << all;
         EXPECT_TRUE(QFileInfo(file).absolutePath().startsWith(folder)) << folder.toStdString() << " / " << file.toStdString();
         EXPECT_TRUE(QDir(folder).exists()) << folder.toStdString();
-        EXPECT_NE(folder, QDir::cleanPath(exports + "/" + stage.mid(7))) << "the chosen folder, not where the files are";
+        EXPECT_EQ(folder, QDir::cleanPath(exports + "/" + stage.mid(7))) << "the folder chosen in the dialog";
     }
 
     // The zone table: units in its headings, three quantile zones of about a third of the field
