@@ -76,18 +76,7 @@ Item {
             objectName: root.mapPosition === ApplicationEnum.MapPosition.LEFT ? "projectMap" : "rightMap"
             width: root.width
             height: root.height
-            // The basemap source of the map settings (read again when the custom address or the
-            // logging switch changes) and the first centre and zoom of a map view.
-            pluginParameters: {
-                const settings = AppManager.mapSettings
-                if (!settings)
-                    return ({})
-                settings.customBasemapUrl
-                settings.mapPluginLoggingEnabled
-                return settings.basemapParameters()
-            }
-            center: AppManager.mapSettings ? AppManager.mapSettings.initialCenter : QtPositioning.coordinate(0, 0)
-            zoomLevel: AppManager.mapSettings ? AppManager.mapSettings.initialZoomLevel : 3
+            zoomLevel: 3
             enabled: !root.blocked
 
             // Only the user's own moves of the right map go back to the left one.
