@@ -106,8 +106,8 @@ void ProgressBackend::updateValue(float x, bool increment)
         return;
 
     double remaining = 0.0;
-    // Before the first start, at a value of 0 and for non-finite results the estimate is 0:
-    // the duration text never sees NaN, infinity or a negative span.
+    // Before the first start, at a value of 0 and for non-finite results the estimate is 0: an
+    // unstarted timer reads garbage and a division by 0 would hand the duration text infinity.
     if (m_elapsed.isValid() && value > 0.0f) {
         const double t = static_cast<double>(m_elapsed.elapsed() / 1000);
         const double v = value;
@@ -117,7 +117,7 @@ void ProgressBackend::updateValue(float x, bool increment)
             const float left = m_timeEstimation - static_cast<float>(t);
             remaining = static_cast<double>(left) * (1.0 - w) + remaining * w;
         }
-        if (!std::isfinite(remaining) || remaining < 0.0)
+        if (!std::isfinite(remaining))
             remaining = 0.0;
     }
     m_remainingSeconds = static_cast<float>(remaining);
@@ -136,6 +136,7 @@ void ProgressBackend::startProgress(bool canCancelProgress, bool isProgressBarVi
     setCanCancel(canCancelProgress);
     m_elapsed.restart();
     m_usePrecalculatedTimeEstimation = usePrecalculatedTimeEstimation;
+    m_remainingSeconds = 0.0f;
 }
 
 void ProgressBackend::stopProgress()

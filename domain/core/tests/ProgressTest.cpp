@@ -110,7 +110,7 @@ TEST(ProgressBackend, RemainingTimeFormulas)
     EXPECT_TRUE(bar.text().startsWith(" | 100% (about 0 ")) << bar.text().toStdString();
     EXPECT_FLOAT_EQ(ProgressBackendTestAccess::remainingSeconds(bar), 0.0f);
     bar.setProgress(0.25f);
-    bar.setTimeEstimation(0.5f);  // elapsed beyond the estimate: no negative span
+    bar.setTimeEstimation(0.5f);  // elapsed beyond the estimate: the measured part still outweighs it
     bar.setProgress(0.001f);
     EXPECT_GE(ProgressBackendTestAccess::remainingSeconds(bar), 0.0f);
     bar.setProgress(0.25f);

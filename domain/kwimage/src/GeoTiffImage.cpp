@@ -121,6 +121,7 @@ corv::imageio::ReadRequest GeoTiffImage::requestForZoomLevel(const corv::coordin
                                                              double zoomLevel)
 {
     const std::lock_guard lock(m_mutex);
+    // Before a successful open there is no reader: asking it would dereference null.
     if (!m_reader)
         return {};
     return m_reader->requestForZoomLevel(topLeft, bottomRight, zoomLevel, mapTileSize);

@@ -109,8 +109,7 @@ void O2AuthenticationProvider::authorize()
     }
     if (!handler->isListening()) {
         // Without a listener the browser's redirect reaches nobody and the sign-in would wait for
-        // ever: it fails at once, and the log says why.
-        CORV_LOG(1) << kLog << "no local port free for the redirect listener.";
+        // ever: it fails at once.
         handler->deleteLater();
         finishSignIn(false);
         return;

@@ -8,6 +8,8 @@
 
 namespace statusMessage {
 Q_NAMESPACE
+// QML names a value by its enumeration and key (StatusMessage.Type.WARNING).
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class Type : int { INVALID = -1, INFO = 0, WARNING = 1, ERROR = 2 };
 Q_ENUM_NS(Type)

@@ -9,6 +9,8 @@
 
 namespace localization {
 Q_NAMESPACE
+// QML reaches the languages by their enumeration's name only (Localization.Language.DE_DE).
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 // User-interface languages; every value but NONE is offered. Values are stored by code.
 enum class Language : int {

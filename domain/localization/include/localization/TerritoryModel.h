@@ -10,11 +10,6 @@
 class TerritoryModel : public AbstractListModel {
     Q_OBJECT
 public:
-    struct Row {
-        QString name;
-        QString code;
-    };
-
     TerritoryModel(const QString& currentTerritoryCode, localization::Language currentLanguage,
                    QObject* parent = nullptr);
 
@@ -29,6 +24,11 @@ public:
     QString codeAt(int row) const;
 
 private:
+    struct Row {
+        QString name;
+        QString code;
+    };
+
     // Europe, the European Union, Latin America and the World region: never listed.
     static bool isExcluded(QLocale::Territory territory);
 

@@ -44,8 +44,6 @@ void setBaseName(const std::string& name)
     // The base name becomes part of a file name and comes from the cloud's user record: a name
     // holding "../" would write outside the log folder, so only a user's UUID is accepted.
     const bool isUuid = !QUuid::fromString(QString::fromStdString(name)).isNull();
-    if (!name.empty() && !isUuid)
-        CORV_LOG(2) << "Mixpanel: " << "ignoring a base name that is not a user id";
     auto& s = state();
     std::lock_guard<std::mutex> guard(s.mutex);
     s.baseName = isUuid ? name : std::string();
@@ -85,6 +83,7 @@ std::deque<QJsonArray> loadEvents(const QString& folder)
     auto& s = state();
     std::deque<QJsonArray> result;
     std::lock_guard<std::mutex> guard(s.mutex);
+    // Logged under the lock: the base name read for the line may be set from the GUI thread.
     CORV_LOG(5) << "Mixpanel: " << "Loading events from files with basenames " << s.baseName << "located in "
                 << folder.toStdString();
     s.writer.reset();

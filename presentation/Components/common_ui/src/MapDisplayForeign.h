@@ -2,13 +2,15 @@
 
 // QML declarations of the map and raster display classes that screens read: the zone grid's
 // set-up handler and render back end, the published shader pictures, a layer's colour map and the
-// TURBO mode's extra values.
+// TURBO mode's extra values, a project's map service and the placement of a raster on the map.
 
 #include "kwimage/ColorMapData.h"
 #include "kwimage/ColorModes.h"
 #include "kwimage/GridRenderBackend.h"
 #include "kwimage/GridSetupHandler.h"
 #include "kwimage/ShaderTextureImageProvider.h"
+#include "kwmap/MapImageData.h"
+#include "kwmap/MapService.h"
 
 #include <QObject>
 #include <QtQml/qqml.h>
@@ -44,5 +46,17 @@ struct ColorMapDataForeign {
 struct TurboColorModeDataForeign {
     Q_GADGET
     QML_FOREIGN(TurboColorModeData)
+    QML_ANONYMOUS
+};
+
+struct MapServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(MapService)
+    QML_ANONYMOUS
+};
+
+struct MapImageDataForeign {
+    Q_GADGET
+    QML_FOREIGN(MapImageData)
     QML_ANONYMOUS
 };

@@ -70,7 +70,7 @@ TEST(SharedTypes, AnonymousTypesAreDeclaredWithoutAName)
          {"AttachmentController", "AttachmentModel", "EditableAnnotationItem", "MapItemPicker", "AbstractLayer",
           "AbstractLayerModel", "AbstractListFilterModel", "DynamicMapImageRequester", "LayersListModel",
           "AbstractProject", "MapOverlayController", "MediaController", "OverlayController", "ProjectStatistics",
-          "ProjectDemoItemModel", "ColorMapData", "TurboColorModeData"}) {
+          "ProjectDemoItemModel", "ColorMapData", "TurboColorModeData", "MapService", "MapImageData"}) {
         SCOPED_TRACE(className);
         const QString component = componentOf(types, QLatin1String(className));
         ASSERT_FALSE(component.isEmpty());

@@ -46,6 +46,7 @@ public:
     CloudRequest(Callback callback, QObject* context);
     ~CloudRequest() override;
 
+    // Every creator sets it; the initial value only keeps an unset enum from being read indeterminate.
     Method method = Method::GET;
     Body body = QUrlQuery();
     QList<QPair<QNetworkRequest::KnownHeaders, QVariant>> headers;
