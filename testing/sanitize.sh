@@ -34,9 +34,11 @@ DIRS+=";libs/Corvina/features;libs/Corvina/graph;libs/Corvina/cameralens;libs/Co
 DIRS+=";libs/Corvina/stitching;libs/Brisca/agIndex;gpu_compute"
 # Each program with the tests it leaves out (a gtest filter): those that need a GPU or process the
 # shared data's whole flights, which the plain build runs and which would take many minutes here.
+# A composition run that asks for the GPU loads the graphics driver, which keeps blocks it
+# allocated after it is unloaded: the report names no module to suppress, so it is left out too.
 # The longest come first, so that none of them starts last.
 PROGRAMS=(
-  dsm_tests "stitching_tests -Gpu*:Real*" imageio_tests corvina_bundle_tests cameracreation_tests
+  dsm_tests "stitching_tests -Gpu*:Real*:CompositionRun.WithoutAGpu*" imageio_tests corvina_bundle_tests cameracreation_tests
   domain_core_tests ioimage_tests kwarel_calibration_bundle_tests "kwarel_calibration_features_tests -Real*:Pinned*"
   geometryio_tests json_storage_tests kwarel_calibration_ioutils_tests agIndexFormula_tests
   dsm_utils_tests sys_tests

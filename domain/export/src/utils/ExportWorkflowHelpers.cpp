@@ -19,6 +19,15 @@ void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)
     finishExportWorkflow(report, [&openPath] { fileService::openInFileBrowser(openPath); });
 }
 
+void notifyExportFailure(const WorkflowReport& report)
+{
+    if (report.messages.empty())
+        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
+    for (const QString& message : report.messages)
+        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                          notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+}
+
 void finishExportWorkflow(const WorkflowReport& report, const std::function<void()>& showResult)
 {
     switch (report.result()) {
@@ -28,11 +37,7 @@ void finishExportWorkflow(const WorkflowReport& report, const std::function<void
             project->goToNextProjectState();
         break;
     case application::Result::FAILED:
-        if (report.messages.empty())
-            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
-        for (const QString& message : report.messages)
-            NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                              notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+        notifyExportFailure(report);
         break;
     case application::Result::CANCELLED: {
         QStringList written;

@@ -9,6 +9,7 @@
 #include "core/NotificationService.h"
 #include "export/checks/PrescriptionExportChecks.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwimage/GridSetupHandler.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/GeometryItemHelpers.h"
@@ -531,11 +532,7 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
             project->goToNextProjectState();
         break;
     case application::Result::FAILED:
-        if (report.messages.empty())
-            NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
-        for (const QString& message : report.messages)
-            NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                              notification::Code::EXPORT_FAILED_WITH_MESSAGE, message);
+        exportWorkflow::notifyExportFailure(report);
         break;
     case application::Result::INCOMPLETE:
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::EXPORT_INCOMPLETE);

@@ -19,6 +19,9 @@ namespace exportWorkflow {
 void finishExportWorkflow(const WorkflowReport& report, const QString& openPath);
 // The same end, with `showResult` doing SUCCESS's showing of the files instead.
 void finishExportWorkflow(const WorkflowReport& report, const std::function<void()>& showResult);
+// FAILED's part of that end: one EXPORT_FAILED_WITH_MESSAGE per message of the report,
+// EXPORT_FAILED without messages.
+void notifyExportFailure(const WorkflowReport& report);
 
 // The settings of an export workflow: the global progress display with the message, cancellable,
 // the open project blocked while it runs.
