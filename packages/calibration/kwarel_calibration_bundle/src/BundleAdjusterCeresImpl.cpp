@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "BundleAdjusterCeresImpl.h"
+#include "SolverOrdering.h"
 #include "kwarel_calibration_bundle/BearingVectorErrorModel.h"
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/DepthErrorModel.h"
@@ -335,6 +336,10 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   stopping.setRelativeDecreaseThreshold(settings_.relativeDecreaseThreshold);
 
   optimization::EMSolver solver;
+  // The solver orders the members of one group by their address, which differs from run to run,
+  // so the same photos gave a slightly different calibration each time; ordering the camera-side
+  // blocks by first use (points first, laid out in track order) makes every run give the same bits.
+  ordering_ = orderByFirstUse(problem().problem, *ordering_);
   solver.options = makeSolverOptions(settings_, threads, parameterCount_, ordering_, &stopping, progress_,
                                      [this](const std::string& text) { log(20, text); });
   optimization::EMSolver::EMResult summary;

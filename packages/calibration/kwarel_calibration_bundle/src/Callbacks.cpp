@@ -98,7 +98,7 @@ void CameraUpdateCallBack::operator()() {
   }
 }
 
-optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, int threads,
+optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& settings, [[maybe_unused]] int threads,
                                                     std::uint32_t parameterCount,
                                                     std::shared_ptr<ParameterOrdering> ordering,
                                                     ceres::IterationCallback* stopping,
@@ -123,7 +123,8 @@ optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& 
   o.linear_solver_ordering = std::move(ordering);
   o.preconditioner_type = ceres::JACOBI;
   o.linear_solver_type = parameterCount <= kDenseSchurLimit ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
-  o.num_threads = threads;
+  // Fault avoided: Ceres threads add partial sums in finishing order, so reruns of one block differ in the last bits.
+  o.num_threads = 1;
   o.logging_type = ceres::SILENT;
   o.minimizer_progress_to_stdout = false;
   o.sparse_linear_algebra_library_type = kSparseLibrary;

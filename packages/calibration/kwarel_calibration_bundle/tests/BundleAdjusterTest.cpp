@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -106,10 +104,9 @@ TEST(BundleAdjuster, RecoversTruthFromPerturbedStartWithOutliers) {
 }
 
 // The same block rebuilt on a differently laid-out heap (tracks and cameras inserted in reverse
-// order between other allocations) and adjusted on another thread count converges to the same
-// result: the solver's sums on several threads and its address-ordered elimination take other
-// steps, which part only within the solver's stopping tolerances (a millionth, relative).
-TEST(BundleAdjuster, SameBlockGivesTheSameResultWhateverTheHeapAndThreads) {
+// order between other allocations) and adjusted on another thread count gives the same result to
+// the last bit; with the solver's sums on several threads it need not.
+TEST(BundleAdjuster, SameBlockGivesBitIdenticalResultsWhateverTheHeapAndThreads) {
   const Scene scene = anchoredScene();
   AdjustmentControl control;
   for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
@@ -144,22 +141,17 @@ TEST(BundleAdjuster, SameBlockGivesTheSameResultWhateverTheHeapAndThreads) {
       double a[6], b[6];
       camera.externals().getParameters(a, OptimExtType::PositionAndOrientation);
       again.cameras.at(id).externals().getParameters(b, OptimExtType::PositionAndOrientation);
-      for (int k = 0; k < 6; ++k)
-        EXPECT_NEAR(a[k], b[k], 1e-6 * std::max(1.0, std::abs(a[k]))) << "camera " << id << ", " << threads << " threads";
-      const auto& first = camera.internals().parameters();
-      const auto& second = again.cameras.at(id).internals().parameters();
-      ASSERT_EQ(first.size(), second.size());
-      for (std::size_t k = 0; k < first.size(); ++k)
-        EXPECT_NEAR(first[k], second[k], 1e-6 * std::max(1.0, std::abs(first[k]))) << id << ", parameter " << k;
+      EXPECT_EQ(std::memcmp(a, b, sizeof a), 0) << "camera " << id << ", " << threads << " threads";
+      EXPECT_EQ(camera.internals().parameters(), again.cameras.at(id).internals().parameters()) << id;
     }
     ASSERT_EQ(again.tracks.size(), first.tracks.size());
     std::size_t differing = 0;
     for (const auto& [id, track] : first.tracks) {
       const BundleTrack& other = again.tracks.at(id);
       EXPECT_EQ(other.block, nullptr);
-      if ((track.point - other.point).norm() > 1e-6 * std::max(1.0, track.point.norm())) ++differing;
+      if (std::memcmp(track.point.data(), other.point.data(), 3 * sizeof(double)) != 0) ++differing;
       for (const auto& [camera, o] : track.observations)
-        if (std::abs(o.weight - other.observations.at(camera).weight) > 1e-6) ++differing;
+        if (o.weight != other.observations.at(camera).weight) ++differing;
     }
     EXPECT_EQ(differing, 0u) << threads << " threads";
   }

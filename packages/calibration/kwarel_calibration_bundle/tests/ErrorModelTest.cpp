@@ -10,6 +10,7 @@
 #include "kwarel_calibration_bundle/DiagonalDistribution.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
 #include "kwarel_calibration_types/GaussNoise.h"
+#include "SolverOrdering.h"
 
 namespace kwarel::calibration::bundle {
 namespace {
@@ -157,13 +158,60 @@ TEST(SolverOptions, SchurSwitchAndSettings) {
   EXPECT_DOUBLE_EQ(dense.solverOptions.initial_trust_region_radius, 0.02);
   EXPECT_EQ(dense.solverOptions.max_num_iterations, 17);
   EXPECT_EQ(dense.solverOptions.max_num_consecutive_invalid_steps, 17);
-  // The solver gets the thread count the caller gives.
-  EXPECT_EQ(dense.solverOptions.num_threads, 3);
-  EXPECT_EQ(makeSolverOptions(settings, 8, kDenseSchurLimit, ordering, nullptr, nullptr, nullptr).solverOptions.num_threads, 8);
+  // The solver's sums run on one thread whatever the thread count, so reruns give the same bits.
+  EXPECT_EQ(dense.solverOptions.num_threads, 1);
+  EXPECT_EQ(makeSolverOptions(settings, 8, kDenseSchurLimit, ordering, nullptr, nullptr, nullptr).solverOptions.num_threads, 1);
   EXPECT_EQ(dense.maxIterations, 4);
   EXPECT_TRUE(dense.keepTrustRegionRadius);
   EXPECT_EQ(dense.solverOptions.linear_solver_ordering, ordering);
   EXPECT_TRUE(dense.solverOptions.callbacks.empty());
+}
+
+}  // namespace
+}  // namespace kwarel::calibration::bundle
+
+namespace kwarel::calibration::bundle {
+namespace {
+
+struct TwoViewCost : ceres::SizedCostFunction<1, 2, 3> {
+  bool Evaluate(double const* const* p, double* r, double**) const override {
+    r[0] = p[0][0] - p[1][0];
+    return true;
+  }
+};
+
+// Camera-side blocks take groups in the order the residual blocks first use them, whatever their
+// addresses; the points keep the first group; a block no residual uses follows.
+TEST(SolverOrdering, CameraBlocksFollowFirstUseNotAddresses) {
+  std::vector<double> storage(64, 0.0);
+  // Camera blocks at falling addresses: address order is the reverse of first use.
+  double* cameraA = &storage[40];
+  double* cameraB = &storage[20];
+  double* cameraC = &storage[0];
+  double* unused = &storage[60];
+  double* points[3] = {&storage[50], &storage[54], &storage[44]};
+  ceres::Problem problem;
+  ParameterOrdering groups;
+  const auto add = [&](double* camera, double* point) {
+    problem.AddResidualBlock(new TwoViewCost, nullptr, camera, point);
+    groups.AddElementToGroup(camera, kCameraEliminationGroup);
+    groups.AddElementToGroup(point, kPointEliminationGroup);
+  };
+  add(cameraA, points[0]);
+  add(cameraB, points[0]);
+  add(cameraA, points[1]);
+  add(cameraC, points[2]);
+  problem.AddParameterBlock(unused, 2);
+  groups.AddElementToGroup(unused, kCameraEliminationGroup);
+
+  const auto ordered = orderByFirstUse(problem, groups);
+  EXPECT_EQ(ordered->NumElements(), 7);
+  for (double* point : points) EXPECT_EQ(ordered->GroupId(point), kPointEliminationGroup);
+  EXPECT_EQ(ordered->GroupId(cameraA), kCameraEliminationGroup);
+  EXPECT_EQ(ordered->GroupId(cameraB), kCameraEliminationGroup + 1);
+  EXPECT_EQ(ordered->GroupId(cameraC), kCameraEliminationGroup + 2);
+  EXPECT_EQ(ordered->GroupId(unused), kCameraEliminationGroup + 3);
+  EXPECT_EQ(ordered->NumGroups(), 5);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "kwarel_calibration_impl/GuidedMatching.h"
 
-#include <omp.h>
-
-#include <algorithm>
 #include <memory>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <sstream>
@@ -13,17 +11,6 @@
 #include "kwarel_calibration_types/Triangulation2d.h"
 
 namespace kwarel::calibration {
-
-namespace {
-
-// Each OpenMP thread draws its frame jitter from one generator of its own for the thread's
-// lifetime, seeded with its thread number when it first needs one.
-std::mt19937& threadGenerator() {
-  thread_local std::mt19937 generator(static_cast<std::mt19937::result_type>(omp_get_thread_num()));
-  return generator;
-}
-
-}  // namespace
 
 std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std::mt19937& generator) {
   std::normal_distribution<double> n(0.0, 1.0);
@@ -97,8 +84,11 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
       }
       if (points.size() < 3) continue;
       const AbstractCamera& model = camera.camera->internals();
-      for (const Eigen::Vector2d& p : imageFramePoints(static_cast<int32_t>(model.width()),
-                                                       static_cast<int32_t>(model.height()), threadGenerator())) {
+      // The frame's jitter comes from a generator of this image's own, seeded with its index, so
+      // that an image gets the same frame whichever thread takes it and however many there are.
+      std::mt19937 generator(static_cast<std::mt19937::result_type>(b));
+      for (const Eigen::Vector2d& p :
+           imageFramePoints(static_cast<int32_t>(model.width()), static_cast<int32_t>(model.height()), generator)) {
         points.push_back(p);
         tags.push_back(-1);
       }
@@ -146,7 +136,9 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
   if (progress_) progress_(5);
   const uint64_t n = cameras_.size();
   const auto t = static_cast<int64_t>(table.size());
-  std::map<uint64_t, std::vector<DescriptorMatch>> byPair;
+  // Per track its pair matches, merged in track order after the loop so that the result does not
+  // depend on which thread finished first.
+  std::vector<std::vector<std::pair<uint64_t, std::vector<DescriptorMatch>>>> found(table.size());
   std::exception_ptr failure;
 #pragma omp parallel for schedule(dynamic, 1)
   for (int64_t k = 0; k < t; ++k) {
@@ -170,11 +162,7 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
             m.first = rowsA[m.first];
             m.second = rowsB[m.second];
           }
-#pragma omp critical
-          {
-            auto& target = byPair[imagePairKey(a, b, n)];
-            target.insert(target.end(), result.begin(), result.end());
-          }
+          found[static_cast<std::size_t>(k)].emplace_back(imagePairKey(a, b, n), std::move(result));
         }
       }
 #pragma omp critical
@@ -188,6 +176,12 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
     }
   }
   if (failure) std::rethrow_exception(failure);
+  std::map<uint64_t, std::vector<DescriptorMatch>> byPair;
+  for (auto& perTrack : found)
+    for (auto& [key, list] : perTrack) {
+      auto& target = byPair[key];
+      target.insert(target.end(), list.begin(), list.end());
+    }
   for (auto& [key, list] : byPair) {
     pairs.push_back(imagePairOfKey(key, n));
     matches.push_back(std::move(list));

@@ -108,51 +108,54 @@ TEST(GuidedMatching, KeypointsNearTracksAreMatchedBetweenTheTracksImages) {
   for (std::size_t k = 0; k < again.size(); ++k) EXPECT_EQ(again[k].size(), matches[k].size()) << k;
 }
 
-TEST(GuidedMatching, SamePairsWhateverTheThreads) {
-  // Many keypoints along the image borders. The frame jitter comes from each thread's own
-  // generator, so border keypoints may fall to other tracks from run to run; the images, the
-  // per-image lines and the proposed pairs do not change with the thread count, and every
-  // candidate names a keypoint of its image.
+TEST(GuidedMatching, SameMatchesWhateverTheThreadsAndRuns) {
+  // Many keypoints along the image borders, where the jittered frame decides which tracks they
+  // fall to: the frame of an image must not depend on the thread that handles it. The per-image
+  // lines come from the threads as they finish: the same lines, in any order.
   const Scene scene = makeScene(3000);
   const auto run = [&](uint64_t threads, ReMatchProcessing::NearTrackTable& table,
-                       std::vector<std::pair<int32_t, int32_t>>& pairs, std::vector<std::string>& info) {
+                       std::vector<std::vector<DescriptorMatch>>& matches, std::vector<std::string>& info) {
     CameraImageVector cameras = scene.block.cameras;
     PointTrackVector tracks = scene.tracks;
     LoggerCallbacks logger;
     std::mutex lines;
     logger.info = [&info, &lines](const std::string& t) {
       const std::lock_guard lock(lines);
-      if (t.rfind("Add pairs triangle points ", 0) == 0) info.push_back(t.substr(t.find(" for: ")));
+      info.push_back(t);
     };
     const int before = omp_get_max_threads();
     omp_set_num_threads(static_cast<int>(threads));
     ReMatchProcessing processing(cameras, tracks, {}, {threads, false}, [] { return false; }, {}, logger);
     ASSERT_TRUE(processing.computeMatchesNearTrack(scene.features, table));
-    std::vector<std::vector<DescriptorMatch>> matches;
+    std::vector<std::pair<int32_t, int32_t>> pairs;
     ASSERT_TRUE(processing.newMatches(scene.features, matches, pairs));
     omp_set_num_threads(before);
     std::sort(info.begin(), info.end());
   };
   ReMatchProcessing::NearTrackTable reference;
-  std::vector<std::pair<int32_t, int32_t>> referencePairs;
+  std::vector<std::vector<DescriptorMatch>> referenceMatches;
   std::vector<std::string> referenceInfo;
-  run(1, reference, referencePairs, referenceInfo);
-  ASSERT_FALSE(referencePairs.empty());
-  EXPECT_EQ(referenceInfo.size(), 2u * 3u);  // each of the three images, in both calls
+  run(1, reference, referenceMatches, referenceInfo);
+  ASSERT_FALSE(referenceMatches.empty());
+  const auto frameLines = std::count_if(referenceInfo.begin(), referenceInfo.end(), [](const std::string& line) {
+    return line.rfind("Add pairs triangle points ", 0) == 0;
+  });
+  EXPECT_EQ(frameLines, 2 * 3);  // each of the three images, in both calls
   for (const uint64_t threads : {1, 2, 3, 8, 8}) {
     ReMatchProcessing::NearTrackTable table;
-    std::vector<std::pair<int32_t, int32_t>> pairs;
+    std::vector<std::vector<DescriptorMatch>> matches;
     std::vector<std::string> info;
-    run(threads, table, pairs, info);
+    run(threads, table, matches, info);
+    EXPECT_TRUE(table == reference) << threads << " threads";
     EXPECT_EQ(info, referenceInfo) << threads << " threads";
-    EXPECT_EQ(pairs, referencePairs) << threads << " threads";
-    ASSERT_EQ(table.size(), reference.size());
-    for (const auto& perImage : table)
-      for (const auto& [image, keypoints] : perImage)
-        for (const int32_t i : keypoints) {
-          EXPECT_GE(i, 0);
-          EXPECT_LT(static_cast<std::size_t>(i), scene.features.keypoints()[image].size());
-        }
+    ASSERT_EQ(matches.size(), referenceMatches.size()) << threads << " threads";
+    for (std::size_t k = 0; k < matches.size(); ++k) {
+      ASSERT_EQ(matches[k].size(), referenceMatches[k].size()) << threads << " threads, pair " << k;
+      for (std::size_t m = 0; m < matches[k].size(); ++m) {
+        EXPECT_EQ(matches[k][m].first, referenceMatches[k][m].first);
+        EXPECT_EQ(matches[k][m].second, referenceMatches[k][m].second);
+      }
+    }
   }
 }
 

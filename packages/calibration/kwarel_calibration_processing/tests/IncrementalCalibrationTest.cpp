@@ -191,9 +191,8 @@ TEST(IncrementalCalibration, LocalBundleMergesItsSubsetBackOnce) {
   std::vector<std::string> debug;
   LoggerCallbacks logger;
   logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
-  isc::ConfigParameters config;
-  config.threadCount = 1;  // the strategies always give the solver at least one thread
-  ASSERT_TRUE(isc::runMotionOnlyLocalBundleAdjustment(2, config, scene, strip.tracks, logger, [] { return false; }));
+  ASSERT_TRUE(isc::runMotionOnlyLocalBundleAdjustment(2, isc::ConfigParameters{}, scene, strip.tracks, logger,
+                                                      [] { return false; }));
   EXPECT_EQ(strip.tracks.size(), before);
   // Three calibrated images: threshold 1, every image with 50 tracks in the bundle.
   EXPECT_EQ(std::count(debug.begin(), debug.end(),
