@@ -10,8 +10,12 @@
 #include "sys/file/Path.h"
 
 #include <cpl_error.h>
+#include <turbojpeg.h>
 
+#include <fstream>
+#include <iterator>
 #include <numeric>
+#include <vector>
 
 namespace kwarel::ioimage::readers {
 namespace {
@@ -39,6 +43,42 @@ bool isJpegDataset(GDALDatasetH dataset)
 {
     GDALDriverH driver = GDALGetDatasetDriver(dataset);
     return driver && std::string(GDALGetDriverShortName(driver)) == "JPEG";
+}
+
+// Decodes a whole JPEG file at an eighth of its size only to learn whether libjpeg finds it corrupt
+// or truncated, which GDAL's reader does not check at the end of the stream: without it a cut-short
+// photo would be taken as whole, its lost part grey. Throws FormatError naming the file and damage.
+void verifyJpegStream(const std::string& path)
+{
+    std::ifstream in;
+    try {
+        in = kwarel::sys::file::openInputStream(kwarel::sys::file::toPath(path), std::ios::binary);
+    } catch (const std::exception&) {
+        return;  // GDAL has just read it: nothing more to learn here
+    }
+    const std::vector<unsigned char> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    tjhandle handle = tjInitDecompress();
+    if (!handle) return;
+    const auto size = static_cast<unsigned long>(file.size());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    std::string damage;
+    if (tjDecompressHeader3(handle, file.data(), size, &width, &height, &subsampling, &colorspace) == 0) {
+        // An eighth of the size: the whole stream is still entropy-decoded, so damage is found, at a
+        // fraction of the work and memory of a full decode.
+        const tjscalingfactor eighth{1, 8};
+        const int scaledWidth = TJSCALED(width, eighth), scaledHeight = TJSCALED(height, eighth);
+        const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+        const int pixelFormat = cmyk ? TJPF_CMYK : TJPF_GRAY;
+        std::vector<unsigned char> scratch(static_cast<size_t>(scaledWidth) * static_cast<size_t>(scaledHeight) *
+                                           static_cast<size_t>(tjPixelSize[pixelFormat]));
+        if (tjDecompress2(handle, file.data(), size, scratch.data(), scaledWidth, 0, scaledHeight, pixelFormat,
+                          TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORCESSE3) != 0)
+            damage = tjGetErrorStr2(handle);
+    }
+    tjDestroy(handle);
+    if (damage.empty()) return;
+    const bool truncated = damage.find("Premature end") != std::string::npos;
+    throw FormatError(refusal(path, (truncated ? "truncated JPEG (" : "corrupt JPEG (") + damage + ")"));
 }
 
 // The dataset of the requested page, or an empty handle when GDAL cannot open a readable file.

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <fstream>
 #include <utility>
-#include <vector>
 
 namespace kwarel::ioimage::readers {
 namespace {
@@ -21,13 +20,6 @@ namespace {
 constexpr int kDecodeFlags = TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORCESSE3;  // 0x1480
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
-
-// libjpeg's text with the kind of damage in front.
-std::string damageCause(const std::string& message)
-{
-    const bool truncated = message.find("Premature end") != std::string::npos;
-    return (truncated ? "truncated JPEG (" : "corrupt JPEG (") + message + ")";
-}
 
 struct Decompressor {
     tjhandle handle = tjInitDecompress();
@@ -60,30 +52,6 @@ std::pair<std::unique_ptr<unsigned char[]>, uint64_t> readWholeFile(const std::s
 }
 
 } // namespace
-
-void verifyJpegStream(const std::string& path)
-{
-    const auto [file, size] = readWholeFile(path);
-    if (!file)
-        return;
-    Decompressor decompressor;
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    if (!decompressor.handle ||
-        tjDecompressHeader3(decompressor.handle, file.get(), static_cast<unsigned long>(size), &width, &height,
-                            &subsampling, &colorspace) != 0)
-        return;  // GDAL read the header: nothing more to learn here
-    // An eighth of the size: the whole stream is still entropy-decoded, so damage is found, at a
-    // fraction of the work and memory of a full decode.
-    const tjscalingfactor eighth{1, 8};
-    const int scaledWidth = TJSCALED(width, eighth), scaledHeight = TJSCALED(height, eighth);
-    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
-    const int pixelFormat = cmyk ? TJPF_CMYK : TJPF_GRAY;
-    std::vector<unsigned char> scratch(static_cast<size_t>(scaledWidth) * static_cast<size_t>(scaledHeight) *
-                                       static_cast<size_t>(tjPixelSize[pixelFormat]));
-    if (tjDecompress2(decompressor.handle, file.get(), static_cast<unsigned long>(size), scratch.data(), scaledWidth,
-                      0, scaledHeight, pixelFormat, kDecodeFlags) != 0)
-        throw FormatError(refusal(path, damageCause(tjGetErrorStr2(decompressor.handle))));
-}
 
 int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags options,
                                        const std::optional<ImageFormat>& hint) const
@@ -127,20 +95,14 @@ std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOp
         return std::nullopt;  // CMYK, YCCK: left to GDAL
     }
 
-    // Checked before anything is allocated: a damaged header that claims more pixels than the
-    // file's bytes (or memory) can hold is refused, where allocating and decoding it would end
-    // the program for want of memory.
-    checkClaimedPixels(path.path, width, height, size);
     const int64_t length = layout.bufferLength();
-    checkDecodedBytes(path.path, width, height, length);
-    std::unique_ptr<uint8_t[]> pixels = allocatePixels(path.path, std::max<int64_t>(length, 1));
+    // Guard against the program being killed for want of memory: a damaged header claiming more
+    // pixels than the file or the machine can hold would be allocated and filled in full.
+    if (!withinReadLimits(width, height, size, length)) return std::nullopt;
+    std::unique_ptr<uint8_t[]> pixels(new uint8_t[static_cast<size_t>(std::max<int64_t>(length, 1))]);
     if (tjDecompress2(decompressor.handle, file.get(), static_cast<unsigned long>(size), pixels.get(), width, 0,
-                      height, pixelFormat, kDecodeFlags) != 0) {
-        // libjpeg's warnings (corrupt data, a premature end) come back as failures too: a photo with
-        // a grey lower half is no photo, and no other reader would do better with it.
-        const std::string message = tjGetErrorStr2(decompressor.handle);
-        throw FormatError(refusal(path.path, damageCause(message)));
-    }
+                      height, pixelFormat, kDecodeFlags) != 0)
+        return std::nullopt;
 
     ImageProperties properties;
     static_cast<BasicImageProperties&>(properties) = basic;

@@ -20,13 +20,11 @@ constexpr int64_t kMaxPixelsPerFileByte = 64;
 constexpr int64_t kPixelsAlwaysAllowed = int64_t{1} << 24;
 void checkClaimedPixels(const std::string& path, int64_t width, int64_t height, uint64_t fileSize);
 
+// False when a header's claims fail either check above (no error is thrown).
+bool withinReadLimits(int64_t width, int64_t height, uint64_t fileSize, int64_t bytes);
+
 // `length` bytes for decoded pixels (null for 0); an allocation the machine refuses becomes a
 // FormatError (too large) naming the file instead of std::bad_alloc.
 std::unique_ptr<uint8_t[]> allocatePixels(const std::string& path, int64_t length);
-
-// Decodes a JPEG file at an eighth of its size only to learn whether libjpeg finds it corrupt or
-// truncated; throws FormatError naming the file and the damage. For files another decoder reads,
-// which stops before libjpeg's last checks.
-void verifyJpegStream(const std::string& path);
 
 } // namespace kwarel::ioimage::readers

@@ -5,10 +5,8 @@
 namespace kwarel::ioimage::readers {
 
 // The fast path for plain JPEG photographs: whole images of page 0, decoded in one call straight
-// into the image buffer (grey, or blue-green-red-pad pixels). Declines what it cannot decode (a
-// header it does not understand, CMYK) so that GDAL may try; refuses with FormatError, naming the
-// file and the cause, a photo that libjpeg finds corrupt or truncated or whose header claims more
-// pixels than its file could hold or the machine's memory could take.
+// into the image buffer (grey, or blue-green-red-pad pixels). Whatever it cannot decode (not a
+// JPEG, a corrupt header, CMYK, a decoder error) gives an empty result, so that GDAL may try.
 class ImageReaderJpegTurbo : public detail::IImageReaderDriver {
 public:
     int32_t priority(const ImagePath& path, ReadOptions::Flags options,
