@@ -1,5 +1,5 @@
 // The file dialogs' name filters take the upper-case patterns too: cameras write ".JPG".
-#include "core/FileExtensionHelper.h"
+#include "ExportPathResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -19,5 +19,5 @@ TEST(FileDialogFilters, EachFilterAlsoTakesItsUpperCasePatterns)
         {{}, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FileExtensionHelper::anyCaseNameFilters(c.given), c.expected) << c.given.join('|').toStdString();
+        EXPECT_EQ(exportUI::utils::ExportPathResolver::anyCaseNameFilters(c.given), c.expected) << c.given.join('|').toStdString();
 }

@@ -84,26 +84,6 @@ QString FileExtensionHelper::fileDialogNameFilter(Extension extension)
     return QStringLiteral(" (%1)").arg(nameFilterPatterns(extension).join(QLatin1Char(' ')));
 }
 
-QStringList FileExtensionHelper::anyCaseNameFilters(const QStringList& filters)
-{
-    QStringList result;
-    for (const QString& filter : filters) {
-        const qsizetype open = filter.indexOf(QLatin1Char('('));
-        const qsizetype close = open < 0 ? -1 : filter.indexOf(QLatin1Char(')'), open);
-        if (close < 0) {
-            result << filter;
-            continue;
-        }
-        QStringList patterns = filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const QStringList given = patterns;
-        for (const QString& pattern : given)
-            if (const QString upper = pattern.toUpper(); !patterns.contains(upper))
-                patterns << upper;
-        result << filter.left(open + 1) + patterns.join(QLatin1Char(' ')) + filter.mid(close);
-    }
-    return result;
-}
-
 QUrl FileExtensionHelper::appendDefaultSuffix(const QUrl& filePathUrl, Extension extension)
 {
     // The bare suffix is tested, without its dot.

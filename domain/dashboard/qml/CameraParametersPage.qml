@@ -44,7 +44,7 @@ SidebarPage {
             return linked !== "" ? linked.substring(0, linked.lastIndexOf("/"))
                                  : paths.homeFolder()
         }
-        nameFilters: FileExtensionHelper.anyCaseNameFilters([qsTr("XML files") + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.XML),
+        nameFilters: paths.anyCaseNameFilters([qsTr("XML files") + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.XML),
                                                              qsTr("All files") + " (*)"])
         onAccepted: cameraPage.dashboard.validAndSetCameraParametersFile(selectedFile)
     }

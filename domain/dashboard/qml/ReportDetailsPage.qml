@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import com.kwarel.CommonUI
+import com.kwarel.ExportPaths
 
 // The contact details and logo printed in PDF reports.
 SidebarPage {
@@ -106,10 +107,11 @@ SidebarPage {
     FileDialog {
         id: logoDialog
         title: qsTr("Select image")
-        nameFilters: FileExtensionHelper.anyCaseNameFilters(["JPEG" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.JPG),
+        nameFilters: paths.anyCaseNameFilters(["JPEG" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.JPG),
                                                              "PNG" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PNG)])
         onAccepted: reportPage.details.saveLogoFile(selectedFile)
     }
+    ExportPathResolver { id: paths }
     LearnMoreLink {
         url: reportPage.appManager && reportPage.appManager.product && reportPage.appManager.product.customizePDFReportLearnMoreUrl
              ? reportPage.appManager.product.customizePDFReportLearnMoreUrl.toString() : ""

@@ -106,7 +106,7 @@ SidebarPage {
         openKind: "archives"
         // The archive's suffix from the file-type table, in either case: archives made on other
         // systems may be named "FIELD.KWZ".
-        fileFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
+        fileFilters: ["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)]
         onAccepted: settingsPage.showDialog(ApplicationEnum.OverlayControllerDialog.PROJECTS_IO_IMPORT,
                                             { importSelection: selectedFiles })
     }

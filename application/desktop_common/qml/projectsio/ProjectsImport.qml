@@ -113,7 +113,7 @@ KwfDialog {
         selectFiles: true
         remembersFolder: false
         openKind: "archives"
-        fileFilters: FileExtensionHelper.anyCaseNameFilters(["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)])
+        fileFilters: ["KWZ" + FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.PRJIO)]
         onAccepted: controller.importProjectsSelection(selectedFiles)
         onRejected: dialog.close()
     }

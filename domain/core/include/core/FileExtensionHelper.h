@@ -47,12 +47,6 @@ public:
     // The URL unchanged when its text ends with one of the suffixes (as listed or in upper case,
     // without a dot), else the text + "." + the default suffix.
     Q_INVOKABLE static QUrl appendDefaultSuffix(const QUrl& filePathUrl, FileExtensionHelper::Extension extension);
-    // The file dialogs' filters with the upper-case form of each pattern of their "(...)" added
-    // after the given ones; patterns already there are not repeated. The dialogs of this platform
-    // match patterns case-sensitively, so with "*.jpg" alone a camera's "IMG_0001.JPG" could not
-    // be picked at all.
-    Q_INVOKABLE static QStringList anyCaseNameFilters(const QStringList& filters);
-
     static QStringList suffixes(Extension extension);
     static QStringList nameFilterPatterns(Extension extension);
     // The name the image import calls nameFilterPatterns by.

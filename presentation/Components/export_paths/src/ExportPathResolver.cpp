@@ -191,6 +191,26 @@ int ExportPathResolver::matchingFiles(const QUrl& folder, const QStringList& pat
     return int(dir.entryList().size());
 }
 
+QStringList ExportPathResolver::anyCaseNameFilters(const QStringList& filters)
+{
+    QStringList result;
+    for (const QString& filter : filters) {
+        const qsizetype open = filter.indexOf(QLatin1Char('('));
+        const qsizetype close = open < 0 ? -1 : filter.indexOf(QLatin1Char(')'), open);
+        if (close < 0) {
+            result << filter;
+            continue;
+        }
+        QStringList patterns = filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList given = patterns;
+        for (const QString& pattern : given)
+            if (const QString upper = pattern.toUpper(); !patterns.contains(upper))
+                patterns << upper;
+        result << filter.left(open + 1) + patterns.join(QLatin1Char(' ')) + filter.mid(close);
+    }
+    return result;
+}
+
 void ExportPathResolver::confirmOverwrite(const QUrl& file)
 {
     exportWorkflow::runAfterOverwriteConfirmed({file.toLocalFile()}, this, [this, file] { emit confirmed(file); });

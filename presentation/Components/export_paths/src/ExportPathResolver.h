@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -51,6 +52,11 @@ public:
     Q_INVOKABLE QUrl createFolder(const QUrl& folder, const QString& name);
     // How many files in `folder` match one of the name patterns ("*.jpg"), in any letter case.
     Q_INVOKABLE int matchingFiles(const QUrl& folder, const QStringList& patterns) const;
+    // The file dialogs' filters with the upper-case form of each pattern of their "(...)" added
+    // after the given ones; patterns already there are not repeated. Qt's file dialog on this
+    // platform matches patterns case-sensitively, so with "*.jpg" alone a camera's "IMG_0001.JPG"
+    // could not be picked at all.
+    Q_INVOKABLE static QStringList anyCaseNameFilters(const QStringList& filters);
     // The local path of a file URL, for display.
     Q_INVOKABLE QString localPath(const QUrl& url) const { return url.toLocalFile(); }
     // Emits `confirmed` with the file at once when nothing exists there; otherwise asks the

@@ -563,7 +563,7 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     ASSERT_TRUE(learnMore);
     EXPECT_GT(learnMore->mapToScene(QPointF(0, 0)).x(), marker->mapToScene(QPointF(marker->width(), 0)).x());
     // The shape to import is picked in the workspace's import-file dialog: one filter of the
-    // geometry files, whose path dialog lists the upper-case names too.
+    // geometry files, whose path dialog lists the names in any letter case.
     QObject* importDialog = window->findChild<QObject*>("importShapeDialog");
     ASSERT_TRUE(importDialog);
     EXPECT_EQ(importDialog->property("title").toString(), "Import shape");
@@ -573,8 +573,7 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     EXPECT_TRUE(nameFilters[0].startsWith("Geometry files (") && nameFilters[0].contains("*.shp")) << nameFilters[0].toStdString();
     QObject* pathDialog = importDialog->findChild<QObject*>("importFilePathDialog");
     ASSERT_TRUE(pathDialog);
-    const QString filters = pathDialog->property("fileFilters").toStringList().join(';');
-    EXPECT_TRUE(filters.contains("*.shp") && filters.contains("*.SHP") && filters.contains("*.GEOJSON")) << filters.toStdString();
+    EXPECT_EQ(pathDialog->property("fileFilters").toStringList(), nameFilters);
 
     // A window 1000 wide: the panel as wide, side boxes of (1000 - 810) / 2 - 1 = 94 raised to 165.
     window->resize(1000, 720);

@@ -1251,10 +1251,11 @@ Window {
     EXPECT_TRUE(importButton->isEnabled());
     click(window, findItem(window, "toggleAllButton"));
     EXPECT_FALSE(importButton->isEnabled());
-    // Its own file dialog, for another choice after a failed listing, offers the archives in either case.
+    // Its own file dialog, for another choice after a failed listing, offers the archives (the
+    // path dialog lists them in any letter case: ImportDialogs in ExportDialogsTest).
     QObject* fileDialog = window->findChild<QObject*>("projectsImportFileDialog");
     ASSERT_TRUE(fileDialog);
-    EXPECT_EQ(fileDialog->property("fileFilters").toStringList(), QStringList({"KWZ (*.kwz *.KWZ)"}));
+    EXPECT_EQ(fileDialog->property("fileFilters").toStringList(), QStringList({"KWZ (*.kwz)"}));
     // Escape leaves, as Cancel does.
     QObject* importDialog = window->findChild<QObject*>("projectsImportDialog");
     ASSERT_TRUE(importDialog);

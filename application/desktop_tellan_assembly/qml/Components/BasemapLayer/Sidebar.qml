@@ -44,7 +44,7 @@ ProjectViewSidebarContent {
         oneFile: true
         remembersFolder: false
         openKind: "shapes"
-        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        fileFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
         onAccepted: {
             if (selectedFiles.length === 0)
                 return

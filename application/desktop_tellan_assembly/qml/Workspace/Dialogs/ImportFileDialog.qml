@@ -31,9 +31,9 @@ Item {
         oneFile: true
         remembersFolder: false
         openKind: root.openKind
-        // The path dialog matches names case-sensitively: each pattern is offered in upper case
-        // too, so that a "FIELD.SHP" written by another program is listed and can be imported.
-        fileFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
+        // The path dialog lists names in any letter case: a "FIELD.SHP" written by another
+        // program is listed and can be imported.
+        fileFilters: root.nameFilters
         onAccepted: {
             if (selectedFiles.length === 0)
                 return

@@ -34,7 +34,7 @@ Item {
         selectFiles: true
         remembersFolder: false
         openKind: "photos"
-        fileFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
+        fileFilters: root.nameFilters
         onAccepted: {
             root.lastUrl = selectedFiles.length > 0 ? selectedFiles[0] : ""
             root.importAccepted(ApplicationEnum.ImportImagesMode.IMAGES, selectedFiles)
@@ -59,7 +59,7 @@ Item {
         oneFile: true
         remembersFolder: false
         openKind: "geotiff"
-        fileFilters: FileExtensionHelper.anyCaseNameFilters(root.nameFilters)
+        fileFilters: root.nameFilters
         onAccepted: {
             if (selectedFiles.length === 0)
                 return

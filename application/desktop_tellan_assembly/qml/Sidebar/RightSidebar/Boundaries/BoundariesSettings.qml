@@ -78,7 +78,7 @@ ProjectViewSidebarContent {
         oneFile: true
         remembersFolder: false
         openKind: "shapes"
-        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        fileFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
         onAccepted: if (selectedFiles.length > 0) chosen(selectedFiles[0])
         onChosen: (file) => { if (root.backend) root.backend.importBoundaries(file, visualType, true) }
     }

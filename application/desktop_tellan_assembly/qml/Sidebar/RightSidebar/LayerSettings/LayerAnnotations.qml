@@ -5,6 +5,7 @@ import Theme
 import KwfWidgets
 import com.kwarel.Common
 import com.kwarel.CommonUI
+import com.kwarel.ExportPaths
 import com.kwarel.Tellan 1.0
 import "../../../Components/Common"
 import "../Export"
@@ -115,7 +116,7 @@ Column {
         oneFile: true
         remembersFolder: false
         openKind: "shapes"
-        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)])
+        fileFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.GEOMETRY)]
         onAccepted: if (selectedFiles.length > 0) chosen(selectedFiles[0])
         onChosen: (file) => { if (root.backend) root.backend.importAnnotations(file) }
     }
@@ -130,7 +131,7 @@ Column {
         selectFiles: true
         remembersFolder: false
         openKind: "photos"
-        fileFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)])
+        fileFilters: [FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.TIF_AND_JPG)]
         onAccepted: chosen(selectedFiles)
         onChosen: (files) => { if (root.backend) root.backend.importGeoTaggedImagesAsPointAnnotations(files) }
     }
@@ -143,13 +144,14 @@ Column {
         title: FileDialogTexts.selectFiles()
         fileMode: FileDialog.OpenFile
         currentFolder: root.attachmentController ? root.attachmentController.lastImportPath : ""
-        nameFilters: FileExtensionHelper.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.ATTACHMENT_IMAGE)])
+        nameFilters: paths.anyCaseNameFilters([FileExtensionHelper.fileDialogNameFilter(FileExtensionHelper.Extension.ATTACHMENT_IMAGE)])
         onAccepted: chosen(selectedFile)
         onChosen: (file) => {
             if (root.attachmentController && !root.attachmentController.addAttachment(file))
                 root.attachmentController.notifyUnsupportedAttachmentType(file.toString())
         }
     }
+    ExportPathResolver { id: paths }
 
     // How the map shows the layer's annotations: at all, and with their labels. The layer keeps
     // the choice.
