@@ -112,7 +112,7 @@ TEST_F(ConfigTest, RegistryRecordsDefaultsOnlyWhenSwitchedOn)
     Config off;
     ASSERT_TRUE(off.parse("[s]\nk=1\n"));
     off.getDouble("s", "k", 0.5);
-    EXPECT_TRUE(off.registeredDefaults().empty());
+    EXPECT_TRUE(off.registryToString().empty());
 
     Config on;
     ASSERT_TRUE(on.parse("[config]\nregister=1\n"));
@@ -129,7 +129,10 @@ TEST_F(ConfigTest, RegistryRecordsDefaultsOnlyWhenSwitchedOn)
                                      "[u]\n  f = 1.500000\n  name = kept\n");
     const Config copy = on;  // copies share one registry
     copy.getString("s", "k", "again");
-    EXPECT_EQ(on.registeredDefaults().at("s").at("k"), "again");
+    Config dumped;  // the dump reads back as configuration text
+    ASSERT_TRUE(dumped.parse(on.registryToString()));
+    EXPECT_EQ(dumped.getString("s", "k", ""), "again");
+    EXPECT_EQ(dumped.getString("s", "i", ""), "-12");
 }
 
 TEST_F(ConfigTest, UpdateIfPresentReadsWithTheCurrentValueAsDefault)

@@ -154,9 +154,10 @@ TEST(StitchingSettings, AbsentOptionalKeysAreRecordedWithTheirDefaults)
     ASSERT_TRUE(config.parse("[config]\nregister=1\n"));
     Records records;
     readStitchingConfig(config, records.settings, records.colorBalance, records.blender, records.mapping);
-    const auto defaults = config.registeredDefaults();
-    EXPECT_EQ(defaults.at("color_balance").at("max_observations"), "20");
-    EXPECT_EQ(defaults.at("mapping").at("num_nearest_image_candidates"), "0");
+    config::Config defaults;  // the registry's dump reads back as configuration text
+    ASSERT_TRUE(defaults.parse(config.registryToString()));
+    EXPECT_EQ(defaults.getString("color_balance", "max_observations", "absent"), "20");
+    EXPECT_EQ(defaults.getString("mapping", "num_nearest_image_candidates", "absent"), "0");
     EXPECT_EQ(records.colorBalance.max_observations, 20u);
     EXPECT_FALSE(records.colorBalance.maxObservationsGiven);
     EXPECT_FALSE(records.mapping.numNearestImageCandidates.has_value());

@@ -29,8 +29,7 @@ public:
     bool hasKey(const std::string& section, const std::string& key) const;
 
     void registerKey(const std::string& section, const std::string& key, const std::string& defaultText) const;
-    // The recorded defaults (empty while the registry is off) and their dump in toString's format.
-    Values registeredDefaults() const;
+    // The recorded defaults in toString's format (empty while the registry is off).
     std::string registryToString() const;
 
     std::string getString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
@@ -53,6 +52,8 @@ public:
     }
 
 private:
+    Values registeredDefaults() const;
+
     Values values_;
     std::shared_ptr<Registry> registry_;
 };
