@@ -31,7 +31,7 @@
 #include "pipeline/Pipeline.h"
 #include "pipeline/WorkerThreads.h"
 
-#include "image/GpsPosition.h"
+#include "imageio/GpsPosition.h"
 #include "imageio/Metadata.h"
 
 #include "BenchMemory.h"
@@ -82,7 +82,7 @@ std::vector<std::string> flightPhotos(std::size_t count)
     for (const auto& path : tillora::testing::filesWithExtension(*folder, ".jpg")) {
         image::Metadata metadata;
         if (!imageio::readImageMetadata(path, metadata, false)) continue;
-        const image::GpsPosition position = image::gpsPosition(metadata);
+        const image::GpsPosition position = image::gpsPositionFromMetadata(metadata);
         if (std::isnan(position.latitude) || std::isnan(position.longitude)) continue;
         located.push_back({path, position.latitude, position.longitude});
     }

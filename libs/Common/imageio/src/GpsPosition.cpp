@@ -1,4 +1,4 @@
-#include "image/GpsPosition.h"
+#include "imageio/GpsPosition.h"
 
 #include "utils/Numbers.h"
 #include "utils/Strings.h"
@@ -13,6 +13,30 @@ double rationalDmsToDegrees(const std::string& text)
     if (n.size() != 6 || n[1] == 0.0 || n[3] == 0.0 || n[5] == 0.0)
         return std::numeric_limits<double>::quiet_NaN();
     return n[0] / n[1] + (n[2] / n[3]) / 60.0 + (n[4] / n[5]) / 3600.0;
+}
+
+GpsPosition gpsPositionFromMetadata(const Metadata& m)
+{
+    GpsPosition position;
+    if (m.gpsLatitude.empty() || m.gpsLongitude.empty())
+        return position;
+    try {
+        double latitude = rationalDmsToDegrees(m.gpsLatitude);
+        if (m.gpsLatitudeRef == "S")
+            latitude = -latitude;
+        double longitude = rationalDmsToDegrees(m.gpsLongitude);
+        if (m.gpsLongitudeRef == "W")
+            longitude = -longitude;
+        double altitude = m.gpsAltitude;
+        if (m.gpsAltitudeRef == "1")
+            altitude = -altitude;
+        position.latitude = latitude;
+        position.longitude = longitude;
+        position.altitude = altitude;
+    } catch (...) {
+        return GpsPosition{};
+    }
+    return position;
 }
 
 } // namespace corv::image

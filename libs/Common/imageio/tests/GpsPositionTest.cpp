@@ -1,4 +1,4 @@
-#include "image/GpsPosition.h"
+#include "imageio/GpsPosition.h"
 
 #include "testing/SharedData.h"
 #include "testing/Command.h"
@@ -10,20 +10,25 @@
 #include <filesystem>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 using namespace corv::image;
 
 namespace {
 
-// The GPS members of the metadata record, as the metadata reader fills them.
-struct GpsTags {
-    std::string gpsLatitude;
-    std::string gpsLatitudeRef;
-    std::string gpsLongitude;
-    std::string gpsLongitudeRef;
-    double gpsAltitude = 0.0;
-    std::string gpsAltitudeRef;
-};
+// A metadata record with the GPS members as the metadata reader fills them.
+Metadata GpsTags(std::string latitude, std::string latitudeRef, std::string longitude, std::string longitudeRef,
+                 double altitude, std::string altitudeRef)
+{
+    Metadata m;
+    m.gpsLatitude = std::move(latitude);
+    m.gpsLatitudeRef = std::move(latitudeRef);
+    m.gpsLongitude = std::move(longitude);
+    m.gpsLongitudeRef = std::move(longitudeRef);
+    m.gpsAltitude = altitude;
+    m.gpsAltitudeRef = std::move(altitudeRef);
+    return m;
+}
 
 std::optional<std::string> run(const std::string& command)
 {
@@ -43,15 +48,15 @@ TEST(GpsPositionTest, RationalDegrees)
 
 TEST(GpsPositionTest, References)
 {
-    auto p = gpsPositionFromMetadata(GpsTags{"46/1 31/1 1234/100", "N", "6/1 37/1 0/1", "W", 430.5, "1"});
+    auto p = gpsPositionFromMetadata(GpsTags("46/1 31/1 1234/100", "N", "6/1 37/1 0/1", "W", 430.5, "1"));
     EXPECT_NEAR(p.latitude, 46.5200944444, 1e-9);
     EXPECT_NEAR(p.longitude, -6.6166666667, 1e-9);
     EXPECT_EQ(p.altitude, -430.5);
-    p = gpsPosition(GpsTags{"46/1 31/1 1234/100", "S", "6/1 37/1 0/1", "W", 430.5, "0"});
+    p = gpsPositionFromMetadata(GpsTags("46/1 31/1 1234/100", "S", "6/1 37/1 0/1", "W", 430.5, "0"));
     EXPECT_NEAR(p.latitude, -46.5200944444, 1e-9);
     EXPECT_EQ(p.altitude, 430.5);
     // Only the exact one-character references count.
-    p = gpsPosition(GpsTags{"46/1 31/1 1234/100", "s", "6/1 37/1 0/1", "West", 430.5, ""});
+    p = gpsPositionFromMetadata(GpsTags("46/1 31/1 1234/100", "s", "6/1 37/1 0/1", "West", 430.5, ""));
     EXPECT_GT(p.latitude, 0);
     EXPECT_GT(p.longitude, 0);
     EXPECT_EQ(p.altitude, 430.5);
@@ -59,7 +64,7 @@ TEST(GpsPositionTest, References)
 
 TEST(GpsPositionTest, MissingOrMalformed)
 {
-    GpsTags tags{"46/1 31/1 1234/100", "N", "", "E", 12.0, "0"};
+    Metadata tags = GpsTags("46/1 31/1 1234/100", "N", "", "E", 12.0, "0");
     auto p = gpsPositionFromMetadata(tags);
     EXPECT_TRUE(std::isnan(p.latitude));
     EXPECT_TRUE(std::isnan(p.longitude));
@@ -95,7 +100,7 @@ TEST(GpsPositionTest, RealPhotosMatchExiftool)
         for (std::string line; std::getline(lines, line);)
             v.push_back(line);
         ASSERT_EQ(v.size(), 6u) << path;
-        GpsTags tags{v[1], v[0], v[3], v[2], 0.0, v[4]};
+        Metadata tags = GpsTags(v[1], v[0], v[3], v[2], 0.0, v[4]);
         const auto slash = v[5].find('/');
         tags.gpsAltitude = std::stod(v[5].substr(0, slash)) / std::stod(v[5].substr(slash + 1));
         const auto p = gpsPositionFromMetadata(tags);
