@@ -22,7 +22,7 @@ ProjectItem::ProjectItem(const QString& name, const QString& id, const QDateTime
                            version <= application::ProjectVersion::MAXIMUM_SUPPORTED)
 {
     // Checked on the background service's pool; without it (the application is ending) not at all.
-    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
+    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool.data();
     if (!pool)
         return;
     // The answer comes back through the watcher; an entry deleted meanwhile drops it.

@@ -814,7 +814,7 @@ void DidarAdarBackend::calculateValues(const corv::geometry::GeometryGroup<corv:
             task.finish(false);
             return;
         }
-        prep->featureComputation = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(),
+        prep->featureComputation = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool.data(),
                                                      [prep, &task] { calculate(task, prep); });
     });
     // Overviews: built on the trimmed file, then its layer on the record.

@@ -90,7 +90,7 @@ struct StreamingProject {
     }
     ~StreamingProject()
     {
-        qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
+        qtgenerics::services::BackgroundService::instance()->threadPool.data()->waitForDone();
         import::setPipelineFactory({});
     }
     QString file(const ImageLayer* layer) const
@@ -246,7 +246,7 @@ TEST(PhotoStreaming, BackEndDestroyedDuringItsIndexTaskLeavesNothing)
     const QStringList before = data.entryList(QDir::Files);
     ASSERT_NE(backend->startProcessing(projectId, {}), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return backend.isNull(); }, 30000));
-    qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
+    qtgenerics::services::BackgroundService::instance()->threadPool.data()->waitForDone();
     QTest::qWait(50); // the task's answer
     EXPECT_TRUE(images->geoTiffImages().isEmpty()) << "no image of the run stays";
     QStringList left = data.entryList(QDir::Files);
@@ -302,7 +302,7 @@ TEST(PhotoStreamingDeathTest, IndexTaskWithoutAPoolEndsTheRunFailed)
         {
             auto record = streamingRun(Mosaic::Multispectral);
             // The worker's pipeline goes once the run's outputs are written: the pool goes with it.
-            record->onDestroyed = [] { delete qtgenerics::services::BackgroundService::instance()->threadPool(); };
+            record->onDestroyed = [] { delete qtgenerics::services::BackgroundService::instance()->threadPool.data(); };
             auto images = std::make_shared<ImageManager>();
             auto* backend = ProcessImagesBackend::createForPhotoStreaming(corv::config::Config(), QString(), nullptr, images,
                                                                           std::make_unique<ProcessingSettings>(), nullptr);

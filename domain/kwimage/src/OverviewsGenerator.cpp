@@ -152,7 +152,7 @@ void OverviewsGenerator::generateOverviews(GeoTiffImage* image, const helpers::p
     m_running = true;
     auto cancel = std::make_shared<std::atomic_int>(0);
     QPointer<GeoTiffImage> target(image);
-    auto* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
+    auto* pool = qtgenerics::services::BackgroundService::instance()->threadPool.data();
     auto future = QtConcurrent::run(pool, [this, target, config, cancel]() {
         try {
             if (!target)

@@ -67,7 +67,7 @@ protected:
     void TearDown() override
     {
         // Work that loading a layer started (overviews, statistics) ends before the project goes.
-        qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
+        qtgenerics::services::BackgroundService::instance()->threadPool.data()->waitForDone();
         project.reset();
         ProjectService::instance()->unloadCurrentProject();
         layer_testing::ProjectFolderTest::TearDown();

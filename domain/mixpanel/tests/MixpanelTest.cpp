@@ -48,7 +48,7 @@ QString folderOf(const tillora::testing::TempDir& dir) { return QString::fromStd
 void waitForBackground()
 {
     cloudtest::waitFor([] { return !MixpanelServiceProbe::isSaving() && !MixpanelServiceProbe::isLoading(); });
-    qtgenerics::services::BackgroundService::instance()->threadPool()->waitForDone();
+    qtgenerics::services::BackgroundService::instance()->threadPool.data()->waitForDone();
     QCoreApplication::processEvents();
 }
 

@@ -658,7 +658,7 @@ void ApplicationProjectsService::importLegacyProject(const QString& name, const 
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
     const QString location = ApplicationPaths::projectLocation();
-    qtgenerics::services::BackgroundService::instance()->run(
+    qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
         [location, name, projectId, filePath, mode] {
             ProjectImportService import(location, name, projectId, static_cast<ProjectImportService::ImportMode>(mode),

@@ -750,7 +750,7 @@ TEST_F(ProjectArchivesTest, DashboardEntriesAreCheckedOnTheBackgroundPool)
 {
     const QUuid broken = storeProject("Broken");
     QFile::remove(ApplicationPaths::projectsDataPath() + storage->layer(storage->project(broken)->layers().first())->fileName());
-    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
+    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool.data();
     ASSERT_NE(pool, nullptr);
     QSemaphore entered, release;
     const int threads = pool->maxThreadCount();

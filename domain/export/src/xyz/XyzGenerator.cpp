@@ -51,7 +51,7 @@ XYZGenerator::XYZGenerator() : workflows(std::make_shared<WorkflowsManager>())
     // The layer model belongs to the GUI thread (reading it from the pool would race with its
     // changes), so the surface models' paths are taken here and their files read on the pool.
     const QStringList paths = surfaceModelPaths();
-    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool();
+    QThreadPool* pool = qtgenerics::services::BackgroundService::instance()->threadPool.data();
     scanWatcher->setFuture(QtConcurrent::run(pool, [this, paths] { scanValidFractions(paths); }));
 }
 

@@ -125,7 +125,7 @@ void FalseColorCompositeModel::startBackgroundAnalysis()
 {
     // The read runs on the pool; rows change in the model's thread. The destructor waits for the
     // task, so the model outlives the queued hand-over it posts.
-    task = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool(), [this] {
+    task = QtConcurrent::run(qtgenerics::services::BackgroundService::instance()->threadPool.data(), [this] {
         auto read = readAnalysed(path);
         QMetaObject::invokeMethod(
             this, [this, read = std::move(read)]() mutable { finishAnalysis(std::move(read)); }, Qt::QueuedConnection);

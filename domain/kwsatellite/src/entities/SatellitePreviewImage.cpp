@@ -144,7 +144,7 @@ void SatellitePreviewImage::update(const QString& orthoPath, const QString& ndvi
         }
         m_busy.store(true);
     }
-    m_updateFuture = qtgenerics::services::BackgroundService::instance()->run(
+    m_updateFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
         this, [this, orthoPath, ndviPath] { processUpdate(orthoPath, ndviPath); });
     if (m_updateFuture.isCanceled()) {
         // No pool (the service is being destroyed): nothing runs, so nothing may stay busy.

@@ -32,7 +32,7 @@ BackgroundService* BackgroundService::instance()
 BackgroundService::BackgroundService()
 {
     timerId = startTimer(pollIntervalMs, Qt::CoarseTimer);
-    threadPool_ = new QThreadPool(this);
+    threadPool = new QThreadPool(this);
     if (QCoreApplication* application = QCoreApplication::instance()) {
         moveToThread(application->thread());
     }
@@ -40,7 +40,7 @@ BackgroundService::BackgroundService()
 
 BackgroundService::~BackgroundService()
 {
-    // Program exit: dedicated threads must not be destroyed while they run.
+    // Program exit: a QThread destroyed while it runs aborts the program, so each one is ended first.
     QHash<QObject*, std::shared_ptr<QThread>> threads;
     {
         QMutexLocker locker(&mutex);
@@ -54,8 +54,8 @@ BackgroundService::~BackgroundService()
         thread->quit();
         thread->wait();
     }
-    if (threadPool_) {
-        threadPool_->waitForDone();
+    if (threadPool) {
+        threadPool->waitForDone();
     }
 }
 
@@ -135,7 +135,7 @@ bool BackgroundService::hasRunningWorkLocked() const
             return true;
         }
     }
-    if (threadPool_ && threadPool_->activeThreadCount() > 0) {
+    if (threadPool && threadPool->activeThreadCount() > 0) {
         return true;
     }
     for (const auto& thread : orphanThreads) {
@@ -154,8 +154,8 @@ bool BackgroundService::hasRunningWork() const
 
 void BackgroundService::waitForDone()
 {
-    if (threadPool_) {
-        threadPool_->waitForDone();
+    if (threadPool) {
+        threadPool->waitForDone();
     }
     QList<std::shared_ptr<QThread>> orphans;
     {
@@ -178,7 +178,7 @@ void BackgroundService::stop()
         thread->quit();
     }
     stopping = true;
-    const int active = threadPool_ ? threadPool_->activeThreadCount() : 0;
+    const int active = threadPool ? threadPool->activeThreadCount() : 0;
     qInfo().noquote() << "BackgroundService:" << "number of active threads in the thread pool:" << active;
 }
 

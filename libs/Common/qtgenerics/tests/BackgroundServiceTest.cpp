@@ -30,9 +30,9 @@ TEST(BackgroundService, IsOneObjectInTheApplicationThreadWithItsOwnPool)
     BackgroundService* service = BackgroundService::instance();
     EXPECT_EQ(service, BackgroundService::instance());
     EXPECT_EQ(service->thread(), QCoreApplication::instance()->thread());
-    ASSERT_NE(service->threadPool(), nullptr);
-    EXPECT_NE(service->threadPool(), QThreadPool::globalInstance());
-    EXPECT_EQ(service->threadPool()->parent(), service);
+    ASSERT_NE(service->threadPool.data(), nullptr);
+    EXPECT_NE(service->threadPool.data(), QThreadPool::globalInstance());
+    EXPECT_EQ(service->threadPool.data()->parent(), service);
 
     // Created first from another thread, it would still be moved to the application thread.
     QThread* seen = nullptr;
@@ -192,7 +192,7 @@ TEST(BackgroundService, RunInThreadHandsTheResultToTheContextThread)
             completionThread = QThread::currentThread();
         });
     gate.waitForArrivals(1);
-    EXPECT_GE(service->threadPool()->activeThreadCount(), 1);
+    EXPECT_GE(service->threadPool.data()->activeThreadCount(), 1);
     EXPECT_TRUE(service->hasRunningWork());
     gate.open();
     EXPECT_TRUE(QTest::qWaitFor([&] { return received == 42; }));

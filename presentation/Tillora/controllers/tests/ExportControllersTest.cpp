@@ -1273,7 +1273,7 @@ TEST_F(ExportControllersTest, CsvStatisticsCancelStopsTheAnnotationRows)
     ASSERT_NE(controller, nullptr);
     // The patch's statistics wait in the statistics pool until the gate opens.
     std::optional<GlobalPoolGate> statisticsPool;
-    statisticsPool.emplace(qtgenerics::services::BackgroundService::instance()->threadPool());
+    statisticsPool.emplace(qtgenerics::services::BackgroundService::instance()->threadPool.data());
     AnnotationItem* patch = addAnnotation(*surface, application::GeometryType::POLYGON, "Patch",
                                           {{900, 200}, {900, 400}, {1100, 400}, {1100, 200}, {900, 200}});
     // The user cancels when the first row is done.

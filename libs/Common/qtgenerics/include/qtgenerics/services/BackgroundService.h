@@ -84,7 +84,6 @@ public:
     // True while a registered queue runs a job, a dedicated or orphaned thread runs, or the
     // service's pool has active threads.
     bool hasRunningWork() const;
-    bool isRunning() const { return hasRunningWork(); }
 
     // Stops every registered queue, asks every dedicated thread to quit and turns the service to
     // its stopping state; `onFinished` follows once no work is left.
@@ -96,9 +95,6 @@ public:
     // tears down GDAL: a map-image reader still ending in its thread would otherwise close its
     // dataset after the drivers are gone (a crash at exit). Threads of live owners keep running.
     void waitForDone();
-
-    // The service's own pool (not Qt's global one); null only while the service is destroyed.
-    QThreadPool* threadPool() const { return threadPool_.data(); }
 
     // Starts `task` on the service's pool. When it has finished, `completion` runs with its result
     // (nothing for a void task) in the thread of `context`, or in the calling thread without a
@@ -127,16 +123,9 @@ public:
     {
         return start(nullptr, std::move(task), std::move(completion));
     }
-    template <typename Task, typename Completion>
-    auto run(QObject* context, Task task, Completion completion)
-    {
-        return start(context, std::move(task), std::move(completion));
-    }
-    template <typename Task>
-    auto run(QObject* context, Task task)
-    {
-        return start(context, std::move(task), [](auto&&...) {});
-    }
+
+    // The service's own pool (not Qt's global one), its child; null only while the service is destroyed.
+    QPointer<QThreadPool> threadPool;
 
 signals:
     void onFinished();
@@ -155,7 +144,7 @@ private:
     auto start(QObject* context, Task task, Completion completion)
     {
         using R = std::invoke_result_t<Task&>;
-        QThreadPool* pool = threadPool_.data();
+        QThreadPool* pool = threadPool.data();
         if (pool == nullptr) {
             QFutureInterface<R> cancelled;
             cancelled.reportStarted();
@@ -193,7 +182,6 @@ private:
     QHash<QObject*, std::shared_ptr<QThread>> objectThreads;
     QHash<QObject*, std::shared_ptr<QThread>> orphanThreads;
     int timerId = 0;
-    QPointer<QThreadPool> threadPool_;
     mutable QMutex mutex;
 };
 
