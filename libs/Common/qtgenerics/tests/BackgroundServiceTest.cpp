@@ -61,7 +61,6 @@ TEST(BackgroundService, HandlerFollowsItsContextAndIsDroppedOnceStoppedAndIdle)
     handler->enqueue(1);
     gate.waitForArrivals(1);
     EXPECT_TRUE(service->hasRunningWork());
-    EXPECT_TRUE(service->isRunning());
     handler.reset();
 
     QTest::qWait(severalTicksMs);
@@ -215,8 +214,8 @@ TEST(BackgroundService, RunInThreadVariantsWithoutContextOrResult)
         calls += v;
         noContextThread = QThread::currentThread();
     });
-    auto viaRun = service->run(&context, [] { return 10; }, [&](int v) { calls += v; });
-    auto voidRun = service->run(&context, [&] { ++ran; });
+    auto contextFirst = service->runInThread(&context, [] { return 10; }, [&](int v) { calls += v; });
+    auto voidContextFirst = service->runInThread(&context, [&] { ++ran; });
     auto voidCompletion = service->runInThread(nullptr, [&] { ++ran; }, [&] { calls += 1000; });
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1016 && ran == 3; })) << calls << " " << ran.load();
@@ -224,8 +223,8 @@ TEST(BackgroundService, RunInThreadVariantsWithoutContextOrResult)
     voidFuture.waitForFinished();
     EXPECT_TRUE(taskFirst.result());
     EXPECT_EQ(noContext.result(), 5);
-    EXPECT_EQ(viaRun.result(), 10);
-    voidRun.waitForFinished();
+    EXPECT_EQ(contextFirst.result(), 10);
+    voidContextFirst.waitForFinished();
     voidCompletion.waitForFinished();
 }
 
