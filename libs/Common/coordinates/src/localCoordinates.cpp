@@ -215,7 +215,7 @@ Coordinates::Coordinates(const LatLng& position, bool localTransverseMercator)
     int zone = static_cast<int>(std::floor((lambda + 180.0) / 6.0)) + 1;
     if (zone > 60)
         zone = 60;
-    if (zone < 1) // a NaN longitude
+    if (zone < 1) // a NaN longitude: without this its zone is undefined and names no system
         throw std::out_of_range("Coordinates: Longitude is not a number");
     const int code = (position.latitude < 0.0 ? 32700 : 32600) + zone;
     buildFromText("EPSG:" + std::to_string(code));
@@ -424,6 +424,8 @@ CrsPoint Coordinates::latLngToCrs(const LatLng& position) const
             throw std::logic_error("Coordinates: moved-from object has no coordinate system");
         ok = toSystem_->Transform(1, &first, &second);
     }
+    // A point OGR could not transform would otherwise come back as the input degrees taken for
+    // metres, a plainly wrong position reported as a result.
     if (!ok || !std::isfinite(first) || !std::isfinite(second))
         throw TransformationError("Coordinates: cannot convert latitude " + std::to_string(position.latitude) +
                                   ", longitude " + std::to_string(position.longitude));
@@ -445,6 +447,7 @@ LatLng Coordinates::crsToLatLng(const CrsPoint& point) const
             throw std::logic_error("Coordinates: moved-from object has no coordinate system");
         ok = toWgs84_->Transform(1, &first, &second);
     }
+    // As above: an untransformed point is no position.
     if (!ok || !std::isfinite(first) || !std::isfinite(second))
         throw TransformationError("Coordinates: cannot convert point " + std::to_string(point.x()) + ", " +
                                   std::to_string(point.y()));
