@@ -77,6 +77,8 @@ SpatialReference adjustForHeightOffset(const SpatialReference& reference, double
     checkGeoidAlternative(reference);
     const auto compound = asCompound(mutableCrs(reference.crs()));
     const auto verticalCs = coordinateSystemOf(compound->componentReferenceSystems().at(1));
+    // Guard against a crash: a vertical component without a coordinate system or axis would be
+    // dereferenced or read past its end.
     if (!verticalCs || verticalCs->axisList().empty())
         throw Error(ErrorCode::ConversionInitFailed, "Bad axes definition");
     const auto axis = verticalCs->axisList().front();
