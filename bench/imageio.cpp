@@ -13,6 +13,7 @@
 #include <cpl_string.h>
 #include <gdal.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -297,8 +298,11 @@ void overviewsGdaladdo(benchmark::State& state)
 {
     const int which = static_cast<int>(state.range(0));
     const bool external = state.range(1) == static_cast<int>(imageio::OverviewsMode::ExternalOverviews);
+    // The factors the program's build chooses: 2, 4, ... up to 2^(n+1), n from the megapixels.
     std::string factors;
-    for (int f : imageio::overviewFactors(rasterSize(), rasterSize()))
+    const double pixels = static_cast<double>(rasterSize()) * static_cast<double>(rasterSize());
+    const int levels = static_cast<int>(0.5 * std::log2(pixels * 0.000001 + 1.0));
+    for (int i = 0, f = 2; i <= levels; ++i, f *= 2)
         factors += " " + std::to_string(f);
     const std::string& source = sourceOf(which);
     for (auto _ : state) {

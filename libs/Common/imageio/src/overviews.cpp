@@ -1,5 +1,6 @@
 #include "imageio/Overviews.h"
 #include "imageio/FilledCells.h"
+#include "OverviewFactors.h"
 
 #include "ioimage/gdal/GdalScopes.h"
 #include "ioimage/gdal/GdalSetup.h"

@@ -1,3 +1,4 @@
+#include "../src/OverviewFactors.h"
 #include "TestRasters.h"
 
 #include "imageio/AuxJsonParser.h"

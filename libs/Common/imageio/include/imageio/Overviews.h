@@ -3,7 +3,6 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <vector>
 
 typedef void* GDALDatasetH;
 
@@ -31,8 +30,5 @@ void removeOverviews(DatasetOverviews& record);
 // The token written into path + ".ovr.lock", empty when the marker cannot be written.
 std::string createOverviewsLock(const std::string& path);
 bool releaseOverviewsLock(const std::string& path, const std::string& token);
-// The level rule of buildOverviews: factors 2, 4, ... for a raster of that size (its tests and
-// the overview benchmark check the rule on its own).
-std::vector<int> overviewFactors(long long height, long long width);
 
 } // namespace corv::imageio
