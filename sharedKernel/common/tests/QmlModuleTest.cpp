@@ -106,5 +106,4 @@ TEST(QmlModule, EntityClassesKnowTheirBases)
         EXPECT_EQ(group->superClass(), &data::storage::StorageObject::staticMetaObject) << group->className();
     data::storage::Farm farm;
     EXPECT_TRUE(farm.inherits("data::storage::StorageObject"));
-    EXPECT_FALSE(farm.inherits("data::storage::GroupEntity"));
 }

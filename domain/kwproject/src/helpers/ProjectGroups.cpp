@@ -4,18 +4,26 @@
 #include "common/storage/Project.h"
 #include "core/StorageProvider.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 using application::ProjectGroupType;
 using interfaces::storage::DataStorageInterface;
 
 namespace {
 
-// The storage calls of one kind of group, all over the common group base.
+// What the helpers need of one stored group, whichever its kind.
+struct GroupRecord {
+    QUuid uuid;
+    QString name;
+};
+
+// The storage calls of one kind of group.
 struct GroupAccess {
-    std::function<std::shared_ptr<data::storage::GroupEntity>(DataStorageInterface&, const QUuid&)> find;
-    std::function<std::vector<std::shared_ptr<data::storage::GroupEntity>>(DataStorageInterface&)> list;
+    std::function<std::optional<GroupRecord>(DataStorageInterface&, const QUuid&)> find;
+    std::function<std::vector<GroupRecord>(DataStorageInterface&)> list;
     std::function<bool(DataStorageInterface&, const QUuid&, const QString&)> save;
     std::function<bool(DataStorageInterface&, const QUuid&)> remove;
     std::function<QUuid(const data::storage::Project&)> reference;
@@ -29,13 +37,17 @@ GroupAccess access(std::shared_ptr<Entity> (DataStorageInterface::*find)(const Q
                    QUuid (data::storage::Project::*reference)() const)
 {
     GroupAccess result;
-    result.find = [find](DataStorageInterface& storage, const QUuid& id) {
-        return std::static_pointer_cast<data::storage::GroupEntity>((storage.*find)(id));
+    result.find = [find](DataStorageInterface& storage, const QUuid& id) -> std::optional<GroupRecord> {
+        const auto entity = (storage.*find)(id);
+        if (!entity)
+            return std::nullopt;
+        return GroupRecord{entity->uuid(), entity->name()};
     };
     result.list = [list](DataStorageInterface& storage) {
-        std::vector<std::shared_ptr<data::storage::GroupEntity>> out;
-        for (auto& entity : (storage.*list)()) {
-            out.push_back(std::move(entity));
+        std::vector<GroupRecord> out;
+        for (const auto& entity : (storage.*list)()) {
+            if (entity)
+                out.push_back({entity->uuid(), entity->name()});
         }
         return out;
     };
@@ -71,15 +83,14 @@ std::optional<GroupAccess> accessFor(ProjectGroupType kind)
     }
 }
 
-std::shared_ptr<data::storage::GroupEntity> firstNamed(const GroupAccess& group, DataStorageInterface& storage,
-                                                       const QString& name)
+std::optional<GroupRecord> firstNamed(const GroupAccess& group, DataStorageInterface& storage, const QString& name)
 {
-    for (auto& entity : group.list(storage)) {
-        if (entity && entity->name() == name) {
+    for (const auto& entity : group.list(storage)) {
+        if (entity.name == name) {
             return entity;
         }
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 } // namespace
@@ -93,14 +104,14 @@ QString projectGroupItemName(Storage& storage, ProjectGroupType kind, const QUui
         return {};
     }
     const auto entity = group->find(storage, groupId);
-    return entity ? entity->name() : QString();
+    return entity ? entity->name : QString();
 }
 
 QUuid projectGroupIdByName(Storage& storage, ProjectGroupType kind, const QString& name)
 {
     const auto group = accessFor(kind);
-    const auto entity = group ? firstNamed(*group, storage, name) : nullptr;
-    return entity ? entity->uuid() : QUuid();
+    const auto entity = group ? firstNamed(*group, storage, name) : std::nullopt;
+    return entity ? entity->uuid : QUuid();
 }
 
 QUuid findOrCreateProjectGroup(Storage& storage, ProjectGroupType kind, const QString& name)
@@ -110,7 +121,7 @@ QUuid findOrCreateProjectGroup(Storage& storage, ProjectGroupType kind, const QS
         return {};
     }
     if (const auto entity = firstNamed(*group, storage, name)) {
-        return entity->uuid();
+        return entity->uuid;
     }
     const QUuid id = QUuid::createUuid();
     return group->save(storage, id, name) ? id : QUuid();
@@ -124,9 +135,7 @@ QStringList projectGroupNames(Storage& storage, ProjectGroupType kind)
         return names;
     }
     for (const auto& entity : group->list(storage)) {
-        if (entity) {
-            names.append(entity->name());
-        }
+        names.append(entity.name);
     }
     return names;
 }
@@ -134,8 +143,8 @@ QStringList projectGroupNames(Storage& storage, ProjectGroupType kind)
 bool deleteProjectGroup(Storage& storage, ProjectGroupType kind, const QString& name)
 {
     const auto group = accessFor(kind);
-    const auto entity = group ? firstNamed(*group, storage, name) : nullptr;
-    return entity && group->remove(storage, entity->uuid());
+    const auto entity = group ? firstNamed(*group, storage, name) : std::nullopt;
+    return entity && group->remove(storage, entity->uuid);
 }
 
 QString projectGroupName(const data::storage::Project& project, ProjectGroupType kind)

@@ -97,42 +97,34 @@ void IndexFormula::copyFrom(const IndexFormula& other)
     m_formula = other.m_formula;
 }
 
-void GroupEntity::setName(const QString& v)
-{
-    if (m_name == v)
-        return;
-    m_name = v;
-    emit objectChanged();
-}
-
-QJsonObject GroupEntity::groupToJson(application::ItemType tag) const
-{
-    QJsonObject object;
-    object.insert(key(CommonKey::DISPLAY_NAME), m_name);
-    writeCommon(object, static_cast<int>(tag));
-    return object;
-}
-
-void GroupEntity::readGroup(const QJsonObject& object)
-{
-    readUuid(object);
-    setName(object.value(key(CommonKey::DISPLAY_NAME)).toString());
-    readCommon(object);
-}
-
-void GroupEntity::copyGroup(const GroupEntity& other)
-{
-    StorageObject::copyFrom(other);
-    m_name = other.m_name;
-}
-
+// The five project groups differ only in their item-type tag.
 #define DATA_STORAGE_GROUP_ENTITY_IMPL(Class, Tag)                      \
-    QJsonObject Class::toJson() const { return groupToJson(Tag); }      \
+    void Class::setName(const QString& v)                               \
+    {                                                                   \
+        if (m_name == v)                                                \
+            return;                                                     \
+        m_name = v;                                                     \
+        emit objectChanged();                                           \
+    }                                                                   \
+    QJsonObject Class::toJson() const                                   \
+    {                                                                   \
+        QJsonObject object;                                             \
+        object.insert(key(CommonKey::DISPLAY_NAME), m_name);            \
+        writeCommon(object, static_cast<int>(Tag));                     \
+        return object;                                                  \
+    }                                                                   \
     std::shared_ptr<Class> Class::fromJson(const QJsonObject& object)   \
     {                                                                   \
         auto entity = std::make_shared<Class>();                        \
-        entity->readGroup(object);                                      \
+        entity->readUuid(object);                                       \
+        entity->setName(object.value(key(CommonKey::DISPLAY_NAME)).toString()); \
+        entity->readCommon(object);                                     \
         return entity;                                                  \
+    }                                                                   \
+    void Class::copyFrom(const Class& other)                            \
+    {                                                                   \
+        StorageObject::copyFrom(other);                                 \
+        m_name = other.m_name;                                          \
     }
 
 DATA_STORAGE_GROUP_ENTITY_IMPL(Farm, application::ItemType::FARM)

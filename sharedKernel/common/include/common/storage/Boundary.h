@@ -48,66 +48,89 @@ private:
     QString m_formula;
 };
 
-// Common shape of the five project groups: a name stored under "displayName". A plain helper
-// base without a meta-object of its own: the groups' meta-objects derive from StorageObject's.
-class GroupEntity : public StorageObject {
+// A farm that projects are assigned to; its name is stored under "displayName".
+class Farm : public StorageObject {
+    Q_OBJECT
 public:
+    explicit Farm(QObject* parent = nullptr) : StorageObject(parent) {}
+
     QString name() const { return m_name; }
     void setName(const QString& v);
 
-protected:
-    explicit GroupEntity(QObject* parent) : StorageObject(parent) {}
-    QJsonObject groupToJson(application::ItemType tag) const;
-    void readGroup(const QJsonObject& object);
-    void copyGroup(const GroupEntity& other);
+    QJsonObject toJson() const;
+    static std::shared_ptr<Farm> fromJson(const QJsonObject& object);
+    void copyFrom(const Farm& other);
 
 private:
     QString m_name;
 };
 
-class Farm : public GroupEntity {
+// A client that projects are assigned to, named like a farm.
+class Client : public StorageObject {
     Q_OBJECT
 public:
-    explicit Farm(QObject* parent = nullptr) : GroupEntity(parent) {}
-    QJsonObject toJson() const;
-    static std::shared_ptr<Farm> fromJson(const QJsonObject& object);
-    void copyFrom(const Farm& other) { copyGroup(other); }
-};
+    explicit Client(QObject* parent = nullptr) : StorageObject(parent) {}
 
-class Client : public GroupEntity {
-    Q_OBJECT
-public:
-    explicit Client(QObject* parent = nullptr) : GroupEntity(parent) {}
+    QString name() const { return m_name; }
+    void setName(const QString& v);
+
     QJsonObject toJson() const;
     static std::shared_ptr<Client> fromJson(const QJsonObject& object);
-    void copyFrom(const Client& other) { copyGroup(other); }
+    void copyFrom(const Client& other);
+
+private:
+    QString m_name;
 };
 
-class Company : public GroupEntity {
+// A company that projects are assigned to, named like a farm.
+class Company : public StorageObject {
     Q_OBJECT
 public:
-    explicit Company(QObject* parent = nullptr) : GroupEntity(parent) {}
+    explicit Company(QObject* parent = nullptr) : StorageObject(parent) {}
+
+    QString name() const { return m_name; }
+    void setName(const QString& v);
+
     QJsonObject toJson() const;
     static std::shared_ptr<Company> fromJson(const QJsonObject& object);
-    void copyFrom(const Company& other) { copyGroup(other); }
+    void copyFrom(const Company& other);
+
+private:
+    QString m_name;
 };
 
-class CropType : public GroupEntity {
+// A crop type that projects are assigned to, named like a farm.
+class CropType : public StorageObject {
     Q_OBJECT
 public:
-    explicit CropType(QObject* parent = nullptr) : GroupEntity(parent) {}
+    explicit CropType(QObject* parent = nullptr) : StorageObject(parent) {}
+
+    QString name() const { return m_name; }
+    void setName(const QString& v);
+
     QJsonObject toJson() const;
     static std::shared_ptr<CropType> fromJson(const QJsonObject& object);
-    void copyFrom(const CropType& other) { copyGroup(other); }
+    void copyFrom(const CropType& other);
+
+private:
+    QString m_name;
 };
 
-class CropVariety : public GroupEntity {
+// A crop variety that projects are assigned to, named like a farm.
+class CropVariety : public StorageObject {
     Q_OBJECT
 public:
-    explicit CropVariety(QObject* parent = nullptr) : GroupEntity(parent) {}
+    explicit CropVariety(QObject* parent = nullptr) : StorageObject(parent) {}
+
+    QString name() const { return m_name; }
+    void setName(const QString& v);
+
     QJsonObject toJson() const;
     static std::shared_ptr<CropVariety> fromJson(const QJsonObject& object);
-    void copyFrom(const CropVariety& other) { copyGroup(other); }
+    void copyFrom(const CropVariety& other);
+
+private:
+    QString m_name;
 };
 
 } // namespace data::storage
