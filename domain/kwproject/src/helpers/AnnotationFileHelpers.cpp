@@ -2,7 +2,7 @@
 
 #include "common/helpers/GeometryHelpers.h"
 #include "geometryio/Geometry.h"
-#include "image/GpsPosition.h"
+#include "imageio/GpsPosition.h"
 #include "imageio/Metadata.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "utils/Log.h"
@@ -23,7 +23,7 @@ GeotaggedAnnotation createAnnotationFromGeotaggedImage(const QUrl& fileUrl, cons
         CORV_LOG(corv::log::Notice) << ("Could not load metadata from file '" + path + "'").toStdString();
         return {};
     }
-    const corv::image::GpsPosition position = corv::image::gpsPosition(metadata);
+    const corv::image::GpsPosition position = corv::image::gpsPositionFromMetadata(metadata);
     const bool known = !std::isnan(position.latitude) && !std::isnan(position.longitude) &&
                        (std::abs(position.latitude) >= 1.0 || std::abs(position.longitude) >= 1.0);
     if (!known) {
