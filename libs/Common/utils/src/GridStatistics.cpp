@@ -45,7 +45,7 @@ PixelRect snapToCellGrid(const PixelRect& rect, double cw, double ch)
     return {x, y, right - x, bottom - y};
 }
 
-std::pair<std::int64_t, std::int64_t> gridStatisticsTileSize(std::pair<double, double> edgeLengths,
+std::pair<std::int64_t, std::int64_t> detail::gridStatisticsTileSize(std::pair<double, double> edgeLengths,
                                                              std::int64_t columns, std::int64_t rows,
                                                              std::int64_t tileWidth, std::int64_t tileHeight)
 {
@@ -65,7 +65,7 @@ std::pair<std::int64_t, std::int64_t> gridStatisticsTileSize(std::pair<double, d
     return {width, height};
 }
 
-GridThreadCounts gridStatisticsThreadCounts(std::uint64_t hardwareThreads)
+detail::GridThreadCounts detail::gridStatisticsThreadCounts(std::uint64_t hardwareThreads)
 {
     const std::uint64_t h = hardwareThreads == 0 ? 1 : hardwareThreads;
     const auto q = static_cast<std::uint64_t>(std::round(static_cast<double>(h) / 6.0));

@@ -48,16 +48,16 @@ TEST(GridStatisticsTest, SnapToCellGridMovesEdgesTowardsTheOrigin)
 
 TEST(GridStatisticsTest, TileSizeHoldsWholeCells)
 {
-    EXPECT_EQ(gridStatisticsTileSize({1000, 500}, 10, 5, 256, 256), (std::pair<std::int64_t, std::int64_t>{200, 200}));
-    EXPECT_EQ(gridStatisticsTileSize({1000, 500}, 3, 5, 700, 256), (std::pair<std::int64_t, std::int64_t>{667, 200}));
+    EXPECT_EQ(detail::gridStatisticsTileSize({1000, 500}, 10, 5, 256, 256), (std::pair<std::int64_t, std::int64_t>{200, 200}));
+    EXPECT_EQ(detail::gridStatisticsTileSize({1000, 500}, 3, 5, 700, 256), (std::pair<std::int64_t, std::int64_t>{667, 200}));
     try {
-        gridStatisticsTileSize({1000, 500}, 10, 5, 50, 256);
+        detail::gridStatisticsTileSize({1000, 500}, 10, 5, 50, 256);
         FAIL() << "no exception";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "Tile size must at least contain one full grid cell (tileSize was (50, 256) cellSize was "
                                "(100, 100)\n");
     }
-    EXPECT_THROW(gridStatisticsTileSize({0, 0}, 0, 0, 256, 256), std::invalid_argument);  // NaN cells
+    EXPECT_THROW(detail::gridStatisticsTileSize({0, 0}, 0, 0, 256, 256), std::invalid_argument);  // NaN cells
 }
 
 TEST(GridStatisticsTest, ThreadCounts)
@@ -67,7 +67,7 @@ TEST(GridStatisticsTest, ThreadCounts)
     };
     for (const Case& c : {Case{12, 2, 10}, Case{1, 0, 1}, Case{0, 0, 1}, Case{2, 0, 2}, Case{3, 1, 2}, Case{8, 1, 7},
                           Case{9, 2, 7}}) {
-        const auto counts = gridStatisticsThreadCounts(c.hardware);
+        const auto counts = detail::gridStatisticsThreadCounts(c.hardware);
         EXPECT_EQ(counts.workers, c.workers) << c.hardware;
         EXPECT_EQ(counts.readers, c.readers) << c.hardware;
     }

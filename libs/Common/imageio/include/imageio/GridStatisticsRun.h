@@ -32,11 +32,11 @@ auto runGridStatistics(imageio::GeoTiffReader& source, std::pair<std::int64_t, s
                        std::pair<double, double> edgeLengths, const std::function<bool(float)>& progress,
                        std::pair<std::int64_t, std::int64_t> tileSize, Computation& computation)
 {
-    auto [width, height] = gridStatisticsTileSize(edgeLengths, gridSize.first, gridSize.second, tileSize.first,
+    auto [width, height] = detail::gridStatisticsTileSize(edgeLengths, gridSize.first, gridSize.second, tileSize.first,
                                                   tileSize.second);
     image::DimensionsT tile(height, width);
     if (width * height == 0) tile = imageio::tileSizeForMemory(source.blockSize(), source.width(), 1);
-    const GridThreadCounts threads = gridStatisticsThreadCounts(std::thread::hardware_concurrency());
+    const detail::GridThreadCounts threads = detail::gridStatisticsThreadCounts(std::thread::hardware_concurrency());
     imageio::ProcessingTiler<Computation> tiler(source, computation, tile);
     if (!tiler.runMultiThreaded(progress, imageio::ThreadCounts{threads.readers, threads.workers}))
         throw std::runtime_error(

@@ -32,6 +32,9 @@ struct PixelRect {
 // bottom is dropped, one at the left or top is taken whole.
 PixelRect snapToCellGrid(const PixelRect& rect, double cellWidth, double cellHeight);
 
+namespace detail {
+// Steps of runGridStatistics, kept apart so that the rule can be checked without a raster.
+
 // Tile size (width, height) in pixels holding whole cells only, for a grid of columns x rows over
 // edges of the given source lengths. Throws std::invalid_argument when the requested tile cannot
 // hold one whole cell. An answer with a zero side means: let the tiler choose from memory.
@@ -45,5 +48,6 @@ struct GridThreadCounts {
 };
 // A sixth of the hardware threads (rounded, halves up) process; the rest read, at least one.
 GridThreadCounts gridStatisticsThreadCounts(std::uint64_t hardwareThreads);
+} // namespace detail
 
 } // namespace corv::utils
