@@ -3,6 +3,7 @@
 #include "ioimage/Errors.h"
 #include "ioimage/gdal/DatasetInspection.h"
 #include "ioimage/readers/ImageReaderDriver.h"
+#include "ioimage/readers/ImageReaderJpegTurbo.h"
 
 #include "testing/Command.h"
 #include "testing/DamagedPhotos.h"
@@ -89,8 +90,9 @@ TEST_F(DamagedPhotosTest, RefusedExactlyWhereDjpegComplains)
         }
     }
     EXPECT_TRUE(refusalOf(photo).empty());
+    // The fast decoder leaves a damaged photo to GDAL, whose refusal carries libjpeg's cause.
     const std::string truncated = refusalOf(tempDir / "truncated_half.JPG");
-    EXPECT_NE(truncated.find("truncated JPEG"), std::string::npos) << truncated;
+    EXPECT_NE(truncated.find("Premature end of JPEG file"), std::string::npos) << truncated;
 }
 
 // Headers that claim far more pixels than the file could hold are refused before anything is
@@ -117,6 +119,26 @@ TEST_F(DamagedPhotosTest, ClaimedSizeBeyondTheFileIsRefused)
     const auto small = tempDir / "small.jpg";
     writeBytes(small, tillora::testing::withClaimedJpegSize(tillora::testing::readFile(tiny), 48, 36));
     EXPECT_TRUE(refusalOf(small).empty());
+}
+
+// The fast decoder itself never throws for content it cannot decode: a cut-short photo and a
+// header that claims more pixels than its file holds give an empty result, for GDAL to try next.
+TEST_F(DamagedPhotosTest, FastDecoderLeavesWhatItCannotDecodeToTheNextDriver)
+{
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0021.JPG");
+    const std::string original = tillora::testing::readFile(photo);
+    const auto truncated = tempDir / "cut.jpg";
+    writeBytes(truncated, original.substr(0, original.size() / 2));
+    const auto claimed = tempDir / "claimed.jpg";
+    writeBytes(claimed, tillora::testing::withClaimedJpegSize(original, 60000, 60000));
+    const ImageReaderJpegTurbo jpeg;
+    for (const auto& path : {truncated, claimed}) {
+        SCOPED_TRACE(path.filename().string());
+        std::optional<ImagePtr> image;
+        EXPECT_NO_THROW(image = jpeg.read({path.string(), 0}, ReadOptions::None));
+        EXPECT_FALSE(image.has_value());
+    }
+    EXPECT_TRUE(jpeg.read({photo.string(), 0}, ReadOptions::None).has_value());
 }
 
 TEST_F(DamagedPhotosTest, NoReaderNamesTheFileAndTheCause)
