@@ -61,7 +61,7 @@ FootprintMixpanelEvent startCalculation(const FootprintQueue& queue, QHash<QUuid
     for (const auto& project : storage->projects()) {
         for (const QUuid& layerId : project->layers()) {
             const auto layer = storage->layer(layerId);
-            if (!layer || !isMeasured(*layer) || queue.isStopRequested())
+            if (!layer || !isMeasured(*layer) || queue.stopRequested)
                 continue;
             const QString path = data + layer->fileName();
             if (!cache.contains(layerId)) {
@@ -82,11 +82,11 @@ FootprintMixpanelEvent startCalculation(const FootprintQueue& queue, QHash<QUuid
         }
     }
     double unique[3] = {0, 0, 0};
-    const auto cancel = [&queue](double) { return !queue.isStopRequested(); };
+    const auto cancel = [&queue](double) { return !queue.stopRequested; };
     const std::pair<Category, const char*> order[] = {
         {SATELLITE, "union satellite area: "}, {IMPORTED, "union imported area: "}, {PROCESSED, "union processed area: "}};
     for (const auto& [category, message] : order) {
-        if (queue.isStopRequested())
+        if (queue.stopRequested)
             break;
         unique[category] = ::AreaHelpers::unionFootprintArea(paths[category], cancel, kMaxMegapixels);
         CORV_LOG(corv::log::Info) << "FootprintAreaService: " << message << unique[category];

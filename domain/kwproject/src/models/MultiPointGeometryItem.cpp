@@ -191,7 +191,7 @@ void MultiPointGeometryItem::rebuild()
 
 int MultiPointGeometryItem::build(const BuildJob& job)
 {
-    if (buildQueue->isStopRequested()) {
+    if (buildQueue->stopRequested) {
         return 0;
     }
     const int count = static_cast<int>(job.polygons.size());
@@ -209,7 +209,7 @@ int MultiPointGeometryItem::build(const BuildJob& job)
 
 void MultiPointGeometryItem::onBuildFinished()
 {
-    if (!buildQueue || buildQueue->isStopRequested()) {
+    if (!buildQueue || buildQueue->stopRequested) {
         return;
     }
     {

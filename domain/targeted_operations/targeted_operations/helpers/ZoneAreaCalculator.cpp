@@ -81,7 +81,7 @@ ZoneAreaCalculator::Occurrences ZoneAreaCalculator::countOccurrences(const QImag
 ZoneAreaCalculator::Count ZoneAreaCalculator::count(const Input& input) const
 {
     Count result;
-    if ((m_handler && m_handler->isStopRequested()) || !input.image || input.image->isNull())
+    if ((m_handler && m_handler->stopRequested) || !input.image || input.image->isNull())
         return result;
     result.cells = countOccurrences(*input.image);
     // Whole cells counted at cellSize² include the parts of the edge cells outside the boundary and
@@ -198,7 +198,7 @@ void ZoneAreaCalculator::countIndicesOccurrence()
 
 void ZoneAreaCalculator::onResult()
 {
-    if (!m_handler || m_handler->isStopRequested())
+    if (!m_handler || m_handler->stopRequested)
         return;
     setIndicesOccurence(m_handler->result());
     if (m_zoneDataModel)

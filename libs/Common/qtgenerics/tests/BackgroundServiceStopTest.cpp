@@ -43,7 +43,7 @@ TEST(BackgroundServiceStop, FinishesOnlyAfterTheRunningJobEnded)
     QSignalSpy finished(service, &BackgroundService::onFinished);
     service->stop();
     EXPECT_TRUE(service->isStopping());
-    EXPECT_TRUE(handler->isStopRequested());
+    EXPECT_TRUE(handler->stopRequested);
     EXPECT_TRUE(workerThread->wait()); // asked to quit
     // The information line is written again on every poll while work runs (waited for, not timed,
     // so a loaded machine that delays the polls does not fail the test).

@@ -67,9 +67,9 @@ TEST(BackgroundService, HandlerFollowsItsContextAndIsDroppedOnceStoppedAndIdle)
     {
         auto kept = watched.lock();
         ASSERT_NE(kept, nullptr) << "the service keeps the handler while its context lives";
-        EXPECT_FALSE(kept->isStopRequested());
+        EXPECT_FALSE(kept->stopRequested);
         context.reset();
-        EXPECT_TRUE(kept->isStopRequested());
+        EXPECT_TRUE(kept->stopRequested);
     }
     QTest::qWait(severalTicksMs);
     EXPECT_FALSE(watched.expired()) << "a running job keeps its handler registered";
@@ -86,8 +86,8 @@ TEST(BackgroundService, SeveralHandlersOfOneContextAreAllTracked)
     auto first = service->createObjectsQueueAsyncHandler<int, int>([](int v) { return v; }, false, 1, context.get());
     auto second = service->createObjectsQueueAsyncHandler<int, int>([](int v) { return v; }, false, 1, context.get());
     context.reset();
-    EXPECT_TRUE(first->isStopRequested());
-    EXPECT_TRUE(second->isStopRequested());
+    EXPECT_TRUE(first->stopRequested);
+    EXPECT_TRUE(second->stopRequested);
     std::weak_ptr<void> firstWatched = first;
     std::weak_ptr<void> secondWatched = second;
     first.reset();

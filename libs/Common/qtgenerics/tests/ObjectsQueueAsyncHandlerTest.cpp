@@ -169,7 +169,7 @@ TEST(ObjectsQueueAsyncHandler, DestructionWaitsForTheCurrentInputAndStartsNoOthe
         handler.reset();
         destroyedAt = sequence++;
     });
-    while (!raw->isStopRequested()) {
+    while (!raw->stopRequested) {
         std::this_thread::yield();
     }
     recorder.gate.open();

@@ -95,7 +95,6 @@ public:
     }
 
     bool isRunning() const { return running; }
-    bool isStopRequested() const { return stopRequested; }
 
     // Lets the owner read or replace waiting inputs (oldest first) under the queue's mutex.
     template <typename Visitor>
