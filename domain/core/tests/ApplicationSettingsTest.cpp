@@ -67,7 +67,8 @@ TEST_F(ApplicationSettingsTest, ModuleSettingsShareTheStoreAndItsAddressing)
     settings.setValue("Settings", "CameraParametersFile", "/data/suffixed.json");
     EXPECT_EQ(module.value("Settings", "CameraParametersFile").toString(), "/data/cameras.json");
     EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
-                        module.applicationName() + "-test")
+                        (Product::instance() ? Product::instance()->name() : QCoreApplication::applicationName()) +
+                            "-test")
                   .value("Settings/CameraParametersFile")
                   .toString(),
               "/data/suffixed.json");

@@ -71,9 +71,14 @@ TEST_F(SettingsBaseTest, SuffixNamesASeparateStore)
 {
     SettingsBase plain;
     SettingsBase suffixed(QStringLiteral("x"));
-    EXPECT_EQ(suffixed.applicationName(), plain.applicationName() + "-x");
     suffixed.setValue("G", "K", 1);
     EXPECT_FALSE(plain.value("G", "K").isValid());
+    // The suffixed store is the product's name, "-" and the suffix.
+    const QString product = Product::instance() ? Product::instance()->name() : QCoreApplication::applicationName();
+    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), product + "-x")
+                  .value("G/K")
+                  .toInt(),
+              1);
 }
 
 TEST_F(SettingsBaseTest, StagingServersReadOnEveryCall)
