@@ -46,7 +46,7 @@ ReadInfo windowOf(GeoTiffImage& image, const QGeoShape& region, double zoomLevel
 DynamicMapImageRequester::DynamicMapImageRequester(QObject* parent) : QObject(parent) {}
 
 
-QString DynamicMapImageRequester::requestStatusText() const
+QString DynamicMapImageRequester::requestStatus() const
 {
     return QString::fromLatin1(QMetaEnum::fromType<readImage::RequestStatus>().valueToKey(static_cast<int>(status)));
 }
