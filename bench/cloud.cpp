@@ -17,7 +17,7 @@
 #include "cloud/testing/LoopbackAccountCloud.h"
 #include "common/helpers/SettingsBase.h"
 #include "common/utils/EncryptionUtils.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/services/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 #include "testing/LoopbackHttpServer.h"
