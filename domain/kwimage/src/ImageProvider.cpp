@@ -19,9 +19,15 @@ QImage ImageProvider::requestImage(const QString& id, QSize* size, const QSize& 
     }
     if (!manager)
         return QQuickImageProvider::requestImage(id, size, requestedSize);
-    const QImage image = manager->qImage(imageurls::idFromRequest(id));
+    QImage image = manager->qImage(imageurls::idFromRequest(id));
     if (image.isNull())
         return QQuickImageProvider::requestImage(id, size, requestedSize);
+    // The scene graph blends premultiplied colours: a transparent pixel of a straight-alpha image
+    // would otherwise be drawn in its (often white) colour.
+    if (image.format() == QImage::Format_RGBA8888)
+        image = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    else if (image.format() == QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (size)
         *size = image.size();
     return image;
