@@ -17,7 +17,7 @@
 #include "cloud/testing/LoopbackAccountCloud.h"
 #include "common/helpers/SettingsBase.h"
 #include "common/utils/EncryptionUtils.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/services/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 #include "testing/LoopbackHttpServer.h"
@@ -214,7 +214,7 @@ void BM_S3Download256MiB(benchmark::State& state)
     app();
     auto& server = s3();
     common::helpers::CommonSettings::instance()->setValue("Deployment", "S3Endpoint", QString::fromStdString(server.url));
-    zovuvov::AWSFileDownloader downloader("eu-west-1", "AKID", "secret", "token", 5);
+    AWSFileDownloader downloader("eu-west-1", "AKID", "secret", "token", 5);
     const std::string target = (scratch() / "download.bin").string();
     const long before = maxRssKb();
     for (auto _ : state) {

@@ -19,7 +19,7 @@
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/services/MixpanelEventsStorage.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"

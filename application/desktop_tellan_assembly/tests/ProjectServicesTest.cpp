@@ -15,7 +15,8 @@
 #include "import/ScanImagesBackend.h"
 #include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "localization/LocalizationService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "mixpanel/MixpanelService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "plant_counting/PlantCountingService.h"
@@ -361,7 +362,7 @@ TEST_F(FacadeFixture, SessionStartReportsOnceAndAnUpdateOnlyWhenTheVersionChange
     EXPECT_EQ(updated.first().value(keyText(MixpanelProperty::OLD_APPLICATION_VERSION)).toString(), QString());
     const QString version = updated.first().value(keyText(MixpanelProperty::NEW_APPLICATION_VERSION)).toString();
     EXPECT_EQ(settings->lastApplicationVersion(), version);
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(MixpanelEventType::SESSION_ENDED));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(MixpanelEventType::SESSION_ENDED));
 
     // The next session of the same version: no update.
     application::ApplicationFacadeTestAccess::reportSessionStart(*facade);

@@ -15,7 +15,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "localization/CommonStrings.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>

@@ -22,7 +22,7 @@
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
 
 #include "testing/QtTestApplication.h"

@@ -13,7 +13,7 @@
 #include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "localization/LocalizationService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "pipeline/Settings.h"
 
 #include "common/Product.h"

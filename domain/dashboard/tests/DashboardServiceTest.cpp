@@ -7,7 +7,8 @@
 #include "json_storage/JsonStorage.h"
 #include "kwmap/MapSettings.h"
 #include "localization/LocalizationService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "mixpanel/MixpanelService.h"
 
 #include "common/storage/Project.h"
@@ -228,13 +229,13 @@ TEST_F(DashboardServiceTest, SettingsVisitIsOneAnalyticsEventSentWhenThePageLeav
     DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
 
     sidebar->toggle(DashboardSidebarController::SETTINGS);
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(type));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(type));
     EXPECT_EQ(visits(), 0);
     // Changed while the page is open; only the host is reported.
     MapSettings::instance()->setCustomBasemapUrl("https://tiles.example.org/wmts?key=secret");
     MixpanelEventsHelper::setEventFlag(type, MixpanelProperty::PROJECT_LOCATION_CHANGED);
     sidebar->toggle(DashboardSidebarController::SETTINGS); // closes
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(type));
     ASSERT_EQ(visits(), 1);
     const auto properties = sent.last().at(1).value<QMultiMap<QString, QVariant>>();
     EXPECT_EQ(properties.value(keyText(MixpanelProperty::CUSTOM_BASEMAP_URL)).toString(), "tiles.example.org");
@@ -250,17 +251,17 @@ TEST_F(DashboardServiceTest, SettingsVisitIsOneAnalyticsEventSentWhenThePageLeav
     // Only the settings page counts: the sidebar shown and hidden on another page sends nothing,
     // and a visit is sent when the sidebar is hidden from the settings page.
     sidebar->toggle(DashboardSidebarController::HELP);
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(type));
     sidebar->close();
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(type));
     EXPECT_EQ(visits(), 1);
     sidebar->toggle(DashboardSidebarController::SETTINGS);
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(type));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(type));
     sidebar->close();
     EXPECT_EQ(visits(), 2);
     using Properties = QMultiMap<QString, QVariant>;
     EXPECT_EQ(sent.last().at(1).value<Properties>().value(keyText(MixpanelProperty::CUSTOM_BASEMAP_URL)).toString(), "");
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(type));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(type));
 }
 
 // The settings page's file choice goes through the processing's own camera database loader: a

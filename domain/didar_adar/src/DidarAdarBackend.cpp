@@ -35,7 +35,7 @@
 #include "kwproject/services/project/LayerService.h"
 #include "localization/Language.h"
 #include "localization/LocalizationSettings.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 

@@ -16,7 +16,8 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
@@ -175,7 +176,7 @@ TEST_F(ExportLayersBackendTest, BothKindsWithLegendsReadBackByGdal)
     ExportLayersBackend backend;
     backend.startExport({open->layer, ndvi}, options(LayerExportType::BOTH));
     ASSERT_EQ(waitForEnd(backend), application::Result::SUCCESS);
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::ITEMS_EXPORTED));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::ITEMS_EXPORTED));
 
     // One orthomosaic and one index with BOTH: share 0.5, 0.95 of it split 0.1 / 0.9, legend 0.05.
     const std::vector<float> expected{0.0475f, 0.4275f, 0.0475f, 0.4275f, 0.025f};

@@ -18,7 +18,8 @@
 #include "core/StorageProvider.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
@@ -199,7 +200,7 @@ TEST_F(ProjectExportTest, FolderHoldsTheDocumentAndByteIdenticalFiles)
     EXPECT_EQ(progress.messages.count("Exporting…"), 1);
     EXPECT_TRUE(progress.completed);
     EXPECT_EQ(lastNotification(notification::Code::PROJECT_EXPORT_FAILED), nullptr);
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECT_EXPORTED));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::PROJECT_EXPORTED));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
 
     // A chosen folder already named after the project receives it directly.
@@ -286,7 +287,7 @@ TEST_F(ProjectExportTest, CancelWritesNoDocumentAndKeepsWhatWasThere)
     EXPECT_FALSE(QFileInfo::exists(out + "/Farm/Farm.kwf"));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(lastNotification(notification::Code::PROJECT_EXPORT_FAILED), nullptr);
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECT_EXPORTED));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::PROJECT_EXPORTED));
 }
 
 TEST_F(ProjectExportTest, UnknownProjectFailsWithANotification)

@@ -21,7 +21,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/LayerService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 

@@ -5,7 +5,7 @@
 
 #include "import/ProcessingSettings.h"
 #include "import/ScanImagesSummary.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -268,7 +268,7 @@ QString ScanImagesSummary::imageFileStatsForScannedImageType(ScannedImageType ty
     }
     const QString kind = type == ScannedImageType::TIF   ? QStringLiteral("TIF")
                          : type == ScannedImageType::JPG ? QStringLiteral("JPG")
-                                                         : QStringLiteral("TIF") + trHelpers::listSeparator() + QStringLiteral("JPG");
+                                                         : QStringLiteral("TIF") + helpers::listSeparator() + QStringLiteral("JPG");
     const auto tr = [](const char* text) { return QCoreApplication::translate("ScanImagesSummary", text); };
     QStringList lines;
     if (showFileType == scanImages::ShowFileType::SHOW)

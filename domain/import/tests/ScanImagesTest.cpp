@@ -9,7 +9,8 @@
 #include "core/ProgressUpdater.h"
 #include "import/PhotoUsage.h"
 #include "import/ProcessingAnalytics.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "testing/Command.h"
 
 #include <QDir>
@@ -225,8 +226,8 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
     ASSERT_TRUE(completed.wait(5000));
     EXPECT_EQ(completed.first().first().value<application::Result>(), application::Result::SUCCESS);
     // The scan's event is sent with its report; the run's event waits for the processing.
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::IMPORTED_IMAGES_SCANNED));
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::IMPORTED_IMAGES_SCANNED));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::PROCESSING_FINISHED));
     EXPECT_EQ(record->addedPaths.size(), 3);
     EXPECT_EQ(offered.count(), 1);
     EXPECT_FALSE(backend.importedDataHasError());

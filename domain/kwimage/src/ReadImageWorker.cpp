@@ -13,9 +13,9 @@ using application::ColorMode;
 
 bool MapImageReadRequest::hasColorMap() const
 {
-    const int mode = static_cast<int>(colorMode);
-    const int eq = static_cast<int>(equalizationMode);
-    const int oob = static_cast<int>(outOfBoundsMode);
+    const int mode = static_cast<int>(colorMapSettings.mode);
+    const int eq = static_cast<int>(colorMapSettings.equalizationMode);
+    const int oob = static_cast<int>(colorMapSettings.outOfBoundsMode);
     return mode >= -1 && mode <= 3 && (eq == 0 || eq == 1) && (oob == 0 || oob == 1);
 }
 
@@ -63,7 +63,7 @@ void ReadImageWorker::processNextReadImageRequest()
     }
     readImage::Result result;
     result.imageId = request.imageId;
-    if (request.window.status != 1) {
+    if (request.region.status != 1) {
         result.error = readImage::Error::DISCARDED;
     } else {
         result = read(request);
@@ -83,8 +83,8 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
         {
             const auto lock = fileaccess::lockForReading(QString::fromStdString(m_sourcePath));
             packed = isPackedRgba(m_regionReader->reader());
-            const corv::imageio::ReadRequest window = request.window.toReadRequest();
-            geolocated = packed ? m_regionReader->readInterleavedRgba(window) : m_regionReader->read(window);
+            geolocated = packed ? m_regionReader->readInterleavedRgba(request.region)
+                                : m_regionReader->read(request.region);
         }
         if (!geolocated || !geolocated->image()) {
             CORV_LOG(corv::log::Error) << "Read Image: Could not load geolocated image " << id.toStdString();
@@ -94,12 +94,12 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
         // The colour map maps float values: an 8-bit raster read with colour-map settings (none is
         // made for one) goes through the converter as it is rather than through a null image.
         const auto* floatImage = dynamic_cast<const corv::image::Image<float>*>(geolocated->image());
+        const auto& colorMap = request.colorMapSettings;
         if (request.hasColorMap() && floatImage) {
             const auto coloured = corv::agIndex::mapToUcharImage(
-                *floatImage, static_cast<corv::agIndex::ColorMap>(request.colorMode),
-                {request.colorMapMin, request.colorMapMax,
-                 request.outOfBoundsMode == ColorMapOutOfBoundsMode::SOLID ? 1 : 0},
-                request.equalizationMode == ColorMapEqualizationMode::ENABLED, 256);
+                *floatImage, static_cast<corv::agIndex::ColorMap>(colorMap.mode),
+                {colorMap.min, colorMap.max, colorMap.outOfBoundsMode == ColorMapOutOfBoundsMode::SOLID ? 1 : 0},
+                colorMap.equalizationMode == ColorMapEqualizationMode::ENABLED, 256);
             image = ImageConverter::toQImage(coloured, {}, request.displayMin, request.displayMax, packed);
         } else {
             image = ImageConverter::toQImage(*geolocated->image(), request.falseColorComposite,

@@ -32,11 +32,9 @@ QImage ShaderTextureImageProvider::requestImage(const QString& id, QSize* size, 
     const auto shared = image(id);
     if (!shared)
         return {};
-    // A copy taken here: the owner may draw into the shared image while QML uploads this one.
-    const QImage copy = shared->copy();
     if (size)
-        *size = copy.size();
-    return copy;
+        *size = shared->size();
+    return *shared;
 }
 
 ShaderTextureImageSource::ShaderTextureImageSource(ShaderTextureImageProvider* provider,

@@ -294,7 +294,7 @@ MapImageReadRequest requestFor(GeoTiffImage& image, double zoom)
 {
     const auto& t = image.geoImageTransform();
     MapImageReadRequest request;
-    request.window = image.readInfo(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), zoom);
+    request.region = image.readInfo(t.pixelToLatLng(0, 0), t.pixelToLatLng(t.rows, t.cols), zoom).toReadRequest();
     request.imageId = QUuid::createUuid();
     request.displayMin = image.displayMinValue();
     request.displayMax = image.displayMaxValue();
@@ -310,15 +310,15 @@ TEST(GeoTiffImage, MapReadMatchesGdal)
     ASSERT_TRUE(image.open(QString::fromStdString(ortho.string())));
     QSignalSpy done(&image, &GeoTiffImage::readImageDone);
     const auto request = requestFor(image, 22);
-    ASSERT_EQ(request.window.status, 1);
+    ASSERT_EQ(request.region.status, 1);
     image.requestReadImage(request);
     ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
     const auto result = done.at(0).at(0).value<readImage::Result>();
     ASSERT_EQ(result.error, readImage::Error::NONE);
     EXPECT_EQ(result.imageId, request.imageId);
     ASSERT_EQ(result.image.format(), QImage::Format_RGBA8888);
-    const auto& r = request.window;
-    const auto reference = display_testing::gdalWindow(ortho, 1, r.left, r.top, r.width, r.height,
+    const auto& r = request.region;
+    const auto reference = display_testing::gdalWindow(ortho, 1, r.col, r.row, r.cols, r.rows,
                                                        result.image.width(), result.image.height());
     if (!reference)
         GTEST_SKIP() << "python-gdal not available";
@@ -422,22 +422,22 @@ TEST(GeoTiffImage, DsmThroughAColourMap)
     ASSERT_TRUE(image.open(QString::fromStdString(copy.string())));
     QSignalSpy done(&image, &GeoTiffImage::readImageDone);
     auto request = requestFor(image, 21);
-    request.colorMode = application::ColorMode::GRAYSCALE;
-    request.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
-    request.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
-    request.colorMapMin = image.displayMinValue();
-    request.colorMapMax = image.displayMaxValue();
+    request.colorMapSettings.mode = application::ColorMode::GRAYSCALE;
+    request.colorMapSettings.equalizationMode = application::ColorMapEqualizationMode::DISABLED;
+    request.colorMapSettings.outOfBoundsMode = application::ColorMapOutOfBoundsMode::TRANSPARENT;
+    request.colorMapSettings.min = image.displayMinValue();
+    request.colorMapSettings.max = image.displayMaxValue();
     image.requestReadImage(request);
     ASSERT_TRUE(waitFor([&] { return done.count() == 1; }));
     const auto result = done.at(0).at(0).value<readImage::Result>();
     ASSERT_EQ(result.error, readImage::Error::NONE);
-    const auto& r = request.window;
-    const auto reference = display_testing::gdalWindow(dsm, 1, r.left, r.top, r.width, r.height, result.image.width(),
+    const auto& r = request.region;
+    const auto reference = display_testing::gdalWindow(dsm, 1, r.col, r.row, r.cols, r.rows, result.image.width(),
                                                        result.image.height());
     if (!reference)
         GTEST_SKIP() << "python-gdal not available";
     // The grey ramp runs from black to white over the display range.
-    const double lo = request.colorMapMin, hi = request.colorMapMax;
+    const double lo = request.colorMapSettings.min, hi = request.colorMapSettings.max;
     int checked = 0, far = 0;
     for (int y = 0; y < result.image.height(); y += 7)
         for (int x = 0; x < result.image.width(); x += 7) {
@@ -508,7 +508,7 @@ TEST(ReadImageWorker, NewerRequestsDropQueuedOnes)
     auto dropped = requestFor(image, 20);
     auto last = requestFor(image, 20);
     auto empty = requestFor(image, 20);
-    empty.window.status = 4;
+    empty.region.status = 4;
     {
         auto block = fileaccess::lockForWriting(path); // holds the first read
         worker->enqueueRequest(first);

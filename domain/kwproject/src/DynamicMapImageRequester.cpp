@@ -46,7 +46,7 @@ ReadInfo windowOf(GeoTiffImage& image, const QGeoShape& region, double zoomLevel
 DynamicMapImageRequester::DynamicMapImageRequester(QObject* parent) : QObject(parent) {}
 
 
-QString DynamicMapImageRequester::requestStatusText() const
+QString DynamicMapImageRequester::requestStatus() const
 {
     return QString::fromLatin1(QMetaEnum::fromType<readImage::RequestStatus>().valueToKey(static_cast<int>(status)));
 }
@@ -162,13 +162,13 @@ void DynamicMapImageRequester::updateMapImage(const std::shared_ptr<GeoTiffImage
     lastWindow = windowOf(*image, mapVisibleRegion, zoomLevel, 0.1);
 
     MapImageReadRequest request;
-    request.window = window;
+    request.region = window.toReadRequest();
     request.imageId = id;
-    request.colorMode = colorMapSettings.mode;
-    request.equalizationMode = colorMapSettings.equalizationMode;
-    request.outOfBoundsMode = colorMapSettings.outOfBoundsMode;
-    request.colorMapMin = colorMapSettings.minimum;
-    request.colorMapMax = colorMapSettings.maximum;
+    request.colorMapSettings.mode = colorMapSettings.mode;
+    request.colorMapSettings.equalizationMode = colorMapSettings.equalizationMode;
+    request.colorMapSettings.outOfBoundsMode = colorMapSettings.outOfBoundsMode;
+    request.colorMapSettings.min = colorMapSettings.minimum;
+    request.colorMapSettings.max = colorMapSettings.maximum;
     request.falseColorComposite = composite;
     request.displayMin = image->displayMinValue();
     request.displayMax = image->displayMaxValue();

@@ -8,7 +8,8 @@
 #include "IndexTestSupport.h"
 #include "testing/SharedData.h"
 
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 
 #include <QSignalSpy>
 
@@ -100,14 +101,14 @@ TEST_F(IndexGeneratorBackendTest, ServiceOwnsOneBackEndAtATime)
     project->setProjectState(application::ProjectState::INDEX);
     ASSERT_NE(service.indexGeneratorBackend(), nullptr);
     EXPECT_EQ(generatorChanged.count(), 1);
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::INDEX_GENERATION));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::INDEX_GENERATION));
     QPointer<IndexGeneratorBackend> first = service.indexGeneratorBackend();
 
     project->setProjectState(application::ProjectState::DEFAULT);
     EXPECT_EQ(service.indexGeneratorBackend(), nullptr);
     IndexServiceTestAccess::waitForWork(service);
     EXPECT_TRUE(first.isNull());
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::INDEX_GENERATION));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::INDEX_GENERATION));
 
     project->setProjectState(application::ProjectState::INDEX);
     ASSERT_NE(service.indexGeneratorBackend(), nullptr);
@@ -115,12 +116,12 @@ TEST_F(IndexGeneratorBackendTest, ServiceOwnsOneBackEndAtATime)
     EXPECT_EQ(service.indexGeneratorBackend(), nullptr);
     ASSERT_NE(service.indexCalculatorBackend(), nullptr);
     EXPECT_EQ(project->projectState(), application::ProjectState::INDEX_CALCULATOR);
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::CUSTOM_INDEX_GENERATION));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::CUSTOM_INDEX_GENERATION));
 
     // Entering the generator removes the calculator; the calculator's screen shows no more.
     project->setProjectState(application::ProjectState::INDEX);
     EXPECT_EQ(service.indexCalculatorBackend(), nullptr);
     EXPECT_NE(service.indexGeneratorBackend(), nullptr);
     IndexServiceTestAccess::waitForWork(service);
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::CUSTOM_INDEX_GENERATION));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::CUSTOM_INDEX_GENERATION));
 }

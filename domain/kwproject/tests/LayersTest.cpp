@@ -3,7 +3,8 @@
 #include "kwproject/models/FalseColorCompositeModel.h"
 #include "kwproject/DynamicMapImageRequester.h"
 #include "kwproject/models/ColorMapSettings.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageProvider.h"
 #include "kwproject/models/ImageLayer.h"
@@ -628,7 +629,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     model->updateTypesUsed(application::FalseColorCompositeType(200));
     EXPECT_EQ(FalseColorCompositeModelTestAccess::typesUsed(*model).size(), 2);
     EXPECT_NO_THROW(model->sendEvent());
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::FALSE_COMPOSITE_USED));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::FALSE_COMPOSITE_USED));
     delete layer;
 
     // A file that already has overviews is analysed on the background pool.

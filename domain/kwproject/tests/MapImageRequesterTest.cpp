@@ -41,7 +41,7 @@ TEST_F(MapImageRequesterTest, ReadsTheVisibleWindowAndAsksAgainOnlyBeyondTheMarg
     DynamicMapImageRequester requester;
     EXPECT_FALSE(requester.checkUpdateMapImage(image, id, QGeoRectangle(), 22));
     EXPECT_TRUE(requester.checkUpdateMapImage(image, id, view, 22));
-    EXPECT_EQ(requester.requestStatusText(), QStringLiteral("START"));
+    EXPECT_EQ(requester.requestStatus(), QStringLiteral("START"));
 
     QSignalSpy done(&requester, &DynamicMapImageRequester::updateMapImageDone);
     EXPECT_TRUE(requester.requestUpdateMapImage(image, id, view, 22, true, {}, {}, true, {}));
@@ -49,7 +49,7 @@ TEST_F(MapImageRequesterTest, ReadsTheVisibleWindowAndAsksAgainOnlyBeyondTheMarg
     const auto result = done.first().at(0).value<readImage::Result>();
     EXPECT_EQ(result.error, readImage::Error::NONE);
     EXPECT_FALSE(result.image.isNull());
-    EXPECT_EQ(requester.requestStatusText(), "DONE");
+    EXPECT_EQ(requester.requestStatus(), "DONE");
 
     EXPECT_FALSE(requester.checkUpdateMapImage(image, id, view, 22));
     EXPECT_FALSE(requester.checkUpdateMapImage(image, id, shifted(view, 0.05), 22));

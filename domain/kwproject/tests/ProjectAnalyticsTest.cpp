@@ -9,7 +9,8 @@
 #include "kwproject/services/project/LayerService.h"
 #include "common/storage/Layer.h"
 #include "testing/SharedData.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "mixpanel/MixpanelService.h"
 
 #include <QSignalSpy>
@@ -75,14 +76,14 @@ TEST_F(ProjectAnalyticsTest, ClosingTheProjectSendsItsRecordWithCreatedUnits)
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Counted", {});
     const QString id = project->id();
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(MixpanelEventType::PROJECT_CLOSED));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(MixpanelEventType::PROJECT_CLOSED));
     project->addLayers({new layer_testing::PlainLayer(application::LayerType::ZONATION, "a.geojson"),
                         new layer_testing::PlainLayer(application::LayerType::ZONATION, "b.geojson"),
                         new layer_testing::PlainLayer(application::LayerType::ZONATION, "c.geojson")});
     project->addLayers({});
     EXPECT_TRUE(lastClosed(sent).isEmpty());
     project.reset();
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(MixpanelEventType::PROJECT_CLOSED));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(MixpanelEventType::PROJECT_CLOSED));
     const auto properties = lastClosed(sent);
     EXPECT_EQ(properties.value(keyText(MixpanelProperty::PROJECT_ID)).toString(), id);
     EXPECT_EQ(properties.value(keyText(MixpanelProperty::NUMBER_OF_CREATED_DATA_UNITS)).toInt(), 3);

@@ -6,7 +6,7 @@
 #include "common/storage/StorageObject.h"
 #include "common/utils/SystemInfo.h"
 #include "localization/LocalizationService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/services/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelKeys.h"
 #include "qtgenerics/services/BackgroundService.h"

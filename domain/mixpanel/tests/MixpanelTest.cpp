@@ -4,7 +4,7 @@
 #include "cloud/services/AuthenticationService.h"
 #include "cloud/services/CloudAPIProvider.h"
 #include "localization/LocalizationService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/services/MixpanelEventsStorage.h"
 #include "mixpanel/MixpanelService.h"
 #include "qtgenerics/services/BackgroundService.h"

@@ -8,7 +8,7 @@
 #include "kwsam/SAMPipeline.h"
 #include "kwsam/SegmentationSubsetsManager.h"
 #include "kwsam/UserInputHandler.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "spatial/RTree.h"
 
 namespace kwsam {

@@ -40,7 +40,7 @@ bool downloadFile(WorkflowTask& task, const Credentials& credentials, const QStr
     return true;
   }
   CORV_LOG(corv::log::Notice) << kLog << "starting download the file " << fileName.toStdString();
-  zovuvov::AWSFileDownloader downloader(credentials.region, credentials.accessKeyId, credentials.secretAccessKey,
+  AWSFileDownloader downloader(credentials.region, credentials.accessKeyId, credentials.secretAccessKey,
                                         credentials.sessionToken, 5);
   if (!downloader.download(credentials.bucket, fileName.toStdString(), localPath.toStdString(),
                            task.progressCallback()))

@@ -13,7 +13,7 @@
 #include <iostream>
 #include <system_error>
 
-namespace zovuvov {
+using namespace zovuvov;
 
 namespace {
 
@@ -130,5 +130,3 @@ bool AWSFileDownloader::download(std::string bucket, std::string key, std::strin
         CORV_LOG(1) << kLog << "Download failed for " << object;
     return false;
 }
-
-} // namespace zovuvov

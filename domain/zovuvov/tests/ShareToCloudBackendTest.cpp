@@ -18,7 +18,8 @@
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
@@ -178,7 +179,7 @@ TEST_F(ShareBackendTest, OrthomosaicIndexAndAnnotationsAtHalfSize)
     EXPECT_EQ(link.toString().toStdString(), cloud.baseUrl() + "/dataset/4711/map/");
     EXPECT_TRUE(deletes().empty());
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::SHARE_TO_CLOUD));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::SHARE_TO_CLOUD));
 
     // The create request carries the annotation layer's coordinate system.
     const auto created = cloud.requestsExact("POST", "/project/api/v3/projects/");

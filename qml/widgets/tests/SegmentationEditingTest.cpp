@@ -15,7 +15,8 @@
 #include "kwsam/SAMPipeline.h"
 #include "kwsam/SegmentationSubsetsManager.h"
 #include "kwsam/UserInputHandler.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "spatial/RTree.h"
 
 #include <QQmlPropertyMap>
@@ -297,12 +298,12 @@ TEST_F(SegmentationEditingTest, HandlersFollowThePickerAndTheItemAndTheUsageEven
     EXPECT_NE(e.userInputHandler(), before.data());
     EXPECT_TRUE(before.isNull()) << "the old handler is released";
     ASSERT_TRUE(pipeline->mixpanelEventGenerator());
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::SAM_MODEL_USED));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::SAM_MODEL_USED));
 
     e.setEditableGeometryItem(nullptr);
     EXPECT_FALSE(e.userInputHandler());
     impl.reset();
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::SAM_MODEL_USED));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::SAM_MODEL_USED));
 }
 
 TEST_F(SegmentationEditingTest, UndoOfANewObjectsOnlyClickLeavesTheShapeEmptyUntilTheNextClick)

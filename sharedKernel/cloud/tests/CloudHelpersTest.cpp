@@ -197,8 +197,14 @@ TEST(SslHelper, BundledAuthoritiesLoad)
 {
     cloudtest::application();
     cloudtest::LogCapture log;
-    EXPECT_EQ(SslHelper::loadCertificates(":/certs").size(), 4);
-    EXPECT_TRUE(log.contains("Loaded 4 of 4 bundled CA certificates.")) << log.text();
+    const QList<QSslCertificate> bundled = SslHelper::loadCertificates(":/certs");
+    EXPECT_EQ(bundled.size(), 5);
+    EXPECT_TRUE(log.contains("Loaded 5 of 5 bundled CA certificates.")) << log.text();
+    QStringList names;
+    for (const QSslCertificate& certificate : bundled)
+        names += certificate.subjectInfo(QSslCertificate::CommonName);
+    EXPECT_TRUE(names.contains(QStringLiteral("ca-local"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("ISRG Root X1"))) << names.join(", ").toStdString();
     EXPECT_TRUE(SslHelper::loadCertificates("/nonexistent-folder").isEmpty());
     EXPECT_TRUE(log.contains("Unable to load certificates, directory not found."));
 }

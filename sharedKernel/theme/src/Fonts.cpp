@@ -35,7 +35,8 @@ namespace {
 // Maps the "Roboto-<face>" names the styles use to the families the font files declare.
 void installFontSubstitutions()
 {
-    // The font files name their families "Roboto" and "Roboto Light"; weights pick the face.
+    // The Roboto files installed here declare the families "Roboto" and "Roboto Light", not the
+    // face names above; without the mapping every font would fall back to another family.
     QFont::insertSubstitution(QStringLiteral("Roboto-Light"), QStringLiteral("Roboto Light"));
     QFont::insertSubstitution(QStringLiteral("Roboto-Regular"), QStringLiteral("Roboto"));
     QFont::insertSubstitution(QStringLiteral("Roboto-Bold"), QStringLiteral("Roboto"));

@@ -16,7 +16,7 @@
 #include "common/Product.h"
 #include "common/storage/StorageObject.h"
 
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 
 #include "utils/Log.h"
 

@@ -11,7 +11,7 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "migration/MigrationService.h"
 
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 
 #include "utils/Log.h"
 

@@ -21,7 +21,7 @@
 
 #include "common/storage/Project.h"
 
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 
 #include "utils/Log.h"
 

@@ -24,7 +24,7 @@
 #include "export/project/ProjectExport.h"
 #include "migration/MigrationService.h"
 #include "qtgenerics/services/BackgroundService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "services/ApplicationPageService.h"
 #include "shell/UIApplication.h"
 

@@ -8,7 +8,7 @@
 #include "dashboard/Dashboard.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "migration/Migrators.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "shell/UIApplication.h"
 
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
 
 #include "common/Product.h"

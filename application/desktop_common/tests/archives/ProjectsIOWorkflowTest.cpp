@@ -8,7 +8,7 @@
 #include "core/ProgressService.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/OverlayController.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelKeys.h"
 #include "mixpanel/MixpanelService.h"
 #include "testing/LogCapture.h"

@@ -10,7 +10,8 @@
 #include "core/ProgressService.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/OverlayController.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "testing/LogCapture.h"
 
 #include <QAbstractItemModelTester>
@@ -365,10 +366,10 @@ TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
     controller.model()->setItemChecked(0, false);
     EXPECT_TRUE(controller.projectsSelectionInfoText().startsWith("2/"));
     controller.exportProjects(QUrl::fromLocalFile(root + "/out"));
-    EXPECT_TRUE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
+    EXPECT_TRUE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
     ASSERT_TRUE(closed.wait(20000));
     // The back end completed and sent the analytics event.
-    EXPECT_FALSE(MixpanelEventsHelper::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
+    EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
     EXPECT_EQ(QDir(backend.exportFolder()).entryList(QDir::Files).size(), 2);
 
     // A single project always goes with its data.

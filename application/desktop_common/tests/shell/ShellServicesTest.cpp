@@ -10,7 +10,7 @@
 #include "kwproject/services/MultiStateBackend.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwproject/helpers/ProjectGroups.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/MixpanelService.h"
 #include "core/ApplicationPaths.h"
 #include "dashboard/Dashboard.h"

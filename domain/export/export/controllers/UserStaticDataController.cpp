@@ -6,7 +6,7 @@
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "core/VectorFiles.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QDir>

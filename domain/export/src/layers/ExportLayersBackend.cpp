@@ -14,7 +14,7 @@
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "export/utils/ExportHelpers.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 

@@ -13,7 +13,7 @@
 #include "export/project/ProjectFolderExport.h"
 #include "export/utils/ExportHelpers.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 

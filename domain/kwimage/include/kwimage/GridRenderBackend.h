@@ -41,9 +41,6 @@ public:
     bool gridFullInView() const { return m_gridFullInView; }
     QPoint mostTopLeftVisibleGridPixel() const { return m_mostTopLeftVisibleGridPixel; }
     QPoint mostBottomRightVisibleGridPixel() const { return m_mostBottomRightVisibleGridPixel; }
-    void setGridFullInView(bool value);
-    void setMostTopLeftVisibleGridPixel(const QPoint& point);
-    void setMostBottomRightVisibleGridPixel(const QPoint& point);
 
 public slots:
     void onMapVisibleRegionChanged(application::MapPosition map, const QGeoShape& mapVisibleRegion,
@@ -58,6 +55,11 @@ signals:
     void mostBottomRightVisibleGridPixelChanged();
 
 private:
+    // Writes through the property system; each emits its signal only when the value differs.
+    void setGridFullInView(bool value);
+    void setMostTopLeftVisibleGridPixel(const QPoint& point);
+    void setMostBottomRightVisibleGridPixel(const QPoint& point);
+
     void takeGrid(std::shared_ptr<const GridDefinition> grid);
     void updateGridTransform();
 

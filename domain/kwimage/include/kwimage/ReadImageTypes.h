@@ -65,14 +65,19 @@ struct ReadInfo {
 
 // One read of the visible window of a GeoTIFF at the map's resolution.
 struct MapImageReadRequest {
-    ReadInfo window;
+    // How a single-band float raster is coloured; complete only when the three modes are set.
+    struct ColorMapSettings {
+        application::ColorMode mode = application::ColorMode::INVALID;
+        application::ColorMapEqualizationMode equalizationMode = application::ColorMapEqualizationMode::INVALID;
+        application::ColorMapOutOfBoundsMode outOfBoundsMode = application::ColorMapOutOfBoundsMode::INVALID;
+        std::int32_t requesterData = 0; // the requester's own, not read here
+        double min = std::numeric_limits<double>::quiet_NaN();
+        double max = std::numeric_limits<double>::quiet_NaN();
+    };
+
+    corv::imageio::ReadRequest region;
     application::Uuid imageId;
-    application::ColorMode colorMode = application::ColorMode::INVALID;
-    application::ColorMapEqualizationMode equalizationMode = application::ColorMapEqualizationMode::INVALID;
-    application::ColorMapOutOfBoundsMode outOfBoundsMode = application::ColorMapOutOfBoundsMode::INVALID;
-    std::int32_t requesterData = 0; // the requester's own, not read here
-    double colorMapMin = std::numeric_limits<double>::quiet_NaN();
-    double colorMapMax = std::numeric_limits<double>::quiet_NaN();
+    ColorMapSettings colorMapSettings;
     corv::falseColorComposite::FalseColorCompositeData falseColorComposite;
     float displayMin = 0.0f;
     float displayMax = 0.0f;

@@ -22,7 +22,7 @@
 class DynamicMapImageRequester : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QString requestStatus READ requestStatusText NOTIFY requestStatusChanged)
+    Q_PROPERTY(QString requestStatus READ requestStatus NOTIFY requestStatusChanged)
 public:
     explicit DynamicMapImageRequester(QObject* parent = nullptr);
 
@@ -47,7 +47,7 @@ public:
     }
     void clearNotifiedImageIds() { notifiedImageIds.clear(); }
 
-    QString requestStatusText() const;
+    QString requestStatus() const;
 
 public slots:
     void processReadImage(readImage::Result readImageResult, QGeoShape mapVisibleRegion);

@@ -10,7 +10,7 @@
 #include "kwmap/MapService.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/helpers/ProjectAnalytics.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/EditableGeometryItem.h"

@@ -9,7 +9,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/AreaHelpers.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 

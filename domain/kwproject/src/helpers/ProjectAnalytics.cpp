@@ -12,7 +12,7 @@
 #include "kwproject/services/MapOverlayController.h"
 #include "localization/Language.h"
 #include "localization/LocalizationService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 
 #include <QMetaEnum>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "kwproject/helpers/AnnotationHelper.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QDir>

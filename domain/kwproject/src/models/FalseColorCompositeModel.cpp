@@ -12,7 +12,7 @@
 #include "kwproject/helpers/FalseColorCompositeNames.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 

@@ -16,7 +16,7 @@
 #include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 #include "kwproject/services/LayerItemsController.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QEventLoop>

@@ -6,7 +6,7 @@
 #include "kwproject/helpers/ImportResult.h"
 #include "kwproject/helpers/VectorFileSrsResolver.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 using application::mixpanel::MixpanelEventType;

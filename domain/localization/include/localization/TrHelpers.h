@@ -12,10 +12,13 @@ namespace trHelpers {
 QString spaceTr();
 QString spaceNoTr();
 QString commaWithSpaceTr();
-// The same as commaWithSpaceTr; the name other parts of the program use for list joins.
-inline QString listSeparator() { return commaWithSpaceTr(); }
 
 } // namespace trHelpers
+
+namespace helpers {
+// The separator of list items that the import screens join: the same as commaWithSpaceTr.
+inline QString listSeparator() { return trHelpers::commaWithSpaceTr(); }
+} // namespace helpers
 
 // The four helpers QML calls as global functions (copied onto the engine's global object).
 class QmlTrHelperObject : public QObject {

@@ -1,6 +1,6 @@
 #include "myjohndeere/services/MixpanelEventGenerator.h"
 
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "myjohndeere/entities/UploadEntries.h"
 
 namespace myjohndeere::services {

@@ -14,7 +14,7 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 
 #include "utils/Log.h"
 

@@ -15,7 +15,7 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QMetaEnum>

@@ -16,7 +16,7 @@
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/OverlayController.h"
 #include "localization/LocalizationService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -493,12 +493,11 @@ void VadudOravurovService::onReportWorkflowFinished()
     } else if (result == application::Result::FAILED) {
         notifyFailure();
     }
-    if (MixpanelEventsHelper::isPending(MixpanelEventType::VADUD_ORAVUROV_REQUESTED)) {
-        MixpanelEventsHelper::setEventProperty(
-            MixpanelEventType::VADUD_ORAVUROV_REQUESTED, MixpanelProperty::STATUS,
-            QString::fromLatin1(QMetaEnum::fromType<application::Result>().valueToKey(int(result))));
-        MixpanelEventsHelper::finishEvent(MixpanelEventType::VADUD_ORAVUROV_REQUESTED);
-    }
+    // Both do nothing when no request event is open.
+    MixpanelEventsHelper::setEventProperty(
+        MixpanelEventType::VADUD_ORAVUROV_REQUESTED, MixpanelProperty::STATUS,
+        QString::fromLatin1(QMetaEnum::fromType<application::Result>().valueToKey(int(result))));
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::VADUD_ORAVUROV_REQUESTED);
 }
 
 void VadudOravurovService::removeReport(const QUuid& layerId)

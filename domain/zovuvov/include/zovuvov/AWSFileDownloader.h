@@ -7,8 +7,6 @@
 #include <functional>
 #include <string>
 
-namespace zovuvov {
-
 // Downloads one S3 object with temporary credentials to a local file: streamed into
 // "<path>.tmp_download" beside the target and moved into place only when complete. Blocks the
 // calling thread, which runs its own event loop meanwhile. The endpoint is the setting
@@ -31,5 +29,3 @@ private:
     std::string m_secretAccessKey;
     std::string m_sessionToken;
 };
-
-} // namespace zovuvov

@@ -20,7 +20,7 @@
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "localization/CommonStrings.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/helpers/ObjectsQueueAsyncHandler.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/export/TOpsMapRenderer.h"

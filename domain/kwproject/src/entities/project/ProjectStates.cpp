@@ -9,7 +9,7 @@
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/MeasurementBackend.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 
 #include <QMetaEnum>
 #include <QQmlPropertyMap>

@@ -27,7 +27,7 @@
 #include "kwproject/services/indexes/IndexFiles.h"
 #include "kwproject/services/project/LayerService.h"
 #include "localization/LocalizationService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>

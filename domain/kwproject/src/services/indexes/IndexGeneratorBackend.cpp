@@ -9,7 +9,7 @@
 #include "kwproject/models/ListModels.h"
 #include "kwproject/services/indexes/IndexFiles.h"
 #include "kwproject/services/project/LayerService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "kwproject/services/indexes/IndexFiles.h"
 #include "kwproject/services/indexes/IndexGeneratorBackend.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 
 #include <QCoreApplication>

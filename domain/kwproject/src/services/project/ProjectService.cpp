@@ -2,7 +2,7 @@
 
 #include "kwmap/MapService.h"
 #include "kwmap/MapSettings.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 
 #include "common/Product.h"
 #include "common/storage/Boundary.h"

@@ -17,7 +17,7 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
 #include <QDir>

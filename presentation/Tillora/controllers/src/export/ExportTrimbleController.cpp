@@ -33,7 +33,7 @@
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/MapItemPicker.h"
 #include "kwproject/services/project/ProjectService.h"
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "tellan/controllers/BoundariesObstaclesController.h"
 #include "utils/Log.h"
 

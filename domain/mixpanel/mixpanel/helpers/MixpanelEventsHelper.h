@@ -30,7 +30,5 @@ void finishEvent(MixpanelEventType type);
 void setCommonEventProperty(MixpanelEventType type, const std::pair<MixpanelProperty, QVariant>& property);
 void removeCommonEventProperty(MixpanelEventType type, MixpanelProperty property);
 void logUnfinishedEvents();
-// Whether an event of the type is pending; the tests observe the open events through it.
-bool isPending(MixpanelEventType type);
 
 } // namespace MixpanelEventsHelper

@@ -1,4 +1,5 @@
-#include "mixpanel/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 
 #include "mixpanel/MixpanelService.h"
 #include "utils/Log.h"
@@ -166,11 +167,11 @@ void logUnfinishedEvents()
         CORV_LOG(4) << "Mixpanel: Detected unfinished event of type: " << application::mixpanel::keyText(type).toStdString();
 }
 
-bool isPending(MixpanelEventType type)
+} // namespace MixpanelEventsHelper
+
+bool MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType type)
 {
-    auto& t = tables();
+    auto& t = MixpanelEventsHelper::tables();
     std::lock_guard<std::mutex> guard(t.mutex);
     return t.pending.count(type) != 0;
 }
-
-} // namespace MixpanelEventsHelper
