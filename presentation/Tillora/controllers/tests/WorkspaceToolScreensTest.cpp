@@ -408,9 +408,8 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         EXPECT_FALSE(warning->isVisible()) << "the ticked fields lie on the index layer";
     EXPECT_GT(sidebar.shot("create_operation_layer_boundaries.png"), 0);
 
-    QSignalSpy created(wizard.data(), &tops::services::CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return created.count() > 0; }, 120000));
+    ASSERT_TRUE(waitFor([&] { return wizard->createdLayer() != nullptr; }, 120000));
     ASSERT_NE(wizard->operationBackend(), nullptr);
     EXPECT_EQ(controller->zoomHandler()->mode(), 2) << "the name step zoomed once to the ticks, then no more";
     zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
