@@ -17,6 +17,7 @@
 
 #include "BasemapTestSupport.h"
 #include "BoundaryItemsFixture.h"
+#include "MultiStateBackendTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "basemap_layer/BasemapLayerBackend.h"
@@ -402,7 +403,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     ticks->boundariesModel()->setItemChecked(0, true);
     ticks->boundariesModel()->setItemChecked(1, true);
     ticks->obstaclesModel()->setItemChecked(0, true);
-    EXPECT_EQ(wizard->selectedBoundaryItems().size(), 3) << "two fields and the obstacle handed over";
+    EXPECT_EQ(MultiStateBackendTestAccess::selectedBoundaryItems(*wizard).size(), 3) << "two fields and the obstacle handed over";
     EXPECT_TRUE(ticks->isSelectionValid());
     for (QQuickItem* warning : itemsNamed(sidebar.item(), "boundariesNotOnLayer"))
         EXPECT_FALSE(warning->isVisible()) << "the ticked fields lie on the index layer";
@@ -712,7 +713,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
         EXPECT_EQ(itemsNamed(sidebar.item(), "didarAdarBoundaryTick").size(), 3);
         EXPECT_EQ(itemsNamed(sidebar.item(), "didarAdarObstacleTick").size(), 1);
         controller->boundariesObstaclesController()->boundariesModel()->setItemChecked(2, true);
-        EXPECT_EQ(magic.didarAdarBackend()->selectedBoundaryItems().size(), 1);
+        EXPECT_EQ(MultiStateBackendTestAccess::selectedBoundaryItems(*magic.didarAdarBackend()).size(), 1);
         EXPECT_GT(sidebar.shot("magic_tool_layer_step.png"), 0);
         MapOverlayController* overlay = project->mapOverlayController();
         ASSERT_NE(overlay, nullptr);

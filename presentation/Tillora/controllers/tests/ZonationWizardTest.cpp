@@ -5,6 +5,7 @@
 #include "tellan/controllers/ZonationSettingsController.h"
 
 #include "BoundaryItemsFixture.h"
+#include "MultiStateBackendTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "kwimage/ColorMapData.h"
@@ -148,7 +149,7 @@ protected:
         wizard->goToNextState();
         ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
         EXPECT_EQ(creation->zoomHandler()->mode(), 0) << "the layer step follows the layer";
-        ASSERT_EQ(wizard->selectedBoundaryItems().size(), 1) << "the only field is ticked and handed over";
+        ASSERT_EQ(MultiStateBackendTestAccess::selectedBoundaryItems(*wizard).size(), 1) << "the only field is ticked and handed over";
         wizard->goToNextState();
         ASSERT_TRUE(waitFor([&] { return wizard->createdLayer() != nullptr; }, 60000));
         ASSERT_NE(wizard->operationBackend(), nullptr);
