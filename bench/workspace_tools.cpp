@@ -298,9 +298,8 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     zonation.setBoundariesObstaclesController(creation.boundariesObstaclesController());
     creation.setFillingType(tops::common::OperationFillingType::ZONATION);
     wizard->goToNextState();
-    QSignalSpy created(wizard.data(), &tops::services::CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
-    if (!waitFor([&] { return created.count() > 0; }, 600000) || !wizard->operationBackend()) {
+    if (!waitFor([&] { return wizard && wizard->createdLayer(); }, 600000) || !wizard->operationBackend()) {
         state.SkipWithError("operation layer not created");
         return;
     }

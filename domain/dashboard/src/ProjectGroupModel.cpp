@@ -145,7 +145,8 @@ ProjectItemGroupFilterModel::ProjectItemGroupFilterModel(ProjectGroupModel* grou
             emit hasNonInvalidItemsChanged();
         });
         connect(projectsModel, &ProjectItemModel::itemGroupChanged, this, &ProjectItemGroupFilterModel::onProjectGroupChanged);
-        // A reset or re-sorting of the entries may change what the filter shows.
+        // A refill of the list changes what the filter shows: unannounced, the dashboard would keep
+        // a section shown empty, or hidden while it has projects.
         connect(projectsModel, &QAbstractItemModel::modelReset, this, &ProjectItemGroupFilterModel::hasNonInvalidItemsChanged);
     }
     if (groupModel)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,22 @@ TEST(GeometryHelpersTest, GeoJsonRoundTripKeepsHoles)
     EXPECT_EQ(written.value(QStringLiteral("features")).toArray().size(), 1);
     EXPECT_EQ(fromGeoJson(written).size(), 1);
 
+    // The writer makes no layer for an empty list, and GDAL then writes no text at all.
+    EXPECT_TRUE(toGeoJson({}, {}).isEmpty());
+
     const QByteArray broken = R"({"kind":"not GeoJSON at all"})";
     EXPECT_TRUE(fromGeoJson(QJsonDocument::fromJson(broken).object()).isEmpty());
     EXPECT_TRUE(noMemoryFilesLeft());
+}
+
+TEST(GeometryHelpersTest, EveryConversionHasItsOwnMemoryFile)
+{
+    const QString name = inMemoryGeoJsonPath();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^/vsimem/geometry_[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\.geojson$"))
+                    .match(name)
+                    .hasMatch())
+        << name.toStdString();
+    EXPECT_NE(name, inMemoryGeoJsonPath());
 }
 
 TEST(GeometryHelpersTest, AreasAndHoles)

@@ -14,6 +14,7 @@
 
 struct MultiStateBackendTestAccess {
     static QUuid previousLayer(const MultiStateBackend& backend) { return backend.previousLayer(); }
+    static QString layerName(const MultiStateBackend& backend) { return backend.layerName(); }
 };
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(MultiStateBackendTest, NameSourceModelsAndDiscardAnswer)
     tool.setLayerName("Zones");
     EXPECT_EQ(canGo.size(), 1);
     tool.setLayerName(QString());  // stored, no layer renamed (none is selected either)
-    EXPECT_EQ(tool.layerName(), QString());
+    EXPECT_EQ(MultiStateBackendTestAccess::layerName(tool), QString());
     EXPECT_EQ(canGo.size(), 2);
 
     QSignalSpy models(&tool, &MultiStateBackend::sourceLayersModelChanged);

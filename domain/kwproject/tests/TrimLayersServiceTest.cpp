@@ -1,5 +1,6 @@
 // Trimming a surface model to a boundary drawn inside it, beside gdalwarp -cutline
 // -crop_to_cutline on the same polygon: extent and valid pixels; names, listing and overlap.
+#include "agIndex/GeometryRaster.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -105,10 +106,14 @@ TEST_F(TrimLayersServiceTest, SurfaceModelCutLikeGdalwarp)
     project->addLayer(boundaries);
     boundaries->addBoundaryItem(field({{55.0, 9.5}, {55.0, 9.51}, {54.99, 9.51}, {54.99, 9.5}, {55.0, 9.5}}));
     LayerItem* far = boundaries->selectedBoundaryItem();
-    EXPECT_FALSE(TrimLayersService::overlaps(*project->imageManager()->geoTiffImage(surface->id()), *far));
+    const auto extent = project->imageManager()->geoTiffImage(surface->id())->projectedExtent();
+    const auto& projection = project->imageManager()->geoTiffImage(surface->id())->geoImageTransform().coordinates();
+    EXPECT_FALSE(corv::agIndex::rectangleIntersectsGeometries(extent.first, extent.second, projection,
+                                                              far->toFeatureGroup(false)));
     boundaries->addBoundaryItem(field(ring));
     LayerItem* inside = boundaries->selectedBoundaryItem();
-    ASSERT_TRUE(TrimLayersService::overlaps(*project->imageManager()->geoTiffImage(surface->id()), *inside));
+    ASSERT_TRUE(corv::agIndex::rectangleIntersectsGeometries(extent.first, extent.second, projection,
+                                                             inside->toFeatureGroup(false)));
 
     TrimLayersService service(project);
     EXPECT_EQ(service.boundaryId(), inside->id());

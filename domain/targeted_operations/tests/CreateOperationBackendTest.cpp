@@ -13,6 +13,7 @@
 
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GlobalAnnotationModel.h"
@@ -44,6 +45,8 @@ struct CreateOperationBackendTestAccess {
         return wizard.capturedGeometries();
     }
     static AnnotationModel* annotationCopies(const CreateOperationBackend& wizard) { return wizard.annotationCopies(); }
+    // The workflow the wizard started last (the layer creation or the final add), null before any.
+    static Workflow* workflow(const CreateOperationBackend& wizard) { return wizard.m_workflow.get(); }
 };
 } // namespace tops::services
 
@@ -54,6 +57,14 @@ using tops::services::CreateOperationBackend;
 using tops::services::TOperationService;
 
 namespace {
+
+// Waits until the workflow the wizard started last has ended, its completion handler included
+// (the handler runs in the same call that ends the run); also done once the wizard is gone.
+bool waitForWorkflow(const QPointer<CreateOperationBackend>& wizard, int milliseconds)
+{
+    const QPointer<Workflow> flow = wizard ? tops::services::CreateOperationBackendTestAccess::workflow(*wizard) : nullptr;
+    return waitFor([&] { return wizard.isNull() || flow.isNull() || !flow->isRunning(); }, milliseconds);
+}
 
 class CreateOperationBackendTest : public ::testing::Test {
 protected:
@@ -125,18 +136,16 @@ protected:
         wizard.goToNextState();
         EXPECT_EQ(wizard.currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
         wizard.setBoundaryItems({boundary(100, 300, 500, 1800)});
-        QSignalSpy finished(&wizard, &CreateOperationBackend::workflowFinished);
         wizard.goToNextState();
-        EXPECT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+        EXPECT_TRUE(waitForWorkflow(&wizard, 60000));
         return wizard.createdLayer();
     }
 
     // Takes the last step and waits until the wizard has ended and gone.
     static bool finishWizard(QPointer<CreateOperationBackend>& wizard)
     {
-        QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
         wizard->goToNextState();
-        const bool ended = waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000);
+        const bool ended = waitForWorkflow(wizard, 60000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         return ended;
@@ -248,11 +257,10 @@ TEST_F(CreateOperationBackendTest, CancelledCreationLeavesNothing)
     wizard->goToNextState();
     wizard->setBoundaryItems({boundary(100, 300, 500, 1800)});
     QPointer<CreateOperationBackend> alive(wizard);
-    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
     // The progress bar's Cancel while the layer is being made.
     emit ProgressService::instance()->progressCancelled();
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    ASSERT_TRUE(waitForWorkflow(alive, 60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     // The wizard was left: no operation layer stays behind, the base layer does.
@@ -270,9 +278,8 @@ TEST_F(CreateOperationBackendTest, NoImageBaseLayerEndsTheCreationWithoutALayer)
     const int before = project->layersModel()->availableLayers().size();
     wizard->goToNextState();
     project->setSelectedLayer(QUuid());
-    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    ASSERT_TRUE(waitForWorkflow(wizard, 60000));
     EXPECT_EQ(wizard->createdLayer(), nullptr);
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
     EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
@@ -547,14 +554,15 @@ TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
                                            names << name;
                                            events << properties;
                                        });
-    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+    Workflow* const creation = tops::services::CreateOperationBackendTestAccess::workflow(*wizard);
     wizard->goToNextState();
     EXPECT_FALSE(wizard->zonationSettingsVisible());
     spin(50);
-    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(tops::services::CreateOperationBackendTestAccess::workflow(*wizard), creation); // nothing started yet
     EXPECT_EQ(project->projectState(), application::ProjectState::TARGETED_OPERATION);
     emit wizard->calculationSucceeded();
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
+    ASSERT_NE(tops::services::CreateOperationBackendTestAccess::workflow(*wizard), creation);
+    ASSERT_TRUE(waitForWorkflow(wizard, 60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(project->projectState(), application::ProjectState::DEFAULT);
     EXPECT_NE(project->layer(id), nullptr);
@@ -607,9 +615,8 @@ TEST_F(CreateOperationBackendTest, BaseLayerWithoutImageEndsTheCreationWithoutAL
     wizard->goToNextState();
     project->setSelectedLayer(empty->id());
     const int before = project->layersModel()->availableLayers().size();
-    QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
+    ASSERT_TRUE(waitForWorkflow(wizard, 60000));
     EXPECT_EQ(wizard->createdLayer(), nullptr);
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
     EXPECT_EQ(project->layersModel()->availableLayers().size(), before);

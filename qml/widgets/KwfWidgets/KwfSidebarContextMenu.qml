@@ -7,7 +7,6 @@ KwfMenuHorizontalButton {
     id: root
 
     default property alias contentData: menu.contentData
-    readonly property alias menu: menu
 
     buttonSize: 20
     buttonInteractionOffset: 6

@@ -13,18 +13,21 @@ Rectangle {
     property bool titleHasTopSpacing: true
     property real titleMenuItemSpacing: 0
 
-    readonly property bool anyRowVisible: {
-        for (let i = 0; i < column.children.length; ++i)
-            if (column.children[i].visible)
-                return true
-        return false
+    QtObject {
+        id: internal
+        readonly property bool anyRowVisible: {
+            for (let i = 0; i < column.children.length; ++i)
+                if (column.children[i].visible)
+                    return true
+            return false
+        }
     }
 
     border.width: 0
     color: Theme.backgroundDarkColor
     implicitWidth: (parent ? parent.width : 0) + 2 * border.width
     implicitHeight: titleBand.height + (titleBand.visible ? root.titleMenuItemSpacing : 0) + column.height
-                    + (anyRowVisible ? 1 : 0) + 2 * border.width
+                    + (internal.anyRowVisible ? 1 : 0) + 2 * border.width
 
     Rectangle {
         id: titleBand

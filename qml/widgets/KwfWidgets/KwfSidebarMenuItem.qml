@@ -74,7 +74,7 @@ Rectangle {
         anchors.leftMargin: root.leftMargin
         anchors.verticalCenter: parent.verticalCenter
         visible: root.hasLeftIcon && root.leftIconVisible
-        color: root.enabled ? Theme.foregroundLightColor : Theme.inactiveColor
+        color: root.enabled ? root.leftIconColor : Theme.inactiveColor
     }
 
     Loader {

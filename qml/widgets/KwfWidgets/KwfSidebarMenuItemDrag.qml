@@ -15,7 +15,6 @@ KwfSidebarItemDrag {
     property font leftTextFont: Theme.normal16
     property real leftMargin: Theme.sidebarMenuSideMargin
     property real rightMargin: Theme.sidebarMenuSideMargin
-    readonly property alias menuItem: row
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight

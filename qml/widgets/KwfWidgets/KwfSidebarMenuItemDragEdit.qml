@@ -19,7 +19,6 @@ KwfSidebarItemDrag {
     property bool deletable: false
     property real leftMargin: Theme.sidebarMenuSideMargin
     property real rightMargin: Theme.sidebarMenuSideMargin
-    readonly property alias menuItem: row
 
     signal leftTextEdited()
     signal leftTextEnterPressedOrFocusLost()

@@ -11,8 +11,7 @@ KwfSidebarMenuSwitch {
 
     enabled: true
     mouseArea.hoverEnabled: false
-    readonly property bool rowAreaHovered: hoverWatch.hovered
-    mouseAreaHovered: rowAreaHovered || infoButton.isHovered
+    mouseAreaHovered: hoverWatch.hovered || infoButton.isHovered
 
     // The row's own area has no hover; a passive handler tells whether the pointer is over it.
     HoverHandler { id: hoverWatch }

@@ -104,8 +104,8 @@ TEST(SidebarLists, ShortPressOrUndraggableRowStartsNoDragAndReleaseInPlaceReport
     }
     EXPECT_TRUE(f.window->property("moves").toList().isEmpty());
     // The handle shows only on draggable rows.
-    EXPECT_FALSE(f.item("drag1")->property("menuItem").value<QObject*>()->property("rightIconVisible").toBool());
-    EXPECT_TRUE(f.item("drag0")->property("menuItem").value<QObject*>()->property("rightIconVisible").toBool());
+    EXPECT_FALSE(f.item("drag1")->findChild<QQuickItem*>("dragRow")->property("rightIconVisible").toBool());
+    EXPECT_TRUE(f.item("drag0")->findChild<QQuickItem*>("dragRow")->property("rightIconVisible").toBool());
 }
 
 TEST(SidebarLists, DragAtTheBottomEdgeScrollsOneRowPerTickToTheLastRow)

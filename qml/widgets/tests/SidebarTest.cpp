@@ -248,7 +248,7 @@ TEST(Sidebar, EditableDragRowIsACheckRowWhileNotDraggable)
     )");
     ASSERT_TRUE(f.window) << f.errors.toStdString();
     QQuickItem* row = f.item("row");
-    QObject* inner = row->property("menuItem").value<QObject*>();
+    QQuickItem* inner = childNamed(row, "dragEditRow");
     ASSERT_TRUE(inner);
     // Not draggable: the check icon, selection following the check state, clicks select.
     EXPECT_TRUE(childNamed(row, "checkIcon"));
@@ -264,9 +264,9 @@ TEST(Sidebar, EditableDragRowIsACheckRowWhileNotDraggable)
     QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, row->mapToScene(QPointF(150, 25)).toPoint());
     EXPECT_EQ(select.count(), 1);
     // Deletable: a delete button instead of the left icon.
-    EXPECT_TRUE(row->property("menuItem").value<QQuickItem*>()->property("leftIcon").value<QQuickItem*>()->isVisible());
+    EXPECT_TRUE(inner->property("leftIcon").value<QQuickItem*>()->isVisible());
     row->setProperty("deletable", true);
-    EXPECT_FALSE(row->property("menuItem").value<QQuickItem*>()->property("leftIcon").value<QQuickItem*>()->isVisible());
+    EXPECT_FALSE(inner->property("leftIcon").value<QQuickItem*>()->isVisible());
     QQuickItem* remove = childNamed(row, "deleteButton");
     ASSERT_TRUE(remove && remove->isVisible());
     QSignalSpy deleted(row, SIGNAL(deleteItemClicked()));

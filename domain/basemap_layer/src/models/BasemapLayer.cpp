@@ -73,7 +73,7 @@ double BasemapLayer::simplifyTolerance(double area)
 GeometryItem* BasemapLayer::buildBoundaryFromOrthomosaic(const QString& path, QObject* parent)
 {
     try {
-        const auto polygons = helpers::orthomosaic::polygonizeOrthomosaic(path.toStdString(), kPolygonizeMegapixels);
+        const auto polygons = OrthomosaicPolygonizeHelpers::polygonizeOrthomosaic(path.toStdString(), kPolygonizeMegapixels);
         if (polygons.empty()) {
             CORV_LOG(corv::log::Error) << kPrefix << "Failed to polygonize basemap boundary from orthomosaic "
                                        << path.toStdString();

@@ -72,9 +72,9 @@ AbstractLayerModel::Comparator AbstractLayerModel::generateComparator(SortType t
 
 void AbstractLayerModel::setSortType(SortType type)
 {
-    if (type == sorting)
+    if (type == sortType)
         return;
-    sorting = type;
+    sortType = type;
     if (type != NONE)
         std::sort(rows.begin(), rows.end(), generateComparator(type));
     if (!rows.isEmpty())
@@ -195,10 +195,10 @@ void ImageLayerTreeModel::addLayer(AbstractLayer* layer)
     }
     layersById.insert(layer->id(), layer);
     AbstractLayer* root = rootLayer(layer);
-    const Comparator comp = generateComparator(sorting);
+    const Comparator comp = generateComparator(sortType);
     if (root == layer) {
         int row = static_cast<int>(rows.size());
-        if (sorting != NONE) {
+        if (sortType != NONE) {
             for (int i = 0; i < rows.size(); ++i) {
                 if (rootChildren.contains(rows.at(i)) && comp(layer, rows.at(i))) {
                     row = i;
@@ -229,7 +229,7 @@ void ImageLayerTreeModel::addLayer(AbstractLayer* layer)
         int end = row + 1;
         while (end < rows.size() && !rootChildren.contains(rows.at(end)))
             ++end;
-        if (sorting != NONE) {
+        if (sortType != NONE) {
             int insert = row + 1;
             while (insert < end && comp(rows.at(insert), layer))
                 ++insert;
@@ -278,15 +278,15 @@ void ImageLayerTreeModel::rebuild()
             rootChildren[root].append(layer);
         }
     }
-    const Comparator comp = generateComparator(sorting);
+    const Comparator comp = generateComparator(sortType);
     QList<AbstractLayer*> roots = rootChildren.keys();
-    if (sorting != NONE)
+    if (sortType != NONE)
         std::sort(roots.begin(), roots.end(), comp);
     rows.clear();
     for (AbstractLayer* root : roots) {
         rows.append(root);
         QList<AbstractLayer*> children = rootChildren.value(root);
-        if (sorting != NONE)
+        if (sortType != NONE)
             std::sort(children.begin(), children.end(), comp);
         rows.append(children);
     }
@@ -295,9 +295,9 @@ void ImageLayerTreeModel::rebuild()
 
 void ImageLayerTreeModel::setSortType(SortType type)
 {
-    if (type == sorting)
+    if (type == sortType)
         return;
-    sorting = type;
+    sortType = type;
     rebuild();
 }
 

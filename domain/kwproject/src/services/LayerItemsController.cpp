@@ -138,12 +138,10 @@ IOErrorCodes LayerItemsController::loadItems()
     m_itemsFileMissing = false;
     auto [items, flags] =
         LayerItemsImportManager::importFile(path, imageLayer(), geometry::VisualGeometryType::UNSET);
-    if (flags.testFlag(FAILED) || flags.testFlag(DATA_INCOMPLETE) || flags.testFlag(UNSUPPORTED_GEOMETRY)) {
-        // The next save would drop the records the reader refused: that file is never deleted.
+    // The next save would delete the file with the records the reader refused (lost for good):
+    // that file is never deleted from here.
+    if (flags.testFlag(FAILED) || flags.testFlag(DATA_INCOMPLETE) || flags.testFlag(UNSUPPORTED_GEOMETRY))
         m_partlyReadFile = m_itemsFileName;
-        CORV_LOG(corv::log::Warning) << "LayerItemsController: Layer items file " << path.toStdString()
-                                     << " holds records that could not be read; the file is kept.";
-    }
     if (!flags.testFlag(FAILED)) {
         if (flags.testFlag(DATA_INCOMPLETE) || flags.testFlag(MULTILINEGEOMETRY_IGNORED))
             CORV_LOG(corv::log::Error) << "Error while reading internal layer items file.";

@@ -16,13 +16,13 @@ MultiStateBackend::MultiStateBackend(QObject* parent) : StateControllerBase(pare
         return;
     if (AbstractLayer* selected = openProject->selectedLayer())
         previousLayerId = selected->id();
-    openProject->setActiveBackend(this);
+    openProject->setActiveMultiStateBackend(this);
 }
 
 MultiStateBackend::~MultiStateBackend()
 {
     if (openProject && openProject->activeMultiStateBackend() == this)
-        openProject->setActiveBackend(nullptr);
+        openProject->setActiveMultiStateBackend(nullptr);
     delete sourceModel;
 }
 

@@ -8,6 +8,7 @@
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
 #include "core/ProgressUpdater.h"
+#include "agIndex/GeometryRaster.h"
 #include "geometryio/TileTrimmer.h"
 #include "kwimage/ColorMapData.h"
 #include "kwimage/GeoTiffImage.h"
@@ -28,8 +29,6 @@
 #include <QMetaEnum>
 #include <QThread>
 
-#include <Eigen/Core>
-
 #include <exception>
 
 namespace core::services {
@@ -45,37 +44,12 @@ std::string plain(const QUuid& id)
     return id.toString(QUuid::WithoutBraces).toStdString();
 }
 
-double cross(const Eigen::Vector2d& a, const Eigen::Vector2d& b, const Eigen::Vector2d& c)
+// The raster's projected extent and the boundary's polygons overlap.
+bool overlaps(const GeoTiffImage& image, const corv::geometry::GeometryGroup<>& boundary)
 {
-    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
-}
-
-bool onSegment(const Eigen::Vector2d& a, const Eigen::Vector2d& b, const Eigen::Vector2d& p)
-{
-    return std::min(a.x(), b.x()) - 1e-8 <= p.x() && p.x() <= std::max(a.x(), b.x()) + 1e-8 &&
-           std::min(a.y(), b.y()) - 1e-8 <= p.y() && p.y() <= std::max(a.y(), b.y()) + 1e-8;
-}
-
-// Segments cross or touch (collinearity tolerance 1e-8).
-bool segmentsMeet(const Eigen::Vector2d& a, const Eigen::Vector2d& b, const Eigen::Vector2d& c, const Eigen::Vector2d& d)
-{
-    const double d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
-    if (((d1 > 1e-8 && d2 < -1e-8) || (d1 < -1e-8 && d2 > 1e-8)) &&
-        ((d3 > 1e-8 && d4 < -1e-8) || (d3 < -1e-8 && d4 > 1e-8)))
-        return true;
-    return (std::fabs(d1) <= 1e-8 && onSegment(c, d, a)) || (std::fabs(d2) <= 1e-8 && onSegment(c, d, b)) ||
-           (std::fabs(d3) <= 1e-8 && onSegment(a, b, c)) || (std::fabs(d4) <= 1e-8 && onSegment(a, b, d));
-}
-
-bool insideRing(const std::vector<Eigen::Vector2d>& ring, const Eigen::Vector2d& p)
-{
-    bool inside = false;
-    for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        if (((ring[i].y() > p.y()) != (ring[j].y() > p.y())) &&
-            p.x() < (ring[j].x() - ring[i].x()) * (p.y() - ring[i].y()) / (ring[j].y() - ring[i].y()) + ring[i].x())
-            inside = !inside;
-    }
-    return inside;
+    const auto [corner1, corner2] = image.projectedExtent();
+    return corv::agIndex::rectangleIntersectsGeometries(corner1, corner2, image.geoImageTransform().coordinates(),
+                                                        boundary);
 }
 
 // Deletes layers that are not added; their cut rasters stay in the data folder, where the
@@ -142,37 +116,6 @@ QUuid TrimLayersService::layerId(int row) const
     return items.at(row).itemReference.value<TrimLayerData>().id;
 }
 
-bool TrimLayersService::overlaps(const GeoTiffImage& image, const LayerItem& boundary)
-{
-    const corv::geoimage::GeoImageTransform& transform = image.geoImageTransform();
-    const double width = static_cast<double>(image.width());
-    const double height = static_cast<double>(image.height());
-    const Eigen::Vector2d corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
-    const auto group = boundary.toFeatureGroup(false);
-    for (const auto& feature : group) {
-        for (const auto& part : feature.parts) {
-            std::vector<Eigen::Vector2d> ring;
-            for (const auto& point : part.outer)
-                ring.push_back(transform.latLngToPixel(point));
-            if (ring.size() < 3)
-                continue;
-            for (const Eigen::Vector2d& corner : corners)
-                if (insideRing(ring, corner))
-                    return true;
-            for (std::size_t i = 0; i < ring.size(); ++i) {
-                const Eigen::Vector2d& a = ring[i];
-                const Eigen::Vector2d& b = ring[(i + 1) % ring.size()];
-                if (a.x() >= 0 && a.x() <= width && a.y() >= 0 && a.y() <= height)
-                    return true;
-                for (int k = 0; k < 4; ++k)
-                    if (segmentsMeet(a, b, corners[k], corners[(k + 1) % 4]))
-                        return true;
-            }
-        }
-    }
-    return false;
-}
-
 bool TrimLayersService::isTrimPossible(LayerItem* boundary, AbstractListFilterModel* imageLayers,
                                        const std::shared_ptr<ImageManager>& images)
 {
@@ -182,6 +125,7 @@ bool TrimLayersService::isTrimPossible(LayerItem* boundary, AbstractListFilterMo
     }
     if (imageLayers == nullptr || !images)
         return false;
+    const auto group = boundary->toFeatureGroup(false);
     for (int row = 0; row < imageLayers->rowCount(); ++row) {
         ImageLayer* layer = imageLayers->imageLayerAt(row);
         if (layer == nullptr) {
@@ -193,7 +137,7 @@ bool TrimLayersService::isTrimPossible(LayerItem* boundary, AbstractListFilterMo
             CORV_LOG(corv::log::Error) << kLog << "Could not find geoTiffImage for overlap check with boundary.";
             continue;
         }
-        if (overlaps(*image, *boundary))
+        if (overlaps(*image, group))
             return true;
         CORV_LOG(corv::log::Debug) << kLog << "Layer " << plain(layer->id()) << " does not intersect with boundary "
                                    << plain(boundary->id());
@@ -208,6 +152,7 @@ void TrimLayersService::updateLayersToTrim(LayerItem* boundary)
         return;
     }
     listedBytes = 0;
+    const auto group = boundary->toFeatureGroup(false);
     const auto locked = project.lock();
     const auto images = locked ? locked->imageManager() : nullptr;
     QList<CheckableItem> entries;
@@ -223,7 +168,7 @@ void TrimLayersService::updateLayersToTrim(LayerItem* boundary)
             CORV_LOG(corv::log::Error) << kLog << "Could not find geoTiffImage for overlap check with boundary.";
             continue;
         }
-        if (!overlaps(*image, *boundary)) {
+        if (!overlaps(*image, group)) {
             CORV_LOG(corv::log::Debug) << kLog << "Layer " << plain(layer->id()) << " does not intersect with boundary "
                                        << plain(boundary->id());
             continue;
@@ -257,7 +202,8 @@ void TrimLayersService::updateLayersToTrim(LayerItem* boundary)
 
 void TrimLayersService::doTrim()
 {
-    // A second trim started while one runs would outlive the models it reads: it is ignored.
+    // A second trim while one runs is ignored: the destructor waits only for the newest task, so
+    // an earlier one would go on reading the deleted models (a crash on closing the sidebar).
     if (isTrimming())
         return;
     const auto locked = project.lock();
@@ -300,11 +246,14 @@ void TrimLayersService::doTrimImpl()
     std::shared_ptr<BusyStateHandle> handle = busy ? busy->createHandle() : nullptr;
     if (handle)
         handle->setBusyState(BusyStateController::BUSY);
-    QThread* target = locked->thread();
-    QSet<QString> used = locked->layerNames();
-    const QString data = ApplicationPaths::projectsDataPath();
     running = qtgenerics::services::BackgroundService::instance()->runInThread(
-        this, [this, data, used, target] { return trimLayers(data, used, target); },
+        this,
+        [this] {
+            const auto worker = project.lock();
+            if (!worker)
+                return TrimResult{{}, application::Result::FAILED};
+            return trimLayers(ApplicationPaths::projectsDataPath(), worker->layerNames(), worker->thread());
+        },
         [this, handle](TrimResult result) { handleTrimResult(std::move(result)); });
 }
 
@@ -376,13 +325,8 @@ bool TrimLayersService::addTrimmedLayer(ImageLayer* layer, const QString& output
     else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
         CORV_LOG(corv::log::Error) << kLog << "Failed to create trimmed image layer: " << layer->displayName().toStdString()
                                    << ". Cannot compute homography to plot image on the map.";
-    if (code != application::LayerServiceErrorCode::NONE) {
-        // The raster stays on disk, but no layer will name it: left registered it would keep the
-        // file open for a layer that no longer exists.
-        if (images)
-            images->removeGeoTiffImage(layer->id());
+    if (code != application::LayerServiceErrorCode::NONE)
         return false;
-    }
     layer->moveToThread(target);
     layers.append(owned.release());
     return true;
@@ -453,9 +397,6 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
     }
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
-        for (ImageLayer* layer : std::as_const(result.first))
-            if (images)
-                images->removeGeoTiffImage(layer->id());
         dropLayers(result.first);
         progress->finish(application::Result::CANCELLED);
         result.second = application::Result::SUCCESS;
@@ -475,10 +416,6 @@ void TrimLayersService::handleTrimResult(TrimResult result)
     const auto locked = project.lock();
     if (result.second != application::Result::SUCCESS) {
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::TRIM_LAYERS_FAILED);
-        // Rasters cut for layers that are not added stay on disk but are no longer kept open.
-        if (locked && locked->imageManager())
-            for (ImageLayer* layer : std::as_const(result.first))
-                locked->imageManager()->removeGeoTiffImage(layer->id());
         dropLayers(result.first);
     } else if (locked) {
         locked->addLayers(QList<AbstractLayer*>(result.first.begin(), result.first.end()));

@@ -338,10 +338,7 @@ void CreateOperationBackend::startWorkflow(const QString& message, std::function
     if (m_workflow)
         m_workflow.release()->deleteLater();
     m_workflow = std::make_unique<Workflow>(settings);
-    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, [this, finished] {
-        (this->*finished)();
-        emit workflowFinished();
-    });
+    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, [this, finished] { (this->*finished)(); });
     m_workflow->addTask({1.0f, true, true}, std::move(body));
     m_workflow->start();
 }

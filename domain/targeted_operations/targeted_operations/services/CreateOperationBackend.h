@@ -107,8 +107,6 @@ signals:
     void goToNextStateChanged();
     void calculationSucceeded();
     void creationFailed();
-    // The creation or add-layer workflow has ended (after its completion handler).
-    void workflowFinished();
 
 public slots:
     int stateIndex() const override;

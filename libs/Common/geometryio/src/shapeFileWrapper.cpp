@@ -63,9 +63,11 @@ std::string wktOf(const OGRSpatialReference* reference)
 }
 
 // Paths that name remote resources or GDAL virtual file systems are not user files: the reader
-// adds the archive prefix itself.
+// adds the archive prefix itself. A plain in-memory file holds only what this process put there.
 bool isIndirection(const std::string& path)
 {
+    if (path.rfind("/vsimem/", 0) == 0)
+        return path.find("/vsi", 1) != std::string::npos || path.find("..") != std::string::npos;
     if (path.rfind("/vsi", 0) == 0)
         return true;
     const auto scheme = path.find("://");

@@ -474,6 +474,8 @@ TEST_F(ShapeFileWrapperTest, IndirectionsAreNotFollowed)
     EXPECT_THROW(readShapeFile("/vsicurl/http://127.0.0.1:9/x.geojson", true), std::runtime_error);
     EXPECT_THROW(readShapeFile("http://127.0.0.1:9/x.geojson", true), std::runtime_error);
     EXPECT_THROW(readShapeFile("/vsizip//vsicurl/http://127.0.0.1:9/x.zip", true), std::runtime_error);
+    EXPECT_THROW(readShapeFile("/vsimem//vsicurl/http://127.0.0.1:9/x.geojson", true), std::runtime_error);
+    EXPECT_THROW(readShapeFile("/vsimem/../vsicurl/http://127.0.0.1:9/x.geojson", true), std::runtime_error);
 }
 
 TEST_F(ShapeFileWrapperTest, VirtualFilesOpenOnlyFromTheTrustedFolder)

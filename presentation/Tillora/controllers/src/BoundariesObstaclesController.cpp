@@ -1,5 +1,6 @@
 #include "tellan/controllers/BoundariesObstaclesController.h"
 
+#include "agIndex/GeometryRaster.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
@@ -11,7 +12,6 @@
 #include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "kwproject/services/MapItemPicker.h"
-#include "kwproject/services/TrimLayersService.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "utils/Log.h"
 
@@ -28,6 +28,14 @@ const QString kLogPrefix = QStringLiteral("BoundariesObstaclesController");
 enum Kind { NONE, BOUNDARY, OBSTACLE };
 
 LayerItem* itemOf(const QVariant& reference) { return reference.value<QPointer<LayerItem>>().data(); }
+
+// The item's geometry, in the raster's coordinate system, meets the raster's projected extent.
+bool rasterOverlaps(const GeoTiffImage& raster, const LayerItem& item)
+{
+    const auto [corner1, corner2] = raster.projectedExtent();
+    return corv::agIndex::rectangleIntersectsGeometries(corner1, corner2, raster.geoImageTransform().coordinates(),
+                                                        item.toFeatureGroup(false));
+}
 
 CheckableItem entryFor(LayerItem* item, bool checked)
 {
@@ -359,7 +367,7 @@ void BoundariesObstaclesController::updateSelectionValidity()
     if (raster)
         for (const QVariant& reference : ticked) {
             LayerItem* item = itemOf(reference);
-            if (item && item->geometry() && core::services::TrimLayersService::overlaps(*raster, *item)) {
+            if (item && item->geometry() && rasterOverlaps(*raster, *item)) {
                 overlap = true;
                 break;
             }

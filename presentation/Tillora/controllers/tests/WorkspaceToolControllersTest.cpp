@@ -4,6 +4,7 @@
 #include "tellan/controllers/MultiStateControllers.h"
 
 #include "BoundaryItemsFixture.h"
+#include "MultiStateBackendTestAccess.h"
 #include "ProjectFixture.h"
 #include "RenderTestSupport.h"
 
@@ -42,13 +43,6 @@ using tellan::controllers::CreateOperationController;
 using tellan::controllers::MultiModeBoundariesZoomHandler;
 using tellan::controllers::MultiStateController;
 using tellan::controllers::PlantCountingController;
-
-struct MultiStateBackendTestAccess {
-    static const corv::geometry::GeometryGroup<>& areaGeometries(const MultiStateBackend& backend)
-    {
-        return backend.areaGeometries();
-    }
-};
 
 namespace {
 // How many of the plant counting tool's offered boundaries are chosen.
@@ -314,8 +308,8 @@ TEST_F(WorkspaceToolControllersTest, CreationControllerFollowsTheBackEndAndResto
     // Ticks reach the back end with the area at once.
     QSignalSpy next(&backend, &StateControllerBase::canGoToNextStateChanged);
     controller.boundariesObstaclesController()->boundariesModel()->setItemChecked(1, true);
-    EXPECT_EQ(backend.selectedBoundaryItems().size(), 1);
-    EXPECT_EQ(backend.selectedBoundaryGeometries().size(), 1);
+    EXPECT_EQ(MultiStateBackendTestAccess::selectedBoundaryItems(backend).size(), 1);
+    EXPECT_EQ(MultiStateBackendTestAccess::selectedBoundaryGeometries(backend).size(), 1);
     ASSERT_EQ(MultiStateBackendTestAccess::areaGeometries(backend).size(), 1u);
     EXPECT_FALSE(MultiStateBackendTestAccess::areaGeometries(backend).front().parts.empty());
     EXPECT_GE(next.count(), 1);

@@ -17,6 +17,7 @@
 
 #include "BasemapTestSupport.h"
 #include "BoundaryItemsFixture.h"
+#include "MultiStateBackendTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "basemap_layer/BasemapLayerBackend.h"
@@ -402,15 +403,14 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     ticks->boundariesModel()->setItemChecked(0, true);
     ticks->boundariesModel()->setItemChecked(1, true);
     ticks->obstaclesModel()->setItemChecked(0, true);
-    EXPECT_EQ(wizard->selectedBoundaryItems().size(), 3) << "two fields and the obstacle handed over";
+    EXPECT_EQ(MultiStateBackendTestAccess::selectedBoundaryItems(*wizard).size(), 3) << "two fields and the obstacle handed over";
     EXPECT_TRUE(ticks->isSelectionValid());
     for (QQuickItem* warning : itemsNamed(sidebar.item(), "boundariesNotOnLayer"))
         EXPECT_FALSE(warning->isVisible()) << "the ticked fields lie on the index layer";
     EXPECT_GT(sidebar.shot("create_operation_layer_boundaries.png"), 0);
 
-    QSignalSpy created(wizard.data(), &tops::services::CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return created.count() > 0; }, 120000));
+    ASSERT_TRUE(waitFor([&] { return wizard->createdLayer() != nullptr; }, 120000));
     ASSERT_NE(wizard->operationBackend(), nullptr);
     EXPECT_EQ(controller->zoomHandler()->mode(), 2) << "the name step zoomed once to the ticks, then no more";
     zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
@@ -713,7 +713,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
         EXPECT_EQ(itemsNamed(sidebar.item(), "didarAdarBoundaryTick").size(), 3);
         EXPECT_EQ(itemsNamed(sidebar.item(), "didarAdarObstacleTick").size(), 1);
         controller->boundariesObstaclesController()->boundariesModel()->setItemChecked(2, true);
-        EXPECT_EQ(magic.didarAdarBackend()->selectedBoundaryItems().size(), 1);
+        EXPECT_EQ(MultiStateBackendTestAccess::selectedBoundaryItems(*magic.didarAdarBackend()).size(), 1);
         EXPECT_GT(sidebar.shot("magic_tool_layer_step.png"), 0);
         MapOverlayController* overlay = project->mapOverlayController();
         ASSERT_NE(overlay, nullptr);

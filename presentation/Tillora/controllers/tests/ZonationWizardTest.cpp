@@ -5,6 +5,7 @@
 #include "tellan/controllers/ZonationSettingsController.h"
 
 #include "BoundaryItemsFixture.h"
+#include "MultiStateBackendTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "kwimage/ColorMapData.h"
@@ -148,11 +149,9 @@ protected:
         wizard->goToNextState();
         ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
         EXPECT_EQ(creation->zoomHandler()->mode(), 0) << "the layer step follows the layer";
-        ASSERT_EQ(wizard->selectedBoundaryItems().size(), 1) << "the only field is ticked and handed over";
-        QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
+        ASSERT_EQ(MultiStateBackendTestAccess::selectedBoundaryItems(*wizard).size(), 1) << "the only field is ticked and handed over";
         wizard->goToNextState();
-        ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
-        ASSERT_NE(wizard->createdLayer(), nullptr);
+        ASSERT_TRUE(waitFor([&] { return wizard->createdLayer() != nullptr; }, 60000));
         ASSERT_NE(wizard->operationBackend(), nullptr);
         zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
         zonation->setColorMapData(base->colorMapData());
@@ -250,11 +249,13 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     // closing the panel zones the cells again instead of showing the cells only.
     const QUuid id = wizard->createdLayer()->id();
     QPointer<tops::services::TOperationBackend> operation = wizard->operationBackend();
-    QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
     tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
     QCoreApplication::processEvents();
     wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
+    // The wizard ends by leaving the targeted-operation state once the layer has joined.
+    ASSERT_TRUE(waitFor(
+        [&] { return wizard.isNull() || project->projectState() != application::ProjectState::TARGETED_OPERATION; },
+        60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(project->layer(id), nullptr);
     EXPECT_TRUE(creation->exitHandled()) << "the overlay came back when the wizard ended";

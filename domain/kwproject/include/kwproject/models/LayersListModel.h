@@ -48,7 +48,7 @@ protected:
 
     QList<AbstractLayer*> rows;
     QHash<QUuid, AbstractLayer*> layersById;
-    SortType sorting = CREATION_DATE_DESC;
+    SortType sortType = CREATION_DATE_DESC;
 };
 
 namespace kwproject {

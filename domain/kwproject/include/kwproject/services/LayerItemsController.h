@@ -91,8 +91,8 @@ private:
     QPointer<LayerItemsModel> m_itemsModel;
     QString m_itemsFileName;
     bool m_itemsFileMissing = false;
-    // Every import not known to have finished: the controller waits for all of them when it goes,
-    // not only for the last one, whose task may outlive an earlier one still writing into the model.
+    // Every import not known to have finished: the controller waits for all of them when it goes;
+    // waiting for the last one only, an earlier one would go on reading the deleted layer (a crash).
     qtgenerics::helpers::PendingFutures m_pendingImports;
     QStringList m_previousFiles;
     // An items file whose records the reader refused in part or whole: never deleted from here,

@@ -70,15 +70,12 @@ public:
     LayersListFilterModel* sourceLayersModel() const { return sourceModel; }
     void setSelectedLayer(int row);
     void setLayerName(const QString& name);
-    QString layerName() const { return resultName; }
     // The project's selected layer when it is an image layer.
     ImageLayer* selectedImageLayer() const;
     void setBoundaryItems(const QList<QObject*>& items) { boundaryItems = items; }
     // The workspace controllers' name for storing the ticked boundaries and obstacles.
     void setCheckedItems(const QList<QObject*>& items) { setBoundaryItems(items); }
     void setBoundaryGeometries(const QList<BoundaryGeometry>& geometries) { boundaryGeometries = geometries; }
-    const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
-    const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }
     // The tool's working area: the union of the chosen boundaries minus the chosen obstacles. The
     // multi-state controller hands it over with every change of the ticks, as the controller's own
     // description has it; the back end's description lists only the ticked items and geometries.
@@ -103,9 +100,14 @@ public slots:
 protected:
     // The labelling-tool exit question; `decided` gets true only for YES.
     void askExitConfirmation(std::function<void(bool)> decided);
+    // The result layer's name, the ticked boundaries and obstacles and their geometries, for the
+    // tools' own steps.
+    QString layerName() const { return resultName; }
+    const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
+    const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }
 
 private:
-    // The tests read the handed-over working area and the layer a leave goes back to.
+    // The tests read the handed-over working area, the layer a leave goes back to and the name.
     friend struct MultiStateBackendTestAccess;
     const corv::geometry::GeometryGroup<>& areaGeometries() const { return workArea; }
     QUuid previousLayer() const { return previousLayerId; }

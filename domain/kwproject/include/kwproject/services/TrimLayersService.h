@@ -25,7 +25,6 @@ class LayerItem;
 class LayersListFilterModel;
 class Project;
 class SortedDisplayNamesModel;
-class GeoTiffImage;
 
 namespace core::services {
 
@@ -67,8 +66,6 @@ public:
 
     static bool isTrimPossible(LayerItem* boundary, AbstractListFilterModel* imageLayers,
                                const std::shared_ptr<ImageManager>& images);
-    // The raster's extent and the boundary's polygons overlap (both in the raster's pixels).
-    static bool overlaps(const GeoTiffImage& image, const LayerItem& boundary);
 
 signals:
     void layersToTrimModelChanged();
@@ -85,7 +82,7 @@ private:
     static bool trimGeolocatedImage(const QString& input, const LayerItem& boundary, const QString& output,
                                     const std::function<bool(float)>& progress);
     // Registers the trimmed raster under the layer (owned from here on) and hands the layer to
-    // `target`, appended to `layers`; on failure the layer and its files go.
+    // `target`, appended to `layers`; on failure the layer goes and its raster stays on disk.
     bool addTrimmedLayer(ImageLayer* layer, const QString& output, QThread* target, QList<ImageLayer*>& layers);
     void handleTrimResult(TrimResult result);
 

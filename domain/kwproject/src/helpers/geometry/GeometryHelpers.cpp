@@ -8,13 +8,16 @@
 
 #include <geodesic.h>
 
-#include <QFile>
-#include <QFileInfo>
+#include <cpl_vsi.h>
+#include <ogr_geometry.h>
+#include <ogr_spatialref.h>
+
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace helpers::geometry {
 
@@ -27,24 +30,27 @@ QString inMemoryGeoJsonPath()
     return QStringLiteral("/vsimem/geometry_%1.geojson").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
-// The file reader refuses GDAL's virtual paths, so the text passes through a private temporary
-// file instead of an in-memory one.
 QList<GeometryRecord> fromGeoJson(const QJsonObject& object)
 {
     if (object.isEmpty())
         return {};
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QFileInfo(inMemoryGeoJsonPath()).fileName());
-    QFile file(path);
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0) {
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    const QString path = inMemoryGeoJsonPath();
+    const QByteArray name = path.toUtf8();
+    // GDAL reads the text in place: it neither copies it nor frees it.
+    VSILFILE* handle = VSIFileFromMemBuffer(name.constData(), reinterpret_cast<GByte*>(const_cast<char*>(text.constData())),
+                                            static_cast<vsi_l_offset>(text.size()), FALSE);
+    if (!handle) {
         CORV_LOG(corv::log::Warning) << kPrefix << "fromGeoJson - could not open a virtual file for writing "
                                      << path.toStdString();
+        VSIUnlink(name.constData());
         return {};
     }
-    file.close();
+    VSIFCloseL(handle);
     core::geometry::GeometryGroup group;
-    if (fileService::readShapefile(path, group, true) == application::Result::FAILED) {
+    const bool read = fileService::readShapefile(path, group, true) != application::Result::FAILED;
+    VSIUnlink(name.constData());
+    if (!read) {
         CORV_LOG(corv::log::Warning) << kPrefix << "fromGeoJson - could not parse json data into geometries "
                                      << path.toStdString();
         return {};
@@ -55,20 +61,25 @@ QList<GeometryRecord> fromGeoJson(const QJsonObject& object)
     return result;
 }
 
-// As in fromGeoJson, a private temporary file stands in for the in-memory one.
 QJsonObject toGeoJson(const QList<GeometryRecord>& records, const QString& spatialReference)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QFileInfo(inMemoryGeoJsonPath()).fileName());
+    const QString path = inMemoryGeoJsonPath();
+    const QByteArray name = path.toUtf8();
     const corv::geometryio::LatLngGroup group(records.begin(), records.end());
     // The writer's result is not examined: a file it could not write is reported by the read below.
     fileService::writeGeoJson(path, fileService::fromLibraryFeatures(group), spatialReference);
     QByteArray content;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        content = file.readAll();
-    else
+    if (VSILFILE* handle = VSIFOpenL(name.constData(), "rb")) {
+        VSIFSeekL(handle, 0, SEEK_END);
+        const vsi_l_offset size = VSIFTellL(handle);
+        VSIFSeekL(handle, 0, SEEK_SET);
+        content.resize(static_cast<qsizetype>(size));
+        content.resize(static_cast<qsizetype>(VSIFReadL(content.data(), 1, static_cast<size_t>(size), handle)));
+        VSIFCloseL(handle);
+    } else {
         CORV_LOG(corv::log::Warning) << kPrefix << "could not open a virtual file for reading";
+    }
+    VSIUnlink(name.constData());
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -89,25 +100,45 @@ double geometryArea(const GeometryRecord& record)
     return corv::geometryio::totalUnionArea(group);
 }
 
-// GDAL's geodesic polygon area is GeographicLib's on the WGS 84 ellipsoid; the GDAL of this
-// platform (3.6) does not offer it yet, so GeographicLib is called as GDAL would call it.
+namespace {
+// GDAL's geodesic area of a polygon, as GDAL 3.9 computes it (PROJ's geodesic polygon area on the
+// ellipsoid of the polygon's reference); the GDAL of this platform (3.6) does not offer it yet.
+double gdalGeodesicArea(const OGRPolygon& polygon)
+{
+    const OGRSpatialReference* reference = polygon.getSpatialReference();
+    const OGRLinearRing* ring = polygon.getExteriorRing();
+    if (!reference || !ring)
+        return 0.0;
+    const double inverseFlattening = reference->GetInvFlattening();
+    geod_geodesic ellipsoid;
+    geod_init(&ellipsoid, reference->GetSemiMajor(), inverseFlattening != 0.0 ? 1.0 / inverseFlattening : 0.0);
+    const std::vector<int>& axes = reference->GetDataAxisToSRSAxisMapping();
+    const bool latitudeFirst = reference->EPSGTreatsAsLatLong() && !axes.empty() && axes[0] == 1;
+    std::vector<double> latitudes, longitudes;
+    for (int i = 0; i < ring->getNumPoints(); ++i) {
+        latitudes.push_back(latitudeFirst ? ring->getX(i) : ring->getY(i));
+        longitudes.push_back(latitudeFirst ? ring->getY(i) : ring->getX(i));
+    }
+    double area = 0.0;
+    geod_polygonarea(&ellipsoid, latitudes.data(), longitudes.data(), static_cast<int>(latitudes.size()), &area,
+                     nullptr);
+    return std::abs(area);
+}
+} // namespace
+
 double geodesicArea(const GeometryRecord& record)
 {
-    geod_geodesic wgs84;
-    geod_init(&wgs84, 6378137.0, 1.0 / 298.257223563);
+    OGRSpatialReference wgs84;
+    wgs84.importFromEPSG(4326);
     double total = 0.0;
     for (const auto& part : record.parts) {
-        geod_polygon polygon;
-        geod_polygon_init(&polygon, 0);
-        std::size_t count = part.outer.size();
-        // The closing vertex of a stored ring is not a vertex of its own.
-        if (count > 1 && part.outer.front() == part.outer.back())
-            --count;
-        for (std::size_t i = 0; i < count; ++i)
-            geod_polygon_addpoint(&wgs84, &polygon, part.outer[i].latitude, part.outer[i].longitude);
-        double area = 0.0, perimeter = 0.0;
-        geod_polygon_compute(&wgs84, &polygon, 0, 1, &area, &perimeter);
-        total += std::abs(area);
+        auto ring = std::make_unique<OGRLinearRing>();
+        for (const auto& vertex : part.outer)
+            ring->addPoint(vertex.latitude, vertex.longitude);
+        OGRPolygon polygon;
+        polygon.addRingDirectly(ring.release());
+        polygon.assignSpatialReference(&wgs84);
+        total += std::abs(gdalGeodesicArea(polygon));
     }
     return total;
 }

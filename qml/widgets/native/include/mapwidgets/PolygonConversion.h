@@ -41,7 +41,6 @@ namespace helpers::geometry {
 struct PolygonChangeRecord {
     int holeIndex = -1;
     int flags = 0;
-    int changedHole() const { return (flags & 2) && (flags & 8) ? -1 : holeIndex; }
 };
 
 // Turns the item's geographic polygons into local-unit polygons, recording per polygon what
@@ -81,7 +80,8 @@ public:
     void setChangeRecord(const PolygonChangeRecord& record)
     {
         m_record = record;
-        m_changedHole = record.changedHole();
+        // The exterior and a hole moved together: no single hole is to blame.
+        m_changedHole = (record.flags & 2) && (record.flags & 8) ? -1 : record.holeIndex;
     }
     void validate();
     const data::geometry::PolygonValidStates& result() const { return m_result; }

@@ -38,18 +38,6 @@ public:
     void clearRenderGeometries();
     void markRenderGeometriesDirty();
 
-    template<typename G>
-    G* renderGeometry(int kind) const
-    {
-        if (!includedIn(kind))
-            return nullptr;
-        const std::type_index type(typeid(G));
-        for (const auto& [t, geometry] : m_renderGeometries)
-            if (t == type)
-                return static_cast<G*>(geometry.get());
-        return nullptr;
-    }
-
 signals:
     void geometryUpdated();
 
@@ -63,6 +51,20 @@ protected:
     }
 
 private:
+    // The typed lookup the container's gathering goes through.
+    friend class AbstractShapeGeometryContainer;
+    template<typename G>
+    G* renderGeometry(int kind) const
+    {
+        if (!includedIn(kind))
+            return nullptr;
+        const std::type_index type(typeid(G));
+        for (const auto& [t, geometry] : m_renderGeometries)
+            if (t == type)
+                return static_cast<G*>(geometry.get());
+        return nullptr;
+    }
+
     // One per type; a shape has at most three, so a list is the fastest lookup.
     std::vector<std::pair<std::type_index, std::shared_ptr<AbstractBaseRenderGeometry>>> m_renderGeometries;
 };
@@ -145,20 +147,6 @@ public:
             return nullptr;
         return shape->renderGeometry<G>(kind);
     }
-    // The render geometries of type G that a node of kind K draws, in list order.
-    template<typename G>
-    std::vector<G*> renderGeometries(int kind) const
-    {
-        std::vector<G*> result;
-        const QList<AbstractShapeGeometry*> shapes = shapeGeometries();
-        result.reserve(std::size_t(shapes.size()));
-        AbstractShapeGeometry* skipped = m_currentGeometryMode == 1 ? nullptr : currentGeometry();
-        for (AbstractShapeGeometry* shape : shapes)
-            if (shape != skipped)
-                if (G* g = shape->renderGeometry<G>(kind))
-                    result.push_back(g);
-        return result;
-    }
     template<typename G>
     int dirtyState(int kind) const
     {
@@ -237,6 +225,20 @@ signals:
 
 protected:
     bool hasCurrentIndex() const { return m_currentIndex != -1; }
+    // The render geometries of type G that a node of kind K draws, in list order.
+    template<typename G>
+    std::vector<G*> renderGeometries(int kind) const
+    {
+        std::vector<G*> result;
+        const QList<AbstractShapeGeometry*> shapes = shapeGeometries();
+        result.reserve(std::size_t(shapes.size()));
+        AbstractShapeGeometry* skipped = m_currentGeometryMode == 1 ? nullptr : currentGeometry();
+        for (AbstractShapeGeometry* shape : shapes)
+            if (shape != skipped)
+                if (G* g = shape->renderGeometry<G>(kind))
+                    result.push_back(g);
+        return result;
+    }
     template<typename G>
     static int dirtyStateOf(const std::vector<G*>& geometries)
     {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-// GeoJSON objects to and from geometry records (through a private temporary file, so that the
+// GeoJSON objects to and from geometry records (through a GDAL in-memory file, so that the
 // file readers and writers are used), areas and hole removal.
 namespace helpers::geometry {
 

@@ -12,10 +12,15 @@ namespace helpers::orthomosaic {
 // the largest are dropped. Without alpha band, or without an overview small enough, the extent
 // rectangle. Empty on failure.
 core::helpers::BoostMultiPolygon polygonize(const std::string& path, double maxMegapixels);
-// The basemap layer's name for it.
-inline core::helpers::BoostMultiPolygon polygonizeOrthomosaic(const std::string& path, double maxMegapixels)
-{
-    return polygonize(path, maxMegapixels);
-}
 
 } // namespace helpers::orthomosaic
+
+// The same polygonizing under the name the basemap layer calls it by.
+namespace OrthomosaicPolygonizeHelpers {
+
+inline core::helpers::BoostMultiPolygon polygonizeOrthomosaic(const std::string& path, double maxMegapixels)
+{
+    return helpers::orthomosaic::polygonize(path, maxMegapixels);
+}
+
+} // namespace OrthomosaicPolygonizeHelpers
