@@ -47,6 +47,29 @@ inline __m128 dot4(const float* kernel, const float* window, int length) {
   return out;
 }
 
+// Eight neighbouring outputs as two independent runs of dot4(), which keeps more of the
+// processor's vector units busy; each lane still performs exactly the operations of dot().
+inline void dot4x2(const float* kernel, const float* window, int length, __m128& low, __m128& high) {
+  const int blocks = length / 4;
+  __m128 a[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+  __m128 b[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+  for (int m = 0; m < blocks; ++m) {
+    for (int j = 0; j < 4; ++j) {
+      const int t = 4 * m + j;
+      const __m128 tap = _mm_set1_ps(kernel[t]);
+      a[j] = _mm_add_ps(a[j], _mm_mul_ps(tap, _mm_loadu_ps(window + t)));
+      b[j] = _mm_add_ps(b[j], _mm_mul_ps(tap, _mm_loadu_ps(window + 4 + t)));
+    }
+  }
+  low = _mm_add_ps(_mm_add_ps(a[0], a[2]), _mm_add_ps(a[1], a[3]));
+  high = _mm_add_ps(_mm_add_ps(b[0], b[2]), _mm_add_ps(b[1], b[3]));
+  for (int t = 4 * blocks; t < length; ++t) {
+    const __m128 tap = _mm_set1_ps(kernel[t]);
+    low = _mm_add_ps(low, _mm_mul_ps(tap, _mm_loadu_ps(window + t)));
+    high = _mm_add_ps(high, _mm_mul_ps(tap, _mm_loadu_ps(window + 4 + t)));
+  }
+}
+
 void checkRowWindow(int cols, int kernelLength) {
   if (cols + kernelLength > kMaxConvolutionWindow)
     fail(__LINE__, "conv_horizontal_sse out of bounds: " + std::to_string(kernelLength) + "+" + std::to_string(cols) +
@@ -95,6 +118,12 @@ void convolveRows(float* samples, int columnBegin, int columnEnd, int rowBegin, 
     std::copy(row, row + cols, window + h);
     std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
     int c = columnBegin;
+    for (; c + 8 <= columnEnd; c += 8) {
+      __m128 low, high;
+      dot4x2(kernel, window + c, kernelLength, low, high);
+      _mm_storeu_ps(row + c, low);
+      _mm_storeu_ps(row + c + 4, high);
+    }
     for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength));
     for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
   }
@@ -112,6 +141,14 @@ void convolveColumns(float* samples, int columnBegin, int columnEnd, int rowBegi
     for (int r = 0; r < rows; ++r) window[h + r] = column[static_cast<std::ptrdiff_t>(r) * cols];
     std::fill(window + h + rows, window + rows + kernelLength, column[static_cast<std::ptrdiff_t>(rows - 1) * cols]);
     int r = rowBegin;
+    for (; r + 8 <= rowEnd; r += 8) {
+      alignas(16) float out[8];
+      __m128 low, high;
+      dot4x2(kernel, window + r, kernelLength, low, high);
+      _mm_store_ps(out, low);
+      _mm_store_ps(out + 4, high);
+      for (int j = 0; j < 8; ++j) column[static_cast<std::ptrdiff_t>(r + j) * cols] = out[j];
+    }
     for (; r + 4 <= rowEnd; r += 4) {
       alignas(16) float out[4];
       _mm_store_ps(out, dot4(kernel, window + r, kernelLength));
