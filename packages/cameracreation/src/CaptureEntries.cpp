@@ -111,10 +111,13 @@ std::optional<uint64_t> cameraUidFromCallback(const std::string& path, const Exi
     }
 }
 
-std::optional<uint64_t> derivedImageUid(const ExifView& pageView, const UidInput& u)
+std::optional<uint64_t> derivedImageUid(const ExifView& fileView, size_t pageCount, uint32_t page, const UidInput& u)
 {
     const bool identified = u.location || u.orientation || u.info.serialNumber;
     if (!identified || !u.time || !u.info.make || !u.info.model || (u.rig && !u.rigCameraIndex)) return std::nullopt;
+    // The band settings resolve against the page's own metadata in a multi-page file.
+    const ExifView ownPage = pageCount == 1 ? ExifView() : ioimage::metadata::pageMetadata(fileView, page);
+    const ExifView& pageView = pageCount == 1 ? fileView : ownPage;
     uint64_t h = 0;
     for (const auto* text : {&u.info.make, &u.info.model, &u.info.lensModel, &u.info.focalLength, &u.info.serialNumber})
         if (*text) hashCombine(h, hashText(**text));
@@ -155,14 +158,11 @@ std::optional<uint64_t> imageUid(const std::string& path, const ExifView& fileVi
 {
     if (auto uid = readXmpCameraUid(path, fileView, page, imageWarnings)) return uid;
     if (auto uid = cameraUidFromCallback(path, fileView, pageCount, page, callback, imageWarnings)) return uid;
-    {
-        const ExifView pageView = pageCount == 1 ? ExifView() : ioimage::metadata::pageMetadata(fileView, page);
-        if (auto uid = derivedImageUid(pageCount == 1 ? fileView : pageView, input)) {
-            // Metadata may repeat from one photo to the next (a GPS fix not yet renewed): without the
-            // file's content in the identifier a different photo would be dropped as a duplicate.
-            if (const auto content = fileContentHash(path)) hashCombine(*uid, *content);
-            return uid;
-        }
+    if (auto uid = derivedImageUid(fileView, pageCount, page, input)) {
+        // Metadata may repeat from one photo to the next (a GPS fix not yet renewed): without the
+        // file's content in the identifier a different photo would be dropped as a duplicate.
+        if (const auto content = fileContentHash(path)) hashCombine(*uid, *content);
+        return uid;
     }
     return pixelDataUid(path, page, imageWarnings);
 }

@@ -99,14 +99,14 @@ WorkspaceAction toolAction(ProjectToolbarButtonId id)
 } // namespace
 
 ProjectToolbarController::ProjectToolbarController(QObject* parent)
-    : QObject(parent), m_currentProject(&currentProjectWorkspace)
+    : QObject(parent)
 {
 }
 
 void ProjectToolbarController::buttonClicked(ProjectToolbarButtonId buttonId)
 {
     // The project is kept until the action has run, also when the answer to a question comes late.
-    std::shared_ptr<ProjectWorkspace> project = m_currentProject ? m_currentProject() : nullptr;
+    std::shared_ptr<ProjectWorkspace> project = projectWorkspaceSource()();
     if (!project)
         return;
     ProjectState state = ProjectState::INVALID;
@@ -121,7 +121,7 @@ void ProjectToolbarController::buttonClicked(ProjectToolbarButtonId buttonId)
 
 void ProjectToolbarController::processButtonClicked(ProjectToolbarButtonId buttonId, Action action)
 {
-    const std::shared_ptr<ProjectWorkspace> project = m_currentProject ? m_currentProject() : nullptr;
+    const std::shared_ptr<ProjectWorkspace> project = projectWorkspaceSource()();
     if (project && project->hasAnnotationBackend() && project->editingAnnotation()) {
         QPointer<ProjectToolbarController> self(this);
         project->askForCancelAnnotation([self, buttonId, action](notification::Option answer) {

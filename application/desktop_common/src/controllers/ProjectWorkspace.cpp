@@ -70,4 +70,10 @@ std::shared_ptr<ProjectWorkspace> currentProjectWorkspace()
     return std::make_shared<ProjectToolbarWorkspace>(std::move(project));
 }
 
+ProjectWorkspaceSource& projectWorkspaceSource()
+{
+    static ProjectWorkspaceSource source(&currentProjectWorkspace);
+    return source;
+}
+
 } // namespace application::controllers

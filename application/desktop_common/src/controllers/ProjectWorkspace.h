@@ -40,4 +40,9 @@ public:
 // The project service's current project as the toolbar acts on it; null when none is open.
 std::shared_ptr<ProjectWorkspace> currentProjectWorkspace();
 
+// Where the toolbar looks up the open project at each click (currentProjectWorkspace unless a
+// test stands a recording project in).
+using ProjectWorkspaceSource = std::function<std::shared_ptr<ProjectWorkspace>()>;
+ProjectWorkspaceSource& projectWorkspaceSource();
+
 } // namespace application::controllers

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QStringList>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using application::GeometryType;
@@ -16,20 +18,20 @@ using application::controllers::ProjectToolbarController;
 using application::controllers::ProjectWorkspace;
 using geometry::VisualGeometryType;
 
-namespace application::controllers {
-// Stands a recording project in for the project service's current one.
-struct ProjectToolbarControllerTestAccess {
-    static void setCurrentProject(ProjectToolbarController& controller,
-                                  std::function<std::shared_ptr<ProjectWorkspace>()> currentProject)
-    {
-        controller.m_currentProject = std::move(currentProject);
-    }
-};
-} // namespace application::controllers
-
-using Access = application::controllers::ProjectToolbarControllerTestAccess;
-
 namespace {
+
+// Stands a recording project in for the project service's current one while it lives.
+class StandIn {
+public:
+    explicit StandIn(application::controllers::ProjectWorkspaceSource source)
+        : m_saved(std::exchange(application::controllers::projectWorkspaceSource(), std::move(source)))
+    {
+    }
+    ~StandIn() { application::controllers::projectWorkspaceSource() = std::move(m_saved); }
+
+private:
+    application::controllers::ProjectWorkspaceSource m_saved;
+};
 
 template <typename E>
 QString name(E value)
@@ -113,7 +115,7 @@ TEST(ProjectToolbarController, EachButtonsAction)
         auto project = std::make_shared<RecordingProject>();
         project->state = row.before;
         ProjectToolbarController controller;
-        Access::setCurrentProject(controller, [project] { return project; });
+        const StandIn standIn([project] { return project; });
         QSignalSpy processed(&controller, &ProjectToolbarController::buttonClickProcessed);
         controller.buttonClicked(row.button);
         EXPECT_EQ(project->calls, row.calls) << name(row.button).toStdString();
@@ -126,7 +128,7 @@ TEST(ProjectToolbarController, MissingBackEndsAndNoProject)
     auto project = std::make_shared<RecordingProject>();
     project->boundaries = project->measurements = false;
     ProjectToolbarController controller;
-    Access::setCurrentProject(controller, [project] { return project; });
+    const StandIn standIn([project] { return project; });
     QSignalSpy processed(&controller, &ProjectToolbarController::buttonClickProcessed);
     controller.buttonClicked(ProjectToolbarButtonId::MEASURE_AREA);
     controller.buttonClicked(ProjectToolbarButtonId::BOUNDARY_ADD_DEFAULT);
@@ -134,7 +136,7 @@ TEST(ProjectToolbarController, MissingBackEndsAndNoProject)
     EXPECT_EQ(processed.count(), 2);  // reported all the same
 
     ProjectToolbarController closed;
-    Access::setCurrentProject(closed, [] { return std::shared_ptr<ProjectWorkspace>(); });
+    const StandIn noProject([] { return std::shared_ptr<ProjectWorkspace>(); });
     QSignalSpy nothing(&closed, &ProjectToolbarController::buttonClickProcessed);
     closed.buttonClicked(ProjectToolbarButtonId::IMPORT);
     closed.buttonClicked(ProjectToolbarButtonId::DEFAULT_VIEW);
@@ -147,7 +149,7 @@ TEST(ProjectToolbarController, AnnotationBeingEdited)
     project->state = ProjectState::ANNOTATE;
     project->editing = true;
     ProjectToolbarController controller;
-    Access::setCurrentProject(controller, [project] { return project; });
+    const StandIn standIn([project] { return project; });
     QSignalSpy processed(&controller, &ProjectToolbarController::buttonClickProcessed);
     QSignalSpy canceled(&controller, &ProjectToolbarController::buttonClickCanceled);
 
@@ -187,7 +189,7 @@ TEST(ProjectToolbarController, LateAnswerActsOnTheProjectOfTheClick)
     std::function<void(notification::Option)> answer;
     {
         ProjectToolbarController controller;
-        Access::setCurrentProject(controller, [&current] { return current; });
+        const StandIn standIn([&current] { return current; });
         controller.buttonClicked(ProjectToolbarButtonId::ANNOTATE_ADD_POINT);
         answer = first->pendingAnswer;
         current = std::make_shared<RecordingProject>();  // another project opened meanwhile

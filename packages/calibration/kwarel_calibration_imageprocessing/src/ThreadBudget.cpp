@@ -132,14 +132,18 @@ unsigned threadBudget()
     return tBudget;
 }
 
-ThreadBudgetScope::ThreadBudgetScope(unsigned threads) : previous_(tBudget)
+ThreadBudgetScope::ThreadBudgetScope(unsigned threads) : previous_(tBudget), previousTeam_(omp_get_max_threads())
 {
     tBudget = std::max(1u, threads);
+    // The OpenMP loops of the image filters size their teams by it, so a task on a helper thread
+    // does not start a full team of its own beside the others.
+    omp_set_num_threads(static_cast<int>(tBudget));
 }
 
 ThreadBudgetScope::~ThreadBudgetScope()
 {
     tBudget = previous_;
+    omp_set_num_threads(previousTeam_);
 }
 
 void parallelTasks(std::size_t count, const std::function<void(std::size_t)>& body, unsigned maxThreads)

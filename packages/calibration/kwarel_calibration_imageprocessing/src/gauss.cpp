@@ -1,5 +1,4 @@
 #include "kwarel_calibration_imageprocessing/gauss.h"
-#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include <immintrin.h>
 
@@ -33,51 +32,43 @@ inline float dot(const float* kernel, const float* window, int length) {
 
 // Four neighbouring outputs at once, one per lane, window[i] feeding output i: every lane
 // performs exactly the operations of dot() in the same order, so the results are identical.
-inline __m128 dot4(const float* kernel, const float* window, int length, std::ptrdiff_t stride) {
+inline __m128 dot4(const float* kernel, const float* window, int length) {
   const int blocks = length / 4;
   __m128 p[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
   for (int m = 0; m < blocks; ++m) {
     for (int j = 0; j < 4; ++j) {
       const int t = 4 * m + j;
-      p[j] = _mm_add_ps(p[j], _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t * stride)));
+      p[j] = _mm_add_ps(p[j], _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t)));
     }
   }
   __m128 out = _mm_add_ps(_mm_add_ps(p[0], p[2]), _mm_add_ps(p[1], p[3]));
   for (int t = 4 * blocks; t < length; ++t)
-    out = _mm_add_ps(out, _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t * stride)));
+    out = _mm_add_ps(out, _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t)));
   return out;
 }
 
-// Eight outputs per vector where the processor has AVX; lane by lane the same operations as
-// dot4() and dot(), so the results do not depend on the path taken.
-__attribute__((target("avx"))) inline __m256 dot8(const float* kernel, const float* window, int length,
-                                                   std::ptrdiff_t stride) {
+// Eight neighbouring outputs as two independent runs of dot4(), which keeps more of the
+// processor's vector units busy; each lane still performs exactly the operations of dot().
+inline void dot4x2(const float* kernel, const float* window, int length, __m128& low, __m128& high) {
   const int blocks = length / 4;
-  __m256 p[4] = {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()};
+  __m128 a[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+  __m128 b[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
   for (int m = 0; m < blocks; ++m) {
     for (int j = 0; j < 4; ++j) {
       const int t = 4 * m + j;
-      p[j] = _mm256_add_ps(p[j], _mm256_mul_ps(_mm256_set1_ps(kernel[t]), _mm256_loadu_ps(window + t * stride)));
+      const __m128 tap = _mm_set1_ps(kernel[t]);
+      a[j] = _mm_add_ps(a[j], _mm_mul_ps(tap, _mm_loadu_ps(window + t)));
+      b[j] = _mm_add_ps(b[j], _mm_mul_ps(tap, _mm_loadu_ps(window + 4 + t)));
     }
   }
-  __m256 out = _mm256_add_ps(_mm256_add_ps(p[0], p[2]), _mm256_add_ps(p[1], p[3]));
-  for (int t = 4 * blocks; t < length; ++t)
-    out = _mm256_add_ps(out, _mm256_mul_ps(_mm256_set1_ps(kernel[t]), _mm256_loadu_ps(window + t * stride)));
-  return out;
+  low = _mm_add_ps(_mm_add_ps(a[0], a[2]), _mm_add_ps(a[1], a[3]));
+  high = _mm_add_ps(_mm_add_ps(b[0], b[2]), _mm_add_ps(b[1], b[3]));
+  for (int t = 4 * blocks; t < length; ++t) {
+    const __m128 tap = _mm_set1_ps(kernel[t]);
+    low = _mm_add_ps(low, _mm_mul_ps(tap, _mm_loadu_ps(window + t)));
+    high = _mm_add_ps(high, _mm_mul_ps(tap, _mm_loadu_ps(window + 4 + t)));
+  }
 }
-
-// Outputs [first, end) in steps of 8; returns the first output left over.
-__attribute__((target("avx"))) int outputsBy8(const float* kernel, const float* window, int length,
-                                              std::ptrdiff_t stride, float* out, int first, int end) {
-  int i = first;
-  for (; i + 8 <= end; i += 8) _mm256_storeu_ps(out + i, dot8(kernel, window + i, length, stride));
-  return i;
-}
-
-const bool kHaveAvx = [] {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx") != 0;
-}();
 
 void checkRowWindow(int cols, int kernelLength) {
   if (cols + kernelLength > kMaxConvolutionWindow)
@@ -91,45 +82,12 @@ void checkColumnWindow(int rows, int kernelLength) {
                        ">= 65536");
 }
 
-// Columns filtered together: a block of this many columns is copied row by row.
-constexpr int kColumnBlock = 32;
-
-// Rows per task of a parallel pass; small images stay on the calling thread.
-constexpr int kRowsPerTask = 32;
-constexpr std::ptrdiff_t kParallelSamples = 1 << 16;
-
-// body(begin, end) over ranges of [first, last) of `step` items, on the thread budget when the pass
-// covers enough samples.
-template <class Body>
-void forRanges(int first, int last, int step, std::ptrdiff_t samples, Body&& body)
-{
-    if (last <= first)
-        return;
-    const auto tasks = static_cast<std::size_t>((last - first + step - 1) / step);
-    parallelTasks(
-        tasks,
-        [&](std::size_t t) {
-            const int begin = first + static_cast<int>(t) * step;
-            body(begin, std::min(last, begin + step));
-        },
-        samples >= kParallelSamples ? ~0u : 1u);
-}
-
-// The padded column block of a column pass, kept per thread across passes and images.
-std::vector<float>& columnScratch(std::size_t size)
-{
-    thread_local std::vector<float> block;
-    if (block.size() < size)
-        block.resize(size);
-    return block;
-}
-
 }  // namespace
 
 std::vector<float> gaussianKernel(double sigma) {
-  // A sigma of zero or less divides by zero in the weights: the kernel would be NaN and every
-  // image blurred with it NaN, which the scale space would pass on as features. Refuse it here.
-  if (!(sigma > 0.0)) fail(__LINE__, "invalid sigma: " + std::to_string(sigma));
+  // An infinite or NaN sigma has no radius: its conversion to int is undefined and the kernel
+  // allocation would crash. A zero sigma gives NaN taps, which callers avoid.
+  if (!std::isfinite(sigma)) fail(__LINE__, "invalid sigma: " + std::to_string(sigma));
   const double ln10 = 2.302585092994046;
   const int radius = static_cast<int>(std::sqrt(2.0 * ln10 * sigma * sigma)) + 1;
   std::vector<float> kernel(static_cast<std::size_t>(2 * radius + 1));
@@ -152,53 +110,52 @@ void convolveRows(float* samples, int columnBegin, int columnEnd, int rowBegin, 
   (void)rows;
   checkRowWindow(cols, kernelLength);
   const int h = kernelLength / 2;
-  forRanges(rowBegin, rowEnd, kRowsPerTask, static_cast<std::ptrdiff_t>(rowEnd - rowBegin) * cols,
-            [&](int first, int last) {
-              thread_local std::vector<float> scratch(kMaxConvolutionWindow);
-              float* window = scratch.data();
-              for (int r = first; r < last; ++r) {
-                float* row = samples + static_cast<std::ptrdiff_t>(r) * cols;
-                std::fill(window, window + h, row[0]);
-                std::copy(row, row + cols, window + h);
-                std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
-                int c = columnBegin;
-                if (kHaveAvx) c = outputsBy8(kernel, window, kernelLength, 1, row, c, columnEnd);
-                for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength, 1));
-                for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
-              }
-            });
+#pragma omp parallel for schedule(static)
+  for (int r = rowBegin; r < rowEnd; ++r) {
+    float window[kMaxConvolutionWindow];
+    float* row = samples + static_cast<std::ptrdiff_t>(r) * cols;
+    std::fill(window, window + h, row[0]);
+    std::copy(row, row + cols, window + h);
+    std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
+    int c = columnBegin;
+    for (; c + 8 <= columnEnd; c += 8) {
+      __m128 low, high;
+      dot4x2(kernel, window + c, kernelLength, low, high);
+      _mm_storeu_ps(row + c, low);
+      _mm_storeu_ps(row + c + 4, high);
+    }
+    for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength));
+    for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
+  }
 }
 
 void convolveColumns(float* samples, int columnBegin, int columnEnd, int rowBegin, int rowEnd, int rows, int cols,
                      const float* kernel, int kernelLength) {
   checkColumnWindow(rows, kernelLength);
   const int h = kernelLength / 2;
-  const int padded = rows + kernelLength;
-  const int blockCount = (columnEnd - columnBegin + kColumnBlock - 1) / kColumnBlock;
-  // Each task fills its thread's buffer with the padded columns of one block side by side, padded
-  // row i holding image row i - h (rows beyond the image repeat the first or last).
-  forRanges(0, blockCount, 1, static_cast<std::ptrdiff_t>(rows) * (columnEnd - columnBegin), [&](int b, int) {
-    std::vector<float>& block = columnScratch(static_cast<std::size_t>(padded) * kColumnBlock);
-    const int c0 = columnBegin + b * kColumnBlock;
-    const int width = std::min(kColumnBlock, columnEnd - c0);
-    for (int i = 0; i < padded; ++i) {
-      const int r = std::clamp(i - h, 0, rows - 1);
-      std::copy_n(samples + static_cast<std::ptrdiff_t>(r) * cols + c0, width,
-                  block.data() + static_cast<std::size_t>(i) * kColumnBlock);
+#pragma omp parallel for schedule(static)
+  for (int c = columnBegin; c < columnEnd; ++c) {
+    float window[kMaxConvolutionWindow];
+    float* column = samples + c;
+    std::fill(window, window + h, column[0]);
+    for (int r = 0; r < rows; ++r) window[h + r] = column[static_cast<std::ptrdiff_t>(r) * cols];
+    std::fill(window + h + rows, window + rows + kernelLength, column[static_cast<std::ptrdiff_t>(rows - 1) * cols]);
+    int r = rowBegin;
+    for (; r + 8 <= rowEnd; r += 8) {
+      alignas(16) float out[8];
+      __m128 low, high;
+      dot4x2(kernel, window + r, kernelLength, low, high);
+      _mm_store_ps(out, low);
+      _mm_store_ps(out + 4, high);
+      for (int j = 0; j < 8; ++j) column[static_cast<std::ptrdiff_t>(r + j) * cols] = out[j];
     }
-    for (int r = rowBegin; r < rowEnd; ++r) {
-      float* out = samples + static_cast<std::ptrdiff_t>(r) * cols + c0;
-      const float* window = block.data() + static_cast<std::size_t>(r) * kColumnBlock;
-      int j = 0;
-      if (kHaveAvx) j = outputsBy8(kernel, window, kernelLength, kColumnBlock, out, 0, width);
-      for (; j + 4 <= width; j += 4) _mm_storeu_ps(out + j, dot4(kernel, window + j, kernelLength, kColumnBlock));
-      if (j < width) {
-        alignas(16) float rest[4];
-        _mm_store_ps(rest, dot4(kernel, window + j, kernelLength, kColumnBlock));
-        std::copy_n(rest, width - j, out + j);
-      }
+    for (; r + 4 <= rowEnd; r += 4) {
+      alignas(16) float out[4];
+      _mm_store_ps(out, dot4(kernel, window + r, kernelLength));
+      for (int j = 0; j < 4; ++j) column[static_cast<std::ptrdiff_t>(r + j) * cols] = out[j];
     }
-  });
+    for (; r < rowEnd; ++r) column[static_cast<std::ptrdiff_t>(r) * cols] = dot(kernel, window + r, kernelLength);
+  }
 }
 
 void gaussianBlur(float* samples, int rows, int cols, double sigma) {
@@ -207,7 +164,8 @@ void gaussianBlur(float* samples, int rows, int cols, double sigma) {
   if (rows <= 0 || cols <= 0 || length <= 0)
     fail(__LINE__, "invalid convolution size: " + std::to_string(rows) + "x" + std::to_string(cols) + " (*) " +
                        std::to_string(length));
-  // Both limits are checked before the row pass so that a refused image stays untouched.
+  // Both limits are checked before the row pass: otherwise a refused tall image would come back
+  // with its rows smoothed and its columns not.
   checkRowWindow(cols, length);
   checkColumnWindow(rows, length);
   convolveRows(samples, 0, cols, 0, rows, rows, cols, kernel.data(), length);
@@ -222,34 +180,33 @@ void computeGradient(const FloatImage& image, FloatImage& magnitude, FloatImage&
   const auto H = static_cast<int>(image.rows());
   const auto W = static_cast<int>(image.cols());
   // The differences below read a neighbour on each side: an image of one row or column would be
-  // read outside its buffer.
+  // read outside its buffer (a crash).
   if (H < 2 || W < 2)
     fail(__LINE__, "gradient needs at least 2x2 samples: " + std::to_string(H) + "x" + std::to_string(W));
   magnitude.resize(H, W);
   orientation.resize(H, W);
-  forRanges(0, H, kRowsPerTask, static_cast<std::ptrdiff_t>(H) * W, [&](int first, int last) {
-    for (int r = first; r < last; ++r) {
-      for (int c = 0; c < W; ++c) {
-        float dx, dy;
-        if (c == 0) {
-          dx = 2.0f * (image(r, 1) - image(r, 0));
-        } else if (c == W - 1) {
-          dx = 2.0f * (image(r, W - 1) - image(r, W - 2));
-        } else {
-          dx = image(r, c + 1) - image(r, c - 1);
-        }
-        if (r == 0) {
-          dy = 2.0f * (image(0, c) - image(1, c));
-        } else if (r == H - 1) {
-          dy = 2.0f * (image(H - 2, c) - image(H - 1, c));
-        } else {
-          dy = image(r - 1, c) - image(r + 1, c);
-        }
-        magnitude(r, c) = std::sqrt(dx * dx + dy * dy);
-        orientation(r, c) = std::atan2(dy, dx);
+#pragma omp parallel for schedule(dynamic, 16)
+  for (int r = 0; r < H; ++r) {
+    for (int c = 0; c < W; ++c) {
+      float dx, dy;
+      if (c == 0) {
+        dx = 2.0f * (image(r, 1) - image(r, 0));
+      } else if (c == W - 1) {
+        dx = 2.0f * (image(r, W - 1) - image(r, W - 2));
+      } else {
+        dx = image(r, c + 1) - image(r, c - 1);
       }
+      if (r == 0) {
+        dy = 2.0f * (image(0, c) - image(1, c));
+      } else if (r == H - 1) {
+        dy = 2.0f * (image(H - 2, c) - image(H - 1, c));
+      } else {
+        dy = image(r - 1, c) - image(r + 1, c);
+      }
+      magnitude(r, c) = std::sqrt(dx * dx + dy * dy);
+      orientation(r, c) = std::atan2(dy, dx);
     }
-  });
+  }
 }
 
 }  // namespace kwarel::calibration

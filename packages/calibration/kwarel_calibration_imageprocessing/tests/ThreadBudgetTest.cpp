@@ -1,6 +1,7 @@
 #include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <atomic>
 #include <chrono>
@@ -91,4 +92,21 @@ TEST(ThreadBudget, StepsSideBySideEachGetTheirHelpers) {
   for (auto& t : callers) t.join();
   EXPECT_EQ(running, kAll);
   EXPECT_EQ(timedOut.load(), 0) << "tasks of steps side by side waited for one another's helpers";
+}
+
+// The image filters' OpenMP loops size their teams by the budget: a task on a helper thread runs
+// its loops on its share, and the caller's team size is back after the scope.
+TEST(ThreadBudget, ScopeSetsTheOpenMpTeamOfItsThread) {
+  const int before = omp_get_max_threads();
+  {
+    ThreadBudgetScope scope(6);
+    EXPECT_EQ(omp_get_max_threads(), 6);
+    std::atomic<int> wrongTeams{0};
+    parallelTasks(3, [&](std::size_t) {
+      if (omp_get_max_threads() != 2) ++wrongTeams;
+    });
+    EXPECT_EQ(wrongTeams.load(), 0);
+    EXPECT_EQ(omp_get_max_threads(), 6);
+  }
+  EXPECT_EQ(omp_get_max_threads(), before);
 }

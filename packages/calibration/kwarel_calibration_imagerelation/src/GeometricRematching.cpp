@@ -116,13 +116,13 @@ void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher,
     }
     // An empty triangulation locates nothing: no keypoint of this image gets a neighbourhood.
     if (points.empty()) continue;
-    const std::unique_ptr<Triangulation2d> triangulation = Triangulation2d::create();
-    triangulation->insertPoints(points);
+    Triangulation2d triangulation = kwarel::calibration::create();
+    insertPoints(triangulation, points);
     for (std::size_t k = 0; k < image.keypointCount(); ++k) {
       const float x = image.keypoints[3 * k], y = image.keypoints[3 * k + 1], z = image.keypoints[3 * k + 2];
       if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) continue;
       std::int32_t corners[3];
-      if (!triangulation->locateTriangle(x, y, corners)) continue;
+      if (!locateTriangle(triangulation, x, y, corners)) continue;
       for (std::int32_t vertex : corners) {
         if (vertex < 0 || static_cast<std::size_t>(vertex) >= anchorOfVertex.size()) continue;  // border
         neighbourhoods[i][static_cast<std::size_t>(anchorOfVertex[static_cast<std::size_t>(vertex)])].push_back(

@@ -92,19 +92,19 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
         points.push_back(p);
         tags.push_back(-1);
       }
-      const std::unique_ptr<Triangulation2d> triangulation = Triangulation2d::create();
-      triangulation->insertPoints(points);
+      Triangulation2d triangulation = kwarel::calibration::create();
+      insertPoints(triangulation, points);
       {
         std::ostringstream line;
-        line << "Add pairs triangle points " << triangulation->numberOfVertices() << " triangles "
-             << triangulation->numberOfFaces() << " for: " << camera.path;
+        line << "Add pairs triangle points " << numberOfVertices(triangulation) << " triangles "
+             << numberOfFaces(triangulation) << " for: " << camera.path;
         loggers_.log(20, line.str());
       }
       const auto& keypoints = features.keypoints()[b];
       const auto count = static_cast<int32_t>(points.size());
       for (std::size_t i = 0; i < keypoints.size(); ++i) {
         int32_t corner[3];
-        if (!triangulation->locateTriangle(keypoints[i].x, keypoints[i].y, corner)) continue;
+        if (!locateTriangle(triangulation, keypoints[i].x, keypoints[i].y, corner)) continue;
         if (std::any_of(corner, corner + 3, [count](int32_t c) { return c < 0 || c >= count; })) continue;
         for (const int32_t c : corner) {
           const int64_t track = tags[static_cast<std::size_t>(c)];

@@ -71,10 +71,10 @@ void OverlapEstimator::buildReferenceSurface(std::size_t a, const std::vector<st
     pixels.push_back(pixel);
   }
   if (points.size() < 3) return;
-  auto delaunay = Triangulation2d::create();
-  delaunay->insertPoints(pixels);
+  Triangulation2d delaunay = kwarel::calibration::create();
+  insertPoints(delaunay, pixels);
   const Eigen::Vector3d centre = camera.externals().position();
-  for (auto triangle : delaunay->triangles()) {
+  for (auto triangle : kwarel::calibration::triangles(delaunay)) {
     double m = facing(points, triangle, centre);
     if (m > 0) {
       std::swap(triangle[1], triangle[2]);

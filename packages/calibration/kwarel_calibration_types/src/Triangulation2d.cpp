@@ -23,47 +23,51 @@ struct Triangulation2d::Data {
 Triangulation2d::Triangulation2d() : data_(std::make_unique<Data>()) {}
 Triangulation2d::~Triangulation2d() = default;
 
-std::unique_ptr<Triangulation2d> Triangulation2d::create() { return std::unique_ptr<Triangulation2d>(new Triangulation2d()); }
+Triangulation2d create() { return Triangulation2d(); }
 
-void Triangulation2d::destroy(std::unique_ptr<Triangulation2d>& handle) { handle.reset(); }
+void destroy(Triangulation2d& handle) { handle.data_.reset(); }
 
-void Triangulation2d::clear() {
-  data_->triangulation.clear();
-  data_->nextIndex = 0;
+void clear(Triangulation2d& handle) {
+  handle.data_->triangulation.clear();
+  handle.data_->nextIndex = 0;
 }
 
-void Triangulation2d::insertPoints(const std::vector<Eigen::Vector2d>& points) {
+void insertPoints(Triangulation2d& handle, const std::vector<Eigen::Vector2d>& points) {
+  Triangulation2d::Data& data = *handle.data_;
   std::vector<std::pair<Kernel::Point_2, int32_t>> items;
   items.reserve(points.size());
-  for (const Eigen::Vector2d& p : points) items.emplace_back(Kernel::Point_2(p.x(), p.y()), data_->nextIndex++);
-  data_->triangulation.insert(items.begin(), items.end());
+  for (const Eigen::Vector2d& p : points) items.emplace_back(Kernel::Point_2(p.x(), p.y()), data.nextIndex++);
+  data.triangulation.insert(items.begin(), items.end());
 }
 
-int64_t Triangulation2d::numberOfVertices() const {
-  return static_cast<int64_t>(data_->triangulation.number_of_vertices());
+int64_t numberOfVertices(const Triangulation2d& handle) {
+  return static_cast<int64_t>(handle.data_->triangulation.number_of_vertices());
 }
 
-int64_t Triangulation2d::numberOfFaces() const {
-  if (data_->triangulation.dimension() < 2) return 0;
-  return static_cast<int64_t>(data_->triangulation.number_of_faces());
+int64_t numberOfFaces(const Triangulation2d& handle) {
+  const Delaunay& triangulation = handle.data_->triangulation;
+  if (triangulation.dimension() < 2) return 0;
+  return static_cast<int64_t>(triangulation.number_of_faces());
 }
 
-std::vector<Triangulation2d::Triangle> Triangulation2d::triangles() const {
-  std::vector<Triangle> out;
-  if (data_->triangulation.dimension() < 2) return out;
-  out.reserve(data_->triangulation.number_of_faces());
-  for (auto f = data_->triangulation.finite_faces_begin(); f != data_->triangulation.finite_faces_end(); ++f) {
+std::vector<Triangulation2d::Triangle> triangles(const Triangulation2d& handle) {
+  const Delaunay& triangulation = handle.data_->triangulation;
+  std::vector<Triangulation2d::Triangle> out;
+  if (triangulation.dimension() < 2) return out;
+  out.reserve(triangulation.number_of_faces());
+  for (auto f = triangulation.finite_faces_begin(); f != triangulation.finite_faces_end(); ++f) {
     out.push_back({f->vertex(0)->info(), f->vertex(1)->info(), f->vertex(2)->info()});
   }
   return out;
 }
 
-bool Triangulation2d::locateTriangle(float x, float y, int32_t out[3]) const {
+bool locateTriangle(const Triangulation2d& handle, float x, float y, int32_t out[3]) {
+  const Delaunay& triangulation = handle.data_->triangulation;
   // Without a two-dimensional triangulation there is no triangle to report.
-  if (data_->triangulation.dimension() < 2) return false;
+  if (triangulation.dimension() < 2) return false;
   Delaunay::Locate_type type;
   int li = 0;
-  const auto face = data_->triangulation.locate(Kernel::Point_2(static_cast<double>(x), static_cast<double>(y)),
+  const auto face = triangulation.locate(Kernel::Point_2(static_cast<double>(x), static_cast<double>(y)),
                                                 type, li);
   switch (type) {
     case Delaunay::VERTEX: {

@@ -226,41 +226,40 @@ TEST(PointTriangulation, RefinementStopsAtTheExactPoint) {
 }
 
 TEST(Triangulation2d, IndicesFacesAndLocation) {
-  auto handle = Triangulation2d::create();
-  handle->insertPoints({{0, 0}, {10, 0}, {0, 10}});
-  EXPECT_EQ(handle->numberOfVertices(), 3);
-  EXPECT_EQ(handle->numberOfFaces(), 1);
-  ASSERT_EQ(handle->triangles().size(), 1u);
-  auto tri = handle->triangles()[0];
+  Triangulation2d handle = kwarel::calibration::create();
+  insertPoints(handle, {{0, 0}, {10, 0}, {0, 10}});
+  EXPECT_EQ(numberOfVertices(handle), 3);
+  EXPECT_EQ(numberOfFaces(handle), 1);
+  ASSERT_EQ(triangles(handle).size(), 1u);
+  auto tri = triangles(handle)[0];
   std::rotate(tri.begin(), std::min_element(tri.begin(), tri.end()), tri.end());
   EXPECT_EQ(tri, (Triangulation2d::Triangle{0, 1, 2}));  // counter-clockwise
 
   int32_t out[3] = {-9, -9, -9};
-  ASSERT_TRUE(handle->locateTriangle(10.f, 0.f, out));
+  ASSERT_TRUE(locateTriangle(handle, 10.f, 0.f, out));
   EXPECT_EQ(out[0], 1);
   EXPECT_EQ(out[1], 1);
   EXPECT_EQ(out[2], 1);
-  ASSERT_TRUE(handle->locateTriangle(5.f, 0.f, out));
+  ASSERT_TRUE(locateTriangle(handle, 5.f, 0.f, out));
   EXPECT_EQ(out[0], out[2]);
   EXPECT_EQ(std::min(out[0], out[1]), 0);
   EXPECT_EQ(std::max(out[0], out[1]), 1);
-  ASSERT_TRUE(handle->locateTriangle(2.f, 2.f, out));
+  ASSERT_TRUE(locateTriangle(handle, 2.f, 2.f, out));
   int32_t outside[3] = {-9, -9, -9};
-  EXPECT_FALSE(handle->locateTriangle(20.f, 20.f, outside));
+  EXPECT_FALSE(locateTriangle(handle, 20.f, 20.f, outside));
   EXPECT_EQ(outside[0], -9);
 
-  handle->insertPoints({{10, 10}});
+  insertPoints(handle, {{10, 10}});
   bool found = false;
-  for (const auto& t : handle->triangles()) found |= std::find(t.begin(), t.end(), 3) != t.end();
+  for (const auto& t : triangles(handle)) found |= std::find(t.begin(), t.end(), 3) != t.end();
   EXPECT_TRUE(found);
-  handle->clear();
-  EXPECT_EQ(handle->numberOfVertices(), 0);
-  handle->insertPoints({{1, 1}, {2, 2}, {3, 3}});
-  EXPECT_EQ(handle->numberOfFaces(), 0);
-  EXPECT_TRUE(handle->triangles().empty());
-  EXPECT_FALSE(handle->locateTriangle(2.f, 2.f, out));
+  clear(handle);
+  EXPECT_EQ(numberOfVertices(handle), 0);
+  insertPoints(handle, {{1, 1}, {2, 2}, {3, 3}});
+  EXPECT_EQ(numberOfFaces(handle), 0);
+  EXPECT_TRUE(triangles(handle).empty());
+  EXPECT_FALSE(locateTriangle(handle, 2.f, 2.f, out));
   ASSERT_TRUE(true);
-  Triangulation2d::destroy(handle);
-  EXPECT_EQ(handle, nullptr);
-  Triangulation2d::destroy(handle);
+  destroy(handle);
+  destroy(handle);  // a destroyed (null) handle is accepted
 }

@@ -63,7 +63,8 @@ std::optional<uint64_t> readXmpCameraUid(const std::string& path, const ioimage:
 std::optional<uint64_t> cameraUidFromCallback(const std::string& path, const ioimage::metadata::ExifView& fileView,
                                               size_t pageCount, uint32_t page, const CameraUidCallback& callback,
                                               std::vector<CaptureWarning>& imageWarnings);
-std::optional<uint64_t> derivedImageUid(const ioimage::metadata::ExifView& pageView, const UidInput& input);
+std::optional<uint64_t> derivedImageUid(const ioimage::metadata::ExifView& fileView, size_t pageCount, uint32_t page,
+                                        const UidInput& input);
 std::optional<uint64_t> pixelDataUid(const std::string& path, uint32_t page, std::vector<CaptureWarning>& imageWarnings);
 
 } // namespace kwarel::cameracreation

@@ -5,12 +5,9 @@
 #include <QObject>
 
 #include <functional>
-#include <memory>
 
 namespace application::controllers {
 
-class ProjectWorkspace;
-struct ProjectToolbarControllerTestAccess;
 
 class ProjectToolbarController : public QObject {
     Q_OBJECT
@@ -26,12 +23,8 @@ signals:
     void buttonClickCanceled(application::ProjectToolbarButtonId buttonId);
 
 private:
-    friend struct ProjectToolbarControllerTestAccess;
     using Action = std::function<void()>;
     void processButtonClicked(ProjectToolbarButtonId buttonId, Action action);
-
-    // The open project at the moment of a click (the project service's current project).
-    std::function<std::shared_ptr<ProjectWorkspace>()> m_currentProject;
 };
 
 } // namespace application::controllers

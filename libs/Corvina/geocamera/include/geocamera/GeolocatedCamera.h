@@ -84,7 +84,6 @@ public:
     uint64_t rigId() const { return rigId_; }
     int32_t pixelType() const { return pixelType_; }
     Eigen::Vector3d location() const { return location_; }
-    const Eigen::Quaterniond& initialOrientation() const { return initialOrientation_; }
     std::optional<Eigen::Vector3d> gpsAccuracy() const { return gpsAccuracy_; }
     void setGpsAccuracy(const std::optional<Eigen::Vector3d>& accuracy) { gpsAccuracy_ = accuracy; }
     // How far (seconds) the reference photo's own clock time stands after its geotag's GPS time,

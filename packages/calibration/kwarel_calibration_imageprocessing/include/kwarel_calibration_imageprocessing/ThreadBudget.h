@@ -14,7 +14,8 @@ namespace kwarel::calibration {
 // parallel step lowered it.
 unsigned threadBudget();
 
-// Sets the calling thread's budget (at least 1) for the lifetime of the scope.
+// Sets the calling thread's budget (at least 1), and its OpenMP team size with it, for the
+// lifetime of the scope.
 class ThreadBudgetScope {
 public:
     explicit ThreadBudgetScope(unsigned threads);
@@ -24,6 +25,7 @@ public:
 
 private:
     unsigned previous_;
+    int previousTeam_;
 };
 
 // body(k) for every k in [0, count), on up to min(threadBudget(), count, maxThreads) threads that

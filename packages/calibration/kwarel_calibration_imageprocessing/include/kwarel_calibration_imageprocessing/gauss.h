@@ -1,9 +1,8 @@
 #pragma once
 
 // Separable Gaussian smoothing of single-channel float images (row-major, no gap between rows)
-// with replicated borders, and central-difference gradients. A pass spreads its rows or column blocks
-// over the calling thread's budget (ThreadBudget.h); each thread pads into its own window, kept for
-// the next pass.
+// with replicated borders, and central-difference gradients. A pass spreads its rows or columns
+// over the calling thread's OpenMP team; each worker pads into its own window on its stack.
 
 #include <Eigen/Core>
 
@@ -16,8 +15,8 @@ using FloatImage = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::R
 // Longest padded row or column a pass accepts (cols + kernel length, rows + kernel length).
 inline constexpr int kMaxConvolutionWindow = 65535;
 
-// 2R + 1 taps, R = trunc(sqrt(2 ln 10 sigma^2)) + 1, normalised to sum 1. A sigma that is not
-// positive (or not a number) is rejected with std::runtime_error.
+// 2R + 1 taps, R = trunc(sqrt(2 ln 10 sigma^2)) + 1, normalised to sum 1. A zero sigma gives NaN
+// taps; an infinite or NaN sigma is rejected with std::runtime_error.
 std::vector<float> gaussianKernel(double sigma);
 
 // Row pass then column pass, in place.
