@@ -1,4 +1,4 @@
-#include "kwarel_calibration_imagerelation/EssentialMatrix5Pt.h"
+#include "kwarel_calibration_imagerelation/FivePointSturmSolver.h"
 
 #include <Eigen/LU>
 #include <Eigen/SVD>

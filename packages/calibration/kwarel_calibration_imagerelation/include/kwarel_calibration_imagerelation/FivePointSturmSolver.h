@@ -1,6 +1,7 @@
 #pragma once
 
-// Nistér's five-point solver for the relative orientation of two calibrated views.
+// Nistér's five-point solver for the relative orientation of two calibrated views, its real roots
+// isolated by a Sturm chain.
 
 #include <Eigen/Core>
 
