@@ -20,7 +20,7 @@
 #include "FivePointFixtures.h"
 #include "PoseScene.h"
 #include "kwarel_calibration_imagerelation/CameraPoseOptimizer.h"
-#include "kwarel_calibration_imagerelation/EssentialMatrix5Pt.h"
+#include "kwarel_calibration_imagerelation/FivePointSturmSolver.h"
 #include "kwarel_calibration_imagerelation/HomographyDecomposer.h"
 #include "kwarel_calibration_imagerelation/P3PSolver.h"
 #include "kwarel_calibration_imagerelation/essentialMatrixHartley/EssentialMatrixHiddenVariable.h"

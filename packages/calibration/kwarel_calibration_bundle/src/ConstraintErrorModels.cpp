@@ -94,7 +94,7 @@ ceres::LossFunction* priorLoss(double weight) { return new ceres::ScaledLoss(nul
 
 int addLeverArmPrior(const IExternalsBiasProvider& provider, const CameraEntryMap& cameras, BiasBlock& leverArm,
                      optimization::EMProblem& problem, ParameterOrdering& ordering, double weight) {
-  // An empty lever-arm block is no parameter block: a prior over it would reach no data.
+  // An empty lever-arm block has no data: a prior over it would hand the solver a null block.
   if (weight < 2.220446049250313e-16 || cameras.empty() || leverArm.size() == 0) return 0;
   Measurement3 prior;
   if (!provider.geoCorrectionPrior(cameras.begin()->second.camera.internals().id(), prior)) return 0;

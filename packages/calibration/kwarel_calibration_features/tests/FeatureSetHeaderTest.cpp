@@ -68,7 +68,7 @@ TEST(FeatureSetHeader, FactoryTakesTheHeaderAndTheIds)
     EXPECT_EQ(set.descriptorType(), 1);
     EXPECT_EQ(set.settings().descriptorSize, 128);
     EXPECT_EQ(set.settings().selectionType, 1);
-    EXPECT_EQ(set.settings().descriptorLength(), 128);
+    EXPECT_EQ(set.settings().descriptorSize, 128);
     EXPECT_EQ(set.settings().keypointSelectorType(), 1);
     EXPECT_EQ(set.settings().selectorParameter(), -10);
     EXPECT_EQ(set.settings().selectorParameterHigh(), 7u);
@@ -90,7 +90,7 @@ TEST(FeatureSetHeader, FactoryTakesTheHeaderAndTheIds)
     for (std::uint8_t type : {0, 2, 255}) {
         FeatureSet other = makeFeatureSetFromHeader(header(0, 0), {5}, type);
         EXPECT_EQ(other.settings().descriptorSize, 16) << int(type);
-        EXPECT_EQ(other.settings().descriptorLength(), 16) << int(type);
+        EXPECT_EQ(other.settings().descriptorSize, 16) << int(type);
         EXPECT_EQ(other.descriptorType(), type);
     }
     FeatureSet none = makeFeatureSetFromHeader(header(0, 0), {}, 0);

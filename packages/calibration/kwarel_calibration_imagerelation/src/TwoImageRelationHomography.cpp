@@ -16,25 +16,6 @@ TwoImageRelationHomography::TwoImageRelationHomography(std::uint64_t first, std:
   restoreSolutions();
 }
 
-void filterDecompositionSolutions(HomographyDecomposer& decomposition, const PointPairSet& inlierPairs) {
-  std::vector<Eigen::Vector3d> points;
-  points.reserve(inlierPairs.size());
-  for (const WeightedPointPair& pair : inlierPairs.pairs) {
-    const Eigen::Vector3d& x = pair.source;
-    points.push_back(x.squaredNorm() > 0.0 ? x.normalized() : x);
-  }
-  const Eigen::Matrix3d& H = decomposition.homography;
-  const auto implausible = [&](const HomographySolution& s) {
-    // The record keeps Mᵀ, which turns the first view's normal into the second view's.
-    const Eigen::Vector3d secondNormal = s.rotation.matrix() * s.normal;
-    for (const Eigen::Vector3d& x : points)
-      if (!(s.normal.dot(x) > 0.0) || !(secondNormal.dot(H * x) > 0.0)) return true;
-    return false;
-  };
-  std::vector<HomographySolution>& solutions = decomposition.solutions;
-  solutions.erase(std::remove_if(solutions.begin(), solutions.end(), implausible), solutions.end());
-}
-
 std::int32_t TwoImageRelationHomography::estimate(const PointPairSet& pairs,
                                                   std::pair<std::uint32_t, std::uint32_t> images,
                                                   const CameraRanges& firstRanges, const CameraRanges& secondRanges,

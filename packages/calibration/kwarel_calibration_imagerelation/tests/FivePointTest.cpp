@@ -8,7 +8,7 @@
 #include <random>
 
 #include "FivePointFixtures.h"
-#include "kwarel_calibration_imagerelation/EssentialMatrix5Pt.h"
+#include "kwarel_calibration_imagerelation/FivePointSturmSolver.h"
 #include "kwarel_calibration_imagerelation/FivePointConstraintMatrix.h"
 #include "kwarel_calibration_imagerelation/Sturm.h"
 
@@ -77,7 +77,7 @@ TEST(FivePointConstraintMatrix, MatchesDirectEvaluationAtRandomPoints) {
   }
 }
 
-TEST(EssentialMatrix5Pt, RecoversTheGeneratingMotion) {
+TEST(FivePointSturmSolver, RecoversTheGeneratingMotion) {
   for (unsigned seed = 1; seed <= 20; ++seed) {
     const RelativeScene scene = makeRelativeScene(seed, 5);
     std::vector<Eigen::Matrix3d> solutions;
@@ -94,7 +94,7 @@ TEST(EssentialMatrix5Pt, RecoversTheGeneratingMotion) {
   }
 }
 
-TEST(EssentialMatrix5Pt, AgreesWithOpenGvAsSetsUpToScale) {
+TEST(FivePointSturmSolver, AgreesWithOpenGvAsSetsUpToScale) {
   for (unsigned seed = 30; seed < 50; ++seed) {
     const RelativeScene scene = makeRelativeScene(seed, 5);
     std::vector<Eigen::Matrix3d> ours;
@@ -127,7 +127,7 @@ TEST(EssentialMatrix5Pt, AgreesWithOpenGvAsSetsUpToScale) {
   }
 }
 
-TEST(EssentialMatrix5Pt, OverdeterminedRowsStillGiveTheMotion) {
+TEST(FivePointSturmSolver, OverdeterminedRowsStillGiveTheMotion) {
   const RelativeScene scene = makeRelativeScene(7, 8);
   std::vector<Eigen::Matrix3d> solutions;
   computeEssentialMatricesFivePoint(constraintRows(scene), solutions);
@@ -137,7 +137,7 @@ TEST(EssentialMatrix5Pt, OverdeterminedRowsStillGiveTheMotion) {
   EXPECT_LT(best, 1e-6);
 }
 
-TEST(EssentialMatrix5Pt, AppendsToTheCallersList) {
+TEST(FivePointSturmSolver, AppendsToTheCallersList) {
   const RelativeScene scene = makeRelativeScene(3, 5);
   std::vector<Eigen::Matrix3d> solutions(2, Eigen::Matrix3d::Zero());  // appended to, not replaced
   computeEssentialMatricesFivePoint(constraintRows(scene), solutions);

@@ -62,8 +62,8 @@ std::optional<DepthInputs> makeDepthInputs(const std::optional<ApiDepthInputs>& 
 }
 
 void makeSensorOptimisationMaps(const std::map<uint64_t, SensorSpecificSettings>& sensorSettings,
-                                int internalsOptimType, int rigOptimizationType, const std::set<uint64_t>& sensorIds,
-                                const std::set<uint64_t>& rigSensorIds, InitialProcessingSettings& out) {
+                                int internalsOptimType, int rigOptimizationType, const std::unordered_set<uint64_t>& sensorIds,
+                                const std::unordered_set<uint64_t>& rigSensorIds, InitialProcessingSettings& out) {
   const auto internals = static_cast<OptimIntType>(translate(fourValuedIdentityTable(2), internalsOptimType));
   const RigSecondaryProcType rig = rigType(rigOptimizationType);
   for (const uint64_t id : sensorIds) {
@@ -109,8 +109,8 @@ void applyIntermediateResults(const IntermediateResults& intermediate, InitialPr
 
 InitialProcessingSettings makeInitialProcessingSettings(const CalibrationSettings& in, const Resources& resources,
                                                         const IntermediateResults& intermediate,
-                                                        const std::set<uint64_t>& sensorIds,
-                                                        const std::set<uint64_t>& rigSensorIds, bool unreliableGps) {
+                                                        const std::unordered_set<uint64_t>& sensorIds,
+                                                        const std::unordered_set<uint64_t>& rigSensorIds, bool unreliableGps) {
   InitialProcessingSettings out;
   out.featuresTransformType = 0;
   out.extraFeatureFlag1 = false;
@@ -201,8 +201,8 @@ CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const C
     // reference index lies past its images, is refused here instead of being read out of range.
     validateCaptureShapes(captures);
     captures = orderCaptures(std::move(captures));
-    const std::set<uint64_t> sensorIds = collectSensorIds(captures);
-    const std::set<uint64_t> rigSensorIds = collectRigSensorIds(captures);
+    const std::unordered_set<uint64_t> sensorIds = collectSensorIds(captures);
+    const std::unordered_set<uint64_t> rigSensorIds = collectRigSensorIds(captures);
     validateResources(resources);
     validateCaptures(captures);
     const std::map<uint64_t, uint64_t> imageIndices = mapImageIdsToIndices(captures);

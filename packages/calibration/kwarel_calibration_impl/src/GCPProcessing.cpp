@@ -56,7 +56,7 @@ void GCPProcessing::triangulateControlTracks(const CameraImageVector& cameras, P
       logger.log(20, label + " <" + control.label + "> no valid p3");
       continue;
     }
-    logger.log(20, logLine(label, " <", control.label, "> err reproj ", std::sqrt(std::max(control.error, 0.0))));
+    logger.log(20, logLine(label, " <", control.label, "> err reproj ", std::sqrt(control.error)));
     logger.log(10, logLine(label, " <", control.label, "> 3d ", control.position));
   }
   logger.log(20, "Triangulate done.");
@@ -82,7 +82,7 @@ void GCPProcessing::triangulateItps(const CameraImageVector& cameras, Intersecti
     takePointAndWeights(itp, track);
     itp.score = track.error;
     itp.setValid(1);
-    logger.log(20, logLine("ITP <", itp.name, "> err reproj ", std::sqrt(std::max(track.error, 0.0))));
+    logger.log(20, logLine("ITP <", itp.name, "> err reproj ", std::sqrt(track.error)));
     logger.log(10, logLine("ITP <", itp.name, "> 3d ", itp.position));
   }
   logger.log(20, "Triangulate done.");

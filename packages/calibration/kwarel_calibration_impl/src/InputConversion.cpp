@@ -79,15 +79,15 @@ std::vector<Capture> orderCaptures(std::vector<Capture> captures) {
   return captures;
 }
 
-std::set<uint64_t> collectSensorIds(const std::vector<Capture>& captures) {
-  std::set<uint64_t> ids;
+std::unordered_set<uint64_t> collectSensorIds(const std::vector<Capture>& captures) {
+  std::unordered_set<uint64_t> ids;
   for (const Capture& capture : captures)
     for (const CaptureImage& image : capture.images) ids.insert(image.sensor.id);
   return ids;
 }
 
-std::set<uint64_t> collectRigSensorIds(const std::vector<Capture>& captures) {
-  std::set<uint64_t> ids;
+std::unordered_set<uint64_t> collectRigSensorIds(const std::vector<Capture>& captures) {
+  std::unordered_set<uint64_t> ids;
   for (const Capture& capture : captures) {
     if (capture.images.size() < 2) continue;
     bool complete = true;

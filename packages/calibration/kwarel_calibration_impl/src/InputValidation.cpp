@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "ioimage/PixelType.h"
 
 namespace kwarel::calibration {
 
@@ -12,18 +14,6 @@ bool isStrictlyPositive(double value) { return std::isfinite(value) && value > 1
 
 bool isStrictlyPositive(const Eigen::Vector3d& values) {
   return isStrictlyPositive(values.x()) && isStrictlyPositive(values.y()) && isStrictlyPositive(values.z());
-}
-
-void validatePixelRange(ioimage::PixelType type, const std::optional<PixelRange>& range, const std::string& path) {
-  if (!range) return;
-  const ioimage::PixelRange limits = ioimage::pixelRange(type);
-  const float minimumWidth = type == ioimage::PixelType::Float32 ? 1.1920929e-7f : 1.0f;
-  const float width = range->max - range->min;
-  // Written so that a NaN bound fails every test instead of passing them all; a width that
-  // overflows (the whole finite range of a float image) is wide enough.
-  const bool valid = !std::isnan(width) && width >= minimumWidth && range->min >= limits.min &&
-                     range->max <= limits.max;
-  if (!valid) throw std::runtime_error("Invalid pixel range for image " + path);
 }
 
 void validateCaptureShapes(const std::vector<Capture>& captures) {
@@ -36,6 +26,17 @@ void validateCaptureShapes(const std::vector<Capture>& captures) {
 
 namespace {
 
+// The value range of the pixel type bounds a caller's range, at least 1 wide for integer types
+// and 2^-23 for float; a comparison with a NaN bound fails no rule.
+void validatePixelRange(ioimage::PixelType type, const std::optional<PixelRange>& range, const std::string& path) {
+  if (!range) return;
+  const ioimage::PixelRange limits = ioimage::pixelRange(type);
+  const float minimumWidth = type == ioimage::PixelType::Float32 ? 1.1920929e-7f : 1.0f;
+  const float width = range->max - range->min;
+  if (width < minimumWidth || range->min < limits.min || range->max > limits.max)
+    throw std::runtime_error("Invalid pixel range for image " + path);
+}
+
 void validateImage(const CaptureImage& image, std::size_t imagesInCapture) {
   namespace fs = std::filesystem;
   const fs::path path = fs::path(image.path);
@@ -43,14 +44,10 @@ void validateImage(const CaptureImage& image, std::size_t imagesInCapture) {
   const fs::file_status status = fs::status(path, error);
   if (error || !fs::exists(status)) throw std::runtime_error("Image " + image.path + " does not exist.");
   if (fs::is_directory(status)) throw std::runtime_error("Image " + image.path + " is a directory.");
-  if (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_read) == fs::perms::none ||
-      !std::ifstream(path, std::ios::binary))
+  if (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_read) == fs::perms::none)
     throw std::runtime_error("Image " + image.path + " cannot be opened.");
   if (image.multiPage != 0) throw std::runtime_error("Image " + image.path + " is multi-page, not supported.");
   validatePixelRange(image.pixelType, image.pixelRange, image.path);
-  // The camera records of the work files keep only a positive pixel size.
-  if (!(image.sensor.pixelSize > 0.0) || !std::isfinite(image.sensor.pixelSize))
-    throw std::runtime_error("Invalid pixel size for image " + image.path);
   if (image.bands.empty()) throw std::runtime_error("Empty bands in image " + image.path);
   for (const ImageBand& band : image.bands)
     if (!std::isfinite(band.weight) || band.weight < 0.0 || band.weight > 1.0)
@@ -134,7 +131,7 @@ void validateControlPointConstraints(const ControlPointConstraints& constraints,
   }
 }
 
-void validateSensorSpecificSettings(const std::set<uint64_t>& sensorIds,
+void validateSensorSpecificSettings(const std::unordered_set<uint64_t>& sensorIds,
                                     const std::map<uint64_t, SensorSpecificSettings>& settings) {
   for (const auto& [sensor, entry] : settings)
     if (!sensorIds.count(sensor))

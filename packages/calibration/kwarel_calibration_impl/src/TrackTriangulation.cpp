@@ -3,6 +3,7 @@
 
 #include <Eigen/Dense>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_types/GaussNoise.h"
+#include "kwarel_calibration_types/Similarity.h"
 
 namespace kwarel::calibration {
 
@@ -91,12 +93,16 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
       }
       gradient = g;
       H.diagonal() *= 1.0 + lambda;
-      const double determinant = H.determinant();
-      if (!(std::abs(determinant) >= 1e-10)) {
+      std::array<double, 6> normal{H(0, 0), H(0, 1), H(0, 2), H(1, 1), H(1, 2), H(2, 2)}, inverse{};
+      double determinant = 0.0;
+      if (!invertSymmetric3x3(normal, inverse, determinant, 1e-10)) {
         lambda *= 2.0;
         continue;
       }
-      step = H.inverse() * g;
+      const Eigen::Matrix3d Hinverse{{inverse[0], inverse[1], inverse[2]},
+                                     {inverse[1], inverse[3], inverse[4]},
+                                     {inverse[2], inverse[4], inverse[5]}};
+      step = Hinverse * g;
       p -= step;
       if (step.cwiseAbs().sum() <= 1e-8 || a / dof <= 1e-5) break;
       const double next = error(p);

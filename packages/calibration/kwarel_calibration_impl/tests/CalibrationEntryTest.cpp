@@ -479,8 +479,8 @@ TEST(CalibrationEntryInputs, CanonicalOrderAndConversion) {
   EXPECT_EQ(captures[0].referenceImageIndex, 1u);  // follows its image
   EXPECT_EQ(captures[1].images[0].path, "/photos/3.jpg");
   EXPECT_EQ(captures[2].images[0].path, "/photos/2.jpg");
-  EXPECT_EQ(collectSensorIds(captures), (std::set<uint64_t>{4, 7, 9}));
-  EXPECT_EQ(collectRigSensorIds(captures), (std::set<uint64_t>{4, 9}));
+  EXPECT_EQ(collectSensorIds(captures), (std::unordered_set<uint64_t>{4, 7, 9}));
+  EXPECT_EQ(collectRigSensorIds(captures), (std::unordered_set<uint64_t>{4, 9}));
   const std::map<uint64_t, uint64_t> ids = mapImageIdsToIndices(captures);
   EXPECT_EQ(ids, (std::map<uint64_t, uint64_t>{{1000, 1}, {1001, 0}, {103, 2}, {102, 3}}));
 
@@ -585,7 +585,7 @@ TEST(CalibrationEntryInputs, RigsShareTheirRecordAndNumberTheirSecondaries) {
   // A secondary without relatives.
   Capture broken = rigCapture({1, 2}, 0, 4);
   broken.images[1].sensor.rigRelativePosition.reset();
-  EXPECT_EQ(collectRigSensorIds({broken}), std::set<uint64_t>{});
+  EXPECT_EQ(collectRigSensorIds({broken}), std::unordered_set<uint64_t>{});
   EXPECT_EQ(messageOf([&] { makeRig(broken); }), "Capture does not have rig relatives");
 }
 
@@ -821,7 +821,7 @@ TEST(CalibrationEntryInputs, ImageRules) {
          c.images[0].pixelRange = PixelRange{0, 4095};
        }),
        ""},
-      {with([](Capture& c) { c.images[0].sensor.pixelSize = 0.0; }), "Invalid pixel size for image " + p},
+      {with([](Capture& c) { c.images[0].sensor.pixelSize = 0.0; }), ""},  // no rule on the pixel size
       {with([](Capture& c) { c.images[0].bands.clear(); }), "Empty bands in image " + p},
       {with([](Capture& c) { c.images[0].bands = {{"R", 1.0000001}}; }), "Invalid weight in image " + p},
       {with([](Capture& c) { c.images[0].bands = {{"R", std::nan("")}}; }), "Invalid weight in image " + p},

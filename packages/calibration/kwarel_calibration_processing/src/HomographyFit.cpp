@@ -83,8 +83,9 @@ HomographyFit::HomographyFit(const PointTrackStructVector* tracks, const CameraI
 HomographyFit::~HomographyFit() { stop(); }
 
 std::string HomographyFit::linkName(std::size_t a, std::size_t b) const {
+  // Without the closing bracket: each line writes it as part of its own text.
   return "Link " + std::to_string(a) + "," + std::to_string(b) + " <" + (*cameras_)[a].fileName() + "," +
-         (*cameras_)[b].fileName() + ">";
+         (*cameras_)[b].fileName();
 }
 
 bool HomographyFit::prepare_steps(uint64_t& itemCount) {
@@ -108,7 +109,7 @@ bool HomographyFit::prepare_steps(uint64_t& itemCount) {
       if (a.calibrated && b.calibrated) continue;
       if (a.rigIndex != -1 && b.rigIndex != -1 && a.rigReferenceImage == b.rigReferenceImage) continue;
       if (a.hasGeolocation() && b.hasGeolocation() && (a.geolocation - b.geolocation).norm() < minGpsDistance_) {
-        logger_->log(10, linkName(i, j) + " discarded: GPS distance too small");
+        logger_->log(10, linkName(i, j) + "> discarded: GPS distance too small");
         continue;
       }
       const auto found = shared_[i].find(static_cast<int32_t>(j));
@@ -172,16 +173,16 @@ void HomographyFit::fitLink(std::size_t a, std::size_t b) {
     filterDecompositionSolutions(decomposer, inlierPairs);
     if (!decomposer.solutions.empty())
       store_.addHomography(a, b, decomposer, total, inliers, outliers, replaceExisting_);
-    line << linkName(a, b) << ": inlier " << inliers.size() << "/" << total << " (" << 100.0 * r << "%), "
+    line << linkName(a, b) << ">: inlier " << inliers.size() << "/" << total << " (" << 100.0 * r << "%), "
          << decomposer.solutions.size() << " solutions.";
     logger_->log(20, line.str());
     logger_->log(10, message);
   } else if (r > 0) {
-    line << linkName(a, b) << ": Too few inliers (" << inliers.size() << "/" << total << ", " << 100.0 * r << "%)\n"
+    line << linkName(a, b) << ">: Too few inliers (" << inliers.size() << "/" << total << ", " << 100.0 * r << "%)\n"
          << message;
     logger_->log(10, line.str());
   } else {
-    logger_->log(20, linkName(a, b) + ": " + message);
+    logger_->log(20, linkName(a, b) + ">: " + message);
   }
 }
 

@@ -24,8 +24,9 @@ double facing(const std::vector<Eigen::Vector3d>& p, const std::array<int32_t, 3
   return n.dot(v);
 }
 
+// "name (id": the caller closes the parenthesis with the rest of its line.
 std::string imageName(const CameraImage& image) {
-  return image.fileName() + " (" + std::to_string(image.camera->imageId()) + ")";
+  return image.fileName() + " (" + std::to_string(image.camera->imageId());
 }
 
 }  // namespace
@@ -137,20 +138,20 @@ void OverlapEstimator::compute(const std::function<bool(uint64_t, uint64_t)>& sk
     const float e = coverage(c, points, triangles);
     matrix_[c + count * c] = e;
     std::ostringstream line;
-    line << "Ref for cam " << imageName(reference) << (e <= 0 ? ", is invalid: " : " : ") << e;
+    line << "Ref for cam " << imageName(reference) << (e <= 0 ? "), is invalid: " : ") : ") << e;
     logger_->log(10, line.str());
     if (e <= 0) continue;
     for (std::size_t i = 0; i < count; ++i) {
       if (i == c || !usable((*cameras_)[i]) || (skip && skip(c, i)) || cameras_->sameRigCapture(c, i)) continue;
       std::ostringstream pair;
-      pair << "pair : <" << imageName(reference) << ", " << imageName((*cameras_)[i]);
+      pair << "pair : <" << imageName(reference) << "), " << imageName((*cameras_)[i]);
       if (matrix_[i + count * c] != -1.0f) {
-        logger_->log(10, pair.str() + "> already computed");
+        logger_->log(10, pair.str() + ")> already computed");
         continue;
       }
       const float r = coverage(i, points, triangles) / e;
       matrix_[i + count * c] = r;
-      pair << "> overlap ratio " << r;
+      pair << ")> overlap ratio " << r;
       logger_->log(10, pair.str());
     }
   }

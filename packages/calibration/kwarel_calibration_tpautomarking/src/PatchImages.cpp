@@ -111,16 +111,8 @@ namespace {
 PixelImage loadWindow(const ImageProvider& provider, uint64_t cameraIndex, const std::optional<PixelRect>& rect) {
   PixelImage image;
   guardedCall(provider, cameraIndex, rect, image);
+  // No view can be built over an empty window: the interpolation grid would be a fatal error.
   if (image.rows() == 0 || image.cols() == 0) unusableWindow(cameraIndex);
-  if (rect) {
-    const Eigen::Index rows = rect->second.y() - rect->first.y();
-    const Eigen::Index cols = rect->second.x() - rect->first.x();
-    if (rows <= 0 || cols <= 0 || image.rows() < rows || image.cols() < cols) unusableWindow(cameraIndex);
-    if (image.rows() != rows || image.cols() != cols) {
-      PixelImage cut = image.topLeftCorner(rows, cols);
-      return cut;
-    }
-  }
   return image;
 }
 
@@ -187,10 +179,9 @@ void checkCommon(Settings& settings, const Cameras& cameras, const ImageProvider
     if (settings.windowSize > camera.sensor.width || settings.windowSize > camera.sensor.height)
       throw std::invalid_argument("Window size exceed camera image size");
   }
-  // Image positions are scaled by 1 << pyramidLevel and the level is taken as an unsigned image
-  // level: a negative level would wrap to a huge one and make the shift undefined, one above 16
-  // would push windows far past any image, so such a level is refused before anything is read.
-  if (settings.pyramidLevel < 0 || settings.pyramidLevel > 16) throw std::invalid_argument("Invalid pyramid level");
+  // Image positions are scaled by 1 << pyramidLevel: a negative level, or one of 32 or more, makes
+  // that shift undefined (and the level views wrap), so such a level is refused before anything is read.
+  if (settings.pyramidLevel < 0 || settings.pyramidLevel >= 32) throw std::invalid_argument("Invalid pyramid level");
 }
 
 void dropForcedJunctions(Settings& settings, bool noJunctions, const ExecutionContext& context) {

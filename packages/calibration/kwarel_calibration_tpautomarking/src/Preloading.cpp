@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kwarel_calibration_tpautomarking/ImageHalving.h"
+#include "ProgressReporting.h"
 
 namespace kwarel::tpautomarking {
 
@@ -128,7 +129,7 @@ std::optional<EarlyExitState> preloadVisibleScenes(const Settings& settings, con
     }
     std::lock_guard<std::mutex> lock(progressLock);
     const double overall = TaskProgress::propagate(loadSubtask, step);
-    guardedCall(context.reportProgress, TaskProgress::percentOf(overall));
+    guardedCall(context.reportProgress, percentOf(overall));
     pollCancellation(loggers, context.cancelRequested);
   };
 

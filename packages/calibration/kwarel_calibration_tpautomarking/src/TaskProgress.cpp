@@ -1,4 +1,5 @@
 #include "kwarel_calibration_tpautomarking/TaskProgress.h"
+#include "ProgressReporting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +31,7 @@ double TaskProgress::propagate(TaskProgress& node, double amount) {
   return current->done_;
 }
 
-int TaskProgress::percentOf(double overall) {
+int percentOf(double overall) {
   const double percent = std::clamp(overall * 100.0, 0.0, 100.0);
   return std::isnan(percent) ? 0 : static_cast<int>(percent);  // a NaN to int conversion is undefined
 }

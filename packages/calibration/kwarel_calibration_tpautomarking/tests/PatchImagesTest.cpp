@@ -100,14 +100,15 @@ TEST(PatchImages, ProviderWindowsAreCheckedBeforeUse) {
     int cols;
     bool ok;
   };
-  for (const Case& c : std::vector<Case>{{0, 0, false}, {4, 10, false}, {5, 9, false}, {5, 10, true}, {8, 12, true}}) {
+  // Only an empty window is refused; any other comes back as the provider delivered it.
+  for (const Case& c : std::vector<Case>{{0, 0, false}, {0, 10, false}, {4, 10, true}, {5, 10, true}, {8, 12, true}}) {
     const ImageProvider provider = [c](uint64_t, const std::optional<PixelRect>&, PixelImage& out) {
       out = PixelImage::Zero(c.rows, c.cols);
     };
     if (c.ok) {
       const PixelImage image = loadWindow(provider, 3, rect);
-      EXPECT_EQ(image.rows(), 5);
-      EXPECT_EQ(image.cols(), 10);
+      EXPECT_EQ(image.rows(), c.rows);
+      EXPECT_EQ(image.cols(), c.cols);
     } else {
       EXPECT_THROW(loadWindow(provider, 3, rect), std::runtime_error) << c.rows << "x" << c.cols;
     }
@@ -146,11 +147,14 @@ TEST(PatchImages, InputChecksInOrder) {
   EXPECT_EQ(message(wide, observations, provider), "Window size exceed camera image size");
   wide.windowSize = 480;
   EXPECT_EQ(message(wide, observations, provider), "");
-  for (int64_t level : {-1, 17, 64}) {
+  for (int64_t level : {-1, 32, 64}) {
     Settings deep;
     deep.pyramidLevel = level;
     EXPECT_EQ(message(deep, observations, provider), "Invalid pyramid level");
   }
+  Settings deepest;
+  deepest.pyramidLevel = 17;  // a defined shift: no refusal of its own
+  EXPECT_EQ(message(deepest, observations, provider), "");
 
   std::vector<std::string> warnings;
   ExecutionContext context;

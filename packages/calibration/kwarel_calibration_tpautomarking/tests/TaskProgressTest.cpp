@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <utility>
 
 #include "kwarel_calibration_tpautomarking/TaskProgress.h"
 #include "TaskProgressTestAccess.h"
@@ -64,9 +65,12 @@ TEST(TaskProgress, WeightsFlowToTheRootAndPercentagesTruncate) {
   EXPECT_EQ(r.percents.back(), 55);
   advanceIn(root, 0.5, r.context());  // own share 0: adds nothing
   EXPECT_EQ(r.percents.back(), 55);
-  EXPECT_EQ(TaskProgress::percentOf(0.999), 99);
-  EXPECT_EQ(TaskProgress::percentOf(-0.2), 0);
-  EXPECT_EQ(TaskProgress::percentOf(7.0), 100);
+  // Percentages truncate and stay within 0..100.
+  for (const auto& [fraction, percent] : {std::pair{0.999, 99}, std::pair{-0.2, 0}, std::pair{7.0, 100}}) {
+    TaskProgress fresh("fresh");
+    advanceIn(fresh, fraction, r.context());
+    EXPECT_EQ(r.percents.back(), percent) << fraction;
+  }
   TaskProgress leaf("leaf");
   advanceIn(leaf, 3.0, r.context());
   EXPECT_EQ(TaskProgressTestAccess::done(leaf), TaskProgressTestAccess::total(leaf));

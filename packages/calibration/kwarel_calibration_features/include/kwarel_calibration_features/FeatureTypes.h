@@ -56,9 +56,7 @@ struct FeatureSetSettings {
     }
     std::uint32_t selectorParameterHigh() const { return static_cast<std::uint32_t>(targetFeatures >> 32); }
     std::uint8_t controllerFlag() const { return imageScaleType; }
-    // The feature set's names of two members: the descriptor length (descriptorSize) and the
-    // keypoint selector type (selectionType).
-    std::int32_t descriptorLength() const { return descriptorSize; }
+    // The feature set's name of the keypoint selector type (selectionType).
     std::uint8_t keypointSelectorType() const { return selectionType; }
 
     // Equal image scales (NaN never equal), equal descriptor type, size and selection type, and

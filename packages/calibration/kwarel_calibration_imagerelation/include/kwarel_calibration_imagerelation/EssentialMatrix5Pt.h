@@ -1,49 +1,17 @@
 #pragma once
 
-// Nistér's five-point solver for the relative orientation of two calibrated views.
+// Nistér's five-point solver of the essential-matrix relation: null-space basis, the ten cubic
+// constraints in reduced row-echelon form, the degree-10 polynomial in z and its roots by the
+// Jenkins-Traub root finder.
 
 #include <Eigen/Core>
 
-#include <array>
 #include <vector>
 
 namespace kwarel::calibration {
 
-// constraints: N × 9 (N ≥ 5), one row per correspondence with column 3i + j = b2_i·b1_j, so that
-// the row times E read row-major is b2ᵀ·E·b1. Appends one unit-Frobenius-norm E per real root of
-// the degree-10 hidden-variable polynomial, in the root finder's order (at most ten).
-void computeEssentialMatricesFivePoint(const Eigen::MatrixXd& constraints, std::vector<Eigen::Matrix3d>& solutions);
-
-// Full product of two coefficient arrays (highest degree first).
-template <std::size_t A, std::size_t B>
-std::array<double, A + B - 1> multiplyPolynomials(const std::array<double, A>& a, const std::array<double, B>& b) {
-  std::array<double, A + B - 1> c{};
-  for (std::size_t i = 0; i < A; ++i)
-    for (std::size_t j = 0; j < B; ++j) c[i + j] += a[i] * b[j];
-  return c;
-}
-
-// Coefficient-wise a − b of two polynomials of one length.
-template <std::size_t N>
-std::array<double, N> subtractPolynomials(const std::array<double, N>& a, const std::array<double, N>& b) {
-  std::array<double, N> c{};
-  for (std::size_t i = 0; i < N; ++i) c[i] = a[i] - b[i];
-  return c;
-}
-
-// The polynomials in z of the five-point elimination, from the ten constraint rows expressed in
-// the last ten monomials (xz², xz, x, yz², yz, y, z³, z², z, 1): rows 4 − z·5, 6 − z·7 and
-// 8 − z·9 are g_x(z)·x + g_y(z)·y + g_1(z); x = p1(z)/p3(z), y = p2(z)/p3(z) and n(z) = 0 of
-// degree 10 gives z.
-struct HiddenVariablePolynomials {
-  std::array<double, 8> p1;
-  std::array<double, 8> p2;
-  std::array<double, 7> p3;
-  std::array<double, 11> n;
-};
-HiddenVariablePolynomials hiddenVariablePolynomials(const Eigen::Matrix<double, 10, 10>& kept);
-
-// Σ c_k·z^(L−1−k), summed from the highest-degree term.
-double polynomialValueAt(const double* coefficients, std::size_t length, double z);
+// On a constraint matrix of at least five rows: one candidate per root with imaginary part at
+// most 1e-12 (no normalisation).
+std::vector<Eigen::Matrix3d> solveEssentialFivePoint(const Eigen::MatrixXd& constraints);
 
 }  // namespace kwarel::calibration

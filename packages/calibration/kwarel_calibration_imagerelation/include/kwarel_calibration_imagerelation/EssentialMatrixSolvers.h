@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "kwarel_calibration_imagerelation/EssentialMatrix5Pt.h"
 #include "kwarel_calibration_imagerelation/essentialMatrixDecomposer.h"
 #include "kwarel_calibration_optimization/PointPairs.h"
 
@@ -16,11 +17,6 @@ namespace kwarel::calibration {
 
 // One row per pair, in subset order: (tx·sx, tx·sy, tx·sz, ty·sx, …, tz·sz).
 Eigen::MatrixXd essentialConstraintMatrix(const PointPairSubset& subset);
-
-// Nistér's method on a constraint matrix of at least five rows: null-space basis, the ten
-// cubic constraints in reduced row-echelon form, the degree-10 polynomial in z and one
-// candidate per root with imaginary part at most 1e-12 (no normalisation).
-std::vector<Eigen::Matrix3d> solveEssentialFivePoint(const Eigen::MatrixXd& constraints);
 
 // Every pair of the subset through the constraint matrix.
 std::vector<Eigen::Matrix3d> solveEssentialFromSubset(const PointPairSubset& subset);

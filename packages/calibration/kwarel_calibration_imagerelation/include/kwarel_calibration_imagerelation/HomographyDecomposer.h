@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "kwarel_calibration_optimization/PointPairs.h"
 #include "kwarel_calibration_types/Rotation.h"
 
 namespace kwarel::calibration {
@@ -41,5 +42,10 @@ class HomographyDecomposer {
   // The candidates of the last compute; the homography fit removes the implausible ones.
   std::vector<HomographyDecomposition> solutions;
 };
+
+// Removes from the record, in place and keeping the order, the solutions for which the first
+// ray of an inlier pair (made unit length) lies behind the plane in the first view (n·x ≤ 0) or
+// the second ((Mᵀ·n)·(H·x) ≤ 0), H the record's homography.
+void filterDecompositionSolutions(HomographyDecomposer& decomposition, const PointPairSet& inlierPairs);
 
 }  // namespace kwarel::calibration

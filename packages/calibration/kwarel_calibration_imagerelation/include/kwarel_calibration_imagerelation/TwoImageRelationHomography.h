@@ -58,9 +58,4 @@ class TwoImageRelationHomography : public TwoImageRelationBase {
   const HomographySolution& solution(std::size_t index) const { return decompositions[currentSolutions[index]]; }
 };
 
-// Removes from the record, in place and keeping the order, the solutions for which the first
-// ray of an inlier pair (made unit length) lies behind the plane in the first view (n·x ≤ 0) or
-// the second ((Mᵀ·n)·(H·x) ≤ 0), H the record's homography.
-void filterDecompositionSolutions(HomographyDecomposer& decomposition, const PointPairSet& inlierPairs);
-
 }  // namespace kwarel::calibration

@@ -9,8 +9,8 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -54,14 +54,14 @@ CalibrationOutput calibrate(std::vector<Capture> captures, const ControlPointCon
 InitialProcessingSettings makeInitialProcessingSettings(const CalibrationSettings& settings,
                                                         const Resources& resources,
                                                         const IntermediateResults& intermediate,
-                                                        const std::set<uint64_t>& sensorIds,
-                                                        const std::set<uint64_t>& rigSensorIds, bool unreliableGps);
+                                                        const std::unordered_set<uint64_t>& sensorIds,
+                                                        const std::unordered_set<uint64_t>& rigSensorIds, bool unreliableGps);
 
 // The internals type of every sensor and the rig type of every rig sensor: the global values,
 // then each sensor's own entry (a rig sensor whose entry ignores the rig gets "ignore").
 void makeSensorOptimisationMaps(const std::map<uint64_t, SensorSpecificSettings>& sensorSettings,
-                                int internalsOptimType, int rigOptimizationType, const std::set<uint64_t>& sensorIds,
-                                const std::set<uint64_t>& rigSensorIds, InitialProcessingSettings& settings);
+                                int internalsOptimType, int rigOptimizationType, const std::unordered_set<uint64_t>& sensorIds,
+                                const std::unordered_set<uint64_t>& rigSensorIds, InitialProcessingSettings& settings);
 
 // resultsDir and the work files in it; the caller's overrides of the keypoint and match files
 // are taken unchanged.

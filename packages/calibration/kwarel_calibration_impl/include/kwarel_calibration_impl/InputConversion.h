@@ -9,7 +9,7 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "kwarel_calibration_impl/FeatureExtraction.h"
@@ -28,9 +28,9 @@ namespace kwarel::calibration {
 std::vector<Capture> orderCaptures(std::vector<Capture> captures);
 
 // The sensors of all images.
-std::set<uint64_t> collectSensorIds(const std::vector<Capture>& captures);
+std::unordered_set<uint64_t> collectSensorIds(const std::vector<Capture>& captures);
 // The sensors of the captures of two or more images whose secondaries all carry both relatives.
-std::set<uint64_t> collectRigSensorIds(const std::vector<Capture>& captures);
+std::unordered_set<uint64_t> collectRigSensorIds(const std::vector<Capture>& captures);
 // Image id -> flat image index; the first image with an id keeps it.
 std::map<uint64_t, uint64_t> mapImageIdsToIndices(const std::vector<Capture>& captures);
 

@@ -5,14 +5,12 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <Eigen/Core>
 
-#include "ioimage/PixelType.h"
 #include "kwarel_calibration_types/CalibrationRecords.h"
 
 namespace kwarel::calibration {
@@ -21,12 +19,6 @@ namespace kwarel::calibration {
 bool isStrictlyPositive(double value);
 bool isStrictlyPositive(const Eigen::Vector3d& values);
 
-// A caller's value range for an image of this pixel type: wide enough (1 for integer types,
-// 2^-23 for float), within the type's own range, and without NaN bounds. Throws
-// std::runtime_error "Invalid pixel range for image " + path; an unknown pixel type throws the
-// image package's UnknownPixelType. No range given passes.
-void validatePixelRange(ioimage::PixelType type, const std::optional<PixelRange>& range, const std::string& path);
-
 // Every capture has images and its reference index names one of them; refused before the
 // captures are ordered, with std::invalid_argument "Capture " + position + " has no images" or
 // "Capture " + position + " names no reference image".
@@ -34,9 +26,9 @@ void validateCaptureShapes(const std::vector<Capture>& captures);
 
 // Each capture's images in order, then its priors: a readable regular file ("Image " + path +
 // " does not exist." / " is a directory." / " cannot be opened."), not multi-page, its pixel
-// range, a positive pixel size (the work files' camera records keep no other: "Invalid pixel
-// size for image " + path), bands with weights in [0, 1], no rolling shutter in a rig, and
-// strictly positive position and rotation uncertainties.
+// range ("Invalid pixel range for image " + path; an unknown pixel type throws the image package's
+// UnknownPixelType), bands with weights in [0, 1], no rolling shutter in a rig, and strictly
+// positive position and rotation uncertainties.
 void validateCaptures(const std::vector<Capture>& captures);
 
 // At least one processor and some memory, and a workspace that exists, is a folder and is
@@ -50,7 +42,7 @@ void validateControlPointConstraints(const ControlPointConstraints& constraints,
                                      const std::map<uint64_t, uint64_t>& imageIndices);
 
 // Every sensor with its own settings is the sensor of some image.
-void validateSensorSpecificSettings(const std::set<uint64_t>& sensorIds,
+void validateSensorSpecificSettings(const std::unordered_set<uint64_t>& sensorIds,
                                     const std::map<uint64_t, SensorSpecificSettings>& settings);
 
 }  // namespace kwarel::calibration

@@ -349,7 +349,7 @@ RansacStatus run(std::mt19937& generator, Hypothesis& hypothesis, const PointPai
       if (refinement == RefineAfterImprovement)
         refitOnInliers(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
       else if (refinement == RefineLocalOptimization || refinement == RefineLocalOptimizationToo)
-        localOptimisation(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
+        localOptimization(generator, set, hypothesis, estimator, bestHypothesis, bestEstimator);
       if (progressive) {
         const std::vector<std::size_t> inliers(bestEstimator.inliers.begin(), bestEstimator.inliers.end());
         bound = sampler->updateStoppingLength(inliers, confidence, minIterations, maxIterations, 0.1);

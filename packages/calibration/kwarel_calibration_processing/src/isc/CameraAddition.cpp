@@ -282,12 +282,12 @@ bool retryFailedCamera(std::size_t c, const ConfigParameters& config, SceneState
 namespace {
 
 // Up to the configured number of attempts to add the parked camera.
-bool retryAttempts(const char* how, std::size_t c, const ConfigParameters& config, SceneState& scene,
+bool retryAttempts(const char* opening, std::size_t c, const ConfigParameters& config, SceneState& scene,
                    PointTrackVector& tracks, std::mt19937& generator, const LoggerCallbacks& logger,
                    const StopCheck& stop) {
   for (std::size_t k = 0; k < config.postProcessingAttempts; ++k) {
     ++scene.iteration;
-    logger.log(10, text("PostProcessing ", how, " camera ", c, " [", fileOf(scene, c), "]"));
+    logger.log(10, text(opening, c, " [", fileOf(scene, c), "]"));
     if (retryFailedCamera(c, config, scene, tracks, generator, logger, stop)) return true;
   }
   return false;
@@ -300,13 +300,13 @@ bool retryFailedCameraLocally(std::size_t c, const ConfigParameters& config, Sce
   std::fill(scene.trackCountPerImage.begin(), scene.trackCountPerImage.end(), 0);
   augmentTracks(config.maxBundleReprojectionError, config.augmentationReprojectionThreshold, AugmentScope{c, true},
                 scene, tracks, generator, logger);
-  return retryAttempts("locally", c, config, scene, tracks, generator, logger, stop);
+  return retryAttempts("PostProcessing locally camera ", c, config, scene, tracks, generator, logger, stop);
 }
 
 bool retryFailedCameraGlobally(std::size_t c, const ConfigParameters& config, SceneState& scene,
                                PointTrackVector& tracks, std::mt19937& generator, const LoggerCallbacks& logger,
                                const StopCheck& stop) {
-  return retryAttempts("globally", c, config, scene, tracks, generator, logger, stop);
+  return retryAttempts("PostProcessing globally camera ", c, config, scene, tracks, generator, logger, stop);
 }
 
 template <class Retry>
@@ -325,9 +325,9 @@ void passHeader(const char* title, const SceneState& scene, std::size_t failed, 
   logger.log(10, kSeparatorLine);
 }
 
-void passSummary(const char* where, std::size_t before, std::size_t after, const LoggerCallbacks& logger) {
+void passSummary(const char* noneRescued, std::size_t before, std::size_t after, const LoggerCallbacks& logger) {
   if (after == before)
-    logger.log(10, text("Failed to calibrate ", where, " any of the previously failed cameras."));
+    logger.log(10, noneRescued);
   else
     logger.log(10, text("Succeeded to calibrate ", before - after, "/", before, " previously failed cameras."));
 }
@@ -356,12 +356,12 @@ void postProcessCameras(const ConfigParameters& config, SceneState& scene, Point
                 [&](std::size_t c) {
                   return retryFailedCameraLocally(c, config, scene, tracks, generator, logger, stop);
                 });
-  passSummary("locally", k, scene.failedCameras.size(), logger);
+  passSummary("Failed to calibrate locally any of the previously failed cameras.", k, scene.failedCameras.size(), logger);
   if (scene.failedCameras.empty()) return;
   const std::size_t m = scene.failedCameras.size();
   passHeader("Try to calibrate failed cameras using global scene augmentation:", scene, m, logger);
   postProcessGlobally(config, scene, tracks, generator, logger, stop);
-  passSummary("globally", m, scene.failedCameras.size(), logger);
+  passSummary("Failed to calibrate globally any of the previously failed cameras.", m, scene.failedCameras.size(), logger);
   statistics(scene, tracks, "After global post processing", 20, logger);
 }
 

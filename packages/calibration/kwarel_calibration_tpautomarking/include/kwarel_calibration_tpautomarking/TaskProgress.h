@@ -35,9 +35,6 @@ class TaskProgress {
 
   double scale() const { return scale_; }
 
-  // The whole percentage of an overall progress, limited to 0..100 and truncated.
-  static int percentOf(double overall);
-
  private:
   friend struct TaskProgressTestAccess;
 
@@ -53,8 +50,5 @@ class TaskProgress {
   double weight_ = 1.0;
   std::shared_ptr<std::recursive_mutex> treeLock_;
 };
-
-// Guarded cancellation poll: logs "Cancelled by user" and throws UserCanceled on a true answer.
-void pollCancellation(const Loggers& loggers, const std::function<bool()>& cancelRequested);
 
 }  // namespace kwarel::tpautomarking
