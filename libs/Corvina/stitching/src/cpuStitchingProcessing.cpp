@@ -185,7 +185,7 @@ struct MapTileTask {
             twoD = &cameraFinder;
         CameraTileFootprints footprints;
         if (!mapTileCameras<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
-                               helper.threadSafeProgress())) {
+                               helper.threadSafeProgress)) {
             out.status = Status::Cancelled;
             return false;
         }
@@ -334,7 +334,7 @@ struct SampleTileTask {
         const RadiometryDebugParameters radiometryDebug{runContext.radiometryDebugPath,
                                                         runContext.radiometryDebugValue};
         sampleCameras(out, *sharedState.cameras, runContext.orthoGsd, radiometry, radiometryDebug,
-                          std::max<std::size_t>(1, runContext.threadCount / 2), helper.threadSafeProgress());
+                          std::max<std::size_t>(1, runContext.threadCount / 2), helper.threadSafeProgress);
         return advanceTile(helper, out);
     }
 };
@@ -377,7 +377,7 @@ struct BlendTileTask {
             faceMappings = &out.groundModelCache;
         // a cancelled colour correction stops the tile before anything of it is written
         if (balanceAndBlend(out.image, out.layerCameras, out.layerImages, *sharedState->cameras, *colorBalanceModels,
-                            context.colorBalanceParameters, *out.blender, helper.threadSafeProgress(),
+                            context.colorBalanceParameters, *out.blender, helper.threadSafeProgress,
                             context.threadCount, *out.groundModel, *faceMappings, *validPixelCount) != 0) {
             out.status = Status::Cancelled;
             return false;
