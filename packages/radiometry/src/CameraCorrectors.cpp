@@ -142,7 +142,9 @@ void ParrotSequoiaPlusOpticalCamera::apply(Bands& bands, WindowOrigin origin)
     checkBlockDivision(height_, width_, pattern_->rows(), pattern_->cols(), "Sequoia delta exposure model");
     const Matrix<double> f =
         (n_ * n_ / ((pattern_->cast<double>().array() + t_) * g_ * (k_ * image_->scale))).matrix();
-    const Matrix<float> z = zoomPatternToImage(f, width_);
+    const auto k = static_cast<unsigned>(width_ / pattern_->cols());
+    const auto [even, odd] = splitRowsByParity(f);
+    const Matrix<float> z = interleaveRows(zoomMatrix(even, k), zoomMatrix(odd, k));
     auto& band = bands[0];
     for (Eigen::Index r = 0; r < band.rows(); ++r)
         for (Eigen::Index c = 0; c < band.cols(); ++c) {
