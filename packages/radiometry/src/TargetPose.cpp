@@ -70,7 +70,8 @@ TargetPose estimatePose(const Points3& bearings, const Points3& targetPoints)
     const auto& chosen = candidates[pickP3PSolution(candidates, bearings[3], targetPoints[3])];
     TargetPose pose;
     pose.position = chosen.col(3);
-    // The rotation turns camera rays into card directions: the camera-to-world matrix.
+    // The rotation turns camera rays into card directions: the camera-to-world matrix. Rotation keeps
+    // the transposed matrix of the angle formulas, so handing it R is setting the angles from Rᵀ.
     Rotation rotation;
     rotation.fromMatrix(chosen.leftCols<3>());
     rotation.cameraAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());
