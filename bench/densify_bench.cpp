@@ -45,6 +45,19 @@ double peakRssMb() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// How many points a run wrote to its store, read back from it.
+uint64_t storedPoints(ExpansionResult& r) {
+  std::vector<detail::Float3> positions, normals;
+  std::vector<uint16_t> references;
+  std::vector<uint8_t> levels;
+  std::vector<uint64_t> groupIds;
+  CameraGroups groups;
+  std::vector<float> scores, qualities;
+  r.pointProvider.readBackPoints(*r.store, positions, normals, references, levels, groupIds, groups, scores,
+                                 qualities);
+  return positions.size();
+}
+
 void Expansion(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
   uint64_t points = 0;
@@ -61,8 +74,8 @@ void Expansion(benchmark::State& state) {
                                     cluster.settings.score, block().cameras, block().luts, cluster.neighbours,
                                     block().imageSet, cluster.state, cluster.queue, store, nullptr, {},
                                     [&](model::LogLevel, const std::string& t) { log += t; });
-    points += r.pointProvider.totalPoints();
     state.PauseTiming();
+    points += storedPoints(r);
     std::istringstream lines(log);
     for (std::string line; std::getline(lines, line);) {
       const auto colon = line.find(": ");
@@ -125,7 +138,7 @@ void BlockScale(benchmark::State& state) {
     StoreStream store = std::make_unique<std::stringstream>();
     ExpansionResult r = expandScene(8, p.exp, p.init, p.opt, p.score, b.cameras, b.luts, graph, b.imageSet, buffers,
                                     buckets, store, nullptr, {}, {});
-    points = r.pointProvider.totalPoints();
+    points = storedPoints(r);
   }
   const double n = static_cast<double>(N);
   state.counters["cameras"] = n;

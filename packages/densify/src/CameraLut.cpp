@@ -8,6 +8,7 @@
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 #include "kwarel_calibration_types/Rotation.h"
 #include "kwarel_densify/ThreadCount.h"
+#include "WorldToCamera.h"
 
 namespace kwarel::densify {
 

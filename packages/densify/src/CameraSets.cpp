@@ -1,5 +1,7 @@
 #include "kwarel_densify/CameraSets.h"
 
+#include "WorldToCamera.h"
+
 #include <map>
 
 #include "kwarel_calibration_types/PerspectiveCamera.h"
@@ -45,8 +47,6 @@ bool PerspectiveCameraSet::projectWithJacobian(std::size_t i, const Vec3f& point
   jacobian.row(1) = s.focal * dyd;
   return true;
 }
-
-Eigen::Matrix3d worldToCameraRotation(const Eigen::Matrix3d& cameraToWorld) { return cameraToWorld.transpose(); }
 
 CalibCameraSet::CalibCameraSet(const std::vector<CalibCamera>& cameras) {
   cameras_.reserve(cameras.size());

@@ -79,6 +79,19 @@ void eachSeedMember(const ThreadSeedBuckets& t, F f) {
       f(t.cells);
 }
 
+// Every point the run wrote, read back from its store.
+std::vector<detail::Float3> readBackPositions(ExpansionResult& r) {
+  std::vector<detail::Float3> positions, normals;
+  std::vector<uint16_t> references;
+  std::vector<uint8_t> levels;
+  std::vector<uint64_t> groupIds;
+  CameraGroups groups;
+  std::vector<float> scores, qualities;
+  r.pointProvider.readBackPoints(*r.store, positions, normals, references, levels, groupIds, groups, scores,
+                                 qualities);
+  return positions;
+}
+
 }  // namespace
 
 TEST(ExpansionRecords, StampsBucketsAndMemory) {
@@ -603,8 +616,8 @@ TEST(ExpandScene, EmptyQueueAndMissingStore) {
                                   [&](model::LogLevel, const std::string& t) { log += t; });
   EXPECT_EQ(log, "generated 0 points, 0% cells filled\n\nmaximum number of seeds in queue: 0\n");
   EXPECT_EQ(stats[1], 0u);
-  EXPECT_EQ(r.pointProvider.totalPoints(), 0u);
-  EXPECT_TRUE(r.store);
+  ASSERT_TRUE(r.store);
+  EXPECT_TRUE(readBackPositions(r).empty());
 }
 
 TEST(CameraSelection, BestKeepsOnlyCandidatesWithABestTrial) {
@@ -649,5 +662,5 @@ TEST(ExpandScene, AnIterationWithoutCandidatesDoesNotStopTheRun) {
   // The rate G / m of an iteration that kept no candidate is 0 / 0, never at or below the
   // minimum rate: the run goes on and takes the second seed too.
   EXPECT_EQ(queue.seedCount(), 0u);
-  EXPECT_EQ(r.pointProvider.totalPoints(), 0u);
+  EXPECT_TRUE(readBackPositions(r).empty());
 }

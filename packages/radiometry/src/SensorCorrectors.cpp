@@ -58,6 +58,7 @@ void GammaRelinearization::apply(Bands& bands, WindowOrigin)
             table[k] = static_cast<float>(g.alpha * std::pow(static_cast<double>(k) * (1.0 / max), g.gamma) + g.beta);
         float* data = bands[b].data();
         for (Eigen::Index i = 0; i < bands[b].size(); ++i) {
+            // An invalid (NaN) pixel has no digital number: converting it to a table index is undefined.
             if (std::isnan(data[i])) continue;
             const double u = (static_cast<double>(data[i]) - loading_->offset) * inverseLoading;
             // Digital numbers outside the table (a loading transformation that does not match

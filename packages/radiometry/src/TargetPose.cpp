@@ -64,13 +64,14 @@ TargetPose estimatePose(const Points3& bearings, const Points3& targetPoints)
     opengv::points_t points(targetPoints.begin(), targetPoints.end());
     opengv::absolute_pose::CentralAbsoluteAdapter adapter(rays, points);
     const opengv::transformations_t solutions = opengv::absolute_pose::p3p_kneip(adapter, 0, 1, 2);
-    // The minimal solver may find no pose: the driver treats this as any failed pose computation.
+    // The minimal solver may find no pose; picking from an empty list would read past it (a crash).
     if (solutions.empty()) throw std::runtime_error("No pose solves the first three correspondences");
     std::vector<Eigen::Matrix<double, 3, 4>> candidates(solutions.begin(), solutions.end());
     const auto& chosen = candidates[pickP3PSolution(candidates, bearings[3], targetPoints[3])];
     TargetPose pose;
     pose.position = chosen.col(3);
-    // The rotation turns camera rays into card directions: the camera-to-world matrix.
+    // The rotation turns camera rays into card directions: the camera-to-world matrix. Rotation keeps
+    // the transposed matrix of the angle formulas, so handing it R is setting the angles from Rᵀ.
     Rotation rotation;
     rotation.fromMatrix(chosen.leftCols<3>());
     rotation.cameraAngles(pose.angles.x(), pose.angles.y(), pose.angles.z());

@@ -77,8 +77,10 @@ TEST(MatrixZoom, SplitAndInterleave)
 
 TEST(MatrixZoom, PatternToImageSize)
 {
+    // A Sequoia+ pattern of 6 x 8 blocks brought to a 960 x 1280 image: k = 1280 / 8.
     const Matrix<float> pattern = Matrix<float>::Random(6, 8);
-    const auto z = zoomPatternToImage(pattern, 1280);
+    const auto [even, odd] = splitRowsByParity(pattern);
+    const auto z = interleaveRows(zoomMatrix(even, 160), zoomMatrix(odd, 160));
     EXPECT_EQ(z.rows(), 960);
     EXPECT_EQ(z.cols(), 1280);
     EXPECT_FLOAT_EQ(z(0, 0), pattern(0, 0));

@@ -37,6 +37,9 @@ Eigen::Matrix3d computeBandMapping(const Eigen::Vector3d& referencePoint, const 
                                    const Eigen::Matrix3d& bandTransform, const Eigen::Vector3d& centre,
                                    const Eigen::Vector4d& orientation, const surface::Plane& plane)
 {
+    // a band camera at the reference place keeps its transform, also for a plane through the centre
+    if (bandPoint == referencePoint)
+        return bandTransform;
     const Eigen::Vector3d normal = inverseRotationMatrix(orientation) * plane.normal;
     const double offset = plane.distance - plane.normal.dot(centre);
     return bandTransform + (bandPoint - referencePoint) * normal.transpose() / offset;

@@ -11,25 +11,19 @@
 namespace corv::stitching {
 
 ThreadSafeProgressHelper::ThreadSafeProgressHelper(ProgressFunction progress, std::uint64_t a, std::uint64_t b)
-    : progress_(std::move(progress)), increment_(1.0f / static_cast<float>(a * b))
+    : progress(std::move(progress)), increment(1.0f / static_cast<float>(a * b))
 {
-    threadSafeProgress_ = [this](float) {
-        std::lock_guard lock(mutex_);
-        return progress_(accumulated_);
+    threadSafeProgress = [this](float) {
+        std::lock_guard lock(mutex);
+        return this->progress(accumulated);
     };
 }
 
 bool ThreadSafeProgressHelper::advance()
 {
-    std::lock_guard lock(mutex_);
-    accumulated_ = std::min(1.0f, accumulated_ + increment_);
-    return progress_(accumulated_);
-}
-
-float ThreadSafeProgressHelper::accumulated() const
-{
-    std::lock_guard lock(mutex_);
-    return accumulated_;
+    std::lock_guard lock(mutex);
+    accumulated = std::min(1.0f, accumulated + increment);
+    return progress(accumulated);
 }
 
 void writeDebugVrts(const std::vector<std::vector<std::string>>& fileLists, const std::string& directory,

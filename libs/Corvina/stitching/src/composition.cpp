@@ -201,11 +201,17 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
             gpuOptions, report, status);
         return;
     }
-    std::vector<TwoDTreeCameraFinder::GroundPoint> positions;
-    if constexpr (std::is_same_v<Ground, MeshGroundModel>)
-        positions = collectCameraGroundPoints(cameras, colorBalance.vertical_center, groundSource);
-    else
-        positions = collectCameraGroundPoints(cameras, colorBalance.vertical_center);
+    // A ground model over the whole raster with an empty tile: it loads no DSM tile.
+    const Tiler::TileInfo noTile{0, 0, 0, 0};
+    const OrthoPlane plane = OrthoPlane::fromGeoTransform(tiler.geoTransform());
+    const Ground wholeRaster = [&] {
+        if constexpr (std::is_same_v<Ground, MeshGroundModel>)
+            return MeshGroundModel(&groundSource, &cameras, plane, noTile);
+        else
+            return DsmGroundModel(groundSource, &cameras, plane, noTile);
+    }();
+    const std::vector<TwoDTreeCameraFinder::GroundPoint> positions =
+        collectCameraGroundPoints(cameras, wholeRaster, colorBalance.vertical_center);
     const TwoDTreeCameraFinder finder(positions);
     if (blenderParams.blenderType == BlenderType::Window)
         fitWindowToSpacing(blenderParams, meanCameraSpacing(cameras, positions, finder), orthoGsd);

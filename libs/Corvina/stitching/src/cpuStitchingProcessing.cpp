@@ -119,7 +119,7 @@ struct LoadTileTask {
     bool operator()(std::size_t index, TileData<T, GroundModel>& out)
     {
         const auto lap = stopwatches.startLap("loadTile");
-        out.tileIndex = index;
+        out.tileIndex() = index;
         out.tileInfo = sharedState.tiler->tileInfo(index);
         CORV_LOG(log::Notice) << "Processing block " << index << " at " << out.tileInfo.colOffset << ", "
                               << out.tileInfo.rowOffset;
@@ -185,7 +185,7 @@ struct MapTileTask {
             twoD = &cameraFinder;
         CameraTileFootprints footprints;
         if (!mapTileCameras<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
-                               helper.threadSafeProgress())) {
+                               helper.threadSafeProgress)) {
             out.status = Status::Cancelled;
             return false;
         }
@@ -299,8 +299,8 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
     if constexpr (std::is_same_v<GroundModel, MeshGroundModel>) {
         // the colour correction reads the face mappings the sampling computed
         std::lock_guard lock(stateMutex);
-        groundModelState.faceMappings.merge(query.cache.faceMappings);
-        groundModelState.bandMappings.merge(query.cache.bandMappings);
+        groundModelState.faceProjections.merge(query.cache.faceMappings);
+        groundModelState.faceBandData.merge(query.cache.bandMappings);
     }
 }
 
@@ -334,7 +334,7 @@ struct SampleTileTask {
         const RadiometryDebugParameters radiometryDebug{runContext.radiometryDebugPath,
                                                         runContext.radiometryDebugValue};
         sampleCameras(out, *sharedState.cameras, runContext.orthoGsd, radiometry, radiometryDebug,
-                          std::max<std::size_t>(1, runContext.threadCount / 2), helper.threadSafeProgress());
+                          std::max<std::size_t>(1, runContext.threadCount / 2), helper.threadSafeProgress);
         return advanceTile(helper, out);
     }
 };
@@ -369,7 +369,7 @@ struct BlendTileTask {
         const std::string& debugPath = context.colorBalanceParameters.debugTilesPath;
         const auto bands = out.image.bandInfos();
         if (!debugPath.empty())
-            writeTileImages(tiler, out.tileIndex, bands, out.layerImages, debugPath, "non_balanced_nearest",
+            writeTileImages(tiler, out.tileIndex(), bands, out.layerImages, debugPath, "non_balanced_nearest",
                             outputFiles->nonBalancedNearest, {});
         static const MeshTileCache noFaceMappings;
         const MeshTileCache* faceMappings = &noFaceMappings;
@@ -377,21 +377,21 @@ struct BlendTileTask {
             faceMappings = &out.groundModelCache;
         // a cancelled colour correction stops the tile before anything of it is written
         if (balanceAndBlend(out.image, out.layerCameras, out.layerImages, *sharedState->cameras, *colorBalanceModels,
-                            context.colorBalanceParameters, *out.blender, helper.threadSafeProgress(),
+                            context.colorBalanceParameters, *out.blender, helper.threadSafeProgress,
                             context.threadCount, *out.groundModel, *faceMappings, *validPixelCount) != 0) {
             out.status = Status::Cancelled;
             return false;
         }
         elevationWriter->writeTile(out.tileInfo, out.layerCameras.front());
         if (!debugPath.empty()) {
-            writeMappingImages(tiler, out.tileIndex, {image::BandInfo(image::BandType::Unknown)}, out.layerCameras,
+            writeMappingImages(tiler, out.tileIndex(), {image::BandInfo(image::BandType::Unknown)}, out.layerCameras,
                                debugPath, "mapping", outputFiles->mapping);
-            writeWeightImages(tiler, out.tileIndex, {image::BandInfo(image::BandType::Unknown)},
+            writeWeightImages(tiler, out.tileIndex(), {image::BandInfo(image::BandType::Unknown)},
                               out.blender->weightPlanes(), debugPath, "weights", outputFiles->weights);
-            writeTileImages(tiler, out.tileIndex, bands, out.layerImages, debugPath, "nearest", outputFiles->nearest,
+            writeTileImages(tiler, out.tileIndex(), bands, out.layerImages, debugPath, "nearest", outputFiles->nearest,
                             {});
             if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
-                writeOcclusionImages(out.tileInfo, tiler, out.tileIndex, *out.groundModel, debugPath);
+                writeOcclusionImages(out.tileInfo, tiler, out.tileIndex(), *out.groundModel, debugPath);
         }
         if (!context.blenderParameters.movingObjectsDebugPath.empty())
             writeMovingObjects(out, tiler);
@@ -400,7 +400,7 @@ struct BlendTileTask {
         const auto mapping = std::move(out.layerCameras);
         out.layerImages.clear();
         out.layerCameras.clear();
-        const int written = writeTileResult(context.orthoPath, out.image, tiler, out.tileIndex, *orthoWriter,
+        const int written = writeTileResult(context.orthoPath, out.image, tiler, out.tileIndex(), *orthoWriter,
                                             *overviewWriter, *panSharpener, *sharedState->cameras, *imageSink,
                                             context.blenderParameters, *writerOptions);
         out.status = static_cast<Status>(written);
@@ -425,7 +425,7 @@ struct BlendTileTask {
     // Observations used (band 0) and robust inliers (band 1) per pixel of the tile.
     void writeMovingObjects(TileData<T, GroundModel>& tile, const Tiler& tiler)
     {
-        writeMovingObjectsDebug(tiler, tile.tileIndex, *tile.blender, tile.layerImages,
+        writeMovingObjectsDebug(tiler, tile.tileIndex(), *tile.blender, tile.layerImages,
                                 runContext->blenderParameters.movingObjectsDebugPath, outputFiles->movingObjects,
                                 std::max<std::size_t>(1, runContext->threadCount));
     }

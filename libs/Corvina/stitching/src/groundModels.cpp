@@ -332,9 +332,9 @@ const Eigen::Matrix3d& MeshGroundModel::faceMapping(std::uint64_t cameraId,
 }
 
 const Eigen::Matrix3d& MeshGroundModel::cachedFaceMapping(std::uint64_t cameraId, std::uint64_t faceId,
-                                                          const MeshMappingCache& cache)
+                                                          const MeshTileCache& cache)
 {
-    return cache.faceMappings.at({cameraId, faceId});
+    return cache.faceProjections.at({cameraId, faceId});
 }
 
 Eigen::Vector2d normalizedImagePoint(const CameraMap& cameras, std::uint64_t cameraId, const Eigen::Vector2d& pixel,

@@ -101,13 +101,10 @@ int writeResults(const std::string& outputPath, image::Image<T>& tile, const Til
             halfResolutionWriter->discardOnClose();
         return 4;
     }
-    // A level with a missing tile must not be adopted by the overview build: discarding the file
-    // lets the build compute the level from the mosaic instead.
-    if (halfResolutionWriter && !writeHalfResolutionTile(*halfResolutionWriter, tile, info.rowOffset, info.colOffset)) {
-        CORV_LOG(log::Warning) << "Half-resolution level tile " << tileIndex << " could not be written; the level "
-                               << halfResolutionLevelPath(outputPath) << " is dropped";
+    // A level with a missing tile would be adopted by the overview build as a corrupt overview:
+    // discarding the file lets the build compute the level from the mosaic instead.
+    if (halfResolutionWriter && !writeHalfResolutionTile(*halfResolutionWriter, tile, info.rowOffset, info.colOffset))
         halfResolutionWriter->discardOnClose();
-    }
     return 0;
 }
 

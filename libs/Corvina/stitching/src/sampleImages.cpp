@@ -86,6 +86,7 @@ void writeSampleImages(const TileSamples& samples, const stitching::Tiler& tiler
     auto& weight = others[3];
     for (const auto& [position, point] : samples.points) {
         const std::int64_t r = position.first / s, c = position.second / s;
+        // a point left of or above the raster by a stride or more would be written before the image
         if (r < 0 || c < 0 || r >= rows || c >= cols)
             continue;
         for (std::size_t k = 0; k < b && k < point.bandStatistics.size(); ++k) {

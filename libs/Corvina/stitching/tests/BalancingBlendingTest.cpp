@@ -179,12 +179,16 @@ TEST(BalancingBlending, MeshTilesReadTheCachedFaceMappings)
     const auto mesh = planeMesh(0, 0, 2, 2, 0, 0);
     const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(scene.m),
                                  Tiler::TileInfo{0, 0, 2, 2});
-    MeshTileCache cache;
+    MeshMappingCache worker;
     Eigen::Vector3d point;
     Eigen::Vector2d pixel;
     for (std::int64_t r = 0; r < 2; ++r)
         for (std::int64_t c = 0; c < 2; ++c)
-            ASSERT_TRUE(ground.projectPoint(r, c, ground.pixelCenterToWorld(r, c), point, 0, pixel, cache));
+            ASSERT_TRUE(ground.projectPoint(r, c, ground.pixelCenterToWorld(r, c), point, 0, pixel, worker));
+    // the sampling hands its mappings to the tile record's cache
+    MeshTileCache cache;
+    cache.faceProjections = worker.faceMappings;
+    cache.faceBandData = worker.bandMappings;
     auto layers = layer<float>({100, 100, 100, 100});
     const auto linear = correction({1, 2, 3});
     ASSERT_TRUE(correctLayerColors(layers, scene.cameras, {linear}, scene.planes, ground, cache, keepGoing, false, 1));

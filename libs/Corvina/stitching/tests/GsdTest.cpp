@@ -282,8 +282,11 @@ TEST(GroundModelProjection, MeshCapturesMapThroughCachedFaceAndBandMappings)
     ASSERT_GT(face, 0u);
     EXPECT_EQ(cache.bandMappings.at({1, face}).size(), 2u);
     EXPECT_TRUE(cache.bandMappings.at({1, face})[0].isApprox(Eigen::Matrix3d::Identity()));
-    EXPECT_EQ(&MeshGroundModel::cachedFaceMapping(1, face, cache), &ground.faceMapping(1, face, cache));
-    EXPECT_THROW(MeshGroundModel::cachedFaceMapping(1, face + 1, cache), std::out_of_range);
+    // the tile record keeps what the worker made; a cached mapping is read back unchanged
+    MeshTileCache tile;
+    tile.faceProjections = cache.faceMappings;
+    EXPECT_TRUE(MeshGroundModel::cachedFaceMapping(1, face, tile).isApprox(ground.faceMapping(1, face, cache)));
+    EXPECT_THROW(MeshGroundModel::cachedFaceMapping(1, face + 1, tile), std::out_of_range);
 
     Eigen::Vector3d point;
     Eigen::Vector2d pixel;

@@ -18,7 +18,7 @@ TEST(ThreadSafeProgressHelper, ThreeTilesReachOneAndStayThere)
 {
     std::vector<float> reported;
     ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return true; }, 3, 4);
-    EXPECT_FLOAT_EQ(helper.increment(), 1.0f / 12.0f);
+    EXPECT_FLOAT_EQ(helper.increment, 1.0f / 12.0f);
     for (int i = 0; i < 15; ++i)
         EXPECT_TRUE(helper.advance());
     ASSERT_EQ(reported.size(), 15u);
@@ -33,7 +33,7 @@ TEST(ThreadSafeProgressHelper, StopAnswerAndForwarderPassTheCurrentValue)
     std::vector<float> reported;
     ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return false; }, 2, 4);
     EXPECT_FALSE(helper.advance());
-    EXPECT_FALSE(helper.threadSafeProgress()(0.9f));
+    EXPECT_FALSE(helper.threadSafeProgress(0.9f));
     EXPECT_EQ(reported, (std::vector<float>{0.125f, 0.125f}));
 }
 
@@ -61,7 +61,7 @@ TEST(ThreadSafeProgressHelper, ConcurrentStepsAreMonotoneAndNeverOverlap)
         t.join();
     EXPECT_FALSE(overlapped);
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
-    EXPECT_NEAR(helper.accumulated(), 1.0f, 1e-4f);
+    EXPECT_NEAR(helper.accumulated, 1.0f, 1e-4f);
 }
 
 TEST(InvalidInputError, IsAStandardExceptionWithItsMessage)

@@ -158,7 +158,7 @@ TEST(TileData, MovesOwnershipAndLeavesAnEmptySource)
 {
     const surface::Mesh mesh;
     TileData<std::uint8_t, MeshGroundModel> record;
-    record.tileIndex = 3;
+    record.index = 3;
     record.tileInfo = {0, 0, 2, 2};
     record.groundModel = std::make_unique<MeshGroundModel>(&mesh, nullptr, OrthoPlane{}, record.tileInfo);
     record.blender = std::make_unique<BlenderNadirsRobust<std::uint8_t>>(2, 2, 3, 1);
@@ -167,7 +167,7 @@ TEST(TileData, MovesOwnershipAndLeavesAnEmptySource)
     record.status = Status::Cancelled;
 
     TileData<std::uint8_t, MeshGroundModel> moved(std::move(record));
-    EXPECT_EQ(moved.tileIndex, 3u);
+    EXPECT_EQ(moved.index, 3u);
     EXPECT_TRUE(moved.groundModel);
     EXPECT_EQ(moved.blender->blenderType(), BlenderType::NadirsRobust);
     EXPECT_EQ(moved.groundModelCache.faceHint, 9u);
@@ -185,7 +185,7 @@ TEST(TileData, MovesOwnershipAndLeavesAnEmptySource)
     record.cameraGsd[7] = {0.05};
     auto& same = record;
     record = std::move(same);
-    EXPECT_EQ(record.tileIndex, 3u);
+    EXPECT_EQ(record.index, 3u);
     EXPECT_TRUE(record.blender);
     EXPECT_TRUE(record.groundModel);
     EXPECT_EQ(record.layerCameras.size(), 3u);

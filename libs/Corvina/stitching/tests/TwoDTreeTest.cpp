@@ -105,6 +105,16 @@ struct FarTileFinderProbe {
     }
     static double halfDiagonalSquared(const FarTileFinder& finder) { return finder.halfDiagonalSquared; }
     static const TwoDTree& tree(const FarTileFinder& finder) { return finder.tree_; }
+    static void addPoint(FarTileFinder& finder, double x, double y, double payload, bool splitNow)
+    {
+        finder.addPoint(x, y, payload, splitNow);
+    }
+    static void finalize(FarTileFinder& finder) { finder.finalize(); }
+    static const std::vector<TwoDTree::Neighbour>& nearestPoints(const FarTileFinder& finder, const Eigen::Vector2d& p,
+                                                                 double maxSquaredDistance, std::size_t k)
+    {
+        return finder.nearestPoints(p, maxSquaredDistance, k);
+    }
 };
 struct TwoDTreeProbe {
     static std::vector<std::size_t> leafSizes(const TwoDTree& tree) { return tree.leafSizes(); }
@@ -288,16 +298,16 @@ TEST(FarTileFinder, AddedPointsAnswerTheirNearestFirst)
     for (const bool splitNow : {true, false}) {
         FarTileFinder finder = FarTileFinderProbe::make({}, t);
         for (int i = 0; i < 100; ++i)
-            finder.addPoint(i, 2.0 * i, 1000.0 + i, splitNow);
-        finder.finalize();
+            FarTileFinderProbe::addPoint(finder, i, 2.0 * i, 1000.0 + i, splitNow);
+        FarTileFinderProbe::finalize(finder);
         EXPECT_EQ(FarTileFinderProbe::tree(finder).size(), 100u);
         EXPECT_GT(TwoDTreeProbe::leafSizes(FarTileFinderProbe::tree(finder)).size(), 1u);
-        const auto& near = finder.nearestPoints(Eigen::Vector2d(10.2, 20.4), 5.0, 3);
+        const auto& near = FarTileFinderProbe::nearestPoints(finder, Eigen::Vector2d(10.2, 20.4), 5.0, 3);
         ASSERT_EQ(near.size(), 2u) << splitNow; // (10, 20) at 0.2, (11, 22) at 3.2; (9, 18) at 7.2 is too far
         EXPECT_DOUBLE_EQ(near[0].entry.payload, 1010.0);
         EXPECT_DOUBLE_EQ(near[1].entry.payload, 1011.0);
         EXPECT_NEAR(near[0].squaredDistance, 0.2, 1e-9);
-        EXPECT_EQ(finder.nearestPoints(Eigen::Vector2d(50, 100), 1e9, 5).size(), 5u);
-        EXPECT_TRUE(finder.nearestPoints(Eigen::Vector2d(500, 500), 1.0, 5).empty());
+        EXPECT_EQ(FarTileFinderProbe::nearestPoints(finder, Eigen::Vector2d(50, 100), 1e9, 5).size(), 5u);
+        EXPECT_TRUE(FarTileFinderProbe::nearestPoints(finder, Eigen::Vector2d(500, 500), 1.0, 5).empty());
     }
 }

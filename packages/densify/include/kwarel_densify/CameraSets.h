@@ -137,18 +137,17 @@ class CalibCameraSet {
   bool projectUnbounded(std::size_t i, const Vec3f& point, Vec2f& pixel) const { return projectToImage(i, point, pixel); }
   bool projectWithJacobian(std::size_t i, const Vec3f& point, Vec2f& pixel, PixelJacobian& jacobian) const;
 
+ private:
+  // The ray grid traces a pixel through the camera's own model and pose.
+  friend struct CameraLut;
   const CalibCamera& camera(std::size_t i) const { return cameras_[i]; }
 
- private:
   std::vector<CalibCamera> cameras_;
   std::vector<Vec3f> centers_;
   std::vector<Mat3f> rotations_;
 };
 
 using CameraSetVariant = std::variant<CalibCameraSet, PerspectiveCameraSet>;
-
-// World-to-camera rotation of a pose model (its stored matrix turns camera into world axes).
-Eigen::Matrix3d worldToCameraRotation(const Eigen::Matrix3d& cameraToWorld);
 
 std::vector<CalibCamera> makeCalibCameras(const std::vector<camera::CameraParameter>& records);
 std::optional<PerspectiveCameraSet> makePerspectiveCameraSet(const std::vector<CalibCamera>& cameras);

@@ -43,7 +43,6 @@ class GpuUnavailableError : public DensificationError {
         status_(status),
         name_(std::move(name)) {}
   int32_t status() const { return status_; }
-  const std::string& errorName() const { return name_; }
 
  private:
   int32_t status_;
@@ -69,7 +68,6 @@ class GPUMemoryError : public DensificationError {
         perCamera_(perCamera) {}
   uint64_t available() const { return available_; }
   uint64_t fixed() const { return fixed_; }
-  uint64_t perCamera() const { return perCamera_; }
 
  private:
   uint64_t available_, fixed_, perCamera_;
@@ -83,7 +81,6 @@ class HostMemoryError : public DensificationError {
         perCamera_(perCamera) {}
   uint64_t available() const { return available_; }
   uint64_t fixed() const { return fixed_; }
-  uint64_t perCamera() const { return perCamera_; }
 
  private:
   uint64_t available_, fixed_, perCamera_;

@@ -107,7 +107,6 @@ class PointProvider {
                       std::vector<uint16_t>& referenceCameras, std::vector<uint8_t>& levels,
                       std::vector<uint64_t>& cameraGroupIds, CameraGroups& groups, std::vector<float>& meanScores,
                       std::vector<float>& qualities) const;
-  uint64_t totalPoints() const { return total_; }
 
  private:
   ReaderLists lists_;

@@ -108,8 +108,8 @@ struct PixelWorkspace {
   std::vector<float> reach;
   std::vector<float> neighbourHeights, neighbourWeights;
   std::vector<float> products, best;
-  // False when the located place has no usable face (a triangulation of dimension 0 or 1): such
-  // a pixel takes its height from the samples around it or stays void.
+  // False when the located place has no usable face (a triangulation of dimension 0 or 1): the
+  // face fallback would read a face that does not exist (a crash); the pixel stays void instead.
   bool faceUsable = true;
 };
 

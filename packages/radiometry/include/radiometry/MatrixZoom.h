@@ -28,13 +28,4 @@ Matrix<float> zoomMatrix(const Matrix<float>& m, unsigned factor);
 // std::runtime_error.
 Matrix<float> interleaveRows(const Matrix<float>& a, const Matrix<float>& b);
 
-// A coarse calibration pattern brought to width x height: even and odd rows zoomed apart.
-template <typename T>
-Matrix<float> zoomPatternToImage(const Matrix<T>& pattern, int64_t width)
-{
-    const auto factor = static_cast<unsigned>(width / pattern.cols());
-    const auto [even, odd] = splitRowsByParity(pattern);
-    return interleaveRows(zoomMatrix(even, factor), zoomMatrix(odd, factor));
-}
-
 } // namespace kwarel::radiometry::optical

@@ -90,9 +90,11 @@ struct CandidateEntry {
 // (false) and, last, an empty pointer.
 template <class T, class Ground, class Finder>
 struct CameraCandidateBuffer {
+private:
     static constexpr bool overDsm = std::is_same_v<Ground, DsmGroundModel>;
     struct None {};
 
+public:
     CameraCandidateBuffer(std::pair<std::uint64_t, std::uint64_t> offsets_, const std::uint64_t* currentIndex_,
                           FootprintMap* footprints_, const Finder* finder_, const CameraMappingConfig<T>* config_,
                           bool bufferWanted)

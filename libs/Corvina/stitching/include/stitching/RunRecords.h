@@ -23,17 +23,13 @@ public:
 
     // Adds one increment and reports it; false asks the run to stop.
     bool advance();
-    float increment() const { return increment_; }
-    float accumulated() const;
-    // Stop check for parallel loops: reports the current value, ignoring its argument.
-    const ProgressFunction& threadSafeProgress() const { return threadSafeProgress_; }
 
-private:
-    ProgressFunction progress_;
-    float increment_;
-    float accumulated_ = 0.0f;
-    mutable std::mutex mutex_;
-    ProgressFunction threadSafeProgress_;
+    ProgressFunction progress;
+    float increment;
+    float accumulated = 0.0f; // read under mutex while steps may run
+    std::mutex mutex;
+    // Stop check for parallel loops: reports the current value, ignoring its argument.
+    ProgressFunction threadSafeProgress;
 };
 
 // Paths of the debug tile files of a run, one inner list per image index.

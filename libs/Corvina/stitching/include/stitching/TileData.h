@@ -69,7 +69,7 @@ struct GroundModelCacheOf<MeshGroundModel> {
 // steps, never copied; a record belongs to one step at a time.
 template <class T, class GroundModel>
 struct TileData {
-    std::uint64_t tileIndex = 0;
+    std::uint64_t index = 0;
     Tiler::TileInfo tileInfo;
     std::unique_ptr<GroundModel> groundModel;
     std::unique_ptr<Blender<T>> blender;
@@ -89,7 +89,7 @@ struct TileData {
     {
         if (this == &other)
             return *this;
-        tileIndex = other.tileIndex;
+        index = other.index;
         tileInfo = other.tileInfo;
         groundModel = std::move(other.groundModel);
         blender = std::move(other.blender);
@@ -105,8 +105,10 @@ struct TileData {
     TileData(const TileData&) = delete;
     TileData& operator=(const TileData&) = delete;
 
-    // The sampling step's names for the mapping's camera planes, the sampled layer images, the
-    // cameras' footprints and GSDs and the ground model's per-tile state.
+    // The pipeline steps' names for the tile number, the mapping's camera planes, the sampled layer
+    // images, the cameras' footprints and GSDs and the ground model's per-tile state.
+    std::uint64_t& tileIndex() { return index; }
+    std::uint64_t tileIndex() const { return index; }
     std::vector<CameraIndexPlane>& mapping() { return layerCameras; }
     const std::vector<CameraIndexPlane>& mapping() const { return layerCameras; }
     std::vector<image::Image<T>>& samples() { return layerImages; }
@@ -117,7 +119,6 @@ struct TileData {
     const std::map<std::uint64_t, std::vector<double>>& cameraGsds() const { return cameraGsd; }
     auto& groundModelState() { return groundModelCache; }
     const auto& groundModelState() const { return groundModelCache; }
-
 };
 
 } // namespace corv::stitching

@@ -222,11 +222,18 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
 // (0, 0) when it misses.
 std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const CameraMap& cameras, bool verticalCenter,
                                                                      const surface::Mesh& mesh);
-// The composition's name for the two forms above.
-template <class... Args>
-std::vector<TwoDTreeCameraFinder::GroundPoint> collectCameraGroundPoints(const CameraMap& cameras, Args&&... args)
+// The enabled cameras' ground points over the composition's whole-raster ground model: over a DSM
+// the points below the centres (InvalidInputError unless verticalCenter is set), over a mesh where
+// each camera's ray meets the model's mesh.
+inline std::vector<TwoDTreeCameraFinder::GroundPoint>
+collectCameraGroundPoints(const CameraMap& cameras, const DsmGroundModel&, bool verticalCenter)
 {
-    return cameraFinderPositions(cameras, std::forward<Args>(args)...);
+    return cameraFinderPositions(cameras, verticalCenter);
+}
+inline std::vector<TwoDTreeCameraFinder::GroundPoint>
+collectCameraGroundPoints(const CameraMap& cameras, const MeshGroundModel& ground, bool verticalCenter)
+{
+    return cameraFinderPositions(cameras, verticalCenter, *ground.mesh());
 }
 // The mesh point that a camera's image centre looks at: the ray from the camera centre along its
 // viewing axis (straight down while verticalCenter is non-zero) meets the mesh there; (0, 0, 0)

@@ -32,16 +32,22 @@ struct IdPairHash {
 
 struct DsmTileCache {};
 
+// The mesh ground model's per-tile state in the tile record: where the last face search ended and
+// the (camera, face) projections the tile's sampling made, which the colour correction reads.
+struct MeshTileCache {
+    std::uint64_t faceHint = 0; // 0: start at the first face
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Eigen::Matrix3d, IdPairHash> faceProjections;
+    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<Eigen::Matrix3d>, IdPairHash> faceBandData;
+};
+
 // One worker's face lookups and (camera, face) mappings over a mesh tile: the plane-induced
 // mapping of the face's ground (x, y) into the capture's fused frame, and one transform per band
-// camera from that frame into the band image.
-struct MeshTileCache {
+// camera from that frame into the band image. Misses fill these private maps without locking.
+struct MeshMappingCache {
     std::uint64_t faceHint = 0; // 0: start at the first face
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, Eigen::Matrix3d, IdPairHash> faceMappings;
     std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, std::vector<Eigen::Matrix3d>, IdPairHash> bandMappings;
 };
-// A mapping worker's own copy of the tile's cache: misses fill private maps without locking.
-using MeshMappingCache = MeshTileCache;
 
 // Whether the capture's band cameras sit at different places in the rig, so that a ground point's
 // band pixels depend on its distance and not on its direction alone.
@@ -183,9 +189,9 @@ public:
     }
     const Eigen::Matrix3d& faceMapping(std::uint64_t cameraId, const geocamera::GeolocatedCamera& camera,
                                        std::uint64_t faceId, MeshMappingCache& cache) const;
-    // A mapping already cached; std::out_of_range otherwise.
+    // A mapping the tile's sampling already made; std::out_of_range otherwise.
     static const Eigen::Matrix3d& cachedFaceMapping(std::uint64_t cameraId, std::uint64_t faceId,
-                                                    const MeshMappingCache& cache);
+                                                    const MeshTileCache& cache);
 
 private:
     const surface::Mesh* mesh_;
