@@ -251,12 +251,17 @@ void discardCaptures(CaptureQueue& captures, const std::function<bool(const Grap
 // position".
 void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut = nullptr,
                                   const std::vector<kwarel::cameracreation::CaptureWarning>& scanWarnings = {});
+// Drops the captures with an image whose header gives a pixel count more than four times off the
+// size most images of its camera (maker, model and place in the capture) have: a damaged file.
+void filterCapturesWithDamagedImageSize(CaptureQueue& captures, LeftOutImages* leftOut = nullptr);
 // In rigs whose all-DJI captures show different angles with nadir, drops those steeper than the limit.
 void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees,
                                           LeftOutImages* leftOut = nullptr);
 // Fixes the coordinate system from the first capture when there is none, then projects positions.
 void projectCaptures(CaptureQueue& captures, std::optional<coordinates::ProjectedCoordinates>& system,
                      std::int32_t projectionKind);
+// Takes a drift of the projected captures' GPS altitudes out of their heights (GpsAltitudeDrift.h).
+void correctAltitudeDrift(CaptureQueue& captures);
 // Drops captures of band configurations with fewer than a tenth of the largest one's captures.
 void removeMismatchingCaptures(CaptureQueue& captures, geocamera::RigManager& rigManager,
                                CaptureStatistics& statistics, const CorrectionTypes& correctionTypes,
