@@ -219,8 +219,6 @@ private:
     GeolocatedImageCallback geolocatedImageCallback_;
     PipelineState previousState_ = PipelineState::ERROR;
     ProcessReport processReport_;
-    // Why the fast workflow's bundle left each switched-off node out, by node index.
-    std::map<std::uint64_t, std::string> placementFailures_;
     // What the accurate calibration's photos found of a GPS worse than it claims.
     std::optional<GpsFromPhotos> gpsFromPhotos_;
     bool useReflectanceTargets_ = false;
