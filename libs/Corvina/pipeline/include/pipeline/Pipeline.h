@@ -75,9 +75,6 @@ struct PointCloudData {
     std::vector<kwarel::calibration::ReconstructedScene::Track> tracks;
     // (column, row) pixel offsets of the surface-model tiles written.
     DsmTileOffsets dsmTiles;
-    // Where the photos measured the surface (the dense cloud and the tie points bridging its
-    // holes), in half-metre cells; what lies outside was filled from the ground model.
-    OccupiedCells measuredCells;
 };
 
 // The surface model as one raster at `dsmPath`, or as tiles named from the template beside a
@@ -221,6 +218,9 @@ private:
     ProcessReport processReport_;
     // What the accurate calibration's photos found of a GPS worse than it claims.
     std::optional<GpsFromPhotos> gpsFromPhotos_;
+    // Where the photos measured the surface (the dense cloud and the tie points bridging its
+    // holes), in half-metre cells; what lies outside was filled from the ground model.
+    OccupiedCells measuredCells_;
     bool useReflectanceTargets_ = false;
     bool independentRigAlignmentNeeded_ = false;
     StepWeights stepWeights_;

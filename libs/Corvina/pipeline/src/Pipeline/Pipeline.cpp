@@ -546,7 +546,7 @@ Pipeline::ExecuteStatus Pipeline::densification()
     const std::size_t bridged =
         bridgeDenseHoles(tracks, cell, 2, pointCloudData_->densePoints, pointCloudData_->imageProjections);
     // All the photos measured; the ground model only fills what lies outside.
-    pointCloudData_->measuredCells = OccupiedCells(cell, pointCloudData_->densePoints);
+    measuredCells_ = OccupiedCells(cell, pointCloudData_->densePoints);
     // What the tie points do not reach either is seen at the ground model's height.
     const auto ground = groundModelSamples(model.geolocatedCameras, pointCloudData_->densePoints,
                                            /*spacing=*/1.0);
@@ -659,7 +659,7 @@ void Pipeline::markFilledSurface(const GraphModel& model, bool overSurfaceModel)
     std::function<bool(double, double)> measured;
     std::string filledFrom;
     if (overSurfaceModel) {
-        const OccupiedCells* cells = pointCloudData_ ? &pointCloudData_->measuredCells : nullptr;
+        const OccupiedCells* cells = &measuredCells_;
         if (!cells || cells->empty()) return;
         // The file's coordinates are the run's frame moved by its origin, in the system's unit.
         const double unit = model.coordinateSystem->unitFactor();
