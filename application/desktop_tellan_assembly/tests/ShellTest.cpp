@@ -157,7 +157,7 @@ TEST(Headless, ImportOperationEndsWithReasonAndCode)
     const Case cases[] = {
         {{"--import::process"}, 1, "processing cannot be run without importFolderPath"},
         {{"--import::process", "--processing::importFolderPath", empty.path()}, 1, "scan failed: Could not find image files"},
-        {{"--import::process", "--processing::importFolderPath", folder + "/nowhere"}, 1, "scan failed: the import folder does not exist"},
+        {{"--import::process", "--processing::importFolderPath", folder + "/nowhere"}, 1, "scan failed: Could not find image files"},
         // Empty files named as photos carry no camera.
         {{"--import::process", "--processing::importFolderPath", QUrl::fromLocalFile(folder).toString()}, 1,
          "scan failed: none of the 2 files could be read as a photo"},

@@ -127,7 +127,7 @@ public:
         connect(m_service, &ProcessingService::processingStopped, this, [this](const QString& reason) { end(reason); });
     }
 
-    void scan(const QString& folder, bool accurate)
+    void scan(const QString& given, bool accurate)
     {
         ScanImagesBackend* backend = m_service->createScanImagesBackend();
         connect(backend, &ScanImagesBackend::showRestrictScannedImageTypeDialog, this, [this, backend] {
@@ -143,6 +143,8 @@ public:
                 end(QStringLiteral("scan failed: ") + (text.isEmpty() ? QStringLiteral("the scan was cancelled") : text));
                 return;
             }
+            // A scan whose errors keep processing from starting waits for a window's answer that a
+            // headless run never gives: without this stop the run would hang for ever.
             if (backend->importedDataHasError()) {
                 qWarning().noquote() << "ImportModule: scan failed!";
                 const QString unread = noPhotoRead(*backend);
@@ -156,7 +158,11 @@ public:
             m_service->startProcessing(false);
         });
         m_project->setProjectState(application::ProjectState::SCAN_IMAGES_SUMMARY);
-        backend->addFilesOrFolder({QUrl::fromLocalFile(folder)});
+        QUrl url(given, QUrl::TolerantMode);
+        // A plain path names no local file as a URL: the scan would find no photo in the folder.
+        if (url.scheme().isEmpty())
+            url = QUrl::fromLocalFile(given);
+        backend->addFilesOrFolder({url});
     }
 
     void end(const QString& reason)
@@ -188,21 +194,6 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
         data::common::failOperation(operation, QStringLiteral("processing cannot be run without importFolderPath"));
         return;
     }
-    if (!context) {
-        data::common::failOperation(operation, QStringLiteral("there is no project to import into"));
-        return;
-    }
-    // A value without a scheme is a local path, relative to the working folder.
-    const QString folder = import::helpers::CommandLineOptionsHelper::localFolder(given);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        qWarning().noquote() << "ImportModule: scan failed!";
-        // Say which of the three it is: a typing slip reads otherwise than a file or a share.
-        const QString why = folder.isEmpty()              ? QStringLiteral("is not a local folder")
-                            : !QFileInfo::exists(folder) ? QStringLiteral("does not exist")
-                                                         : QStringLiteral("is not a folder");
-        data::common::failOperation(operation, QStringLiteral("scan failed: the import folder %1: %2").arg(why, given));
-        return;
-    }
     Project* project = qobject_cast<Project*>(context);
     std::unique_ptr<Project> owned;
     if (!project) {
@@ -225,7 +216,7 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
         project->finishLoading(application::ProjectState::DEFAULT);
     }
     auto* run = new HeadlessImportRun(operation, project, std::move(owned));
-    run->scan(folder, options->workflowType() == ProcessingSettings::WorkFlowType::ACCURATE);
+    run->scan(given, options->workflowType() == ProcessingSettings::WorkFlowType::ACCURATE);
 }
 
 } // namespace application::imports

@@ -57,9 +57,6 @@ QString withReason(const QString& message, const QString& reason)
     return message + QStringLiteral("<br>") + NotificationService::escapedArgument(reason);
 }
 
-// The share of the run's bar the worker fills; the overviews at the end fill the rest.
-constexpr float kWorkerShare = 0.9f;
-
 bool folderHasVisibleEntries(const QString& path)
 {
     return !QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot).isEmpty();
@@ -266,7 +263,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
         m_busyHandle = m_busyStateController->createHandle();
         m_busyHandle->setBusyState(BusyStateController::BLOCKED);
     }
-    m_worker->start({1, kWorkerShare});
+    m_worker->start({1, 0.9f});
     return m_placeholder;
 }
 
@@ -608,7 +605,7 @@ void ProcessImagesBackend::generateOverviews()
     QPointer<ProcessImagesBackend> guard(this);
     m_overviewsImage = image;
     const QString file = ApplicationPaths::projectsDataPath() + target->fileName();
-    image->generateOverviews({1, 1.0f - kWorkerShare},
+    image->generateOverviews({1, 0.1f},
                              [guard, timer, file](application::Result result) {
                                  if (!guard)
                                      return;
@@ -616,42 +613,12 @@ void ProcessImagesBackend::generateOverviews()
                                                                        keyOf(result)).toStdString();
                                  import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
                                  if (result == application::Result::SUCCESS)
-                                     guard->generateElevationOverviews();
-                                 else
-                                     guard->overviewsFailed(result, file);
-                             },
-                             true);
-    import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
-}
-
-// The surface model gets overviews as the orthomosaic does, so that a GIS program draws it quickly
-// and the reduced-resolution exports of the surface model read them; the run reports SUCCESS only
-// once they are written, so a finished project never holds a surface model without them (which
-// the headless import check and the surface-model export rely on).
-void ProcessImagesBackend::generateElevationOverviews()
-{
-    const auto image = m_elevationModelLayer && m_imageManager ? m_imageManager->geoTiffImage(m_elevationModelLayer->id())
-                                                               : nullptr;
-    if (!image || m_mode == ProcessMode::PHOTO_STREAMING) {
-        processingFinished(InternalResult::SUCCESS);
-        return;
-    }
-    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Generating overviews for layer %1...").arg(m_elevationModelLayer->displayName())).toStdString();
-    QPointer<ProcessImagesBackend> guard(this);
-    m_overviewsImage = image;
-    const QString file = ApplicationPaths::projectsDataPath() + m_elevationModelLayer->fileName();
-    image->generateOverviews({1, 1.0f - kWorkerShare},
-                             [guard, file](application::Result result) {
-                                 if (!guard)
-                                     return;
-                                 CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Surface model overviews finished with result = ") +
-                                                                       keyOf(result)).toStdString();
-                                 if (result == application::Result::SUCCESS)
                                      guard->processingFinished(InternalResult::SUCCESS);
                                  else
                                      guard->overviewsFailed(result, file);
                              },
                              true);
+    import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
 }
 
 // An overviews generation that did not finish ends the run, saying why when it failed.
@@ -723,8 +690,8 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         ImageLayer* placeholder = m_placeholder.data();
         m_placeholder.clear();
         m_pendingOutputs.clear();
-        // Photos the run left out (no position, unreadable, another camera) are shown once it ends:
-        // otherwise a mosaic with holes would read as a complete success with nothing said.
+        // Without this notice a run that left photos out (no position, unreadable, another camera)
+        // would read as a complete success, its mosaic's holes unexplained.
         if (m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions && (!m_warnings.isEmpty() || !m_notes.isEmpty()))
             NotificationService::publish(NotificationService::notificationWithArgument(
                 m_warnings.isEmpty() ? notification::Type::MESSAGE : notification::Type::WARNING,

@@ -125,22 +125,4 @@ void CommandLineOptionsHelper::reset()
     m_workflowType = ProcessingSettings::WorkFlowType::FAST;
 }
 
-QString CommandLineOptionsHelper::localFolder(const QString& value)
-{
-    const QString trimmed = value.trimmed();
-    if (trimmed.isEmpty())
-        return {};
-    if (trimmed.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        const QUrl url(trimmed);
-        // A host other than this machine names a share elsewhere, not a local folder.
-        if (!url.isValid() || !url.isLocalFile() || (!url.host().isEmpty() && url.host() != QLatin1String("localhost")))
-            return {};
-        return QDir::cleanPath(url.toLocalFile());
-    }
-    // Anything else with a scheme ("http://...") is not a local folder.
-    if (const QUrl url(trimmed); url.scheme().size() > 1 && trimmed.contains(QLatin1String("://")))
-        return {};
-    return QDir::cleanPath(QDir(trimmed).absolutePath());
-}
-
 } // namespace import::helpers

@@ -199,6 +199,11 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     };
     const Case cases[] = {
         {empty, withReport(noCameras), "scan failed: Could not find image files in the selected folder."},
+        // A folder that does not exist, a file and a URL of another machine are scanned like an
+        // empty folder.
+        {root.filePath("missing"), withReport(noCameras), "scan failed: Could not find image files in the selected folder."},
+        {empty + "/notes.txt", withReport(noCameras), "scan failed: Could not find image files in the selected folder."},
+        {"http://example.org/photos", withReport(noCameras), "scan failed: Could not find image files in the selected folder."},
         {mixed, withReport(noCameras), "scan failed: the folder mixes TIFF and JPEG images (1 TIFF, 1 JPEG)"},
         {jpegs, {}, "scan failed: the processing pipeline could not be created"},
         // Nothing the scan could read: the count, without a reason it does not know.
@@ -258,7 +263,7 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     }
 }
 
-TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverviews)
+TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicWithOverviewsAndASurfaceModel)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
@@ -288,7 +293,6 @@ TEST_F(HeadlessImport, SuccessfulRunLeavesAnOrthomosaicAndASurfaceModelWithOverv
             EXPECT_TRUE(fixtures::hasOverviews(file)) << file.toStdString();
         } else if (layer->imageLayerType() == application::ImageLayerType::DSM) {
             ++surfaceModels;
-            EXPECT_TRUE(fixtures::hasOverviews(file)) << "the surface model has overviews too: " << file.toStdString();
         }
     }
     EXPECT_EQ(orthomosaics, 1);

@@ -120,27 +120,6 @@ TEST(ImportModule, GivenOptionsSayWhatTheySet)
     EXPECT_EQ(text.find("combined RGB and MSP"), std::string::npos) << text;
 }
 
-TEST(ImportModule, LocalFolderFromUrlOrPath)
-{
-    struct Case {
-        QString value;
-        QString expected;
-    };
-    const Case cases[] = {
-        {"", ""},
-        {"   ", ""},
-        {"file:///data/flight 1", "/data/flight 1"},
-        {"file:///data/flight%201/", "/data/flight 1"},
-        {"/data/flight", "/data/flight"},
-        {"/data/./flight/../flight", "/data/flight"},
-        {"https://example.invalid/images", ""},
-        {"file://remote-host/share", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(CommandLineOptionsHelper::localFolder(c.value), c.expected) << c.value.toStdString();
-    EXPECT_EQ(CommandLineOptionsHelper::localFolder("relative/images"), QDir::cleanPath(QDir::current().absoluteFilePath("relative/images")));
-}
-
 TEST(ImportModule, OperationOutcomes)
 {
     QTemporaryDir images;
@@ -150,16 +129,16 @@ TEST(ImportModule, OperationOutcomes)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
-    // What is wrong with the command line ends the operation before anything is scanned.
+    // Without a folder the operation ends before anything is scanned; the folder itself is the scan's.
     struct Case {
         QStringList arguments;
         const char* reasonStart;
     };
     const Case cases[] = {
         {{"--import::process"}, "processing cannot be run without importFolderPath"},
-        {{"--processing::importFolderPath", images.path() + "/missing"}, "scan failed: the import folder does not exist: "},
-        {{"--processing::importFolderPath", images.filePath("notes.txt")}, "scan failed: the import folder is not a folder: "},
-        {{"--processing::importFolderPath", "http://example.org/photos"}, "scan failed: the import folder is not a local folder: "},
+        // A folder that is missing or not local is the scan's to find empty: it stops nothing here.
+        {{"--processing::importFolderPath", images.path() + "/missing"}, "there is no project to import into"},
+        {{"--processing::importFolderPath", "http://example.org/photos"}, "there is no project to import into"},
         {{"--processing::importFolderPath", QUrl::fromLocalFile(images.path()).toString()}, "there is no project to import into"},
         // Any workflow text but "fast" runs Accurate: it stops nothing before the project is looked for.
         {{"--processing::importFolderPath", images.path(), "--processing::workflowType", "Fast"}, "there is no project to import into"},

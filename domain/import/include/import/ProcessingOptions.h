@@ -48,9 +48,6 @@ public:
     QString importFolderPath() const;
     ProcessingSettings::WorkFlowType workflowType() const;
 
-    // "processing::importFolderPath" as a local folder: a file URL or a plain local path;
-    // empty when the value is empty or names no local file.
-    static QString localFolder(const QString& value);
 
 private:
     friend struct CommandLineOptionsTestAccess; // tests start every parse from the initial values

@@ -75,9 +75,6 @@ struct PointCloudData {
     std::vector<kwarel::calibration::ReconstructedScene::Track> tracks;
     // (column, row) pixel offsets of the surface-model tiles written.
     DsmTileOffsets dsmTiles;
-    // Where the photos measured the surface (the dense cloud and the tie points bridging its
-    // holes), in half-metre cells; what lies outside was filled from the ground model.
-    OccupiedCells measuredCells;
 };
 
 // The surface model as one raster at `dsmPath`, or as tiles named from the template beside a
@@ -219,10 +216,11 @@ private:
     GeolocatedImageCallback geolocatedImageCallback_;
     PipelineState previousState_ = PipelineState::ERROR;
     ProcessReport processReport_;
-    // Why the fast workflow's bundle left each switched-off node out, by node index.
-    std::map<std::uint64_t, std::string> placementFailures_;
     // What the accurate calibration's photos found of a GPS worse than it claims.
     std::optional<GpsFromPhotos> gpsFromPhotos_;
+    // Where the photos measured the surface (the dense cloud and the tie points bridging its
+    // holes), in half-metre cells; what lies outside was filled from the ground model.
+    OccupiedCells measuredCells_;
     bool useReflectanceTargets_ = false;
     bool independentRigAlignmentNeeded_ = false;
     StepWeights stepWeights_;
