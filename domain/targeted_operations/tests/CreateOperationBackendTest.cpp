@@ -128,7 +128,7 @@ protected:
         QSignalSpy finished(&wizard, &CreateOperationBackend::workflowFinished);
         wizard.goToNextState();
         EXPECT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
-        return wizard.createdLayer();
+        return wizard.operationLayer();
     }
 
     // Takes the last step and waits until the wizard has ended and gone.
@@ -273,7 +273,7 @@ TEST_F(CreateOperationBackendTest, NoImageBaseLayerEndsTheCreationWithoutALayer)
     QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
     ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
-    EXPECT_EQ(wizard->createdLayer(), nullptr);
+    EXPECT_EQ(wizard->operationLayer(), nullptr);
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
     EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
 }
@@ -610,7 +610,7 @@ TEST_F(CreateOperationBackendTest, BaseLayerWithoutImageEndsTheCreationWithoutAL
     QSignalSpy finished(wizard, &CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
     ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
-    EXPECT_EQ(wizard->createdLayer(), nullptr);
+    EXPECT_EQ(wizard->operationLayer(), nullptr);
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
     EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
 }

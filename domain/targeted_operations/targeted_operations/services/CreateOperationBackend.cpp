@@ -121,7 +121,7 @@ int CreateOperationBackend::stateIndex() const
     return state - 1;
 }
 
-OperationLayer* CreateOperationBackend::createdLayer() const
+OperationLayer* CreateOperationBackend::operationLayer() const
 {
     return qobject_cast<OperationLayer*>(m_createdLayer.data());
 }
@@ -620,7 +620,7 @@ void CreateOperationBackend::exitMode()
 
 void CreateOperationBackend::setNumberOfZones(int count)
 {
-    auto* layer = createdLayer();
+    auto* layer = operationLayer();
     if (!layer || count < 0)
         return;
     auto& settings = const_cast<data::storage::Layer&>(layer->record()).targetedOperationsSettings();
@@ -669,7 +669,7 @@ void CreateOperationBackend::setBoundariesAndObstaclesVisible(bool visible)
 
 void CreateOperationBackend::setPrescriptionUnit(int unit)
 {
-    if (auto* layer = createdLayer(); layer && layer->zoneDataModel())
+    if (auto* layer = operationLayer(); layer && layer->zoneDataModel())
         layer->zoneDataModel()->setPrescriptionUnit(static_cast<tops::common::PrescriptionUnit>(unit));
 }
 

@@ -74,7 +74,7 @@ public:
     // The zonation settings controller's name for it.
     TOperationBackend* tOperationBackend() const { return operationBackend(); }
     void setFillingType(FillingType type);
-    OperationLayer* createdLayer() const;
+    OperationLayer* operationLayer() const;
     void setNumberOfZones(int count);
     void setZonationParameters(const ZonationParameters& parameters);
     // The zonation settings controller's names for setZonationParameters and resetSlideOutBox.

@@ -1,6 +1,7 @@
 // The targeted-operation creation sidebar's controllers with their real back ends over a copy of
 // EX_DSM1: the creation controller ticks the field, the zonation settings controller answers the
 // wizard's zonation steps, recomputes in the background and collapses bursts of changes.
+#include "MultiStateControllerTestAccess.h"
 #include "tellan/controllers/MultiStateControllers.h"
 #include "tellan/controllers/ZonationSettingsController.h"
 
@@ -147,19 +148,19 @@ protected:
         creation->setFillingType(OperationFillingType::ZONATION);
         wizard->goToNextState();
         ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
-        EXPECT_EQ(creation->zoomHandler()->mode(), 0) << "the layer step follows the layer";
+        EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*creation)->mode(), 0) << "the layer step follows the layer";
         ASSERT_EQ(wizard->selectedBoundaryItems().size(), 1) << "the only field is ticked and handed over";
         QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
         wizard->goToNextState();
         ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
-        ASSERT_NE(wizard->createdLayer(), nullptr);
+        ASSERT_NE(wizard->operationLayer(), nullptr);
         ASSERT_NE(wizard->operationBackend(), nullptr);
         zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
         zonation->setColorMapData(base->colorMapData());
         wizard->setLayerName(QStringLiteral("Zones"));
         wizard->goToNextState();
         ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::GRID_SETUP));
-        EXPECT_EQ(creation->zoomHandler()->mode(), 2) << "grid step zoomed once";
+        EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*creation)->mode(), 2) << "grid step zoomed once";
         wizard->goToNextState();
         ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::HISTOGRAM_SETUP));
     }
@@ -248,7 +249,7 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
 
     // The last step waits for the final redraw, then the layer joins the project with its zones:
     // closing the panel zones the cells again instead of showing the cells only.
-    const QUuid id = wizard->createdLayer()->id();
+    const QUuid id = wizard->operationLayer()->id();
     QPointer<tops::services::TOperationBackend> operation = wizard->operationBackend();
     QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
     tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
@@ -257,7 +258,7 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     ASSERT_TRUE(waitFor([&] { return finished.count() > 0 || wizard.isNull(); }, 60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(project->layer(id), nullptr);
-    EXPECT_TRUE(creation->exitHandled()) << "the overlay came back when the wizard ended";
+    EXPECT_TRUE(tellan::controllers::MultiStateControllerTestAccess::exitHandled(*creation)) << "the overlay came back when the wizard ended";
     // The back end of the now selected layer loads the stored zone grid in the background.
     std::map<int, int> cells;
     int zoned = 0;
