@@ -53,12 +53,13 @@ struct MultiStateBackendTestAccess {
 
 namespace {
 // How many of the plant counting tool's offered boundaries are chosen.
+// The boundaries the back end was handed, each with its outline.
 int chosenBoundaries(const plant_counting::PlantCountingBackend& backend)
 {
     int chosen = 0;
-    for (const QVariant& choice : backend.boundaryChoices())
-        chosen += choice.toMap().value("selected").toBool() ? 1 : 0;
-    return chosen;
+    for (const MultiStateBackend::BoundaryGeometry& boundary : backend.selectedBoundaryGeometries())
+        chosen += boundary.geometries.empty() ? 0 : 1;
+    return backend.selectedBoundaryItems().size() == chosen ? chosen : -1;
 }
 
 

@@ -108,12 +108,13 @@ using tops::common::CreateOperationPageState;
 
 namespace {
 // How many of the plant counting tool's offered boundaries are chosen.
+// The boundaries the back end was handed, each with its outline.
 int chosenBoundaries(const plant_counting::PlantCountingBackend& backend)
 {
     int chosen = 0;
-    for (const QVariant& choice : backend.boundaryChoices())
-        chosen += choice.toMap().value("selected").toBool() ? 1 : 0;
-    return chosen;
+    for (const MultiStateBackend::BoundaryGeometry& boundary : backend.selectedBoundaryGeometries())
+        chosen += boundary.geometries.empty() ? 0 : 1;
+    return backend.selectedBoundaryItems().size() == chosen ? chosen : -1;
 }
 
 
@@ -741,7 +742,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
     EXPECT_EQ(itemsNamed(sidebar.item(), "plantCountingBoundaryTick").size(), 3);
     controller->boundariesObstaclesController()->boundariesModel()->setItemChecked(0, true);
-    EXPECT_EQ(chosenBoundaries(*backend), 1) << "the tick reaches the back end by id";
+    EXPECT_EQ(chosenBoundaries(*backend), 1) << "the tick reaches the back end with its outline";
     EXPECT_GT(sidebar.shot("plant_counting_layer_step.png"), 0);
 
     {
