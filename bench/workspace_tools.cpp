@@ -300,11 +300,11 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     wizard->goToNextState();
     QSignalSpy created(wizard.data(), &tops::services::CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
-    if (!waitFor([&] { return created.count() > 0; }, 600000) || !wizard->operationBackend()) {
+    if (!waitFor([&] { return created.count() > 0; }, 600000) || !wizard->tOperationBackend()) {
         state.SkipWithError("operation layer not created");
         return;
     }
-    zonation.setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+    zonation.setGridSetupHandler(wizard->tOperationBackend()->gridSetupHandler());
     zonation.setColorMapData(base->colorMapData());
     wizard->setLayerName(QStringLiteral("Zones"));
     wizard->goToNextState(); // grid

@@ -413,9 +413,9 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     QSignalSpy created(wizard.data(), &tops::services::CreateOperationBackend::workflowFinished);
     wizard->goToNextState();
     ASSERT_TRUE(waitFor([&] { return created.count() > 0; }, 120000));
-    ASSERT_NE(wizard->operationBackend(), nullptr);
+    ASSERT_NE(wizard->tOperationBackend(), nullptr);
     EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*controller)->mode(), 2) << "the name step zoomed once to the ticks, then no more";
-    zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+    zonation->setGridSetupHandler(wizard->tOperationBackend()->gridSetupHandler());
     zonation->setColorMapData(index->colorMapData());
     wizard->setLayerName(QStringLiteral("Zones"));
     wizard->goToNextState();

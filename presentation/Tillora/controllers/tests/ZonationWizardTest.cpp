@@ -154,8 +154,8 @@ protected:
         wizard->goToNextState();
         ASSERT_TRUE(waitFor([&] { return finished.count() > 0; }, 60000));
         ASSERT_NE(wizard->operationLayer(), nullptr);
-        ASSERT_NE(wizard->operationBackend(), nullptr);
-        zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+        ASSERT_NE(wizard->tOperationBackend(), nullptr);
+        zonation->setGridSetupHandler(wizard->tOperationBackend()->gridSetupHandler());
         zonation->setColorMapData(base->colorMapData());
         wizard->setLayerName(QStringLiteral("Zones"));
         wizard->goToNextState();
@@ -250,7 +250,7 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
     // The last step waits for the final redraw, then the layer joins the project with its zones:
     // closing the panel zones the cells again instead of showing the cells only.
     const QUuid id = wizard->operationLayer()->id();
-    QPointer<tops::services::TOperationBackend> operation = wizard->operationBackend();
+    QPointer<tops::services::TOperationBackend> operation = wizard->tOperationBackend();
     QSignalSpy finished(wizard.data(), &CreateOperationBackend::workflowFinished);
     tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
     QCoreApplication::processEvents();
@@ -288,13 +288,13 @@ TEST_F(ZonationWizardTest, ResetToDefaultFoldsThePanelBoxAndStopsTheStatistics)
     wizard->setZonationParameters(parameters);
     ASSERT_FALSE(wizard->slideOutBoxCollapsed());
     ASSERT_TRUE(wizard->slideOutBoxActive());
-    ASSERT_TRUE(wizard->operationBackend()->statisticsActive());
+    ASSERT_TRUE(wizard->tOperationBackend()->statisticsActive());
     zonation->setNumberOfRates(3);
     zonation->resetToDefault();
     EXPECT_EQ(zonation->numberOfRates(), 5u);
     EXPECT_TRUE(wizard->slideOutBoxCollapsed());
     EXPECT_FALSE(wizard->slideOutBoxActive());
-    EXPECT_FALSE(wizard->operationBackend()->statisticsActive());
+    EXPECT_FALSE(wizard->tOperationBackend()->statisticsActive());
 }
 
 TEST_F(ZonationWizardTest, EmptyIndexRangeReportsTheFailure)
