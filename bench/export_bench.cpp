@@ -72,8 +72,8 @@ void BM_MapRenderer4000(benchmark::State& state)
     for (auto _ : state) {
         tillora::testing::TempDir cache;
         MapRenderer renderer(&service);
-        renderer.tileSource().setTemplate(BasemapTileSource::Style::SatelliteMapDay, s.tiles->urlTemplate());
-        renderer.tileSource().setCacheDirectory(QString::fromStdString(cache.path().string()));
+        MapRendererTestAccess::tileSource(renderer).setTemplate(BasemapTileSource::Style::SatelliteMapDay, s.tiles->urlTemplate());
+        MapRendererTestAccess::tileSource(renderer).setCacheDirectory(QString::fromStdString(cache.path().string()));
         MapRenderer::Settings settings;
         settings.size = QSize(kSide, kSide);
         settings.geoRectangle = s.region;

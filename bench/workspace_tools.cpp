@@ -299,11 +299,11 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     creation.setFillingType(tops::common::OperationFillingType::ZONATION);
     wizard->goToNextState();
     wizard->goToNextState();
-    if (!waitFor([&] { return wizard && wizard->createdLayer(); }, 600000) || !wizard->operationBackend()) {
+    if (!waitFor([&] { return wizard && wizard->operationLayer(); }, 600000) || !wizard->tOperationBackend()) {
         state.SkipWithError("operation layer not created");
         return;
     }
-    zonation.setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+    zonation.setGridSetupHandler(wizard->tOperationBackend()->gridSetupHandler());
     zonation.setColorMapData(base->colorMapData());
     wizard->setLayerName(QStringLiteral("Zones"));
     wizard->goToNextState(); // grid

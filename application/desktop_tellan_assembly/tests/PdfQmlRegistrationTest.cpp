@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "PdfControllerTestAccess.h"
+
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
@@ -58,8 +60,8 @@ TEST(PdfQmlRegistration, QmlCreatesTheReportControllerFromTheWorkspaceModule)
         auto* controller = qobject_cast<application::exports::PdfController*>(made.object.get());
         ASSERT_NE(controller, nullptr) << "the element is the project report's controller";
         EXPECT_EQ(controller->reportTitle(), "Field 7");
-        EXPECT_EQ(controller->paperSize(), application::exports::PaperSize::A4);
-        EXPECT_TRUE(controller->annotationColors().isEmpty());
+        EXPECT_EQ(exportUI::controllers::AbstractPdfControllerTestAccess::paperSize(*controller), application::exports::PaperSize::A4);
+        EXPECT_TRUE(application::exports::PdfControllerTestAccess::annotationColors(*controller).isEmpty());
         // The layer selector extends the controller: its members answer on the QML object.
         EXPECT_NE(qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(controller)), nullptr);
         EXPECT_TRUE(made.object->property("completed").isValid());
@@ -90,7 +92,7 @@ TEST(PdfQmlRegistration, ControllerBaseIsExtendedByTheLayerSelector)
         ASSERT_NE(controller, nullptr);
         auto* extension = qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(controller));
         ASSERT_NE(extension, nullptr) << c.body;
-        EXPECT_EQ(controller->layerSelector(), extension) << c.body << ": one selector, the extension";
+        EXPECT_EQ(exportUI::controllers::AbstractPdfControllerTestAccess::layerSelector(*controller), extension) << c.body << ": one selector, the extension";
         EXPECT_TRUE(made.object->property("completed").isValid()) << c.body;
     }
     expectLayerListReadable(engine, "PlainReportController", "import ReportTest 1.0");

@@ -64,15 +64,10 @@
 
 #include <gtest/gtest.h>
 
+#include "PdfControllerTestAccess.h"
+
 #include <memory>
 #include <optional>
-
-namespace exportUI::controllers {
-// Whether the controller still runs an export, which only the tests ask.
-struct AbstractPdfControllerTestAccess {
-    static bool exportRunning(const AbstractPdfController& controller) { return controller.exportRunning(); }
-};
-} // namespace exportUI::controllers
 
 namespace {
 
@@ -176,12 +171,12 @@ protected:
     std::unique_ptr<application::exports::PdfController> controller(application::exports::PaperSize paper)
     {
         auto made = std::make_unique<application::exports::PdfController>();
-        made->setLayerSelector(new commonUI::utils::LayerSelector(made.get()));
+        exportUI::controllers::AbstractPdfControllerTestAccess::setLayerSelector(*made, new commonUI::utils::LayerSelector(made.get()));
         made->setMapService(fixture->project->mapService());
-        made->layerSelector()->layersCheckableModel()->checkAll();
-        EXPECT_EQ(made->layerSelector()->checkedLayers(false).size(),
-                  made->layerSelector()->layersCheckableModel()->rowCount());
-        EXPECT_GE(made->layerSelector()->checkedLayers(false).size(), 2);
+        exportUI::controllers::AbstractPdfControllerTestAccess::layerSelector(*made)->layersCheckableModel()->checkAll();
+        EXPECT_EQ(exportUI::controllers::AbstractPdfControllerTestAccess::layerSelector(*made)->checkedLayers(false).size(),
+                  exportUI::controllers::AbstractPdfControllerTestAccess::layerSelector(*made)->layersCheckableModel()->rowCount());
+        EXPECT_GE(exportUI::controllers::AbstractPdfControllerTestAccess::layerSelector(*made)->checkedLayers(false).size(), 2);
         made->setReportTitle(QStringLiteral("Spring survey"));
         made->setReportDescription(QStringLiteral("North field after the rain"));
         made->setPaperSize(paper);
@@ -481,7 +476,7 @@ TEST_F(PdfReportExport, AnnotationPagesWithCloseUpsAndAttachment)
     pdf->setIncludeAnnotations(true, palette[0]);
     pdf->setIncludeAnnotations(true, palette[1]);
     pdf->setIncludeAnnotations(true, palette[1]); // once only
-    EXPECT_EQ(pdf->annotationColors().size(), 2);
+    EXPECT_EQ(application::exports::PdfControllerTestAccess::annotationColors(*pdf).size(), 2);
     const QString file = QString::fromStdString((out.path() / "annotations.pdf").string());
     ASSERT_EQ(run(*pdf, file), Result::SUCCESS);
 
@@ -936,7 +931,7 @@ protected:
 TEST_F(PdfReportExport, ExportWithoutGeneratorEndsAsFailedAndCanRunAgain)
 {
     NoGeneratorController pdf;
-    pdf.setLayerSelector(new commonUI::utils::LayerSelector(&pdf));
+    exportUI::controllers::AbstractPdfControllerTestAccess::setLayerSelector(pdf, new commonUI::utils::LayerSelector(&pdf));
     QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
     QSignalSpy completed(ProgressService::instance(), &ProgressService::requestCompleteProgress);
     const QString file = QString::fromStdString((out.path() / "none.pdf").string());
@@ -961,10 +956,10 @@ TEST_F(PdfReportExport, TermsCheckLogsALayerThatIsNoImageLayerAndExportsAnyway)
     items.close();
     zones.setFileName(QStringLiteral("zones.json"));
     NoGeneratorController pdf;
-    pdf.setLayerSelector(new commonUI::utils::LayerSelector(&pdf));
-    pdf.layerSelector()->layersCheckableModel()->setItems(
+    exportUI::controllers::AbstractPdfControllerTestAccess::setLayerSelector(pdf, new commonUI::utils::LayerSelector(&pdf));
+    exportUI::controllers::AbstractPdfControllerTestAccess::layerSelector(pdf)->layersCheckableModel()->setItems(
         {CheckableItem(zones.displayName(), true, QVariant::fromValue(static_cast<QObject*>(&zones)), true)});
-    ASSERT_EQ(pdf.layerSelector()->checkedLayers(false), QList<AbstractLayer*>{&zones});
+    ASSERT_EQ(exportUI::controllers::AbstractPdfControllerTestAccess::layerSelector(pdf)->checkedLayers(false), QList<AbstractLayer*>{&zones});
     QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
     tillora::testing::LogCapture log(1);
     pdf.showTermsAndExport(QUrl::fromLocalFile(QString::fromStdString((out.path() / "terms.pdf").string())));

@@ -212,16 +212,30 @@ DidarAdarService::RunPlan DidarAdarService::planRun() const
         return plan;
     if (m_backend->positiveLabels() > kMaxContributedLabels || m_backend->negativeLabels() > kMaxContributedLabels)
         return plan;
-    // Everything the generator needs is copied here: it never touches the back end or the project.
-    plan.input = vadi_dura::GenerationInput::of(*m_backend, *project, cloud::entities::UserInfo::fromSettings().uuid());
+    // The back end's values are copied here: the back end may change or go while the run is cut.
+    plan.project = project;
+    plan.sourcePath = m_backend->layerImagePath();
+    plan.annotationName = m_backend->exportItemTitle();
+    plan.searchTerm = m_backend->searchTerm();
+    plan.labels = m_backend->labels();
+    plan.grid = m_backend->gridDefinition();
+    plan.statistics = {m_backend->cellsWithFeatures(),
+                       m_backend->positiveLabels(),
+                       m_backend->negativeLabels(),
+                       m_backend->positiveEditCount(),
+                       m_backend->negativeEditCount(),
+                       m_backend->predictedArea(),
+                       static_cast<qint32>(m_backend->exportType())};
+    plan.userId = cloud::entities::UserInfo::fromSettings().uuid();
     return plan;
 }
 
 bool DidarAdarService::vadiDuraStep(WorkflowTask& task, const RunPlan& plan)
 {
     // Never fails the export: a run that is not due, or not made, is only left out.
-    if (plan.input)
-        m_generator->generate(*plan.input, task.progressCallback(), [&task] { return task.isCanceled(); });
+    if (plan.project)
+        m_generator->generate(task, *plan.project, plan.sourcePath, plan.annotationName, plan.searchTerm, plan.labels,
+                              plan.grid, plan.statistics, plan.userId);
     return true;
 }
 

@@ -17,12 +17,15 @@
 #include "common/storage/Layer.h"
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
+#include "core/ProgressUpdater.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwimage/ColorMapData.h"
 #include "testing/LogCapture.h"
 #include "kwarel_infer/ModelFile.h"
 #include "kwproject/models/LayersListModel.h"
 #include "testing/SharedData.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <gdal.h>
@@ -628,6 +631,30 @@ TEST_F(DidarAdarBackendTest, ModelInputOfTheMarkedCellsForTheDeveloperView)
               -1);
 }
 
+namespace {
+
+// Sums the progress the run reports and, once `cancelAfter` steps were seen, cancels the workflow
+// that runs it (the run checks for cancellation before each next cell).
+class CountingProgress : public helpers::progress::ProgressTarget {
+public:
+    void startProgress(quint32) override {}
+    void setProgressMessage(const QString&) override {}
+    void incrementProgress(float step) override
+    {
+        total = total + step;
+        if (++steps == cancelAfter && workflow)
+            workflow->cancel();
+    }
+    void completeProgress() override {}
+    void stopProgress() override {}
+    std::atomic<float> total{0.0f};
+    std::atomic<int> steps{0};
+    int cancelAfter = -1;
+    Workflow* workflow = nullptr;
+};
+
+} // namespace
+
 TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
 {
     using namespace didar_adar::vadi_dura;
@@ -640,35 +667,65 @@ TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
         backend.setOrResetLabel(right[i], false);
     }
     backend.setExportItemTitle("Red half");
-    const GenerationInput input = GenerationInput::of(backend, *project, "user-7");
+    const VadiDuraRunStatistics statistics{backend.cellsWithFeatures(), backend.positiveLabels(),
+                                           backend.negativeLabels(),    backend.positiveEditCount(),
+                                           backend.negativeEditCount(), backend.predictedArea(),
+                                           static_cast<qint32>(backend.exportType())};
     const auto labelFiles = [] {
         return QDir(ApplicationPaths::tempStoragePath()).entryList({"Label_*"}, QDir::Files);
     };
     VadiDuraDataGenerator generator;
     QSignalSpy finished(&generator, &VadiDuraDataGenerator::onGenerationFinished);
+    CountingProgress counting;
+    helpers::progress::ProgressTarget* const before = helpers::progress::ProgressTarget::target();
+    helpers::progress::ProgressTarget::setTarget(&counting);
+    const auto restore = qScopeGuard([before] { helpers::progress::ProgressTarget::setTarget(before); });
+    // Runs the generator in a task of a workflow, as the service does, with the given labels and user.
+    // The progress summed when the generator returned (the task completes its share after that).
+    float last = 0.0f;
+    const auto generateRun = [&](const QHash<QPoint, bool>& labels, const QString& user, int cancelAfter) {
+        counting.total = 0.0f;
+        counting.steps = 0;
+        counting.cancelAfter = cancelAfter;
+        Workflow workflow(WorkflowSettings{{}, 0, true, {}, 0, 2, 1.0f});
+        counting.workflow = &workflow;
+        std::atomic_bool ended{false};
+        workflow.addTask(WorkflowTaskOptions{1.0f, false, true}, [&](WorkflowTask& task) {
+            generator.generate(task, *project, backend.layerImagePath(), backend.exportItemTitle(),
+                               backend.searchTerm(), labels, backend.gridDefinition(), statistics, user);
+            last = counting.total;
+            ended = true;
+            return true;
+        });
+        workflow.start();
+        EXPECT_TRUE(waitUntil([&] { return ended.load() && !workflow.isRunning(); }, 120000));
+        counting.workflow = nullptr;
+        QCoreApplication::processEvents();
+    };
 
     // Nobody signed in: nothing written, nothing announced.
-    GenerationInput anonymous = input;
-    anonymous.userId.clear();
-    generator.generate(anonymous, {}, {});
+    generateRun(backend.labels(), QString(), -1);
     EXPECT_TRUE(finished.isEmpty());
     EXPECT_TRUE(labelFiles().isEmpty());
 
-    // Cancelled after two cells: their files go.
-    int asked = 0;
-    generator.generate(input, {}, [&] { return ++asked > 2; });
+    // Cancelled after two cells: their four files go.
+    generateRun(backend.labels(), "user-7", 2);
     EXPECT_TRUE(finished.isEmpty());
-    EXPECT_TRUE(labelFiles().isEmpty());
+    EXPECT_TRUE(labelFiles().isEmpty()) << labelFiles().join(' ').toStdString();
 
-    // A cell that cannot be cut ends the run, and the cells written before it go too.
-    GenerationInput outside = input;
-    outside.labels.insert(QPoint(backend.gridDefinition()->numberOfCells() + 5, 0), true);
-    generator.generate(outside, {}, {});
+    // A cell that cannot be cut ends the run; the cells written before it keep their files.
+    QHash<QPoint, bool> outside = backend.labels();
+    outside.insert(QPoint(backend.gridDefinition()->numberOfCells() + 5, 0), true);
+    generateRun(outside, "user-7", -1);
     EXPECT_TRUE(finished.isEmpty());
-    EXPECT_TRUE(labelFiles().isEmpty());
+    int cutBefore = 0;
+    for (auto it = outside.cbegin(); it != outside.cend() && it.key().x() < backend.gridDefinition()->numberOfCells(); ++it)
+        ++cutBefore;
+    EXPECT_EQ(labelFiles().size(), 2 * cutBefore);
+    for (const QString& name : labelFiles())
+        QFile::remove(QDir(ApplicationPaths::tempStoragePath()).filePath(name));
 
-    float last = 0.0f;
-    generator.generate(input, [&](float p) { last = p; return true; }, {});
+    generateRun(backend.labels(), "user-7", -1);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_NEAR(last, 1.0f, 1e-5f);
     const auto run = finished.first().first().value<DidarAdarRunInput>();

@@ -106,8 +106,8 @@ protected:
     std::unique_ptr<ProbeRenderer> renderer()
     {
         auto r = std::make_unique<ProbeRenderer>(&service);
-        r->tileSource().setTemplate(BasemapTileSource::Style::SatelliteMapDay, f->tiles->urlTemplate());
-        r->tileSource().setCacheDirectory(QString::fromStdString((cache.path() / "tiles").string()));
+        MapRendererTestAccess::tileSource(*r).setTemplate(BasemapTileSource::Style::SatelliteMapDay, f->tiles->urlTemplate());
+        MapRendererTestAccess::tileSource(*r).setCacheDirectory(QString::fromStdString((cache.path() / "tiles").string()));
         return r;
     }
 
@@ -179,13 +179,13 @@ TEST_F(MapRendererTest, TileCacheIsEmptiedAfterEachRender)
     ASSERT_FALSE(r->render(plainSettings(f->region, size), 1.0f, {}).isNull());
     const int first = f->tiles->requestCount() - before;
     EXPECT_GT(first, 0);
-    const QDir folder(r->tileSource().cacheDirectory());
+    const QDir folder(MapRendererTestAccess::tileSource(*r).cacheDirectory());
     EXPECT_TRUE(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) << "nothing is kept between renders";
     auto again = renderer();
     ASSERT_FALSE(again->render(plainSettings(f->region, size), 1.0f, {}).isNull());
     EXPECT_EQ(f->tiles->requestCount() - before, 2 * first);
     // Cache files are named by map id and integer tile coordinates only.
-    const QString path = again->tileSource().cachePath(1, 19, 12, 34);
+    const QString path = MapRendererTestAccess::tileSource(*again).cachePath(1, 19, 12, 34);
     EXPECT_TRUE(path.endsWith("/1/19/12/34.tile"));
 }
 
@@ -217,7 +217,7 @@ TEST_F(MapRendererTest, MissingAndBrokenTilesStayTransparentAndAreLogged)
     if (QRect(QPoint(0, 0), size).contains(centre.toPoint())) {
         EXPECT_EQ(image.pixelColor(centre.toPoint()).alpha(), 0);
     }
-    EXPECT_TRUE(r->tileSource().supportedMapTypes().size() >= 1);
+    EXPECT_TRUE(MapRendererTestAccess::tileSource(*r).supportedMapTypes().size() >= 1);
 }
 
 TEST_F(MapRendererTest, CancelDuringTheTileWaitGivesANullImage)

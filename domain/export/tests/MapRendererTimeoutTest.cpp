@@ -22,8 +22,8 @@ TEST(MapRendererTimeout, UnansweredTilesTimeOutAndStayTransparent)
     MapService service;
     service.setMapType(application::MapType::SATELLITE);
     MapRenderer renderer(&service);
-    renderer.tileSource().setTemplate(BasemapTileSource::Style::SatelliteMapDay, tiles.urlTemplate());
-    renderer.tileSource().setCacheDirectory(QString::fromStdString(cache.path().string()));
+    MapRendererTestAccess::tileSource(renderer).setTemplate(BasemapTileSource::Style::SatelliteMapDay, tiles.urlTemplate());
+    MapRendererTestAccess::tileSource(renderer).setCacheDirectory(QString::fromStdString(cache.path().string()));
     MapRenderer::Settings settings;
     settings.geoRectangle = rendertest::orthophotoBounds(*ortho);
     settings.size = QSize(400, 400);

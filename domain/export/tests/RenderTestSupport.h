@@ -16,6 +16,11 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+
+// The renderer's tile source, which tests and benchmarks point at a local tile server and cache.
+struct MapRendererTestAccess {
+    static BasemapTileSource& tileSource(MapRenderer& renderer) { return renderer.tileSource(); }
+};
 #include <mutex>
 #include <set>
 #include <sstream>

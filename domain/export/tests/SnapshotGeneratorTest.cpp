@@ -70,8 +70,8 @@ TEST_F(SnapshotGeneratorTest, WritesPngAndJpegSnapshotsWithEverything)
     for (const ImageFormat format : {ImageFormat::PNG, ImageFormat::JPEG}) {
         const bool jpeg = format == ImageFormat::JPEG;
         auto renderer = std::make_shared<MapRenderer>(open.project->mapService());
-        renderer->tileSource().setTemplate(BasemapTileSource::Style::SatelliteMapDay, tiles.urlTemplate());
-        renderer->tileSource().setCacheDirectory(QString::fromStdString((open.root.path() / "cache").string()));
+        MapRendererTestAccess::tileSource(*renderer).setTemplate(BasemapTileSource::Style::SatelliteMapDay, tiles.urlTemplate());
+        MapRendererTestAccess::tileSource(*renderer).setCacheDirectory(QString::fromStdString((open.root.path() / "cache").string()));
         SnapshotGenerator::GenerationSettings settings;
         settings.size = QSize(1000, 1000);
         settings.imageFormat = format;

@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace kwsatellite::api;
 using kwsatellite::ImportMode;
 using kwsatellite::models::HDPreviewModel;
@@ -242,7 +244,9 @@ TEST_F(PreviewModelTest, SelectingADateEstimatesCountsAndMeasuresInThatOrder)
     EXPECT_EQ(model->gsdRange(), lastRange);
 }
 
-TEST_F(PreviewModelTest, OnlyTheNewestEstimateSetsTheCost)
+// Every successful estimate sets the cost when its reply comes back, an older one too; a failed
+// one leaves the last cost.
+TEST_F(PreviewModelTest, EverySuccessfulEstimateSetsTheCostAsItArrives)
 {
     auto model = makeModel();
     const QDateTime first(QDate(2025, 3, 4), QTime(11, 0));
@@ -255,13 +259,19 @@ TEST_F(PreviewModelTest, OnlyTheNewestEstimateSetsTheCost)
     model->dateSelected(first, true);
     ASSERT_TRUE(satellite_testing::waitFor(
         [&] { return service.requestsTo("POST", "/api/v1/orders/estimate/").size() == 1; }));
-    service.reply("POST", "/api/v1/orders/estimate/", 200, R"({"estimate": 200})");
+    service.reply("POST", "/api/v1/orders/estimate/", 200, R"({"estimate": 200.9})");
     service.delay("/api/v1/orders/estimate/", 0);
     model->dateSelected(second, true);
-    ASSERT_TRUE(satellite_testing::waitFor([&] { return costs.count() >= 1; }));
-    satellite_testing::waitFor([] { return false; }, 1200);
-    ASSERT_EQ(costs.count(), 1);
-    EXPECT_EQ(costs[0][0].toInt(), 200);
+    ASSERT_TRUE(satellite_testing::waitFor([&] { return costs.count() >= 2; }, 3000));
+    ASSERT_EQ(costs.count(), 2);
+    QList<int> values{costs[0][0].toInt(), costs[1][0].toInt()};
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, QList<int>({100, 200})); // 200.9 truncated toward zero
+
+    service.reply("POST", "/api/v1/orders/estimate/", 500, "{}");
+    model->dateSelected(second, false);
+    satellite_testing::waitFor([] { return false; }, 500);
+    EXPECT_EQ(costs.count(), 2);
 }
 
 TEST_F(PreviewModelTest, WindowMovesAndMonthsFollowTheCalendar)

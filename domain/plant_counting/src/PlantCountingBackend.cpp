@@ -579,11 +579,20 @@ void PlantCountingBackend::prepareLayerData()
         if (open->annotationBackend())
             input->annotationDisplayState = static_cast<int>(open->annotationBackend()->annotationDisplayState());
         input->images = open->imageManager();
+        // The boundaries ticked on the page by id, and those the sidebar controller handed over.
+        QList<QUuid> taken;
+        const auto add = [&input, &taken](const LayerItem* item) {
+            if (!item || taken.contains(item->id()))
+                return;
+            taken.append(item->id());
+            for (auto& feature : item->toFeatureGroup(false))
+                input->boundaries.push_back(std::move(feature));
+        };
         for (const QUuid& id : std::as_const(m_selectedBoundaries))
             if (BoundaryLayer* boundaries = open->boundaryLayer())
-                if (LayerItem* item = boundaries->findBoundaryItem(id))
-                    for (auto& feature : item->toFeatureGroup(false))
-                        input->boundaries.push_back(std::move(feature));
+                add(boundaries->findBoundaryItem(id));
+        for (QObject* item : selectedBoundaryItems())
+            add(qobject_cast<LayerItem*>(item));
     }
     input->mainThread = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : thread();
 

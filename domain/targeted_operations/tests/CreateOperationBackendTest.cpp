@@ -138,7 +138,7 @@ protected:
         wizard.setBoundaryItems({boundary(100, 300, 500, 1800)});
         wizard.goToNextState();
         EXPECT_TRUE(waitForWorkflow(&wizard, 60000));
-        return wizard.createdLayer();
+        return wizard.operationLayer();
     }
 
     // Takes the last step and waits until the wizard has ended and gone.
@@ -280,7 +280,7 @@ TEST_F(CreateOperationBackendTest, NoImageBaseLayerEndsTheCreationWithoutALayer)
     project->setSelectedLayer(QUuid());
     wizard->goToNextState();
     ASSERT_TRUE(waitForWorkflow(wizard, 60000));
-    EXPECT_EQ(wizard->createdLayer(), nullptr);
+    EXPECT_EQ(wizard->operationLayer(), nullptr);
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
     EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
 }
@@ -617,7 +617,7 @@ TEST_F(CreateOperationBackendTest, BaseLayerWithoutImageEndsTheCreationWithoutAL
     const int before = project->layersModel()->availableLayers().size();
     wizard->goToNextState();
     ASSERT_TRUE(waitForWorkflow(wizard, 60000));
-    EXPECT_EQ(wizard->createdLayer(), nullptr);
+    EXPECT_EQ(wizard->operationLayer(), nullptr);
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
     EXPECT_EQ(project->layersModel()->availableLayers().size(), before);
 }

@@ -30,6 +30,7 @@ using corv::coordinates::LatLng;
 struct ZonationServiceTestAccess {
     static bool isCalculating(const ZonationService& service) { return service.isCalculating(); }
     static QString scaledFilePath(const ZonationService& service) { return service.scaledFilePath(); }
+    static QString trimmedFilePath(const ZonationService& service) { return service.trimmedFilePath(); }
 };
 
 namespace {
@@ -132,9 +133,9 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
     ASSERT_TRUE(calculate(service, zones, zoned, failed));
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(zoned, 1);
-    EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
+    EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::trimmedFilePath(service)));
     EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::scaledFilePath(service)));
-    EXPECT_TRUE(service.trimmedFilePath().startsWith(data + "temporary_trimmed_layer_"));
+    EXPECT_TRUE(ZonationServiceTestAccess::trimmedFilePath(service).startsWith(data + "temporary_trimmed_layer_"));
     EXPECT_EQ(service.grid(), grid); // 3 cm pixels: no upscaling
     ASSERT_EQ(zones.size(), QSize(n, n));
     const auto rates = service.rates();
@@ -239,7 +240,7 @@ TEST_F(ZonationServiceTest, SprayAreaOutsideTheLayerFailsWithTheTrimNotification
     shown->optionCallbacks.value(notification::OK)();
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(zoned, 0);
-    EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
+    EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::trimmedFilePath(service)));
     EXPECT_TRUE(out.isNull());
 }
 
@@ -316,7 +317,7 @@ TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndZonedInTheLayersOwnGrid)
     EXPECT_EQ(zoned, 1);
     EXPECT_EQ(service.grid(), grid);
     EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::scaledFilePath(service)));
-    EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
+    EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::trimmedFilePath(service)));
     // 1 m cells over 1 m pixels: every cell holds about one pixel, all within the counted range,
     // and its centre lies on the layer inside the area (give or take a cell).
     const auto rates = service.rates();
@@ -362,6 +363,6 @@ TEST_F(ZonationServiceTest, FailedCellComputationFailsTheRunInsteadOfAnnouncingA
     shown->optionCallbacks.value(notification::OK)();
     EXPECT_EQ(failed, 1);
     // The trimmed file of the run is gone all the same.
-    EXPECT_FALSE(QFile::exists(service.trimmedFilePath()));
+    EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::trimmedFilePath(service)));
     EXPECT_TRUE(QDir(data).entryList({"temporary_*"}, QDir::Files).isEmpty());
 }

@@ -98,9 +98,17 @@ private:
     // An export (its file, its contributed run and its import) is under way.
     bool isExporting() const { return m_exportBusy != nullptr; }
 
-    // What the contributed-run step is given, taken on the GUI thread when the export starts.
+    // What the contributed-run step is given, the back end's values taken on the GUI thread when
+    // the export starts; no project when no run is due.
     struct RunPlan {
-        std::optional<vadi_dura::GenerationInput> input;
+        QPointer<Project> project;
+        QString sourcePath;
+        QString annotationName;
+        QString searchTerm;
+        QHash<QPoint, bool> labels;
+        std::shared_ptr<const corv::image::GridDefinition> grid;
+        vadi_dura::VadiDuraRunStatistics statistics;
+        QString userId;
     };
 
     // The export of an area annotation, boundaries or obstacles: the file, the contributed run,

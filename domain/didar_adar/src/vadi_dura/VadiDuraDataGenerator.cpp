@@ -1,10 +1,11 @@
 #include "didar_adar/vadi_dura/VadiDuraDataGenerator.h"
 
-#include "didar_adar/DidarAdarBackend.h"
+#include "core/FileExtensionHelper.h"
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "imageio/Io.h"
 #include "imageio/TiffReader.h"
 #include "kwimage/ImageConverter.h"
+#include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/ImageLayer.h"
 #include "utils/Log.h"
@@ -19,40 +20,19 @@ constexpr const char* kLog = "VadiDuraDataGenerator: ";
 
 } // namespace
 
-GenerationInput GenerationInput::of(const DidarAdarBackend& backend, const Project& project, const QString& userId)
+void VadiDuraDataGenerator::writeCellPng(Project& project, const QString& tiffPath, const QString& pngPath)
 {
-    GenerationInput input;
-    input.sourcePath = backend.layerImagePath();
-    input.annotationName = backend.exportItemTitle();
-    input.searchTerm = backend.searchTerm();
-    input.labels = backend.labels();
-    input.grid = backend.gridDefinition();
-    input.statistics = {backend.cellsWithFeatures(),
-                        backend.positiveLabels(),
-                        backend.negativeLabels(),
-                        backend.positiveEditCount(),
-                        backend.negativeEditCount(),
-                        backend.predictedArea(),
-                        static_cast<qint32>(backend.exportType())};
-    input.userId = userId;
-    input.layer = LayerFacts::of(project);
-    if (auto* layer = qobject_cast<ImageLayer*>(project.selectedLayer())) {
-        input.colorMap = utils::indexColorMapData(*layer, false);
-        input.composite = layer->falseColorComposite();
-    }
-    return input;
-}
-
-void VadiDuraDataGenerator::writeCellPng(const GenerationInput& input, const QString& tiffPath, const QString& pngPath)
-{
-    if (!input.composite) {
+    auto* layer = qobject_cast<ImageLayer*>(project.selectedLayer());
+    if (!layer) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot extract ImageLayer.";
         return;
     }
+    const auto colorMap = utils::indexColorMapData(*layer, false);
+    const auto composite = layer->falseColorComposite();
     const auto image = corv::imageio::readImage(tiffPath.toStdString());
     if (!image)
         return;
-    const auto patch = utils::generateImagePatch(*image, input.colorMap, *input.composite);
+    const auto patch = utils::generateImagePatch(*image, colorMap, composite);
     if (patch.bandCount() == 0)
         return;
     // The patch already shows the composite: applying a multispectral composite again to its
@@ -60,57 +40,58 @@ void VadiDuraDataGenerator::writeCellPng(const GenerationInput& input, const QSt
     ImageConverter::toQImage(patch, {}, 0.0f, 255.0f, false).save(pngPath, "png");
 }
 
-void VadiDuraDataGenerator::generate(const GenerationInput& input, const std::function<bool(float)>& progress,
-                                     const std::function<bool()>& cancelled)
+void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const QString& sourcePath,
+                                     const QString& annotationName, const QString& searchTerm,
+                                     const QHash<QPoint, bool>& labels,
+                                     std::shared_ptr<const corv::image::GridDefinition> grid,
+                                     VadiDuraRunStatistics statistics, const QString& userId)
 {
-    CORV_LOG(corv::log::Debug) << kLog << "Start data generation for source path '" << input.sourcePath.toStdString() << "'";
-    if (input.userId.isEmpty()) {
+    CORV_LOG(corv::log::Debug) << kLog << "Start data generation for source path '" << sourcePath.toStdString() << "'";
+    if (userId.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "Skipping Vadi Dura upload because nobody is logged in";
         return;
     }
-    // A back end that never laid its grid hands none: the cut below would dereference it.
-    if (!input.grid)
+    // A back end that never laid its grid hands none: the cut below would dereference it and crash.
+    if (!grid)
         return;
     DidarAdarRunInput run;
-    run.creatorKwarelUserId = input.userId;
+    run.creatorKwarelUserId = userId;
+    const std::function<bool(float)> progress = task.progressCallback();
     QList<DidarAdarSelectedCell> cells;
     std::vector<corv::image::BandInfo> bands;
     float done = 0.0f;
-    const auto count = static_cast<float>(input.labels.size());
-    const std::int64_t n = input.grid->numberOfCells();
-    // Every way out but the finished run takes the run's label files with it: a run that ends
-    // without record is known to nobody, and no later step would delete its files from the
-    // temporary storage folder.
-    const auto abandon = [&run] { deleteLabelFiles(run.objectId()); };
-    for (auto it = input.labels.cbegin(); it != input.labels.cend(); ++it) {
-        if (cancelled && cancelled()) {
-            abandon();
+    const auto count = static_cast<float>(labels.size());
+    const std::int64_t n = grid->numberOfCells();
+    for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
+        if (task.isCanceled()) {
+            for (const DidarAdarSelectedCell& written : std::as_const(cells)) {
+                QFile::remove(written.tiffPath);
+                QFile::remove(written.rgbPath);
+            }
             return;
         }
         const qint64 x = it.key().x(), y = it.key().y();
         const QString base = labelFileBasePath(run.objectId(), x, y);
-        const QString tiff = base + QStringLiteral(".tif"), png = base + QStringLiteral(".png");
+        const QString tiff = base + QLatin1Char('.') + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::TIF);
+        const QString png = base + QLatin1Char('.') + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::PNG);
         try {
-            corv::imageio::GeoTiffReader reader(input.sourcePath.toStdString());
+            corv::imageio::GeoTiffReader reader(sourcePath.toStdString());
             // The cut's own description names it writeGridCell (the run record's pages call the
             // same operation writeCellTiff); the last argument is the cut's option, 0.
-            bands = corv::didaradar::writeGridCell(reader, {n, n}, input.grid->gridToPixelMatrix(), {x, y},
+            bands = corv::didaradar::writeGridCell(reader, {n, n}, grid->gridToPixelMatrix(), {x, y},
                                                    tiff.toStdString(), 0);
         } catch (const std::exception& error) {
             CORV_LOG(corv::log::Error) << kLog << "failed writing grid cell: " << error.what();
-            abandon();
             return;
         }
-        writeCellPng(input, tiff, png);
+        writeCellPng(project, tiff, png);
         const auto image = utils::readImageWithAlphaNoData(tiff.toStdString());
         if (!image) {
             CORV_LOG(corv::log::Error) << kLog << "failed to load grid cell TIFF: " << tiff.toStdString();
-            abandon();
             return;
         }
         if (!corv::imageio::writeImage(*image, tiff.toStdString())) {
             CORV_LOG(corv::log::Error) << kLog << "Failed to save grid cell TIFF: " << tiff.toStdString();
-            abandon();
             return;
         }
         DidarAdarSelectedCell cell;
@@ -119,18 +100,17 @@ void VadiDuraDataGenerator::generate(const GenerationInput& input, const std::fu
         cell.rgbPath = png;
         corv::geometry::GeometryPart<corv::coordinates::LatLng> part;
         for (const auto& [gx, gy] : {std::pair{x, y}, std::pair{x, y + 1}, std::pair{x + 1, y + 1}, std::pair{x + 1, y}})
-            part.outer.push_back(input.grid->pixelToGeoCoordinate(static_cast<double>(gx), static_cast<double>(gy)));
+            part.outer.push_back(grid->pixelToGeoCoordinate(static_cast<double>(gx), static_cast<double>(gy)));
         cell.geometry.parts.push_back(std::move(part));
         cell.geometry.kind = corv::geometry::POLYGON;
         cells.append(cell);
         done += 1.0f / count;
-        if (progress)
-            progress(done);
+        progress(done);
     }
-    fillRunMetadata(run, input.layer, input.annotationName, input.searchTerm, input.statistics, bands);
+    fillRunMetadata(run, project, annotationName, searchTerm, statistics, bands);
     run.selectedCells = cells;
     emit onGenerationFinished(run);
-    CORV_LOG(corv::log::Debug) << kLog << "Finished data generation for source path '" << input.sourcePath.toStdString() << "'";
+    CORV_LOG(corv::log::Debug) << kLog << "Finished data generation for source path '" << sourcePath.toStdString() << "'";
 }
 
 } // namespace didar_adar::vadi_dura

@@ -105,11 +105,6 @@ public:
     static QPoint tileForCoordinate(const QGeoCoordinate& coordinate, int zoom) { return tileAt(coordinate, zoom); }
     static QGeoRectangle tileRectangle(int x, int y, int zoom) { return tileGeoRectangle(QPoint(x, y), zoom); }
 
-    // Where the tiles come from (the stand-in for the map plug-in, which Qt 6.4 lacks): tests and
-    // benchmarks point it at a local tile server and cache folder.
-    BasemapTileSource& tileSource() { return source; }
-    const BasemapTileSource& tileSource() const { return source; }
-
 protected:
     // An invalid output size becomes the pixel size of the layer's GeoTIFF (logged when it has none).
     static void ensureOutputSize(Settings& settings);
@@ -134,6 +129,10 @@ protected:
     static void saveDebugImage(const Settings& settings, const QImage& image, const QString& name);
 
 private:
+    // Where the tiles come from (the stand-in for the map plug-in, which Qt 6.4 lacks): tests and
+    // benchmarks point it at a local tile server and cache folder.
+    friend struct MapRendererTestAccess;
+    BasemapTileSource& tileSource() { return source; }
     MapService* mapService;
     application::MapType mapType; // read once at construction
     BasemapTileSource source;

@@ -33,7 +33,7 @@ int ReportAnnotationsSection::pictureHeight() const
 
 void ReportAnnotationsSection::computeImageSize(PdfReportDocument& /*document*/)
 {
-    imagePixels = qthelpers::pointsToPixels(QSize(cellWidth(), pictureHeight()), PdfReportDocument::kResolution);
+    m_imageSize = qthelpers::pointsToPixels(QSize(cellWidth(), pictureHeight()), PdfReportDocument::kResolution);
 }
 
 QList<ImageWithCaption> ReportAnnotationsSection::fillGrid(const QList<ImageWithCaption>& entries, int dpi,

@@ -212,7 +212,7 @@ PageImageLayer::PageImageLayer(const ReportPageSettings* settings, const QString
 void PageImageLayer::computeImageSize(PdfReportDocument& document)
 {
     const auto [chosen, size] = chooseLayoutMode(PdfReportDocument::kResolution, document.painter());
-    imagePixels = size;
+    m_imageSize = size;
     setLayoutMode(chosen);
 }
 
@@ -231,7 +231,7 @@ void PageImageSingleTable::computeImageSize(PdfReportDocument& document)
 {
     ReportImageSingleTableSection probe(pageSettings);
     probe.setTableModel(model);
-    imagePixels = probe.availableImageSize(PdfReportDocument::kResolution, document.painter());
+    m_imageSize = probe.availableImageSize(PdfReportDocument::kResolution, document.painter());
 }
 
 } // namespace corv::reporting

@@ -168,10 +168,9 @@ void PreviewModel::searchData(const QDateTime& start, const QDateTime& end)
     auto workflow = m_workflows->createWorkflow(settings, this, [this](const WorkflowReport& report) {
         onSearchFinished(statusFromWorkflowResult(report.result()));
     });
-    // The task body, on a pool thread, only hands the search to the model's thread and never
-    // waits for it: the model can go while a search runs (the search is then dropped and the
-    // task ends with the cancellation that follows). It never touches the model itself, which
-    // may be being destroyed meanwhile, beyond posting to it while the presence says it exists.
+    // The task body hands `preview` to the model's thread instead of calling it on the pool
+    // thread: the controller can drop the model while a search runs, and a call made there would
+    // then run on a half-destroyed model (a crash); posted, a dropped model's search never starts.
     workflow->addTask(WorkflowTaskOptions{0.0f, true, true}, [presence = m_presence, start, end](WorkflowTask& task) {
         kwsatellite::helpers::finishWhenCanceled(task);
         QPointer<WorkflowTask> guard(&task);
@@ -283,10 +282,7 @@ void PreviewModel::estimateSelectedItems()
     EstimateOrderRequest request;
     for (const auto& item : m_selectedItems)
         request.items.append(item);
-    const quint64 serial = ++m_estimateSerial;
-    m_dataManager->estimate(request, this, [this, serial](EstimateOrderResult result) {
-        if (serial != m_estimateSerial)
-            return; // a later selection asked since: its reply sets the cost
+    m_dataManager->estimate(request, this, [this](EstimateOrderResult result) {
         if (result.status != SatelliteStatus::SUCCESS) {
             CORV_LOG(corv::log::Debug) << kLog << "Retrieving cost estimation failed";
             return;

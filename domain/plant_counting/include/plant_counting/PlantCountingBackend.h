@@ -138,6 +138,11 @@ public:
 
     // The crop step's choices, from the crop selection controller.
     void setCropData(const DuzuzUvoCropData& data, bool complete, bool consistent);
+    // The crop step controller's name for it.
+    void setCropSelection(const DuzuzUvoCropData& data, bool complete, bool consistent)
+    {
+        setCropData(data, complete, consistent);
+    }
 
     // What the owner reads when it converts the result.
     QUuid sourceLayerId() const { return m_sourceLayerId; }

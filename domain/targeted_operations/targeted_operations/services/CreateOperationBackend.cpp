@@ -121,7 +121,7 @@ int CreateOperationBackend::stateIndex() const
     return state - 1;
 }
 
-OperationLayer* CreateOperationBackend::createdLayer() const
+OperationLayer* CreateOperationBackend::operationLayer() const
 {
     return qobject_cast<OperationLayer*>(m_createdLayer.data());
 }
@@ -265,7 +265,8 @@ void CreateOperationBackend::goToNextState()
         setState(PageState::PRESCRIPTION_UNIT_SELECTION);
         break;
     case PageState::PRESCRIPTION_UNIT_SELECTION:
-        // The name typed on the unit step is the layer's name.
+        // The name typed on the unit step becomes the layer's name: otherwise the user's name would be
+        // dropped and the operation keep the default name made from its base layer.
         if (m_createdLayer && !layerName().isEmpty() && m_createdLayer->displayName() != layerName())
             m_createdLayer->setDisplayName(layerName());
         setGridVisible(true);
@@ -617,7 +618,7 @@ void CreateOperationBackend::exitMode()
 
 void CreateOperationBackend::setNumberOfZones(int count)
 {
-    auto* layer = createdLayer();
+    auto* layer = operationLayer();
     if (!layer || count < 0)
         return;
     auto& settings = const_cast<data::storage::Layer&>(layer->record()).targetedOperationsSettings();
@@ -666,7 +667,7 @@ void CreateOperationBackend::setBoundariesAndObstaclesVisible(bool visible)
 
 void CreateOperationBackend::setPrescriptionUnit(int unit)
 {
-    if (auto* layer = createdLayer(); layer && layer->zoneDataModel())
+    if (auto* layer = operationLayer(); layer && layer->zoneDataModel())
         layer->zoneDataModel()->setPrescriptionUnit(static_cast<tops::common::PrescriptionUnit>(unit));
 }
 

@@ -70,11 +70,9 @@ public:
     bool slideOutBoxActive() const { return m_slideOutBoxActive; }
 
     void setOperationBackend(tops::services::TOperationBackend* backend);
-    TOperationBackend* operationBackend() const { return m_operationBackend; }
-    // The zonation settings controller's name for it.
-    TOperationBackend* tOperationBackend() const { return operationBackend(); }
+    TOperationBackend* tOperationBackend() const { return m_operationBackend; }
     void setFillingType(FillingType type);
-    OperationLayer* createdLayer() const;
+    OperationLayer* operationLayer() const;
     void setNumberOfZones(int count);
     void setZonationParameters(const ZonationParameters& parameters);
     // The zonation settings controller's names for setZonationParameters and resetSlideOutBox.

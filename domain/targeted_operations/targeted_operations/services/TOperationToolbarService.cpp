@@ -50,14 +50,15 @@ TOperationToolbarService::TOperationToolbarService(OperationLayer* layer,
         if (m_layer)
             m_layer->setZonesOpacity(m_opacity * 0.01);
     });
-    // The layer settings' opacity slider sets the layer's: the palette shows the same, rounded so
-    // that the percentage the palette itself stored comes back unchanged (29 % is 0.29).
+    // The edited zones are drawn with the palette's opacity: without following the layer, its
+    // layer settings' opacity slider would move while the zones on the map stayed as they were.
+    // Rounded so that the percentage the palette itself stored comes back unchanged (29 % is 0.29).
     if (m_layer)
         connect(m_layer, &OperationLayer::zonesOpacityChanged, this,
                 [this] { setOpacity(static_cast<int>(std::lround(m_layer->zonesOpacity() * 100.0))); });
     if (m_manager && m_manager->history())
         connect(m_manager->history(), &ZonesGridImageHistory::numberOfOperationsChanged, this,
-                &TOperationToolbarService::undoPossibleChanged, Qt::QueuedConnection);
+                &TOperationToolbarService::undoPossibleChanged);
 }
 
 TOperationToolbarService::~TOperationToolbarService() = default;

@@ -60,12 +60,10 @@ public:
     GridPtr grid() const;
     std::shared_ptr<const corv::zonation::ZonationRates> rates() const;
     const zonation::ZoneMap& zoneMap() const { return m_zoneMap; }
-    // The per-run temporary files of the last calculation (removed when it ends).
-    QString trimmedFilePath() const { return m_trimmedPath; }
-
 private:
-    // Tests follow a running calculation and its scaled temporary file.
+    // Tests follow a running calculation and its temporary files (removed when it ends).
     friend struct ZonationServiceTestAccess;
+    QString trimmedFilePath() const { return m_trimmedPath; }
     bool isCalculating() const { return m_calculating; }
     QString scaledFilePath() const { return m_scaledPath; }
     struct RunState;

@@ -122,6 +122,18 @@ BoundariesObstaclesController::BoundariesObstaclesController(LayerItemsModel* so
     : QObject(parent), source(sourceModel), mapService(map), picker(mapItemPicker), boundaryFilter(std::move(boundaryFilter)),
       zoomHandler(std::make_shared<DefaultBoundariesZoomHandler>(map))
 {
+    buildModels();
+}
+
+BoundariesObstaclesController::~BoundariesObstaclesController()
+{
+    delete m_boundariesModel;
+    delete m_obstaclesModel;
+}
+
+void BoundariesObstaclesController::buildModels()
+{
+    LayerItemsModel* sourceModel = source.data();
     const QList<LayerItem*> items = sortByDisplayName(sourceModel ? sourceModel->layerItems() : QList<LayerItem*>{});
     QList<CheckableItem> boundaryEntries, obstacleEntries;
     for (LayerItem* item : items) {
@@ -130,20 +142,20 @@ BoundariesObstaclesController::BoundariesObstaclesController(LayerItemsModel* so
             continue;
         (kind == BOUNDARY ? boundaryEntries : obstacleEntries) << entryFor(item, false);
     }
-    obstacles = new CheckableItemModel(this);
-    obstacles->setItems(obstacleEntries);
-    boundaries = new CheckableItemModel(this);
-    boundaries->setItems(boundaryEntries);
-    for (CheckableItemModel* model : {boundaries, obstacles}) {
+    m_obstaclesModel = new CheckableItemModel();
+    m_obstaclesModel->setItems(obstacleEntries);
+    m_boundariesModel = new CheckableItemModel();
+    m_boundariesModel->setItems(boundaryEntries);
+    for (CheckableItemModel* model : {m_boundariesModel, m_obstaclesModel}) {
         connect(model, &CheckableItemModel::itemCheckedChanged, this,
                 &BoundariesObstaclesController::onItemCheckedChanged);
         connect(model, &CheckableItemModel::allItemsChanged, this,
                 &BoundariesObstaclesController::onAllItemCheckedChanged);
     }
     if (boundaryEntries.size() == 1)
-        boundaries->setItemChecked(0, true);
+        m_boundariesModel->setItemChecked(0, true);
 
-    if (auto* itemPicker = qobject_cast<MapItemPicker*>(mapItemPicker))
+    if (auto* itemPicker = qobject_cast<MapItemPicker*>(picker.data()))
         connect(itemPicker, &MapItemPicker::clickBoundary, this,
                 [this](const QUuid& id, int) { checkItemByClick(id); });
     if (const auto project = ProjectService::instance()->currentProject())
@@ -153,8 +165,6 @@ BoundariesObstaclesController::BoundariesObstaclesController(LayerItemsModel* so
         connect(sourceModel, &QAbstractItemModel::rowsInserted, this,
                 &BoundariesObstaclesController::onSourceLayerRowsInserted);
 }
-
-BoundariesObstaclesController::~BoundariesObstaclesController() = default;
 
 bool BoundariesObstaclesController::accepts(LayerItem* item, int& kind) const
 {
@@ -171,24 +181,24 @@ bool BoundariesObstaclesController::accepts(LayerItem* item, int& kind) const
 
 void BoundariesObstaclesController::setAreBoundariesOnLayer(bool value)
 {
-    if (onLayer == value)
+    if (m_areBoundariesOnLayer == value)
         return;
-    onLayer = value;
+    m_areBoundariesOnLayer = value;
     emit areBoundariesOnLayerChanged();
 }
 
 void BoundariesObstaclesController::setIsSelectionValid(bool value)
 {
-    if (selectionValid == value)
+    if (m_isSelectionValid == value)
         return;
-    selectionValid = value;
+    m_isSelectionValid = value;
     emit isSelectionValidChanged();
 }
 
 QList<LayerItem*> BoundariesObstaclesController::checkedItems(const QString& logPrefix) const
 {
     QList<LayerItem*> result;
-    for (const CheckableItemModel* model : {boundaries, obstacles})
+    for (const CheckableItemModel* model : {m_boundariesModel, m_obstaclesModel})
         for (const QVariant& reference : model->checkedItemReferences()) {
             LayerItem* item = itemOf(reference);
             if (!item) {
@@ -288,7 +298,7 @@ void BoundariesObstaclesController::setZoomHandler(std::shared_ptr<IBoundariesZo
 
 void BoundariesObstaclesController::checkItemByClick(const QUuid& id)
 {
-    for (CheckableItemModel* model : {boundaries, obstacles}) {
+    for (CheckableItemModel* model : {m_boundariesModel, m_obstaclesModel}) {
         const QList<CheckableItem> entries = model->items();
         for (int row = 0; row < entries.size(); ++row) {
             LayerItem* item = itemOf(entries.at(row).itemReference);
@@ -328,8 +338,8 @@ void BoundariesObstaclesController::onSourceLayerRowsInserted(const QModelIndex&
         int kind = NONE;
         if (!accepts(item, kind))
             continue;
-        CheckableItemModel* model = kind == BOUNDARY ? boundaries : obstacles;
-        model->addItem(entryFor(item, source->isItemChecked(item->id())));
+        CheckableItemModel* model = kind == BOUNDARY ? m_boundariesModel : m_obstaclesModel;
+        model->appendItem(entryFor(item, source->isItemChecked(item->id())));
         model->setItemChecked(model->rowCount() - 1, true);
         appended = true;
     }
@@ -342,7 +352,7 @@ void BoundariesObstaclesController::onSourceLayerRowsInserted(const QModelIndex&
 void BoundariesObstaclesController::onSelectedLayerChanged(AbstractLayer* layer)
 {
     if (layer)
-        bounds = layer->bounds();
+        m_layerBounds = layer->bounds();
     updateSelectionValidity();
     zoomToCheckedItems(checkedItems(kLogPrefix));
 }
@@ -351,12 +361,12 @@ void BoundariesObstaclesController::updateSelectionValidity()
 {
     const auto project = ProjectService::instance()->currentProject();
     AbstractLayer* layer = project ? project->selectedLayer() : nullptr;
-    if (!boundaries || !project || !project->imageManager() || !layer) {
+    if (!m_boundariesModel || !project || !project->imageManager() || !layer) {
         setAreBoundariesOnLayer(false);
         setIsSelectionValid(false);
         return;
     }
-    const QVariantList ticked = boundaries->checkedItemReferences();
+    const QVariantList ticked = m_boundariesModel->checkedItemReferences();
     if (ticked.isEmpty()) {
         setAreBoundariesOnLayer(true);
         setIsSelectionValid(false);
@@ -379,7 +389,7 @@ void BoundariesObstaclesController::updateSelectionValidity()
 void BoundariesObstaclesController::zoomToCheckedItems(const QList<LayerItem*>& items)
 {
     if (zoomHandler)
-        zoomHandler->zoomToBoundaries(items, bounds, boundaries ? boundaries->rowCount() : 0);
+        zoomHandler->zoomToBoundaries(items, m_layerBounds, m_boundariesModel ? m_boundariesModel->rowCount() : 0);
 }
 
 } // namespace tellan::controllers

@@ -2,6 +2,7 @@
 
 #include "tellan/controllers/BoundariesObstaclesController.h"
 
+#include "core/VectorFeatures.h"
 #include "didar_adar/DidarAdarBackend.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/Project.h"
@@ -24,17 +25,6 @@ namespace tellan::controllers {
 
 namespace {
 using PageState = tops::common::CreateOperationPageState;
-
-// The magic tool and plant counting back ends keep the chosen boundaries by id as well.
-template <class Backend>
-void pushBoundaryTicksById(Backend* backend, const BoundariesObstaclesController* ticks)
-{
-    if (!backend || !ticks)
-        return;
-    for (const CheckableItem& entry : ticks->boundariesModel()->items())
-        if (LayerItem* item = entry.itemReference.value<QPointer<LayerItem>>().data())
-            backend->setBoundarySelected(item->id(), entry.checked);
-}
 } // namespace
 
 MultiStateController::MultiStateController(QObject* parent) : QObject(parent)
@@ -129,7 +119,7 @@ void MultiStateController::pushSelectionToBackend()
     for (LayerItem* item : m_boundaries->checkedItems(QStringLiteral("MultiStateController"))) {
         items << item;
         geometries << MultiStateBackend::BoundaryGeometry{static_cast<int>(item->geometry()->visualType()), item->id(),
-                                                           {}};
+                                                           fileService::fromLibraryFeatures(item->toFeatureGroup(false))};
     }
     m_backend->setCheckedItems(items);
     m_backend->setBoundaryGeometries(geometries);
@@ -153,12 +143,6 @@ void MultiStateController::exitMode()
 {
     if (m_backend && !m_backend->exitCurrentState())
         m_backend->exitMode();
-}
-
-void MultiStateController::goToNextState()
-{
-    if (m_backend && m_backend->canGoToNextState())
-        m_backend->goToNextState();
 }
 
 void MultiStateController::setLayerName(const QString& name)
@@ -218,7 +202,7 @@ void CreateOperationController::onBackendChanged()
 bool CreateOperationController::layerHasSprayAreas() const
 {
     auto* backend = qobject_cast<tops::services::CreateOperationBackend*>(this->backend());
-    OperationLayer* layer = backend ? backend->createdLayer() : nullptr;
+    OperationLayer* layer = backend ? backend->operationLayer() : nullptr;
     return layer && layer->hasSprayAreas();
 }
 
@@ -238,7 +222,6 @@ void CreateOperationController::setFillingType(tops::common::OperationFillingTyp
 
 DidarAdarController::~DidarAdarController()
 {
-    disconnect(m_marginsWatch);
     CORV_LOG(corv::log::Debug) << "DidarAdarController destroyed";
 }
 
@@ -246,13 +229,6 @@ int DidarAdarController::stepIndexForState(int state) const
 {
     // Layer selection follows the layer, grid setup zooms once, every later step leaves the map.
     return state == 0 ? 0 : state == 1 ? 1 : 2;
-}
-
-void DidarAdarController::pushSelectionToBackend()
-{
-    MultiStateController::pushSelectionToBackend();
-    pushBoundaryTicksById(qobject_cast<didar_adar::DidarAdarBackend*>(static_cast<QObject*>(backend())),
-                          boundariesObstaclesController());
 }
 
 void DidarAdarController::onBackendChanged()
@@ -270,14 +246,15 @@ void DidarAdarController::onBackendChanged()
     if (!boundariesObstaclesController())
         return;
     boundariesObstaclesController()->onSelectedLayerChanged(current->selectedLayer());
-    // Fit the map once more when the panels have taken their place.
-    disconnect(m_marginsWatch);
-    std::weak_ptr<Project> weak = current;
-    m_marginsWatch = connect(current->mapService(), &MapService::visibleMapMarginsChanged, this, [this, weak] {
-        disconnect(m_marginsWatch);
-        if (const auto open = weak.lock(); open && boundariesObstaclesController())
-            boundariesObstaclesController()->onSelectedLayerChanged(open->selectedLayer());
-    });
+    // Fit the map once more when the panels have taken their place; the handler holds the
+    // project until it has run or this controller goes.
+    connect(
+        current->mapService(), &MapService::visibleMapMarginsChanged, this,
+        [this, current] {
+            if (boundariesObstaclesController())
+                boundariesObstaclesController()->onSelectedLayerChanged(current->selectedLayer());
+        },
+        Qt::SingleShotConnection);
 }
 
 // ---- plant counting
@@ -286,14 +263,12 @@ int PlantCountingController::stepIndexForState(int state) const { return state =
 
 void PlantCountingController::onBackendChanged()
 {
+    MultiStateController::onBackendChanged();
     delete m_cropSelection.data();
     m_cropSelection = nullptr;
-    MultiStateController::onBackendChanged();
     auto* backend = qobject_cast<plant_counting::PlantCountingBackend*>(this->backend());
-    if (!backend) {
-        emit cropSelectionChanged();
+    if (!backend)
         return;
-    }
     backend->buildSourceLayersModel(2);
     auto* selection = new DuzuzUvoCropSelectionController(this);
     m_cropSelection = selection;
@@ -302,7 +277,6 @@ void PlantCountingController::onBackendChanged()
     connect(selection, &DuzuzUvoCropSelectionController::cropFieldsChanged, this,
             &PlantCountingController::pushCropSelectionToBackend);
     pushCropSelectionToBackend();
-    emit cropSelectionChanged();
 }
 
 void PlantCountingController::pushCropSelectionToBackend()
@@ -312,14 +286,7 @@ void PlantCountingController::pushCropSelectionToBackend()
         return;
     const bool consistent = m_cropSelection->cropTextsConsistent();
     const bool complete = m_cropSelection->terminalStateReached();
-    backend->setCropData(m_cropSelection->cropTexts(), complete, consistent);
-}
-
-void PlantCountingController::pushSelectionToBackend()
-{
-    MultiStateController::pushSelectionToBackend();
-    pushBoundaryTicksById(qobject_cast<plant_counting::PlantCountingBackend*>(backend()),
-                          boundariesObstaclesController());
+    backend->setCropSelection(m_cropSelection->cropTexts(), complete, consistent);
 }
 
 } // namespace tellan::controllers

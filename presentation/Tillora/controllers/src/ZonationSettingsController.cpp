@@ -368,7 +368,7 @@ ZonationSettingsController::ZonationParam ZonationSettingsController::paramFrom(
 
 void ZonationSettingsController::precalculateZonation()
 {
-    OperationLayer* layer = m_creationBackend ? m_creationBackend->createdLayer() : nullptr;
+    OperationLayer* layer = m_creationBackend ? m_creationBackend->operationLayer() : nullptr;
     tops::services::TOperationBackend* operation = m_creationBackend ? m_creationBackend->tOperationBackend() : nullptr;
     if (!m_creationBackend || !m_boundaries || !layer || !m_colorMapData || !operation)
         return;

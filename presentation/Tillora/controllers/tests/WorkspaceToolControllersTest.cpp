@@ -1,5 +1,6 @@
 // The boundary and obstacle ticks of the tool pages and the step-by-step tools' sidebar
 // controllers over an open project holding the real orthophoto.
+#include "MultiStateControllerTestAccess.h"
 #include "tellan/controllers/BoundariesObstaclesController.h"
 #include "tellan/controllers/MultiStateControllers.h"
 
@@ -46,12 +47,13 @@ using tellan::controllers::PlantCountingController;
 
 namespace {
 // How many of the plant counting tool's offered boundaries are chosen.
+// The boundaries the back end was handed, each with its outline.
 int chosenBoundaries(const plant_counting::PlantCountingBackend& backend)
 {
     int chosen = 0;
-    for (const QVariant& choice : backend.boundaryChoices())
-        chosen += choice.toMap().value("selected").toBool() ? 1 : 0;
-    return chosen;
+    for (const MultiStateBackend::BoundaryGeometry& boundary : backend.selectedBoundaryGeometries())
+        chosen += boundary.geometries.empty() ? 0 : 1;
+    return backend.selectedBoundaryItems().size() == chosen ? chosen : -1;
 }
 
 
@@ -302,8 +304,8 @@ TEST_F(WorkspaceToolControllersTest, CreationControllerFollowsTheBackEndAndResto
     EXPECT_EQ(boundariesChanged.count(), 1);
     EXPECT_GE(layersChanged.count(), 1);
     EXPECT_NE(controller.sourceLayersModel(), nullptr);
-    ASSERT_NE(controller.zoomHandler(), nullptr);
-    EXPECT_EQ(controller.zoomHandler()->mode(), 2) << "operate-option step";
+    ASSERT_NE(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(controller), nullptr);
+    EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(controller)->mode(), 2) << "operate-option step";
 
     // Ticks reach the back end with the area at once.
     QSignalSpy next(&backend, &StateControllerBase::canGoToNextStateChanged);
@@ -318,13 +320,13 @@ TEST_F(WorkspaceToolControllersTest, CreationControllerFollowsTheBackEndAndResto
     controller.setFillingType(tops::common::OperationFillingType::MANUAL);
     backend.goToNextState();
     EXPECT_EQ(backend.currentState(), int(tops::common::CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
-    EXPECT_EQ(controller.zoomHandler()->mode(), 0);
+    EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(controller)->mode(), 0);
 
     // Changing the overlay while the tool runs; ending the tool puts it back once.
     overlay->setBoundariesClickEnabled(true);
     overlay->setAnnotationsVisible(false);
     emit backend.aboutToExit();
-    EXPECT_TRUE(controller.exitHandled());
+    EXPECT_TRUE(tellan::controllers::MultiStateControllerTestAccess::exitHandled(controller));
     EXPECT_FALSE(overlay->overlaySettings().boundariesClickEnabled);
     EXPECT_TRUE(overlay->annotationsVisible());
     EXPECT_FALSE(overlay->onlyCheckedBoundariesVisible());
@@ -347,7 +349,7 @@ TEST_F(WorkspaceToolControllersTest, PlantCountingGetsAFreshCropSelectionPerBack
     controller.setBackend(&second);
     EXPECT_TRUE(selection.isNull()) << "the previous crop selection is deleted";
     ASSERT_NE(controller.cropSelection(), nullptr);
-    EXPECT_EQ(controller.zoomHandler()->mode(), 0);
+    EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(controller)->mode(), 0);
     // The crop texts reach the back end at once.
     controller.cropSelection()->setProperty("cropTypeIndex", 1);
     EXPECT_FALSE(second.cropData().cropTypeEnglish.isEmpty());

@@ -4,6 +4,7 @@
 // operation-creation sidebar with its ticks and the zonation panel with a hand-set bracket (the new
 // layer's zone grid then painted and filled by mouse), the magic tool's layer step, and the plant
 // counting layer and crop steps.
+#include "MultiStateControllerTestAccess.h"
 #include "../../../../domain/targeted_operations/tests/ZonesGridImageHistoryTestAccess.h"
 #include "TopsMouseAreaTestAccess.h"
 #include "tellan/controllers/DuzuzUvoCropSelectionController.h"
@@ -108,12 +109,13 @@ using tops::common::CreateOperationPageState;
 
 namespace {
 // How many of the plant counting tool's offered boundaries are chosen.
+// The boundaries the back end was handed, each with its outline.
 int chosenBoundaries(const plant_counting::PlantCountingBackend& backend)
 {
     int chosen = 0;
-    for (const QVariant& choice : backend.boundaryChoices())
-        chosen += choice.toMap().value("selected").toBool() ? 1 : 0;
-    return chosen;
+    for (const MultiStateBackend::BoundaryGeometry& boundary : backend.selectedBoundaryGeometries())
+        chosen += boundary.geometries.empty() ? 0 : 1;
+    return backend.selectedBoundaryItems().size() == chosen ? chosen : -1;
 }
 
 
@@ -399,7 +401,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     controller->setFillingType(tops::common::OperationFillingType::ZONATION);
     wizard->goToNextState();
     ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
-    EXPECT_EQ(controller->zoomHandler()->mode(), 0);
+    EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*controller)->mode(), 0);
     ticks->boundariesModel()->setItemChecked(0, true);
     ticks->boundariesModel()->setItemChecked(1, true);
     ticks->obstaclesModel()->setItemChecked(0, true);
@@ -410,16 +412,16 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     EXPECT_GT(sidebar.shot("create_operation_layer_boundaries.png"), 0);
 
     wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return wizard->createdLayer() != nullptr; }, 120000));
-    ASSERT_NE(wizard->operationBackend(), nullptr);
-    EXPECT_EQ(controller->zoomHandler()->mode(), 2) << "the name step zoomed once to the ticks, then no more";
-    zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+    ASSERT_TRUE(waitFor([&] { return wizard->operationLayer() != nullptr; }, 120000));
+    ASSERT_NE(wizard->tOperationBackend(), nullptr);
+    EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*controller)->mode(), 2) << "the name step zoomed once to the ticks, then no more";
+    zonation->setGridSetupHandler(wizard->tOperationBackend()->gridSetupHandler());
     zonation->setColorMapData(index->colorMapData());
     wizard->setLayerName(QStringLiteral("Zones"));
     wizard->goToNextState();
     wizard->goToNextState();
     ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::HISTOGRAM_SETUP));
-    EXPECT_EQ(controller->zoomHandler()->mode(), 2);
+    EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*controller)->mode(), 2);
     QSignalSpy succeeded(zonation, &ZonationSettingsController::calculationSucceeded);
     wizard->goToNextState();
     ASSERT_TRUE(waitFor([&] { return succeeded.count() > 0; }, 120000));
@@ -499,11 +501,11 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
     // The last step makes the layer; the tool ends and puts the map overlay back.
     MapOverlayController* overlay = project->mapOverlayController();
     ASSERT_NE(overlay, nullptr);
-    const QUuid made = wizard->createdLayer()->id();
+    const QUuid made = wizard->operationLayer()->id();
     tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
     QCoreApplication::processEvents();
     wizard->goToNextState();
-    ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 60000));
+    ASSERT_TRUE(waitFor([&] { return tellan::controllers::MultiStateControllerTestAccess::exitHandled(*controller); }, 60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(project->layer(made), nullptr) << "the operation layer joined the project";
     EXPECT_FALSE(overlay->onlyCheckedBoundariesVisible());
@@ -709,7 +711,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
         auto* controller = sidebar.child<DidarAdarController>("didarAdarController");
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
-        EXPECT_EQ(controller->zoomHandler()->mode(), 0);
+        EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*controller)->mode(), 0);
         EXPECT_EQ(itemsNamed(sidebar.item(), "didarAdarBoundaryTick").size(), 3);
         EXPECT_EQ(itemsNamed(sidebar.item(), "didarAdarObstacleTick").size(), 1);
         controller->boundariesObstaclesController()->boundariesModel()->setItemChecked(2, true);
@@ -721,7 +723,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
         // On the first step, with nothing marked, the back arrow ends the tool without a question:
         // there is no work to lose.
         controller->exitMode();
-        ASSERT_TRUE(waitFor([&] { return controller->exitHandled(); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return tellan::controllers::MultiStateControllerTestAccess::exitHandled(*controller); }, 10000));
         EXPECT_TRUE(overlay->annotationsVisible()) << "the overlay came back when the tool ended";
     }
     project->setProjectState(application::ProjectState::DEFAULT);
@@ -740,7 +742,7 @@ TEST_F(WorkspaceToolScreensTest, MagicToolAndPlantCountingSidebars)
     ASSERT_NE(controller->boundariesObstaclesController(), nullptr);
     EXPECT_EQ(itemsNamed(sidebar.item(), "plantCountingBoundaryTick").size(), 3);
     controller->boundariesObstaclesController()->boundariesModel()->setItemChecked(0, true);
-    EXPECT_EQ(chosenBoundaries(*backend), 1) << "the tick reaches the back end by id";
+    EXPECT_EQ(chosenBoundaries(*backend), 1) << "the tick reaches the back end with its outline";
     EXPECT_GT(sidebar.shot("plant_counting_layer_step.png"), 0);
 
     {

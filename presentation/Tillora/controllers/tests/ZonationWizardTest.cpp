@@ -1,6 +1,7 @@
 // The targeted-operation creation sidebar's controllers with their real back ends over a copy of
 // EX_DSM1: the creation controller ticks the field, the zonation settings controller answers the
 // wizard's zonation steps, recomputes in the background and collapses bursts of changes.
+#include "MultiStateControllerTestAccess.h"
 #include "tellan/controllers/MultiStateControllers.h"
 #include "tellan/controllers/ZonationSettingsController.h"
 
@@ -148,17 +149,17 @@ protected:
         creation->setFillingType(OperationFillingType::ZONATION);
         wizard->goToNextState();
         ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
-        EXPECT_EQ(creation->zoomHandler()->mode(), 0) << "the layer step follows the layer";
+        EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*creation)->mode(), 0) << "the layer step follows the layer";
         ASSERT_EQ(MultiStateBackendTestAccess::selectedBoundaryItems(*wizard).size(), 1) << "the only field is ticked and handed over";
         wizard->goToNextState();
-        ASSERT_TRUE(waitFor([&] { return wizard->createdLayer() != nullptr; }, 60000));
-        ASSERT_NE(wizard->operationBackend(), nullptr);
-        zonation->setGridSetupHandler(wizard->operationBackend()->gridSetupHandler());
+        ASSERT_TRUE(waitFor([&] { return wizard->operationLayer() != nullptr; }, 60000));
+        ASSERT_NE(wizard->tOperationBackend(), nullptr);
+        zonation->setGridSetupHandler(wizard->tOperationBackend()->gridSetupHandler());
         zonation->setColorMapData(base->colorMapData());
         wizard->setLayerName(QStringLiteral("Zones"));
         wizard->goToNextState();
         ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::GRID_SETUP));
-        EXPECT_EQ(creation->zoomHandler()->mode(), 2) << "grid step zoomed once";
+        EXPECT_EQ(tellan::controllers::MultiStateControllerTestAccess::zoomHandler(*creation)->mode(), 2) << "grid step zoomed once";
         wizard->goToNextState();
         ASSERT_EQ(wizard->currentState(), int(CreateOperationPageState::HISTOGRAM_SETUP));
     }
@@ -247,8 +248,8 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
 
     // The last step waits for the final redraw, then the layer joins the project with its zones:
     // closing the panel zones the cells again instead of showing the cells only.
-    const QUuid id = wizard->createdLayer()->id();
-    QPointer<tops::services::TOperationBackend> operation = wizard->operationBackend();
+    const QUuid id = wizard->operationLayer()->id();
+    QPointer<tops::services::TOperationBackend> operation = wizard->tOperationBackend();
     tellan::controllers::ZonationSettingsControllerTestAccess::waitForUpdates(*zonation);
     QCoreApplication::processEvents();
     wizard->goToNextState();
@@ -258,7 +259,7 @@ TEST_F(ZonationWizardTest, ZonesArePrecalculatedPreviewedAndBurstsCollapse)
         60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(project->layer(id), nullptr);
-    EXPECT_TRUE(creation->exitHandled()) << "the overlay came back when the wizard ended";
+    EXPECT_TRUE(tellan::controllers::MultiStateControllerTestAccess::exitHandled(*creation)) << "the overlay came back when the wizard ended";
     // The back end of the now selected layer loads the stored zone grid in the background.
     std::map<int, int> cells;
     int zoned = 0;
@@ -288,13 +289,13 @@ TEST_F(ZonationWizardTest, ResetToDefaultFoldsThePanelBoxAndStopsTheStatistics)
     wizard->setZonationParameters(parameters);
     ASSERT_FALSE(wizard->slideOutBoxCollapsed());
     ASSERT_TRUE(wizard->slideOutBoxActive());
-    ASSERT_TRUE(wizard->operationBackend()->statisticsActive());
+    ASSERT_TRUE(wizard->tOperationBackend()->statisticsActive());
     zonation->setNumberOfRates(3);
     zonation->resetToDefault();
     EXPECT_EQ(zonation->numberOfRates(), 5u);
     EXPECT_TRUE(wizard->slideOutBoxCollapsed());
     EXPECT_FALSE(wizard->slideOutBoxActive());
-    EXPECT_FALSE(wizard->operationBackend()->statisticsActive());
+    EXPECT_FALSE(wizard->tOperationBackend()->statisticsActive());
 }
 
 TEST_F(ZonationWizardTest, EmptyIndexRangeReportsTheFailure)

@@ -122,6 +122,6 @@ ColumnLayout {
         placeholderText: qsTr("E.g. \"weeds\", \"replanting\"")
         maximumLength: root.maximumLength
         onTextChanged: if (root.backend) root.backend.setUserNotes(text)
-        onAccepted: if (root.controller) root.controller.goToNextState()
+        onAccepted: if (root.backend && root.backend.canGoToNextState) root.backend.goToNextState()
     }
 }

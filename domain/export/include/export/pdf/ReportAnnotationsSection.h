@@ -23,7 +23,7 @@ public:
     ReportAnnotationsSection(const ReportPageSettings* settings, const QString& title, const QString& subtitle);
 
     void computeImageSize(PdfReportDocument& document);
-    QSize imageSize() const { return imagePixels; }
+    QSize imageSize() const { return m_imageSize; }
     // Pairs of entries, as many as fit on the page; returns the rest in the given order.
     QList<ImageWithCaption> fillGrid(const QList<ImageWithCaption>& entries, int dpi, QPainter* painter);
 
@@ -34,7 +34,7 @@ protected:
 
     QSharedPointer<ReportTableModel> model;
     QSharedPointer<ReportTableView> table;
-    QSize imagePixels;
+    QSize m_imageSize;
 };
 
 } // namespace corv::reporting

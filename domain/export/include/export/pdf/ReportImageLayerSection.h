@@ -29,7 +29,7 @@ public:
     void setLayoutMode(int mode);
     // Tries both layouts; the one that gives the image more width wins (ties keep mode 0).
     QPair<int, QSize> chooseLayoutMode(int dpi, QPainter* painter);
-    QSize imageSize() const { return imagePixels; }
+    QSize imageSize() const { return m_imageSize; }
 
 protected:
     void rebuildFlow();
@@ -44,7 +44,7 @@ protected:
     QSharedPointer<ReportTableView> statisticsTable;
     QSharedPointer<ReportTableView> visualizationTable;
     QList<QPair<QSharedPointer<qthelpers::PaintedItem>, int>> flow;
-    QSize imagePixels;
+    QSize m_imageSize;
 };
 
 // The page of an image layer.

@@ -258,6 +258,8 @@ public:
 
     void setItems(const QList<CheckableItem>& items);
     void addItem(const CheckableItem& item);
+    // The boundary lists' name for it.
+    void appendItem(const CheckableItem& item) { addItem(item); }
     void clear();
     QList<CheckableItem> items() const { return entries; }
     QVariantList itemReferences() const;

@@ -73,79 +73,79 @@ void AbstractPdfController::classBegin()
 
 void AbstractPdfController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
-    selector = value;
+    layerSelector = value;
     connect(this, &AbstractPdfController::mapServiceChanged, this, &AbstractPdfController::initLayerSelector,
             Qt::UniqueConnection);
 }
 
 void AbstractPdfController::setMapService(MapService* value)
 {
-    if (maps != value) {
-        maps = value;
+    if (m_mapService != value) {
+        m_mapService = value;
         emit mapServiceChanged();
     }
 }
 
 void AbstractPdfController::setLocalizationService(LocalizationService* value)
 {
-    if (localization != value) {
-        localization = value;
+    if (m_localizationService != value) {
+        m_localizationService = value;
         emit localizationServiceChanged();
     }
 }
 
 void AbstractPdfController::setReportTitle(const QString& value)
 {
-    if (title != value) {
-        title = value;
+    if (m_reportTitle != value) {
+        m_reportTitle = value;
         emit reportTitleChanged();
     }
 }
 
 void AbstractPdfController::setReportDescription(const QString& value)
 {
-    if (description != value) {
-        description = value;
+    if (m_reportDescription != value) {
+        m_reportDescription = value;
         emit reportDescriptionChanged();
     }
 }
 
 void AbstractPdfController::setIncludeVadudOravurov(bool value)
 {
-    if (vadudOravurov != value) {
-        vadudOravurov = value;
+    if (m_includeVadudOravurov != value) {
+        m_includeVadudOravurov = value;
         emit includeVadudOravurovChanged();
     }
 }
 
 void AbstractPdfController::setCanExportVadudOravurov(bool value)
 {
-    if (canVadudOravurov != value) {
-        canVadudOravurov = value;
+    if (m_canExportVadudOravurov != value) {
+        m_canExportVadudOravurov = value;
         emit canExportVadudOravurovChanged();
     }
 }
 
 void AbstractPdfController::setControlAnnotationDisplayState(bool value)
 {
-    if (controlDisplayState != value) {
-        controlDisplayState = value;
+    if (m_controlAnnotationDisplayState != value) {
+        m_controlAnnotationDisplayState = value;
         emit controlAnnotationDisplayStateChanged();
     }
 }
 
 void AbstractPdfController::setIncludeBasemap(bool value)
 {
-    if (basemap != value) {
-        basemap = value;
+    if (m_includeBasemap != value) {
+        m_includeBasemap = value;
         emit includeBasemapChanged();
     }
 }
 
 void AbstractPdfController::setIncludeAnnotations(bool value)
 {
-    if (annotations != value) {
-        annotations = value;
+    if (m_includeAnnotations != value) {
+        m_includeAnnotations = value;
         emit includeAnnotationsChanged();
     }
 }
@@ -153,7 +153,7 @@ void AbstractPdfController::setIncludeAnnotations(bool value)
 void AbstractPdfController::connectToAnnotationDisplayState()
 {
     const auto project = ProjectService::instance()->currentProject();
-    if (!project || !controlDisplayState) {
+    if (!project || !m_controlAnnotationDisplayState) {
         return;
     }
     if (AnnotationBackend* backend = project->annotationBackend()) {
@@ -176,7 +176,7 @@ void AbstractPdfController::connectToAnnotationDisplayState()
 
 QList<AbstractLayer*> AbstractPdfController::checkedLayers(bool sorted) const
 {
-    return selector ? selector->checkedLayers(sorted) : QList<AbstractLayer*>();
+    return layerSelector ? layerSelector->checkedLayers(sorted) : QList<AbstractLayer*>();
 }
 
 void AbstractPdfController::checkHasVadudOravurov()
@@ -200,7 +200,7 @@ void AbstractPdfController::calculateAnnotationsByColor()
 
 void AbstractPdfController::showTermsAndExport(const QUrl& fileUrl)
 {
-    if (!selector) {
+    if (!layerSelector) {
         return;
     }
     bool terms = false;
@@ -243,7 +243,7 @@ void AbstractPdfController::doExportImpl(const QUrl& fileUrl)
     const QList<AbstractLayer*> layers = checkedLayers(true);
     CORV_LOG(corv::log::Notice) << "Export: Starting export of type "
                                 << enumKey(application::ExportType::PDF_REPORT).toStdString();
-    const QPageSize pageSize = application::exports::toPageSize(paper);
+    const QPageSize pageSize = application::exports::toPageSize(paperSize);
     QSet<QString> typeKeys;
     QStringList types;
     for (AbstractLayer* layer : layers) {
@@ -258,7 +258,7 @@ void AbstractPdfController::doExportImpl(const QUrl& fileUrl)
         MixpanelEventType::ITEMS_EXPORTED,
         {{MixpanelProperty::EXPORT_TYPE, enumKey(application::ExportType::PDF_REPORT)},
          {MixpanelProperty::EXPORTED_LAYER_TYPES, types},
-         {MixpanelProperty::EXPORT_PAGE_SIZE, paper == application::exports::PaperSize::Letter ? QStringLiteral("Letter")
+         {MixpanelProperty::EXPORT_PAGE_SIZE, paperSize == application::exports::PaperSize::Letter ? QStringLiteral("Letter")
                                                                                                : QStringLiteral("A4")},
          {MixpanelProperty::EXPORT_ANNOTATIONS, hasSelectedAnnotationColors()},
          {MixpanelProperty::EXPORT_CUSTOM_PDF, useCustomizedContactDetails},
@@ -274,11 +274,10 @@ void AbstractPdfController::doExportImpl(const QUrl& fileUrl)
     running = true;
     const std::shared_ptr<BusyStateHandle> busy = busyHandle();
     const QString localPath = fileUrl.toLocalFile();
-    AbstractPdfReportGenerator* reportGenerator = generator.get();
+    AbstractPdfReportGenerator* generator = reportGenerator.get();
     QFuture<ExportResult> future = QtConcurrent::run(QThreadPool::globalInstance(),
-                                                     [reportGenerator, layers, pageSize, localPath, busy] {
-                                                         return reportGenerator->generate(layers, pageSize, localPath,
-                                                                                          busy);
+                                                     [generator, layers, pageSize, localPath, busy] {
+                                                         return generator->generate(layers, pageSize, localPath, busy);
                                                      });
     const QFileInfo target(localPath);
     const QUrl folder = target.isDir() ? fileUrl : QUrl::fromLocalFile(target.absolutePath());

@@ -52,37 +52,34 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-    MapService* mapService() const { return maps; }
+    MapService* mapService() const { return m_mapService; }
     void setMapService(MapService* value);
-    LocalizationService* localizationService() const { return localization; }
+    LocalizationService* localizationService() const { return m_localizationService; }
     void setLocalizationService(LocalizationService* value);
-    QString reportTitle() const { return title; }
+    QString reportTitle() const { return m_reportTitle; }
     void setReportTitle(const QString& value);
-    QString reportDescription() const { return description; }
+    QString reportDescription() const { return m_reportDescription; }
     void setReportDescription(const QString& value);
-    bool includeAnnotations() const { return annotations; }
-    bool includeVadudOravurov() const { return vadudOravurov; }
+    bool includeAnnotations() const { return m_includeAnnotations; }
+    bool includeVadudOravurov() const { return m_includeVadudOravurov; }
     void setIncludeVadudOravurov(bool value);
-    bool canExportVadudOravurov() const { return canVadudOravurov; }
-    bool includeBasemap() const { return basemap; }
-    bool controlAnnotationDisplayState() const { return controlDisplayState; }
+    bool canExportVadudOravurov() const { return m_canExportVadudOravurov; }
+    bool includeBasemap() const { return m_includeBasemap; }
+    bool controlAnnotationDisplayState() const { return m_controlAnnotationDisplayState; }
     void setControlAnnotationDisplayState(bool value);
 
     Q_INVOKABLE void setIncludeBasemap(bool includeBasemap);
     Q_INVOKABLE void calculateAnnotationsByColor();
     Q_INVOKABLE void checkHasVadudOravurov();
     Q_INVOKABLE void setIncludeAnnotations(bool includeAnnotations);
-    Q_INVOKABLE void setPaperSize(application::exports::PaperSize paperSize) { paper = paperSize; }
-    Q_INVOKABLE void setUseCustomizedContactDetails(bool value) { useCustomizedContactDetails = value; }
+    Q_INVOKABLE void setPaperSize(application::exports::PaperSize paperSize) { this->paperSize = paperSize; }
+    Q_INVOKABLE void setUseCustomizedContactDetails(bool useCustomizedContactDetails)
+    {
+        this->useCustomizedContactDetails = useCustomizedContactDetails;
+    }
     Q_INVOKABLE void showTermsAndExport(const QUrl& fileUrl);
     // Starts an export; QML reaches it through the concrete controllers.
     virtual void doExport(const QUrl& fileUrl);
-
-    // The selector whose checked layers are reported (the QML extension object, or set by C++).
-    void setLayerSelector(commonUI::utils::LayerSelector* selector);
-    commonUI::utils::LayerSelector* layerSelector() const { return selector; }
-    AbstractPdfReportGenerator* reportGenerator() const { return generator.get(); }
-    application::exports::PaperSize paperSize() const { return paper; }
 
 signals:
     void mapServiceChanged();
@@ -101,19 +98,34 @@ protected:
     // Builds `generator` for the next export; false starts nothing.
     virtual bool createReportGenerator() = 0;
     virtual bool hasSelectedAnnotationColors() const = 0;
-    void setGenerator(std::unique_ptr<AbstractPdfReportGenerator> value) { generator = std::move(value); }
     QList<AbstractLayer*> checkedLayers(bool sorted) const;
     void setCanExportVadudOravurov(bool value);
 
+    MapService* m_mapService = nullptr;
+    bool m_includeAnnotations = true;
+    QString m_reportTitle;
+    QString m_reportDescription;
     bool useCustomizedContactDetails = false;
+    std::unique_ptr<AbstractPdfReportGenerator> reportGenerator;
+    commonUI::utils::LayerSelector* layerSelector = nullptr;
+    LocalizationService* m_localizationService = nullptr;
+    bool m_controlAnnotationDisplayState = false;
+    bool m_includeBasemap = true;
+    bool m_includeVadudOravurov = false;
+    bool m_canExportVadudOravurov = false;
+    application::exports::PaperSize paperSize = application::exports::PaperSize::A4;
+    std::atomic<bool> exportCancelled{false};
+    QMetaObject::Connection progressCancelledConnection;
 
 private slots:
     void connectToAnnotationDisplayState();
 
 private:
-    // Tests check that no export is left running.
+    // Tests check that no export is left running and hand the controller a selector without QML.
     friend struct AbstractPdfControllerTestAccess;
     bool exportRunning() const { return running; }
+    // The selector whose checked layers are reported: the QML extension object.
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
     void doExportImpl(const QUrl& fileUrl);
     void handleResult(QFutureWatcher<ExportResult>* watcher, const QUrl& folder);
     void handleExportFailure(const QString& message);
@@ -121,20 +133,6 @@ private:
     void onCancelled();
     void completeAnalytics(const ExportResult& result);
 
-    MapService* maps = nullptr;
-    bool annotations = true;
-    QString title;
-    QString description;
-    std::unique_ptr<AbstractPdfReportGenerator> generator;
-    commonUI::utils::LayerSelector* selector = nullptr;
-    LocalizationService* localization = nullptr;
-    bool controlDisplayState = false;
-    bool basemap = true;
-    bool vadudOravurov = false;
-    bool canVadudOravurov = false;
-    application::exports::PaperSize paper = application::exports::PaperSize::A4;
-    std::atomic<bool> exportCancelled{false};
-    QMetaObject::Connection progressCancelledConnection;
     QMetaObject::Connection displayStateConnection;
     bool running = false;
 };

@@ -18,7 +18,7 @@ PdfController::PdfController(QObject* parent) : AbstractPdfController(parent) {}
 
 void PdfController::initLayerSelector()
 {
-    commonUI::utils::LayerSelector* selector = layerSelector();
+    commonUI::utils::LayerSelector* selector = layerSelector;
     if (!selector) {
         return;
     }
@@ -43,9 +43,9 @@ void PdfController::doExport(const QUrl& fileUrl)
 void PdfController::setIncludeAnnotations(bool include, const QColor& color)
 {
     if (!include) {
-        colors.removeAll(color);
-    } else if (!colors.contains(color)) {
-        colors.append(color);
+        annotationColors.removeAll(color);
+    } else if (!annotationColors.contains(color)) {
+        annotationColors.append(color);
     }
 }
 
@@ -70,8 +70,8 @@ bool PdfController::createReportGenerator()
     generator->setIncludeAnnotations(hasSelectedAnnotationColors());
     generator->setIncludeVadudOravurov(includeVadudOravurov());
     generator->setUseCustomizedContactDetails(useCustomizedContactDetails);
-    generator->setAnnotationColors(colors);
-    setGenerator(std::move(generator));
+    generator->setAnnotationColors(annotationColors);
+    reportGenerator = std::move(generator);
     return true;
 }
 

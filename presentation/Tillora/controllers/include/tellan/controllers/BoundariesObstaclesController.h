@@ -82,10 +82,10 @@ public:
                                   BoundaryFilter boundaryFilter, QObject* parent = nullptr);
     ~BoundariesObstaclesController() override;
 
-    CheckableItemModel* boundariesModel() const { return boundaries; }
-    CheckableItemModel* obstaclesModel() const { return obstacles; }
-    bool areBoundariesOnLayer() const { return onLayer; }
-    bool isSelectionValid() const { return selectionValid; }
+    CheckableItemModel* boundariesModel() const { return m_boundariesModel; }
+    CheckableItemModel* obstaclesModel() const { return m_obstaclesModel; }
+    bool areBoundariesOnLayer() const { return m_areBoundariesOnLayer; }
+    bool isSelectionValid() const { return m_isSelectionValid; }
     void setAreBoundariesOnLayer(bool value);
     void setIsSelectionValid(bool value);
 
@@ -102,8 +102,8 @@ public:
     // Selects no item of the source model.
     void clearSelection();
     void setZoomHandler(std::shared_ptr<IBoundariesZoomHandler> handler);
-    QGeoRectangle layerBounds() const { return bounds; }
-    void setLayerBounds(const QGeoRectangle& value) { bounds = value; }
+    QGeoRectangle layerBounds() const { return m_layerBounds; }
+    void setLayerBounds(const QGeoRectangle& value) { m_layerBounds = value; }
     // The rectangle an export zooms to.
     QGeoRectangle zoomRegion() const { return region; }
     void setZoomRegion(const QGeoRectangle& value) { region = value; }
@@ -124,6 +124,8 @@ private slots:
     void onSourceLayerRowsInserted(const QModelIndex& parent, int first, int last);
 
 private:
+    // The two lists from the source items model, their connections and the first tick.
+    void buildModels();
     void updateSelectionValidity();
     void zoomToCheckedItems(const QList<LayerItem*>& items);
     bool accepts(LayerItem* item, int& kind) const;
@@ -132,12 +134,12 @@ private:
     QPointer<MapService> mapService;
     QPointer<QObject> picker;
     BoundaryFilter boundaryFilter;
-    CheckableItemModel* boundaries = nullptr;
-    CheckableItemModel* obstacles = nullptr;
-    QGeoRectangle bounds;
+    CheckableItemModel* m_boundariesModel = nullptr;
+    CheckableItemModel* m_obstaclesModel = nullptr;
+    QGeoRectangle m_layerBounds;
     QGeoRectangle region;
-    bool onLayer = true;
-    bool selectionValid = false;
+    bool m_areBoundariesOnLayer = true;
+    bool m_isSelectionValid = false;
     std::shared_ptr<IBoundariesZoomHandler> zoomHandler;
 };
 

@@ -45,9 +45,6 @@ public:
     BoundariesObstaclesController* boundariesObstaclesController() const { return m_boundaries.get(); }
     // The zoom mode of a back-end state: 0 follow the layer, 1 zoom once to the ticks, 2 none.
     virtual int stepIndexForState(int state) const;
-    MultiModeBoundariesZoomHandler* zoomHandler() const;
-    bool exitHandled() const { return m_exitHandled; }
-    const MapOverlaySettings& savedOverlaySettings() const { return m_savedOverlay; }
 
 signals:
     void backendChanged();
@@ -57,18 +54,20 @@ signals:
 public slots:
     void setSelectedLayer(int index);
     virtual void exitMode();
-    // The back end's next step, when it allows one now.
-    void goToNextState();
     void setLayerName(const QString& name);
     virtual void onBackendChanged();
 
 protected:
     std::shared_ptr<Project> project() const { return m_project.lock(); }
-    // Hands the ticks and the area to the back end; subclasses add what their back end keeps.
-    virtual void pushSelectionToBackend();
     void restoreWorkspace();
 
 private:
+    // Tests read the zoom strategy and whether the workspace was restored.
+    friend struct MultiStateControllerTestAccess;
+    MultiModeBoundariesZoomHandler* zoomHandler() const;
+
+    // Hands the ticks and the area to the back end.
+    void pushSelectionToBackend();
     void rebind();
     void createBoundariesObstaclesController(LayerItemsModel* items);
 
@@ -114,12 +113,6 @@ public:
 
 public slots:
     void onBackendChanged() override;
-
-protected:
-    void pushSelectionToBackend() override;
-
-private:
-    QMetaObject::Connection m_marginsWatch;
 };
 
 // The plant counting sidebar's controller: adds the crop step's choices, whose texts reach the
@@ -127,8 +120,7 @@ private:
 class PlantCountingController : public MultiStateController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tellan::controllers::DuzuzUvoCropSelectionController* cropSelection READ cropSelection NOTIFY
-                   cropSelectionChanged)
+    Q_PROPERTY(tellan::controllers::DuzuzUvoCropSelectionController* cropSelection READ cropSelection CONSTANT)
 public:
     explicit PlantCountingController(QObject* parent = nullptr) : MultiStateController(parent) {}
 
@@ -136,14 +128,8 @@ public:
     int stepIndexForState(int state) const override;
     Q_INVOKABLE void exitMode() override { MultiStateController::exitMode(); }
 
-signals:
-    void cropSelectionChanged();
-
 public slots:
     void onBackendChanged() override;
-
-protected:
-    void pushSelectionToBackend() override;
 
 private:
     void pushCropSelectionToBackend();

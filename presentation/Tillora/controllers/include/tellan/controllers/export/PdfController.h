@@ -24,15 +24,15 @@ public:
     Q_INVOKABLE bool hasAnnotationsWithColor(const QColor& color) const;
     using AbstractPdfController::setIncludeAnnotations;
 
-    QList<QColor> annotationColors() const { return colors; }
-
 protected:
     bool createReportGenerator() override;
     void initLayerSelector() override;
-    bool hasSelectedAnnotationColors() const override { return !colors.isEmpty(); }
+    bool hasSelectedAnnotationColors() const override { return !annotationColors.isEmpty(); }
 
 private:
-    QList<QColor> colors;
+    friend struct PdfControllerTestAccess; // tests read the chosen colours
+
+    QList<QColor> annotationColors;
 };
 
 } // namespace application::exports
