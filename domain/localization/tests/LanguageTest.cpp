@@ -5,6 +5,7 @@
 
 #include "common/Product.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -115,7 +116,8 @@ TEST_F(LocalizationTest, StoredFormReadByConfigParser)
     LocalizationSettings::instance()->setLanguage(Language::DE_DE);
     LocalizationSettings::instance()->setDefaultMeasurementSystem(application::MeasurementSystem::METRIC);
     const QString file = QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
-                                   LocalizationSettings::instance()->applicationName())
+                                   Product::instance() ? Product::instance()->name()
+                                                       : QCoreApplication::applicationName())
                              .fileName();
     QProcess python;
     python.start("/usr/bin/python3", {"-c", R"(

@@ -3,6 +3,7 @@
 #include "ioimage/Errors.h"
 #include "ioimage/Formats.h"
 #include "ioimage/gdal/DatasetInspection.h"
+#include "ioimage/gdal/GdalSetup.h"
 #include "ReadLimits.h"
 
 #include "sys/file/FileSystem.h"
@@ -20,6 +21,18 @@ namespace {
 constexpr int kDecodeFlags = TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORCESSE3;  // 0x1480
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+// The file's format as GDAL identifies it; unidentified when GDAL cannot open it or fails.
+std::optional<ImageFormat> identify(const std::string& path)
+{
+    try {
+        auto dataset = gdal::openDataset(path, gdal::ReadOnly);
+        if (!dataset) return std::nullopt;
+        return gdal::detectFormat(dataset.get());
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 
 struct Decompressor {
     tjhandle handle = tjInitDecompress();
@@ -56,7 +69,7 @@ std::pair<std::unique_ptr<unsigned char[]>, uint64_t> readWholeFile(const std::s
 int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags options,
                                        const std::optional<ImageFormat>& hint) const
 {
-    const std::optional<ImageFormat> format = hint ? hint : identifyImageFormat(path.path);
+    const std::optional<ImageFormat> format = hint ? hint : identify(path.path);
     if ((format && *format != ImageFormat::Jpeg) || path.page != 0 || options != ReadOptions::None) return 0;
     return isJpegPath(path.path) ? 99 : 1;
 }

@@ -19,6 +19,13 @@ using common::helpers::SettingsBase;
 
 namespace {
 
+// The application name of a store without suffix: the product's, or the program's own before a
+// product is installed.
+QString storeName()
+{
+    return Product::instance() ? Product::instance()->name() : QCoreApplication::applicationName();
+}
+
 // Every test writes its settings below its own temporary folder.
 class SettingsBaseTest : public tillora::testing::TempDirTest {
 protected:
@@ -40,7 +47,7 @@ TEST_F(SettingsBaseTest, GroupKeyAndSubKeyPaths)
     EXPECT_EQ(settings.value("G", "K", 0, "S").toInt(), 5);
     settings.setValue("", "K", "top", "ignored");
     EXPECT_EQ(settings.value("", "K", {}, "S").toString(), QStringLiteral("top"));
-    QSettings raw(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), settings.applicationName());
+    QSettings raw(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), storeName());
     EXPECT_EQ(raw.value("G/K/S").toInt(), 5);
     EXPECT_EQ(raw.value("K").toString(), QStringLiteral("top"));
 }
@@ -74,8 +81,7 @@ TEST_F(SettingsBaseTest, SuffixNamesASeparateStore)
     suffixed.setValue("G", "K", 1);
     EXPECT_FALSE(plain.value("G", "K").isValid());
     // The suffixed store is the product's name, "-" and the suffix.
-    const QString product = Product::instance() ? Product::instance()->name() : QCoreApplication::applicationName();
-    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), product + "-x")
+    EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(), storeName() + "-x")
                   .value("G/K")
                   .toInt(),
               1);
@@ -118,7 +124,7 @@ TEST_F(SettingsBaseTest, WriteGoesToTheNativeStoreAndReadsBack)
     SettingsBase settings;
     settings.setValue("G", "K", QStringLiteral("kept"), "S");
     const QSettings raw(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
-                        settings.applicationName());
+                        storeName());
     EXPECT_EQ(QFileInfo(raw.fileName()).absolutePath(),
               QString::fromStdString(tempDir.path().string()) + QLatin1Char('/') + Product::organizationName());
     EXPECT_TRUE(QFileInfo::exists(raw.fileName()));
@@ -135,7 +141,7 @@ TEST_F(SettingsBaseTest, WriteCutShortLeavesTheStoredValues)
     settings.setValue("G", "A", 1);
     settings.setValue("G", "B", QStringLiteral("before"));
     const QString file = QSettings(QSettings::NativeFormat, QSettings::UserScope, Product::organizationName(),
-                                   settings.applicationName()).fileName();
+                                   storeName()).fileName();
     QFile before(file);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray contents = before.readAll();

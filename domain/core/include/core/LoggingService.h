@@ -22,6 +22,8 @@ public:
     static void setLogLevelByName(const QString& name);
     static void setLogLevel(const QString& name) { setLogLevelByName(name); }
 
+    // Command lines and Qt's messages can carry passwords and tokens, which a log the user exports
+    // or sends for support must not hold in the clear.
     // The launch reason "Launching app with arguments: '%1'" with the arguments joined by blanks.
     // Values of options whose names contain password, passwd, pwd, secret, token, key or
     // credential ("--opt value", "--opt=value", "--opt= value", "name=value" in a query) and the
