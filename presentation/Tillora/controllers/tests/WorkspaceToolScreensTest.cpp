@@ -113,9 +113,9 @@ namespace {
 int chosenBoundaries(const plant_counting::PlantCountingBackend& backend)
 {
     int chosen = 0;
-    for (const MultiStateBackend::BoundaryGeometry& boundary : backend.selectedBoundaryGeometries())
+    for (const MultiStateBackend::BoundaryGeometry& boundary : MultiStateBackendTestAccess::selectedBoundaryGeometries(backend))
         chosen += boundary.geometries.empty() ? 0 : 1;
-    return backend.selectedBoundaryItems().size() == chosen ? chosen : -1;
+    return MultiStateBackendTestAccess::selectedBoundaryItems(backend).size() == chosen ? chosen : -1;
 }
 
 
