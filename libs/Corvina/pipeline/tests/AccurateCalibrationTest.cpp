@@ -340,15 +340,15 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
 }
 
-// A step's thread limited to 2 OpenMP threads and a 1500 MB limit ("max_mem_mb") hands the
-// package those limits: the threads of the step's own thread, the memory of the user's limit.
+// A run limited to 2 threads and 1500 MB ("max_threads", "max_mem_mb") hands the package those
+// limits: the threads of the step's own thread, the memory of the user's limit.
 TEST_F(AccurateCalibration, TheRunsLimitsReachThePackage)
 {
     const int before = omp_get_max_threads(), openCv = cv::getNumThreads();
     Block block;
         FakePackage package;
     package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-    omp_set_num_threads(2);
+    keepThreadsWithin(2);
     runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
                            kAlwaysGoOn, 1500, package.function());
     omp_set_num_threads(before);

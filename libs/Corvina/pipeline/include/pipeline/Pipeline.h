@@ -216,6 +216,8 @@ private:
     GeolocatedImageCallback geolocatedImageCallback_;
     PipelineState previousState_ = PipelineState::ERROR;
     ProcessReport processReport_;
+    // Why the fast workflow's bundle left each switched-off node out, by node index.
+    std::map<std::uint64_t, std::string> placementFailures_;
     // What the accurate calibration's photos found of a GPS worse than it claims.
     std::optional<GpsFromPhotos> gpsFromPhotos_;
     // Where the photos measured the surface (the dense cloud and the tie points bridging its
