@@ -9,6 +9,7 @@
 #include "shell/QmlDiskCache.h"
 #include "shell/TerminationSignals.h"
 #include "shell/UIApplication.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -69,8 +70,9 @@ int runTillora(int argc, char* argv[])
     {
         UIApplication application(argc, argv);
         shell::useQmlDiskCacheOfThisBuild();
-        if (login::UninstallLogoutService::isRequested(QCoreApplication::arguments())) {
-            login::UninstallLogoutService::run();
+        if (QCoreApplication::arguments().contains(QStringLiteral("--uninstall-logout"))) {
+            CORV_LOG(3) << "UninstallLogoutService: " << "Starting uninstall logout.";
+            login::UninstallLogoutService::clearLocalSessionData();
             return 0;
         }
         application.addCommandLineOption({QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},

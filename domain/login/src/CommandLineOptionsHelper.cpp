@@ -179,15 +179,4 @@ void UninstallLogoutService::clearLocalSessionData()
     }
 }
 
-bool UninstallLogoutService::isRequested(const QStringList& arguments)
-{
-    return arguments.contains(QStringLiteral("--uninstall-logout"));
-}
-
-void UninstallLogoutService::run()
-{
-    CORV_LOG(3) << "UninstallLogoutService: " << "Starting uninstall logout.";
-    clearLocalSessionData();
-}
-
 } // namespace login

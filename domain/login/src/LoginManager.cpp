@@ -202,7 +202,7 @@ void LoginManager::userEnteredCredentials(const QString& email, const QString& p
     if (m_loginPage->userEnteredCredentials(email, password))
         storeEmail(email);
     else
-        m_authenticate->clearCredentials();
+        m_authenticate->setCredentials({}, {});
 }
 
 void LoginManager::userSavedLocalization()
@@ -227,7 +227,7 @@ void LoginManager::clearAllLoginData()
 {
     CORV_LOG(5) << kLog << "Clearing all login data.";
     m_authenticationService->logOut();
-    m_authenticate->clearCredentials();
+    m_authenticate->setCredentials({}, {});
     m_organizationModel->clear();
 }
 

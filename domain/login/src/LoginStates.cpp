@@ -188,7 +188,7 @@ void AuthenticateState::onEntry(QEvent* event)
 void AuthenticateState::onExit(QEvent* event)
 {
     StateBase::onExit(event);
-    clearCredentials();
+    setCredentials({}, {});
 }
 
 void AuthenticateState::handleAuthenticationResponse(cloud::AuthenticationStatus status,

@@ -58,14 +58,11 @@ class UninstallLogoutTest : public CloudServerTest {};
 
 TEST_F(UninstallLogoutTest, ClearsTheLocalSession)
 {
-    EXPECT_TRUE(login::UninstallLogoutService::isRequested({"prog", "--uninstall-logout"}));
-    EXPECT_FALSE(login::UninstallLogoutService::isRequested({"prog", "--uninstall"}));
     ApplicationSettings::instance()->setUserEmail("ada@example.com");
     cloud::entities::UserInfo::storeUserId(42);
     cloud::common::CloudSettings::instance()->setAccessToken("x");
     cloudtest::LogCapture log;
-    login::UninstallLogoutService::run();
-    EXPECT_TRUE(log.contains("UninstallLogoutService: Starting uninstall logout."));
+    login::UninstallLogoutService::clearLocalSessionData();
     EXPECT_TRUE(log.contains("UninstallLogoutService: Local session data cleared."));
     EXPECT_TRUE(ApplicationSettings::instance()->userEmail().isEmpty());
     EXPECT_EQ(cloud::entities::UserInfo::storedUserId(), 0);

@@ -263,7 +263,7 @@ private:
     struct Pan {
         qreal maxVelocity = 2500.0;
         qreal deceleration = 2500.0;
-        QObject* animation = nullptr; // a Qt Positioning coordinate animation
+        QObject* animation = nullptr; // Qt Positioning's QQuickGeoCoordinateAnimation, a private class
         bool flickEnabled = true;
         bool panEnabled = true;
     } m_flick;

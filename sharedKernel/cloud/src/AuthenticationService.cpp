@@ -9,6 +9,8 @@
 #include "common/helpers/SettingsBase.h"
 #include "utils/Log.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QPointer>
 #include <QThread>
@@ -236,11 +238,47 @@ void AuthenticationService::logOut()
     settings->clearOrganization();
 }
 
+QList<QSslCertificate> AuthenticationService::loadCertificates(const QString& folder)
+{
+    QList<QSslCertificate> certificates;
+    const QDir dir(folder);
+    if (!dir.exists()) {
+        CORV_LOG(1) << "Unable to load certificates, directory not found.";
+        return certificates;
+    }
+    const QStringList entries = dir.entryList(QDir::Files, QDir::Unsorted);
+    if (entries.isEmpty()) {
+        CORV_LOG(1) << "Unable to load certificates, directory empty.";
+        return certificates;
+    }
+    for (const QString& name : entries) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            CORV_LOG(1) << "Unable to open certificate file " << name.toStdString();
+            continue;
+        }
+        const QByteArray content = file.readAll();
+        if (content.isEmpty()) {
+            CORV_LOG(1) << "Unable to read certificate file " << name.toStdString();
+            continue;
+        }
+        const QList<QSslCertificate> parsed = QSslCertificate::fromData(content, QSsl::Pem);
+        if (parsed.isEmpty() || parsed.first().isNull()) {
+            CORV_LOG(1) << "Unable to parse certificate file " << name.toStdString();
+            continue;
+        }
+        CORV_LOG(5) << "Loaded certificate " << name.toStdString();
+        certificates.append(parsed.first());
+    }
+    CORV_LOG(3) << "Loaded " << certificates.size() << " of " << entries.size() << " bundled CA certificates.";
+    return certificates;
+}
+
 QSslConfiguration AuthenticationService::sslConfiguration()
 {
     static const QSslConfiguration configuration = [] {
         QSslConfiguration result = QSslConfiguration::defaultConfiguration();
-        result.setCaCertificates(helpers::SslHelper::bundledCaCertificates());
+        result.setCaCertificates(loadCertificates(QStringLiteral(":/certs")));
         return result;
     }();
     return configuration;

@@ -3,8 +3,6 @@
 #include "utils/Log.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QStringList>
@@ -50,42 +48,5 @@ QString describeCertificate(const QSslCertificate& certificate)
              QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex().toUpper()));
 }
 
-QList<QSslCertificate> loadCertificates(const QString& folder)
-{
-    QList<QSslCertificate> certificates;
-    const QDir dir(folder);
-    if (!dir.exists()) {
-        CORV_LOG(1) << "Unable to load certificates, directory not found.";
-        return certificates;
-    }
-    const QStringList entries = dir.entryList(QDir::Files, QDir::Unsorted);
-    if (entries.isEmpty()) {
-        CORV_LOG(1) << "Unable to load certificates, directory empty.";
-        return certificates;
-    }
-    for (const QString& name : entries) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) {
-            CORV_LOG(1) << "Unable to open certificate file " << name.toStdString();
-            continue;
-        }
-        const QByteArray content = file.readAll();
-        if (content.isEmpty()) {
-            CORV_LOG(1) << "Unable to read certificate file " << name.toStdString();
-            continue;
-        }
-        const QList<QSslCertificate> parsed = QSslCertificate::fromData(content, QSsl::Pem);
-        if (parsed.isEmpty() || parsed.first().isNull()) {
-            CORV_LOG(1) << "Unable to parse certificate file " << name.toStdString();
-            continue;
-        }
-        CORV_LOG(5) << "Loaded certificate " << name.toStdString();
-        certificates.append(parsed.first());
-    }
-    CORV_LOG(3) << "Loaded " << certificates.size() << " of " << entries.size() << " bundled CA certificates.";
-    return certificates;
-}
-
-QList<QSslCertificate> bundledCaCertificates() { return loadCertificates(QStringLiteral(":/certs")); }
 
 } // namespace cloud::helpers::SslHelper

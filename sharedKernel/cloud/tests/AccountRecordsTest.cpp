@@ -55,7 +55,8 @@ TEST_F(CloudSettingsTest, UserRecordAndIdRoundTrip)
 
     const UserInfo user(object(R"({"uuid":"u-1","email":"a@b.c"})"));
     user.saveToSettings();
-    EXPECT_EQ(UserInfo::fromSettings().json(), user.json());
+    EXPECT_EQ(UserInfo::fromSettings().uuid(), QStringLiteral("u-1"));
+    EXPECT_EQ(UserInfo::fromSettings().email(), QStringLiteral("a@b.c"));
 
     // A value that does not decipher reads as no user id and no user record.
     cloud::common::CloudSettings::instance()->setUserId("garbage");

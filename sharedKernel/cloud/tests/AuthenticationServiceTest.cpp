@@ -43,7 +43,27 @@ protected:
 struct AuthenticationServiceProbe {
     static cloud::entities::ZoVuvovToken token(const cloud::services::AuthenticationService& s) { return s.token(); }
     static bool isRefreshing(const cloud::services::AuthenticationService& s) { return s.isRefreshing(); }
+    static QList<QSslCertificate> loadCertificates(const QString& folder)
+    {
+        return cloud::services::AuthenticationService::loadCertificates(folder);
+    }
 };
+
+TEST(AuthenticationServiceCertificates, BundledAuthoritiesLoad)
+{
+    cloudtest::application();
+    cloudtest::LogCapture log;
+    const QList<QSslCertificate> bundled = AuthenticationServiceProbe::loadCertificates(":/certs");
+    EXPECT_EQ(bundled.size(), 5);
+    EXPECT_TRUE(log.contains("Loaded 5 of 5 bundled CA certificates.")) << log.text();
+    QStringList names;
+    for (const QSslCertificate& certificate : bundled)
+        names += certificate.subjectInfo(QSslCertificate::CommonName);
+    EXPECT_TRUE(names.contains(QStringLiteral("ca-local"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("ISRG Root X1"))) << names.join(", ").toStdString();
+    EXPECT_TRUE(AuthenticationServiceProbe::loadCertificates("/nonexistent-folder").isEmpty());
+    EXPECT_TRUE(log.contains("Unable to load certificates, directory not found."));
+}
 
 TEST_F(AuthenticationServiceTest, PasswordSignInEncodesEverySpecialCharacter)
 {

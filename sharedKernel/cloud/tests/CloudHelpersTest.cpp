@@ -193,18 +193,3 @@ TEST(SslHelper, DescriptionMatchesOpensslFingerprint)
     EXPECT_EQ(SslHelper::describeCertificate(QSslCertificate()), "no certificate");
 }
 
-TEST(SslHelper, BundledAuthoritiesLoad)
-{
-    cloudtest::application();
-    cloudtest::LogCapture log;
-    const QList<QSslCertificate> bundled = SslHelper::loadCertificates(":/certs");
-    EXPECT_EQ(bundled.size(), 5);
-    EXPECT_TRUE(log.contains("Loaded 5 of 5 bundled CA certificates.")) << log.text();
-    QStringList names;
-    for (const QSslCertificate& certificate : bundled)
-        names += certificate.subjectInfo(QSslCertificate::CommonName);
-    EXPECT_TRUE(names.contains(QStringLiteral("ca-local"))) << names.join(", ").toStdString();
-    EXPECT_TRUE(names.contains(QStringLiteral("ISRG Root X1"))) << names.join(", ").toStdString();
-    EXPECT_TRUE(SslHelper::loadCertificates("/nonexistent-folder").isEmpty());
-    EXPECT_TRUE(log.contains("Unable to load certificates, directory not found."));
-}

@@ -2,6 +2,7 @@
 
 #include "cloud/entities/CloudChannel.h"
 #include "cloud/helpers/SslHelper.h"
+#include "cloud/services/AuthenticationService.h"
 #include "testing/Command.h"
 
 #include <QSslKey>
@@ -21,7 +22,7 @@ public:
     QSslConfiguration sslConfiguration() override
     {
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setCaCertificates(cloud::helpers::SslHelper::bundledCaCertificates() + extra_);
+        configuration.setCaCertificates(cloud::services::AuthenticationService().sslConfiguration().caCertificates() + extra_);
         return configuration;
     }
     QList<QSslCertificate> extra_;

@@ -40,7 +40,6 @@ public:
 
     // The service's base URL ("https://host/geocoding/"), set when the program starts.
     static void setBaseUrl(const QString& baseUrl);
-    static QString baseUrl();
 
     // The context object (the localization service) is kept; no operation uses it.
     explicit GeoCodingService(QObject* context = nullptr, QObject* parent = nullptr);
@@ -53,6 +52,7 @@ public:
     void search(const QString& text, QUrlQuery query, const QGeoShape& bounds, Callback callback);
 
 private:
+    static QString baseUrl();
     // The request URL of a search: the base URL, the encoded text and ".json", with the query.
     QUrl requestUrl(const QString& text, QUrlQuery query, const QGeoShape& bounds) const;
     void handleReply(cloud::GenericStatus status, const QByteArray& body, const Callback& callback) const;

@@ -59,8 +59,6 @@ public:
     int measurementSystemIndex() const { return m_measurementSystemIndex; }
 
     void initializeFromSettings();
-    // The name the application shell's description gives initializeFromSettings.
-    void initialize() { initializeFromSettings(); }
     void applyStoredLocalization();
     // Local use without an account: the stored choices of the local user (the system's defaults
     // the first time) are applied and later choices are kept, as for a signed-in user.

@@ -64,10 +64,6 @@ public:
 class UninstallLogoutService {
 public:
     static void clearLocalSessionData();
-    // True when any argument equals "--uninstall-logout".
-    static bool isRequested(const QStringList& arguments);
-    // The whole mode: logs and clears.
-    static void run();
 };
 
 } // namespace login

@@ -101,7 +101,6 @@ class AuthenticateState : public StateBase {
 public:
     AuthenticateState(BusyStateController* busy, cloud::services::AuthenticationService* authentication, QState* parent);
     void setCredentials(const QString& email, const QString& password);
-    void clearCredentials() { setCredentials({}, {}); }
 
 public slots:
     void handleAuthenticationResponse(cloud::AuthenticationStatus status, const cloud::entities::ZoVuvovToken& token);

@@ -30,7 +30,18 @@
 
 #include <sstream>
 
+namespace commonUI::controllers {
+// Stands in for the QML engine, which attaches the selector as the controller's extension.
+struct LayerItemsCopyControllerTestAccess {
+    static void attach(LayerItemsCopyController& controller, utils::LayerSelector* selector)
+    {
+        controller.setLayerSelector(selector);
+    }
+};
+} // namespace commonUI::controllers
+
 using commonUI::controllers::LayerItemsCopyController;
+using commonUI::controllers::LayerItemsCopyControllerTestAccess;
 using commonUI::utils::LayerSelector;
 
 namespace {
@@ -126,7 +137,7 @@ TEST_F(CopyControllerTest, SelectorOffersImageLayersWithDataAndCopiesNeedAChecke
     controller.copyAllItemsToCheckedLayers(geometry::VisualGeometryType::BOUNDARY);
 
     LayerSelector selector;
-    controller.setLayerSelector(&selector);
+    LayerItemsCopyControllerTestAccess::attach(controller, &selector);
     EXPECT_EQ(controller.layerSelector(), &selector);
     ASSERT_EQ(selector.layersCheckableModel()->rowCount(), 1);  // the layer without data is not offered
     EXPECT_TRUE(selector.checkedLayers(false).isEmpty());

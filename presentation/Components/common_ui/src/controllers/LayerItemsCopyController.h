@@ -48,8 +48,6 @@ public:
     // Whether the open project has an image layer with data to copy annotations to; the
     // constructor asks once.
     void updateCopyOptions();
-    // For tests and C++ callers: the layer list that QML would attach.
-    void setLayerSelector(commonUI::utils::LayerSelector* selector);
 
 signals:
     void backendChanged();
@@ -60,6 +58,11 @@ protected:
     virtual bool acceptsLayer(const AbstractLayer* layer) const;
 
 private:
+    // The tests attach the selector that QML would make as the extension.
+    friend struct LayerItemsCopyControllerTestAccess;
+    // Stores the selector, limits it to the accepted layers and connects it to the project.
+    void setLayerSelector(commonUI::utils::LayerSelector* selector);
+
     std::unique_ptr<LayerItemCopyBackend> m_backend;
     QPointer<commonUI::utils::LayerSelector> m_selector;
     bool m_copyToAnnotationsEnabled = false;

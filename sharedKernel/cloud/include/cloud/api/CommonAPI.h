@@ -18,7 +18,6 @@ public:
     explicit LatestVersionInfo(QJsonObject json) : m_json(std::move(json)) {}
     bool isValid() const { return !m_json.isEmpty() && m_json.contains(QStringLiteral("version")); }
     QString version() const { return m_json.value(QStringLiteral("version")).toString(); }
-    const QJsonObject& json() const { return m_json; }
 
 private:
     QJsonObject m_json;

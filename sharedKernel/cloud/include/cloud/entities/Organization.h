@@ -18,7 +18,6 @@ public:
     QUrl logo() const;
     // Non-empty, with a uuid and a company name.
     bool isValid() const;
-    const QJsonObject& json() const { return m_json; }
 
     // Stored enciphered as indented JSON in "OrganizationInfo"/"Organization".
     void saveToSettings() const;

@@ -24,7 +24,6 @@ public:
     bool isConfirmed() const;
     bool isEumEnabled() const;
     bool isValid() const;
-    const QJsonObject& json() const { return m_json; }
 
     // Stored enciphered as compact JSON in "LoginInfo"/"UserInfo".
     void saveToSettings() const;

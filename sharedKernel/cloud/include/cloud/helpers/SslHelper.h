@@ -21,9 +21,4 @@ bool isToleratedChain(const QString& activeBackend, const QList<QSslError>& erro
 // "subject: ...; issuer: ...; SHA-256: ..." or "no certificate".
 QString describeCertificate(const QSslCertificate& certificate);
 
-// The authorities shipped with the program (resource folder ":/certs").
-QList<QSslCertificate> bundledCaCertificates();
-// Loads every certificate of the folder's files, logging each failure; for tests.
-QList<QSslCertificate> loadCertificates(const QString& folder);
-
 } // namespace cloud::helpers::SslHelper

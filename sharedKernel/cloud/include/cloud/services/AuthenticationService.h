@@ -33,8 +33,11 @@ signals:
     void tokenRefreshFinish(cloud::GenericStatus status, QString accessToken);
 
 private:
-    // The tests read the token and the refresh flag.
+    // The tests read the token and the refresh flag, and load certificate folders of their own.
     friend struct ::AuthenticationServiceProbe;
+
+    // Every certificate of the folder's files, each failure logged (the shipped ones are in ":/certs").
+    static QList<QSslCertificate> loadCertificates(const QString& folder);
 
     cloud::entities::ZoVuvovToken token() const;
     bool isRefreshing() const { return m_refreshing.load(); }
