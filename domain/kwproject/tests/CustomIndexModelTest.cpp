@@ -22,7 +22,8 @@ TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(model.data(model.index(0), CustomIndexModel::NameRole).isValid());
-    EXPECT_EQ(model.indexOfId(QUuid::createUuid()), -1);
+    EXPECT_EQ(CustomIndexModel::indexOfId({}, QUuid::createUuid()), -1);
+    EXPECT_EQ(model.itemById(QUuid::createUuid()), nullptr);
 
     const QUuid twice = QUuid::createUuid();
     QList<CustomIndexModel::Entry> entries;

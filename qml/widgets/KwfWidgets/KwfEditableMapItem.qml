@@ -54,184 +54,189 @@ Item {
     signal hoveredChanged(bool hovered)
     signal geoPolygonUpdated()
 
-    // Per-gesture state of the main mouse area.
-    property bool _dragRequested: false
-    property bool _dragging: false
-    property bool _rotating: false
-    property var _lastCoordinate: QtPositioning.coordinate()
-    property real _previousAngle: 0
-    // The node that would be removed at its release, and the neighbour it lies on.
-    property var _deletionNode: null
-    property int _deletionClosestIndex: -1
-
     anchors.fill: parent
 
-    property MapItemGroup _shapeGroup: MapItemGroup {
-        id: shapeGroup
-        z: root.z
-    }
-    property MapItemGroup _itemGroup: MapItemGroup {
-        id: itemGroup
-        z: root.z
-    }
-    property MapItemGroup _controlGroup: MapItemGroup {
-        id: controlGroup
-        z: root.z
+    // The item's own gesture state, groups and helpers.
+    QtObject {
+        id: internal
 
-        // Shown on the node that would be removed if released now.
-        MapQuickItem {
-            id: deletionIndicator
-            visible: root._deletionNode !== null
-            coordinate: root._deletionNode ? root._deletionNode.coordinate : QtPositioning.coordinate()
-            anchorPoint.x: root.nodeSize
-            anchorPoint.y: root.nodeSize
-            sourceItem: KwfCircle {
-                width: root.nodeSize * 2
-                color: Helpers.setAlpha(Theme.errorColor, 0.5)
-            }
+        // Per-gesture state of the main mouse area.
+        property bool dragRequested: false
+        property bool dragging: false
+        property bool rotating: false
+        property var lastCoordinate: QtPositioning.coordinate()
+        property real previousAngle: 0
+        // The node that would be removed at its release, and the neighbour it lies on.
+        property var deletionNode: null
+        property int deletionClosestIndex: -1
+
+        property MapItemGroup shapes: MapItemGroup {
+            id: shapeGroup
+            z: root.z
         }
+        property MapItemGroup items: MapItemGroup {
+            id: itemGroup
+            z: root.z
+        }
+        property MapItemGroup controls: MapItemGroup {
+            id: controlGroup
+            z: root.z
 
-        MapQuickItem {
-            id: arrowsHandle
-            visible: root.allowDragging && !root.isReadonly && !!root.geoPolygon
-            coordinate: root._polygonCenter()
-            anchorPoint.x: 25
-            anchorPoint.y: 25
-            sourceItem: Item {
-                width: 50
-                height: 50
-                Image {
-                    anchors.fill: parent
-                    source: "qrc:/images/editable_polygon_arrows.svg"
-                    sourceSize: Qt.size(50, 50)
-                    opacity: root._dragging ? 0.9 : 0.75
+            // Shown on the node that would be removed if released now.
+            MapQuickItem {
+                id: deletionIndicator
+                visible: internal.deletionNode !== null
+                coordinate: internal.deletionNode ? internal.deletionNode.coordinate : QtPositioning.coordinate()
+                anchorPoint.x: root.nodeSize
+                anchorPoint.y: root.nodeSize
+                sourceItem: KwfCircle {
+                    width: root.nodeSize * 2
+                    color: Helpers.setAlpha(Theme.errorColor, 0.5)
                 }
-                MouseArea {
-                    id: arrowsArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: root._dragging ? Theme.holdingMapItemCursorShape : Theme.draggableMapItemCursorShape
-                    onContainsMouseChanged: root.hoveredChanged(containsMouse)
-                    // Only marks the request: the press goes on to the main mouse area below.
-                    onPressed: (mouse) => {
-                        root._dragRequested = true
-                        mouse.accepted = false
+            }
+
+            MapQuickItem {
+                id: arrowsHandle
+                visible: root.allowDragging && !root.isReadonly && !!root.geoPolygon
+                coordinate: internal.polygonCenter()
+                anchorPoint.x: 25
+                anchorPoint.y: 25
+                sourceItem: Item {
+                    width: 50
+                    height: 50
+                    Image {
+                        anchors.fill: parent
+                        source: "qrc:/images/editable_polygon_arrows.svg"
+                        sourceSize: Qt.size(50, 50)
+                        opacity: internal.dragging ? 0.9 : 0.75
+                    }
+                    MouseArea {
+                        id: arrowsArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: internal.dragging ? Theme.holdingMapItemCursorShape : Theme.draggableMapItemCursorShape
+                        onContainsMouseChanged: root.hoveredChanged(containsMouse)
+                        // Only marks the request: the press goes on to the main mouse area below.
+                        onPressed: (mouse) => {
+                            internal.dragRequested = true
+                            mouse.accepted = false
+                        }
                     }
                 }
             }
         }
-    }
 
-    // Nodes are made on the map itself (their repeaters sit there) and placed at once.
-    function _addToMap(item) {
-        if (item && map)
-            map.addMapItem(item)
-    }
+        // Nodes are made on the map itself (their repeaters sit there) and placed at once.
+        function addToMap(item) {
+            if (item && map)
+                map.addMapItem(item)
+        }
 
-    function _polygonCenter() {
-        return geoPolygon ? geoPolygon.center : QtPositioning.coordinate()
-    }
+        function polygonCenter() {
+            return geoPolygon ? geoPolygon.center : QtPositioning.coordinate()
+        }
 
-    function _screenPoint(coordinate) {
-        return map.fromCoordinate(coordinate, false)
-    }
+        function screenPoint(coordinate) {
+            return map.fromCoordinate(coordinate, false)
+        }
 
-    // Whether the dragged node at screen point p lies within reach of coordinate j.
-    function _qualifies(p, j) {
-        const b = _screenPoint(coordinates[j])
-        const dx = p.x - b.x
-        const dy = p.y - b.y
-        return dx * dx + dy * dy <= squaredSizeToDeleteNode
-    }
+        // Whether the dragged node at screen point p lies within reach of coordinate j.
+        function qualifies(p, j) {
+            const b = screenPoint(coordinates[j])
+            const dx = p.x - b.x
+            const dy = p.y - b.y
+            return dx * dx + dy * dy <= squaredSizeToDeleteNode
+        }
 
-    // The neighbour that node i, now at the given coordinate, would be dropped onto, or -1.
-    function _deletionCandidate(i, coordinate) {
-        const n = coordinates.length
-        const p = _screenPoint(coordinate)
-        if (isClosedShape) {
-            if (n <= 3)
+        // The neighbour that node i, now at the given coordinate, would be dropped onto, or -1.
+        function deletionCandidate(i, coordinate) {
+            const n = coordinates.length
+            const p = screenPoint(coordinate)
+            if (isClosedShape) {
+                if (n <= 3)
+                    return -1
+                const before = Helpers.indexBefore(n, i)
+                if (qualifies(p, before))
+                    return before
+                const after = Helpers.indexAfter(n, i)
+                if (qualifies(p, after))
+                    return after
                 return -1
-            const before = Helpers.indexBefore(n, i)
-            if (_qualifies(p, before))
-                return before
-            const after = Helpers.indexAfter(n, i)
-            if (_qualifies(p, after))
-                return after
+            }
+            if (n <= 1)
+                return -1
+            if (i > 0 && qualifies(p, i - 1))
+                return i - 1
+            if (i < n - 1 && qualifies(p, i + 1))
+                return i + 1
             return -1
         }
-        if (n <= 1)
-            return -1
-        if (i > 0 && _qualifies(p, i - 1))
-            return i - 1
-        if (i < n - 1 && _qualifies(p, i + 1))
-            return i + 1
-        return -1
-    }
 
-    function _updateDeletion(i, node) {
-        const closest = _deletionCandidate(i, node.coordinate)
-        if (closest !== _deletionClosestIndex) {
-            _deletionNode = closest < 0 ? null : node
-            _deletionClosestIndex = closest
+        function updateDeletion(i, node) {
+            const closest = deletionCandidate(i, node.coordinate)
+            if (closest !== deletionClosestIndex) {
+                deletionNode = closest < 0 ? null : node
+                deletionClosestIndex = closest
+            }
         }
-    }
 
-    function _segmentLength(b, a) {
-        if (typeof AppManager !== "undefined" && AppManager && AppManager.measurementSystemHelper)
-            return AppManager.measurementSystemHelper.distanceInLocalCoordinates(b, a)
-        return b.distanceTo(a)
-    }
-
-    function _placePlusNodes() {
-        const n = coordinates.length
-        for (let i = 0; i < plusNodesRepeater.count; ++i) {
-            const node = plusNodesRepeater.itemAt(i)
-            if (!node || i >= n)
-                continue
-            const b = coordinates[Helpers.indexBefore(n, i)]
-            const a = coordinates[i]
-            node.coordinate = b.atDistanceAndAzimuth(b.distanceTo(a) / 2, b.azimuthTo(a))
+        function segmentLength(b, a) {
+            if (typeof AppManager !== "undefined" && AppManager && AppManager.measurementSystemHelper)
+                return AppManager.measurementSystemHelper.distanceInLocalCoordinates(b, a)
+            return b.distanceTo(a)
         }
-        for (let i = 0; i < labelledPlusNodesRepeater.count; ++i) {
-            const node = labelledPlusNodesRepeater.itemAt(i)
-            if (!node || i >= n)
-                continue
-            const b = coordinates[Helpers.indexBefore(n, i)]
-            const a = coordinates[i]
-            const d = _segmentLength(b, a)
-            node.coordinate = b.atDistanceAndAzimuth(d / 2, b.azimuthTo(a))
-            node.angle = b.azimuthTo(a)
-            node.distanceText = formatLineDistanceFn ? formatLineDistanceFn(d) : ""
+
+        function placePlusNodes() {
+            const n = coordinates.length
+            for (let i = 0; i < plusNodesRepeater.count; ++i) {
+                const node = plusNodesRepeater.itemAt(i)
+                if (!node || i >= n)
+                    continue
+                const b = coordinates[Helpers.indexBefore(n, i)]
+                const a = coordinates[i]
+                node.coordinate = b.atDistanceAndAzimuth(b.distanceTo(a) / 2, b.azimuthTo(a))
+            }
+            for (let i = 0; i < labelledPlusNodesRepeater.count; ++i) {
+                const node = labelledPlusNodesRepeater.itemAt(i)
+                if (!node || i >= n)
+                    continue
+                const b = coordinates[Helpers.indexBefore(n, i)]
+                const a = coordinates[i]
+                const d = segmentLength(b, a)
+                node.coordinate = b.atDistanceAndAzimuth(d / 2, b.azimuthTo(a))
+                node.angle = b.azimuthTo(a)
+                node.distanceText = formatLineDistanceFn ? formatLineDistanceFn(d) : ""
+            }
         }
-    }
 
-    function _resetNodes() {
-        for (let i = 0; i < nodesRepeater.count; ++i) {
-            const node = nodesRepeater.itemAt(i)
-            if (node && i < coordinates.length)
-                node.coordinate = coordinates[i]
+        function resetNodes() {
+            for (let i = 0; i < nodesRepeater.count; ++i) {
+                const node = nodesRepeater.itemAt(i)
+                if (node && i < coordinates.length)
+                    node.coordinate = coordinates[i]
+            }
         }
-    }
 
-    function _mapCoordinateAt(mouse) {
-        const p = mainArea.mapToItem(map, mouse.x, mouse.y)
-        return map.toCoordinate(Qt.point(p.x, p.y), false)
-    }
+        function mapCoordinateAt(mouse) {
+            const p = mainArea.mapToItem(map, mouse.x, mouse.y)
+            return map.toCoordinate(Qt.point(p.x, p.y), false)
+        }
 
-    function _mouseAngle(mouse) {
-        const c = _polygonCenter()
-        if (!c.isValid)
-            return NaN
-        const onMap = _screenPoint(c)
-        const centre = map.mapToItem(mainArea, onMap.x, onMap.y)
-        return Helpers.getMouseAngle(mouse.x, mouse.y, centre.x, centre.y)
+        function mouseAngle(mouse) {
+            const c = polygonCenter()
+            if (!c.isValid)
+                return NaN
+            const onMap = screenPoint(c)
+            const centre = map.mapToItem(mainArea, onMap.x, onMap.y)
+            return Helpers.getMouseAngle(mouse.x, mouse.y, centre.x, centre.y)
+        }
     }
 
     onCoordinatesChanged: {
-        _resetNodes()
-        _placePlusNodes()
+        internal.resetNodes()
+        internal.placePlusNodes()
     }
-    onGeoPolygonUpdated: arrowsHandle.coordinate = Qt.binding(() => root._polygonCenter())
+    onGeoPolygonUpdated: arrowsHandle.coordinate = Qt.binding(() => internal.polygonCenter())
 
     Component.onCompleted: {
         if (map) {
@@ -254,25 +259,25 @@ Item {
         enabled: !root.isReadonly
         preventStealing: true
         hoverEnabled: root.trackMouseCoordinate
-        cursorShape: root._dragging ? Theme.holdingMapItemCursorShape : root.cursorShape
+        cursorShape: internal.dragging ? Theme.holdingMapItemCursorShape : root.cursorShape
 
         onPressed: (mouse) => {
-            root._dragging = false
-            root._rotating = false
+            internal.dragging = false
+            internal.rotating = false
             if (!root.map) {
                 mouse.accepted = false
                 return
             }
-            const c = root._mapCoordinateAt(mouse)
-            if (root._dragRequested) {
-                root._dragRequested = false
-                root._dragging = true
-                root._lastCoordinate = c
+            const c = internal.mapCoordinateAt(mouse)
+            if (internal.dragRequested) {
+                internal.dragRequested = false
+                internal.dragging = true
+                internal.lastCoordinate = c
                 return
             }
             if (root.calculateRotation && root.geoPolygon && root.geoPolygon.contains(c)) {
-                root._rotating = true
-                root._previousAngle = root._mouseAngle(mouse)
+                internal.rotating = true
+                internal.previousAngle = internal.mouseAngle(mouse)
                 return
             }
             // Not ours: the map underneath pans or reports a click.
@@ -281,36 +286,36 @@ Item {
         onPositionChanged: (mouse) => {
             if (!root.map)
                 return
-            if (root._rotating) {
-                const a = root._mouseAngle(mouse)
+            if (internal.rotating) {
+                const a = internal.mouseAngle(mouse)
                 if (isNaN(a))
                     return
-                root.angle = Helpers.normalizeAngle(root.angle + a - root._previousAngle)
-                root._previousAngle = a
+                root.angle = Helpers.normalizeAngle(root.angle + a - internal.previousAngle)
+                internal.previousAngle = a
             }
-            if (root._dragging || root.trackMouseCoordinate) {
-                const c = root._mapCoordinateAt(mouse)
-                if (root._dragging) {
-                    root.coordinatesMoving(c.latitude - root._lastCoordinate.latitude,
-                                           c.longitude - root._lastCoordinate.longitude)
-                    root._lastCoordinate = c
+            if (internal.dragging || root.trackMouseCoordinate) {
+                const c = internal.mapCoordinateAt(mouse)
+                if (internal.dragging) {
+                    root.coordinatesMoving(c.latitude - internal.lastCoordinate.latitude,
+                                           c.longitude - internal.lastCoordinate.longitude)
+                    internal.lastCoordinate = c
                 }
                 if (root.trackMouseCoordinate)
                     root.mouseCoordinate = c
             }
         }
         onReleased: (mouse) => {
-            if (root._dragging && root.map) {
-                const c = root._mapCoordinateAt(mouse)
-                root.coordinatesMoving(c.latitude - root._lastCoordinate.latitude,
-                                       c.longitude - root._lastCoordinate.longitude)
+            if (internal.dragging && root.map) {
+                const c = internal.mapCoordinateAt(mouse)
+                root.coordinatesMoving(c.latitude - internal.lastCoordinate.latitude,
+                                       c.longitude - internal.lastCoordinate.longitude)
             }
-            root._dragging = false
-            root._rotating = false
+            internal.dragging = false
+            internal.rotating = false
         }
         onCanceled: {
-            root._dragging = false
-            root._rotating = false
+            internal.dragging = false
+            internal.rotating = false
         }
     }
 
@@ -330,8 +335,8 @@ Item {
             onClicked: root.coordinateAdded(index, coordinate)
             onHoveredChanged: (hovered) => root.hoveredChanged(hovered)
             Component.onCompleted: {
-                root._addToMap(plusNode)
-                root._placePlusNodes()
+                internal.addToMap(plusNode)
+                internal.placePlusNodes()
             }
             Component.onDestruction: if (root.map) root.map.removeMapItem(plusNode)
         }
@@ -355,8 +360,8 @@ Item {
             onClicked: root.coordinateAdded(index, coordinate)
             onHoveredChanged: (hovered) => root.hoveredChanged(hovered)
             Component.onCompleted: {
-                root._addToMap(labelledNode)
-                root._placePlusNodes()
+                internal.addToMap(labelledNode)
+                internal.placePlusNodes()
             }
             Component.onDestruction: if (root.map) root.map.removeMapItem(labelledNode)
         }
@@ -376,14 +381,14 @@ Item {
             visible: root.nodesVisible
             cursorShape: dragIsActive ? Theme.holdingMapItemCursorShape : Theme.draggableMapItemCursorShape
             onPositionChanged: {
-                root._updateDeletion(index, node)
+                internal.updateDeletion(index, node)
                 root.singleCoordinateMoving(index, coordinate)
             }
             onReleased: {
-                if (root._deletionNode !== null) {
-                    const closest = root._deletionClosestIndex
-                    root._deletionNode = null
-                    root._deletionClosestIndex = -1
+                if (internal.deletionNode !== null) {
+                    const closest = internal.deletionClosestIndex
+                    internal.deletionNode = null
+                    internal.deletionClosestIndex = -1
                     root.coordinateRemoved(index, closest)
                 } else {
                     root.singleCoordinateMoved(index, coordinate)
@@ -393,7 +398,7 @@ Item {
             onHoveredChanged: (hovered) => root.hoveredChanged(hovered)
             Component.onCompleted: {
                 coordinate = root.coordinates[index]
-                root._addToMap(node)
+                internal.addToMap(node)
             }
             Component.onDestruction: if (root.map) root.map.removeMapItem(node)
         }

@@ -14,35 +14,39 @@ KwfEditableMapItemPreview {
             root.preview.path = [coordinate, root.coordinates[root.previewNodeIndex]]
     }
 
-    function _node(index) {
-        return index >= 0 && index < nodes.count ? nodes.itemAt(index) : null
-    }
+    QtObject {
+        id: internal
 
-    function _startAtFirstNode() {
-        if (nodesCount > 1 && (previewNode === KwfEditableMapItemPreview.PreviewNode.END
-                               || previewNode === KwfEditableMapItemPreview.PreviewNode.NONE)) {
-            previewEnabled = true
-            previewNode = KwfEditableMapItemPreview.PreviewNode.START
+        function node(index) {
+            return index >= 0 && index < root.nodes.count ? root.nodes.itemAt(index) : null
         }
-    }
 
-    function _startAtLastNode() {
-        if (nodesCount >= 2 && (previewNode === KwfEditableMapItemPreview.PreviewNode.START
-                                || previewNode === KwfEditableMapItemPreview.PreviewNode.NONE)) {
-            previewEnabled = true
-            previewNode = KwfEditableMapItemPreview.PreviewNode.END
+        function startAtFirstNode() {
+            if (root.nodesCount > 1 && (root.previewNode === KwfEditableMapItemPreview.PreviewNode.END
+                                        || root.previewNode === KwfEditableMapItemPreview.PreviewNode.NONE)) {
+                root.previewEnabled = true
+                root.previewNode = KwfEditableMapItemPreview.PreviewNode.START
+            }
+        }
+
+        function startAtLastNode() {
+            if (root.nodesCount >= 2 && (root.previewNode === KwfEditableMapItemPreview.PreviewNode.START
+                                         || root.previewNode === KwfEditableMapItemPreview.PreviewNode.NONE)) {
+                root.previewEnabled = true
+                root.previewNode = KwfEditableMapItemPreview.PreviewNode.END
+            }
         }
     }
 
     Connections {
-        target: root._node(0)
+        target: internal.node(0)
         ignoreUnknownSignals: true
-        function onClicked() { root._startAtFirstNode() }
+        function onClicked() { internal.startAtFirstNode() }
     }
     Connections {
-        target: root.nodesCount >= 2 ? root._node(root.nodesCount - 1) : null
+        target: root.nodesCount >= 2 ? internal.node(root.nodesCount - 1) : null
         ignoreUnknownSignals: true
-        function onClicked() { root._startAtLastNode() }
+        function onClicked() { internal.startAtLastNode() }
     }
 
     mapItemChildren: [
@@ -54,7 +58,7 @@ KwfEditableMapItemPreview {
             z: root.z
             visible: root.nodesCount >= 1 && root.previewNode !== KwfEditableMapItemPreview.PreviewNode.START
             coordinate: root.nodesCount >= 1 ? root.coordinates[0] : QtPositioning.coordinate()
-            highlighted: !!root._node(0) && root._node(0).highlighted
+            highlighted: !!internal.node(0) && internal.node(0).highlighted
         },
         KwfEditableMapPreviewNode {
             objectName: "endMarker"
@@ -64,7 +68,7 @@ KwfEditableMapItemPreview {
             z: root.z
             visible: root.nodesCount >= 2 && root.previewNode !== KwfEditableMapItemPreview.PreviewNode.END
             coordinate: root.nodesCount >= 2 ? root.coordinates[root.nodesCount - 1] : QtPositioning.coordinate()
-            highlighted: !!root._node(root.nodesCount - 1) && root._node(root.nodesCount - 1).highlighted
+            highlighted: !!internal.node(root.nodesCount - 1) && internal.node(root.nodesCount - 1).highlighted
         }
     ]
 }

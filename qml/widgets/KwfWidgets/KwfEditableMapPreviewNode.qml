@@ -11,25 +11,28 @@ MapQuickItem {
     property color nodeColor: Theme.primaryColor
     property color nodeHighlightColor: Theme.primaryHighlightColor
     property bool highlighted: false
-    readonly property color _markColor: highlighted ? nodeHighlightColor : nodeColor
+    QtObject {
+        id: internal
+        readonly property color markColor: root.highlighted ? root.nodeHighlightColor : root.nodeColor
+    }
 
     anchorPoint: Qt.point(radius / 2, radius / 2)
     sourceItem: KwfCircle {
         width: root.radius
         color: Helpers.setAlpha(Theme.overlayBackgroundDarkerColor, 0.5)
         border.width: 2
-        border.color: root._markColor
+        border.color: internal.markColor
         Rectangle {
             anchors.centerIn: parent
             width: Math.max(0, root.radius - 8)
             height: 2
-            color: root._markColor
+            color: internal.markColor
         }
         Rectangle {
             anchors.centerIn: parent
             width: 2
             height: Math.max(0, root.radius - 8)
-            color: root._markColor
+            color: internal.markColor
         }
     }
 }

@@ -115,8 +115,13 @@ TEST(EditableShapes, LineGrowsAtItsStartThenAtItsEnd)
     f.click({300, 120});
     ASSERT_EQ(f.coordinates().size(), 3);
     EXPECT_TRUE(samePlace(f.coordinate(0), f.at({300, 120})));
-    // Now the line grows at its end: after the last node.
-    QMetaObject::invokeMethod(f.shape, "_startAtLastNode");
+    // A click on the last node: now the line grows at its end, after that node.
+    QObject* nodes = f.shape->property("nodes").value<QObject*>();
+    ASSERT_TRUE(nodes);
+    QQuickItem* last = nullptr;
+    QMetaObject::invokeMethod(nodes, "itemAt", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, 2));
+    ASSERT_TRUE(last);
+    QMetaObject::invokeMethod(last, "clicked");
     EXPECT_EQ(f.previewNode(), 2); // END
     EXPECT_EQ(f.shape->property("previewNodeIndex").toInt(), 2);
     f.click({60, 300});

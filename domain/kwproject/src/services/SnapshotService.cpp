@@ -40,7 +40,9 @@ SnapshotService::SnapshotService(QObject* parent, Project* owner) : QObject(pare
 
 SnapshotService::~SnapshotService()
 {
-    // A rendering reads the project's image: none may outlive the project (or the application).
+    // Every rendering is waited for, not only the last: an earlier one left running would drop the
+    // last hold on the project's image in the pool's thread, destroying an object of this thread
+    // there (a crash on closing the project).
     renderings.waitForAll();
 }
 

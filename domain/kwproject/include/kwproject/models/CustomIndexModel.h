@@ -31,8 +31,6 @@ public:
     const Entry* itemById(const QUuid& id) const;
     // The row of the first entry with the id in the given list, -1 when none.
     static int indexOfId(const QList<Entry>& list, const QUuid& id);
-    // The same over this model's own entries.
-    int indexOfId(const QUuid& id) const { return indexOfId(entries, id); }
 
 private:
     QList<Entry> entries;
