@@ -280,7 +280,9 @@ std::optional<duzuz_uvo::DuzuzUvoDataset> PlantCountingService::datasetOf(const 
         working->requestLayerStatistics({});
         statistics->waitForResult();
     }
-    areaMissing = !statistics || !statistics->areaValid();
+    // An orthomosaic whose area could not be measured reports 0: a dataset of 0 m² would be a
+    // wrong record, so that counts as no area too.
+    areaMissing = !statistics || !statistics->areaValid() || !(statistics->area() > 0.0);
     if (!areaMissing)
         dataset.layer_size_in_square_meters = statistics->area();
     return dataset;

@@ -24,14 +24,10 @@ namespace {
 
 QUrl folderUrl(const QString& path) { return QUrl::fromLocalFile(path); }
 
-// The volume of the nearest existing folder: a folder about to be made has no volume of its own
-// yet, and would otherwise always count as unusable.
+// The folder's volume information; a folder that does not exist yet has none.
 bool hasUsableSpace(const QString& path)
 {
-    QString existing = QDir::cleanPath(path);
-    while (!existing.isEmpty() && !QFileInfo(existing).exists() && !QDir(existing).isRoot())
-        existing = QFileInfo(existing).absolutePath();
-    const QStorageInfo volume(existing);
+    const QStorageInfo volume(path);
     return volume.isValid() && volume.bytesAvailable() > 0;
 }
 

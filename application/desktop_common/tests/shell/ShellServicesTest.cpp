@@ -344,8 +344,14 @@ TEST(ApplicationSettingsService, StorageFolderChange)
                                        [&](NotificationDataPtr n) { published.push_back(n); });
 
     QTemporaryDir root;
+    // A folder not made yet has no volume to measure: the user is warned and OK applies it.
     const QString target = root.path() + "/new/location";
     settings.setStorageFolder(QUrl::fromLocalFile(target));
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_FALSE(published.empty());
+    EXPECT_EQ(published.back()->code, notification::Code::FAILED_TO_DETECT_DISK_SPACE);
+    ASSERT_TRUE(published.back()->optionCallbacks.contains(notification::OK));
+    published.back()->optionCallbacks.value(notification::OK)();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(settings.storageFolder(), QUrl::fromLocalFile(target));
     EXPECT_EQ(settings.storageFolder().toLocalFile(), target);
@@ -365,6 +371,8 @@ TEST(ApplicationSettingsService, StorageFolderChange)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside"));  // cannot be made
+    ASSERT_EQ(published.back()->code, notification::Code::FAILED_TO_DETECT_DISK_SPACE);
+    published.back()->optionCallbacks.value(notification::OK)();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_FALSE(dashboard.canInteractWithProjects());
     EXPECT_EQ(published.back()->code, notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
@@ -605,6 +613,8 @@ TEST(ApplicationSettingsService, FolderChangeRunsTheMigratorsInOrderAndSwitchesT
     });
     // The first one fails: the others still run and the pass reports the failure.
     QTemporaryDir root;
+    // The folder dialog offers folders that exist.
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/first") && QDir().mkpath(root.path() + "/second"));
     settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/first"));
     // After the change: it restarts the application log, which would take the lines elsewhere.
     // The pass answers from the event loop, so nothing of it is lost.
@@ -621,7 +631,14 @@ TEST(ApplicationSettingsService, FolderChangeRunsTheMigratorsInOrderAndSwitchesT
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ran.clear();
+    std::vector<NotificationDataPtr> published;
+    auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
+                                       [&](NotificationDataPtr n) { published.push_back(n); });
     settings.setStorageFolder(QUrl::fromLocalFile(root.path() + "/file/inside"));
+    QObject::disconnect(connection);
+    ASSERT_FALSE(published.empty());  // no volume to measure: the user is warned first
+    ASSERT_EQ(published.back()->code, notification::Code::FAILED_TO_DETECT_DISK_SPACE);
+    published.back()->optionCallbacks.value(notification::OK)();
     EXPECT_FALSE(dashboard.canInteractWithProjects());
     QTest::qWait(50);
     EXPECT_TRUE(ran.isEmpty());

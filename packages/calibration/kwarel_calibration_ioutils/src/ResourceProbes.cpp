@@ -3,6 +3,9 @@
 #include "ProcProbes.h"
 
 #include <omp.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#endif
 
 #include <chrono>
 #include <cstring>
@@ -61,8 +64,9 @@ int32_t availablePhysicalMemoryMiB() {
 
 bool cpuSupportsPopcount() {
 #if defined(__x86_64__) || defined(__i386__)
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("popcnt");
+  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
+  return (ecx & (1u << 23)) != 0;
 #else
   return false;
 #endif
