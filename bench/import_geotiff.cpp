@@ -26,6 +26,11 @@
 #include <random>
 #include <vector>
 
+// Reaches the back end's data folder, which only the tests and the benchmark change.
+struct ImportGeoTiffBackendDataFolder {
+    static void set(ImportGeoTiffBackend& backend, const QString& folder) { backend.setDataFolder(folder); }
+};
+
 namespace {
 
 // An uncompressed, tiled three-band Byte GeoTIFF of about `bytes`, with noisy content.
@@ -71,7 +76,7 @@ void BM_ImportGeoTiff(benchmark::State& state)
         QTemporaryDir data(workDir().filePath("data-XXXXXX"));
         auto images = std::make_shared<ImageManager>();
         ImportGeoTiffBackend backend(images, nullptr, "bench", true);
-        backend.setDataFolder(data.path());
+        ImportGeoTiffBackendDataFolder::set(backend, data.path());
         QEventLoop loop;
         ImageLayer* layer = nullptr;
         QObject::connect(&backend, &ImportGeoTiffBackend::finished, &loop, [&](const ImportGeoTiffBackend::ImportGeoTiffResult& r) {

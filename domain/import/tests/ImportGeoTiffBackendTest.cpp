@@ -26,6 +26,11 @@
 
 #include <csignal>
 
+// Reaches the back end's data folder, which only the tests and the benchmark change.
+struct ImportGeoTiffBackendDataFolder {
+    static void set(ImportGeoTiffBackend& backend, const QString& folder) { backend.setDataFolder(folder); }
+};
+
 namespace {
 
 int checksum(const QString& path, int band = 1)
@@ -49,7 +54,7 @@ struct Import {
     Import()
     {
         backend = std::make_unique<ImportGeoTiffBackend>(images, nullptr, "project-1", true);
-        backend->setDataFolder(data.path());
+        ImportGeoTiffBackendDataFolder::set(*backend, data.path());
         QObject::connect(backend.get(), &ImportGeoTiffBackend::finished,
                          [this](const ImportGeoTiffBackend::ImportGeoTiffResult& r) { result = r; });
         QObject::connect(backend.get(), &ImportGeoTiffBackend::cannotDetermineLayerType, [this] { askedForType = true; });

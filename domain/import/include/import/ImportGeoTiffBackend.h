@@ -49,8 +49,6 @@ public:
     void importGeoTiff(const QString& path, const QSet<QString>& existingLayerNames, int layerType,
                        const QString& sideFileText, int creationType);
 
-    // Where copies go (the projects data folder by default; tests set another).
-    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
     // Writes the side-file text beside a GeoTIFF (its path followed by ".aux.xml", replacing an
     // earlier one), all bytes or nothing; an empty text writes nothing. False on failure (logged).
     // The satellite order import writes its side files with it too.
@@ -62,6 +60,10 @@ signals:
     void cannotDetermineLayerType();
 
 private:
+    // The tests and the benchmark copy into a folder of their own.
+    friend struct ImportGeoTiffBackendDataFolder;
+    // Where copies go (the projects data folder by default).
+    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
     void checkDiskSpace();
     void copyGeoTiffToDataFolder();
     application::Result copyTask(const QString& source, const QString& destination);

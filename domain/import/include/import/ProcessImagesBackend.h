@@ -107,11 +107,8 @@ public:
     const ProcessingSettings* processingSettings() const { return m_settings.get(); }
     QList<QUrl> images() const { return m_images; }
     ProcessImagesWorker* worker() const { return m_worker.get(); }
-    // Where the run writes its outputs (the projects data folder by default; tests set another).
-    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
     // Without a window nobody answers: a failure then asks nothing and keeps the project.
     void setAsksQuestions(bool asks) { m_asksQuestions = asks; }
-    QString dataFolder() const { return m_dataFolder; }
 
     static QString key(InternalResult result);
 

@@ -182,7 +182,7 @@ ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGrou
         }
     }
     const auto upper = [](const PendingEdge& e) {
-        const auto& u = e.q[0] < e.p[0] ? e.q : e.p;
+        const auto& u = e.Q[0] < e.P[0] ? e.Q : e.P;
         return std::make_pair(u[0], u[1]);
     };
     std::sort(pending_.begin(), pending_.end(),
@@ -193,20 +193,20 @@ ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGrou
 ScanlineRasterizer::ActiveEdge ScanlineRasterizer::activate(const PendingEdge& edge, std::int64_t row) const
 {
     ActiveEdge active;
-    active.p = edge.p;
-    active.q = edge.q;
+    active.P = edge.P;
+    active.Q = edge.Q;
     active.x = crossing(edge, row);
-    active.direction = edge.p[0] < edge.q[0] ? 1 : -1;
+    active.direction = edge.P[0] < edge.Q[0] ? 1 : -1;
     return active;
 }
 
 std::int64_t ScanlineRasterizer::crossing(const PendingEdge& e, std::int64_t row) const
 {
-    const double x = std::ceil(static_cast<double>(e.q[1] - e.p[1]) * static_cast<double>(row - e.p[0]) /
-                               static_cast<double>(e.q[0] - e.p[0]));
+    const double x = std::ceil(static_cast<double>(e.Q[1] - e.P[1]) * static_cast<double>(row - e.P[0]) /
+                               static_cast<double>(e.Q[0] - e.P[0]));
     // Far-off vertices: keep the conversion defined.
     constexpr double limit = 4.0e18;
-    return e.p[1] + static_cast<std::int64_t>(std::clamp(x, -limit, limit));
+    return e.P[1] + static_cast<std::int64_t>(std::clamp(x, -limit, limit));
 }
 
 void ScanlineRasterizer::addRingEdges(const PixelRing& ring)
@@ -227,10 +227,10 @@ void ScanlineRasterizer::addRingEdges(const PixelRing& ring)
 
 void ScanlineRasterizer::advanceTo(std::int64_t row)
 {
-    std::erase_if(active_, [row](const ActiveEdge& e) { return std::max(e.p[0], e.q[0]) == row; });
+    std::erase_if(active_, [row](const ActiveEdge& e) { return std::max(e.P[0], e.Q[0]) == row; });
     for (auto& e : active_)
         e.x = crossing(e, row);
-    while (!pending_.empty() && std::min(pending_.back().p[0], pending_.back().q[0]) == row) {
+    while (!pending_.empty() && std::min(pending_.back().P[0], pending_.back().Q[0]) == row) {
         active_.push_back(activate(pending_.back(), row));
         pending_.pop_back();
     }
@@ -248,7 +248,7 @@ bool ScanlineRasterizer::sweep(const std::function<bool(int, std::int64_t, std::
         if (active_.empty()) {
             if (pending_.empty())
                 return true;
-            const std::int64_t next = std::min(pending_.back().p[0], pending_.back().q[0]);
+            const std::int64_t next = std::min(pending_.back().P[0], pending_.back().Q[0]);
             if (next <= i) // cannot happen with sorted pending edges; guards the loop
                 return true;
             i = next;

@@ -136,7 +136,9 @@ TEST(ComputeHomography, RegionBoundsTable)
         EXPECT_NEAR(b.northEast.latitude, c.northEast.latitude, 1e-9) << c.name;
         EXPECT_NEAR(b.northEast.longitude, c.northEast.longitude, 1e-9) << c.name;
         EXPECT_NEAR(b.centre.longitude, (c.southWest.longitude + c.northEast.longitude) / 2, 1e-9) << c.name;
-        EXPECT_EQ(b.overlaps(), c.overlaps) << c.name;
+        EXPECT_EQ(b.northEast.latitude > b.southWest.latitude && b.northEast.longitude > b.southWest.longitude,
+                  c.overlaps)
+            << c.name;
         // The fit succeeds over an inverted box too.
         Eigen::Matrix3d h;
         coordinates::LatLng centre;

@@ -4,6 +4,17 @@
 
 namespace corv::pipeline {
 
+namespace {
+
+// False when the image and the region do not overlap (the box is inverted).
+bool overlaps(const flatearth::VisibleBounds& bounds)
+{
+    return bounds.northEast.latitude > bounds.southWest.latitude &&
+           bounds.northEast.longitude > bounds.southWest.longitude;
+}
+
+} // namespace
+
 bool mapPlacementHomography(const geoimage::GeoImageTransform& transform, MapPlacement& placement)
 {
     Eigen::Matrix3d homography;
@@ -18,7 +29,7 @@ bool mapPlacementHomography(const geoimage::GeoImageTransform& transform, MapPla
 bool regionPlacementHomography(const geoimage::GeoImageTransform& transform, const coordinates::LatLng& topLeft,
                                const coordinates::LatLng& bottomRight, MapPlacement& placement)
 {
-    if (!flatearth::visibleLatLngBounds(transform, topLeft, bottomRight).overlaps())
+    if (!overlaps(flatearth::visibleLatLngBounds(transform, topLeft, bottomRight)))
         return false;
     Eigen::Matrix3d homography;
     coordinates::LatLng centre;

@@ -75,12 +75,11 @@ private:
     QString path;
     QString layerName;
     bool layerIsMsp = false;
-    std::shared_ptr<corv::geoimage::GeolocatedImage> geolocated;
-    QFuture<void> task;
-
-    std::shared_ptr<const corv::image::ImageBase> image;
     std::vector<int> rows;
     std::vector<corv::falseColorComposite::BandValueRange> ranges;
+    std::shared_ptr<corv::geoimage::GeolocatedImage> geolocated;
+    std::shared_ptr<const corv::image::ImageBase> image;
     std::atomic<bool> ready{false};
     QStringList picked;
+    QFuture<void> task;
 };

@@ -45,10 +45,10 @@ private:
 
     // An edge below the first row, waiting for the sweep to reach its upper end.
     struct PendingEdge {
-        image::PixelCoordT p;
-        image::PixelCoordT q;
+        image::PixelCoordT P;
+        image::PixelCoordT Q;
     };
-    // An edge crossing the current row at column x; direction +1 when it runs down (p above q).
+    // An edge crossing the current row at column x; direction +1 when it runs down (P above Q).
     struct ActiveEdge : PendingEdge {
         std::int64_t x = 0;
         int direction = 0;

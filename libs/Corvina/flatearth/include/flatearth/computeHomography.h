@@ -40,24 +40,12 @@ struct VisibleBounds {
     coordinates::LatLng southWest;
     coordinates::LatLng northEast;
     coordinates::LatLng centre;
-    // False when the image and the region do not overlap (the box is inverted).
-    bool overlaps() const
-    {
-        return northEast.latitude > southWest.latitude && northEast.longitude > southWest.longitude;
-    }
 };
 
 // The intersection of the image's corner box and the region. A region crossing the antimeridian
 // (right longitude below left) runs past 180 degrees; the centre is brought back below 180.
 VisibleBounds visibleLatLngBounds(const geoimage::GeoImageTransform& transform, const coordinates::LatLng& topLeft,
                                   const coordinates::LatLng& bottomRight);
-
-// Where the ray of a pixel meets the plane: the camera at `centre`, `orientation` turning camera
-// directions (x along columns, y along rows, viewing +z) into the local frame. False when the ray
-// runs nearly parallel to the plane or the plane lies behind the camera.
-bool intersectPixelRayWithPlane(const Eigen::Vector2d& pixel, double focal, const Eigen::Vector2d& principal,
-                                const Eigen::Vector3d& centre, const Eigen::Quaterniond& orientation,
-                                const surface::Plane& plane, Eigen::Vector3d& hit);
 
 // The footprint of a posed camera on the ground plane: its four image corners through the plane,
 // in the local metric frame of `coordinates`, to Mercator offsets from the camera's own ground
@@ -68,5 +56,12 @@ bool computeHomographyGraphNode(std::int64_t height, std::int64_t width, double 
 
 // diag(s, s, 1) * homography: the same pixels mapped to s times the Mercator offsets.
 Eigen::Matrix3d scaleHomography(const Eigen::Matrix3d& homography, double s);
+
+// Where the ray of a pixel meets the plane: the camera at `centre`, `orientation` turning camera
+// directions (x along columns, y along rows, viewing +z) into the local frame. False when the ray
+// runs nearly parallel to the plane or the plane lies behind the camera.
+bool intersectPixelRayWithPlane(const Eigen::Vector2d& pixel, double focal, const Eigen::Vector2d& principal,
+                                const Eigen::Vector3d& centre, const Eigen::Quaterniond& orientation,
+                                const surface::Plane& plane, Eigen::Vector3d& hit);
 
 } // namespace corv::flatearth

@@ -34,7 +34,6 @@ using MatcherDeviceSelector = std::function<std::size_t(const std::vector<vk::Ph
 class ThreadMatcher {
 public:
     ThreadMatcher();
-    explicit ThreadMatcher(std::shared_ptr<vulkan::stand_alone::detail::FeatureMatcherDispatcher> gpu);
     ThreadMatcher(ThreadMatcher&&) noexcept;
     ThreadMatcher& operator=(ThreadMatcher&&) noexcept;
     ThreadMatcher(const ThreadMatcher&) = delete;
@@ -50,6 +49,9 @@ public:
 private:
     // The checks and the benchmark ask which way the matching runs.
     friend struct FeatureMatcherProbe;
+    // Only the feature matcher hands out GPU matchers.
+    friend class FeatureMatcher;
+    explicit ThreadMatcher(std::shared_ptr<vulkan::stand_alone::detail::FeatureMatcherDispatcher> gpu);
     bool usesGpu() const { return static_cast<bool>(gpu_); }
 
     std::shared_ptr<vulkan::stand_alone::detail::FeatureMatcherDispatcher> gpu_;
