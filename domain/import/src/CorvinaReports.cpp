@@ -83,6 +83,9 @@ RunReport runReportOf(const corv::pipeline::ProcessReport& report, double maxSiz
         run.usedImages.append(QString::fromStdString(file));
     for (const auto& [file, reason] : report.leftOutImages)
         run.leftOutReasons.insert(QString::fromStdString(file), QString::fromStdString(reason));
+    // A GPS worse than it claims is told too: the map rests on it for where it lies.
+    if (!report.gpsAgreement.agrees() || report.gpsAgreement.gpsWorseThanClaimed())
+        run.warnings.append(QString::fromStdString(corv::pipeline::describe(report.gpsAgreement)));
     if (stitching.gpuRequested)
         run.gpu = RunReport::Gpu{stitching.gpuSucceeded, QString(), QString::fromStdString(stitching.gpuFailureReason)};
     // The corrections stitching applied, each type once, in the order of its name.

@@ -417,16 +417,22 @@ TEST(MainJobRealPhotos, FarmFlightLiesOnItsGpsAtScaleOneAccurate)
 
 // The consumer compact camera's flight (75 photos, Canon PowerShot SX260 HS, 4.5 mm, about 44 m
 // above the site, 1.5 cm per photo pixel; its GPS altitude climbs about 110 m over the flight and
-// slows down as it does). Its photo centres (found with SIFT) keep the GPS positions' scale and its
-// shape keeps that of a reference mosaic of the site (caliterra.png beside the photos' folder,
-// brought back to square pixels). Every photo left out has its reason, and the drift taken out lets
-// the fast workflow place most photos.
+// slows down as it does). A map clearly out of shape, its photo centres (found with SIFT) off the
+// GPS positions' scale by 10 % or its shape against another program's mosaic of the site
+// (caliterra.png beside the photos' folder, brought back to square pixels) 10 % off, ends with the
+// cameras' disagreement with their GPS positions. The camera's GPS positions themselves lie about
+// 17 m RMS from where the reference mosaic shows them, beyond any similarity: a warning about them
+// stands even for a map of the true shape. Every photo left out has its reason, and the drift
+// taken out lets the fast workflow place most photos. Neither the drift nor the climb after take-off
+// that the receiver lagged behind tilts the map: the cameras agree with their GPS, none leans.
 // Reads $TILLORA_EXTRA_DATA/caliterra (the photos' folder) and caliterra.png in the folder holding it.
 struct CompactCameraFigures {
     int leastPlaced;      // photos placed
     double ratio;         // at most, the singular values' ratio against the reference
     double covered;       // at least, the share of the ground the reference shows that ours covers
+    bool gpsFoundWorse;   // the run tells the GPS is worse than it claims
     double scaleOff;      // at most, how far the photo centres' scale against the GPS lies from 1
+    bool agrees;          // the cameras agree with their GPS: none leans, the map lies level
     double pits = 1.0;    // at most, the share of the surface model's cells 10 m below its median
 };
 
@@ -446,7 +452,10 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
     const auto withGps = photosWithGps(photos, 32614);
     ASSERT_GE(withGps.size(), 73u);
     int leftOut = 0;
+    bool disagrees = false, gpsFoundWorse = false;
     for (const QString& warning : warnings) {
+        disagrees = disagrees || warning.startsWith("Camera positions disagree with GPS");
+        gpsFoundWorse = gpsFoundWorse || warning.contains("The GPS is worse than it claims");
         const int at = warning.indexOf(" left out: ");
         if (at < 0)
             continue;
@@ -495,15 +504,26 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
     }
     const double ratio = shape->largest / shape->smallest;
     std::printf("compact camera flight: %d left out, %zu of %zu found, %.2f m RMS from GPS at scale %.4f; against the "
-                "reference singular values %.4f and %.4f (ratio %.4f, %d inliers), %.1f %% of it covered\n",
+                "reference singular values %.4f and %.4f (ratio %.4f, %d inliers), %.1f %% of it covered; %s\n",
                 leftOut, found.size(), withGps.size(), rms, scale, shape->largest, shape->smallest, ratio,
-                shape->inliers, 100.0 * shape->covered);
+                shape->inliers, 100.0 * shape->covered, disagrees ? "disagrees with GPS" : "agrees with GPS");
+    const bool outOfShape = found.size() < 10 || std::abs(scale - 1.0) > 0.1 || ratio > 1.1;
+    if (outOfShape) {
+        EXPECT_TRUE(disagrees) << "a map out of shape passes the check";
+    }
+    if (reached.agrees) {
+        EXPECT_FALSE(disagrees) << warnings.join('\n').toStdString();
+    }
     // What the workflows reach against the reference: its shape within a few per cent, and the
     // ground it shows all but a rim of a few metres at the block's edge, where one photo or none
     // sees it (98.7 % fast, 98.5 % accurate).
     EXPECT_LE(ratio, reached.ratio);
     EXPECT_GE(shape->covered, reached.covered);
     EXPECT_LE(std::abs(scale - 1.0), reached.scaleOff);
+    if (reached.gpsFoundWorse) {
+        EXPECT_TRUE(gpsFoundWorse) << "the photos' finding on the GPS reaches the run's warnings:\n"
+                                   << warnings.join('\n').toStdString();
+    }
     const double pits = shareOfPits(*dsm, 10.0);
     std::printf("compact camera flight: %.3f %% of the surface model 10 m below its median\n", 100.0 * pits);
     EXPECT_LE(pits, reached.pits) << "pits in the surface model";
@@ -515,7 +535,7 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
 // could not measure it: the surface model has no pits (1 % of it before, 25 m deep).
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 {
-    checkCompactCameraFlight({}, {73, 1.03, 0.97, 0.02, 0.0005});
+    checkCompactCameraFlight({}, {73, 1.03, 0.97, true, 0.02, true, 0.0005});
 }
 
 // The accurate calibration's block on its tie points alone shows the GPS about 11 m RMS off per
@@ -526,7 +546,7 @@ TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeFast)
 // 6), is taken out by the photos' own vertical first: the cameras agree with the GPS, none leans.
 TEST(MainJobRealPhotos, CompactCameraFlightIsCheckedAgainstItsShapeAccurate)
 {
-    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, 0.05});
+    checkCompactCameraFlight({"--processing::workflowType", "accurate"}, {75, 1.03, 0.97, true, 0.05, true});
 }
 
 // The accurate workflow's surface model tells what its photos measured from what the ground model

@@ -235,3 +235,30 @@ TEST(PipelineReport, ImportWarningsReadTheMakeAndDewarpFlagOfUndistortedImages)
     EXPECT_EQ(scan.firstDewarpedDjiImage()->path, dewarped);
 }
 
+// Cameras that agree with their GPS give no warning; a GPS the photos found worse than it claims
+// gives one even when the map agrees with it as far as it errs, saying so.
+TEST(PipelineReport, AGpsThePhotosFoundWorseThanClaimedIsTold)
+{
+    corv::pipeline::ProcessReport report;
+    report.gpsAgreement.cameras = 40;
+    report.gpsAgreement.nodes = 40;
+    report.gpsAgreement.rmsHorizontal = 12.0;
+    report.gpsAgreement.maxHorizontal = 30.0;
+    report.gpsAgreement.tolerance = 32.0;
+    report.gpsAgreement.maxTolerance = 64.0;
+    ASSERT_TRUE(report.gpsAgreement.agrees());
+    EXPECT_TRUE(import::runReportOf(report, 0.0).warnings.isEmpty());
+
+    corv::pipeline::GpsFromPhotos found;
+    found.cameras = 40;
+    found.horizontalRms = 11.3;
+    found.claimedRms = 5.0;
+    report.gpsAgreement.fromPhotos = found;
+    ASSERT_TRUE(report.gpsAgreement.agrees());
+    const QStringList warnings = import::runReportOf(report, 0.0).warnings;
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].startsWith("The GPS is worse than it claims: the photos alone place its positions 11.3 m RMS"))
+        << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains("up to 30.0 m from the GPS positions of its photos. Camera positions agree with GPS as far as it errs"))
+        << warnings[0].toStdString();
+}

@@ -3,7 +3,7 @@
 // exiftool, the drone's heights above take-off removed) give the map of the original photos in both
 // workflows: the photo centres found in the orthomosaic (SIFT, PhotoCentres.h) lie within 2 m RMS
 // of those of the original run at a similarity scale of 1 (2 %), the cameras stay near nadir, as
-// many cameras are placed.
+// many cameras are placed and the run agrees with its GPS (no warning: the main job's exit 0).
 #include "pipeline/GraphBuilder.h"
 #include "pipeline/Pipeline.h"
 
@@ -86,9 +86,9 @@ std::vector<std::string> withDriftingAltitude(const std::vector<std::string>& ph
 // What the test compares of one run.
 struct MapOfRun {
     std::map<std::string, Eigen::Vector2d> centres;  // by file name
+    GpsAgreement agreement;
     std::size_t enabled = 0;
-    double medianTilt = 0.0;  // degrees from nadir, over the enabled cameras
-    double maxTilt = 0.0;
+    double maxTilt = 0.0;  // degrees from nadir, over the enabled cameras
     bool driftTakenOut = false;
 };
 
@@ -116,17 +116,12 @@ MapOfRun runFlight(const fs::path& work, WorkflowType workflow, const std::vecto
     EXPECT_TRUE(result.error.empty()) << result.error;
     EXPECT_EQ(result.state, PipelineState::END);
     map.driftTakenOut = logged.str().find("GPS altitudes drift") != std::string::npos;
-    std::vector<double> tilts;
+    map.agreement = pipeline->processReport().gpsAgreement;
     for (const auto& [index, camera] : pipeline->graphBuilder().model().geolocatedCameras) {
         if (!camera->isEnabled()) continue;
         ++map.enabled;
         const Eigen::Vector3d view = camera->orientation() * Eigen::Vector3d::UnitZ();
-        tilts.push_back(std::acos(std::clamp(-view.z(), -1.0, 1.0)) * 180.0 / M_PI);
-        map.maxTilt = std::max(map.maxTilt, tilts.back());
-    }
-    if (!tilts.empty()) {
-        std::nth_element(tilts.begin(), tilts.begin() + tilts.size() / 2, tilts.end());
-        map.medianTilt = tilts[tilts.size() / 2];
+        map.maxTilt = std::max(map.maxTilt, std::acos(std::clamp(-view.z(), -1.0, 1.0)) * 180.0 / M_PI);
     }
     if (pipeline->outputPaths().size() != 1u) {
         ADD_FAILURE() << "no orthomosaic";
@@ -162,12 +157,14 @@ void expectTheOriginalMap(const Flight& flight, const fs::path& work)
         const auto fromDrift = runFlight(work / "drift", workflow, drifted, gps, flight);
         EXPECT_FALSE(original.driftTakenOut);
         EXPECT_TRUE(fromDrift.driftTakenOut);
+        EXPECT_TRUE(fromDrift.agreement.agrees()) << describe(fromDrift.agreement);
+        EXPECT_EQ(original.agreement.agrees(), true) << describe(original.agreement);
         // Every camera the original run placed (the farm flight's accurate runs may differ by one or
         // two of its 167 in either direction).
         EXPECT_GE(fromDrift.enabled + photos.size() / 50, original.enabled);
         // Near nadir as the photos were taken: the beach's cameras within a few degrees, the farm
         // flight's median too (its wings bank some photos 20 degrees in the original run as well).
-        EXPECT_LE(fromDrift.medianTilt, 10.0);
+        EXPECT_LE(fromDrift.agreement.medianTiltDegrees, 10.0);
         EXPECT_LE(fromDrift.maxTilt, std::max(10.0, original.maxTilt + 2.0));
         EXPECT_GE(fromDrift.centres.size() + photos.size() / 50, original.centres.size());
         // The centres both runs placed, compared directly and through the similarity (Umeyama)
@@ -196,9 +193,9 @@ void expectTheOriginalMap(const Flight& flight, const fs::path& work)
         const double scale = Eigen::umeyama(a, b, true).topLeftCorner<2, 2>().col(0).norm();
         std::printf("%s: original %zu cameras (tilt median %.1f, max %.1f), %zu centres; drifted %zu cameras (tilt "
                     "median %.1f, max %.1f), %zu centres; %zu of %zu compared, RMS %.2f m, scale %.4f\n",
-                    toString(workflow).c_str(), original.enabled, original.medianTilt,
+                    toString(workflow).c_str(), original.enabled, original.agreement.medianTiltDegrees,
                     original.maxTilt, original.centres.size(), fromDrift.enabled,
-                    fromDrift.medianTilt, fromDrift.maxTilt, fromDrift.centres.size(), from.size(),
+                    fromDrift.agreement.medianTiltDegrees, fromDrift.maxTilt, fromDrift.centres.size(), from.size(),
                     both, rms, scale);
         EXPECT_LE(rms, 2.0);
         EXPECT_NEAR(scale, 1.0, 0.02);

@@ -179,6 +179,9 @@ private:
     bool alignRigsOfRun(const ProgressCallback& progress);
     // The accurate workflow's calibration of every camera; false when no output was applied.
     bool calibrateCameras(const ProgressCallback& progress);
+    // The final cameras against their GPS positions: into the process report, and a warning in the
+    // log when they disagree beyond the GPS accuracy.
+    void checkGpsAgreement();
     // Marks the written surface model's cells that the photos did not measure and reports the
     // shares: of the surface model made from the dense cloud, or else of the ground mesh.
     void markFilledSurface(const GraphModel& model, bool overSurfaceModel);

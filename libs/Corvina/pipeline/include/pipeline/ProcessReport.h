@@ -52,6 +52,8 @@ struct ProcessReport {
     // What the radiometric correction of the stitching did (empty when nothing was corrected).
     stitching::RadiometryReport radiometryReport;
     GeolocationAccuracyStatistics geolocationAccuracy;
+    // The adjusted cameras against their GPS positions, once the cameras are final.
+    GpsAgreement gpsAgreement;
     // The files of the photos the orthomosaic was made of, and those set aside with why (known
     // once stitching began).
     std::vector<std::string> usedImages;

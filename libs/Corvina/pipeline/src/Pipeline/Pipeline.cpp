@@ -498,7 +498,43 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
         node.principalPoint = Eigen::Vector2f(cx, cy);
         node.enabled = camera->isEnabled();
     }
+    // As after the bundle adjustment: a calibrated block that lies away from the photos' GPS is
+    // reported, not passed on as a success.
+    checkGpsAgreement();
     return DONE;
+}
+
+namespace {
+
+// The plane the tie points lie on (a robust fit over a sample of at most 20000 of them); a zero
+// normal when they give none.
+surface::Plane tiePointPlane(const TrackList& tracks)
+{
+    surface::Plane plane;
+    const std::size_t step = std::max<std::size_t>(1, tracks.size() / 20000);
+    std::vector<Eigen::Vector3d> points;
+    for (std::size_t i = 0; i < tracks.size(); i += step) points.push_back(tracks[i].position);
+    surface::Plane fitted;
+    if (points.size() >= 3 && flatearth::fitGroundPlane(points, 1.0, fitted)) plane = fitted;
+    return plane;
+}
+
+} // namespace
+
+void Pipeline::checkGpsAgreement()
+{
+    const auto& model = graphBuilder_->model();
+    // The accurate calibration places no ground plane: its tie points give one.
+    const surface::Plane plane =
+        model.groundPlane.normal.norm() > 0.0 ? model.groundPlane : tiePointPlane(pointCloudData_->tracks);
+    processReport_.gpsAgreement = compareWithGps(model.graph, plane.normal, plane.distance, gpsFromPhotos_);
+    const auto& agreement = processReport_.gpsAgreement;
+    if (agreement.agrees() && !agreement.gpsWorseThanClaimed())
+        CORV_LOG(corv::log::Notice) << describe(agreement);
+    else if (agreement.agrees())
+        CORV_LOG(corv::log::Warning) << describe(agreement);
+    else
+        CORV_LOG(corv::log::Warning) << describe(agreement) << ". The map may lie away from where the photos were taken.";
 }
 
 Pipeline::ExecuteStatus Pipeline::densification()
