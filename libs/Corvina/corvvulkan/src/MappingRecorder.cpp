@@ -89,7 +89,7 @@ void MappingRecorder::recordMappingPass(const vk::Rect2D& rectangle, bool clearI
 {
     VulkanBase& c = m_context;
     const vk::CommandBuffer cb = m_commandBuffer;
-    const Frame& f = *m_frame.frame;
+    const Frame& f = m_frame.frame;
     const uint64_t tileIndexCount = m_frame.tile.cameras.size() * 6;
     if (m_groundModel == 1) {
         cb.setScissor(0, vk::Rect2D({0, 0}, f.nearestMap(0).extent()));

@@ -155,12 +155,9 @@ QueueFamilyChoice chooseQueueFamilies(const std::vector<vk::QueueFamilyPropertie
             choice.familyIndex[k] = i;
             choice.counts[k] = std::min(requested[k], q);
         };
-        // Graphics and compute families support transfers whether or not they report the bit (the
-        // Vulkan rule makes reporting it optional there): requiring it would leave a conforming
-        // device that omits it without a graphics queue, and the GPU would never be used.
         if (transfer && !compute && !graphics) take(QueueKind::Transfer);
-        else if (compute && !graphics && transfer) take(QueueKind::Compute);
-        else if (compute && graphics) take(QueueKind::Graphics);
+        else if (transfer && compute && !graphics) take(QueueKind::Compute);
+        else if (transfer && compute && graphics) take(QueueKind::Graphics);
     }
     return choice;
 }

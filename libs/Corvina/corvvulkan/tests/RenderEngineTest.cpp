@@ -183,8 +183,8 @@ TEST(RenderEngine, BuildsOnTheSoftwareDevice)
         ASSERT_EQ(occlusion.size(), 2u);
         EXPECT_EQ(occlusion[0].size(), 8u);
         const auto frame = engine.createFrameResources(*context);
-        EXPECT_EQ(frame->attachmentCount(AttachmentType::NearestMap), p.nearestCameraCount);
-        EXPECT_EQ(frame->compositeImage().extent().width, 64u);
+        EXPECT_EQ(frame.attachmentCount(AttachmentType::NearestMap), p.nearestCameraCount);
+        EXPECT_EQ(frame.compositeImage().extent().width, 64u);
     }
 }
 

@@ -67,7 +67,7 @@ public:
     DescriptorSetGroups allocateSamplingSets(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups) const;
     DescriptorSetGroups allocateBlendingSets(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups) const;
     DescriptorSetGroups allocateOcclusionSets(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups) const;
-    std::unique_ptr<Frame> createFrameResources(VulkanBase& context) const;
+    Frame createFrameResources(VulkanBase& context) const;
 
     // Descriptor writes of a frame or sampling slot: every subpass of the pass says what its set
     // holds, and all sets of the group are written in one update. The mapping pass reads the
