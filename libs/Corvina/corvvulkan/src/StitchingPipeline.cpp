@@ -936,7 +936,8 @@ void StitchingPipeline::copyIntermediates(FrameData& frame, TileResults& results
     }
     if (!sizes.keepIntermediates) return;
     if (parameters.blendingType == 1 && frame.accumulatedWeightReadback.bufferCount() > 0) {
-        results.accumulatedWeight = bufferToImage(c, frame.accumulatedWeightReadback, vk::Format::eR32Sfloat,
+        results.accumulatedWeight = bufferToImage(c, frame.accumulatedWeightReadback,
+                                                  frame.frame.attachmentFormat(T::AccumulatedBlendWeight),
                                                   parameters.layerCount, outputBandInfos.size(), w, h);
         if (!results.nearestMaps.empty())
             results.accumulatedWeight->maskWithValue(noCamera(0), std::numeric_limits<float>::quiet_NaN());
@@ -1000,8 +1001,7 @@ bool StitchingPipeline::doBlending(FrameData&& frame, TileResults& results)
     frame.stepName = "copyResult";
     results.tileIndex = frame.tile.index;
     results.composite = bufferToImage(*base, frame.compositeReadback, frame.frame.attachmentFormat(T::CompositeImage),
-                                      parameters.layerCount, isInterleaved(frame.frame.attachmentFormat(T::CompositeImage)) ? 4 : parameters.layerCount,
-                                      frame.tile.width, frame.tile.height);
+                                      parameters.layerCount, 4, frame.tile.width, frame.tile.height);
     copyIntermediates(frame, results);
     finishFrame(std::move(frame));
     return true;
@@ -1015,7 +1015,6 @@ bool StitchingPipeline::copyOnly(FrameData&& frame, TileResults& results)
     }
     frame.stepName = "copyResult";
     results.tileIndex = frame.tile.index;
-    results.composite.reset();
     copyIntermediates(frame, results);
     finishFrame(std::move(frame));
     return true;
