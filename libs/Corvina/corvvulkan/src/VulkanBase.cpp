@@ -177,8 +177,7 @@ void VulkanBase::initialize(const QueueCounts& requested, int mode, bool exclude
 void VulkanBase::createInstance()
 {
     if (!isVulkanLibraryAvailable()) {
-        // the loader library's name on this platform
-        CORV_LOG(corv::log::Info) << "Could not load libvulkan.so.1";
+        CORV_LOG(corv::log::Info) << "Could not load vulkan-1.dll";
         throw std::runtime_error("Vulkan library not found!");
     }
     const vk::ApplicationInfo app("GPU Stitch", VK_MAKE_VERSION(1, 0, 0), "No Engine", VK_MAKE_VERSION(1, 0, 0),
