@@ -239,7 +239,12 @@ void FilterByVisibility(benchmark::State& state) {
   auto& m = million();
   for (auto _ : state) {
     std::vector<uint8_t> keep(m.scene.points.size(), 1);
-    filterByVisibility(static_cast<int>(state.range(0)), m.scene, m.block.cameras, m.parameters, 4, keep, {}, {});
+    const auto& sc = m.scene;
+    const auto& pr = m.parameters;
+    filterByVisibility(static_cast<int>(state.range(0)), sc.referenceCameras, sc.referenceLevels,
+                       sc.cameraGroupIndices, sc.cameraGroups, sc.points, sc.normals, sc.scores, m.block.cameras,
+                       sc.cameraGraph, pr.exp.cellSize, pr.score.imageLevel, pr.score.gridSize, 4,
+                       pr.init.znccThreshold, pr.init.cosMaxAngle, pr.exp.minFilledCells, keep, {}, {});
   }
   state.counters["points_per_s"] =
       benchmark::Counter(static_cast<double>(m.scene.points.size()), benchmark::Counter::kIsIterationInvariantRate);

@@ -120,6 +120,7 @@ uint64_t predictMaxClusterSizeGpu(const std::vector<camera::CameraParameter>& ca
   const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
   if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
   if (resources.gpuMemory < base.second) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
+  // Without cameras the per-camera figures are 0; the floor of 1 keeps that from dividing by zero.
   const uint64_t hostCount = (resources.hostMemory - base.first) / std::max<uint64_t>(per.host, 1);
   const uint64_t gpuCount = (resources.gpuMemory - base.second) / std::max<uint64_t>(per.gpu, 1);
   if (hostCount < minCameras) throw HostMemoryError(resources.hostMemory, base.first, per.host);
@@ -140,6 +141,7 @@ uint64_t predictMaxClusterSizeCpu(const std::vector<camera::CameraParameter>& ca
   const MemoryFootprint base = forecastPatchBuffersMemory<patchscores::CpuScoreComputer>(p);
   const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
   if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
+  // The floor of 1 keeps a camera list without figures from dividing by zero.
   uint64_t count = static_cast<uint64_t>(static_cast<double>(resources.hostMemory - base.first) * 0.24 /
                                          static_cast<double>(std::max<uint64_t>(per.host, 1)));
   count = std::min(count, 65535 / per.maxLevels - 1);

@@ -49,8 +49,14 @@ void checkGpu() {
 void visibilityFilteringStep(int threads, const ClusterScene& scene, const CameraSetVariant& cameraSet,
                              const Parameters& p, std::vector<uint8_t>& keep, model::ProgressFunction progress,
                              const LogCallback& log) {
-  std::visit([&](const auto& cameras) { filterByVisibility(threads, scene, cameras, p, 4, keep, progress, log); },
-             cameraSet);
+  std::visit(
+      [&](const auto& cameras) {
+        filterByVisibility(threads, scene.referenceCameras, scene.referenceLevels, scene.cameraGroupIndices,
+                           scene.cameraGroups, scene.points, scene.normals, scene.scores, cameras, scene.cameraGraph,
+                           p.exp.cellSize, p.score.imageLevel, p.score.gridSize, 4, p.init.znccThreshold,
+                           p.init.cosMaxAngle, p.exp.minFilledCells, keep, progress, log);
+      },
+      cameraSet);
 }
 
 template <typename CameraSet>

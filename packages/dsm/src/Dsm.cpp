@@ -53,13 +53,13 @@ DsmResult generateIDWDsm(uint64_t threadCount, const std::vector<BBox>& tiles, s
                          TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
                          const SurfaceTriangulation* initialTriangulation,
                          std::vector<ConstraintMesh> constraintMeshes, float constraintsWeight) {
-  const auto threads = static_cast<int>(selectThreadCount(threadCount, log));
+  const uint64_t threads = selectThreadCount(threadCount, log);
   return generateDsmTiles(threads, tiles, std::move(roi), std::move(points), parameters, std::move(idw),
                           std::move(writer), std::move(log), std::move(progress), std::move(cancel),
                           initialTriangulation, std::move(constraintMeshes), constraintsWeight);
 }
 
-DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
+DsmResult generateDsmTiles(uint64_t threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
                            PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
                            TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
                            const SurfaceTriangulation* initialTriangulation,
@@ -152,7 +152,7 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
                                             rows, cols)
                             : Mask::Ones(rows, cols);
       const bool smoothing = idw->medianRadius.has_value();
-      interpolateTile(threadCount, tilePoints, grown, mask, idw->nnCount.has_value(), internal.cylinderSearchRadius,
+      interpolateTile(static_cast<int>(threadCount), tilePoints, grown, mask, idw->nnCount.has_value(), internal.cylinderSearchRadius,
                       internal.heightClusterRadius, parameters.resolution, parameters.noDataValue, log, cancel,
                       [&](double p) { tileProgress(smoothing ? p * 0.5 : p); }, raster, groups, initialTriangulation,
                       constraintMeshes, constraintsWeight);
@@ -160,14 +160,14 @@ DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std:
       if (smoothing) {
         const auto radius = static_cast<int32_t>(*idw->medianRadius);
         const float epsilon = internal.heightClusterRadius * internal.heightClusterRadius;
-        raster = medianSmoothing(static_cast<uint64_t>(threadCount), raster, radius, parameters.noDataValue, log,
+        raster = medianSmoothing(threadCount, raster, radius, parameters.noDataValue, log,
                                  [&](double p) { tileProgress(50.0 + 0.4 * p); }, cancel);
-        raster = guidedFilter(static_cast<uint64_t>(threadCount), raster, epsilon, radius, parameters.noDataValue,
+        raster = guidedFilter(threadCount, raster, epsilon, radius, parameters.noDataValue,
                               log);
         model::callProgress(tileProgress, 95.0);
-        raster = guidedFilter(static_cast<uint64_t>(threadCount), raster, epsilon, 1, parameters.noDataValue, log);
+        raster = guidedFilter(threadCount, raster, epsilon, 1, parameters.noDataValue, log);
       }
-      if (cut) applyMask(raster, mask, cols, parameters, threadCount);
+      if (cut) applyMask(raster, mask, cols, parameters, static_cast<int>(threadCount));
       model::callProgress(tileProgress, 100.0);
     } catch (const model::UserInterruption&) {
       return stopped;

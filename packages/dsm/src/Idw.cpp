@@ -17,6 +17,13 @@
 
 namespace kwarel::dsm {
 
+namespace {
+// Number of finite vertices of the seam triangulation (0 without one).
+int64_t finiteVertexCount(const SurfaceTriangulation* triangulation) {
+  return triangulation ? static_cast<int64_t>(triangulation->dt.number_of_vertices()) : 0;
+}
+}  // namespace
+
 std::vector<DiscSpan> makeSearchDisk(int r) {
   const int R = r + 1;
   std::vector<DiscSpan> disc;

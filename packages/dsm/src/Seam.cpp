@@ -61,14 +61,12 @@ bool cavityTouchesFrame(const Delaunay& dt, FaceHandle f, float px, float py,
   return false;
 }
 
+// A non-finite border or resolution would reach the fixed-point conversion (llround of a
+// non-finite value is unspecified) and size the tile grids from garbage.
 bool invalidBorder(double v) { return !std::isfinite(v) || v < 0.0; }
 bool invalidResolution(double v) { return !std::isfinite(v) || v <= 0.0; }
 
 }  // namespace
-
-int64_t finiteVertexCount(const SurfaceTriangulation* triangulation) {
-  return triangulation ? static_cast<int64_t>(triangulation->dt.number_of_vertices()) : 0;
-}
 
 std::vector<SeamRecord> selectSeamPoints(const Points& points, int innerRows, int innerColumns, const BBox& innerBox,
                                          double resolution, float cylinderSearchRadius, int threadCount) {
@@ -109,7 +107,7 @@ std::vector<SeamRecord> selectSeamPoints(const Points& points, int innerRows, in
       hint = f;
       continue;
     }
-    if (finite && !cavityTouchesFrame(local, f, p.x, p.y, stack, recorded)) {
+    if (!cavityTouchesFrame(local, f, p.x, p.y, stack, recorded)) {
       hint = f;
       continue;
     }

@@ -110,7 +110,7 @@ TEST(Seam, WholeRunNumbersVerticesAndReportsProgress) {
     narrowTile += v->point().x() > 5.8f;
   }
   const auto n = static_cast<int32_t>(seam->dt.number_of_vertices());
-  EXPECT_EQ(finiteVertexCount(seam.get()), n);
+  EXPECT_EQ(std::distance(seam->dt.finite_vertices_begin(), seam->dt.finite_vertices_end()), n);
   ASSERT_EQ(indices.size(), static_cast<size_t>(n));
   EXPECT_EQ(*indices.begin(), 0);
   EXPECT_EQ(*indices.rbegin(), n - 1);

@@ -1,4 +1,5 @@
 #include "radiometry/SkyModel.h"
+#include "TargetImageSkyModel.h"
 
 #include "SkyVectors.h"
 

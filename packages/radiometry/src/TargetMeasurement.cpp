@@ -2,6 +2,7 @@
 
 #include "radiometry/CorrectionChain.h"
 #include "radiometry/SkyModel.h"
+#include "TargetImageSkyModel.h"
 
 #include <Eigen/Geometry>
 

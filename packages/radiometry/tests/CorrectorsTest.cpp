@@ -3,6 +3,7 @@
 #include "radiometry/CorrectionModels.h"
 #include "radiometry/Correctors.h"
 #include "radiometry/Errors.h"
+#include "TargetImageSkyModel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "radiometry/Errors.h"
 #include "radiometry/SkyModel.h"
 #include "radiometry/SunPosition.h"
+#include "TargetImageSkyModel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -89,8 +89,8 @@ void MappingRecorder::recordMappingPass(const vk::Rect2D& rectangle, bool clearI
 {
     VulkanBase& c = m_context;
     const vk::CommandBuffer cb = m_commandBuffer;
-    const Frame& f = *m_frame.frame;
-    const uint64_t tileIndexCount = m_frame.tile.cameras.size() * 6;
+    const Frame& f = m_frame.frame;
+    const uint64_t tileIndexCount = m_tileIndexList.size();
     if (m_groundModel == 1) {
         cb.setScissor(0, vk::Rect2D({0, 0}, f.nearestMap(0).extent()));
         m_engine.recordMeshMappingPass(cb, f, m_cameraGeometry.vertexBuffer.handle(), m_frame.cameraIndexBuffer.handle(),

@@ -241,6 +241,7 @@ std::vector<RenderPass> createRenderPasses(VulkanBase& context, uint64_t tileSiz
 {
     const auto config = chooseEngineConfig(groundModel, parameters.blendingType);
     const uint64_t n = parameters.nearestCameraCount;
+    // No rank would leave the ranked passes without subpasses, which the device cannot build.
     if (n == 0) {
         if (parameters.blendingType == 2)
             throw std::invalid_argument("DeghostBlendRenderSubpass: nearest camera count must not be 0");
@@ -341,11 +342,10 @@ DescriptorSetGroups RenderEngine::allocateOcclusionSets(VulkanBase& c, vk::Descr
     return allocate(c, pool, groups, std::vector<vk::DescriptorSetLayout>(m_pyramidLevels, m_pyramid->descriptorSetLayout()));
 }
 
-std::unique_ptr<Frame> RenderEngine::createFrameResources(VulkanBase& context) const
+Frame RenderEngine::createFrameResources(VulkanBase& context) const
 {
-    return std::make_unique<Frame>(context, m_passes[0].attachments, m_passes[1].attachments, m_passes[2].attachments,
-                                   *m_passes[0].renderPass, *m_passes[1].renderPass, *m_passes[2].renderPass, m_tileSize,
-                                   m_layerCount);
+    return Frame(context, m_passes[0].attachments, m_passes[1].attachments, m_passes[2].attachments,
+                 *m_passes[0].renderPass, *m_passes[1].renderPass, *m_passes[2].renderPass, m_tileSize, m_layerCount);
 }
 
 namespace {

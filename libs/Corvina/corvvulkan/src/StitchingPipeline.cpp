@@ -314,19 +314,19 @@ void StitchingPipeline::createFramePool(uint64_t count)
         engine.writeOcclusionDescriptors(c, f.dsmImage, f.occlusionDescriptorSets);
         writeMappingDescriptors(f);
         if (!parameters.blendOnCpu) writeBlendingDescriptors(f, 0);
-        f.compositeReadback = ImageTransferBuffers(f.frame->compositeImage(), c);
-        const uint64_t ranks = f.frame->attachmentCount(T::NearestMap);
+        f.compositeReadback = ImageTransferBuffers(f.frame.compositeImage(), c);
+        const uint64_t ranks = f.frame.attachmentCount(T::NearestMap);
         if (sizes.keepIntermediates) {
             for (uint64_t k = 0; k < ranks; ++k) {
-                f.nearestMapReadback.emplace_back(f.frame->nearestMap(k), c);
-                f.blendWeightReadback.emplace_back(f.frame->blendWeight(k), c);
-                f.nearestImageReadback.emplace_back(f.frame->nearestImage(k), c);
+                f.nearestMapReadback.emplace_back(f.frame.nearestMap(k), c);
+                f.blendWeightReadback.emplace_back(f.frame.blendWeight(k), c);
+                f.nearestImageReadback.emplace_back(f.frame.nearestImage(k), c);
             }
             if (parameters.blendingType == 1)
-                f.accumulatedWeightReadback = ImageTransferBuffers(f.frame->image(T::AccumulatedBlendWeight, 0), c);
+                f.accumulatedWeightReadback = ImageTransferBuffers(f.frame.image(T::AccumulatedBlendWeight, 0), c);
             if (!isMesh) f.dsmImageReadback = ImageTransferBuffers(f.dsmImage, c, true);
         } else if (!isInterleaved(format)) {
-            f.nearestMapReadback.emplace_back(f.frame->nearestMap(0), c);
+            f.nearestMapReadback.emplace_back(f.frame.nearestMap(0), c);
         }
         f.fence = c.device().createFenceUnique({});
         CORV_LOG(corv::log::Debug) << "DSM image: " << " handle: 0X"
@@ -430,13 +430,13 @@ void StitchingPipeline::returnDsmBuffer(ImageTransferBuffers&& buffer)
 
 void StitchingPipeline::writeMappingDescriptors(FrameData& f)
 {
-    engine.writeMappingDescriptors(*base, *f.frame, cameraStorageBuffer, maskBuffers, isMesh ? nullptr : &f.dsmImage,
+    engine.writeMappingDescriptors(*base, f.frame, cameraStorageBuffer, maskBuffers, isMesh ? nullptr : &f.dsmImage,
                                      f.mappingDescriptorSets);
 }
 
 void StitchingPipeline::writeBlendingDescriptors(FrameData& f, uint64_t layer)
 {
-    engine.writeBlendingDescriptors(*base, *f.frame, layer, f.blendingDescriptorSets);
+    engine.writeBlendingDescriptors(*base, f.frame, layer, f.blendingDescriptorSets);
 }
 
 void StitchingPipeline::prepareCameraFootprints(const std::vector<CameraFootprint>& footprints)
@@ -635,7 +635,7 @@ void StitchingPipeline::readBackAttachments(vk::CommandBuffer cb, const FrameDat
                                             const std::vector<ImageTransferBuffers>& buffers)
 {
     for (size_t i = 0; i < buffers.size(); ++i) {
-        const Image& image = frame.frame->image(type, i);
+        const Image& image = frame.frame.image(type, i);
         transitionImage(*base, cb, image, ImageTransition::ColorAttachmentToTransferSrc);
         image.copyToBuffers(buffers[i], cb, L::eTransferSrcOptimal);
         transitionImage(*base, cb, image, ImageTransition::TransferSrcToColorAttachment);
@@ -645,7 +645,7 @@ void StitchingPipeline::readBackAttachments(vk::CommandBuffer cb, const FrameDat
 bool StitchingPipeline::renderMapping(vk::CommandBuffer cb, const std::vector<vk::Rect2D>& blocks, FrameData& frame, bool first)
 {
     VulkanBase& c = *base;
-    const Frame& f = *frame.frame;
+    const Frame& f = frame.frame;
     MappingRecorder recorder(c, isMesh ? 1 : 0, engine, meshGeometry, frame, cameraGeometry, firstVertexByCamera, cb);
     const bool separateInit = blocks.size() >= 2;
     if (separateInit) {
@@ -708,7 +708,7 @@ void StitchingPipeline::readBackMappingIntermediates(vk::CommandBuffer cb, Frame
                                   g, g, S::eTransfer, S::eComputeShader);
     }
     if (parameters.blendingType == 1 && frame.accumulatedWeightReadback.bufferCount() > 0) {
-        const Image& image = frame.frame->image(T::AccumulatedBlendWeight, 0);
+        const Image& image = frame.frame.image(T::AccumulatedBlendWeight, 0);
         transitionImage(c, cb, image, ImageTransition::ColorAttachmentToTransferSrc);
         image.copyToBuffers(frame.accumulatedWeightReadback, cb, L::eTransferSrcOptimal);
         transitionImage(c, cb, image, ImageTransition::TransferSrcToColorAttachment);
@@ -756,7 +756,7 @@ bool StitchingPipeline::loadSamplingSlot(std::pair<uint64_t, uint64_t>&& pair, S
 void StitchingPipeline::recordSampling(FrameData& frame, SamplingData& slot, uint64_t firstIndex)
 {
     VulkanBase& c = *base;
-    engine.writeSamplingDescriptors(c, *frame.frame, slot.texture, slot.uniformBuffer, slot.descriptorSets);
+    engine.writeSamplingDescriptors(c, frame.frame, slot.texture, slot.uniformBuffer, slot.descriptorSets);
 
     const vk::CommandBuffer cb = *slot.commandBuffer;
     cb.reset();
@@ -775,7 +775,7 @@ void StitchingPipeline::recordSampling(FrameData& frame, SamplingData& slot, uin
                       S::eTransfer, S::eFragmentShader);
     }
     cb.setScissor(0, vk::Rect2D({0, 0}, {frame.tile.width, frame.tile.height}));
-    engine.recordSamplingPass(cb, *frame.frame, slot.layer, cameraGeometry.vertexBuffer.handle(),
+    engine.recordSamplingPass(cb, frame.frame, slot.layer, cameraGeometry.vertexBuffer.handle(),
                                 cameraGeometry.indexBuffer.handle(), &frame.pushConstants, slot.descriptorSets, firstIndex);
     cb.end();
 }
@@ -923,7 +923,7 @@ void StitchingPipeline::copyIntermediates(FrameData& frame, TileResults& results
         readPlanarLayer(c, b.memory(), results.blendWeights[k], b.stride(), 0, b.extent().width);
     }
     const uint64_t bands = outputBandInfos.size() + (parameters.blendOnCpu ? 0 : 1);
-    const auto nearestFormat = frame.frame->attachmentFormat(T::NearestImage);
+    const auto nearestFormat = frame.frame.attachmentFormat(T::NearestImage);
     auto noCamera = [&](size_t l) {
         corv::image::MaskMatrix mask = (results.nearestMaps.at(l).array() != -1).cast<uint8_t>();
         return mask;
@@ -936,7 +936,8 @@ void StitchingPipeline::copyIntermediates(FrameData& frame, TileResults& results
     }
     if (!sizes.keepIntermediates) return;
     if (parameters.blendingType == 1 && frame.accumulatedWeightReadback.bufferCount() > 0) {
-        results.accumulatedWeight = bufferToImage(c, frame.accumulatedWeightReadback, vk::Format::eR32Sfloat,
+        results.accumulatedWeight = bufferToImage(c, frame.accumulatedWeightReadback,
+                                                  frame.frame.attachmentFormat(T::AccumulatedBlendWeight),
                                                   parameters.layerCount, outputBandInfos.size(), w, h);
         if (!results.nearestMaps.empty())
             results.accumulatedWeight->maskWithValue(noCamera(0), std::numeric_limits<float>::quiet_NaN());
@@ -987,9 +988,9 @@ bool StitchingPipeline::doBlending(FrameData&& frame, TileResults& results)
         writeBlendingDescriptors(frame, layer);
         cb.begin(oneTimeSubmit());
         cb.setScissor(0, vk::Rect2D({0, 0}, {frame.tile.width, frame.tile.height}));
-        engine.recordBlendingPass(cb, *frame.frame, layer, frame.blendingDescriptorSets);
+        engine.recordBlendingPass(cb, frame.frame, layer, frame.blendingDescriptorSets);
         if (layer + 1 == parameters.layerCount)
-            frame.frame->compositeImage().copyToBuffers(frame.compositeReadback, cb, L::eTransferSrcOptimal);
+            frame.frame.compositeImage().copyToBuffers(frame.compositeReadback, cb, L::eTransferSrcOptimal);
         cb.end();
         if (!submitAndWait(cb, *frame.fence)) {
             fail("Fail to submit command");
@@ -999,9 +1000,8 @@ bool StitchingPipeline::doBlending(FrameData&& frame, TileResults& results)
     }
     frame.stepName = "copyResult";
     results.tileIndex = frame.tile.index;
-    results.composite = bufferToImage(*base, frame.compositeReadback, frame.frame->attachmentFormat(T::CompositeImage),
-                                      parameters.layerCount, isInterleaved(frame.frame->attachmentFormat(T::CompositeImage)) ? 4 : parameters.layerCount,
-                                      frame.tile.width, frame.tile.height);
+    results.composite = bufferToImage(*base, frame.compositeReadback, frame.frame.attachmentFormat(T::CompositeImage),
+                                      parameters.layerCount, 4, frame.tile.width, frame.tile.height);
     copyIntermediates(frame, results);
     finishFrame(std::move(frame));
     return true;
@@ -1015,7 +1015,6 @@ bool StitchingPipeline::copyOnly(FrameData&& frame, TileResults& results)
     }
     frame.stepName = "copyResult";
     results.tileIndex = frame.tile.index;
-    results.composite.reset();
     copyIntermediates(frame, results);
     finishFrame(std::move(frame));
     return true;

@@ -155,12 +155,9 @@ QueueFamilyChoice chooseQueueFamilies(const std::vector<vk::QueueFamilyPropertie
             choice.familyIndex[k] = i;
             choice.counts[k] = std::min(requested[k], q);
         };
-        // Graphics and compute families support transfers whether or not they report the bit (the
-        // Vulkan rule makes reporting it optional there): requiring it would leave a conforming
-        // device that omits it without a graphics queue, and the GPU would never be used.
         if (transfer && !compute && !graphics) take(QueueKind::Transfer);
-        else if (compute && !graphics && transfer) take(QueueKind::Compute);
-        else if (compute && graphics) take(QueueKind::Graphics);
+        else if (transfer && compute && !graphics) take(QueueKind::Compute);
+        else if (transfer && compute && graphics) take(QueueKind::Graphics);
     }
     return choice;
 }
@@ -180,8 +177,7 @@ void VulkanBase::initialize(const QueueCounts& requested, int mode, bool exclude
 void VulkanBase::createInstance()
 {
     if (!isVulkanLibraryAvailable()) {
-        // the loader library's name on this platform
-        CORV_LOG(corv::log::Info) << "Could not load libvulkan.so.1";
+        CORV_LOG(corv::log::Info) << "Could not load vulkan-1.dll";
         throw std::runtime_error("Vulkan library not found!");
     }
     const vk::ApplicationInfo app("GPU Stitch", VK_MAKE_VERSION(1, 0, 0), "No Engine", VK_MAKE_VERSION(1, 0, 0),

@@ -135,11 +135,11 @@ TEST(QueueFamilies, ChoiceByClass)
     EXPECT_EQ(choice.counts[1], 1u);
     EXPECT_EQ(choice.counts[2], 0u);
 
-    // A graphics and compute family that leaves the implied transfer bit out is still chosen.
-    const auto implied = chooseQueueFamilies({{F::eGraphics | F::eCompute, 1}}, {1, 0, 0});
-    EXPECT_EQ(implied.counts[0], 1u);
+    // A graphics and compute family that does not report the transfer bit is never chosen.
+    const auto unreported = chooseQueueFamilies({{F::eGraphics | F::eCompute, 1}}, {1, 0, 0});
+    EXPECT_EQ(unreported.counts[0], 0u);
     // No compute-only family: no compute queue.
-    EXPECT_EQ(chooseQueueFamilies({{F::eGraphics | F::eCompute, 1}}, {1, 1, 0}).counts[1], 0u);
+    EXPECT_EQ(chooseQueueFamilies({{F::eGraphics | F::eCompute | F::eTransfer, 1}}, {1, 1, 0}).counts[1], 0u);
 }
 
 TEST(Helpers, AsU32AndLookups)

@@ -9,6 +9,14 @@
 
 using namespace corv::vulkan;
 
+namespace corv::vulkan {
+struct RenderEngineProbe {
+    static const RenderPass& mappingPass(const RenderEngine& e) { return e.mappingPass(); }
+    static const RenderPass& samplingPass(const RenderEngine& e) { return e.samplingPass(); }
+    static const RenderPass& blendingPass(const RenderEngine& e) { return e.blendingPass(); }
+};
+} // namespace corv::vulkan
+
 namespace {
 
 EngineParameters parameters(uint32_t blendingType, uint64_t n, uint64_t tileSize = 64)
@@ -169,22 +177,22 @@ TEST(RenderEngine, BuildsOnTheSoftwareDevice)
         const auto p = parameters(blending, blending == 1 ? 1 : 2);
         RenderEngine engine(*context, p.tileSize, 0, p);
         ASSERT_NE(engine.occlusionPyramid(), nullptr);
-        EXPECT_TRUE(engine.mappingPass().sampler);
-        EXPECT_TRUE(engine.samplingPass().sampler);
-        EXPECT_FALSE(engine.blendingPass().sampler);
+        EXPECT_TRUE(RenderEngineProbe::mappingPass(engine).sampler);
+        EXPECT_TRUE(RenderEngineProbe::samplingPass(engine).sampler);
+        EXPECT_FALSE(RenderEngineProbe::blendingPass(engine).sampler);
         const auto pool = engine.createDescriptorPool(*context, {2, 2, 3, 2});
         EXPECT_EQ(engine.allocateMappingSets(*context, *pool, 2).size(), 2u);
         EXPECT_EQ(engine.allocateMappingSets(*context, *pool, 0).size(), 0u);
         const auto sampling = engine.allocateSamplingSets(*context, *pool, 3);
         ASSERT_EQ(sampling.size(), 3u);
-        EXPECT_EQ(sampling[0].size(), engine.samplingPass().subpasses.size());
+        EXPECT_EQ(sampling[0].size(), RenderEngineProbe::samplingPass(engine).subpasses.size());
         EXPECT_EQ(engine.allocateBlendingSets(*context, *pool, 2).size(), 2u);
         const auto occlusion = engine.allocateOcclusionSets(*context, *pool, 2);
         ASSERT_EQ(occlusion.size(), 2u);
         EXPECT_EQ(occlusion[0].size(), 8u);
         const auto frame = engine.createFrameResources(*context);
-        EXPECT_EQ(frame->attachmentCount(AttachmentType::NearestMap), p.nearestCameraCount);
-        EXPECT_EQ(frame->compositeImage().extent().width, 64u);
+        EXPECT_EQ(frame.attachmentCount(AttachmentType::NearestMap), p.nearestCameraCount);
+        EXPECT_EQ(frame.compositeImage().extent().width, 64u);
     }
 }
 
@@ -205,15 +213,15 @@ TEST(RenderEngine, MeshFastNeedsTwoRanksAndDeghostingNeedsItsRankCount)
         if (n == 0)
             EXPECT_THROW(RenderEngine(*context, 64, 0, p), std::invalid_argument);
         else
-            EXPECT_EQ(RenderEngine(*context, 64, 0, p).mappingPass().subpasses.size(), 3 * n) << n;
+            EXPECT_EQ(RenderEngineProbe::mappingPass(RenderEngine(*context, 64, 0, p)).subpasses.size(), 3 * n) << n;
     }
     // Fifteen ranks with the CPU blending: the blending pass has no pipeline and no sets, so a
     // device without arrays of input attachments still builds the engine.
     auto p = parameters(2, deghostingRankCount);
     p.blendOnCpu = true;
     RenderEngine engine(*context, 64, 0, p);
-    EXPECT_EQ(engine.mappingPass().subpasses.size(), 45u);
-    EXPECT_FALSE(engine.blendingPass().subpasses[0]->pipeline());
+    EXPECT_EQ(RenderEngineProbe::mappingPass(engine).subpasses.size(), 45u);
+    EXPECT_FALSE(RenderEngineProbe::blendingPass(engine).subpasses[0]->pipeline());
     const auto pool = engine.createDescriptorPool(*context, {1, 1, 1, 1});
     EXPECT_TRUE(engine.allocateBlendingSets(*context, *pool, 1)[0].empty());
 }

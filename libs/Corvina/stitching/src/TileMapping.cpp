@@ -36,11 +36,14 @@ bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, co
                                        camera, view, static_cast<int>(cameraId), distance, maskValue);
 }
 
+} // namespace
+
+// The worker body of mapTile: pops rows until the queue is empty or cancelled.
 template <class T, class Ground>
 void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
-             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
-             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
-             CameraSelectionHistogram* statistics)
+                 const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
+                 std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
+                 CameraSelectionHistogram* statistics)
 {
     const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
@@ -71,7 +74,7 @@ void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCamer
                 selection = context.selectObservations(list, row, col, xy);
                 listed = list != nullptr ? list->size() : 0;
             } else if (twoDFinder != nullptr) {
-                twoDFinder->nearestCameras(xy, k, search, nearest);
+                twoDFinder->nearest(xy, k, search, nearest);
                 selection = context.selectObservations(&nearest, row, col, xy);
                 listed = nearest.size();
             } else {
@@ -89,8 +92,6 @@ void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCamer
         *statistics = std::move(counts);
     sharedFootprints.merge(footprints);
 }
-
-} // namespace
 
 template <class T, class Ground>
 ObservationSelection TileMappingContext<T, Ground>::selectObservations(const CameraCandidates* candidates,
@@ -212,7 +213,7 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
         diagnostic.emplace(threads);
     runParallel(queue, threads, [&](std::size_t t) {
         mapTileRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
-                diagnostic ? &diagnostic->slot(t) : nullptr);
+                    diagnostic ? &diagnostic->slot(t) : nullptr);
     });
     if (queue.failure)
         std::rethrow_exception(queue.failure);

@@ -265,15 +265,15 @@ TwoDTreeCameraFinder::TwoDTreeCameraFinder(const std::vector<GroundPoint>& point
     tree_.build();
 }
 
-TwoDTreeCameraCandidates TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const
+TwoDTreeCameraCandidates TwoDTreeCameraFinder::nearest(const Eigen::Vector2d& ground, std::size_t k) const
 {
     Search search;
     TwoDTreeCameraCandidates cameras;
-    nearestCameras(ground, k, search, cameras);
+    nearest(ground, k, search, cameras);
     return cameras;
 }
 
-void TwoDTreeCameraFinder::nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
+void TwoDTreeCameraFinder::nearest(const Eigen::Vector2d& ground, std::size_t k, Search& search,
                                           TwoDTreeCameraCandidates& cameras) const
 {
     tree_.nearest(ground, k, std::numeric_limits<double>::infinity(), search.state, search.found);

@@ -258,7 +258,7 @@ void findCandidates(AxialQuery& query, const ColorBalanceParameters& parameters,
 void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& parameters, const Eigen::Vector3d& point,
                     stitching::TwoDTreeCameraCandidates& candidates)
 {
-    query.finder.nearestCameras(point.head<2>(), parameters.max_observations,
+    query.finder.nearest(point.head<2>(), parameters.max_observations,
                                 query.search, candidates);
 }
 

@@ -31,6 +31,8 @@ ElevationWriter::ElevationWriter(const std::string& path, const Tiler& tiler, Gr
 
 ElevationWriter::~ElevationWriter() = default;
 
+OrthoPlane ElevationWriter::elevationPlane() const { return OrthoPlane::fromGeoTransform(geoTransform_); }
+
 std::int64_t ElevationWriter::elevationRows() const
 {
     return static_cast<std::int64_t>(std::round(static_cast<double>(rows_) * ratio_));
@@ -111,9 +113,10 @@ ElevationWriter::ScaledTile ElevationWriter::tileSize(const Tiler::TileInfo& til
     return size;
 }
 
-image::Image<float> ElevationWriter::dsmElevationTile(const ScaledTile& size, const image::MaskMatrix& mask,
-                                                      const OrthoPlane& plane) const
+image::Image<float> ElevationWriter::dsmElevationTile(const Tiler::TileInfo&, const ScaledTile& size,
+                                                      const image::MaskMatrix& mask) const
 {
+    const auto plane = elevationPlane();
     auto image = nanDsmImage(mask.rows(), mask.cols());
     const auto* const* source = std::get_if<const DsmTileSource*>(&groundSource_);
     if (source == nullptr || *source == nullptr)
@@ -130,9 +133,10 @@ image::Image<float> ElevationWriter::dsmElevationTile(const ScaledTile& size, co
     return image;
 }
 
-image::Image<float> ElevationWriter::meshElevationTile(const ScaledTile& size, const image::MaskMatrix& mask,
-                                                       const OrthoPlane& plane) const
+image::Image<float> ElevationWriter::meshElevationTile(const Tiler::TileInfo&, const ScaledTile& size,
+                                                       const image::MaskMatrix& mask) const
 {
+    const auto plane = elevationPlane();
     const auto* const* mesh = std::get_if<const surface::Mesh*>(&groundSource_);
     if (mesh == nullptr || *mesh == nullptr)
         return nanDsmImage(mask.rows(), mask.cols());
@@ -159,16 +163,14 @@ void ElevationWriter::writeMasked(const Tiler::TileInfo& tile,
     const auto size = tileSize(tile);
     if (size.rows < 1 || size.cols < 1)
         return;
-    writeScaled(size, maskOfSize(size.rows, size.cols));
+    writeScaled(tile, size, maskOfSize(size.rows, size.cols));
 }
 
-void ElevationWriter::writeScaled(const ScaledTile& size, const image::MaskMatrix& mask)
+void ElevationWriter::writeScaled(const Tiler::TileInfo& tile, const ScaledTile& size, const image::MaskMatrix& mask)
 {
-    // The elevation raster's own grid: the mosaic's plane with pixels 1 / ratio as large.
-    const auto plane = OrthoPlane::fromGeoTransform(geoTransform_);
     const auto* mesh = std::get_if<const surface::Mesh*>(&groundSource_);
     const image::Image<float> heights =
-        mesh && *mesh ? meshElevationTile(size, mask, plane) : dsmElevationTile(size, mask, plane);
+        mesh && *mesh ? meshElevationTile(tile, size, mask) : dsmElevationTile(tile, size, mask);
     if (heights.rows() < 1 || heights.cols() < 1 || heights.rows() + size.rowOffset > elevationRows() ||
         heights.cols() + size.colOffset > elevationCols())
         return;

@@ -76,7 +76,7 @@ TEST(TwoDTree, RadiusIsStrict)
 TEST(TwoDTreeCameraFinder, NearestCamerasFirst)
 {
     const TwoDTreeCameraFinder finder({{11, {0, 0}}, {12, {10, 0}}, {13, {0, 3}}});
-    const auto cameras = finder.nearestCameras({0, 1}, 2);
+    const auto cameras = finder.nearest({0, 1}, 2);
     ASSERT_EQ(cameras.size(), 2u);
     // distance first, then the camera id
     EXPECT_EQ(cameras[0].second, 11u);
@@ -90,7 +90,7 @@ TEST(TwoDTreeCameraFinder, ReturnsCaptureIdsBeyondDoublePrecision)
     // below a double's resolution
     const std::uint64_t far = 8430180377597372221ull;
     const TwoDTreeCameraFinder finder({{far, {0, 0}}, {far + 1, {10, 0}}, {16349081081812018153ull, {0, 3}}});
-    const auto cameras = finder.nearestCameras({0, 1}, 3);
+    const auto cameras = finder.nearest({0, 1}, 3);
     ASSERT_EQ(cameras.size(), 3u);
     EXPECT_EQ(cameras[0].second, far);
     EXPECT_EQ(cameras[1].second, 16349081081812018153ull);

@@ -200,41 +200,45 @@ struct VisibilityFilter {
 
 // Removes occluding, weakly seen and disagreeing points (clears their keep bytes).
 template <typename CameraSet>
-void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet& cameras, const Parameters& parameters,
-                        int neighbourCount, std::vector<uint8_t>& keep, model::ProgressFunction progress,
-                        const LogCallback& log) {
+void filterByVisibility(int threads, const std::vector<uint16_t>& referenceCameras,
+                        const std::vector<uint8_t>& referenceLevels, const std::vector<uint64_t>& cameraGroupIndices,
+                        const CameraGroups& cameraGroups, const std::vector<Point3>& points,
+                        const std::vector<Point3>& normals, const std::vector<float>& scores, const CameraSet& cameras,
+                        const ClusterCameraGraph& cameraGraph, int32_t cellSize, uint8_t imageLevel, int32_t gridSize,
+                        int neighbourCount, float znccThreshold, float cosMaxAngle, int32_t minFilledCells,
+                        std::vector<uint8_t>& keep, model::ProgressFunction progress, const LogCallback& log) {
   if (!progress) progress = [](double) {};
   const int workers = resolveThreadCount(threads);
-  const std::size_t N = scene.points.size(), M = cameras.size();
-  const int32_t minFilled = parameters.exp.minFilledCells;
+  const std::size_t N = points.size(), M = cameras.size();
+  const int32_t minFilled = minFilledCells;
   if (N > 2147483647u) throw std::runtime_error("Input points size overflow");
-  if (keep.size() != scene.scores.size()) throw std::runtime_error("Invalid patchesValidity size");
-  if (scene.cameraGroupIndices.size() != N)
+  if (keep.size() != scores.size()) throw std::runtime_error("Invalid patchesValidity size");
+  if (cameraGroupIndices.size() != N)
     throw std::runtime_error("camera groups indexing size inconsistent with centers size (" +
-                             std::to_string(scene.cameraGroupIndices.size()) + " vs " + std::to_string(N) + ")");
-  const std::size_t groupCount = scene.cameraGroups.offsets.empty() ? 0 : scene.cameraGroups.offsets.size() - 1;
-  for (uint64_t g : scene.cameraGroupIndices)
+                             std::to_string(cameraGroupIndices.size()) + " vs " + std::to_string(N) + ")");
+  const std::size_t groupCount = cameraGroups.offsets.empty() ? 0 : cameraGroups.offsets.size() - 1;
+  for (uint64_t g : cameraGroupIndices)
     if (g >= groupCount) throw std::runtime_error("Some patch reference non-existing camera groups");
-  for (uint64_t g : scene.cameraGroupIndices)
-    if (static_cast<int64_t>(scene.cameraGroups.offsets[g + 1] - scene.cameraGroups.offsets[g]) < minFilled)
+  for (uint64_t g : cameraGroupIndices)
+    if (static_cast<int64_t>(cameraGroups.offsets[g + 1] - cameraGroups.offsets[g]) < minFilled)
       throw std::runtime_error("camera indexing inconsistent with the assumption each patch has at least " +
                                std::to_string(minFilled) + " visible cameras");
-  for (uint64_t g : scene.cameraGroupIndices)
-    for (uint64_t k = scene.cameraGroups.offsets[g]; k < scene.cameraGroups.offsets[g + 1]; ++k)
-      if (scene.cameraGroups.cameras[k] >= M) throw std::runtime_error("camera ids reference camera not in the passed set");
-  const ClusterCameraGraph& graph = scene.cameraGraph;
+  for (uint64_t g : cameraGroupIndices)
+    for (uint64_t k = cameraGroups.offsets[g]; k < cameraGroups.offsets[g + 1]; ++k)
+      if (cameraGroups.cameras[k] >= M) throw std::runtime_error("camera ids reference camera not in the passed set");
+  const ClusterCameraGraph& graph = cameraGraph;
   if (graph.offsets.size() != M + 1) throw std::runtime_error("camera graph indexing does not match the passed camera set");
   for (std::size_t c = 1; c < graph.offsets.size(); ++c)
     if (graph.offsets[c] < graph.offsets[c - 1]) throw std::runtime_error("cameras graph indexing is not monotonus");
   for (uint16_t c : graph.neighbours)
     if (c >= M) throw std::runtime_error("cameras adjacency ids reference camera not in the passed set");
 
-  detail::VisibilityFilter f{scene.referenceCameras, scene.referenceLevels, scene.cameraGroupIndices, scene.cameraGroups,
-                             scene.points, scene.normals, scene.scores, parameters.exp.cellSize,
-                             parameters.score.imageLevel, parameters.score.gridSize,
-                             parameters.init.znccThreshold, parameters.init.cosMaxAngle};
+  detail::VisibilityFilter f{referenceCameras, referenceLevels, cameraGroupIndices, cameraGroups,
+                             points, normals, scores, cellSize,
+                             imageLevel, gridSize,
+                             znccThreshold, cosMaxAngle};
   using detail::vec;
-  const float zncc = parameters.init.znccThreshold;
+  const float zncc = znccThreshold;
   auto occupant = [&](std::size_t c, const Vec3f& X, int32_t& row, int32_t& col) -> int32_t {
     Vec2f px;
     if (!cameras.project(c, X, px)) return -2;
@@ -245,23 +249,23 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
 
   // Occlusion: a patch that hides better patches from the cameras around its reference goes.
   const auto occlusionPass = [&](std::size_t p) {
-    const Vec3f X = vec(scene.points[p]), n = vec(scene.normals[p]);
-    float s = (scene.scores[p] - zncc) * static_cast<float>(f.groupSize(p)) /
-              static_cast<float>(1u << scene.referenceLevels[p]);
-    const uint16_t ref = scene.referenceCameras[p];
+    const Vec3f X = vec(points[p]), n = vec(normals[p]);
+    float s = (scores[p] - zncc) * static_cast<float>(f.groupSize(p)) /
+              static_cast<float>(1u << referenceLevels[p]);
+    const uint16_t ref = referenceCameras[p];
     auto visit = [&](std::size_t c) {
       const Vec3f O = cameras.center(c);
       const float d = (X - O).norm();
       const Vec3f v = d * d > 0.0f ? Vec3f((X - O) / d) : Vec3f(X - O);
-      if (parameters.init.cosMaxAngle > -n.dot(v)) return;
+      if (cosMaxAngle > -n.dot(v)) return;
       int32_t row = 0, col = 0;
       const int32_t q = occupant(c, X, row, col);
       if (q < 0 || static_cast<std::size_t>(q) == p) return;
-      const Vec3f Xq = vec(scene.points[q]);
+      const Vec3f Xq = vec(points[q]);
       const float dq = (Xq - O).norm();
       if (d > dq) return;
-      if (detail::sameSurface(n, X, vec(scene.normals[q]), Xq, f.surfaceTolerance(cameras, c, dq, d))) return;
-      s -= (scene.scores[q] - zncc) / static_cast<float>(1u << scene.referenceLevels[q]);
+      if (detail::sameSurface(n, X, vec(normals[q]), Xq, f.surfaceTolerance(cameras, c, dq, d))) return;
+      s -= (scores[q] - zncc) / static_cast<float>(1u << referenceLevels[q]);
     };
     visit(ref);
     for (int32_t k = graph.offsets[ref]; k < graph.offsets[ref + 1]; ++k) visit(graph.neighbours[k]);
@@ -273,11 +277,11 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
 
   // Visibility count: a patch must hold or agree with the cell in enough of its cameras.
   const auto visibilityCountPass = [&](std::size_t p) {
-    const Vec3f X = vec(scene.points[p]), n = vec(scene.normals[p]);
-    const uint64_t g = scene.cameraGroupIndices[p];
+    const Vec3f X = vec(points[p]), n = vec(normals[p]);
+    const uint64_t g = cameraGroupIndices[p];
     int32_t k = 0;
-    for (uint64_t j = scene.cameraGroups.offsets[g]; j < scene.cameraGroups.offsets[g + 1]; ++j) {
-      const uint16_t c = scene.cameraGroups.cameras[j];
+    for (uint64_t j = cameraGroups.offsets[g]; j < cameraGroups.offsets[g + 1]; ++j) {
+      const uint16_t c = cameraGroups.cameras[j];
       int32_t row = 0, col = 0;
       const int32_t q = occupant(c, X, row, col);
       if (q < 0) continue;
@@ -285,8 +289,8 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
         ++k;
         continue;
       }
-      const Vec3f O = cameras.center(c), Xq = vec(scene.points[q]);
-      if (detail::sameSurface(n, X, vec(scene.normals[q]), Xq, f.surfaceTolerance(cameras, c, (X - O).norm(), (Xq - O).norm())))
+      const Vec3f O = cameras.center(c), Xq = vec(points[q]);
+      if (detail::sameSurface(n, X, vec(normals[q]), Xq, f.surfaceTolerance(cameras, c, (X - O).norm(), (Xq - O).norm())))
         ++k;
     }
     return k >= minFilled;
@@ -299,11 +303,11 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
   static constexpr int kOffsets[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
   const int K = std::clamp(neighbourCount, 0, 8);
   const auto neighbourhoodPass = [&](std::size_t p) {
-    const Vec3f X = vec(scene.points[p]), n = vec(scene.normals[p]);
-    const uint64_t g = scene.cameraGroupIndices[p];
+    const Vec3f X = vec(points[p]), n = vec(normals[p]);
+    const uint64_t g = cameraGroupIndices[p];
     int agreeing = 0, examined = 0;
-    for (uint64_t j = scene.cameraGroups.offsets[g]; j < scene.cameraGroups.offsets[g + 1]; ++j) {
-      const uint16_t c = scene.cameraGroups.cameras[j];
+    for (uint64_t j = cameraGroups.offsets[g]; j < cameraGroups.offsets[g + 1]; ++j) {
+      const uint16_t c = cameraGroups.cameras[j];
       int32_t row = 0, col = 0;
       if (occupant(c, X, row, col) == -2) continue;
       const Vec3f O = cameras.center(c);
@@ -315,7 +319,7 @@ void filterByVisibility(int threads, const ClusterScene& scene, const CameraSet&
         const int32_t q = grid.cells[static_cast<std::size_t>(r) * grid.cols + cc];
         if (q < 0 || static_cast<std::size_t>(q) == p) continue;
         ++examined;
-        const Vec3f Xq = vec(scene.points[q]), nq = vec(scene.normals[q]);
+        const Vec3f Xq = vec(points[q]), nq = vec(normals[q]);
         const float dq = (Xq - O).norm();
         const Vec3f diff = X - Xq;
         if (n.dot(nq) >= 0.0f && f.surfaceTolerance(cameras, c, dq, d) > (std::abs(nq.dot(diff)) + std::abs(n.dot(diff))) / 2.0f)

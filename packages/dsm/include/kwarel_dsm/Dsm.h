@@ -25,7 +25,7 @@ DsmResult generateIDWDsm(uint64_t threadCount, const std::vector<BBox>& tiles, s
                          const SurfaceTriangulation* initialTriangulation,
                          std::vector<ConstraintMesh> constraintMeshes, float constraintsWeight);
 
-DsmResult generateDsmTiles(int threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
+DsmResult generateDsmTiles(uint64_t threadCount, const std::vector<BBox>& tiles, std::optional<RegionOfInterest> roi,
                            PointsProvider points, DsmParameters parameters, std::optional<IDWParameters> idw,
                            TileWriter writer, model::LogFunction log, TileProgress progress, CancelFunction cancel,
                            const SurfaceTriangulation* initialTriangulation,

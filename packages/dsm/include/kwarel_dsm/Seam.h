@@ -33,7 +33,4 @@ SeamTriangulationPtr makeIDWInitialTriangulation(uint64_t threadCount, const std
 std::vector<SeamRecord> selectSeamPoints(const Points& points, int innerRows, int innerColumns, const BBox& innerBox,
                                          double resolution, float cylinderSearchRadius, int threadCount);
 
-// Number of finite vertices of a triangulation (0 for none).
-int64_t finiteVertexCount(const SurfaceTriangulation* triangulation);
-
 }  // namespace kwarel::dsm

@@ -70,18 +70,6 @@ private:
     std::unique_ptr<Data> data_;
 };
 
-// The fixed per-band irradiance of one reflectance-target image.
-class TargetImageSkyModel : public ISkyModel {
-public:
-    void set(const BandKey& band, double value) { values_[band] = value; }
-    double irradiance(int64_t time, const Location& location, const BandKey& band) const override;
-    Matrix<double> irradianceForNormals(int64_t time, const Location& location, const BandKey& band,
-                                        const SurfaceNormals& normals) const override;
-
-private:
-    std::unordered_map<BandKey, double, BandKeyHash> values_;
-};
-
 struct SkyModelResult {
     std::unique_ptr<ISkyModel> model;  // null when the correction type needs none
     std::vector<SkyModelWarningEntry> warnings;

@@ -13,6 +13,10 @@ namespace corv::vulkan {
 // per declared attachment (a kind shared by several passes gets one set) and their framebuffers.
 class Frame {
 public:
+    // Holds no attachment and no framebuffer.
+    Frame() = default;
+    Frame(Frame&&) = default;
+    Frame& operator=(Frame&&) = default;
     Frame(VulkanBase& context, const AttachmentList& mappingAttachments, const AttachmentList& samplingAttachments,
           const AttachmentList& blendingAttachments, vk::RenderPass mappingPass, vk::RenderPass samplingPass,
           vk::RenderPass blendingPass, uint64_t side, uint64_t layerCount);
@@ -36,7 +40,7 @@ public:
 private:
     void logAttachments() const;
 
-    uint64_t m_layerCount;
+    uint64_t m_layerCount = 0;
     AttachmentList m_attachments;
     std::unordered_map<uint32_t, std::vector<Image>> m_images;
     vk::UniqueFramebuffer m_mappingFramebuffer;

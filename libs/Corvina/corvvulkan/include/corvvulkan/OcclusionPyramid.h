@@ -12,6 +12,11 @@ struct PyramidPushConstants {
 };
 static_assert(sizeof(PyramidPushConstants) == 8);
 
+class RenderEngine;
+namespace testing {
+class PyramidRunner;
+}
+
 // Compute pipeline of "occlusion_pyramid.comp.spv": builds mip level i + 1 of a surface-model
 // image as the NaN-aware 2 x 2 maximum of level i.
 class OcclusionPyramidPipeline {
@@ -21,6 +26,12 @@ public:
     vk::PipelineLayout pipelineLayout() const { return *m_pipelineLayout; }
     vk::Pipeline pipeline() const { return *m_pipeline; }
 
+private:
+    // The render engine writes the level sets and records the pyramid through these; the tests'
+    // runner drives them on an image of its own.
+    friend class RenderEngine;
+    friend class testing::PyramidRunner;
+
     // Writes level set i: binding 0 reads mip i, binding 1 writes mip i + 1 of layer 0.
     void writeLevelDescriptors(VulkanBase& context, const std::vector<vk::DescriptorSet>& levelSets,
                                vk::Sampler sampler, const Image& dsmImage) const;
@@ -28,7 +39,6 @@ public:
     void record(VulkanBase& context, vk::CommandBuffer cb, const std::vector<vk::DescriptorSet>& levelSets,
                 const Image& dsmImage, uint64_t levelCount) const;
 
-private:
     VulkanBase* m_context;
     std::vector<vk::DescriptorSetLayoutBinding> m_bindings;
     vk::UniqueDescriptorSetLayout m_descriptorSetLayout;

@@ -67,7 +67,7 @@ public:
     DescriptorSetGroups allocateSamplingSets(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups) const;
     DescriptorSetGroups allocateBlendingSets(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups) const;
     DescriptorSetGroups allocateOcclusionSets(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups) const;
-    std::unique_ptr<Frame> createFrameResources(VulkanBase& context) const;
+    Frame createFrameResources(VulkanBase& context) const;
 
     // Descriptor writes of a frame or sampling slot: every subpass of the pass says what its set
     // holds, and all sets of the group are written in one update. The mapping pass reads the
@@ -86,9 +86,6 @@ public:
     void recordOcclusionPyramid(VulkanBase& context, vk::CommandBuffer cb, const std::vector<vk::DescriptorSet>& levelSets,
                                 const Image& dsmImage, uint64_t levelCount) const;
 
-    const RenderPass& mappingPass() const { return m_passes[0]; }
-    const RenderPass& samplingPass() const { return m_passes[1]; }
-    const RenderPass& blendingPass() const { return m_passes[2]; }
     const OcclusionPyramidPipeline* occlusionPyramid() const { return m_pyramid ? &*m_pyramid : nullptr; }
     bool isMesh() const { return m_groundModel == 1; }
     uint64_t tileSize() const { return m_tileSize; }
@@ -111,6 +108,11 @@ public:
                             const std::vector<vk::DescriptorSet>& sets) const;
 
 private:
+    friend struct RenderEngineProbe; // the tests' view of the three passes
+
+    const RenderPass& mappingPass() const { return m_passes[0]; }
+    const RenderPass& samplingPass() const { return m_passes[1]; }
+    const RenderPass& blendingPass() const { return m_passes[2]; }
     DescriptorSetGroups allocate(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups,
                                  const std::vector<vk::DescriptorSetLayout>& layouts) const;
 

@@ -52,8 +52,7 @@ inline PushConsts defaultPushConstants() { return {{1, 1}, {0, 0}, {1, 1}, {0, 0
 // A tile with all the GPU resources of one render frame. Default-constructed it owns nothing.
 struct FrameData {
     Image dsmImage;
-    // a Frame always holds its attachments: through the pointer a default record owns none
-    std::unique_ptr<Frame> frame;
+    Frame frame;
     vk::UniqueFence fence;
     PushConsts pushConstants = defaultPushConstants();
     std::vector<vk::DescriptorSet> occlusionDescriptorSets;

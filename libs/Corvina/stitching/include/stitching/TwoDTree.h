@@ -133,13 +133,13 @@ public:
     };
     explicit TwoDTreeCameraFinder(const std::vector<GroundPoint>& points);
     // Squared distances with their camera ids, nearest first.
-    TwoDTreeCameraCandidates nearestCameras(const Eigen::Vector2d& ground, std::size_t k) const;
+    TwoDTreeCameraCandidates nearest(const Eigen::Vector2d& ground, std::size_t k) const;
     // One worker's query state over the shared finder: its buffers outlive the queries.
     struct Search {
         TwoDTree::SearchState state;
         std::vector<TwoDTree::Neighbour> found;
     };
-    void nearestCameras(const Eigen::Vector2d& ground, std::size_t k, Search& search,
+    void nearest(const Eigen::Vector2d& ground, std::size_t k, Search& search,
                         TwoDTreeCameraCandidates& cameras) const;
     const TwoDTree& tree() const { return tree_; }
     const std::vector<GroundPoint>& points() const { return points_; }

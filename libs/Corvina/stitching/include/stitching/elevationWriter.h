@@ -56,12 +56,13 @@ public:
         std::int64_t cols = 0;
     };
     ScaledTile tileSize(const Tiler::TileInfo& tile) const;
-    // Heights of the scaled tile where the mask is set, NaN elsewhere (one DSM band).
-    image::Image<float> dsmElevationTile(const ScaledTile& size, const image::MaskMatrix& mask,
-                                         const OrthoPlane& plane) const;
+    // Heights of the mosaic tile's scaled part (size) where the mask is set, NaN elsewhere (one
+    // DSM band), on the elevation raster's own grid.
+    image::Image<float> dsmElevationTile(const Tiler::TileInfo& tile, const ScaledTile& size,
+                                         const image::MaskMatrix& mask) const;
     // The same from the mesh: the face planes' heights at the masked cell centres, NaN off the mesh.
-    image::Image<float> meshElevationTile(const ScaledTile& size, const image::MaskMatrix& mask,
-                                          const OrthoPlane& plane) const;
+    image::Image<float> meshElevationTile(const Tiler::TileInfo& tile, const ScaledTile& size,
+                                          const image::MaskMatrix& mask) const;
     // Writes the tile's heights where its first camera-index plane has a camera; nothing without a
     // file, or when the scaled tile does not fit into the raster.
     void writeTile(const Tiler::TileInfo& tile, const image::Matrix<std::int32_t>& cameraPlane);
@@ -71,9 +72,11 @@ private:
     // Size of the elevation raster: the mosaic's rows and columns × ratio, rounded.
     std::int64_t elevationRows() const;
     std::int64_t elevationCols() const;
+    // The elevation raster's own grid: the mosaic's plane with pixels 1 / ratio as large.
+    OrthoPlane elevationPlane() const;
     void writeMasked(const Tiler::TileInfo& tile,
                      const std::function<image::MaskMatrix(std::int64_t, std::int64_t)>& maskOfSize);
-    void writeScaled(const ScaledTile& size, const image::MaskMatrix& mask);
+    void writeScaled(const Tiler::TileInfo& tile, const ScaledTile& size, const image::MaskMatrix& mask);
 
     std::int64_t rows_;
     std::int64_t cols_;
