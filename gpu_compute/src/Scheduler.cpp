@@ -226,8 +226,12 @@ struct StreamOwner {
 };
 } // namespace
 
-KWC_STATUS GpuRuntime::runOnGpu(std::function<double()> estimate, std::function<KWC_STATUS(Context&)> task, int policy)
+KWC_STATUS GpuRuntime::runOnGpu(std::function<double()> estimateArgument,
+                                 std::function<KWC_STATUS(Context&)> taskArgument, int policy)
 {
+    // Taken over first, so that both are destroyed last, after the device lock is released.
+    const std::function<double()> estimate = std::move(estimateArgument);
+    const std::function<KWC_STATUS(Context&)> task = std::move(taskArgument);
     if (mask() == 0) return KWC_GPU_DISABLED;
 
     DeviceSelection selection = selectDevice(policy);

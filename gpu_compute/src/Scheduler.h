@@ -127,6 +127,11 @@ inline KWC_STATUS runOnGpu(std::function<double()> estimate, std::function<KWC_S
 {
     return gpuRuntime().runOnGpu(std::move(estimate), std::move(task), policy);
 }
+inline DeviceSelection selectDevice(int policy) { return gpuRuntime().selectDevice(policy); }
+inline std::vector<int> listUsableDevices() { return gpuRuntime().listUsableDevices(); }
+inline MemoryReport queryDeviceMemory(int device) { return gpuRuntime().queryDeviceMemory(device); }
+inline bool setDevice(int device) { return gpuRuntime().setDevice(device); }
+inline ProcessingScheduler& exclusiveScheduler(int policy) { return gpuRuntime().exclusiveScheduler(policy); }
 
 // Writes the "GPU <id> (<name>)  memory usage: ..." line for the current device at `level`.
 void logMemoryUsage(const Device& device, int level);

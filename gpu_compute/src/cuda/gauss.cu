@@ -60,11 +60,11 @@ bool gaussianBlur(CudaBufferPitched<float>& buffer, int rows, int cols, double s
 
 KWC_STATUS gaussianFilterTask(float* image, std::size_t rows, std::size_t cols, double sigma, Context& context)
 {
-    std::vector<float> taps = gaussianKernel(sigma);
-    if (taps.empty()) return KWC_CUDA_ERROR;
     CudaBufferPitched<float> deviceImage(cols, rows);
     cudaMemcpy2DAsync(deviceImage.data(), deviceImage.pitchBytes(), image, cols * sizeof(float), cols * sizeof(float),
                       rows, cudaMemcpyHostToDevice, streamOf(context));
+    std::vector<float> taps = gaussianKernel(sigma);
+    if (taps.empty()) return KWC_CUDA_ERROR; // no kernel for a non-positive sigma
     DeviceArray<float> deviceTaps(taps.size());
     cudaMemcpyAsync(deviceTaps.data(), taps.data(), taps.size() * sizeof(float), cudaMemcpyHostToDevice,
                     streamOf(context));

@@ -122,7 +122,6 @@ std::optional<SparseMatrixD> schurStructureCameraMatrixInverse(const SparseMatri
     const SparseMatrixD U = a.bottomRightCorner(u, u);
     const SparseMatrixD p = vinv * SparseMatrixD(b.transpose());
     SparseMatrixD s = U - b * p;
-    s.makeCompressed();
     const double density = static_cast<double>(s.nonZeros()) / (static_cast<double>(u) * u);
     const auto strategy = IMatrixInversion::create(IMatrixInversion::chooseType(nullDirections, density));
     SparsePattern pattern(u, u);
@@ -130,16 +129,24 @@ std::optional<SparseMatrixD> schurStructureCameraMatrixInverse(const SparseMatri
     for (int c = 0; c < s.outerSize(); ++c)
       for (SparseMatrixD::InnerIterator it(s, c); it; ++it) marks.emplace_back(it.row(), c, it.value() != 0.0);
     pattern.setFromTriplets(marks.begin(), marks.end());
+    s.makeCompressed();
     if (!strategy->invert(s, nullDirections, pattern, sinv)) {
       logWarning().setLocation(KWAREL_CALIBRATION_LOCATION) << "Camera uncertainty calculation failed";
       return std::nullopt;
     }
   }
   // Without camera parameters nothing is inverted: every point keeps its own inverse block.
-  std::vector<Eigen::Triplet<double>> entries;
+  SparseMatrixD cov(n, n);
+  Eigen::VectorXi room = Eigen::VectorXi::Constant(n, camerasOnly ? 0 : 3);
+  for (int c = 0; c < sinv.outerSize(); ++c) {
+    int stored = 0;
+    for (SparseMatrixD::InnerIterator it(sinv, c); it; ++it) ++stored;
+    room[pointSize + c] = stored;
+  }
+  cov.reserve(room);
   for (int c = 0; c < sinv.outerSize(); ++c)
     for (SparseMatrixD::InnerIterator it(sinv, c); it; ++it)
-      entries.emplace_back(pointSize + static_cast<int>(it.row()), pointSize + c, it.value());
+      cov.insert(pointSize + static_cast<int>(it.row()), pointSize + c) = it.value();
   if (!camerasOnly) {
     SparseMatrixD q = v;
     for (int c = 0; c < q.outerSize(); ++c)
@@ -147,10 +154,9 @@ std::optional<SparseMatrixD> schurStructureCameraMatrixInverse(const SparseMatri
     computePointCovariances(firstPoints, v, b, sinv, q, positions);
     computePointCovariances(secondPoints, v, b, sinv, q, positions);
     for (int c = 0; c < q.outerSize(); ++c)
-      for (SparseMatrixD::InnerIterator it(q, c); it; ++it) entries.emplace_back(it.row(), c, it.value());
+      for (SparseMatrixD::InnerIterator it(q, c); it; ++it) cov.insert(it.row(), c) = it.value();
   }
-  SparseMatrixD cov(n, n);
-  cov.setFromTriplets(entries.begin(), entries.end());
+  cov.makeCompressed();
   return cov;
 }
 

@@ -29,6 +29,11 @@ std::vector<std::uint64_t> TwoImageRelationBase::outlierIndices() const {
   return result;
 }
 
+Eigen::Vector3d TwoImageRelationRef::secondCentreInFirst() const {
+  const Eigen::Vector3d back = rotationSecondToFirst().matrix() * translation();
+  return -back / (1.0 + planeNormal().dot(back));
+}
+
 Eigen::Matrix3d TwoImageRelationRef::homography() const {
   const Eigen::Matrix3d& H = relation->matrix();
   if (reversed) return H;

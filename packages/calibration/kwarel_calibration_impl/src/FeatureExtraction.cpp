@@ -252,24 +252,24 @@ FeatureExtractor::FeatureExtractor(Counts counts, FeatureSet* features,
                                    std::function<void(uint32_t)> disableImage, double featureScale,
                                    const LoggerCallbacks* logger, bool useGpu)
     : Worker(counts.threads),
-      features_(features),
-      imageInfos_(imageInfos),
-      imageSizes_(std::move(imageSizes)),
-      pixelRanges_(std::move(pixelRanges)),
-      imageIdOf_(std::move(imageIdOf)),
-      needsKeypoints_(std::move(needsKeypoints)),
-      disableImage_(std::move(disableImage)),
-      featureScale_(featureScale),
-      logger_(logger),
-      tileWidth_(static_cast<int32_t>(counts.tile.first)),
-      tileHeight_(static_cast<int32_t>(counts.tile.second)),
+      features(features),
+      imageInfos(imageInfos),
+      imageSizes(std::move(imageSizes)),
+      pixelRanges(std::move(pixelRanges)),
+      imageIdOf(std::move(imageIdOf)),
+      needsKeypoints(std::move(needsKeypoints)),
+      disableImage(std::move(disableImage)),
+      featureScale(featureScale),
+      logger(logger),
+      tileWidth(static_cast<int32_t>(counts.tile.first)),
+      tileHeight(static_cast<int32_t>(counts.tile.second)),
       workerCount_(counts.workers) {
   if (useGpu) {
-    if (logger_->info) logger_->info("Use GPU = ON");
-    useGpu_ = true;
+    if (logger->info) logger->info("Use GPU = ON");
+    this->useGpu = true;
   }
-  CallbackStream(logger_->info) << "Feature extraction: optimal number of workers = " << workerCount_;
-  CallbackStream(logger_->info) << "Feature extraction: optimal number of threads = " << counts.threads;
+  CallbackStream(logger->info) << "Feature extraction: optimal number of workers = " << workerCount_;
+  CallbackStream(logger->info) << "Feature extraction: optimal number of threads = " << counts.threads;
 }
 
 FeatureExtractor::~FeatureExtractor() { stop(); }
@@ -280,7 +280,7 @@ std::vector<uint32_t> FeatureExtractor::processedImages() const {
 }
 
 bool FeatureExtractor::prepare_steps(uint64_t& itemCount) {
-  itemCount = imageInfos_->size();
+  itemCount = imageInfos->size();
   std::lock_guard lock(mutex_);
   processedImages_.reserve(itemCount);
   return true;
@@ -288,16 +288,16 @@ bool FeatureExtractor::prepare_steps(uint64_t& itemCount) {
 
 bool FeatureExtractor::do_step(uint64_t index) {
   const auto i = static_cast<uint32_t>(index);
-  if (!needsKeypoints_(i) || (i < features_->imageCount() && features_->keypointCount(i) > 0)) return true;
-  const FeatureExtractionImageInfo& info = (*imageInfos_)[i];
-  const auto range = pixelRanges_.find(info.sensorId);
-  if (range == pixelRanges_.end()) {
-    CallbackStream(logger_->warning) << "Unable to find pixel range and weights for camera id " << info.sensorId;
+  if (!needsKeypoints(i) || (i < features->imageCount() && features->keypointCount(i) > 0)) return true;
+  const FeatureExtractionImageInfo& info = (*imageInfos)[i];
+  const auto range = pixelRanges.find(info.sensorId);
+  if (range == pixelRanges.end()) {
+    CallbackStream(logger->warning) << "Unable to find pixel range and weights for camera id " << info.sensorId;
     return false;
   }
-  const auto size = imageSizes_.find(info.sensorId);
-  if (size == imageSizes_.end()) {
-    CallbackStream(logger_->warning) << "Unable to find image size for camera id " << info.sensorId;
+  const auto size = imageSizes.find(info.sensorId);
+  if (size == imageSizes.end()) {
+    CallbackStream(logger->warning) << "Unable to find image size for camera id " << info.sensorId;
     return false;
   }
   const auto width = static_cast<int32_t>(size->second.first);
@@ -305,16 +305,16 @@ bool FeatureExtractor::do_step(uint64_t index) {
   const ioimage::converters::PixelRangeAndWeights weights =
       ioimage::converters::makePixelRangeAndWeights(static_cast<ioimage::PixelType>(info.pixelType), range->second);
   try {
-    extractFeatures(info.path, i, featureScale_, width, height, tileWidth_, tileHeight_, weights, useGpu_,
-                    *features_, *logger_);
+    extractFeatures(info.path, i, featureScale, width, height, tileWidth, tileHeight, weights, useGpu,
+                    *features, *logger);
   } catch (const std::exception& e) {
-    CallbackStream(logger_->warning) << "Trying to extract features for "
+    CallbackStream(logger->warning) << "Trying to extract features for "
                                      << std::filesystem::u8path(info.path).filename().string() << ": " << e.what();
-    disableImage_(i);
+    disableImage(i);
   }
   {
-    CallbackStream line(logger_->info);
-    line << info.path << " (" << imageIdOf_(i) << ") type: " << pixelTypeName(info.pixelType) << " ";
+    CallbackStream line(logger->info);
+    line << info.path << " (" << imageIdOf(i) << ") type: " << pixelTypeName(info.pixelType) << " ";
     const bool fixed = std::holds_alternative<ioimage::PixelRange>(weights.range);
     if (fixed) {
       const auto& r = std::get<ioimage::PixelRange>(weights.range);
@@ -322,10 +322,10 @@ bool FeatureExtractor::do_step(uint64_t index) {
     } else {
       line << "dynamic min/max";
     }
-    line << " keypoints: " << features_->keypointCount(i);
+    line << " keypoints: " << features->keypointCount(i);
   }
   {
-    CallbackStream line(logger_->debug);
+    CallbackStream line(logger->debug);
     const auto& w = weights.weightsToObtainLuminance;
     line << width << "x" << height << "x" << w.size() << " ";
     writeLogList(line, std::vector<float>(w.data(), w.data() + w.size()));

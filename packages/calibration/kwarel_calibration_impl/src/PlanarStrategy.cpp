@@ -51,25 +51,9 @@ Eigen::Matrix3d worldToCamera(const CameraImage& image) {
   return image.camera->externals().rotation().matrix().transpose();
 }
 
-// The quantities of the relation a -> b of the current decomposition.
-struct Relation {
-  Eigen::Matrix3d rotationFirstToSecond;  // X_b = Q X_a + t
-  Eigen::Vector3d t;                      // in units of a's distance from the plane
-  Eigen::Vector3d n;                      // plane normal in a's frame, n . X_a = 1
-  double delta = 1.0;                     // b's distance from the plane over a's
-  Eigen::Vector3d secondCentreInFirst;    // b's centre in a's frame, in units of b's distance
-
-  Eigen::Matrix3d rotationSecondToFirst() const { return rotationFirstToSecond.transpose(); }
-};
-
-Relation relationOf(const TwoImageRelationRef& ref) {
-  Relation r;
-  r.rotationFirstToSecond = ref.rotation(0).matrix();
-  r.t = ref.translation(0);
-  r.n = ref.planeNormal(0);
-  r.delta = 1.0 + r.n.dot(r.rotationSecondToFirst() * r.t);
-  r.secondCentreInFirst = -r.rotationSecondToFirst() * r.t / r.delta;
-  return r;
+// delta = 1 + n . (Q^T t): b's distance from the plane over a's, for the relation a -> b.
+double planeDistanceRatio(const TwoImageRelationRef& ref) {
+  return 1.0 + ref.planeNormal().dot(ref.rotationSecondToFirst().matrix() * ref.translation());
 }
 
 std::string angleText(double radians) { return logLine(radians * kDegrees, "°"); }
@@ -174,8 +158,8 @@ std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t 
   const Eigen::Matrix3d k = rotationOnto(medianNormal, Eigen::Vector3d(0, 0, -1), axis, angle);
   logger.log(10, logLine("Transformation of normal to z-axis: det ", k.determinant(), " axis ", axis, " angle ",
                       angleText(angle), "\nTransformed normal vector: ", k * medianNormal));
-  const Relation r = relationOf(relations_.edge(a, b).relation);
-  const Eigen::Vector3d v = k * r.secondCentreInFirst;
+  const TwoImageRelationRef ref = relations_.edge(a, b).relation;
+  const Eigen::Vector3d v = k * ref.secondCentreInFirst();
   const Eigen::Vector3d g = cameras[b].geolocation - cameras[a].geolocation;
   const Eigen::Matrix3d gps = rotationOnto(v, g, axis, angle);
   logger.log(20, logLine("Translation vector: ", v, "\nGPS vector: ", g));
@@ -183,12 +167,12 @@ std::size_t CalibrateProcessingHomography::calibrateReferenceCamera(std::size_t 
                       "\nTransformation to GPS system: det ", gps.determinant(), " axis ", axis, " angle ",
                       angleText(angle)));
   const Eigen::Matrix3d w = gps * k;
-  distanceFromPlane[a] = g.norm() / r.secondCentreInFirst.norm();
+  distanceFromPlane[a] = g.norm() / ref.secondCentreInFirst().norm();
   logger.log(20, logLine("Reference camera (", a, ") distance from plane: ", distanceFromPlane[a]));
   setPose(cameras[a], w.transpose(), cameras[a].geolocation);
   blockBits[a] = true;
   std::ostringstream camera;
-  cameras[a].camera->externals().print(camera);
+  camera << *cameras[a].camera;
   logger.log(20, camera.str());
   return 1 + calibrateRigSecondaries(a, cameras, rigsStandard(), blockBits, logger);
 }
@@ -197,15 +181,14 @@ std::size_t CalibrateProcessingHomography::calibrateSecondCamera(std::size_t a, 
   CameraImageVector& cameras = *common_.cameras;
   const LoggerCallbacks& logger = log();
   const TwoImageRelationRef ref = relations_.edge(a, b).relation;
-  const Relation r = relationOf(ref);
-  setPose(cameras[b], r.rotationFirstToSecond * worldToCamera(cameras[a]), cameras[b].geolocation);
+  setPose(cameras[b], ref.rotationFirstToSecond().matrix() * worldToCamera(cameras[a]), cameras[b].geolocation);
   blockBits[b] = true;
   std::ostringstream camera;
-  cameras[b].camera->externals().print(camera);
+  camera << *cameras[b].camera;
   logger.log(10, logLine("Camera ", b, ":\n", camera.str()));
-  distanceFromPlane[b] = r.delta * distanceFromPlane[a];
+  distanceFromPlane[b] = planeDistanceRatio(ref) * distanceFromPlane[a];
   logger.log(10, logLine("Distance from plane: ", distanceFromPlane[b], "\nTransformation: rot [°] ",
-                      ref.inverseRotation(0).anglesInDegrees().transpose(), " trans ", r.t));
+                      ref.rotationSecondToFirst().anglesInDegrees().transpose(), " trans ", ref.translation()));
   return 1 + calibrateRigSecondaries(b, cameras, rigsStandard(), blockBits, logger);
 }
 
@@ -221,7 +204,7 @@ std::array<std::size_t, 3> CalibrateProcessingHomography::findNextCameraPair() {
         continue;
       const TwoImageRelationRef ref = relations_.edge(i, j).relation;
       if (!ref.isUsable()) continue;
-      const std::size_t m = ref.relation->matchCount;
+      const std::size_t m = ref.matchCount();
       if (m >= best[2]) best = {i, j, m};
     }
   }
@@ -289,11 +272,11 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
   CameraImageVector& cameras = *common_.cameras;
   const LoggerCallbacks& logger = log();
   const TwoImageRelationRef ref = relations_.edge(a, b).relation;
-  const Relation r = relationOf(ref);
   const Eigen::Matrix3d ra = worldToCamera(cameras[a]);
-  const Eigen::Matrix3d rb = r.rotationFirstToSecond * ra;
-  const Eigen::Vector3d w = ra.transpose() * r.secondCentreInFirst;
-  logger.log(10, logLine("Transformation in world coordinates:\ntrans ", w, "\nnormal vector ", ra.transpose() * r.n));
+  const Eigen::Matrix3d rb = ref.rotationFirstToSecond().matrix() * ra;
+  const Eigen::Vector3d w = ra.transpose() * ref.secondCentreInFirst();
+  logger.log(10, logLine("Transformation in world coordinates:\ntrans ", w, "\nnormal vector ",
+                         ra.transpose() * ref.planeNormal()));
   bool directionOk = true;
   Eigen::Vector3d g = Eigen::Vector3d::Zero();
   const bool bothTagged = cameras[a].hasGeolocation() && cameras[b].hasGeolocation();
@@ -324,14 +307,15 @@ bool CalibrateProcessingHomography::placeCameraFromRelation(std::size_t a, std::
     // Without a geotag on a there is no geolocation difference: |g| would be 0, and so would b's
     // distance from the plane and the scale of every camera placed from b. The distance is then
     // carried from a as for an untagged b.
-    distanceFromPlane[b] = bothTagged ? g.norm() / r.secondCentreInFirst.norm() : r.delta * distanceFromPlane[a];
+    distanceFromPlane[b] =
+        bothTagged ? g.norm() / ref.secondCentreInFirst().norm() : planeDistanceRatio(ref) * distanceFromPlane[a];
   } else {
-    distanceFromPlane[b] = r.delta * distanceFromPlane[a];
+    distanceFromPlane[b] = planeDistanceRatio(ref) * distanceFromPlane[a];
     centre = cameras[a].cameraPosition() + distanceFromPlane[b] * w;
   }
   setPose(cameras[b], rb, centre);
   std::ostringstream camera;
-  cameras[b].camera->externals().print(camera);
+  camera << *cameras[b].camera;
   logger.log(10, logLine("Camera ", b, ":\n", camera.str(), "\nDistance from plane: ", distanceFromPlane[b]));
   return true;
 }
@@ -740,9 +724,6 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
       return Retry;
     }
     if (s == BundleStatus::Stop) return Stop;
-    // The block now stands on its tie points alone: where its geotags err beyond their claim, the
-    // bundles with them that follow must not bend it to their shape.
-    takeGeotagAccuracyFromBlock(cameras, blockBits, logger);
     addTracksForRigsAndOptimiseRigRelatives(blockBits, blockTracks);
     reportProgress(p0 + 40 * z);
     s = fullBundleOfNewBlock(blockBits, blockTracks);

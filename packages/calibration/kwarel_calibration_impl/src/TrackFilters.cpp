@@ -54,7 +54,7 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
   // filter is passed over, instead of letting the median of nothing throw out of the strategy,
   // which would fail the whole calibration for tracks merely too weakly observed to judge.
   if (!computed.empty()) {
-    const double limit = factor * computeMedian(std::move(computed));
+    const double limit = factor * computeMedian(computed);
     std::vector<bool> flagged(before);
     for (std::size_t i = 0; i < before; ++i) flagged[i] = size[i] > limit;
     eraseFlaggedTracks(flagged, tracks);
@@ -79,7 +79,7 @@ void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVe
   // throw out of georeferencing, which would fail the whole run after its bundle for tie points
   // that are merely too weakly observed to judge.
   if (computed.empty()) return;
-  const double median = computeMedian(std::move(computed));
+  const double median = computeMedian(computed);
   IntersectionTrackVector kept;
   kept.reserve(before);
   for (std::size_t i = 0; i < before; ++i) {
@@ -313,7 +313,7 @@ std::unordered_map<uint64_t, double> computeTrackDistanceMedians(const PointTrac
       logger.log(20, "Sensor " + std::to_string(sensor) + ": Too few tracks for median distance filter");
       continue;
     }
-    medians[sensor] = computeMedian(std::move(values));
+    medians[sensor] = computeMedian(values);
     std::ostringstream line;
     line << "Sensor " << sensor << ": track distance " << medians[sensor];
     logger.log(20, line.str());

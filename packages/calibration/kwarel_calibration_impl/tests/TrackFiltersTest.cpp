@@ -44,9 +44,13 @@ TEST(TrackFilters, UpperMedian) {
     std::vector<double> values;
     double median;
   } cases[] = {{{1, 2, 3}, 2}, {{1, 2, 3, 200}, 3}, {{200, 3, 1, 2}, 3}, {{5}, 5}, {{4, 4}, 4}};
-  for (const auto& c : cases) EXPECT_EQ(computeMedian(c.values), c.median);
+  for (const auto& c : cases) {
+    std::vector<double> values = c.values;
+    EXPECT_EQ(computeMedian(values), c.median);
+  }
   try {
-    computeMedian({});
+    std::vector<double> none;
+    computeMedian(none);
     FAIL() << "no exception";
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "empty container");

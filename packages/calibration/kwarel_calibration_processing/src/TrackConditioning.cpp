@@ -48,7 +48,7 @@ void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& trac
   tracks.erase(tracks.begin() + static_cast<std::ptrdiff_t>(kept), tracks.end());
 }
 
-double computeMedian(std::vector<double> values) {
+double computeMedian(std::vector<double>& values) {
   if (values.empty()) throw std::logic_error("empty container");
   const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
   std::nth_element(values.begin(), middle, values.end());

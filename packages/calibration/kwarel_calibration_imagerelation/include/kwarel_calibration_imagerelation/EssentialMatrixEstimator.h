@@ -206,6 +206,8 @@ class PosePriorCheck {
   Eigen::Vector3d expectedCentreDirection = Eigen::Vector3d::Zero();
   Eigen::Vector3d rotationTolerance = Eigen::Vector3d::Zero();
   Eigen::Vector3d directionTolerance = Eigen::Vector3d::Zero();
+
+ private:
   // False when the prior's rotation has no angle-axis form: such a prior cannot be compared with
   // and accepts no pose.
   bool usable = false;

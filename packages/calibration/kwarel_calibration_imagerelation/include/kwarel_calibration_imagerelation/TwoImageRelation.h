@@ -111,6 +111,15 @@ class TwoImageRelationRef {
   Eigen::Matrix3d homography() const;
   // The planar placement's name for it.
   Eigen::Matrix3d homographySecondToFirst() const { return homography(); }
+  // The current (first kept) decomposition, oriented from the first image A to the second B:
+  // X_B = Q X_A + t, t in units of A's distance from the plane n . X_A = 1.
+  Rotation rotationFirstToSecond() const { return rotation(0); }
+  Rotation rotationSecondToFirst() const { return inverseRotation(0); }
+  Eigen::Vector3d translation() const { return translation(0); }
+  Eigen::Vector3d planeNormal() const { return planeNormal(0); }
+  // B's centre in A's frame in units of B's distance from the plane: -Q^T t / (1 + n . Q^T t).
+  Eigen::Vector3d secondCentreInFirst() const;
+  std::uint64_t matchCount() const { return relation->matchCount; }
   // The plane normal of every kept solution in the frame of the reference's second image; none
   // for an empty handle or a relation that is not a homography.
   std::vector<Eigen::Vector3d> planeNormals() const;

@@ -117,19 +117,19 @@ class FeatureExtractor : public Worker {
                    std::function<bool(uint32_t)> needsKeypoints, std::function<void(uint32_t)> disableImage,
                    double featureScale, const LoggerCallbacks* logger, bool useGpu);
 
-  bool useGpu_ = false;
-  FeatureSet* features_;
+  bool useGpu = false;
+  FeatureSet* features;
   std::vector<uint32_t> processedImages_;
-  const std::vector<FeatureExtractionImageInfo>* imageInfos_;
-  ImageSizeMap imageSizes_;
-  PixelRangeMap pixelRanges_;
-  std::function<uint64_t(uint32_t)> imageIdOf_;
-  std::function<bool(uint32_t)> needsKeypoints_;
-  std::function<void(uint32_t)> disableImage_;
-  double featureScale_ = 1.0;
-  const LoggerCallbacks* logger_;
-  int32_t tileWidth_ = 6000;
-  int32_t tileHeight_ = 6000;
+  const std::vector<FeatureExtractionImageInfo>* imageInfos;
+  ImageSizeMap imageSizes;
+  PixelRangeMap pixelRanges;
+  std::function<uint64_t(uint32_t)> imageIdOf;
+  std::function<bool(uint32_t)> needsKeypoints;
+  std::function<void(uint32_t)> disableImage;
+  double featureScale = 1.0;
+  const LoggerCallbacks* logger;
+  int32_t tileWidth = 6000;
+  int32_t tileHeight = 6000;
   uint64_t workerCount_ = 1;
   mutable std::mutex mutex_;
 };

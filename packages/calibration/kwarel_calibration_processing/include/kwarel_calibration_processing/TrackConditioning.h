@@ -21,8 +21,9 @@ class CameraImageVector;
 void eraseFlaggedTracks(const std::vector<bool>& flagged, PointTrackVector& tracks);
 
 // Median of the values: the element at n / 2 in ascending order (the upper middle one for an
-// even count). Throws std::logic_error "empty container" for an empty list.
-double computeMedian(std::vector<double> values);
+// even count); the values are reordered. Throws std::logic_error "empty container" for an empty
+// list.
+double computeMedian(std::vector<double>& values);
 
 // Per-axis standard deviation of the track's point from the reprojection Jacobians of its
 // usable observations (in enabled, calibrated images with a ray or a pixel that gives one).
