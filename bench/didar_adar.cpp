@@ -82,7 +82,7 @@ void BM_TrainAndPredict(benchmark::State& state)
 {
     const Cells data = cells(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(didar_adar::predictCells(data.features, data.labels, data.index));
+        benchmark::DoNotOptimize(didar_adar::utils::trainAndPredict(data.features, data.labels, data.index));
 }
 BENCHMARK(BM_TrainAndPredict)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

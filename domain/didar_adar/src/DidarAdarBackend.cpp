@@ -597,11 +597,11 @@ void DidarAdarBackend::updatePredictions()
     image->fill(kUnset);
     if (m_positiveLabels >= 3 && m_negativeLabels >= 3 && m_features && m_features->features.rows() > 0) {
         try {
-            const Eigen::VectorXd values =
-                predictCells(m_features->features, m_labels, m_features->cellIndex);
-            for (Eigen::Index row = 0; row < values.size(); ++row) {
-                const auto& [x, y] = m_features->cells[static_cast<std::size_t>(row)];
-                if (values(row) > 0 && x < image->width() && y < image->height())
+            const auto predicted = utils::trainAndPredict(m_features->features, m_labels, m_features->cellIndex);
+            const std::vector<double> values = predicted ? *predicted : std::vector<double>();
+            for (std::size_t row = 0; row < values.size(); ++row) {
+                const auto& [x, y] = m_features->cells[row];
+                if (values[row] > 0 && x < image->width() && y < image->height())
                     image->setPixel(static_cast<int>(x), static_cast<int>(y), kSet);
             }
             // The user's marks override the classifier.
@@ -609,7 +609,9 @@ void DidarAdarBackend::updatePredictions()
                 const auto found = m_features->cellIndex.find({it.key().x(), it.key().y()});
                 if (found == m_features->cellIndex.end() || !image->valid(it.key()))
                     continue;
-                const double value = values(found->second);
+                if (static_cast<std::size_t>(found->second) >= values.size())
+                    continue;
+                const double value = values[static_cast<std::size_t>(found->second)];
                 if (it.value() && value < 0)
                     image->setPixel(it.key(), kSet);
                 else if (!it.value() && value > 0)

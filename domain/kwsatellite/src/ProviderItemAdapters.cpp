@@ -215,7 +215,7 @@ bool replaceWithProcessedFile(const QString& processedPath, const QString& targe
                             std::filesystem::path(targetPath.toStdString()), error);
     if (error) {
         CORV_LOG(corv::log::Error) << kLog << "Could not rename new file to original path. The processed file is at: "
-                                   << processedPath.toStdString() << " (" << error.message() << ")";
+                                   << processedPath.toStdString();
         return false;
     }
     return true;
@@ -374,8 +374,7 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
     const QString folder = m_folder.path();
     // Without the folder the output name would be relative and land in the working directory.
     if (folder.isEmpty()) {
-        CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id)
-                                   << " (no temporary folder)";
+        CORV_LOG(corv::log::Error) << kLog << "Failed to generate NDVI for item: " << idInBraces(item->id);
         return false;
     }
     const QString output = folder + QStringLiteral("ndvi_") + item->id.toString(QUuid::WithBraces) + QStringLiteral(".tif");
@@ -398,7 +397,7 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
     return true;
 }
 
-bool MaxarProviderItemAdapter::addPreviewAlphaTask(const api::SearchResultItemPtr& item)
+bool MaxarProviderItemAdapter::addPreviewAlphaTask(WorkflowTask&, const api::SearchResultItemPtr& item)
 {
     const QString preview = item->previewFiles.value(api::DataType::RGBA);
     const QString processed = preview + QStringLiteral("_with_alpha.tif");
@@ -412,7 +411,7 @@ bool MaxarProviderItemAdapter::addPreviewAlphaTask(const api::SearchResultItemPt
                             error);
     if (error) {
         CORV_LOG(corv::log::Error) << kLog << "Could not rename preview new file to original path. The processed file is at: "
-                                   << processed.toStdString() << " (" << error.message() << ")";
+                                   << processed.toStdString();
         return false;
     }
     return true;
@@ -434,7 +433,7 @@ void MaxarProviderItemAdapter::adaptPreview(const api::SearchResultItemPtr& item
         completion(true, item, api::DataType::RGBA);
     });
     workflow->addTask(WorkflowTaskOptions{0.0f, true, true},
-                      [item](WorkflowTask&) { return addPreviewAlphaTask(item); });
+                      [item](WorkflowTask& task) { return addPreviewAlphaTask(task, item); });
     workflow->start();
 }
 

@@ -1,4 +1,5 @@
 #include "TOperationTestAccess.h"
+#include "ZonesStatisticsTestAccess.h"
 #include "OperationLayerFixture.h"
 
 #include "targeted_operations/GridSetupHandler.h"
@@ -92,7 +93,7 @@ TEST_F(OperationServiceTest, StatisticsSwitchEmitsOnChangeOnly)
     EXPECT_EQ(active.count(), 0);
     backend.setStatisticsActive(true);
     EXPECT_EQ(active.count(), 1);
-    EXPECT_TRUE(tops::services::TOperationTestAccess::statisticsCalculator(backend)->active());
+    EXPECT_TRUE(ZonesStatisticsTestAccess::active(*tops::services::TOperationTestAccess::statisticsCalculator(backend)));
 }
 
 TEST_F(OperationServiceTest, FinishEditingStoresTheGridSetup)

@@ -85,7 +85,7 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
     ASSERT_TRUE(QFile::rename(path, path + ".gone"));
     ASSERT_TRUE(images->addGeoTiffImage(layer->id(), path + ".gone")); // the layer now names the moved file
     QFile::remove(path + ".gone");
-    QSignalSpy ready(calculator.service(), &StatisticsService::statisticsReady);
+    QSignalSpy ready(ZonesStatisticsTestAccess::service(calculator), &StatisticsService::statisticsReady);
     // The failure is logged at DEBUG with the error's text.
     static QMutex logMutex;
     static QList<QPair<QtMsgType, QString>> logged;
@@ -112,7 +112,7 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
                                 [](const auto& entry) { return entry.first != QtDebugMsg && entry.first != QtInfoMsg; }),
                   0);
     }
-    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*calculator.service()), StatisticsService::Outcome::Failed);
+    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*ZonesStatisticsTestAccess::service(calculator)), StatisticsService::Outcome::Failed);
     EXPECT_TRUE(model->statisticsReady());
     EXPECT_FALSE(utils::hasValue(model->meanIndices()[0]));
 }
@@ -125,19 +125,19 @@ TEST_F(ZonesStatisticsCalculatorTest, CancelledRunKeepsTheListAndTheNeedForAnUpd
     ZonesStatisticsCalculator calculator(&manager, layer.get());
     auto* model = layer->zoneDataModel();
     model->setMeanIndices(std::vector<double>(8, 7.0));
-    QSignalSpy ready(calculator.service(), &StatisticsService::statisticsReady);
+    QSignalSpy ready(ZonesStatisticsTestAccess::service(calculator), &StatisticsService::statisticsReady);
     calculator.setActive(true); // starts a run at once
-    ASSERT_TRUE(calculator.service()->isRunning());
+    ASSERT_TRUE(ZonesStatisticsTestAccess::service(calculator)->isRunning());
     calculator.setActive(false); // and cancels it
     ASSERT_TRUE(ready.wait(60000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*calculator.service()), StatisticsService::Outcome::Cancelled);
-    EXPECT_TRUE(calculator.needsUpdate());
+    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*ZonesStatisticsTestAccess::service(calculator)), StatisticsService::Outcome::Cancelled);
+    EXPECT_TRUE(ZonesStatisticsTestAccess::needsUpdate(calculator));
     EXPECT_FALSE(model->statisticsReady());
     // The next activation runs again and applies its result.
     calculator.setActive(true);
     ASSERT_TRUE(waitFor([&] { return model->statisticsReady(); }, 60000));
-    EXPECT_FALSE(calculator.needsUpdate());
+    EXPECT_FALSE(ZonesStatisticsTestAccess::needsUpdate(calculator));
 }
 
 TEST_F(ZonesStatisticsCalculatorTest, LayersWithoutValuesGetNoValue)

@@ -31,6 +31,14 @@ struct ZonationServiceTestAccess {
     static bool isCalculating(const ZonationService& service) { return service.isCalculating(); }
     static QString scaledFilePath(const ZonationService& service) { return service.scaledFilePath(); }
     static QString trimmedFilePath(const ZonationService& service) { return service.trimmedFilePath(); }
+    static bool hasStatistics(const ZonationService& service) { return service.hasStatistics(); }
+    static const ZonationSettings& settings(const ZonationService& service) { return service.settings(); }
+    static ZonationService::GridPtr grid(const ZonationService& service) { return service.grid(); }
+    static std::shared_ptr<const corv::zonation::ZonationRates> rates(const ZonationService& service)
+    {
+        return service.rates();
+    }
+    static const zonation::ZoneMap& zoneMap(const ZonationService& service) { return service.zoneMap(); }
 };
 
 namespace {
@@ -107,14 +115,14 @@ TEST_F(ZonationServiceTest, EmptyRangeOrNoZonesOnlyWarns)
         QImage out;
         int zoned = 0, failed = 0;
         EXPECT_FALSE(calculate(service, out, zoned, failed));
-        EXPECT_FALSE(service.hasStatistics());
+        EXPECT_FALSE(ZonationServiceTestAccess::hasStatistics(service));
         EXPECT_EQ(zoned + failed, 0);
         EXPECT_TRUE(out.isNull());
     }
     // An update before any statistics does nothing.
     ZonationService service(image, grid, area(*image, 100, 100, 500, 400), settings(330.0f, 332.0f, 3));
     bool called = false;
-    service.updateTopsZonation(service.settings(), {}, [&](const auto&) { called = true; },
+    service.updateTopsZonation(ZonationServiceTestAccess::settings(service), {}, [&](const auto&) { called = true; },
                                [&](const auto&, const auto&) { called = true; });
     EXPECT_FALSE(called);
 }
@@ -136,9 +144,9 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
     EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::trimmedFilePath(service)));
     EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::scaledFilePath(service)));
     EXPECT_TRUE(ZonationServiceTestAccess::trimmedFilePath(service).startsWith(data + "temporary_trimmed_layer_"));
-    EXPECT_EQ(service.grid(), grid); // 3 cm pixels: no upscaling
+    EXPECT_EQ(ZonationServiceTestAccess::grid(service), grid); // 3 cm pixels: no upscaling
     ASSERT_EQ(zones.size(), QSize(n, n));
-    const auto rates = service.rates();
+    const auto rates = ZonationServiceTestAccess::rates(service);
     ASSERT_TRUE(rates);
     ASSERT_GT(rates->cells.size(), 200u);
     EXPECT_LT(rates->cells.size(), 400u);
@@ -160,7 +168,7 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
     for (const auto& [cell, s] : rates->cells)
         values.push_back(s.mean);
     std::sort(values.begin(), values.end());
-    ZonationSettings quantiles = service.settings();
+    ZonationSettings quantiles = ZonationServiceTestAccess::settings(service);
     quantiles.binGenerationMode = zonation::BinGenerationMode::QUANTILE;
     quantiles.computeHistogram = true;
     quantiles.ranges.clear();
@@ -181,7 +189,7 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
         EXPECT_DOUBLE_EQ(reported[static_cast<std::size_t>(i)], values[per * static_cast<std::size_t>(i)]);
     EXPECT_DOUBLE_EQ(reported[4], 331.5f);
     std::uint64_t counted = 0;
-    for (auto b : service.settings().histogram.buckets)
+    for (auto b : ZonationServiceTestAccess::settings(service).histogram.buckets)
         counted += b;
     EXPECT_EQ(counted, k);
 
@@ -203,14 +211,14 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
     ASSERT_EQ(reported.size(), 5u);
     for (int i = 0; i <= 4; ++i)
         EXPECT_NEAR(reported[static_cast<std::size_t>(i)], 330.77 + i * (331.5 - 330.77) / 4, 1e-4); // float bounds
-    const auto zonesFound = service.zoneMap();
-    ZonationSettings smoother = service.settings();
+    const auto zonesFound = ZonationServiceTestAccess::zoneMap(service);
+    ZonationSettings smoother = ZonationServiceTestAccess::settings(service);
     smoother.mergeCells = 2;
     PreviewSettings keep;
     keep.keepZoneMap = true;
     QImage smoothed;
     service.updateTopsZonation(smoother, keep, [&](const auto& op) { op(smoothed); }, {});
-    EXPECT_EQ(service.zoneMap(), zonesFound);
+    EXPECT_EQ(ZonationServiceTestAccess::zoneMap(service), zonesFound);
     EXPECT_EQ(smoothed.size(), zones.size());
 }
 
@@ -282,7 +290,7 @@ TEST_F(ZonationServiceTest, FieldInDegreesIsZonedOverIndexLayersInEveryCoordinat
         ASSERT_TRUE(calculate(service, zones, zoned, failed)) << layer.name;
         EXPECT_EQ(failed, 0) << layer.name;
         EXPECT_EQ(zoned, 1) << layer.name;
-        const auto rates = service.rates();
+        const auto rates = ZonationServiceTestAccess::rates(service);
         ASSERT_TRUE(rates) << layer.name;
         // The field is about 76 m by 78 m: some 1400 cells of 2 m (more in Web Mercator, whose
         // units are shorter than metres on the ground this far north).
@@ -315,12 +323,12 @@ TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndZonedInTheLayersOwnGrid)
     ASSERT_TRUE(calculate(service, zones, zoned, failed));
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(zoned, 1);
-    EXPECT_EQ(service.grid(), grid);
+    EXPECT_EQ(ZonationServiceTestAccess::grid(service), grid);
     EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::scaledFilePath(service)));
     EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::trimmedFilePath(service)));
     // 1 m cells over 1 m pixels: every cell holds about one pixel, all within the counted range,
     // and its centre lies on the layer inside the area (give or take a cell).
-    const auto rates = service.rates();
+    const auto rates = ZonationServiceTestAccess::rates(service);
     ASSERT_TRUE(rates);
     ASSERT_GT(rates->cells.size(), 100u);
     const double cellPixels = 1.0 / 1.5;

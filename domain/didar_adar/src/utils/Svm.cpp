@@ -120,13 +120,16 @@ std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& hol
 
 } // namespace didar_adar::utils
 
-namespace didar_adar {
+namespace didar_adar::utils {
 
-Eigen::VectorXd predictCells(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
-                             const utils::CellIndex& cells)
+std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
+                                                     const CellIndex& cells)
 {
-    if (features.rows() == 0 || features.cols() == 0 || labels.isEmpty())
-        return {};
+    if (features.rows() * features.cols() == 0)
+        return nullptr;
+    // Without a marked cell there is nothing to train on, and no model to predict with.
+    if (labels.isEmpty())
+        return std::make_unique<std::vector<double>>();
     Eigen::MatrixXd x(labels.size(), features.cols());
     Eigen::VectorXd y(labels.size());
     Eigen::Index k = 0;
@@ -135,10 +138,13 @@ Eigen::VectorXd predictCells(const Eigen::MatrixXd& features, const QHash<QPoint
         x.row(k) = features.row(row);
         y(k) = it.value() ? 1.0 : -1.0;
     }
-    std::unique_ptr<utils::SvmModel> model;
-    utils::trainSvm(model, x, y);
-    auto predicted = utils::predictSvm(model, features);
-    return std::move(*predicted);
+    std::unique_ptr<SvmModel> model;
+    trainSvm(model, x, y);
+    const auto predicted = predictSvm(model, features);
+    auto result = std::make_unique<std::vector<double>>();
+    if (predicted)
+        result->assign(predicted->data(), predicted->data() + predicted->size());
+    return result;
 }
 
-} // namespace didar_adar
+} // namespace didar_adar::utils

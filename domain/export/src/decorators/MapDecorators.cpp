@@ -79,7 +79,7 @@ void AnnotationGeoWidget::paintPolygon(QPainter* painter, const GeoProjection& p
     const QColor color = item->color();
     QColor fill = color;
     fill.setAlphaF(item->filled() ? 0.35f : 0.0f);
-    corv::qthelpers::drawTexturedPolygon(painter, toPolygon(outer), holes, fill, color,
+    corv::qthelpers::drawPolygonWithHoles(painter, toPolygon(outer), holes, fill, color,
                                          VisualGeometryTypeHelper().visualAttributeFillTexture(geometry->visualType()),
                                          VisualGeometryTypeHelper().visualAttributeHoleTexture(geometry->visualType()),
                                          item->filled(),
@@ -209,7 +209,7 @@ void PinDecorator::paint(QPainter* painter, const GeoProjection&, int pass)
 {
     if (pass != PINS || !rect.isValid() || image.isNull())
         return;
-    painter->drawImage(rect, corv::qthelpers::tintedImage(image, color));
+    painter->drawImage(rect.topLeft(), corv::qthelpers::tintedImage(image, color));
 }
 
 GeoWidget::ScreenBounds PinDecorator::screenBounds(const GeoProjection& projection) const

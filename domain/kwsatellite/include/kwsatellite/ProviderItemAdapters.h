@@ -70,7 +70,7 @@ private:
     bool adaptImageryTask(WorkflowTask& task, const api::OrderItemPtr& item);
     bool trimImageryTask(WorkflowTask& task, const api::OrderItemPtr& item);
     bool generateNdviTask(WorkflowTask& task, const api::OrderItemPtr& item);
-    static bool addPreviewAlphaTask(const api::SearchResultItemPtr& item);
+    static bool addPreviewAlphaTask(WorkflowTask& task, const api::SearchResultItemPtr& item);
 
     std::unique_ptr<WorkflowsManager> m_workflows;
     helpers::TemporaryFolder m_folder;

@@ -180,6 +180,9 @@ QJsonObject mapLayerFileResourceBody(const entities::UploadLayer& entry)
     return gen::fileResource(links, mimeTypeOfFile(entry.tempFilePath()), metadata, creationDateOf(entry));
 }
 
+namespace {
+
+// The ring's points as the platform writes them.
 QJsonArray ringPoints(const std::vector<corv::coordinates::LatLng>& ring)
 {
     QJsonArray points;
@@ -187,6 +190,8 @@ QJsonArray ringPoints(const std::vector<corv::coordinates::LatLng>& ring)
         points.append(gen::point(vertex.latitude, vertex.longitude));
     return points;
 }
+
+} // namespace
 
 QJsonArray boundaryMultipolygons(const corv::geometry::Geometry<>& boundary,
                                  const std::vector<corv::geometry::Geometry<>>& obstacles,

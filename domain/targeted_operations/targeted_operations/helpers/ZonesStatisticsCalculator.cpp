@@ -228,6 +228,7 @@ void ZonesStatisticsCalculator::onReady()
         m_needsUpdate = true;
         return;
     case StatisticsService::Outcome::Failed:
+        // The previous run's means belong to another zone layout: shown after a failure they would pass as current.
         if (m_layer && m_layer->zoneDataModel()) {
             m_layer->zoneDataModel()->clearMeanIndices();
             m_layer->zoneDataModel()->setStatisticsReady(true);

@@ -89,11 +89,8 @@ public:
                               OperationLayer* layer, QObject* parent = nullptr);
     ~ZonesStatisticsCalculator() override;
 
-    bool active() const { return m_active; }
     void setActive(bool value);
     void calculateSynchronously(const std::function<void(float)>& progress);
-    bool needsUpdate() const { return m_needsUpdate; }
-    StatisticsService* service() const { return m_service; }
 
 signals:
     void activeChanged();
@@ -102,9 +99,12 @@ private slots:
     void asyncUpdate();
 
 private:
-    // Tests shorten the settling interval.
+    // Tests shorten the settling interval and read the activity, the need for an update and the service.
     friend struct ::ZonesStatisticsTestAccess;
     static void setDefaultSettlingInterval(int milliseconds) { defaultSettlingMs = milliseconds; }
+    bool active() const { return m_active; }
+    bool needsUpdate() const { return m_needsUpdate; }
+    StatisticsService* service() const { return m_service; }
     void onZoneImageChanged();
     void onReady();
     void startRun();

@@ -42,16 +42,16 @@ public:
     bool checkPointsExceeded() const { return checkAmazonePointLimit(); }
     void calculateXagZones(std::vector<ZoneGeometryRecord>& zones) const;
 
-    QString temporaryFolderPath() const { return temporaryFolder.isValid() ? temporaryFolder.path() : QString(); }
-    Workflow* currentWorkflow() const { return workflow.get(); }
 
 signals:
     void exportFinished(const WorkflowReport& report);
 
 private:
-    // Tests read the settings an export was made with.
+    // Tests read the settings an export was made with, its temporary folder and its workflow.
     friend struct TOpsExportServiceTestAccess;
     const entities::TOpsExportData& exportData() const { return *data; }
+    QString temporaryFolderPath() const { return temporaryFolder.isValid() ? temporaryFolder.path() : QString(); }
+    Workflow* currentWorkflow() const { return workflow.get(); }
     // Whether the service has the writers of the export type.
     static bool supportsExportType(int exportType);
     void prepareWriters();

@@ -16,6 +16,15 @@
 using namespace tops::common;
 using tops::services::TOpsExportService;
 
+namespace tops::services {
+// The export's temporary folder and its workflow.
+struct TOpsExportServiceTestAccess {
+    static QString temporaryFolderPath(const TOpsExportService& service) { return service.temporaryFolderPath(); }
+    static Workflow* currentWorkflow(const TOpsExportService& service) { return service.currentWorkflow(); }
+};
+} // namespace tops::services
+using tops::services::TOpsExportServiceTestAccess;
+
 namespace {
 
 QStringList filesBelow(const QString& folder)
@@ -41,8 +50,8 @@ WorkflowReport runExport(TOpsExportService& service, bool cancel = false)
 {
     QSignalSpy finished(&service, &TOpsExportService::exportFinished);
     service.exportOperation();
-    if (cancel && service.currentWorkflow())
-        service.currentWorkflow()->cancel();
+    if (cancel && TOpsExportServiceTestAccess::currentWorkflow(service))
+        TOpsExportServiceTestAccess::currentWorkflow(service)->cancel();
     EXPECT_TRUE(finished.wait(60000));
     EXPECT_EQ(finished.size(), 1);
     return finished.isEmpty() ? WorkflowReport() : finished.first().first().value<WorkflowReport>();
@@ -57,7 +66,7 @@ TEST(TOpsExportService, DeliversTheExportRootAndKeepsOtherFilesThere)
     writeText(destination.path() + "/Project A/Rx/Field 7_Rx.dbf", "old");
     writeText(destination.path() + "/Project A/notes.txt", "mine");
     TOpsExportService service(field.data(GENERIC_SHAPEFILE, destination.path()));
-    ASSERT_FALSE(service.temporaryFolderPath().isEmpty());
+    ASSERT_FALSE(TOpsExportServiceTestAccess::temporaryFolderPath(service).isEmpty());
     const WorkflowReport report = runExport(service);
     EXPECT_EQ(report.result(), application::Result::SUCCESS);
     const QStringList files = filesBelow(destination.path());
@@ -76,11 +85,11 @@ TEST(TOpsExportService, TwoWritersOfOneTypeRunAndTheSecondExportReusesThem)
     EXPECT_EQ(runExport(service).result(), application::Result::SUCCESS);
     EXPECT_EQ(filesBelow(destination.path()).filter(QRegularExpression("\\.(tif|shp)$")),
               QStringList({"Project A/Boundary/Field 7_Boundary.shp", "Project A/Rx/Field 7_Rx.tif"}));
-    const Workflow* first = service.currentWorkflow();
+    const Workflow* first = TOpsExportServiceTestAccess::currentWorkflow(service);
     const WorkflowReport again = runExport(service);
     EXPECT_EQ(again.result(), application::Result::SUCCESS);
     EXPECT_EQ(again.succeeded, 5) << "folder, queue, two writers and the copy";
-    EXPECT_NE(service.currentWorkflow(), first);
+    EXPECT_NE(TOpsExportServiceTestAccess::currentWorkflow(service), first);
 }
 
 TEST(TOpsExportService, FailingWriterLeavesTheDestinationUntouched)
@@ -112,7 +121,7 @@ TEST(TOpsExportService, WithoutTemporaryFolderNothingIsWritten)
     qputenv("TMPDIR", "/proc"); // a folder where nothing can be made, even by root
     TOpsExportService service(field.data(ISOXML, destination.path()));
     qputenv("TMPDIR", previous);
-    ASSERT_TRUE(service.temporaryFolderPath().isEmpty());
+    ASSERT_TRUE(TOpsExportServiceTestAccess::temporaryFolderPath(service).isEmpty());
     const WorkflowReport report = runExport(service);
     EXPECT_EQ(report.result(), application::Result::FAILED);
     EXPECT_EQ(report.messages.size(), 1u);
@@ -181,7 +190,7 @@ TEST(TOpsExportService, PreExportChecksAnswerWithoutWriting)
     service.calculateXagZones(zones);
     ASSERT_EQ(zones.size(), 2u);
     EXPECT_EQ(zones[1].zoneValue, 2);
-    EXPECT_TRUE(QDir(service.temporaryFolderPath()).isEmpty());
+    EXPECT_TRUE(QDir(TOpsExportServiceTestAccess::temporaryFolderPath(service)).isEmpty());
 
     auto empty = field.layer();
     auto none = std::make_shared<QImage>(field.cells, field.cells, QImage::Format_Grayscale8);

@@ -55,14 +55,15 @@ public:
     void updateTopsZonation(const ZonationSettings& settings, const PreviewSettings& preview, ZoneImageSink sink,
                             OnZoned onZoned);
 
+private:
+    // Tests follow a running calculation and its temporary files (removed when it ends), and read
+    // the statistics, settings, grid and zones it keeps.
+    friend struct ZonationServiceTestAccess;
     bool hasStatistics() const;
     const ZonationSettings& settings() const { return m_settings; }
     GridPtr grid() const;
     std::shared_ptr<const corv::zonation::ZonationRates> rates() const;
     const zonation::ZoneMap& zoneMap() const { return m_zoneMap; }
-private:
-    // Tests follow a running calculation and its temporary files (removed when it ends).
-    friend struct ZonationServiceTestAccess;
     QString trimmedFilePath() const { return m_trimmedPath; }
     bool isCalculating() const { return m_calculating; }
     QString scaledFilePath() const { return m_scaledPath; }

@@ -47,13 +47,13 @@ std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& hol
 
 } // namespace didar_adar::utils
 
-namespace didar_adar {
+namespace didar_adar::utils {
 
 // The live classification: trains on the feature rows of the marked cells (true = wanted, +1.0;
-// false = not wanted, -1.0) and predicts every row of the features. The cells are (column, row)
-// and are found through `cells`; a marked cell without a row throws std::out_of_range. Empty
-// features or no marked cell give an empty vector.
-Eigen::VectorXd predictCells(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
-                             const utils::CellIndex& cells);
+// false = not wanted, -1.0) and predicts every row of the features, in row order. The cells are
+// (column, row) and are found through `cells`; a marked cell without a row throws
+// std::out_of_range. Null for an empty feature matrix.
+std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
+                                                     const CellIndex& cells);
 
-} // namespace didar_adar
+} // namespace didar_adar::utils

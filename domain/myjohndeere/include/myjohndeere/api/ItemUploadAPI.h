@@ -72,6 +72,5 @@ QJsonObject mapLayerBody(const entities::UploadLayer& entry, const std::shared_p
                          const QString& text);
 QJsonObject mapLayerFileResourceBody(const entities::UploadLayer& entry);
 QJsonObject boundaryBody(const entities::UploadBoundaryItem& entry);
-QJsonArray ringPoints(const std::vector<corv::coordinates::LatLng>& ring);
 
 } // namespace myjohndeere::api
