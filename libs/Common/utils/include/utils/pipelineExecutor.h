@@ -90,7 +90,6 @@ class PipelineExecutor {
 public:
     using Settings = PipelineExecutorSettings;
     enum Mode : int { Parallel = 0, Sequential = 1 };
-    static constexpr std::size_t kStepCount = (sizeof...(Chain) - 1) / 2;
 
     PipelineExecutor(Settings settings, Chain&... chain) : settings_(std::move(settings))
     {
@@ -433,6 +432,8 @@ private:
         }
         return out.push(std::move(output));
     }
+
+    static constexpr std::size_t kStepCount = (sizeof...(Chain) - 1) / 2;
 
     Settings settings_;
     bool collectStatistics = false;
