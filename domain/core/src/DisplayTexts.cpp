@@ -82,6 +82,7 @@ QString layerCreationTypeName(application::LayerCreationType type)
 
 QString indexName(std::int32_t indexType)
 {
+    // A type outside the table would read past the end of the name table.
     if (indexType < 0 || indexType > 16)
         return QString::fromLatin1(kIndexNames[0]);
     return QString::fromLatin1(kIndexNames[indexType]);

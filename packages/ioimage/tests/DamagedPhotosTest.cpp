@@ -201,8 +201,8 @@ TEST_F(DamagedPhotosTest, TiffCutShortInItsPixelsNamesTheReadFailure)
     EXPECT_NE(refusal.find("\"" + cut.string() + "\""), std::string::npos) << refusal;
 }
 
-// The format is told from the first bytes, as GDAL would tell it.
-TEST_F(DamagedPhotosTest, FormatFromMagicBytesAgreesWithGdal)
+// The format an opened file reports; a file of no image format, or none at all, does not open.
+TEST_F(DamagedPhotosTest, FormatOfOpenedFiles)
 {
     GDALDataset* mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 16, 16, 3, GDT_Byte, nullptr);
     const char* bigTiff[] = {"BIGTIFF=YES", nullptr};
@@ -219,12 +219,11 @@ TEST_F(DamagedPhotosTest, FormatFromMagicBytesAgreesWithGdal)
         const auto path = (tempDir / c.file).string();
         GDALClose(GetGDALDriverManager()->GetDriverByName(c.driver)->CreateCopy(path.c_str(), mem, FALSE, c.options,
                                                                                nullptr, nullptr));
-        EXPECT_EQ(identifyImageFormat(path), c.format) << c.file;
         EXPECT_EQ(openImageFile(path).format(), c.format) << c.file;
     }
     GDALClose(mem);
-    EXPECT_EQ(identifyImageFormat(tempDir.writeFile("t.jpg", "text").string()), std::nullopt);
-    EXPECT_EQ(identifyImageFormat((tempDir / "missing.jpg").string()), std::nullopt);
+    EXPECT_THROW(openImageFile(tempDir.writeFile("t.jpg", "text").string()), FileAccessError);
+    EXPECT_THROW(openImageFile((tempDir / "missing.jpg").string()), FileAccessError);
 }
 
 // Two hundred damaged copies of a small real photo (cut short, bits flipped in the scan, header

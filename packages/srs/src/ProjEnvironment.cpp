@@ -47,6 +47,9 @@ void ProjContext::reset(PJ_CONTEXT* owned) noexcept {
 
 namespace {
 
+// Text standing for "no proj.db located"; names no file.
+constexpr const char* kProjDatabaseNotSet = "__proj_db_not_set__";
+
 struct SearchConfiguration {
     std::mutex mutex;
     std::vector<fs::path> folders;
@@ -70,8 +73,9 @@ void setProjSearchPaths(const std::vector<fs::path>& folders) {
     std::lock_guard lock(config.mutex);
     if (folders == config.folders)
         return;
-    // Scan first, commit after: reset before a throwing scan, the database would stay "not set"
-    // for good, since setting the same folders again is a no-op (every CRS operation then fails).
+    // Scan first, commit after: a scan that throws after the reset would leave the kept folders
+    // without their database, and setting those folders again is a no-op, so every CRS operation
+    // of the process would fail for good.
     fs::path databasePath{kProjDatabaseNotSet};
     for (const auto& folder : folders) {
         const fs::path candidate = folder / "proj.db";

@@ -8,8 +8,8 @@
 #include <proj/util.hpp>
 
 #include <algorithm>
+#include <regex>
 #include <string>
-#include <string_view>
 
 
 namespace kwarel::srs {
@@ -25,11 +25,8 @@ bool replacedByEtrs89(const std::string& name) {
         return true;
     if (name.rfind("ETRF", 0) != 0)
         return false;
-    // The names of ^ETRF(20)?[0-9]{2}$ (ETRF89, ETRF2014), scanned by hand: the name comes from the
-    // file's reference system, and a hand scan cannot be driven into the regex engine's deep recursion.
-    const std::string_view year = std::string_view(name).substr(4);
-    const bool digits = std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digits && (year.size() == 2 || (year.size() == 4 && year.substr(0, 2) == "20"));
+    const std::regex realisation("^ETRF(20)?[0-9]{2}$", std::regex::ECMAScript);
+    return std::regex_match(name, realisation);
 }
 
 crs::CRSNNPtr rebound(const crs::CRSNNPtr& base, const crs::BoundCRS& bound) {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace corv::imageio::exif {
+namespace corv::imageio {
+
+using View = ExifParser::View;
 
 namespace {
 
@@ -31,9 +33,10 @@ std::optional<T> value(const View& view, const std::string& key)
     }
 }
 
-// Reads one key into `member`; an error is logged and the member stays.
+} // namespace
+
 template <class T, class M>
-void readLogged(const View& view, M& member, const std::string& key)
+void ExifParser::getValue(const View& view, M& member, const std::string& key)
 {
     try {
         if (auto v = value<T>(view, key))
@@ -43,17 +46,16 @@ void readLogged(const View& view, M& member, const std::string& key)
     }
 }
 
-// Reads one key without the per-key catch: an error ends the whole parse.
 template <class T, class M>
-void readStrict(const View& view, M& member, const std::string& key)
+void ExifParser::getValueOrThrow(const View& view, M& member, const std::string& key)
 {
     if (auto v = value<T>(view, key))
         member = static_cast<M>(*v);
 }
 
 template <class T, class M>
-void getFirstNonEmptyValue(const View& view, M& member, const std::vector<std::string>& keys,
-               const std::function<bool(const T&)>& valid)
+void ExifParser::getFirstNonEmptyValue(const View& view, M& member, const std::vector<std::string>& keys,
+                                       const std::function<bool(const T&)>& valid)
 {
     for (const auto& key : keys) {
         try {
@@ -67,6 +69,8 @@ void getFirstNonEmptyValue(const View& view, M& member, const std::vector<std::s
         }
     }
 }
+
+namespace {
 
 // The value truncated toward zero when an int holds it; a tag's value of any size must not be
 // converted beyond that range.
@@ -92,7 +96,9 @@ bool namesSomething(const std::string& s)
     return letter;
 }
 
-void readJoined(const View& view, std::string& member, const std::string& key)
+} // namespace
+
+void ExifParser::getJoinedValue(const View& view, std::string& member, const std::string& key)
 {
     try {
         if (auto parts = value<std::vector<std::string>>(view, key)) {
@@ -108,7 +114,7 @@ void readJoined(const View& view, std::string& member, const std::string& key)
     }
 }
 
-void readWavelengths(const View& view, std::vector<std::int32_t>& member, const std::string& key)
+void ExifParser::getWavelengths(const View& view, std::vector<std::int32_t>& member, const std::string& key)
 {
     try {
         // The key's list replaces what an earlier source (the colour interpretations of a raster)
@@ -129,6 +135,8 @@ void readWavelengths(const View& view, std::vector<std::int32_t>& member, const 
         CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag " << key << ":\n" << e.what();
     }
 }
+
+namespace {
 
 double toPixelsPerMillimetre(double resolution, int unit)
 {
@@ -151,15 +159,17 @@ std::string decimalList(const std::vector<std::int32_t>& values, std::vector<std
 
 } // namespace
 
+namespace exif {
+
 void parseExifData(const View& view, image::Metadata& r)
 {
-    readLogged<std::string>(view, r.make, "Exif.Image.Make");
-    readLogged<std::string>(view, r.model, "Exif.Image.Model");
-    readLogged<std::string>(view, r.software, "Exif.Image.Software");
-    getFirstNonEmptyValue<std::string>(view, r.serialNumber, {"Exif.Photo.BodySerialNumber", "Exif.Image.CameraSerialNumber"},
+    ExifParser::getValue<std::string>(view, r.make, "Exif.Image.Make");
+    ExifParser::getValue<std::string>(view, r.model, "Exif.Image.Model");
+    ExifParser::getValue<std::string>(view, r.software, "Exif.Image.Software");
+    ExifParser::getFirstNonEmptyValue<std::string>(view, r.serialNumber, {"Exif.Photo.BodySerialNumber", "Exif.Image.CameraSerialNumber"},
                            nonEmpty);
     int unit = 1;
-    readStrict<int>(view, unit, "Exif.Photo.FocalPlaneResolutionUnit");
+    ExifParser::getValueOrThrow<int>(view, unit, "Exif.Photo.FocalPlaneResolutionUnit");
     float xResolution = 0.0f;
     float yResolution = 0.0f;
     bool hasX = false;
@@ -182,20 +192,20 @@ void parseExifData(const View& view, image::Metadata& r)
     }
     if (hasX) r.focalPlaneXResolution = toPixelsPerMillimetre(xResolution, unit);
     if (hasY) r.focalPlaneYResolution = toPixelsPerMillimetre(yResolution, unit);
-    readLogged<double>(view, r.focalLength, "Exif.Photo.FocalLength");
-    readLogged<double>(view, r.focalLength35mm, "Exif.Photo.FocalLengthIn35mmFilm");
-    getFirstNonEmptyValue<std::string>(view, r.captureDateTime,
+    ExifParser::getValue<double>(view, r.focalLength, "Exif.Photo.FocalLength");
+    ExifParser::getValue<double>(view, r.focalLength35mm, "Exif.Photo.FocalLengthIn35mmFilm");
+    ExifParser::getFirstNonEmptyValue<std::string>(view, r.captureDateTime,
                            {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized", "Exif.Image.DateTime"},
                            nonEmpty);
-    readLogged<std::string>(view, r.gpsLatitudeRef, "Exif.GPSInfo.GPSLatitudeRef");
-    readJoined(view, r.gpsLatitude, "Exif.GPSInfo.GPSLatitude");
-    readLogged<std::string>(view, r.gpsLongitudeRef, "Exif.GPSInfo.GPSLongitudeRef");
-    readJoined(view, r.gpsLongitude, "Exif.GPSInfo.GPSLongitude");
-    readJoined(view, r.gpsAltitudeRef, "Exif.GPSInfo.GPSAltitudeRef");
-    readLogged<double>(view, r.gpsAltitude, "Exif.GPSInfo.GPSAltitude");
-    readLogged<std::string>(view, r.gpsMapDatum, "Exif.GPSInfo.GPSMapDatum");
+    ExifParser::getValue<std::string>(view, r.gpsLatitudeRef, "Exif.GPSInfo.GPSLatitudeRef");
+    ExifParser::getJoinedValue(view, r.gpsLatitude, "Exif.GPSInfo.GPSLatitude");
+    ExifParser::getValue<std::string>(view, r.gpsLongitudeRef, "Exif.GPSInfo.GPSLongitudeRef");
+    ExifParser::getJoinedValue(view, r.gpsLongitude, "Exif.GPSInfo.GPSLongitude");
+    ExifParser::getJoinedValue(view, r.gpsAltitudeRef, "Exif.GPSInfo.GPSAltitudeRef");
+    ExifParser::getValue<double>(view, r.gpsAltitude, "Exif.GPSInfo.GPSAltitude");
+    ExifParser::getValue<std::string>(view, r.gpsMapDatum, "Exif.GPSInfo.GPSMapDatum");
     std::string dateStamp;
-    readLogged<std::string>(view, dateStamp, "Exif.GPSInfo.GPSDateStamp");
+    ExifParser::getValue<std::string>(view, dateStamp, "Exif.GPSInfo.GPSDateStamp");
     if (!dateStamp.empty()) {
         try {
             if (auto time = value<std::vector<float>>(view, "Exif.GPSInfo.GPSTimeStamp")) {
@@ -211,57 +221,57 @@ void parseExifData(const View& view, image::Metadata& r)
             CORV_LOG(corv::log::Warning) << "Couldn't retrieve exif tag Exif.GPSInfo.GPSTimeStamp:\n" << e.what();
         }
     }
-    getFirstNonEmptyValue<std::string>(view, r.lensModel,
+    ExifParser::getFirstNonEmptyValue<std::string>(view, r.lensModel,
                            {"Exif.Photo.LensModel", "Exif.Canon.LensModel", "Exif.OlympusEq.LensModel"},
                            namesSomething);
 }
 
 void parseXmpData(const View& view, image::Metadata& r)
 {
-    getFirstNonEmptyValue<std::string>(view, r.captureId,
+    ExifParser::getFirstNonEmptyValue<std::string>(view, r.captureId,
                            {"Xmp.Camera.CaptureUUID", "Xmp.MicaSense.CaptureId", "Xmp.drone-dji.CaptureUUID"}, nonEmpty);
-    readLogged<std::string>(view, r.flightId, "Xmp.Camera.FlightUUID");
-    readStrict<std::vector<std::string>>(view, r.bandNames, "Xmp.Camera.BandName");
-    readWavelengths(view, r.centralWavelengths, "Xmp.Camera.CentralWavelength");
-    readWavelengths(view, r.wavelengthFwhms, "Xmp.Camera.WavelengthFWHM");
-    readLogged<int>(view, r.accurateDownscale, "Xmp.Camera.AccurateDownscale");
-    getFirstNonEmptyValue<double>(view, r.yaw, {"Xmp.Camera.IrradianceYaw", "Xmp.Camera.Yaw", "Xmp.drone-dji.GimbalYawDegree"},
+    ExifParser::getValue<std::string>(view, r.flightId, "Xmp.Camera.FlightUUID");
+    ExifParser::getValueOrThrow<std::vector<std::string>>(view, r.bandNames, "Xmp.Camera.BandName");
+    ExifParser::getWavelengths(view, r.centralWavelengths, "Xmp.Camera.CentralWavelength");
+    ExifParser::getWavelengths(view, r.wavelengthFwhms, "Xmp.Camera.WavelengthFWHM");
+    ExifParser::getValue<int>(view, r.accurateDownscale, "Xmp.Camera.AccurateDownscale");
+    ExifParser::getFirstNonEmptyValue<double>(view, r.yaw, {"Xmp.Camera.IrradianceYaw", "Xmp.Camera.Yaw", "Xmp.drone-dji.GimbalYawDegree"},
                       anyDouble);
-    getFirstNonEmptyValue<double>(view, r.pitch,
+    ExifParser::getFirstNonEmptyValue<double>(view, r.pitch,
                       {"Xmp.Camera.IrradiancePitch", "Xmp.Camera.Pitch", "Xmp.drone-dji.GimbalPitchDegree"}, anyDouble);
-    getFirstNonEmptyValue<double>(view, r.roll, {"Xmp.Camera.IrradianceRoll", "Xmp.Camera.Roll", "Xmp.drone-dji.GimbalRollDegree"},
+    ExifParser::getFirstNonEmptyValue<double>(view, r.roll, {"Xmp.Camera.IrradianceRoll", "Xmp.Camera.Roll", "Xmp.drone-dji.GimbalRollDegree"},
                       anyDouble);
-    readLogged<std::string>(view, r.rigName, "Xmp.Camera.RigName");
-    readLogged<int>(view, r.rigCameraIndex, "Xmp.Camera.RigCameraIndex");
-    readStrict<std::vector<double>>(view, r.rigRelatives, "Xmp.Camera.RigRelatives");
-    readStrict<std::vector<double>>(view, r.principalPoint, "Xmp.Camera.PrincipalPoint");
-    readLogged<double>(view, r.perspectiveFocalLength, "Xmp.Camera.PerspectiveFocalLength");
-    readLogged<std::string>(view, r.perspectiveFocalLengthUnits, "Xmp.Camera.PerspectiveFocalLengthUnits");
-    readLogged<std::string>(view, r.modelType, "Xmp.Camera.ModelType");
-    readStrict<std::vector<double>>(view, r.fisheyeAffineMatrix, "Xmp.Camera.FisheyeAffineMatrix");
-    readStrict<std::vector<double>>(view, r.fisheyePolynomial, "Xmp.Camera.FisheyePolynomial");
-    readStrict<std::vector<double>>(view, r.perspectiveDistortion, "Xmp.Camera.PerspectiveDistortion");
-    readLogged<std::string>(view, r.dewarpData, "Xmp.drone-dji.DewarpData");
-    readLogged<std::string>(view, r.dewarpFlag, "Xmp.drone-dji.DewarpFlag");
+    ExifParser::getValue<std::string>(view, r.rigName, "Xmp.Camera.RigName");
+    ExifParser::getValue<int>(view, r.rigCameraIndex, "Xmp.Camera.RigCameraIndex");
+    ExifParser::getValueOrThrow<std::vector<double>>(view, r.rigRelatives, "Xmp.Camera.RigRelatives");
+    ExifParser::getValueOrThrow<std::vector<double>>(view, r.principalPoint, "Xmp.Camera.PrincipalPoint");
+    ExifParser::getValue<double>(view, r.perspectiveFocalLength, "Xmp.Camera.PerspectiveFocalLength");
+    ExifParser::getValue<std::string>(view, r.perspectiveFocalLengthUnits, "Xmp.Camera.PerspectiveFocalLengthUnits");
+    ExifParser::getValue<std::string>(view, r.modelType, "Xmp.Camera.ModelType");
+    ExifParser::getValueOrThrow<std::vector<double>>(view, r.fisheyeAffineMatrix, "Xmp.Camera.FisheyeAffineMatrix");
+    ExifParser::getValueOrThrow<std::vector<double>>(view, r.fisheyePolynomial, "Xmp.Camera.FisheyePolynomial");
+    ExifParser::getValueOrThrow<std::vector<double>>(view, r.perspectiveDistortion, "Xmp.Camera.PerspectiveDistortion");
+    ExifParser::getValue<std::string>(view, r.dewarpData, "Xmp.drone-dji.DewarpData");
+    ExifParser::getValue<std::string>(view, r.dewarpFlag, "Xmp.drone-dji.DewarpFlag");
     if (r.dewarpFlag == "1") {
-        readStrict<float>(view, r.calibratedFocalLength, "Xmp.drone-dji.CalibratedFocalLength");
-        readStrict<float>(view, r.calibratedOpticalCenterX, "Xmp.drone-dji.CalibratedOpticalCenterX");
-        readStrict<float>(view, r.calibratedOpticalCenterY, "Xmp.drone-dji.CalibratedOpticalCenterY");
+        ExifParser::getValueOrThrow<float>(view, r.calibratedFocalLength, "Xmp.drone-dji.CalibratedFocalLength");
+        ExifParser::getValueOrThrow<float>(view, r.calibratedOpticalCenterX, "Xmp.drone-dji.CalibratedOpticalCenterX");
+        ExifParser::getValueOrThrow<float>(view, r.calibratedOpticalCenterY, "Xmp.drone-dji.CalibratedOpticalCenterY");
     }
     auto& t = r.tiffMetadata;
-    readStrict<std::vector<std::string>>(view, t.radiometricCorrections, "Xmp.kwarel.RadiometricCorrection");
-    std::string utc;
-    readLogged<std::string>(view, utc, "Xmp.kwarel.AcquisitionDateTimeUTC");
-    if (!utc.empty())
-        t.acquisitionTimeUtc = utils::parseTime(utc, "%Y:%m:%d %T", true);
-    readStrict<float>(view, t.acquisitionDuration, "Xmp.Camera.AcquisitionDuration");
-    readLogged<std::string>(view, t.acquisitionDateTimeUnknownZone, "Xmp.kwarel.AcquisitionDateTimeUnknownZone");
-    readStrict<std::vector<std::string>>(view, t.manufacturerAndModel, "Xmp.kwarel.ManufacturerAndModel");
-    getFirstNonEmptyValue<double>(view, r.gpsLongitudeAccuracy,
+    ExifParser::getValueOrThrow<std::vector<std::string>>(view, t.radiometricCorrections, "Xmp.kwarel.RadiometricCorrection");
+    std::optional<std::string> utc;
+    ExifParser::getValue<std::string>(view, utc, "Xmp.kwarel.AcquisitionDateTimeUTC");
+    if (utc)
+        t.acquisitionTimeUtc = utils::parseTime(*utc, "%Y:%m:%d %T", true);
+    ExifParser::getValueOrThrow<float>(view, t.acquisitionDuration, "Xmp.Camera.AcquisitionDuration");
+    ExifParser::getValue<std::string>(view, t.acquisitionDateTimeUnknownZone, "Xmp.kwarel.AcquisitionDateTimeUnknownZone");
+    ExifParser::getValueOrThrow<std::vector<std::string>>(view, t.manufacturerAndModel, "Xmp.kwarel.ManufacturerAndModel");
+    ExifParser::getFirstNonEmptyValue<double>(view, r.gpsLongitudeAccuracy,
                       {"Xmp.Camera.GPSXYAccuracy", "Xmp.drone-dji.RtkStdLon", "Xmp.sensefly.GPSXYAccuracy"}, anyDouble);
-    getFirstNonEmptyValue<double>(view, r.gpsLatitudeAccuracy,
+    ExifParser::getFirstNonEmptyValue<double>(view, r.gpsLatitudeAccuracy,
                       {"Xmp.Camera.GPSXYAccuracy", "Xmp.drone-dji.RtkStdLat", "Xmp.sensefly.GPSXYAccuracy"}, anyDouble);
-    getFirstNonEmptyValue<double>(view, r.gpsAltitudeAccuracy,
+    ExifParser::getFirstNonEmptyValue<double>(view, r.gpsAltitudeAccuracy,
                       {"Xmp.Camera.GPSZAccuracy", "Xmp.drone-dji.RtkStdHgt", "Xmp.sensefly.GPSZAccuracy"}, anyDouble);
 }
 
@@ -296,4 +306,6 @@ void writeXmpData(const image::Metadata& r, View& view)
         view.setXmpList("Xmp.kwarel.ManufacturerAndModel", t.manufacturerAndModel);
 }
 
-} // namespace corv::imageio::exif
+} // namespace exif
+
+} // namespace corv::imageio

@@ -235,8 +235,8 @@ TiffWriter::TiffWriter(const std::string& path, std::int64_t rows, std::int64_t 
 
     try {
         const auto paths = sideFilePaths(path);
-        // A name with several dots shares its upscaled twin's name with other rasters
-        // ("a.b.tif" and "a.tif" both give "a_upscale.tif"): that twin is not ours to delete.
+        // A name with several dots shares its upscaled twin's name with other rasters ("a.b.tif"
+        // and "a.tif" both give "a_upscale.tif"): deleting it would destroy another raster's copy.
         const std::string name = fileNameOf(path);
         const bool twinIsOurs = std::count(name.begin(), name.end(), '.') <= 1;
         for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -340,9 +340,6 @@ bool TiffWriter::write(const image::ImageBase& image, std::int64_t top, std::int
                                    << " cols " << fileCols;
         return false;
     }
-    if (image.rows() == 0 || image.cols() == 0)
-        return true;
-
     image::Image<float> masked;
     const image::ImageBase* source = &image;
     if (d.isFloat) {

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <thread>
 
-#include <sys/statvfs.h>
 #include <sys/sysinfo.h>
 
 namespace kwarel::sys {
@@ -109,14 +108,6 @@ std::string readRegistryString(const std::string& /*keyPath*/, const std::string
                                const std::string& defaultText)
 {
     return defaultText;
-}
-
-std::optional<std::uint64_t> availableDiskSpace(const file::Path& path)
-{
-    struct statvfs stats {};
-    if (::statvfs(toStdPath(path).c_str(), &stats) != 0)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(stats.f_bavail) * stats.f_frsize;
 }
 
 } // namespace kwarel::sys

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 using kwarel::sys::InitDeinitPair;
-using kwarel::sys::ScopedInitDeinit;
 
 TEST(InitDeinitPair, FirstHolderInitialisesLastOneShutsDown)
 {
@@ -22,11 +21,11 @@ TEST(InitDeinitPair, FirstHolderInitialisesLastOneShutsDown)
     EXPECT_EQ(pair.count, 0);
 
     // A second cycle runs both again.
-    {
-        ScopedInitDeinit holder(pair);
-        ScopedInitDeinit nested(pair);
-        EXPECT_EQ(pair.count, 2);
-    }
+    pair.acquire();
+    pair.acquire();
+    EXPECT_EQ(pair.count, 2);
+    pair.release();
+    pair.release();
     EXPECT_EQ(inits, 2);
     EXPECT_EQ(deinits, 2);
 }

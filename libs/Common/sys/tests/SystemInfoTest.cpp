@@ -115,13 +115,3 @@ TEST(SystemInfo, PlatformFacts)
                                  "unknown cpu"),
               "unknown cpu");
 }
-
-TEST(SystemInfo, AvailableDiskSpace)
-{
-    tillora::testing::TempDir dir;
-    const auto space = availableDiskSpace(file::toPath(dir.path()));
-    ASSERT_TRUE(space.has_value());
-    const auto reference = std::filesystem::space(dir.path()).available;
-    EXPECT_NEAR(static_cast<double>(*space), static_cast<double>(reference), 64.0 * 1024 * 1024);
-    EXPECT_FALSE(availableDiskSpace(file::toPath(dir.path().string() + "/missing/x")).has_value());
-}

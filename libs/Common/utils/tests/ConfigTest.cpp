@@ -8,6 +8,13 @@
 
 #include <cstdint>
 
+namespace corv::config {
+// Reads the defaults a configuration recorded, in toString's format.
+struct ConfigRegistryProbe {
+    static std::string registry(const Config& config) { return config.registryToString(); }
+};
+} // namespace corv::config
+
 using corv::config::Config;
 using corv::utils::setLogLevel;
 using ::testing::HasSubstr;
@@ -112,7 +119,7 @@ TEST_F(ConfigTest, RegistryRecordsDefaultsOnlyWhenSwitchedOn)
     Config off;
     ASSERT_TRUE(off.parse("[s]\nk=1\n"));
     off.getDouble("s", "k", 0.5);
-    EXPECT_TRUE(off.registryToString().empty());
+    EXPECT_TRUE(corv::config::ConfigRegistryProbe::registry(off).empty());
 
     Config on;
     ASSERT_TRUE(on.parse("[config]\nregister=1\n"));
@@ -125,12 +132,12 @@ TEST_F(ConfigTest, RegistryRecordsDefaultsOnlyWhenSwitchedOn)
     EXPECT_FALSE(on.updateIfPresent("u", "f", f));
     std::string name = "kept";
     EXPECT_FALSE(on.getIfPresent("u", "name", name));
-    EXPECT_EQ(on.registryToString(), "[s]\n  b = 1\n  i = -12\n  k = 0.500000\n  o = auto\n  text = abc\n"
+    EXPECT_EQ(corv::config::ConfigRegistryProbe::registry(on), "[s]\n  b = 1\n  i = -12\n  k = 0.500000\n  o = auto\n  text = abc\n"
                                      "[u]\n  f = 1.500000\n  name = kept\n");
     const Config copy = on;  // copies share one registry
     copy.getString("s", "k", "again");
     Config dumped;  // the dump reads back as configuration text
-    ASSERT_TRUE(dumped.parse(on.registryToString()));
+    ASSERT_TRUE(dumped.parse(corv::config::ConfigRegistryProbe::registry(on)));
     EXPECT_EQ(dumped.getString("s", "k", ""), "again");
     EXPECT_EQ(dumped.getString("s", "i", ""), "-12");
 }

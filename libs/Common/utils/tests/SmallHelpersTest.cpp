@@ -53,12 +53,20 @@ TEST(CountedInitializerTest, InitialisesOnFirstAcquireAndTearsDownOnLastRelease)
     init.release();
     EXPECT_EQ(down, 1);
     init.release();  // unbalanced: count -1, nothing called
-    EXPECT_EQ(init.count(), -1);
     EXPECT_EQ(down, 1);
+    // From -1 the next acquire only brings the count back to 0; the one after sets up again.
+    init.acquire();
+    EXPECT_EQ(up, 1);
+    init.acquire();
+    EXPECT_EQ(up, 2);
+    init.release();
+    EXPECT_EQ(down, 2);
+    // Empty functions are not called: a full cycle does nothing.
     CountedInitializer empty({}, {});
     empty.acquire();
     empty.release();
-    EXPECT_EQ(empty.count(), 0);
+    empty.acquire();
+    empty.release();
 }
 
 TEST(TaggedBoolTest, KeepsItsValueAndDoesNotMixTags)

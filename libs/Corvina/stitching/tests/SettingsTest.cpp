@@ -7,6 +7,13 @@
 
 #include <stdexcept>
 
+namespace corv::config {
+// Reads the defaults a configuration recorded, in toString's format.
+struct ConfigRegistryProbe {
+    static std::string registry(const Config& config) { return config.registryToString(); }
+};
+} // namespace corv::config
+
 using namespace corv;
 using namespace corv::stitching;
 
@@ -155,7 +162,7 @@ TEST(StitchingSettings, AbsentOptionalKeysAreRecordedWithTheirDefaults)
     Records records;
     readStitchingConfig(config, records.settings, records.colorBalance, records.blender, records.mapping);
     config::Config defaults;  // the registry's dump reads back as configuration text
-    ASSERT_TRUE(defaults.parse(config.registryToString()));
+    ASSERT_TRUE(defaults.parse(corv::config::ConfigRegistryProbe::registry(config)));
     EXPECT_EQ(defaults.getString("color_balance", "max_observations", "absent"), "20");
     EXPECT_EQ(defaults.getString("mapping", "num_nearest_image_candidates", "absent"), "0");
     EXPECT_EQ(records.colorBalance.max_observations, 20u);

@@ -11,9 +11,6 @@
 
 namespace kwarel::srs {
 
-// Text standing for "no proj.db located"; names no file.
-inline constexpr const char* kProjDatabaseNotSet = "__proj_db_not_set__";
-
 // Owning handle of one PROJ context. Copies clone the context (proj_context_clone).
 class ProjContext {
 public:

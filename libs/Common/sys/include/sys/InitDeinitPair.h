@@ -35,16 +35,4 @@ struct InitDeinitPair {
     std::function<void()> deinit;
 };
 
-// Holds an InitDeinitPair for the lifetime of a scope.
-class ScopedInitDeinit {
-public:
-    explicit ScopedInitDeinit(InitDeinitPair& pair) : pair_(pair) { pair_.acquire(); }
-    ~ScopedInitDeinit() { pair_.release(); }
-    ScopedInitDeinit(const ScopedInitDeinit&) = delete;
-    ScopedInitDeinit& operator=(const ScopedInitDeinit&) = delete;
-
-private:
-    InitDeinitPair& pair_;
-};
-
 } // namespace kwarel::sys

@@ -42,8 +42,5 @@ std::string operatingSystemName();
 std::string readRegistryString(const std::string& keyPath, const std::string& valueName,
                                const std::string& defaultText);
 
-// Bytes available to an unprivileged user on the volume holding `path` (statvfs); empty when
-// the query fails.
-std::optional<std::uint64_t> availableDiskSpace(const file::Path& path);
 
 } // namespace kwarel::sys

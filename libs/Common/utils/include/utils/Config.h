@@ -29,8 +29,6 @@ public:
     bool hasKey(const std::string& section, const std::string& key) const;
 
     void registerKey(const std::string& section, const std::string& key, const std::string& defaultText) const;
-    // The recorded defaults in toString's format (empty while the registry is off).
-    std::string registryToString() const;
 
     std::string getString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
     double getDouble(const std::string& section, const std::string& key, double defaultValue) const;
@@ -52,7 +50,11 @@ public:
     }
 
 private:
+    // The tests read the recorded defaults through their probe.
+    friend struct ConfigRegistryProbe;
     Values registeredDefaults() const;
+    // The recorded defaults in toString's format (empty while the registry is off).
+    std::string registryToString() const;
 
     Values values_;
     std::shared_ptr<Registry> registry_;

@@ -21,7 +21,6 @@ public:
     {
         if (--count_ == 0 && deinitialize_) deinitialize_();
     }
-    int count() const { return count_; }
 
 private:
     int count_ = 0;

@@ -90,16 +90,15 @@ class PipelineExecutor {
 public:
     using Settings = PipelineExecutorSettings;
     enum Mode : int { Parallel = 0, Sequential = 1 };
-    static constexpr std::size_t kStepCount = (sizeof...(Chain) - 1) / 2;
 
     PipelineExecutor(Settings settings, Chain&... chain) : settings_(std::move(settings))
     {
         collectStatistics = settings_.collectStatistics;
         try {
             if (settings_.mode == Sequential) {
-                // The cancel actions of queues 1..N exist before the runner starts, so cancel() from
-                // any thread only reads the list. Queue 0 gets none in this mode: a close leaves the
-                // items not yet taken in it.
+                // The cancel actions of queues 1..N exist before the runner starts: the runner adding
+                // them while cancel() reads the list from another thread would be a data race (a crash).
+                // Queue 0 gets none in this mode: a close leaves the items not yet taken in it.
                 registerCancelActionsAfterFirst(chain...);
                 threadCounts[0] = 1;
                 threadGroups[0].emplace_back([this, &chain...] { sequentialWorker(chain...); });
@@ -254,8 +253,7 @@ private:
                                        << " task threw exception: " << e.what();
         } catch (...) {
             exceptionCaught.exchange(true);
-            // The name runs straight into "Step ": the tiling and stitching runs' logs carry this text.
-            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << "Step " << step
+            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", Step " << step
                                        << " task throw unknown exception";
         }
         return false;
@@ -434,6 +432,8 @@ private:
         }
         return out.push(std::move(output));
     }
+
+    static constexpr std::size_t kStepCount = (sizeof...(Chain) - 1) / 2;
 
     Settings settings_;
     bool collectStatistics = false;

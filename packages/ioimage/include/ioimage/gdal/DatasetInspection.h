@@ -49,10 +49,6 @@ using MetadataReader = ImageFile;
 } // namespace readers
 std::vector<BasicImageProperties> pages(const std::string& path);
 std::vector<BandInfo> bandInfos(const std::string& path);
-// The format of an image file from its first bytes (TIFF, PNG, JPEG and the radiometric JPEGs),
-// without opening a GDAL dataset except for JPEGs that carry FLIR's record; nothing when the file
-// cannot be read or is none of these.
-std::optional<ImageFormat> identifyImageFormat(const std::string& path);
 
 namespace gdal {
 

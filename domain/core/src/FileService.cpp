@@ -1,7 +1,9 @@
 #include "core/FileService.h"
 
+#include "common/Product.h"
+#include "common/storage/StorageObject.h"
 #include "core/ApplicationPaths.h"
-
+#include "utils/FileUtils.h"
 #include "utils/Log.h"
 
 #include <QCoreApplication>
@@ -11,11 +13,79 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUuid>
-
 #include <algorithm>
 #include <iterator>
 #include <mutex>
 #include <thread>
+
+namespace fileService {
+namespace {
+
+QString newUuidText() { return data::storage::uuidToString(QUuid::createUuid()); }
+
+// Overview, lock, auxiliary-metadata and upscale files that raster tools leave beside a raster.
+QStringList rasterSideFilesOf(const QString& name)
+{
+    QStringList files;
+    for (const char* suffix : {".ovr", ".ovr.lock", ".ovr1", ".aux.xml", ".aux.json"})
+        files << name + QLatin1String(suffix);
+    const int dot = name.indexOf(QLatin1Char('.'));
+    files << (dot < 0 ? name : name.left(dot)) + QStringLiteral("_upscale.tif");
+    return files;
+}
+
+} // namespace
+
+QString layerFileName(application::LayerType layerType, const QUuid& uuid, const QString& suffix)
+{
+    using application::LayerType;
+    switch (layerType) {
+    case LayerType::IMAGE:
+    case LayerType::TARGETED_OPERATION:
+        return QStringLiteral("img_%1.tif").arg(data::storage::uuidToString(uuid));
+    case LayerType::ZONATION:
+        return QStringLiteral("%1_%2.zip").arg(QStringLiteral("zon"), data::storage::uuidToString(uuid));
+    case LayerType::BOUNDARY:
+        return boundaryFileName(uuid, suffix);
+    default:
+        return {};
+    }
+}
+
+QString boundaryFileName(const QUuid& uuid, const QString& suffix)
+{
+    return QStringLiteral("bdr_%1.%2")
+        .arg(data::storage::uuidToString(uuid), suffix.isEmpty() ? QStringLiteral("zip") : suffix);
+}
+
+QString newLayerItemsFileName(application::LayerType layerType, const QString& suffix)
+{
+    if (layerType == application::LayerType::BOUNDARY)
+        return boundaryFileName(QUuid::createUuid(), suffix);
+    return newAnnotationFileName();
+}
+
+QString newAnnotationFileName() { return QStringLiteral("ann_%1.geojson").arg(newUuidText()); }
+
+QString annotationAttachmentFileName(const QUuid& uuid, const QString& suffix)
+{
+    return QStringLiteral("ann_att_%1.%2")
+        .arg(data::storage::uuidToString(uuid), suffix.isEmpty() ? QStringLiteral("unknown") : suffix);
+}
+
+QString newLogoFileName(const QString& suffix) { return QStringLiteral("logo_%1.%2").arg(newUuidText(), suffix); }
+
+QStringList layerSideFiles(const QString& fileName)
+{
+    QStringList files = rasterSideFilesOf(fileName);
+    if (fileName.startsWith(QLatin1String("zon"))) {
+        const QString raster = fileName + QStringLiteral(".tif");
+        files << raster << rasterSideFilesOf(raster);
+    }
+    return files;
+}
+
+} // namespace fileService
 
 namespace fileService {
 namespace {
@@ -369,3 +439,62 @@ QList<QFileInfo> fileInfoList(const QString& folder, const QStringList& nameFilt
 }
 
 } // namespace fileService
+
+namespace fileService {
+
+bool isFileUrl(const QString& text) { return text.startsWith(QLatin1String("file:")); }
+
+bool isQrcPath(const QString& text) { return text.startsWith(QLatin1String("qrc:")); }
+
+QUrl pathToUrl(const QString& path)
+{
+    if (isQrcPath(path))
+        return QUrl(path, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(path);
+}
+
+QString urlToPath(const QUrl& url)
+{
+    const QString text = url.toString();
+    if (isQrcPath(text) || !url.isLocalFile())
+        return text;
+    return url.toLocalFile();
+}
+
+QString absoluteFolderPath(const QString& path)
+{
+    return helpers::withTrailingSlash(QFileInfo(QDir::cleanPath(path)).absoluteFilePath());
+}
+
+bool makePath(const QString& path) { return QDir().mkpath(path); }
+
+qint64 fileSize(const QString& path) { return QFileInfo(path).size(); }
+
+// The path library's extension rule: a name that only starts with a dot (".kwf") has none.
+QString fileSuffix(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    return QString::fromStdString(corv::utils::extensionWithoutDot(path.toStdString()));
+}
+
+bool isProjectFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const Product* product = Product::instance();
+    if (!product || !info.exists() || !info.isFile())
+        return false;
+    const QString suffix = fileSuffix(path);
+    return !suffix.isEmpty() && QLatin1Char('.') + suffix == product->projectFileSuffix();
+}
+
+} // namespace fileService
+
+namespace helpers {
+
+QString withTrailingSlash(const QString& path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+} // namespace helpers
