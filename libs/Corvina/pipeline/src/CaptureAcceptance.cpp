@@ -346,6 +346,9 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
     if (!pendingCaptures.empty()) {
         nextCaptureIndex = pendingCaptures.back().index + 1;
         filterCapturesWithInvalidGps(pendingCaptures, &graph.leftOutImages, importWarnings);
+        // A photo whose header gives a size far off its camera's would be decoded at that size
+        // (gigabytes for a damaged header) or not at all: it is left out here with its reason.
+        filterCapturesWithDamagedImageSize(pendingCaptures, &graph.leftOutImages);
         if (filterNadir)
             filterDjiCapturesWithLargeNadirAngle(pendingCaptures, 35.0, &graph.leftOutImages);
         projectCaptures(pendingCaptures, graph.coordinateSystem, projectionKind);
@@ -355,6 +358,13 @@ void GraphBuilderImpl::commitPendingCaptures(bool filterNadir)
         correctAltitudeDrift(pendingCaptures);
         totalCaptures += pendingCaptures.size();
     }
+    for (const auto& [image, entry] : imageMetadata) {
+        graph.sensorInfoByImage.emplace(image, entry.sensorInfo);
+        graph.sensorInfoByPath.emplace(entry.path.path, entry.sensorInfo);
+    }
+    // Calibration files of thermal cameras found beside the images; the first found for a serial stays.
+    for (auto& [serial, file] : findThermalCalibrationFiles(imagePaths))
+        graph.thermalCalibrationFiles.emplace(serial, std::move(file));
     collectReflectanceTargets();
     imagePaths.clear();
     for (const auto& [rigId, rig] : graph.rigManager.rigs())
@@ -411,6 +421,57 @@ void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut
                 }
         }
     discardCaptures(captures, usable, "missing GPS info", leftOut, "it has no usable GPS position");
+}
+
+void filterCapturesWithDamagedImageSize(CaptureQueue& captures, LeftOutImages* leftOut)
+{
+    using Size = std::pair<int, int>;
+    using CameraKey = std::tuple<std::string, std::string, std::size_t>;
+    const auto keyOf = [](const CaptureImage& image, std::size_t place) {
+        return CameraKey{image.modelInfo.make.value_or(""), image.modelInfo.model.value_or(""), place};
+    };
+    std::map<CameraKey, std::map<Size, std::size_t>> sizes;
+    for (const auto& capture : captures)
+        for (std::size_t i = 0; i < capture.images().size(); ++i) {
+            const auto& image = capture.images()[i];
+            ++sizes[keyOf(image, i)][{image.width, image.height}];
+        }
+    // The size most images of a camera have; none for a camera of fewer than three images.
+    std::map<CameraKey, Size> usual;
+    for (const auto& [key, counts] : sizes) {
+        std::size_t total = 0;
+        for (const auto& [size, count] : counts) total += count;
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (total >= 3 && 2 * most->second > total) usual.emplace(key, most->first);
+    }
+    const auto pixels = [](const Size& size) { return double(size.first) * double(size.second); };
+    const auto odd = [&](const CaptureImage& image, std::size_t place) -> std::optional<Size> {
+        const auto found = usual.find(keyOf(image, place));
+        if (found == usual.end()) return std::nullopt;
+        const double ratio = pixels({image.width, image.height}) / pixels(found->second);
+        if (ratio >= 0.25 && ratio <= 4.0) return std::nullopt;
+        return found->second;
+    };
+    CaptureQueue kept;
+    for (auto& capture : captures) {
+        std::string reason;
+        for (std::size_t i = 0; i < capture.images().size() && reason.empty(); ++i) {
+            const auto& image = capture.images()[i];
+            if (const auto size = odd(image, i))
+                reason = "the file is damaged: its header gives " + std::to_string(image.width) + " x " +
+                         std::to_string(image.height) + " pixels, where the other photos of its camera have " +
+                         std::to_string(size->first) + " x " + std::to_string(size->second);
+        }
+        if (reason.empty()) {
+            kept.push_back(std::move(capture));
+            continue;
+        }
+        CORV_LOG(corv::log::Warning) << "Discarding capture with files [" << joined(capture.imagePaths(), ", ")
+                                     << "]: " << reason;
+        if (leftOut) leaveOut(*leftOut, capture.imagePaths(), reason);
+    }
+    captures = std::move(kept);
 }
 
 void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees, LeftOutImages* leftOut)

@@ -9,7 +9,6 @@
 #include "pipeline/DatasetReportBuilder.h"
 #include "pipeline/IndexDomain.h"
 #include "pipeline/RadiometricInputs.h"
-#include "pipeline/RadiometryHelper.h"
 #include "utils/Log.h"
 
 #include <algorithm>
@@ -198,13 +197,6 @@ void GraphBuilderImpl::detectReflectanceTargets(const std::deque<Capture>& pendi
 
 void GraphBuilderImpl::collectReflectanceTargets()
 {
-    for (const auto& [image, entry] : imageMetadata) {
-        graph.sensorInfoByImage.emplace(image, entry.sensorInfo);
-        graph.sensorInfoByPath.emplace(entry.path.path, entry.sensorInfo);
-    }
-    // Calibration files of thermal cameras found beside the images; the first found for a serial stays.
-    for (auto& [serial, file] : findThermalCalibrationFiles(imagePaths))
-        graph.thermalCalibrationFiles.emplace(serial, std::move(file));
     const auto chosen = optical::chooseReflectanceTargets(
         targetResults, [](const std::string& message) { CORV_LOG(corv::log::Info) << message; });
     auto byRigCamera = changeDomain<geocamera::RigCameraIdHash>(chosen, cameraTable);

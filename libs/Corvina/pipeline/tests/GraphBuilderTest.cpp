@@ -256,6 +256,49 @@ TEST(CaptureFilters, SteepDjiShotsGoOnlyFromRigsWithVaryingAngles)
     EXPECT_EQ(indicesOf(unnamed), (std::vector<std::uint64_t>{0, 2}));
 }
 
+// A header far off the size most photos of its camera have is a damaged file: its capture goes
+// with the reason; another aspect of the same camera, or a camera of too few photos, stays.
+TEST(CaptureFilters, ImagesWhoseHeaderSizeIsFarOffTheirCamerasGo)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> sizes;
+        std::vector<std::uint64_t> kept;
+    };
+    const Case cases[] = {
+        {"all alike", {{4000, 2250}, {4000, 2250}, {4000, 2250}}, {0, 1, 2}},
+        {"claims 16 x 16", {{4000, 2250}, {16, 16}, {4000, 2250}, {4000, 2250}}, {0, 2, 3}},
+        {"claims 65500 x 65500", {{4000, 2250}, {4000, 2250}, {65500, 65500}}, {0, 1}},
+        {"another aspect", {{4000, 2250}, {4000, 3000}, {4000, 2250}}, {0, 1, 2}},
+        {"too few to tell", {{4000, 2250}, {16, 16}}, {0, 1}},
+        {"no size most have", {{4000, 2250}, {16, 16}, {8000, 8000}, {800, 400}}, {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        CaptureQueue captures;
+        for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+            captures.push_back(djiCapture(i, 3, 0.0));
+            captures.back().capture.images[0].width = c.sizes[i].first;
+            captures.back().capture.images[0].height = c.sizes[i].second;
+            captures.back().capture.images[0].description.path.path = "p" + std::to_string(i) + ".JPG";
+        }
+        LeftOutImages leftOut;
+        filterCapturesWithDamagedImageSize(captures, &leftOut);
+        EXPECT_EQ(indicesOf(captures), c.kept) << c.name;
+        EXPECT_EQ(leftOut.size(), c.sizes.size() - c.kept.size()) << c.name;
+    }
+    CaptureQueue captures;
+    for (std::size_t i = 0; i < 3; ++i) {
+        captures.push_back(djiCapture(i, 3, 0.0));
+        captures.back().capture.images[0].width = i == 1 ? 16 : 4000;
+        captures.back().capture.images[0].height = i == 1 ? 16 : 2250;
+        captures.back().capture.images[0].description.path.path = "p" + std::to_string(i) + ".JPG";
+    }
+    LeftOutImages leftOut;
+    filterCapturesWithDamagedImageSize(captures, &leftOut);
+    EXPECT_EQ(leftOut, (LeftOutImages{{"p1.JPG", "the file is damaged: its header gives 16 x 16 pixels, where the other "
+                                                 "photos of its camera have 4000 x 2250"}}));
+}
+
 TEST(CaptureFilters, ProjectionFixesTheSystemFromTheFirstCapture)
 {
     CaptureQueue captures{captureAt(0, 46.8427, -91.9939), captureAt(1, 46.8430, -91.9930)};

@@ -251,6 +251,9 @@ void discardCaptures(CaptureQueue& captures, const std::function<bool(const Grap
 // position".
 void filterCapturesWithInvalidGps(CaptureQueue& captures, LeftOutImages* leftOut = nullptr,
                                   const std::vector<kwarel::cameracreation::CaptureWarning>& scanWarnings = {});
+// Drops the captures with an image whose header gives a pixel count more than four times off the
+// size most images of its camera (maker, model and place in the capture) have: a damaged file.
+void filterCapturesWithDamagedImageSize(CaptureQueue& captures, LeftOutImages* leftOut = nullptr);
 // In rigs whose all-DJI captures show different angles with nadir, drops those steeper than the limit.
 void filterDjiCapturesWithLargeNadirAngle(CaptureQueue& captures, double largestAngleDegrees,
                                           LeftOutImages* leftOut = nullptr);
