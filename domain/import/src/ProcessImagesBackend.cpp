@@ -613,12 +613,42 @@ void ProcessImagesBackend::generateOverviews()
                                                                        keyOf(result)).toStdString();
                                  import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
                                  if (result == application::Result::SUCCESS)
-                                     guard->processingFinished(InternalResult::SUCCESS);
+                                     guard->generateElevationOverviews();
                                  else
                                      guard->overviewsFailed(result, file);
                              },
                              true);
     import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
+}
+
+// The surface model gets overviews as the orthomosaic does, so that a GIS program draws it quickly
+// and the reduced-resolution exports of the surface model read them; the run reports SUCCESS only
+// once they are written, so a finished project never holds a surface model without them (which
+// the headless import check and the surface-model export rely on).
+void ProcessImagesBackend::generateElevationOverviews()
+{
+    const auto image = m_elevationModelLayer && m_imageManager ? m_imageManager->geoTiffImage(m_elevationModelLayer->id())
+                                                               : nullptr;
+    if (!image || m_mode == ProcessMode::PHOTO_STREAMING) {
+        processingFinished(InternalResult::SUCCESS);
+        return;
+    }
+    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Generating overviews for layer %1...").arg(m_elevationModelLayer->displayName())).toStdString();
+    QPointer<ProcessImagesBackend> guard(this);
+    m_overviewsImage = image;
+    const QString file = ApplicationPaths::projectsDataPath() + m_elevationModelLayer->fileName();
+    image->generateOverviews({1, 0.1f},
+                             [guard, file](application::Result result) {
+                                 if (!guard)
+                                     return;
+                                 CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Surface model overviews finished with result = ") +
+                                                                       keyOf(result)).toStdString();
+                                 if (result == application::Result::SUCCESS)
+                                     guard->processingFinished(InternalResult::SUCCESS);
+                                 else
+                                     guard->overviewsFailed(result, file);
+                             },
+                             true);
 }
 
 // An overviews generation that did not finish ends the run, saying why when it failed.
