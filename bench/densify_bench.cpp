@@ -20,6 +20,7 @@
 #include <sstream>
 
 #include "CameraTestSupport.h"
+#include "ReadBack.h"
 #include "SyntheticBlock.h"
 #include "kwarel_densify/CameraLut.h"
 #include "kwarel_densify/CameraGraph.h"
@@ -47,15 +48,9 @@ double peakRssMb() {
 
 // How many points a run wrote to its store, read back from it.
 uint64_t storedPoints(ExpansionResult& r) {
-  std::vector<detail::Float3> positions, normals;
-  std::vector<uint16_t> references;
-  std::vector<uint8_t> levels;
-  std::vector<uint64_t> groupIds;
-  CameraGroups groups;
-  std::vector<float> scores, qualities;
-  r.pointProvider.readBackPoints(*r.store, positions, normals, references, levels, groupIds, groups, scores,
-                                 qualities);
-  return positions.size();
+  ReadBack back;
+  back.read(r.pointProvider, *r.store);
+  return back.positions.size();
 }
 
 void Expansion(benchmark::State& state) {
@@ -420,13 +415,8 @@ void PointProviderReadBack(benchmark::State& state) {
   PendingBatch pending = std::async(std::launch::async, writeBatchTask, storeBatch(std::move(store)));
   store = collectBatch(lists, pending);
   const PointProvider provider(lists, kStorePoints);
-  std::vector<detail::Float3> positions, normals;
-  std::vector<uint16_t> refs;
-  std::vector<uint8_t> levels;
-  std::vector<uint64_t> ids;
-  CameraGroups groups;
-  std::vector<float> scores, qualities;
-  for (auto _ : state) provider.readBackPoints(*store, positions, normals, refs, levels, ids, groups, scores, qualities);
+  ReadBack back;
+  for (auto _ : state) back.read(provider, *store);
   state.counters["points/s"] =
       benchmark::Counter(static_cast<double>(kStorePoints * state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <utility>
 
+#include "ReadBack.h"
 #include "SyntheticBlock.h"
 
 using namespace kwarel;
@@ -81,15 +82,9 @@ void eachSeedMember(const ThreadSeedBuckets& t, F f) {
 
 // Every point the run wrote, read back from its store.
 std::vector<detail::Float3> readBackPositions(ExpansionResult& r) {
-  std::vector<detail::Float3> positions, normals;
-  std::vector<uint16_t> references;
-  std::vector<uint8_t> levels;
-  std::vector<uint64_t> groupIds;
-  CameraGroups groups;
-  std::vector<float> scores, qualities;
-  r.pointProvider.readBackPoints(*r.store, positions, normals, references, levels, groupIds, groups, scores,
-                                 qualities);
-  return positions;
+  ReadBack back;
+  back.read(r.pointProvider, *r.store);
+  return back.positions;
 }
 
 }  // namespace
