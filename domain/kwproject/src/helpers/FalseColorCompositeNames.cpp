@@ -110,7 +110,7 @@ QString lookup(const std::map<int, const char*>& texts, application::FalseColorC
 
 QString displayName(application::FalseColorCompositeType type)
 {
-    const auto name = corv::falseColorComposite::compositeName(static_cast<std::int32_t>(type));
+    const auto name = corv::falseColorComposite::compositeName(type);
     return name ? QString::fromStdString(*name) : QString();
 }
 

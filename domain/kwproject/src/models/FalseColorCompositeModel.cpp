@@ -244,11 +244,11 @@ void FalseColorCompositeModel::analyse(std::shared_ptr<const corv::image::ImageB
     try {
         for (const auto& [type, composite] : isMsp ? fcc::multispectralComposites() : fcc::rgbComposites()) {
             if (corv::image::isCompositeAvailable(*image, composite.channels))
-                rows.push_back(type);
+                rows.push_back(static_cast<int>(type));
         }
         if (isMsp && satellite) {
             for (const auto& entry : fcc::satelliteComposites())
-                rows.push_back(entry.first);
+                rows.push_back(static_cast<int>(entry.first));
         }
         if (isMsp) {
             const auto infos = image->bandInfos();
@@ -383,10 +383,11 @@ fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(i
         single.bandRanges = ranges;
         return single;
     }
-    auto found = image->isRgb() ? fcc::findComposite(fcc::rgbComposites(), type)
-                                : fcc::findComposite(fcc::multispectralComposites(), type);
+    const auto key = static_cast<application::FalseColorCompositeType>(type);
+    auto found = image->isRgb() ? fcc::findComposite(fcc::rgbComposites(), key)
+                                : fcc::findComposite(fcc::multispectralComposites(), key);
     if (!found && !image->isRgb())
-        found = fcc::findComposite(fcc::satelliteComposites(), type);
+        found = fcc::findComposite(fcc::satelliteComposites(), key);
     if (!found) {
         CORV_LOG(corv::log::Warning) << "FalseColorCompositeModel: Unknown FalseColorCompositeType provided.";
         return {};

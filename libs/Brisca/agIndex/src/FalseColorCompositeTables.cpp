@@ -38,6 +38,12 @@ std::uint8_t excessGreen(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 namespace {
 
 using image::BandType;
+// A composite type by its value; the enumerators are those of the common enums.
+constexpr application::FalseColorCompositeType t(int value)
+{
+    return static_cast<application::FalseColorCompositeType>(value);
+}
+
 using PixelFunction = std::uint8_t (*)(std::uint8_t, std::uint8_t, std::uint8_t);
 
 ChannelSource byTypes(const char* label, std::initializer_list<BandType> types, PixelFunction function = nullptr)
@@ -58,8 +64,6 @@ ChannelSource byIndex(const char* label, std::uint64_t index)
     return source;
 }
 
-// Every entry keeps the description's version 1: the tables' true flag, held as the integer the
-// renderer reads.
 FalseColorCompositeData composite(ChannelSource red, ChannelSource green, ChannelSource blue)
 {
     FalseColorCompositeData data;
@@ -77,99 +81,99 @@ ChannelSource blue() { return byTypes("Blue", {BandType::Blue, BandType::BlueNar
 
 } // namespace
 
-const std::unordered_map<std::int32_t, std::string>& compositeNames()
+const std::unordered_map<application::FalseColorCompositeType, std::string>& compositeNames()
 {
-    static const std::unordered_map<std::int32_t, std::string> names{
-        {0, "Default"},
-        {1, "Red Edge Composite"},
-        {2, "Agricultural Stress Composite"},
-        {3, "Traditional MSP"},
-        {4, "False Color"},
-        {5, "Red Edge Emphasis"},
-        {6, "Minimal Vegetation Contrast"},
-        {7, "NIR_RE_Green"},
-        {8, "NIR_Green_Red"},
-        {9, "RE_NIR_Red"},
-        {101, "SWIR"},
-        {102, "Agriculture"},
-        {103, "Geology"},
-        {104, "[B08, B06, B04]"},
-        {105, "[B08, B05, B04]"},
-        {106, "[B08, B11, B04]"},
-        {107, "[B08, B11, B12]"},
-        {108, "[B11, B08, B03]"},
-        {200, "Yellow Composite"},
-        {201, "RBG Composite"},
-        {202, "GRB Inverted Composite"},
-        {203, "Excess Green Composite"},
-        {204, "Color Infrared Simulated"},
-        {205, "Red only"},
-        {206, "Green only"},
-        {207, "Blue only"},
+    static const std::unordered_map<application::FalseColorCompositeType, std::string> names{
+        {t(0), "Default"},
+        {t(1), "Red Edge Composite"},
+        {t(2), "Agricultural Stress Composite"},
+        {t(3), "Traditional MSP"},
+        {t(4), "False Color"},
+        {t(5), "Red Edge Emphasis"},
+        {t(6), "Minimal Vegetation Contrast"},
+        {t(7), "NIR_RE_Green"},
+        {t(8), "NIR_Green_Red"},
+        {t(9), "RE_NIR_Red"},
+        {t(101), "SWIR"},
+        {t(102), "Agriculture"},
+        {t(103), "Geology"},
+        {t(104), "[B08, B06, B04]"},
+        {t(105), "[B08, B05, B04]"},
+        {t(106), "[B08, B11, B04]"},
+        {t(107), "[B08, B11, B12]"},
+        {t(108), "[B11, B08, B03]"},
+        {t(200), "Yellow Composite"},
+        {t(201), "RBG Composite"},
+        {t(202), "GRB Inverted Composite"},
+        {t(203), "Excess Green Composite"},
+        {t(204), "Color Infrared Simulated"},
+        {t(205), "Red only"},
+        {t(206), "Green only"},
+        {t(207), "Blue only"},
     };
     return names;
 }
 
-const std::map<std::int32_t, FalseColorCompositeData>& multispectralComposites()
+const std::map<application::FalseColorCompositeType, FalseColorCompositeData>& multispectralComposites()
 {
-    static const std::map<std::int32_t, FalseColorCompositeData> table{
-        {0, FalseColorCompositeData{}},
-        {1, composite(redEdge(), nir(), green())},
-        {2, composite(nir(), redEdge(), red())},
-        {3, composite(nir(), blue(), green())},
-        {4, composite(nir(), red(), green())},
-        {5, composite(redEdge(), red(), green())},
-        {6, composite(red(), green(), redEdge())},
-        {7, composite(nir(), redEdge(), green())},
-        {8, composite(nir(), green(), red())},
-        {9, composite(redEdge(), nir(), red())},
+    static const std::map<application::FalseColorCompositeType, FalseColorCompositeData> table{
+        {t(0), FalseColorCompositeData{}},
+        {t(1), composite(redEdge(), nir(), green())},
+        {t(2), composite(nir(), redEdge(), red())},
+        {t(3), composite(nir(), blue(), green())},
+        {t(4), composite(nir(), red(), green())},
+        {t(5), composite(redEdge(), red(), green())},
+        {t(6), composite(red(), green(), redEdge())},
+        {t(7), composite(nir(), redEdge(), green())},
+        {t(8), composite(nir(), green(), red())},
+        {t(9), composite(redEdge(), nir(), red())},
     };
     return table;
 }
 
-const std::map<std::int32_t, FalseColorCompositeData>& rgbComposites()
+const std::map<application::FalseColorCompositeType, FalseColorCompositeData>& rgbComposites()
 {
     const auto r = [] { return byTypes("Red", {BandType::Red}, &pixel::red); };
     const auto g = [] { return byTypes("Green", {BandType::Green}, &pixel::green); };
     const auto b = [] { return byTypes("Blue", {BandType::Blue}, &pixel::blue); };
-    static const std::map<std::int32_t, FalseColorCompositeData> table{
-        {0, FalseColorCompositeData{}},
-        {200, composite(r(), g(), byTypes("(Red + Green) / 2", {BandType::Green}, &pixel::meanOfRedAndGreen))},
-        {201, composite(r(), b(), g())},
-        {202, composite(g(), r(), b())},
-        {203, composite(byTypes("2 * Green - Blue - Red", {BandType::Blue}, &pixel::excessGreen), g(), r())},
-        {204, composite(r(), g(), byTypes("2 * Green - Red", {BandType::Red}, &pixel::greenMinusRed))},
-        {205, composite(r(), r(), r())},
-        {206, composite(g(), g(), g())},
-        {207, composite(b(), b(), b())},
+    static const std::map<application::FalseColorCompositeType, FalseColorCompositeData> table{
+        {t(0), FalseColorCompositeData{}},
+        {t(200), composite(r(), g(), byTypes("(Red + Green) / 2", {BandType::Green}, &pixel::meanOfRedAndGreen))},
+        {t(201), composite(r(), b(), g())},
+        {t(202), composite(g(), r(), b())},
+        {t(203), composite(byTypes("2 * Green - Blue - Red", {BandType::Blue}, &pixel::excessGreen), g(), r())},
+        {t(204), composite(r(), g(), byTypes("2 * Green - Red", {BandType::Red}, &pixel::greenMinusRed))},
+        {t(205), composite(r(), r(), r())},
+        {t(206), composite(g(), g(), g())},
+        {t(207), composite(b(), b(), b())},
     };
     return table;
 }
 
-const std::map<std::int32_t, FalseColorCompositeData>& satelliteComposites()
+const std::map<application::FalseColorCompositeType, FalseColorCompositeData>& satelliteComposites()
 {
-    static const std::map<std::int32_t, FalseColorCompositeData> table{
-        {101, composite(byIndex("SWIR-2202", 9), byIndex("NIR", 6), byIndex("Red", 2))},
-        {102, composite(byIndex("SWIR-1613", 8), byIndex("NIR", 6), byIndex("Blue", 0))},
-        {103, composite(byIndex("SWIR-2202", 9), byIndex("SWIR-1613", 8), byIndex("Blue", 0))},
-        {104, composite(byIndex("NIR", 6), byIndex("Red edge-740", 4), byIndex("Red", 2))},
-        {105, composite(byIndex("NIR", 6), byIndex("Red edge-782", 3), byIndex("Red", 2))},
-        {106, composite(byIndex("NIR", 6), byIndex("SWIR-1613", 8), byIndex("Red", 2))},
-        {107, composite(byIndex("NIR", 6), byIndex("SWIR-1613", 8), byIndex("SWIR-2202", 9))},
-        {108, composite(byIndex("SWIR-1613", 8), byIndex("NIR", 6), byIndex("Green", 1))},
+    static const std::map<application::FalseColorCompositeType, FalseColorCompositeData> table{
+        {t(101), composite(byIndex("SWIR-2202", 9), byIndex("NIR", 6), byIndex("Red", 2))},
+        {t(102), composite(byIndex("SWIR-1613", 8), byIndex("NIR", 6), byIndex("Blue", 0))},
+        {t(103), composite(byIndex("SWIR-2202", 9), byIndex("SWIR-1613", 8), byIndex("Blue", 0))},
+        {t(104), composite(byIndex("NIR", 6), byIndex("Red edge-740", 4), byIndex("Red", 2))},
+        {t(105), composite(byIndex("NIR", 6), byIndex("Red edge-782", 3), byIndex("Red", 2))},
+        {t(106), composite(byIndex("NIR", 6), byIndex("SWIR-1613", 8), byIndex("Red", 2))},
+        {t(107), composite(byIndex("NIR", 6), byIndex("SWIR-1613", 8), byIndex("SWIR-2202", 9))},
+        {t(108), composite(byIndex("SWIR-1613", 8), byIndex("NIR", 6), byIndex("Green", 1))},
     };
     return table;
 }
 
-std::optional<std::string> compositeName(std::int32_t type)
+std::optional<std::string> compositeName(application::FalseColorCompositeType type)
 {
     const auto& names = compositeNames();
     const auto found = names.find(type);
     return found == names.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
-std::optional<FalseColorCompositeData> findComposite(const std::map<std::int32_t, FalseColorCompositeData>& table,
-                                                     std::int32_t type)
+std::optional<FalseColorCompositeData> findComposite(const std::map<application::FalseColorCompositeType, FalseColorCompositeData>& table,
+                                                     application::FalseColorCompositeType type)
 {
     const auto found = table.find(type);
     return found == table.end() ? std::nullopt : std::optional<FalseColorCompositeData>(found->second);

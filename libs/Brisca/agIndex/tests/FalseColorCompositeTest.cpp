@@ -7,11 +7,19 @@
 using namespace corv::falseColorComposite;
 using corv::image::BandType;
 
+namespace {
+// The composite type of a value, as the program's enumeration numbers them.
+application::FalseColorCompositeType t(int value)
+{
+    return static_cast<application::FalseColorCompositeType>(value);
+}
+} // namespace
+
 TEST(FalseColorCompositeTest, CopiesOwnTheirChannels)
 {
     FalseColorCompositeData data;
     EXPECT_TRUE(data.empty());
-    EXPECT_EQ(data.version, 1);
+    EXPECT_TRUE(data.enabled);
     data.channels[BandType::Red] = {{BandType::Nir}, "NIR", nullptr, 0};
     data.channels[BandType::Green] = {{}, "mean", [](std::uint8_t r, std::uint8_t g, std::uint8_t) {
                                           return static_cast<std::uint8_t>((r + g) >> 1);
@@ -71,7 +79,7 @@ TEST(CompositeApply, PixelFunctionsAndContrast)
     // The RGB table on an 8-bit RGB image: every channel through its function.
     const auto rgb = withBands<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}, {{0, 255}, {255, 0}, {0, 255}});
     auto out = blackRgb(2);
-    applyComposite(rgb, out, *findComposite(rgbComposites(), 203));
+    applyComposite(rgb, out, *findComposite(rgbComposites(), t(203)));
     EXPECT_EQ(row(out.band(0).pixels), (std::vector<int>{255, 0}));
     EXPECT_EQ(row(out.band(1).pixels), (std::vector<int>{255, 0}));
     EXPECT_EQ(row(out.band(2).pixels), (std::vector<int>{0, 255}));
@@ -95,18 +103,18 @@ TEST(CompositeApply, StretchRanges)
 TEST(CompositeApply, AvailabilityAndAlphaPositions)
 {
     const auto nirGreenBlue = withBands<std::uint16_t>({BandType::Nir, BandType::Green, BandType::Blue}, {{1}, {2}, {3}});
-    EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, findComposite(multispectralComposites(), 3)->channels));
-    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, findComposite(multispectralComposites(), 4)->channels));
-    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, findComposite(satelliteComposites(), 101)->channels));
+    EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, findComposite(multispectralComposites(), t(3))->channels));
+    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, findComposite(multispectralComposites(), t(4))->channels));
+    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, findComposite(satelliteComposites(), t(101))->channels));
     EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, FalseColorCompositeData{}.channels));
     auto black = blackRgb(1);
-    applyComposite(nirGreenBlue, black, *findComposite(satelliteComposites(), 101));
+    applyComposite(nirGreenBlue, black, *findComposite(satelliteComposites(), t(101)));
     EXPECT_EQ(row(black.band(0).pixels), (std::vector<int>{0}));
 
     // The NIR band behind an Alpha band takes the second range, not the third.
     const auto withAlpha = withBands<float>({BandType::Red, BandType::Alpha, BandType::Nir, BandType::Green},
                                             {{0.5, 1}, {255, 255}, {0.2, 0.6}, {0.25, 0.5}});
-    auto composite = *findComposite(multispectralComposites(), 8); // NIR, Green, Red
+    auto composite = *findComposite(multispectralComposites(), t(8)); // NIR, Green, Red
     composite.bandRanges = {{0, 1}, {0.2f, 0.6f}, {0, 0.5f}};
     auto out = blackRgb(2);
     applyComposite(withAlpha, out, composite);

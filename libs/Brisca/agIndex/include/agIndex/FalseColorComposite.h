@@ -38,8 +38,8 @@ struct FalseColorCompositeData {
     std::unordered_map<image::BandType, ChannelSource> channels;
     // One range per source band position, used to stretch multispectral bands.
     std::vector<BandValueRange> bandRanges;
-    // Set to 1 by every composite that the catalogue and the composite model hand out.
-    std::int32_t version = 1;
+    // True in every composite that the tables and the composite model hand out.
+    bool enabled = true;
 
     bool empty() const { return channels.empty(); }
 };
