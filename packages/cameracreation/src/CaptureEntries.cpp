@@ -167,8 +167,11 @@ std::optional<uint64_t> imageUid(const std::string& path, const ExifView& fileVi
     return pixelDataUid(path, page, imageWarnings);
 }
 
-FileCaptureResult createCapture(const std::string& path, const CameraDatabases& databases,
-                                const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback)
+namespace {
+
+// Fills `result` page by page; what was built before a failure stays in it.
+void buildCapture(const std::string& path, const CameraDatabases& databases, const MetadataCallback& metadataCallback,
+                  const CameraUidCallback& cameraUidCallback, FileCaptureResult& result)
 {
     const ioimage::readers::MetadataReader file = ioimage::openImageFile(path);
     // A photo cut short decodes with grey rows and a mere warning: it is refused here, before it
@@ -180,7 +183,6 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
     const ExifView fileView = ioimage::metadata::readMetadata(path);
     const std::optional<int> fileKind = fileKindOf(file);
 
-    FileCaptureResult result;
     std::optional<uint64_t> lastRigUid;
     for (uint32_t i = 0; i < pageCount; ++i) {
         ioimage::ImageProperties props;
@@ -307,6 +309,28 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
             for (auto& warning : *list)
                 for (auto& image : warning.images)
                     if (image.details) image.details->captureUid = h;
+    }
+}
+
+} // namespace
+
+FileCaptureResult createCapture(const std::string& path, const CameraDatabases& databases,
+                                const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback)
+{
+    FileCaptureResult result;
+    const auto failed = [&](const std::exception& error) {
+        result.imageWarnings.push_back({kCaptureWarningImageFailed, {WarningImage{path, 0, std::nullopt}}, error.what()});
+    };
+    try {
+        buildCapture(path, databases, metadataCallback, cameraUidCallback, result);
+    } catch (const ioimage::FileAccessError& error) {
+        failed(error);
+    } catch (const ioimage::ExifError& error) {
+        failed(error);
+    } catch (const ioimage::Exception& error) {
+        failed(error);
+    } catch (const std::exception& error) {
+        failed(error);
     }
     return result;
 }

@@ -197,13 +197,14 @@ CameraReading readCamera(const Node* node, const std::map<std::string, std::vect
         } catch (const std::exception&) {
             rangeProblems.push_back("Could not convert pixel range from input [min: " + minText + " max: " + maxText + "]");
         }
-        const std::string type = attribute(value, "pixelType");
-        const auto databaseName = databasePixelTypeName(type);
-        if (!databaseName) {
-            rangeProblems.push_back("Unknown pixel type: " + type);
-            continue;
+        try {
+            const std::string type = attribute(value, "pixelType");
+            const auto databaseName = databasePixelTypeName(type);
+            if (!databaseName) throw std::invalid_argument("Unknown pixel type: " + type);
+            record.pixelRanges.emplace(*databaseName, PixelRangeConfig{min, max});
+        } catch (const std::exception& error) {
+            rangeProblems.push_back(error.what());
         }
-        record.pixelRanges.emplace(*databaseName, PixelRangeConfig{min, max});
     }
 
     const auto parts = parseCameraName(name);
