@@ -82,31 +82,51 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_notificationWindowBackend = new NotificationWindowBackend(localization, this);
     m_statusMessageWindowBackend = new StatusMessageWindowBackend(this);
     m_progressBackend = new ProgressBackend(this);
+    m_mediaController = new MediaController(this);
     m_busyStateController = new BusyStateController(250, this);
+    m_overlayController = new OverlayController(this);
     m_authentication = std::make_shared<cloud::services::AuthenticationService>();
     m_apiProvider = std::make_unique<cloud::services::CloudAPIProvider>(m_authentication.get());
     m_loginManager = new login::LoginManager(application ? &application->configuration() : nullptr, localization,
                                              m_busyStateController, m_apiProvider.get(), m_authentication.get(), this);
-    m_dashboard = new Dashboard(localizationService(), m_loginManager, this);
+    m_dashboard = new Dashboard(localization, m_loginManager, this);
     m_pages = std::make_unique<services::ApplicationPageService>(m_dashboard);
     m_sessionValidation = new login::services::SessionValidationService(m_authentication.get(), this);
     connect(this, &ApplicationFacade::storageOpened, m_sessionValidation, &login::services::SessionValidationService::sessionBecameValid);
-    // Contributed magic tool runs and shared plant counting datasets upload in the background
-    // once a user's storage is open.
+    connect(m_authentication.get(), &cloud::services::AuthenticationService::tokenRefreshFinish, m_sessionValidation,
+            [validation = m_sessionValidation](cloud::GenericStatus status, const QString&) {
+                if (status == cloud::GenericStatus::SUCCESS)
+                    emit validation->sessionBecameValid();
+            });
+    // Contributed magic tool runs and shared plant counting datasets, each queued on a thread of
+    // its own; they start after sign-in, once the user's storage is open.
     m_vadiDuraManager = new didar_adar::vadi_dura::VadiDuraManager(m_authentication, m_sessionValidation);
     qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(m_vadiDuraManager, this);
-    // Started once the user's storage is open and migrated: stored runs are read from that storage,
-    // and starting earlier would read (and expire) runs of a storage that is not there yet.
-    connect(this, &ApplicationFacade::storageOpened, m_vadiDuraManager, [manager = m_vadiDuraManager] { manager->start(); },
-            Qt::QueuedConnection);
     m_duzuzUvoManager = new plant_counting::duzuz_uvo::DuzuzUvoManager(m_authentication, m_sessionValidation);
     qtgenerics::services::BackgroundService::instance()->handleObjectInSeparateThread(m_duzuzUvoManager, this);
-    connect(this, &ApplicationFacade::storageOpened, m_duzuzUvoManager, [manager = m_duzuzUvoManager] { manager->start(); },
-            Qt::QueuedConnection);
+
+    // The migrators of stored projects, run over the user's storage after sign-in and over each
+    // imported archive. A run calls them in ascending id order whatever the order here.
+    m_migrationService = std::make_shared<migration::services::MigrationService>();
+    for (auto& migrator : registeredMigrators())
+        m_migrationService->addMigrator(std::move(migrator));
+    m_migrationRunner = [this](const QString&, std::function<void(bool)> done) {
+        connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
+                [done = std::move(done)](QUuid project, bool success) {
+                    if (project.isNull())
+                        done(success);
+                },
+                Qt::SingleShotConnection);
+        m_migrationService->migrateUserStorage();
+    };
+
+    m_projectsIOBackend = new projectsIO::ProjectsIOBackend(
+        m_migrationService, m_overlayController, m_busyStateController, this);
     m_projects = std::make_unique<services::ApplicationProjectsService>(application, m_busyStateController, m_pages.get());
-    m_overlayController = new OverlayController(this);
-    m_mediaController = new MediaController(this);
     m_projects->setOverlayController(m_overlayController);
+    m_projects->setMigrationService(m_migrationService);
+
+    MapSettings::instance();
     // Every project that becomes current gets its own services before QML hears of it (the relay
     // to currentProjectChanged is connected later, in init).
     connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
@@ -120,28 +140,12 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         context.authenticationProvider = m_authentication.get();
         context.loginManager = m_loginManager;
         context.localization = localizationService();
+        context.footprintAreaService = m_footprints.get();
         attachProjectServices(m_projects->currentProject(), context);
     });
     m_settings = std::make_unique<services::ApplicationSettingsService>(m_dashboard);
+    m_footprints = std::make_unique<core::helpers::FootprintAreaService>();
 
-    // The migrators of stored projects, run over the user's storage after sign-in and over each
-    // imported archive. A run calls them in ascending id order whatever the order here.
-    m_migrationService = std::make_shared<migration::services::MigrationService>();
-    for (auto& migrator : registeredMigrators())
-        m_migrationService->addMigrator(std::move(migrator));
-    m_projects->setMigrationService(m_migrationService);
-    m_migrationRunner = [this](const QString&, std::function<void(bool)> done) {
-        connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
-                [done = std::move(done)](QUuid project, bool success) {
-                    if (project.isNull())
-                        done(success);
-                },
-                Qt::SingleShotConnection);
-        m_migrationService->migrateUserStorage();
-    };
-
-    m_projectsIOBackend = new projectsIO::ProjectsIOBackend(
-        m_migrationService, qobject_cast<OverlayController*>(m_overlayController), m_busyStateController, this);
     // Imports, new and deleted projects and a new storage folder: the dashboard lists them again.
     const auto refill = [this] {
         if (m_dashboard->dashboardBackend())
@@ -207,12 +211,6 @@ void ApplicationFacade::init()
     }
     connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this,
             &ApplicationFacade::currentProjectChanged);
-    // The orthomosaics' footprints follow the layers of the open project.
-    m_footprints = std::make_unique<core::helpers::FootprintAreaService>();
-    connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
-        if (m_footprints)
-            m_footprints->setProject(m_projects ? m_projects->currentProject().get() : nullptr);
-    });
 
     // A store file that no longer reads is restored from the copy of its last write, else from its
     // newest backup; the user hears which (the store reads its files on whichever thread first asks).
@@ -257,11 +255,11 @@ void ApplicationFacade::init()
 }
 
 
-QObject* ApplicationFacade::mapSettings() const { return MapSettings::instance(); }
+MapSettings* ApplicationFacade::mapSettings() const { return MapSettings::instance(); }
 
 MeasurementSystemHelper* ApplicationFacade::measurementSystemHelper() const { return MeasurementSystemHelper::instance(); }
 
-QObject* ApplicationFacade::currentProject() const { return m_projects ? m_projects->currentProjectObject() : nullptr; }
+Project* ApplicationFacade::currentProject() const { return m_projects ? m_projects->currentProject().get() : nullptr; }
 
 LocalizationService* ApplicationFacade::localizationService() const
 {
@@ -278,15 +276,17 @@ bool ApplicationFacade::cloudConfigured() const { return cloud::helpers::cloudCo
 
 void ApplicationFacade::switchToStartupPage()
 {
-    // Offline analytics events are kept per signed-in user from here on.
-    MixpanelEventsStorage::setBaseName(cloud::entities::UserInfo::fromSettings().uuid().toStdString());
-    // Local use keeps its storage under one fixed user id; a signed-in user's is their uuid.
+    const cloud::entities::UserInfo user = cloud::entities::UserInfo::fromSettings();
+    // Without cloud hosts (deployment settings, empty here) nobody signs in: local use keeps its
+    // storage under one fixed user id, and there is no stored account id to check.
     const bool local = !cloud::helpers::cloudConfigured();
-    const QString userId = local ? QString::fromLatin1(kLocalUserId) : cloud::entities::UserInfo::fromSettings().uuid();
     if (!local && cloud::entities::UserInfo::storedUserId() == 0)
         m_loginManager->forceLogout();
+    const QString userId = local ? QString::fromLatin1(kLocalUserId) : user.uuid();
     if (m_application)
         m_application->resetSessionStart();
+    // Offline analytics events are kept per signed-in user from here on.
+    MixpanelEventsStorage::setBaseName(user.uuid().toStdString());
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("Startup page reached for user ") + userId).toStdString();
 
     // The user id becomes a folder name: only one safe, non-empty path component is accepted.
@@ -302,6 +302,8 @@ void ApplicationFacade::switchToStartupPage()
     }
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("opening db: ") + folder).toStdString();
     auto storage = StorageProvider::storage();
+    // A folder that cannot be opened would otherwise be migrated and shown as an empty dashboard,
+    // the failure reported as success.
     if (!storage || !storage->open(folder)) {
         const QString reason = QStringLiteral("the storage in %1 cannot be opened").arg(folder);
         qCritical().noquote() << kLog + reason;
@@ -330,8 +332,9 @@ void ApplicationFacade::onStorageMigrated(bool success)
         publishStorageFailure();
         return;
     }
-    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("the user's storage is migrated")).toStdString();
-    // What a killed run left goes before anything reads the projects.
+    // What a killed run left goes before anything reads the projects: its half-written layers would
+    // otherwise stay in the project as if complete, and records of layers missing from the store
+    // would break the project when it opens.
     if (const services::InterruptedRun run = services::recoverInterruptedRun(*m_projects); run.found() && !run.projectRemoved &&
                                                                                          !run.projectName.isEmpty())
         NotificationService::publish(NotificationService::composeNotification(
@@ -341,7 +344,8 @@ void ApplicationFacade::onStorageMigrated(bool success)
                      qPrintable(QStringLiteral("layer records that are not in the store were dropped from project ") + repaired));
     emit storageOpened();
     reportSessionStart();
-    // Projects belong to the signed-in account: said once. Local use has no account to speak of.
+    // Projects belong to the signed-in account: said once. Local use (no cloud hosts configured,
+    // so nobody signs in) has no account, and the notice would tell the user something untrue.
     if (cloud::helpers::cloudConfigured() && !ApplicationSettings::instance()->isNotifiedForProjectsOwnership()) {
         NotificationData ownership = NotificationService::composeNotification(
             notification::Type::MESSAGE, notification::Code::NOTIFY_USER_OWNERSHIP_OF_PROJECTS, 0);
@@ -350,6 +354,9 @@ void ApplicationFacade::onStorageMigrated(bool success)
     }
     m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
     showReleaseNotesIfNew();
+    // Each starts once; the start runs on the manager's own thread.
+    m_vadiDuraManager->start();
+    m_duzuzUvoManager->start();
     // Files that could not be deleted in an earlier run go now.
     core::services::FileCleanerService::instance().loadAndRetry();
     // The satellite service starts anew for the signed-in user (its hosts are deployment settings;
@@ -360,7 +367,7 @@ void ApplicationFacade::onStorageMigrated(bool success)
 
 void ApplicationFacade::showReleaseNotesIfNew()
 {
-    auto* overlay = qobject_cast<OverlayController*>(m_overlayController);
+    auto* overlay = m_overlayController;
     const QString version = Product::instance() ? Product::instance()->releaseNotesVersion() : QString();
     if (!overlay || overlay->currentDialog() == OverlayControllerDialog::RELEASE_NOTES || version.isEmpty() ||
         LocalizationService::language() != localization::Language::EN_US ||
@@ -419,6 +426,8 @@ void ApplicationFacade::onLogoffDone(bool success)
     // The settings page the user signed out from reports it when it closes.
     MixpanelEventsHelper::setEventFlag(application::mixpanel::MixpanelEventType::APP_SETTINGS_CLOSED,
                                        application::mixpanel::MixpanelProperty::LOGOUT);
+    // The open project writes into the storage being closed: it goes first, or its next save would
+    // be lost or land in the next user's storage.
     m_projects->closeCurrentProject();
     if (auto storage = StorageProvider::storage())
         storage->close();
@@ -436,17 +445,9 @@ void ApplicationFacade::exitCurrentMode()
         m_progressBackend->askCancelProgress();
         return;
     }
-    // With a project open Escape belongs to the workspace alone (its answer false means the
-    // project is being closed), so the dashboard behind it keeps its page.
-    if (m_projects->currentProject()) {
-        m_projects->exitCurrentMode();
+    if (m_projects->exitCurrentMode())
         return;
-    }
-    if (!m_dashboard || !m_pages || m_pages->currentPage() != application::ApplicationPage::DASHBOARD)
-        return;
-    // Back from a sub-page first; on a main page Escape closes the sidebar.
-    if (!m_dashboard->leaveSidebarSubPage())
-        m_dashboard->dashboardSidebarController()->close();
+    m_dashboard->leaveSidebarSubPage();
 }
 
 void ApplicationFacade::askCloseApplication(bool askForConfirmation)

@@ -30,6 +30,10 @@ class VadiDuraManager;
 #include <memory>
 
 class UIApplication;
+class Project;
+class OverlayController;
+class MediaController;
+class MapSettings;
 class NotificationWindowBackend;
 class StatusMessageWindowBackend;
 class ProgressBackend;
@@ -67,29 +71,34 @@ namespace application {
 // (the user's storage opened and migrated, the dashboard shown) and the current project.
 class ApplicationFacade : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* currentProject READ currentProject NOTIFY currentProjectChanged)
+    Q_PROPERTY(Project* currentProject READ currentProject NOTIFY currentProjectChanged)
+    Q_PROPERTY(Dashboard* dashboard READ dashboard CONSTANT)
     Q_PROPERTY(NotificationWindowBackend* notificationWindowBackend READ notificationWindowBackend CONSTANT)
     Q_PROPERTY(StatusMessageWindowBackend* statusMessageWindowBackend READ statusMessageWindowBackend CONSTANT)
     Q_PROPERTY(ProgressBackend* progressBackend READ progressBackend CONSTANT)
+    Q_PROPERTY(MediaController* mediaController READ mediaController CONSTANT)
+    Q_PROPERTY(OverlayController* overlayController READ overlayController CONSTANT)
     Q_PROPERTY(login::LoginManager* loginController READ loginController CONSTANT)
     Q_PROPERTY(BusyStateController* busyStateController READ busyStateController CONSTANT)
     Q_PROPERTY(LocalizationService* localizationService READ localizationService CONSTANT)
     Q_PROPERTY(Product* product READ product NOTIFY productChanged)
+    Q_PROPERTY(MeasurementSystemHelper* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
     Q_PROPERTY(application::services::ApplicationPageService* pages READ pages CONSTANT)
     Q_PROPERTY(application::services::ApplicationProjectsService* projects READ projects CONSTANT)
     Q_PROPERTY(application::services::ApplicationSettingsService* settings READ settings CONSTANT)
-    Q_PROPERTY(Dashboard* dashboard READ dashboard CONSTANT)
-    Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend CONSTANT)
-    Q_PROPERTY(QObject* mapSettings READ mapSettings CONSTANT)
     // The cloud API provider and the authentication service, for the screens that call the cloud.
     Q_PROPERTY(cloud::interfaces::CloudAPIProviderInterface* apiProvider READ apiProvider CONSTANT)
     Q_PROPERTY(cloud::interfaces::AuthenticationProviderInterface* authProvider READ authProvider CONSTANT)
-    Q_PROPERTY(QObject* overlayController READ overlayController CONSTANT)
-    Q_PROPERTY(QObject* mediaController READ mediaController CONSTANT)
-    Q_PROPERTY(MeasurementSystemHelper* measurementSystemHelper READ measurementSystemHelper NOTIFY measurementSystemHelperChanged)
+    Q_PROPERTY(MapSettings* mapSettings READ mapSettings CONSTANT)
+    Q_PROPERTY(projectsIO::ProjectsIOBackend* projectsIOBackend READ projectsIOBackend CONSTANT)
+    // Whether cloud hosts are configured (they are deployment settings, empty by default): the
+    // cloud screens say so rather than offer what cannot be reached.
     Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
     Q_MOC_INCLUDE("cloud/interfaces/CloudAPIProviderInterface.h")
     Q_MOC_INCLUDE("cloud/interfaces/AuthenticationProviderInterface.h")
+    Q_MOC_INCLUDE("kwproject/entities/Project.h")
+    Q_MOC_INCLUDE("kwproject/services/OverlayController.h")
+    Q_MOC_INCLUDE("kwmap/MapSettings.h")
 
 public:
     explicit ApplicationFacade(UIApplication* application);
@@ -97,7 +106,7 @@ public:
 
     void init();
 
-    QObject* currentProject() const;
+    Project* currentProject() const;
     NotificationWindowBackend* notificationWindowBackend() const { return m_notificationWindowBackend; }
     StatusMessageWindowBackend* statusMessageWindowBackend() const { return m_statusMessageWindowBackend; }
     ProgressBackend* progressBackend() const { return m_progressBackend; }
@@ -110,19 +119,18 @@ public:
     services::ApplicationSettingsService* settings() const { return m_settings.get(); }
     Dashboard* dashboard() const { return m_dashboard; }
     projectsIO::ProjectsIOBackend* projectsIOBackend() const { return m_projectsIOBackend; }
-    QObject* mapSettings() const;
+    MapSettings* mapSettings() const;
     MeasurementSystemHelper* measurementSystemHelper() const;
-    QObject* overlayController() const { return m_overlayController; }
-    QObject* mediaController() const { return m_mediaController; }
-    const std::shared_ptr<migration::services::MigrationService>& migrationService() const { return m_migrationService; }
+    OverlayController* overlayController() const { return m_overlayController; }
+    MediaController* mediaController() const { return m_mediaController; }
     cloud::interfaces::CloudAPIProviderInterface* apiProvider() const;
     cloud::interfaces::AuthenticationProviderInterface* authProvider() const;
     bool cloudConfigured() const;
 
     Q_INVOKABLE void exitCurrentMode();
+    Q_INVOKABLE void askCloseApplication(bool askForConfirmation = true);
     // The log files support needs about the project, gathered into a folder the user chose.
     Q_INVOKABLE void exportLogs(const QString& projectId, const QString& projectName, const QUrl& destinationPath);
-    Q_INVOKABLE void askCloseApplication(bool askForConfirmation = true);
 
 public slots:
     void switchToStartupPage();
@@ -134,7 +142,8 @@ signals:
     void storageOpened();
     void showSplashScreen();
     void isReadyAfterLogin();
-    // The post-sign-in sequence stopped; the reason is one line (headless runs end with it).
+    // The post-sign-in sequence stopped; the reason is one line. Without it a headless run, which
+    // has no window to confirm the failure notice, would wait forever.
     void startupFailed(const QString& reason);
 
 private:
@@ -156,28 +165,28 @@ private:
     void onLogoffDone(bool success);
 
     UIApplication* m_application;
+    Dashboard* m_dashboard = nullptr;
     NotificationWindowBackend* m_notificationWindowBackend = nullptr;
     StatusMessageWindowBackend* m_statusMessageWindowBackend = nullptr;
     ProgressBackend* m_progressBackend = nullptr;
+    MediaController* m_mediaController = nullptr;
     login::LoginManager* m_loginManager = nullptr;
     BusyStateController* m_busyStateController = nullptr;
+    OverlayController* m_overlayController = nullptr;
+    projectsIO::ProjectsIOBackend* m_projectsIOBackend = nullptr;
     std::unique_ptr<services::ApplicationPageService> m_pages;
     std::unique_ptr<services::ApplicationProjectsService> m_projects;
     std::unique_ptr<services::ApplicationSettingsService> m_settings;
-    std::shared_ptr<cloud::services::AuthenticationService> m_authentication;
     std::unique_ptr<cloud::services::CloudAPIProvider> m_apiProvider;
+    std::shared_ptr<cloud::services::AuthenticationService> m_authentication;
+    std::unique_ptr<core::helpers::FootprintAreaService> m_footprints;
     login::services::SessionValidationService* m_sessionValidation = nullptr;
     // The queues of contributed magic tool runs and shared plant counting datasets, each on a
     // thread of its own.
     didar_adar::vadi_dura::VadiDuraManager* m_vadiDuraManager = nullptr;
     plant_counting::duzuz_uvo::DuzuzUvoManager* m_duzuzUvoManager = nullptr;
     std::shared_ptr<migration::services::MigrationService> m_migrationService;
-    Dashboard* m_dashboard = nullptr;
-    projectsIO::ProjectsIOBackend* m_projectsIOBackend = nullptr;
     MigrationRunner m_migrationRunner;
-    std::unique_ptr<core::helpers::FootprintAreaService> m_footprints;
-    QObject* m_overlayController = nullptr;
-    QObject* m_mediaController = nullptr;
 };
 
 } // namespace application

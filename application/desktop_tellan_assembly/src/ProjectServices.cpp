@@ -12,6 +12,7 @@
 #include "kwsatellite/helpers/UsageTermsHelper.h"
 #include "kwproject/entities/Project.h"
 #include "localization/LocalizationService.h"
+#include "kwproject/helpers/FootprintAreaService.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
@@ -161,8 +162,8 @@ QStringList projectServiceNames()
 {
     return {QStringLiteral("didarAdarService"), QStringLiteral("plantCountingService"),
             QStringLiteral("basemapLayerService"), QStringLiteral("processing"), QStringLiteral("indexes"),
-            QStringLiteral("toolbarController"), QStringLiteral("geoCodingService"),
-            QStringLiteral("tOperationService"), QStringLiteral("vadudOravurovService"),
+            QStringLiteral("tOperationService"), QStringLiteral("toolbarController"),
+            QStringLiteral("vadudOravurovService"), QStringLiteral("geoCodingService"),
             QStringLiteral("samService"),
             QStringLiteral("usageTermsHelper")};
 }
@@ -197,12 +198,6 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     // The index screens; the service follows the project's workspace states itself.
     raw->setCustomProperty(QStringLiteral("indexes"), QVariant::fromValue<QObject*>(new IndexService()));
 
-    // The toolbar acts on the project open at the moment of a click.
-    auto* toolbar = new controllers::ProjectToolbarController();
-    raw->setCustomProperty(QStringLiteral("toolbarController"), QVariant::fromValue<QObject*>(toolbar));
-
-    raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService(context.localization)));
-
     // Without a window (a headless run) the zone images go to a provider that no engine shows.
     static tops::services::ShaderTextureImageProvider detachedZoneImages(
         QString::fromLatin1(tops::services::ShaderTextureImageProvider::mainProviderName));
@@ -210,9 +205,19 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
         context.zoneImageProvider ? *context.zoneImageProvider : detachedZoneImages, project);
     raw->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(operations));
 
+    // The toolbar acts on the project open at the moment of a click.
+    auto* toolbar = new controllers::ProjectToolbarController();
+    raw->setCustomProperty(QStringLiteral("toolbarController"), QVariant::fromValue<QObject*>(toolbar));
+
+    // The orthomosaics' footprints follow the layers of this project from now on.
+    if (context.footprintAreaService)
+        context.footprintAreaService->setProject(raw);
+
     // Field reports of the project's layers.
     auto* fieldReports = new vadud_oravurov::services::VadudOravurovService(project);
     raw->setCustomProperty(QStringLiteral("vadudOravurovService"), QVariant::fromValue<QObject*>(fieldReports));
+
+    raw->setCustomProperty(QStringLiteral("geoCodingService"), QVariant::fromValue<QObject*>(new kwmap::services::GeoCodingService(context.localization)));
 
     // The segmentation tool of the project (it replaces the process-wide segmentation pipeline).
     auto* segmentation = new kwsam::SAMService(context.authenticationProvider, context.loginManager);
@@ -220,7 +225,6 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     // The satellite imagery provider's usage terms in the interface language.
     raw->setCustomProperty(QStringLiteral("usageTermsHelper"),
                            QVariant::fromValue<QObject*>(new kwsatellite::helpers::UsageTermsHelper(context.localization)));
-    CORV_LOG(corv::log::Debug) << "ApplicationFacade: per-project services attached to " << raw->id().toStdString();
 }
 
 } // namespace application

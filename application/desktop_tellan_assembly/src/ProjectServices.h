@@ -25,6 +25,9 @@ namespace didar_adar::vadi_dura {
 class VadiDuraManager;
 }
 
+namespace core::helpers {
+class FootprintAreaService;
+}
 namespace cloud::interfaces {
 class AuthenticationProviderInterface;
 }
@@ -52,6 +55,8 @@ struct ProjectServicesContext {
     login::LoginManager* loginManager = nullptr;
     // The interface language of the texts the services show (the satellite usage terms).
     LocalizationService* localization = nullptr;
+    // The application's footprint service, handed each project that becomes current.
+    core::helpers::FootprintAreaService* footprintAreaService = nullptr;
 };
 
 // The names under which an opened project publishes its services for QML, in the order they are
