@@ -167,11 +167,8 @@ std::optional<uint64_t> imageUid(const std::string& path, const ExifView& fileVi
     return pixelDataUid(path, page, imageWarnings);
 }
 
-namespace {
-
-// Fills `result` page by page; what was built before a failure stays in it.
-void buildCapture(const std::string& path, const CameraDatabases& databases, const MetadataCallback& metadataCallback,
-                  const CameraUidCallback& cameraUidCallback, FileCaptureResult& result)
+FileCaptureResult createCapture(const std::string& path, const CameraDatabases& databases,
+                                const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback)
 {
     const ioimage::readers::MetadataReader file = ioimage::openImageFile(path);
     // A photo cut short decodes with grey rows and a mere warning: it is refused here, before it
@@ -183,6 +180,7 @@ void buildCapture(const std::string& path, const CameraDatabases& databases, con
     const ExifView fileView = ioimage::metadata::readMetadata(path);
     const std::optional<int> fileKind = fileKindOf(file);
 
+    FileCaptureResult result;
     std::optional<uint64_t> lastRigUid;
     for (uint32_t i = 0; i < pageCount; ++i) {
         ioimage::ImageProperties props;
@@ -309,28 +307,6 @@ void buildCapture(const std::string& path, const CameraDatabases& databases, con
             for (auto& warning : *list)
                 for (auto& image : warning.images)
                     if (image.details) image.details->captureUid = h;
-    }
-}
-
-} // namespace
-
-FileCaptureResult createCapture(const std::string& path, const CameraDatabases& databases,
-                                const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback)
-{
-    FileCaptureResult result;
-    const auto failed = [&](const std::exception& error) {
-        result.imageWarnings.push_back({kCaptureWarningImageFailed, {WarningImage{path, 0, std::nullopt}}, error.what()});
-    };
-    try {
-        buildCapture(path, databases, metadataCallback, cameraUidCallback, result);
-    } catch (const ioimage::FileAccessError& error) {
-        failed(error);
-    } catch (const ioimage::ExifError& error) {
-        failed(error);
-    } catch (const ioimage::Exception& error) {
-        failed(error);
-    } catch (const std::exception& error) {
-        failed(error);
     }
     return result;
 }

@@ -244,7 +244,7 @@ TEST_F(FixtureCapture, JpegCutShortIsRefused)
     const auto result = createCaptures({whole, cut}, shipped(), cache, Feedback{[](int) {}, [] { return false; }});
     EXPECT_EQ(result.captures.size(), 1u);
     ASSERT_EQ(result.imageWarnings.size(), 1u);
-    EXPECT_EQ(result.imageWarnings[0].code, kCaptureWarningImageFailed);
+    EXPECT_EQ(result.imageWarnings[0].code, kCaptureWarningFileFailed);
     EXPECT_EQ(result.imageWarnings[0].images[0].path, cut);
     EXPECT_NE(result.imageWarnings[0].message.find("cut short (Premature end of JPEG file)"), std::string::npos)
         << result.imageWarnings[0].message;

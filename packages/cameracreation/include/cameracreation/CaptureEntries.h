@@ -51,8 +51,6 @@ constexpr int kCaptureWarningMissingRigIndex = 1;
 constexpr int kCaptureWarningXmpUid = 2;
 constexpr int kCaptureWarningDuplicate = 4;
 constexpr int kCaptureWarningFileFailed = 5;
-// The file as a whole could not be read into captures (what was built before stays).
-constexpr int kCaptureWarningImageFailed = 0;
 
 FileCaptureResult createCapture(const std::string& path, const CameraDatabases& databases,
                                 const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback);
