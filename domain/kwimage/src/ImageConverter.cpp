@@ -96,7 +96,7 @@ QImage packedToQImage(const image::Image<std::int32_t>& image, const FalseColorC
     const auto rows = image.rows(), cols = image.cols();
     QImage out = newImage(rows, cols, QImage::Format_RGBA8888);
     const auto* source = reinterpret_cast<const std::uint32_t*>(image.band(0).pixels.data());
-    if (composite.empty()) {
+    if (composite.channels.empty()) {
         for (std::int64_t y = 0; y < rows; ++y)
             std::memcpy(out.scanLine(static_cast<int>(y)), source + y * cols, static_cast<std::size_t>(cols) * 4);
         return out;
@@ -169,7 +169,7 @@ QImage ImageConverter::toQImage(const image::ImageBase& image, FalseColorComposi
         if (image.bandCount() > 1 || type == image::Float32) {
             if (image.isRgb()) {
                 const auto& rgb = dynamic_cast<const image::Image<std::uint8_t>&>(image);
-                return composite.empty() ? convertRGBAU8ToQImage(rgb) : compositeRgbToQImage(rgb, composite);
+                return composite.channels.empty() ? convertRGBAU8ToQImage(rgb) : compositeRgbToQImage(rgb, composite);
             }
             std::unique_ptr<image::Image<std::uint8_t>> preview;
             image::makeRgbPreview(preview, image, std::move(composite), previewPercentile, minValue, maxValue, option);

@@ -75,8 +75,8 @@ TEST(FalseColorCompositeModelTest, MultispectralImageAddsSingleBandsAndRanges)
     ASSERT_EQ(single.channels.size(), 3u);
     EXPECT_EQ(single.channels.at(BandType::Green).bandIndex, 1u);
     EXPECT_EQ(single.bandRanges.size(), 4u);
-    EXPECT_TRUE(model.falseColorCompositeData(310).empty());
-    EXPECT_TRUE(model.falseColorCompositeData(100).empty()); // in no table
+    EXPECT_TRUE(model.falseColorCompositeData(310).channels.empty());
+    EXPECT_TRUE(model.falseColorCompositeData(100).channels.empty()); // in no table
     EXPECT_FALSE(model.data(model.index(0), FalseColorCompositeModel::NameRole).isNull());
 
     // Satellite layers list their composites without an availability check.
@@ -135,7 +135,7 @@ TEST(FalseColorCompositeModelTest, DescriptionsBeforeAnalysisAreEmpty)
 {
     const auto madeModel = Access::make();
     FalseColorCompositeModel& model = *madeModel;
-    EXPECT_TRUE(model.falseColorCompositeData(0).empty());
+    EXPECT_TRUE(model.falseColorCompositeData(0).channels.empty());
     EXPECT_TRUE(model.displayedBandNames(0).isEmpty());
     EXPECT_EQ(model.rowCount(), 0);
 }

@@ -584,7 +584,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
         corv::utils::setLogLevel(4);
         corv::utils::setLogConsoleStream(&log);
         for (int read = 0; read < 3; ++read)
-            EXPECT_TRUE(layer->falseColorComposite().empty());
+            EXPECT_TRUE(layer->falseColorComposite().channels.empty());
         corv::utils::setLogConsoleStream(nullptr);
         corv::utils::setLogLevel(level);
         std::size_t warnings = 0;
@@ -613,7 +613,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     EXPECT_FALSE(layer->isMSP());
 
     // The renderer's description follows the stored type.
-    EXPECT_TRUE(layer->falseColorComposite().empty()); // the default type shows the picture as it is
+    EXPECT_TRUE(layer->falseColorComposite().channels.empty()); // the default type shows the picture as it is
     layer->setFalseColorCompositeType(application::FalseColorCompositeType::YELLOW_COMPOSITE);
     EXPECT_EQ(layer->falseColorComposite().channels.size(), 3u);
     EXPECT_EQ(model->getIndex(200), static_cast<int>(std::find(rows.begin(), rows.end(), 200) - rows.begin()));
@@ -648,7 +648,7 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     // Other layer types have no model and no description.
     ImageLayer* dsm = service.createDsmLayer("dsm", manager, {}, {}, {});
     EXPECT_EQ(dsm->falseColorCompositeModel(), nullptr);
-    EXPECT_TRUE(dsm->falseColorComposite().empty());
+    EXPECT_TRUE(dsm->falseColorComposite().channels.empty());
     delete dsm;
 }
 
@@ -664,7 +664,7 @@ TEST(FalseColorCompositeModelLinkTest, ModelWithoutLayerOrImageStaysEmpty)
     EXPECT_EQ(noImage.rowCount(), 0);
     layer.setCreationType(application::LayerCreationType::PROCESSED); // not connected: nothing runs
     EXPECT_FALSE(FalseColorCompositeModelTestAccess::isReady(noImage));
-    EXPECT_TRUE(noImage.falseColorCompositeData(0).empty());
+    EXPECT_TRUE(noImage.falseColorCompositeData(0).channels.empty());
 }
 
 namespace {
@@ -721,7 +721,7 @@ TEST_F(LayersTest, OrthomosaicMapImageKeepsItsTransparentPixelsTransparent)
     for (const auto type : {application::FalseColorCompositeType::DEFAULT,
                             application::FalseColorCompositeType::YELLOW_COMPOSITE}) {
         layer->setFalseColorCompositeType(type);
-        EXPECT_EQ(layer->falseColorComposite().empty(), type == application::FalseColorCompositeType::DEFAULT);
+        EXPECT_EQ(layer->falseColorComposite().channels.empty(), type == application::FalseColorCompositeType::DEFAULT);
         for (const double zoom : {21.0, 15.0}) {
             SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(type) << " zoom " << zoom);
             const QImage picture = projectMapImage(*layer, zoom);

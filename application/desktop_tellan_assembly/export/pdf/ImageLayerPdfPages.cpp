@@ -138,7 +138,7 @@ TablePointer ImageLayerPdfPages::layerDetailsTable(ImageLayer* layer, const QStr
 TablePointer ImageLayerPdfPages::visualizationTable(ImageLayer* layer)
 {
     auto* model = layer ? qobject_cast<FalseColorCompositeModel*>(layer->falseColorCompositeModel()) : nullptr;
-    if (!model || layer->falseColorComposite().empty()) {
+    if (!model || layer->falseColorComposite().channels.empty()) {
         return {};
     }
     const int type = static_cast<int>(layer->colorCompositeType());

@@ -110,8 +110,9 @@ QString lookup(const std::map<int, const char*>& texts, application::FalseColorC
 
 QString displayName(application::FalseColorCompositeType type)
 {
-    const auto name = corv::falseColorComposite::compositeName(type);
-    return name ? QString::fromStdString(*name) : QString();
+    const auto& names = corv::falseColorComposite::compositeNames();
+    const auto found = names.find(type);
+    return found == names.end() ? QString() : QString::fromStdString(found->second);
 }
 
 QString compositeDescription(application::FalseColorCompositeType type)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace fcc = corv::falseColorComposite;
 using corv::image::BandType;
@@ -54,6 +55,15 @@ bool resolves(const corv::image::ImageBase& image, const fcc::ChannelSource& cha
         return channel.bandIndex < image.bandCount();
     return std::any_of(channel.bandTypes.begin(), channel.bandTypes.end(),
                        [&](BandType type) { return image.hasBand(type); });
+}
+
+// A copy of the table's entry of that type; none when the table has no such type.
+std::optional<fcc::FalseColorCompositeData> findComposite(
+    const std::map<application::FalseColorCompositeType, fcc::FalseColorCompositeData>& table,
+    application::FalseColorCompositeType type)
+{
+    const auto found = table.find(type);
+    return found == table.end() ? std::nullopt : std::optional<fcc::FalseColorCompositeData>(found->second);
 }
 
 } // namespace
@@ -384,10 +394,10 @@ fcc::FalseColorCompositeData FalseColorCompositeModel::falseColorCompositeData(i
         return single;
     }
     const auto key = static_cast<application::FalseColorCompositeType>(type);
-    auto found = image->isRgb() ? fcc::findComposite(fcc::rgbComposites(), key)
-                                : fcc::findComposite(fcc::multispectralComposites(), key);
+    auto found = image->isRgb() ? findComposite(fcc::rgbComposites(), key)
+                                : findComposite(fcc::multispectralComposites(), key);
     if (!found && !image->isRgb())
-        found = fcc::findComposite(fcc::satelliteComposites(), key);
+        found = findComposite(fcc::satelliteComposites(), key);
     if (!found) {
         CORV_LOG(corv::log::Warning) << "FalseColorCompositeModel: Unknown FalseColorCompositeType provided.";
         return {};

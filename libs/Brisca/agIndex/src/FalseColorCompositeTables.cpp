@@ -4,6 +4,7 @@
 
 namespace corv::falseColorComposite {
 
+namespace {
 namespace pixel {
 std::uint8_t red(std::uint8_t r, std::uint8_t, std::uint8_t) { return r; }
 std::uint8_t green(std::uint8_t, std::uint8_t g, std::uint8_t) { return g; }
@@ -13,7 +14,6 @@ std::uint8_t meanOfRedAndGreen(std::uint8_t r, std::uint8_t g, std::uint8_t)
     return static_cast<std::uint8_t>((static_cast<int>(r) + static_cast<int>(g)) >> 1);
 }
 
-namespace {
 std::uint8_t toByte(float x)
 {
     if (x > 1.0f)
@@ -22,7 +22,6 @@ std::uint8_t toByte(float x)
         return 0;
     return static_cast<std::uint8_t>(x * 255.0f);
 }
-} // namespace
 
 std::uint8_t greenMinusRed(std::uint8_t r, std::uint8_t g, std::uint8_t)
 {
@@ -34,8 +33,6 @@ std::uint8_t excessGreen(std::uint8_t r, std::uint8_t g, std::uint8_t b)
     return toByte(static_cast<float>(2 * int(g) - int(r) - int(b) + 100) / 200.0f);
 }
 } // namespace pixel
-
-namespace {
 
 using image::BandType;
 // A composite type by its value; the enumerators are those of the common enums.
@@ -163,20 +160,6 @@ const std::map<application::FalseColorCompositeType, FalseColorCompositeData>& s
         {t(108), composite(byIndex("SWIR-1613", 8), byIndex("NIR", 6), byIndex("Green", 1))},
     };
     return table;
-}
-
-std::optional<std::string> compositeName(application::FalseColorCompositeType type)
-{
-    const auto& names = compositeNames();
-    const auto found = names.find(type);
-    return found == names.end() ? std::nullopt : std::optional<std::string>(found->second);
-}
-
-std::optional<FalseColorCompositeData> findComposite(const std::map<application::FalseColorCompositeType, FalseColorCompositeData>& table,
-                                                     application::FalseColorCompositeType type)
-{
-    const auto found = table.find(type);
-    return found == table.end() ? std::nullopt : std::optional<FalseColorCompositeData>(found->second);
 }
 
 } // namespace corv::falseColorComposite

@@ -13,12 +13,23 @@ application::FalseColorCompositeType t(int value)
 {
     return static_cast<application::FalseColorCompositeType>(value);
 }
+
+// The pixel functions of the RGB composites, reached through the channels that carry them.
+std::uint8_t pixelFunctionOf(int type, BandType channel, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return rgbComposites().at(t(type)).channels.at(channel).pixelFunction(r, g, b);
+}
+std::uint8_t excessGreen(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return pixelFunctionOf(203, BandType::Red, r, g, b); }
+std::uint8_t meanOfRedAndGreen(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return pixelFunctionOf(200, BandType::Blue, r, g, b);
+}
 } // namespace
 
 TEST(FalseColorCompositeTest, CopiesOwnTheirChannels)
 {
     FalseColorCompositeData data;
-    EXPECT_TRUE(data.empty());
+    EXPECT_TRUE(data.channels.empty());
     EXPECT_TRUE(data.enabled);
     data.channels[BandType::Red] = {{BandType::Nir}, "NIR", nullptr, 0};
     data.channels[BandType::Green] = {{}, "mean", [](std::uint8_t r, std::uint8_t g, std::uint8_t) {
@@ -28,7 +39,7 @@ TEST(FalseColorCompositeTest, CopiesOwnTheirChannels)
     FalseColorCompositeData copy = data;
     data.channels.clear();
     data.bandRanges.clear();
-    ASSERT_FALSE(copy.empty());
+    ASSERT_FALSE(copy.channels.empty());
     EXPECT_EQ(copy.channels.at(BandType::Red).label, "NIR");
     EXPECT_EQ(copy.channels.at(BandType::Green).pixelFunction(201, 100, 0), 150);
     EXPECT_EQ(copy.channels.at(BandType::Green).bandIndex, 2u);
@@ -66,10 +77,10 @@ std::vector<int> row(const corv::image::Matrix<std::uint8_t>& m) { return {m.dat
 
 TEST(CompositeApply, PixelFunctionsAndContrast)
 {
-    EXPECT_EQ(pixel::excessGreen(0, 255, 0), 255);
-    EXPECT_EQ(pixel::excessGreen(255, 0, 255), 0);
-    EXPECT_EQ(pixel::excessGreen(100, 100, 100), 127);
-    EXPECT_EQ(pixel::meanOfRedAndGreen(201, 100, 0), 150);
+    EXPECT_EQ(excessGreen(0, 255, 0), 255);
+    EXPECT_EQ(excessGreen(255, 0, 255), 0);
+    EXPECT_EQ(excessGreen(100, 100, 100), 127);
+    EXPECT_EQ(meanOfRedAndGreen(201, 100, 0), 150);
     const auto& contrast = compositeContrast();
     EXPECT_EQ(contrast[0], 0);
     EXPECT_EQ(contrast[50], 3);
@@ -79,7 +90,7 @@ TEST(CompositeApply, PixelFunctionsAndContrast)
     // The RGB table on an 8-bit RGB image: every channel through its function.
     const auto rgb = withBands<std::uint8_t>({BandType::Red, BandType::Green, BandType::Blue}, {{0, 255}, {255, 0}, {0, 255}});
     auto out = blackRgb(2);
-    applyComposite(rgb, out, *findComposite(rgbComposites(), t(203)));
+    applyComposite(rgb, out, rgbComposites().at(t(203)));
     EXPECT_EQ(row(out.band(0).pixels), (std::vector<int>{255, 0}));
     EXPECT_EQ(row(out.band(1).pixels), (std::vector<int>{255, 0}));
     EXPECT_EQ(row(out.band(2).pixels), (std::vector<int>{0, 255}));
@@ -103,18 +114,18 @@ TEST(CompositeApply, StretchRanges)
 TEST(CompositeApply, AvailabilityAndAlphaPositions)
 {
     const auto nirGreenBlue = withBands<std::uint16_t>({BandType::Nir, BandType::Green, BandType::Blue}, {{1}, {2}, {3}});
-    EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, findComposite(multispectralComposites(), t(3))->channels));
-    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, findComposite(multispectralComposites(), t(4))->channels));
-    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, findComposite(satelliteComposites(), t(101))->channels));
+    EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, multispectralComposites().at(t(3)).channels));
+    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, multispectralComposites().at(t(4)).channels));
+    EXPECT_FALSE(isCompositeAvailable(nirGreenBlue, satelliteComposites().at(t(101)).channels));
     EXPECT_TRUE(isCompositeAvailable(nirGreenBlue, FalseColorCompositeData{}.channels));
     auto black = blackRgb(1);
-    applyComposite(nirGreenBlue, black, *findComposite(satelliteComposites(), t(101)));
+    applyComposite(nirGreenBlue, black, satelliteComposites().at(t(101)));
     EXPECT_EQ(row(black.band(0).pixels), (std::vector<int>{0}));
 
     // The NIR band behind an Alpha band takes the second range, not the third.
     const auto withAlpha = withBands<float>({BandType::Red, BandType::Alpha, BandType::Nir, BandType::Green},
                                             {{0.5, 1}, {255, 255}, {0.2, 0.6}, {0.25, 0.5}});
-    auto composite = *findComposite(multispectralComposites(), t(8)); // NIR, Green, Red
+    auto composite = multispectralComposites().at(t(8)); // NIR, Green, Red
     composite.bandRanges = {{0, 1}, {0.2f, 0.6f}, {0, 0.5f}};
     auto out = blackRgb(2);
     applyComposite(withAlpha, out, composite);

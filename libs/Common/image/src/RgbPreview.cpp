@@ -143,7 +143,7 @@ std::unique_ptr<Image<std::uint8_t>> render(const Image<T>& image, const MaskMat
         red = previewBand(image, firstColorBand(infos), mask, min, max);
         green = red;
         blue = red;
-    } else if (!composite.empty()) {
+    } else if (!composite.channels.empty()) {
         applyFalseColorComposite(image, *preview, composite);
     } else if (mode == 1) { // the NDVI ramp
         if (!image.hasAnyBandOfTypes(redLike) || !image.hasBand(BandType::Nir))

@@ -40,8 +40,6 @@ struct FalseColorCompositeData {
     std::vector<BandValueRange> bandRanges;
     // True in every composite that the tables and the composite model hand out.
     bool enabled = true;
-
-    bool empty() const { return channels.empty(); }
 };
 
 } // namespace corv::falseColorComposite
