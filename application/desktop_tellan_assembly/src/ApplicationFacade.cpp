@@ -113,6 +113,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_migrationRunner = [this](const QString&, std::function<void(bool)> done) {
         connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
                 [done = std::move(done)](QUuid project, bool success) {
+                    // An imported archive's migration ends with its project's id: taken for the
+                    // storage's, it would show the dashboard before the storage is migrated.
                     if (project.isNull())
                         done(success);
                 },
@@ -204,6 +206,7 @@ void ApplicationFacade::init()
     connect(m_loginManager, &login::LoginManager::logoffDone, this, &ApplicationFacade::onLogoffDone);
     if (LocalizationService* localization = localizationService()) {
         connect(localization, &LocalizationService::measurementSystemChanged, this, &ApplicationFacade::measurementSystemHelperChanged);
+        // The helper's own bindings in QML would otherwise keep showing the units of before.
         connect(localization, &LocalizationService::measurementSystemChanged, MeasurementSystemHelper::instance(),
                 &MeasurementSystemHelper::measurementSystemChanged, Qt::UniqueConnection);
         connect(m_pages.get(), &services::ApplicationPageService::pageChanged, localization,
