@@ -448,9 +448,17 @@ void ApplicationFacade::exitCurrentMode()
         m_progressBackend->askCancelProgress();
         return;
     }
-    if (m_projects->exitCurrentMode())
+    // With a project open Escape belongs to the workspace alone (its answer false means the
+    // project is being closed), so the dashboard behind it keeps its page.
+    if (m_projects->currentProject()) {
+        m_projects->exitCurrentMode();
         return;
-    m_dashboard->leaveSidebarSubPage();
+    }
+    if (!m_dashboard || !m_pages || m_pages->currentPage() != application::ApplicationPage::DASHBOARD)
+        return;
+    // Back from a sub-page first; on a main page Escape closes the sidebar.
+    if (!m_dashboard->leaveSidebarSubPage())
+        m_dashboard->dashboardSidebarController()->close();
 }
 
 void ApplicationFacade::askCloseApplication(bool askForConfirmation)
