@@ -86,7 +86,7 @@ private:
 
     std::unique_ptr<SearchNode> root;
     EditableGeometryItem* item = nullptr;
-    // Written on the GUI thread, read by the pool tasks too.
+    // Written on the GUI thread, read by the pool tasks too: plain doubles would be a data race.
     std::atomic<double> offsetLatitude{0.0};
     std::atomic<double> offsetLongitude{0.0};
     std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<UpdateEvent, bool>> updates;
