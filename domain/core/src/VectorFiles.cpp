@@ -16,6 +16,9 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <cctype>
+#include <map>
+#include <set>
 #include <string>
 
 namespace fileService {
@@ -43,8 +46,7 @@ bool lowerEquals(const std::string& name, const char* wanted)
 
 constexpr std::size_t kShapefileFieldNameBytes = 10;
 
-// The longest start of a UTF-8 text that fits in the given bytes: a cut inside a character would
-// store a field name that is no valid UTF-8 and reads back garbled.
+// The longest start of a UTF-8 text that fits in the given bytes without cutting a character.
 std::string utf8Prefix(const std::string& text, std::size_t bytes)
 {
     if (text.size() <= bytes)
@@ -55,31 +57,52 @@ std::string utf8Prefix(const std::string& text, std::size_t bytes)
     return text.substr(0, end);
 }
 
-// Names longer than a shapefile field holds give way to their first 10 bytes: the attribute of
-// that name gets the long one's value, so of two long names that share them the one visited last
-// in the attribute map's order remains.
-void shortenFieldNames(GeometryGroup& group)
+// The field name every attribute of the group gets in a shapefile: names that fit stay, longer
+// ones are cut at a character boundary and, where the cut name is already taken, numbered, so
+// that no two attributes end in one field and no value is lost. The driver tells field names
+// apart without regard to letter case, and so does this.
+std::map<std::string, std::string> shapefileFieldNames(const GeometryGroup& group)
 {
-    for (auto& geometry : group) {
-        std::vector<std::string> longNames;
+    std::set<std::string> names;
+    for (const auto& geometry : group)
         for (const auto& attribute : geometry.attributes)
-            if (attribute.first.size() > kShapefileFieldNameBytes)
-                longNames.push_back(attribute.first);
-        for (const std::string& name : longNames) {
-            AttributeValue value = geometry.attributes.at(name);
-            geometry.attributes[utf8Prefix(name, kShapefileFieldNameBytes)] = std::move(value);
-            geometry.attributes.erase(name);
+            names.insert(attribute.first);
+    const auto key = [](std::string name) {
+        for (char& c : name)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    };
+    std::set<std::string> taken;
+    std::map<std::string, std::string> fields;
+    for (const auto& name : names)
+        if (name.size() <= kShapefileFieldNameBytes && taken.insert(key(name)).second)
+            fields[name] = name;
+    for (const auto& name : names) {
+        if (fields.count(name) > 0)
+            continue;
+        std::string field = utf8Prefix(name, kShapefileFieldNameBytes);
+        for (int n = 1; taken.count(key(field)) > 0; ++n) {
+            std::string number(1, '_');
+            number += std::to_string(n);
+            field = utf8Prefix(name, kShapefileFieldNameBytes - number.size()) + number;
         }
+        taken.insert(key(field));
+        fields[name] = field;
     }
+    return fields;
 }
 
 } // namespace
 
-QJsonDocument readJsonFile(const QString& path)
+QJsonDocument readJsonFile(const QString& path, QString* why)
 {
+    if (why)
+        why->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         CORV_LOG(corv::log::Warning) << "Could not read json file: " << local8(path);
+        if (why)
+            *why = QStringLiteral("it cannot be opened: ") + file.errorString();
         return {};
     }
     QJsonParseError error;
@@ -87,6 +110,11 @@ QJsonDocument readJsonFile(const QString& path)
     if (error.error != QJsonParseError::NoError) {
         CORV_LOG(corv::log::Warning) << "Error during parsing json file: " << local8(path)
                                      << ", error:" << local8(error.errorString());
+        if (why)
+            *why = (error.error == QJsonParseError::DeepNesting
+                        ? QStringLiteral("it is nested too deep")
+                        : QStringLiteral("it is damaged: ") + error.errorString()) +
+                   QStringLiteral(" (at byte %1)").arg(error.offset);
     }
     return document;
 }
@@ -95,8 +123,8 @@ ResultWrapper writeJsonFile(const QString& path, const QJsonDocument& document)
 {
     CORV_LOG(corv::log::Debug) << "FileService: Writing JSON file " << local8(path);
     checkNotInDataFolder(path);
-    // Written through a temporary file and renamed: writing in place would destroy the user's file
-    // when the write fails half way (full disk, crash); this way the old file stays whole.
+    // Written through a temporary file and renamed, so a crash or a full disk never leaves half a
+    // JSON file in place of the previous one.
     if (!writeFileAtomically(path, document.toJson(QJsonDocument::Indented))) {
         CORV_LOG(corv::log::Warning) << "Could not write json file: " << local8(path);
         return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
@@ -229,8 +257,8 @@ bool rewriteKml(const QString& path, const std::function<void(QDomDocument&)>& c
     }
     file.close();
     change(document);
-    // Written through a save file: truncating in place would destroy the user's KML when the write
-    // fails half way (full disk), while the export still counts as done; this way it stays whole.
+    // The rewritten document goes through a save file: truncating the file in place would lose
+    // the codec's KML when the write stops half way (full disk) while the export counts as done.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) {
         CORV_LOG(corv::log::Error) << "Cannot reopen kml file for removing tags: " << local8(path)
@@ -286,14 +314,16 @@ ResultWrapper writeShapefile(const QString& path, GeometryGroup group, Shapefile
     CORV_LOG(corv::log::Debug) << "FileService: Writing shapefile " << local8(path);
     checkNotInDataFolder(path);
     removeAttachmentAttributes(group);
-    shortenFieldNames(group);
-    // Terminals read a rate file's columns by position: sorted by name alone they would take the
-    // rate for the zone, a wrong prescription. The writers' order, under the fields' names now.
+    const std::map<std::string, std::string> fields = shapefileFieldNames(group);
     std::vector<std::string> fieldNames;
-    for (const std::string& name : fieldOrder) {
-        const std::string field = utf8Prefix(name, kShapefileFieldNameBytes);
-        if (std::find(fieldNames.begin(), fieldNames.end(), field) == fieldNames.end())
-            fieldNames.push_back(field);
+    for (const std::string& name : fieldOrder)
+        if (const auto field = fields.find(name); field != fields.end())
+            fieldNames.push_back(field->second);
+    for (auto& geometry : group) {
+        std::map<std::string, AttributeValue> shortened;
+        for (auto& [name, value] : geometry.attributes)
+            shortened.emplace(fields.at(name), value);
+        geometry.attributes = std::move(shortened);
     }
     const QString fileName = QFileInfo(path).fileName();
     const QString baseName = fileName.left(fileName.indexOf(QLatin1Char('.')) < 0 ? fileName.size()
@@ -320,9 +350,10 @@ ResultWrapper writeShapefile(const QString& path, GeometryGroup group, Shapefile
     default:
         break;
     }
-    const std::string decodedPath = QByteArray::fromPercentEncoding(path.toUtf8()).toStdString();
+    // The path is used as given: decoding "%XX" in it would write another file than the one asked
+    // for (a folder or file whose name holds a real "%41") or reach outside the chosen folder.
     try {
-        if (core::vectorcodec::writeShapeFile(decodedPath, group, polygonName, pointName, fieldNames))
+        if (core::vectorcodec::writeShapeFile(path.toStdString(), group, polygonName, pointName, fieldNames))
             return ResultWrapper::withResult(application::Result::SUCCESS);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot write shape file: " << local8(path) << " with reason: " << e.what();

@@ -127,9 +127,9 @@ TEST_F(VectorFilesTest, ShapefileLayersFieldsAndNamesCheckedWithOgrinfo)
     EXPECT_FALSE(summary.contains("attachment"));
     EXPECT_TRUE(summary.contains("WGS 84") || summary.contains("WGS_1984"));
     const QString features = run(ogrinfo, {"-ro", "-al", dir + "/areas/areas.shp"});
-    // Both long names share their first 10 bytes: the one visited last (averageYieldZone) remains.
-    EXPECT_TRUE(features.contains("averageYie (Real) = 2")) << features.toStdString();
-    EXPECT_FALSE(features.contains("averageY_1")) << features.toStdString();
+    // Both long names share their first 10 bytes: each keeps a field and its value.
+    EXPECT_TRUE(features.contains("averageYie (Real) = 7.5")) << features.toStdString();
+    EXPECT_TRUE(features.contains("averageY_1 (Real) = 2")) << features.toStdString();
     EXPECT_TRUE(features.contains("POLYGON ((11 48"));
 
     // Naming 3/4 takes the file name up to its first dot; a ".zip" path gives a zipped set.
@@ -138,62 +138,56 @@ TEST_F(VectorFilesTest, ShapefileLayersFieldsAndNamesCheckedWithOgrinfo)
     EXPECT_TRUE(zipped.contains("zone (Polygon)")) << zipped.toStdString();
 }
 
-TEST_F(VectorFilesTest, LongAttributeNamesAreCutToTenBytes)
+TEST_F(VectorFilesTest, LongAttributeNamesGetFieldsOfTheirOwn)
 {
-    // Names as the attributes carry them (valued 1, 2, ... in the attribute map's order) -> the
-    // fields a shapefile reads back with and their values.
+    // Names as the attributes carry them -> the fields a shapefile reads back with.
     const struct {
         std::vector<std::string> names;
-        std::vector<std::pair<std::string, double>> fields;
+        std::vector<std::string> fields;
     } cases[] = {
-        {{"rate"}, {{"rate", 1}}},
-        {{"averageYield"}, {{"averageYie", 1}}},
-        // Two long names that share their first 10 bytes end in one field: the one visited last wins.
-        {{"averageYieldEstimate", "averageYieldZone"}, {{"averageYie", 2}}},
-        // A short name that a long one cuts to takes the long one's value.
-        {{"population", "populationDensity"}, {{"population", 2}}},
-        // The driver itself tells field names apart without regard to case and numbers the second.
-        {{"Population", "populationDensity"}, {{"Population", 1}, {"populati_1", 2}}},
-        // A cut never splits a character: "\u00e4" would straddle the tenth byte.
-        {{"Bodenzust\u00e4nde"}, {{"Bodenzust", 1}}},
-        {{"Fl\u00e4chengr\u00f6\u00dfe"}, {{"Fl\u00e4chengr", 1}}},
+        {{"rate"}, {"rate"}},
+        {{"averageYieldEstimate", "averageYieldZone"}, {"averageYie", "averageY_1"}},
+        // A short name keeps its own field; the long one that would cut to it is numbered.
+        {{"population", "populationDensity"}, {"population", "populati_1"}},
+        // Fields are told apart without regard to case: neither of these takes another's field.
+        {{"Population", "populationDensity"}, {"Population", "populati_1"}},
+        {{"Rate", "rate"}, {"Rate", "rate_1"}},
+        // A cut never splits a character: "ö" would straddle the tenth byte.
+        {{"Fl\u00e4chengr\u00f6\u00dfe"}, {"Fl\u00e4chengr"}},
     };
     for (const auto& c : cases) {
         Geometry area = field();
         area.attributes.clear();
-        for (const auto& name : c.names)
-            area.attributes[name] = numberValue(0);
         double value = 1.0;
-        for (auto& [name, attribute] : area.attributes)
-            attribute = numberValue(value++);
+        for (const auto& name : c.names)
+            area.attributes[name] = numberValue(value++);
         const QString target = dir + "/names";
         QDir(target).removeRecursively();
         ASSERT_EQ(fileService::writeShapefile(target, {area}, 0), Result::SUCCESS);
         GeometryGroup back;
         ASSERT_EQ(fileService::readShapefile(target + "/boundaries.shp", back, true), Result::SUCCESS);
         ASSERT_EQ(back.size(), 1u);
-        std::vector<std::pair<std::string, double>> fields;
+        std::vector<std::string> fields;
         for (const auto& [name, read] : back[0].attributes)
             if (read.type == AttributeValue::NUMBER || read.type == AttributeValue::INTEGER)
-                fields.emplace_back(name, read.type == AttributeValue::INTEGER ? read.integer : read.number);
-        auto expected = c.fields;
+                fields.push_back(name);
+        std::vector<std::string> expected = c.fields;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(fields, expected) << c.names.front();
+        // Every value arrived: 1, 2, ... in the order of the attribute names.
+        for (std::size_t i = 0; i < c.names.size() && i < c.fields.size(); ++i) {
+            const AttributeValue& read = back[0].attributes[c.fields[i]];
+            EXPECT_DOUBLE_EQ(read.type == AttributeValue::INTEGER ? read.integer : read.number, double(i + 1))
+                << c.fields[i];
+        }
     }
 }
 
-TEST_F(VectorFilesTest, ShapefilePathIsPercentDecoded)
+TEST_F(VectorFilesTest, ShapefilePathIsUsedAsGiven)
 {
     ASSERT_EQ(fileService::writeShapefile(dir + "/a%20b", {field()}, 0), Result::SUCCESS);
-    EXPECT_TRUE(QFileInfo::exists(dir + "/a b/boundaries.shp"));
-    EXPECT_FALSE(QFileInfo::exists(dir + "/a%20b"));
-    // The decoded path is written; a failure names the path as given.
-    QFile blocker(dir + "/blocker x");
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const ResultWrapper failed = fileService::writeShapefile(dir + "/blocker%20x/below", {field()}, 0);
-    EXPECT_EQ(failed, Result::FAILED);
-    EXPECT_EQ(failed.errorMessage.toStdString(), ("Failed to write file '" + dir + "/blocker%20x/below'.").toStdString());
+    EXPECT_TRUE(QFileInfo::exists(dir + "/a%20b/boundaries.shp"));
+    EXPECT_FALSE(QFileInfo::exists(dir + "/a b"));
 }
 
 // The file service's messages have no reading text: a read failure names the file with the

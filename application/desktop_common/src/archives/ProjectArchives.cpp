@@ -184,22 +184,6 @@ QStringList namedDataFiles(const QJsonObject& document)
     return names;
 }
 
-// Why a project document the file service could not read as JSON is unreadable, in the user's
-// words ("it is nested too deep (at byte 5121)"); empty when it is JSON after all.
-QString unreadableReason(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QStringLiteral("it cannot be opened: ") + file.errorString();
-    QJsonParseError error;
-    QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error == QJsonParseError::NoError)
-        return {};
-    return (error.error == QJsonParseError::DeepNesting ? QStringLiteral("it is nested too deep")
-                                                        : QStringLiteral("it is damaged: ") + error.errorString()) +
-           QStringLiteral(" (at byte %1)").arg(error.offset);
-}
-
 } // namespace
 
 ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, const QString& archivePath,
@@ -262,8 +246,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     if (const QString tooLarge = checkDocumentSize(QFileInfo(documentPath).size(), QFileInfo(archivePath).size());
         !tooLarge.isEmpty())
         return fail(tooLarge, "error importing ");
-    const QJsonDocument read = fileService::readJsonFile(documentPath);
-    const QString unreadable = read.isNull() ? unreadableReason(documentPath) : QString();
+    QString unreadable;
+    const QJsonDocument read = fileService::readJsonFile(documentPath, &unreadable);
     if (!read.isObject())
         return fail(QStringLiteral("faulty kwf file in archive: the project document ") + documents.first() +
                         (unreadable.isEmpty() ? QStringLiteral(" holds no project") : QStringLiteral(" cannot be read: ") + unreadable),

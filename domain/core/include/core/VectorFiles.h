@@ -19,8 +19,10 @@ namespace fileService {
 // (up to its first dot)/points, 5 the caller's name/points, 6 boundaries/the caller's name.
 using ShapefileLayerNaming = int;
 
-// Null when the file cannot be read or parsed (logged at WARNING).
-QJsonDocument readJsonFile(const QString& path);
+// Null when the file cannot be read or parsed (logged at WARNING); `why`, when given, then says
+// why in the user's words ("it cannot be opened: ...", "it is nested too deep (at byte 5121)",
+// "it is damaged: unterminated object (at byte 17)"), and is emptied otherwise.
+QJsonDocument readJsonFile(const QString& path, QString* why = nullptr);
 // Indented JSON, written atomically: the old file stays whole when the write fails.
 ResultWrapper writeJsonFile(const QString& path, const QJsonDocument& document);
 
@@ -35,9 +37,8 @@ inline ResultWrapper readShapefileMetaData(const QString& path, core::geometry::
 // targetWkt empty: WGS 84.
 ResultWrapper writeGeoJson(const QString& path, core::geometry::GeometryGroup group, const QString& targetWkt = {});
 ResultWrapper writeKml(const QString& path, core::geometry::GeometryGroup group);
-// Percent-escapes in the path are decoded (a ".zip" path gives a zipped set of shapefiles). Names
-// longer than 10 bytes are cut to them. Attributes named in fieldOrder become the first fields, in
-// that order; the others follow by name.
+// The path is used as given (a ".zip" path gives a zipped set of shapefiles). Attributes named in
+// fieldOrder become the first fields, in that order; the others follow by name.
 ResultWrapper writeShapefile(const QString& path, core::geometry::GeometryGroup group, ShapefileLayerNaming naming,
                              const QString& layerName = {}, const std::vector<std::string>& fieldOrder = {});
 // The pass writeKml runs on the codec's file: placemarks leave the layer's folder. False when the
