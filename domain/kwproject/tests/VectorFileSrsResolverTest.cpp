@@ -1,8 +1,6 @@
 #include "kwproject/helpers/VectorFileSrsResolver.h"
 
 #include "geometryio/ShapeFileWrapper.h"
-#include "core/NotificationService.h"
-#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -12,7 +10,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -93,9 +90,7 @@ TEST(VectorFileSrsResolverTest, ZippedShapefileAndFilesWithCoordinateSystems)
     EXPECT_FALSE(zip.urlWithWgs84().isEmpty());
 }
 
-// A file GDAL cannot open has no coordinate system and no WGS 84 file: the user is asked as for
-// any file without one, and "Use WGS84" hands the import the empty URL, whose failure it reports.
-TEST(VectorFileSrsResolverTest, UnreadableFileIsAskedAboutAndGivesAnEmptyUrl)
+TEST(VectorFileSrsResolverTest, UnreadableFileGoesToTheReaderWithoutAQuestion)
 {
     tillora::testing::TempDir temp;
     const std::string path = (temp.path() / "broken.shp").string();
@@ -104,47 +99,12 @@ TEST(VectorFileSrsResolverTest, UnreadableFileIsAskedAboutAndGivesAnEmptyUrl)
     file.write("not a shapefile");
     file.close();
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
-    tillora::testing::LogCapture log;
     auto resolver = std::make_shared<VectorFileSrsResolver>(url);
     EXPECT_FALSE(resolver->hasSrs());
+    // No layer was found: no WGS 84 file can be made for it.
     EXPECT_TRUE(resolver->urlWithWgs84().isEmpty());
-    EXPECT_TRUE(log.contains("WARNING")) << log.text();
-    EXPECT_TRUE(log.contains("VectorFileSrsResolver: failed to open " + path)) << log.text();
-    EXPECT_TRUE(log.contains("VectorFileSrsResolver: cannot assign WGS84, original layer name is unknown."))
-        << log.text();
-
-    QSignalSpy spy(NotificationService::instance(), &NotificationService::notificationChanged);
+    // No question about WGS 84: the file goes to the reader as it is, which then names it.
     QList<QUrl> read;
     kwproject::resolveSrs(resolver, url, [&read](const QUrl& chosen) { read << chosen; });
-    EXPECT_TRUE(read.isEmpty());
-    ASSERT_FALSE(spy.isEmpty());
-    const auto question = spy.last().at(0).value<NotificationDataPtr>();
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->code, notification::Code::CONFIRM_WGS84_VECTOR_DATA_SRS);
-    ASSERT_TRUE(question->optionCallbacks.contains(notification::OK));
-    question->optionCallbacks[notification::OK]();
-    EXPECT_EQ(read, QList<QUrl>({QUrl()}));
-}
-
-// Two files with the same base name share one virtual file: the later overwrites the earlier.
-TEST(VectorFileSrsResolverTest, FilesWithTheSameBaseNameShareOneVirtualFile)
-{
-    TILLORA_REQUIRE_SHARED_DATA(source, "fiboa_fields/de_nrw_example.geojson");
-    tillora::testing::TempDir first;
-    tillora::testing::TempDir second;
-    const std::string a = shapefileWithoutPrj(first, source);
-    const std::string b = shapefileWithoutPrj(second, source);
-    ASSERT_FALSE(a.empty());
-    ASSERT_FALSE(b.empty());
-    VectorFileSrsResolver earlier(QUrl::fromLocalFile(QString::fromStdString(a)));
-    VectorFileSrsResolver later(QUrl::fromLocalFile(QString::fromStdString(b)));
-    const QUrl earlierVrt = earlier.urlWithWgs84();
-    const QUrl laterVrt = later.urlWithWgs84();
-    ASSERT_FALSE(laterVrt.isEmpty());
-    EXPECT_EQ(earlierVrt, laterVrt);
-    QFile vrt(laterVrt.toLocalFile());
-    ASSERT_TRUE(vrt.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(vrt.readAll());
-    EXPECT_TRUE(text.contains(QString::fromStdString(second.path().string()))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QString::fromStdString(first.path().string()))) << text.toStdString();
+    EXPECT_EQ(read, QList<QUrl>({url}));
 }

@@ -6,13 +6,15 @@
 #include "utils/Archive.h"
 #include "utils/Log.h"
 
-#include <cpl_vsi.h>
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+#include <QXmlStreamWriter>
 
 #include <memory>
 
@@ -57,10 +59,14 @@ VectorFileSrsResolver::VectorFileSrsResolver(const QUrl& fileUrl) : sourceUrl(fi
     srsDeclared = srs && !srs->IsEmpty();
 }
 
-VectorFileSrsResolver::~VectorFileSrsResolver()
+VectorFileSrsResolver::~VectorFileSrsResolver() { removeVirtualFile(); }
+
+void VectorFileSrsResolver::removeVirtualFile()
 {
-    if (!vrtUrl.isEmpty())
-        VSIUnlink(vrtUrl.toLocalFile().toUtf8().constData());
+    if (!vrtFolder.isEmpty())
+        QDir(vrtFolder).removeRecursively();
+    vrtFolder.clear();
+    vrtUrl.clear();
 }
 
 QUrl VectorFileSrsResolver::urlWithWgs84()
@@ -79,38 +85,48 @@ QUrl VectorFileSrsResolver::urlWithWgs84()
     const QString wktText = QString::fromUtf8(wkt ? wkt : "");
     CPLFree(wkt);
 
-    // The layer name and the path come from the user's file: unescaped, a name holding '<' or '"'
-    // would break the XML or add elements that make GDAL open other files.
-    const QString name = firstLayerName.toHtmlEscaped();
-    const QString text =
-        QStringLiteral("<OGRVRTDataSource>    <OGRVRTLayer name=\"%1\">        <SrcDataSource relativeToVRT=\"0\">%2"
-                       "</SrcDataSource>        <SrcLayer>%3</SrcLayer>        <LayerSRS>%4</LayerSRS>    "
-                       "</OGRVRTLayer></OGRVRTDataSource>")
-            .arg(name, gdalPath(sourceUrl).toHtmlEscaped(), name, wktText.toHtmlEscaped());
+    // Written with an XML writer so that names and paths are escaped and cannot add elements.
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(QStringLiteral("OGRVRTDataSource"));
+    xml.writeStartElement(QStringLiteral("OGRVRTLayer"));
+    xml.writeAttribute(QStringLiteral("name"), firstLayerName);
+    xml.writeStartElement(QStringLiteral("SrcDataSource"));
+    xml.writeAttribute(QStringLiteral("relativeToVRT"), QStringLiteral("0"));
+    xml.writeCharacters(gdalPath(sourceUrl));
+    xml.writeEndElement();
+    xml.writeTextElement(QStringLiteral("SrcLayer"), firstLayerName);
+    xml.writeTextElement(QStringLiteral("LayerSRS"), wktText);
+    xml.writeEndElement();
+    xml.writeEndElement();
 
-    // A folder of its own below the temporary folder, the one the vector reader opens virtual files
-    // from: trusting the whole temporary folder would let a VRT unpacked from a user's archive
-    // there make the reader open any file of the machine.
-    const QString folder = ApplicationPaths::tempSubfolder(QStringLiteral("vrt"));
-    corv::geometryio::setTrustedVirtualFileFolder(QDir::cleanPath(folder).toStdString());
-    const QString path = folder + QFileInfo(sourceUrl.toLocalFile()).completeBaseName() + QStringLiteral(".vrt");
+    // Each resolver writes into a folder of its own, so two imports of files with the same base
+    // name never overwrite or delete each other's virtual file.
+    removeVirtualFile();
+    // The vector reader opens virtual files from this one folder only (a VRT can name any file).
+    const QString root = ApplicationPaths::tempSubfolder(QStringLiteral("vrt"));
+    corv::geometryio::setTrustedVirtualFileFolder(QDir::cleanPath(root).toStdString());
+    const QString folder = QDir(root).filePath(QUuid::createUuid().toString(QUuid::Id128));
+    const QString path = QDir(folder).filePath(QFileInfo(sourceUrl.toLocalFile()).completeBaseName()
+                                               + QStringLiteral(".vrt"));
+    vrtFolder = folder;
     vrtUrl = QUrl::fromLocalFile(path);
-    QDir().mkpath(folder);
-    const QByteArray bytes = text.toUtf8();
-    VSILFILE* file = VSIFOpenL(path.toUtf8().constData(), "wb");
-    if (!file) {
+    QSaveFile file(path);
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size()
+        || !file.commit()) {
         CORV_LOG(corv::log::Error) << kPrefix << "failed to create temp VRT file at: " << path.toStdString();
         return {};
     }
-    VSIFWriteL(bytes.constData(), 1, static_cast<size_t>(bytes.size()), file);
-    VSIFCloseL(file);
     return vrtUrl;
 }
 
 void resolveSrs(const std::shared_ptr<VectorFileSrsResolver>& resolver, const QUrl& fileUrl,
                 const std::function<void(const QUrl&)>& onRead, const std::function<void()>& onCancel)
 {
-    if (resolver->hasSrs()) {
+    // A file the vector reader cannot open is not asked about: the resolver has no WGS 84 address
+    // for it (empty URL), so "Use WGS84" would hand the import an empty address and its failure
+    // would name no file. The file goes to the reader as it is, whose failure names it.
+    if (resolver->hasSrs() || !resolver->readable()) {
         onRead(fileUrl);
         return;
     }

@@ -23,16 +23,23 @@ public:
     QUrl urlWithWgs84();
 
 private:
+    friend void resolveSrs(const std::shared_ptr<VectorFileSrsResolver>& resolver, const QUrl& fileUrl,
+                           const std::function<void(const QUrl&)>& onRead, const std::function<void()>& onCancel);
+    // The file opened as a vector file with at least one layer.
+    bool readable() const { return !firstLayerName.isEmpty(); }
+    void removeVirtualFile();
+
     QUrl sourceUrl;
     QString firstLayerName;
     bool srsDeclared = false;
+    QString vrtFolder;
     QUrl vrtUrl;
 };
 
-// Runs onRead with the file's URL when the file declares its coordinate system; otherwise asks the
-// user whether to read it as WGS 84 and runs onRead with the virtual file's URL on "Use WGS84"
-// (empty when it could not be made), onCancel on "Cancel". The resolver stays alive as long as
-// the callbacks.
+// Runs onRead with the file's URL when the file declares its coordinate system, or when it is no
+// readable vector file at all (the reader then reports that file); otherwise asks the user whether
+// to read it as WGS 84 and runs onRead with the virtual file's URL on "Use WGS84", onCancel on
+// "Cancel". The resolver stays alive as long as the callbacks.
 void resolveSrs(const std::shared_ptr<VectorFileSrsResolver>& resolver, const QUrl& fileUrl,
                 const std::function<void(const QUrl&)>& onRead, const std::function<void()>& onCancel = {});
 
