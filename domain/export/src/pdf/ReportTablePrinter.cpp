@@ -108,7 +108,8 @@ bool ReportTablePrinter::validate()
         error = QStringLiteral("No model");
         return false;
     }
-    // A table without rows has the columns of its header.
+    // The table model reports no columns until it holds a row; a header-only table (measured
+    // with its title and header row) takes its columns from its header.
     const int columns = model->rowCount() == 0 && !headers.isEmpty() ? static_cast<int>(headers.size())
                                                                      : model->columnCount();
     if (columns != stretch.size()) {
@@ -261,11 +262,8 @@ bool ReportTablePrinter::layout()
         return false;
     }
     const QList<int> widths = stretchWidths(tableWidth);
-    if (widths.isEmpty() && !stretch.isEmpty()) {
+    if (widths.isEmpty()) {
         return false;
-    }
-    if (stretch.isEmpty()) {
-        // A model without columns: nothing but the title.
     }
     const int columns = static_cast<int>(stretch.size());
     const int hMargins = cellMargins.left() + cellMargins.right();
@@ -334,7 +332,7 @@ bool ReportTablePrinter::fitColumnStretchToContent()
     }
     const QList<int> widths = stretchWidths(tableWidth);
     if (widths.isEmpty()) {
-        return stretch.isEmpty();
+        return false;
     }
     const int columns = static_cast<int>(stretch.size());
     const int hMargins = cellMargins.left() + cellMargins.right();
