@@ -105,7 +105,7 @@ private:
         QString sourcePath;
         QString annotationName;
         QString searchTerm;
-        QHash<QPoint, bool> labels;
+        std::unordered_map<corv::image::PixelCoordT, bool> labels;
         std::shared_ptr<const corv::image::GridDefinition> grid;
         vadi_dura::VadiDuraRunStatistics statistics;
         QString userId;
