@@ -34,6 +34,12 @@ struct ReportTablePrinterProbe {
     static QList<int> columnWidths(const ReportTablePrinter& p) { return p.colWidths; }
     static QList<int> rowHeights(const ReportTablePrinter& p) { return p.rowHeightsPx; }
     static bool isNumber(const QString& text) { return ReportTablePrinter::isNumber(text); }
+    // The stretch factors as a fit would leave them.
+    static void setStretch(ReportTablePrinter& p, const QList<int>& stretch)
+    {
+        p.stretch = stretch;
+        p.changed();
+    }
 };
 struct ReportSectionProbe {
     static QSharedPointer<qthelpers::PaintedText> titleItem(const ReportSection& section) { return section.title; }
@@ -114,14 +120,14 @@ TEST_F(PdfReport, PrinterReportsEachSettingError)
     };
     const std::vector<Case> cases = {
         {"no model", [](ReportTablePrinter&) {}, "No model"},
-        {"stretch", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setColumnStretch({1, 1}); },
+        {"stretch", [&](ReportTablePrinter& p) { p.setModel(model.data()); ReportTablePrinterProbe::setStretch(p, {1, 1}); },
          "Different number of columns in model and in columnStretch."},
         {"headers", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setHeaders({1, 2}); },
          "Different number of columns in model and in headers."},
         {"width", [&](ReportTablePrinter& p) { p.setModel(model.data()); }, "Table width must be larger than 0."},
-        {"negative", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setTableWidth(300); p.setColumnStretch({1, -1, 2}); },
+        {"negative", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setTableWidth(300); ReportTablePrinterProbe::setStretch(p, {1, -1, 2}); },
          "Column stretch must be positive (column: 1 stretch: -1)"},
-        {"zero", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setTableWidth(300); p.setColumnStretch({0, 0, 0}); },
+        {"zero", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setTableWidth(300); ReportTablePrinterProbe::setStretch(p, {0, 0, 0}); },
          "Total stretch must be larger than zero"},
         // A table model without rows has no columns, so no stretch to add up.
         {"no columns", [&](ReportTablePrinter& p) { p.setModel(emptyModel.data()); p.setTableWidth(300); },
@@ -157,7 +163,7 @@ TEST_F(PdfReport, PrinterWidthsFollowStretchAndFixedSizes)
     ReportTablePrinter stretched(&painter);
     stretched.setModel(model.data());
     stretched.setTableWidth(1000);
-    stretched.setColumnStretch({1, 0, 1});
+    ReportTablePrinterProbe::setStretch(stretched, {1, 0, 1});
     stretched.setFitColumnsToContent(true);
     stretched.setTitle(model->title());
     ASSERT_TRUE(stretched.layout()) << stretched.lastError().toStdString();

@@ -76,8 +76,7 @@ void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const
         const QString png = base + QLatin1Char('.') + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::PNG);
         try {
             corv::imageio::GeoTiffReader reader(sourcePath.toStdString());
-            // The cut's own description names it writeGridCell (the run record's pages call the
-            // same operation writeCellTiff); the last argument is the cut's option, 0.
+            // The last argument is the cut's option, 0.
             bands = corv::didaradar::writeGridCell(reader, {n, n}, grid->gridToPixelMatrix(), {x, y},
                                                    tiff.toStdString(), 0);
         } catch (const std::exception& error) {

@@ -70,7 +70,6 @@ void ReportTablePrinter::setModel(QAbstractItemModel* value)
     changed();
 }
 void ReportTablePrinter::setHeaders(const QList<QVariant>& value) { headers = value; changed(); }
-void ReportTablePrinter::setColumnStretch(const QList<int>& value) { stretch = value; changed(); }
 void ReportTablePrinter::setTableWidth(int value) { tableWidth = value; changed(); }
 void ReportTablePrinter::setMaxLines(int value) { maxLines = value; changed(); }
 void ReportTablePrinter::setDefaultTextFlags(int value) { defaultTextFlags = value; changed(); }
@@ -108,10 +107,7 @@ bool ReportTablePrinter::validate()
         error = QStringLiteral("No model");
         return false;
     }
-    // The table model reports no columns until it holds a row; a header-only table (measured
-    // with its title and header row) takes its columns from its header.
-    const int columns = model->rowCount() == 0 && !headers.isEmpty() ? static_cast<int>(headers.size())
-                                                                     : model->columnCount();
+    const int columns = model->columnCount();
     if (columns != stretch.size()) {
         error = QStringLiteral("Different number of columns in model and in columnStretch.");
         return false;
