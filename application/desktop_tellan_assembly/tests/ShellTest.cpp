@@ -2120,6 +2120,10 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // A typed coordinate in the map search gives one "GPS" result that places the marker there.
     EXPECT_EQ(steps.value("search"), QStringList({"1", "GPS"}));
     EXPECT_EQ(steps.value("searched"), QStringList({"46.8427", "-91.9940"}));
+    // Suppressing the marker takes the controller away with its claim on right-clicks; allowing
+    // it again brings a fresh controller for the left map.
+    EXPECT_EQ(steps.value("suppressedMarker"), QStringList({"0", "1"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("restoredMarker"), QStringList({"1", "0"}));
     // The basemap type button names the maps' type and follows its change.
     EXPECT_EQ(steps.value("maptype"), QStringList({"1", "Satellite", "Street"}));
     // A blocking task blurs and disables the map until it ends.
