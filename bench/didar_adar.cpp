@@ -56,7 +56,7 @@ std::string scratch(const std::string& name)
 struct Cells {
     Eigen::MatrixXd features;
     didar_adar::utils::CellIndex index;
-    QHash<QPoint, bool> labels;
+    std::unordered_map<corv::image::PixelCoordT, bool> labels;
 };
 
 // N cells of a square grid with three features from two overlapping clouds; 3 + 3 marked.
@@ -74,7 +74,7 @@ Cells cells(int n)
         out.index[{i % side, i / side}] = i;
     }
     for (int i = 0; i < 6; ++i)
-        out.labels[QPoint(i % side, i / side)] = (i % 2) == 1;
+        out.labels[corv::image::PixelCoordT(i % side, i / side)] = (i % 2) == 1;
     return out;
 }
 
@@ -112,8 +112,8 @@ void BM_SvmTools(benchmark::State& state)
     std::vector<double> y;
     int k = 0;
     for (auto it = data.labels.cbegin(); it != data.labels.cend(); ++it, ++k) {
-        x.row(k) = data.features.row(data.index.at({it.key().x(), it.key().y()}));
-        y.push_back(it.value() ? 1.0 : -1.0);
+        x.row(k) = data.features.row(data.index.at({it->first.x(), it->first.y()}));
+        y.push_back(it->second ? 1.0 : -1.0);
     }
     const std::string trainFile = scratch("train.svm"), allFile = scratch("all.svm"), model = scratch("model"),
                       out = scratch("out");

@@ -59,17 +59,6 @@ std::string largeRaster()
     return path;
 }
 
-TileSource sourceOf(const std::string& path)
-{
-    corv::imageio::GeoTiffReader reader(path);
-    TileSource source;
-    source.geoTiffPath = QString::fromStdString(path);
-    source.transform = reader.geoImageTransform();
-    source.width = reader.width();
-    source.height = reader.height();
-    return source;
-}
-
 // One circle in every tile: the generator cuts all of them.
 CircleLabelMap everyTile()
 {
@@ -82,7 +71,7 @@ CircleLabelMap everyTile()
 
 void BM_CutAllTiles(benchmark::State& state)
 {
-    const TileSource source = sourceOf(largeRaster());
+    const QString raster = QString::fromStdString(largeRaster());
     const CircleLabelMap labels = everyTile();
     const QString out = QString::fromStdString(scratch("tiles"));
     for (auto _ : state) {
@@ -92,7 +81,7 @@ void BM_CutAllTiles(benchmark::State& state)
         QHash<TileKey, QUuid> ids;
         for (auto it = DuzuzUvoTileGeneratorTestAccess::tileCircles(generator).cbegin(); it != DuzuzUvoTileGeneratorTestAccess::tileCircles(generator).cend(); ++it)
             ids.insert(it.key(), QUuid::createUuid());
-        if (!generator.extractTileImages(source, out, ids, nullptr))
+        if (!DuzuzUvoTileGeneratorTestAccess::extractTiles(generator, LayerRendering{}, raster, out, ids, nullptr))
             state.SkipWithError("extraction failed");
         for (auto it = DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).cbegin(); it != DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).cend(); ++it) {
             benchmark::DoNotOptimize(DuzuzUvoTileGeneratorTestAccess::fileSha256Base64(it->tiffPath));

@@ -92,10 +92,16 @@ struct Field {
     }
 };
 
-bool generate(TOpsExportBase& writer, const QString& folder)
+// A writer's paths, as its constructor and setOutputFolder make them.
+ExportPaths pathsOf(const TOpsExportData& data, const QString& folder)
+{
+    return {data.exportType, folder, data.projectName, data.layer.name};
+}
+
+bool generate(TOpsExportBase& writer, const TOpsExportData& data, const QString& folder)
 {
     writer.setOutputFolder(folder);
-    if (!prepareFolders(writer.exportPaths()))
+    if (!prepareFolders(pathsOf(data, folder)))
         return false;
     WorkflowTask task({}, WorkflowTask::makeBody([](WorkflowTask&) {}), 1, 1.0f);
     bool result = false;
@@ -117,7 +123,7 @@ void BM_TaskDataGrid500ha(benchmark::State& state)
     QTemporaryDir dir;
     for (auto _ : state) {
         IsoxmlGenerator writer(data.get());
-        if (!generate(writer, dir.path()))
+        if (!generate(writer, *data, dir.path()))
             state.SkipWithError("TaskData export failed");
     }
 }
@@ -173,7 +179,7 @@ void BM_RateGeotiff10k(benchmark::State& state)
     QTemporaryDir dir;
     for (auto _ : state) {
         TOpsGeotiffGenerator writer(data.get());
-        if (!generate(writer, dir.path()))
+        if (!generate(writer, *data, dir.path()))
             state.SkipWithError("GeoTIFF export failed");
     }
 }
@@ -186,8 +192,8 @@ void BM_GdalRasterizeWarp10k(benchmark::State& state)
     // The zone polygons with their rates, as the rate shapefile writer makes them, in UTM.
     auto data = field.data(GENERIC_SHAPEFILE);
     JohnDeereShapefileGenerator writer(data.get());
-    generate(writer, dir.path());
-    const QString zones = prescriptionShapefilePath(writer.exportPaths());
+    generate(writer, *data, dir.path());
+    const QString zones = prescriptionShapefilePath(pathsOf(*data, dir.path()));
     const QString utm = dir.path() + "/zones_utm.shp";
     run(("ogr2ogr -t_srs EPSG:32632 " + quoted(utm) + " " + quoted(zones)).toStdString());
     const std::string rasterize = ("gdal_rasterize -q -a rate -a_nodata 0 -init 0 -te 500000 5491000 509000 5500000 "
@@ -232,7 +238,7 @@ void BM_RateShapefile20kPolygons(benchmark::State& state)
     QTemporaryDir dir;
     for (auto _ : state) {
         JohnDeereShapefileGenerator writer(data.get());
-        if (!generate(writer, dir.path()))
+        if (!generate(writer, *data, dir.path()))
             state.SkipWithError("shapefile export failed");
     }
 }
@@ -243,9 +249,9 @@ void BM_Ogr2ogrShapefile20kPolygons(benchmark::State& state)
     auto data = blocksField().data(JOHNDEERE_SHAPEFILE);
     QTemporaryDir dir;
     JohnDeereShapefileGenerator writer(data.get());
-    generate(writer, dir.path());
+    generate(writer, *data, dir.path());
     const QString geojson = dir.path() + "/zones.geojson";
-    run(("ogr2ogr -f GeoJSON " + quoted(geojson) + " " + quoted(prescriptionShapefilePath(writer.exportPaths())))
+    run(("ogr2ogr -f GeoJSON " + quoted(geojson) + " " + quoted(prescriptionShapefilePath(pathsOf(*data, dir.path()))))
             .toStdString());
     const std::string command =
         ("ogr2ogr -overwrite -f 'ESRI Shapefile' " + quoted(dir.path() + "/peer.shp") + " " + quoted(geojson)).toStdString();

@@ -647,11 +647,12 @@ TEST_F(PdfReportExport, FieldInsightsPagesSplitTheWeatherTable)
         const QString lastWeather = pdftest::text(file, c.pages - 1);
         EXPECT_EQ(lastWeather.contains(QStringLiteral("Current crop health and growth phase")), c.healthOnWeatherPage);
         const QString all = pdftest::text(file);
-        EXPECT_TRUE(all.contains(QStringLiteral("Weather data")));
+        // Without months the weather table has no columns and is left out.
+        EXPECT_EQ(all.contains(QStringLiteral("Weather data")), c.months > 0);
         EXPECT_TRUE(all.contains(QStringLiteral("Crop type: Maize")));
         EXPECT_TRUE(all.contains(QStringLiteral("No action needed.")));
         EXPECT_EQ(all.count(QStringLiteral("42.00")), c.months) << all.toStdString();
-        EXPECT_TRUE(all.contains(QStringLiteral("precipitation"))) << "the weather columns of the field report item";
+        EXPECT_EQ(all.contains(QStringLiteral("precipitation")), c.months > 0) << "the weather columns of the field report item";
     }
 }
 

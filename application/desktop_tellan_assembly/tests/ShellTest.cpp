@@ -2121,6 +2121,10 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     // A typed coordinate in the map search gives one "GPS" result that places the marker there.
     EXPECT_EQ(steps.value("search"), QStringList({"1", "GPS"}));
     EXPECT_EQ(steps.value("searched"), QStringList({"46.8427", "-91.9940"}));
+    // Suppressing the marker takes the controller away with its claim on right-clicks; allowing
+    // it again brings a fresh controller for the left map.
+    EXPECT_EQ(steps.value("suppressedMarker"), QStringList({"0", "1"})) << lines.join('\n').toStdString();
+    EXPECT_EQ(steps.value("restoredMarker"), QStringList({"1", "0"}));
     // The basemap type button names the maps' type and follows its change.
     EXPECT_EQ(steps.value("maptype"), QStringList({"1", "Satellite", "Street"}));
     // A blocking task blurs and disables the map until it ends.
@@ -3599,9 +3603,8 @@ TEST(Window, TranslatedImportKindsAndColourSwitchesReadWhole)
 // configured (not "offline"), and in a window 1024 x 768 that line, the layer settings scrolled
 // to their end, ends clear of the window's bottom; the satellite panel opens with the basemap
 // button above it;
-// without a tile address the Basemap page offers no standard basemap and says so, and the
-// settings row reads "None". With a satellite tile address the standard basemap is offered and
-// chosen.
+// the Basemap page offers the standard basemap and, without a custom one, has it chosen, with or
+// without a tile address for it.
 TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3624,13 +3627,9 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     EXPECT_EQ(noteEnd[0], "1024x768") << bare.all;
     EXPECT_GE(noteEnd[1].toInt(), 8) << "the note's last line at the window's bottom edge: " << bare.all;
     EXPECT_EQ(bare.steps.value("satellitePanel"), QStringList({"0"})) << bare.all;
-    // The row names the kind of basemap chosen; that the standard one has no address is said on its page.
+    // The row names the kind of basemap chosen.
     EXPECT_EQ(bare.steps.value("basemapRow"), QStringList({"Standard"})) << bare.all;
-    const QStringList page = bare.steps.value("basemapPage");
-    ASSERT_EQ(page.size(), 4) << bare.all;
-    EXPECT_EQ(page[0], "0") << "the standard basemap offered without an address: " << bare.all;
-    EXPECT_EQ(page[2], "1") << bare.all;
-    EXPECT_TRUE(page[3].startsWith("No standard basemap is configured")) << bare.all;
+    EXPECT_EQ(bare.steps.value("basemapPage"), QStringList({"1", "1", "0"})) << bare.all;
     EXPECT_EQ(bare.steps.value("qmlWarnings"), QStringList({"0"})) << bare.all;
 
     {
@@ -3641,7 +3640,7 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     const ExportWalk tiles = walkExports(sandbox, "configured_basemap", "--test::unconfiguredServices");
     ASSERT_EQ(tiles.walked.code, 0) << tiles.all << "\n" << tiles.walked.err.right(4000).toStdString();
     EXPECT_EQ(tiles.steps.value("basemapRow"), QStringList({"Standard"})) << tiles.all;
-    EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0", "none"})) << tiles.all;
+    EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0"})) << tiles.all;
 }
 
 // How the map shows a layer's annotations, in the real window: an area and a point annotation

@@ -104,8 +104,7 @@ private:
         record(QStringLiteral("basemapPage"), [this] {
             return QString::number(enabled(QStringLiteral("standardBasemapChoice"))) + QStringLiteral("|")
                    + checked(QStringLiteral("standardBasemapChoice")) + QStringLiteral("|")
-                   + checked(QStringLiteral("customBasemapChoice")) + QStringLiteral("|")
-                   + text(QStringLiteral("standardBasemapMissing"));
+                   + checked(QStringLiteral("customBasemapChoice"));
         });
         steps << [this] {
             grab(QStringLiteral("basemap_page"));

@@ -3092,6 +3092,35 @@ public:
             appendRecord(QStringLiteral("unblocked|%1|%2").arg(blur && blur->isVisible()).arg(map && map->isEnabled()));
             return true;
         };
+        // Where the state allows no marker, the map has no marker controller, and a right-click
+        // on the bare map goes on to the map's own handling.
+        steps << [this] {
+            project()->mapOverlayController()->setLocationIndicatorCanBePlaced(false);
+            return true;
+        };
+        steps << [this] { return ++waited > 4; };
+        steps << [this] {
+            Project* p = project();
+            QQuickItem* map = item(QStringLiteral("leftProjectMap"));
+            const bool present = map && map->findChild<QObject*>(QStringLiteral("locationMarkerController"));
+            int bareClicks = 0;
+            const auto connection = QObject::connect(p->mapItemPicker(), &MapItemPicker::clickMap,
+                                                     [&bareClicks](application::MapPosition, int, const QGeoCoordinate&) { ++bareClicks; });
+            p->mapItemPicker()->processClick(application::MapPosition::LEFT, 19.0, QGeoCoordinate(46.84265, -91.99385),
+                                             Qt::RightButton);
+            QObject::disconnect(connection);
+            appendRecord(QStringLiteral("suppressedMarker|%1|%2").arg(present).arg(bareClicks));
+            p->mapOverlayController()->setLocationIndicatorCanBePlaced(true);
+            return true;
+        };
+        steps << [this] { return ++waited > 4; };
+        steps << [this] {
+            QQuickItem* map = item(QStringLiteral("leftProjectMap"));
+            QObject* controller = map ? map->findChild<QObject*>(QStringLiteral("locationMarkerController")) : nullptr;
+            appendRecord(QStringLiteral("restoredMarker|%1|%2").arg(controller != nullptr)
+                             .arg(controller ? controller->property("mapPosition").toInt() : -2));
+            return true;
+        };
         buildSlideOutSteps();
         buildTrimSteps();
         steps << [this] {

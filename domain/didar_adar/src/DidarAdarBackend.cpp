@@ -76,7 +76,10 @@ QString keyName(E value)
 
 bool isSet(QRgb pixel) { return qRed(pixel) != 0 || qGreen(pixel) != 0 || qBlue(pixel) != 0; }
 
-QPoint cellOf(const QPointF& point) { return {static_cast<int>(point.x()), static_cast<int>(point.y())}; }
+DidarAdarBackend::Cell cellOf(const QPointF& point)
+{
+    return DidarAdarBackend::Cell(static_cast<std::int64_t>(point.x()), static_cast<std::int64_t>(point.y()));
+}
 
 } // namespace
 
@@ -262,8 +265,8 @@ void DidarAdarBackend::hideBoundaries(bool hide)
 QVariantList DidarAdarBackend::gridLabels() const
 {
     QVariantList list;
-    for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
-        list.append(QVariant::fromValue(QmlGridLabel{it.key(), it.value()}));
+    for (const auto& [cell, wanted] : m_labels)
+        list.append(QVariant::fromValue(QmlGridLabel{QPoint(static_cast<int>(cell.x()), static_cast<int>(cell.y())), wanted}));
     return list;
 }
 
@@ -528,21 +531,21 @@ bool DidarAdarBackend::isGridCellValid(const QPointF& cellCoord) const
     return isSet(image.pixel(x, y));
 }
 
-void DidarAdarBackend::toggleLabel(const QPoint& cell, bool isPositive)
+void DidarAdarBackend::toggleLabel(const Cell& cell, bool isPositive)
 {
-    if (!isGridCellValid(cell))
+    if (!isGridCellValid(QPointF(static_cast<qreal>(cell.x()), static_cast<qreal>(cell.y()))))
         return;
     auto it = m_labels.find(cell);
     int& same = isPositive ? m_positiveLabels : m_negativeLabels;
     int& other = isPositive ? m_negativeLabels : m_positiveLabels;
     if (it == m_labels.end()) {
-        m_labels.insert(cell, isPositive);
+        m_labels.emplace(cell, isPositive);
         ++same;
-    } else if (it.value() == isPositive) {
+    } else if (it->second == isPositive) {
         m_labels.erase(it);
         --same;
     } else {
-        it.value() = isPositive;
+        it->second = isPositive;
         ++same;
         --other;
     }
@@ -560,7 +563,7 @@ void DidarAdarBackend::resetLabels(bool isPositive)
 {
     int removed = 0;
     for (auto it = m_labels.begin(); it != m_labels.end();) {
-        if (it.value() == isPositive) {
+        if (it->second == isPositive) {
             it = m_labels.erase(it);
             ++removed;
         } else {
@@ -583,7 +586,7 @@ void DidarAdarBackend::placeRandomLabels()
         const int& counter = positive ? m_positiveLabels : m_negativeLabels;
         for (int i = 0; i < 50000 && counter < 500; ++i) {
             const int x = xs(rng), y = ys(rng);
-            toggleLabel(positive ? QPoint(2 * x, 2 * y) : QPoint(2 * x + 1, 2 * y + 1), positive);
+            toggleLabel(positive ? Cell(2 * x, 2 * y) : Cell(2 * x + 1, 2 * y + 1), positive);
         }
     }
     emit gridLabelsChanged();
@@ -605,17 +608,18 @@ void DidarAdarBackend::updatePredictions()
                     image->setPixel(static_cast<int>(x), static_cast<int>(y), kSet);
             }
             // The user's marks override the classifier.
-            for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it) {
-                const auto found = m_features->cellIndex.find({it.key().x(), it.key().y()});
-                if (found == m_features->cellIndex.end() || !image->valid(it.key()))
+            for (const auto& [cell, wanted] : m_labels) {
+                const auto found = m_features->cellIndex.find({cell.x(), cell.y()});
+                const QPoint pixel(static_cast<int>(cell.x()), static_cast<int>(cell.y()));
+                if (found == m_features->cellIndex.end() || !image->valid(pixel))
                     continue;
                 if (static_cast<std::size_t>(found->second) >= values.size())
                     continue;
                 const double value = values[static_cast<std::size_t>(found->second)];
-                if (it.value() && value < 0)
-                    image->setPixel(it.key(), kSet);
-                else if (!it.value() && value > 0)
-                    image->setPixel(it.key(), kUnset);
+                if (wanted && value < 0)
+                    image->setPixel(pixel, kSet);
+                else if (!wanted && value > 0)
+                    image->setPixel(pixel, kUnset);
             }
         } catch (const std::exception&) {
             // A labelled cell without features makes the training throw (the cell index's lookup);
@@ -1024,7 +1028,7 @@ void DidarAdarBackend::exitMode()
 
 bool DidarAdarBackend::hasWorkToDiscard() const
 {
-    return m_state != MagicToolState::LAYER_SELECTION || !m_labels.isEmpty();
+    return m_state != MagicToolState::LAYER_SELECTION || !m_labels.empty();
 }
 
 bool DidarAdarBackend::exitCurrentState()

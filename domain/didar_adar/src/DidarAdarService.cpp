@@ -295,7 +295,7 @@ void DidarAdarService::setVadiDuraManager(vadi_dura::VadiDuraManager* manager)
     m_generator = nullptr;
     if (!manager)
         return;
-    m_generator = new vadi_dura::VadiDuraDataGenerator(this);
+    m_generator = new vadi_dura::VadiDuraDataGenerator();
     connect(m_generator, &vadi_dura::VadiDuraDataGenerator::onGenerationFinished, manager,
             &vadi_dura::VadiDuraManager::onGenerationFinished);
     if (m_backend)

@@ -683,7 +683,7 @@ TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
     // Runs the generator in a task of a workflow, as the service does, with the given labels and user.
     // The progress summed when the generator returned (the task completes its share after that).
     float last = 0.0f;
-    const auto generateRun = [&](const QHash<QPoint, bool>& labels, const QString& user, int cancelAfter) {
+    const auto generateRun = [&](const DidarAdarBackend::Labels& labels, const QString& user, int cancelAfter) {
         counting.total = 0.0f;
         counting.steps = 0;
         counting.cancelAfter = cancelAfter;
@@ -714,12 +714,12 @@ TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
     EXPECT_TRUE(labelFiles().isEmpty()) << labelFiles().join(' ').toStdString();
 
     // A cell that cannot be cut ends the run; the cells written before it keep their files.
-    QHash<QPoint, bool> outside = backend.labels();
-    outside.insert(QPoint(backend.gridDefinition()->numberOfCells() + 5, 0), true);
+    DidarAdarBackend::Labels outside = backend.labels();
+    outside.emplace(DidarAdarBackend::Cell(backend.gridDefinition()->numberOfCells() + 5, 0), true);
     generateRun(outside, "user-7", -1);
     EXPECT_TRUE(finished.isEmpty());
     int cutBefore = 0;
-    for (auto it = outside.cbegin(); it != outside.cend() && it.key().x() < backend.gridDefinition()->numberOfCells(); ++it)
+    for (auto it = outside.cbegin(); it != outside.cend() && it->first.x() < backend.gridDefinition()->numberOfCells(); ++it)
         ++cutBefore;
     EXPECT_EQ(labelFiles().size(), 2 * cutBefore);
     for (const QString& name : labelFiles())
@@ -745,7 +745,7 @@ TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
         ASSERT_EQ(cell.geometry.parts.front().outer.size(), 4u);
         const QStringList xy = name.section('_', 2).section('.', 0, 0).split('_');
         const QPoint key(xy[0].toInt(), xy[1].toInt());
-        EXPECT_EQ(cell.cellType, backend.labels().value(key) ? 0 : 1);
+        EXPECT_EQ(cell.cellType, backend.labels().at(DidarAdarBackend::Cell(key.x(), key.y())) ? 0 : 1);
         EXPECT_EQ(cell.geometry.parts.front().outer[0], backend.gridDefinition()->pixelToGeoCoordinate(key.x(), key.y()));
         EXPECT_EQ(cell.geometry.parts.front().outer[2],
                   backend.gridDefinition()->pixelToGeoCoordinate(key.x() + 1, key.y() + 1));

@@ -87,14 +87,14 @@ TEST(Svm, TrainAndPredictUsesTheRowsOfTheMarkedCells)
     CellIndex cells;
     for (int k = 0; k < 100; ++k)
         cells[{k % 10, k / 10}] = perm[static_cast<std::size_t>(k)];
-    QHash<QPoint, bool> labels;
+    std::unordered_map<corv::image::PixelCoordT, bool> labels;
     for (int k : {0, 1, 2, 3, 4, 5}) {
         const Eigen::Index row = perm[static_cast<std::size_t>(k)];
-        labels[QPoint(k % 10, k / 10)] = truth(row) > 0;
+        labels[corv::image::PixelCoordT(k % 10, k / 10)] = truth(row) > 0;
     }
     // Make sure both classes are marked.
     int wanted = 0;
-    for (bool v : labels)
+    for (const auto& [cell, v] : labels)
         wanted += v;
     ASSERT_GT(wanted, 0);
     ASSERT_LT(wanted, 6);
@@ -110,7 +110,7 @@ TEST(Svm, TrainAndPredictUsesTheRowsOfTheMarkedCells)
     const auto unmarked = didar_adar::utils::trainAndPredict(features, {}, cells);
     ASSERT_NE(unmarked, nullptr);
     EXPECT_TRUE(unmarked->empty());
-    labels[QPoint(42, 42)] = true;
+    labels[corv::image::PixelCoordT(42, 42)] = true;
     EXPECT_THROW(didar_adar::utils::trainAndPredict(features, labels, cells), std::out_of_range);
 }
 

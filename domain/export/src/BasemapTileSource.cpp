@@ -14,13 +14,15 @@
 BasemapTileSource::BasemapTileSource(const MapService* mapService)
 {
     auto* settings = MapSettings::instance();
-    const QVariantMap parameters = settings->basemapParameters();
     apiKey = Product::instance() ? Product::instance()->maptilerKey() : QString();
     highDpi = true;
     if (mapService && mapService->customBasemapActive())
         customUrl = settings->customBasemapUrl();
-    satelliteUrl = parameters.value(QStringLiteral("satellite_url")).toString();
-    streetUrl = parameters.value(QStringLiteral("street_url")).toString();
+    // This build ships no tile service: the standard basemap's addresses are deployment settings,
+    // empty by default, and an empty template sends no request.
+    const QString deployment = QStringLiteral("Deployment");
+    satelliteUrl = settings->value(deployment, QStringLiteral("SatelliteTileUrl"), QString()).toString();
+    streetUrl = settings->value(deployment, QStringLiteral("StreetTileUrl"), QString()).toString();
     cacheFolder = settings->cacheDirectory() + QStringLiteral("/offscreen");
 }
 

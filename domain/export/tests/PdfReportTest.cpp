@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QPainter>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,12 @@ struct ReportTablePrinterProbe {
     static QList<int> columnWidths(const ReportTablePrinter& p) { return p.colWidths; }
     static QList<int> rowHeights(const ReportTablePrinter& p) { return p.rowHeightsPx; }
     static bool isNumber(const QString& text) { return ReportTablePrinter::isNumber(text); }
+    // The stretch factors as a fit would leave them.
+    static void setStretch(ReportTablePrinter& p, const QList<int>& stretch)
+    {
+        p.stretch = stretch;
+        p.changed();
+    }
 };
 struct ReportSectionProbe {
     static QSharedPointer<qthelpers::PaintedText> titleItem(const ReportSection& section) { return section.title; }
@@ -105,6 +112,7 @@ TEST_F(PdfReport, PrinterReportsEachSettingError)
     QImage image(800, 800, QImage::Format_ARGB32);
     QPainter painter(&image);
     auto model = table({}, 2, 3);
+    auto emptyModel = QSharedPointer<ReportTableModel>::create(QString());
     struct Case {
         const char* name;
         std::function<void(ReportTablePrinter&)> setUp;
@@ -112,14 +120,17 @@ TEST_F(PdfReport, PrinterReportsEachSettingError)
     };
     const std::vector<Case> cases = {
         {"no model", [](ReportTablePrinter&) {}, "No model"},
-        {"stretch", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setColumnStretch({1, 1}); },
+        {"stretch", [&](ReportTablePrinter& p) { p.setModel(model.data()); ReportTablePrinterProbe::setStretch(p, {1, 1}); },
          "Different number of columns in model and in columnStretch."},
         {"headers", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setHeaders({1, 2}); },
          "Different number of columns in model and in headers."},
         {"width", [&](ReportTablePrinter& p) { p.setModel(model.data()); }, "Table width must be larger than 0."},
-        {"negative", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setTableWidth(300); p.setColumnStretch({1, -1, 2}); },
+        {"negative", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setTableWidth(300); ReportTablePrinterProbe::setStretch(p, {1, -1, 2}); },
          "Column stretch must be positive (column: 1 stretch: -1)"},
-        {"zero", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setTableWidth(300); p.setColumnStretch({0, 0, 0}); },
+        {"zero", [&](ReportTablePrinter& p) { p.setModel(model.data()); p.setTableWidth(300); ReportTablePrinterProbe::setStretch(p, {0, 0, 0}); },
+         "Total stretch must be larger than zero"},
+        // A table model without rows has no columns, so no stretch to add up.
+        {"no columns", [&](ReportTablePrinter& p) { p.setModel(emptyModel.data()); p.setTableWidth(300); },
          "Total stretch must be larger than zero"},
     };
     for (const auto& c : cases) {
@@ -130,6 +141,10 @@ TEST_F(PdfReport, PrinterReportsEachSettingError)
         EXPECT_FALSE(printer.totalSize().isValid()) << c.name;
         EXPECT_FALSE(printer.paint(300, {0, 0})) << c.name;
         EXPECT_EQ(printer.lastError(), QString::fromLatin1(c.error)) << c.name;
+        ReportTablePrinter fitting(&painter);
+        c.setUp(fitting);
+        EXPECT_FALSE(fitting.fitColumnStretchToContent()) << c.name;
+        EXPECT_EQ(fitting.lastError(), QString::fromLatin1(c.error)) << c.name;
     }
     painter.end();
     QPainter inactive;
@@ -148,7 +163,7 @@ TEST_F(PdfReport, PrinterWidthsFollowStretchAndFixedSizes)
     ReportTablePrinter stretched(&painter);
     stretched.setModel(model.data());
     stretched.setTableWidth(1000);
-    stretched.setColumnStretch({1, 0, 1});
+    ReportTablePrinterProbe::setStretch(stretched, {1, 0, 1});
     stretched.setFitColumnsToContent(true);
     stretched.setTitle(model->title());
     ASSERT_TRUE(stretched.layout()) << stretched.lastError().toStdString();
@@ -168,15 +183,20 @@ TEST_F(PdfReport, PrinterWidthsFollowStretchAndFixedSizes)
     EXPECT_EQ(ReportTablePrinterProbe::rowHeights(fixed), (QList<int>{15, 17, 17, 17}));
     EXPECT_EQ(ReportTablePrinterProbe::tableSize(fixed), QSize(600, 66));
 
-    // No rows and no headers: the width of the fitted columns, no height.
-    auto empty = QSharedPointer<ReportTableModel>::create(QString());
-    empty->addRow({1, 2});
-    empty->removeLastRow();
-    ReportTablePrinter none(&painter);
-    none.setModel(empty.data());
-    none.setTableWidth(500);
-    ASSERT_TRUE(none.layout());
-    EXPECT_EQ(ReportTablePrinterProbe::tableSize(none), QSize(0, 0));
+    // Columns but no rows and no headers: no height; the widths are the stretch widths when the
+    // columns fit their content and 0 otherwise; the title still counts.
+    QStandardItemModel rowless(0, 3);
+    for (const bool fit : {true, false}) {
+        ReportTablePrinter none(&painter);
+        none.setModel(&rowless);
+        none.setTableWidth(600);
+        none.setFixedColumnWidths({200});
+        none.setFitColumnsToContent(fit);
+        none.setTitle(QStringLiteral("Title"));
+        ASSERT_TRUE(none.layout()) << none.lastError().toStdString();
+        EXPECT_EQ(ReportTablePrinterProbe::tableSize(none), QSize(fit ? 600 : 0, 0)) << fit;
+        EXPECT_GT(none.totalSize().height(), 0) << fit;
+    }
 }
 
 TEST_F(PdfReport, NumbersFollowTheDefaultLocale)

@@ -1,6 +1,5 @@
 #include "kwmap/MapSettings.h"
 
-#include "common/Product.h"
 #include "core/ApplicationPaths.h"
 #include "kwmap/GpsPositioner.h"
 
@@ -120,46 +119,6 @@ void MapSettings::saveLatestGpsPosition(const QGeoCoordinate& position)
 {
     setValue(kUserLocation, QStringLiteral("LatestGpsPositionLat"), position.latitude());
     setValue(kUserLocation, QStringLiteral("LatestGpsPositionLng"), position.longitude());
-}
-
-QVariantMap MapSettings::basemapParameters() const
-{
-    const Product* product = Product::instance();
-    const QString custom = customBasemapUrl();
-    const QString deployment = QStringLiteral("Deployment");
-    return {{QStringLiteral("key"), product ? product->maptilerKey() : QString()},
-            {QStringLiteral("highdpi_tiles"), QStringLiteral("true")},
-            {QStringLiteral("custom_basemap_url"), custom.isEmpty() ? QStringLiteral("false") : custom},
-            {QStringLiteral("enable_logging"), mapPluginLoggingEnabled()},
-            {QStringLiteral("maximum_zoom_level"), maximumBasemapZoomLevel()},
-            {QStringLiteral("cache_directory"), cacheDirectory()},
-            {QStringLiteral("satellite_url"), value(deployment, QStringLiteral("SatelliteTileUrl"), QString()).toString()},
-            {QStringLiteral("street_url"), value(deployment, QStringLiteral("StreetTileUrl"), QString()).toString()}};
-}
-
-bool MapSettings::standardBasemapConfigured() const
-{
-    const QString deployment = QStringLiteral("Deployment");
-    for (const QString& key : {QStringLiteral("SatelliteTileUrl"), QStringLiteral("StreetTileUrl")})
-        if (!value(deployment, key, QString()).toString().trimmed().isEmpty())
-            return true;
-    return false;
-}
-
-QString MapSettings::basemapMissingReason(application::MapType type) const
-{
-    if (customBasemapUrlValid())
-        return {};
-    const QString deployment = QStringLiteral("Deployment");
-    const bool street = type == application::MapType::STREET;
-    const QString key = street ? QStringLiteral("StreetTileUrl") : QStringLiteral("SatelliteTileUrl");
-    if (!value(deployment, key, QString()).toString().trimmed().isEmpty())
-        return {};
-    const QString what = street ? QCoreApplication::translate("MapSettings", "No street basemap is configured")
-                                : QCoreApplication::translate("MapSettings", "No satellite basemap is configured");
-    return QCoreApplication::translate("MapSettings", "%1: set %2 under [Deployment] in the settings file, or a custom "
-                                                      "basemap under Settings, Basemap.")
-        .arg(what, key);
 }
 
 QString MapSettings::getCustomBasemapUrlError(const QString& url) const

@@ -98,41 +98,6 @@ TEST(MapSettings, CustomBasemapUrlErrors)
         EXPECT_EQ(s->getCustomBasemapUrlError(c.url), c.error) << c.url;
 }
 
-TEST(MapSettings, BasemapParametersHaveNoBuiltInServices)
-{
-    auto* s = MapSettings::instance();
-    s->remove("Deployment", "SatelliteTileUrl");
-    s->setCustomBasemapUrl("");
-    const QVariantMap p = s->basemapParameters();
-    EXPECT_EQ(p.value("custom_basemap_url").toString(), "false");
-    EXPECT_EQ(p.value("highdpi_tiles").toString(), "true");
-    EXPECT_TRUE(p.value("satellite_url").toString().isEmpty());
-    EXPECT_TRUE(p.value("street_url").toString().isEmpty());
-    EXPECT_EQ(p.value("cache_directory").toString(), s->cacheDirectory());
-    EXPECT_EQ(p.value("maximum_zoom_level").toFloat(), 22.0f);
-    s->setValue("Deployment", "SatelliteTileUrl", "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
-    EXPECT_EQ(s->basemapParameters().value("satellite_url").toString(), "https://tiles.example/{z}/{x}/{y}.jpg?key={key}");
-    s->remove("Deployment", "SatelliteTileUrl");
-}
-
-// A map type without a tile address says which setting is missing; a custom basemap serves both.
-TEST(MapSettings, BasemapMissingReasonNamesTheSettingOfTheType)
-{
-    auto* s = MapSettings::instance();
-    s->remove("Deployment", "SatelliteTileUrl");
-    s->remove("Deployment", "StreetTileUrl");
-    s->setCustomBasemapUrl("");
-    EXPECT_TRUE(s->basemapMissingReason(application::MapType::SATELLITE).contains("SatelliteTileUrl"));
-    EXPECT_TRUE(s->basemapMissingReason(application::MapType::STREET).contains("StreetTileUrl"));
-    s->setValue("Deployment", "SatelliteTileUrl", "https://tiles.example/{z}/{x}/{y}.jpg");
-    EXPECT_EQ(s->basemapMissingReason(application::MapType::SATELLITE), QString());
-    EXPECT_FALSE(s->basemapMissingReason(application::MapType::STREET).isEmpty());
-    s->remove("Deployment", "SatelliteTileUrl");
-    s->setCustomBasemapUrl("https://custom.example/{z}/{x}/{y}.png");
-    EXPECT_EQ(s->basemapMissingReason(application::MapType::STREET), QString());
-    s->setCustomBasemapUrl("");
-}
-
 // Made first by a worker thread (as an export's tile source does), the settings still live on the
 // application's thread, so that the window's bindings can connect to them; a change made on the
 // worker arrives at a receiver on the application's thread.

@@ -199,10 +199,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Ujistěte se, že jste zakoupili nebo jinak získali práva k užívání obsahu vybrané vlastní podkladové mapy.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Pro tuto instalaci není nastavena žádná standardní podkladová mapa (SatelliteTileUrl nebo StreetTileUrl v oddílu [Deployment] souboru nastavení): mapa ukazuje vaši vlastní podkladovou mapu, nebo žádnou.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2509,18 +2505,6 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Není nakonfigurována uliční podkladová mapa</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Není nakonfigurována satelitní podkladová mapa</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: nastavte %2 v části [Deployment] souboru nastavení nebo vlastní podkladovou mapu v Nastavení, Podkladová mapa.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Zadejte platnou adresu URL podkladové mapy</translation>
@@ -8560,6 +8544,18 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Není nakonfigurována uliční podkladová mapa</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Není nakonfigurována satelitní podkladová mapa</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: nastavte %2 v části [Deployment] souboru nastavení nebo vlastní podkladovou mapu v Nastavení, Podkladová mapa.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>Mapa nezobrazuje žádnou podkladovou mapu, ze které by šlo vytvořit vrstvu: pod mapou zvolte Satelit nebo Ulice.</translation>

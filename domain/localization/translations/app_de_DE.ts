@@ -198,10 +198,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Bitte stellen Sie sicher, dass Sie die erforderlichen Rechte zur Nutzung der gewählten eigenen Grundkarte erworben haben.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Für diese Installation ist keine Standard-Grundkarte eingerichtet (SatelliteTileUrl oder StreetTileUrl unter [Deployment] in der Einstellungsdatei): Die Karte zeigt Ihre eigene Grundkarte oder keine.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2503,18 +2499,6 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Keine Straßen-Grundkarte konfiguriert</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Keine Satelliten-Grundkarte konfiguriert</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: Setzen Sie %2 unter [Deployment] in der Einstellungsdatei oder eine eigene Grundkarte unter Einstellungen, Grundkarte.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Bitte geben Sie eine gültige Grundkarten-URL ein</translation>
@@ -8537,6 +8521,18 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Keine Straßen-Grundkarte konfiguriert</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Keine Satelliten-Grundkarte konfiguriert</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: Setzen Sie %2 unter [Deployment] in der Einstellungsdatei oder eine eigene Grundkarte unter Einstellungen, Grundkarte.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>Die Karte zeigt keine Grundkarte, aus der eine Ebene erstellt werden kann: Wählen Sie unter der Karte Satellit oder Straße.</translation>

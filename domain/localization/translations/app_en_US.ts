@@ -198,10 +198,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2503,18 +2499,6 @@ Please refer to the Knowledge Base for the format of the file.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>No street basemap is configured</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>No satellite basemap is configured</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Please enter a valid basemap URL</translation>
@@ -8537,6 +8521,18 @@ Please refer to the Knowledge Base for the format of the file.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>No street basemap is configured</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>No satellite basemap is configured</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</translation>

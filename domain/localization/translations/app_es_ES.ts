@@ -198,10 +198,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Asegúrese de haber adquirido los derechos necesarios para usar el contenido del mapa base personalizado seleccionado.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>No hay ningún mapa base estándar configurado en esta instalación (SatelliteTileUrl o StreetTileUrl en [Deployment] del archivo de configuración): el mapa muestra su mapa base personalizado, o ninguno.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2503,18 +2499,6 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>No hay ningún mapa base de calles configurado</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>No hay ningún mapa base de satélite configurado</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: defina %2 en [Deployment] del archivo de configuración, o un mapa base personalizado en Configuración, Mapa base.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Introduzca una URL de mapa base válida</translation>
@@ -8537,6 +8521,18 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>No hay ningún mapa base de calles configurado</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>No hay ningún mapa base de satélite configurado</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: defina %2 en [Deployment] del archivo de configuración, o un mapa base personalizado en Configuración, Mapa base.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>El mapa no muestra ningún mapa base del que crear una capa: elija Satélite o Calles debajo del mapa.</translation>

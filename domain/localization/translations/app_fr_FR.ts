@@ -198,10 +198,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Assurez-vous d&apos;avoir acheté ou obtenu les droits nécessaires pour utiliser le contenu du fond de carte personnalisé sélectionné.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Aucun fond de carte standard n&apos;est configuré pour cette installation (SatelliteTileUrl ou StreetTileUrl sous [Deployment] dans le fichier de paramètres) : la carte affiche votre fond de carte personnalisé, ou aucun.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2503,18 +2499,6 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Aucun fond de carte routier n&apos;est configuré</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Aucun fond de carte satellite n&apos;est configuré</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1 : définissez %2 sous [Deployment] dans le fichier de paramètres, ou un fond de carte personnalisé dans Paramètres, Fond de carte.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Veuillez saisir une URL de fond de carte valide</translation>
@@ -8537,6 +8521,18 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Aucun fond de carte routier n&apos;est configuré</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Aucun fond de carte satellite n&apos;est configuré</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1 : définissez %2 sous [Deployment] dans le fichier de paramètres, ou un fond de carte personnalisé dans Paramètres, Fond de carte.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>La carte n&apos;affiche aucun fond de carte à partir duquel créer une couche : choisissez Satellite ou Routes sous la carte.</translation>

@@ -197,10 +197,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Győződjön meg arról, hogy megvásárolta vagy más módon megszerezte a kiválasztott saját háttértérkép tartalmának használatához szükséges jogokat.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Ehhez a telepítéshez nincs beállítva szabványos alaptérkép (SatelliteTileUrl vagy StreetTileUrl a beállítási fájl [Deployment] szakaszában): a térkép a saját alaptérképét mutatja, vagy semmit.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2497,18 +2493,6 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Nincs utcai háttértérkép beállítva</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Nincs műholdas háttértérkép beállítva</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: állítsa be a(z) %2 értéket a beállítási fájl [Deployment] szakaszában, vagy egy saját háttértérképet a Beállítások, Háttértérkép menüpontban.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Adjon meg érvényes háttértérkép-URL-t</translation>
@@ -8514,6 +8498,18 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Nincs utcai háttértérkép beállítva</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Nincs műholdas háttértérkép beállítva</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: állítsa be a(z) %2 értéket a beállítási fájl [Deployment] szakaszában, vagy egy saját háttértérképet a Beállítások, Háttértérkép menüpontban.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>A térkép nem mutat háttértérképet, amelyből réteg készülhetne: a térkép alatt válassza a Műhold vagy az Utcák lehetőséget.</translation>

@@ -198,10 +198,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Assicurati di aver acquistato o comunque ottenuto i diritti necessari per usare i contenuti della mappa di base personalizzata selezionata.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Per questa installazione non è configurata alcuna mappa di base standard (SatelliteTileUrl o StreetTileUrl in [Deployment] nel file delle impostazioni): la mappa mostra la tua mappa di base personalizzata, oppure nessuna.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2503,18 +2499,6 @@ Il formato del file è descritto nella knowledge base.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Nessuna mappa di base stradale configurata</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Nessuna mappa di base satellitare configurata</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: imposta %2 in [Deployment] nel file delle impostazioni, oppure una mappa di base personalizzata in Impostazioni, Mappa di base.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Inserisci un URL di mappa di base valido</translation>
@@ -8537,6 +8521,18 @@ Il formato del file è descritto nella knowledge base.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Nessuna mappa di base stradale configurata</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Nessuna mappa di base satellitare configurata</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: imposta %2 in [Deployment] nel file delle impostazioni, oppure una mappa di base personalizzata in Impostazioni, Mappa di base.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>La mappa non mostra alcuna mappa di base da cui creare un livello: scegli Satellite o Stradale sotto la mappa.</translation>

@@ -197,10 +197,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>選択したカスタム背景地図の内容を使用するために必要な権利を購入または取得していることを確認してください。</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>このインストールには標準ベースマップが設定されていません（設定ファイルの [Deployment] の SatelliteTileUrl または StreetTileUrl）：地図にはカスタムベースマップが表示されるか、何も表示されません。</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2497,18 +2493,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>道路の背景地図が設定されていません</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>衛星の背景地図が設定されていません</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1：設定ファイルの [Deployment] に %2 を設定するか、設定の「背景地図」でカスタム背景地図を設定してください。</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>有効な背景地図の URL を入力してください</translation>
@@ -8514,6 +8498,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>道路の背景地図が設定されていません</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>衛星の背景地図が設定されていません</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1：設定ファイルの [Deployment] に %2 を設定するか、設定の「背景地図」でカスタム背景地図を設定してください。</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>レイヤーを作成できる背景地図が表示されていません。地図の下で「衛星」または「道路」を選択してください。</translation>

@@ -197,10 +197,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>선택한 사용자 지정 배경 지도의 콘텐츠를 사용하는 데 필요한 권리를 구매했거나 취득했는지 확인하세요.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>이 설치에는 표준 베이스맵이 구성되어 있지 않습니다(설정 파일의 [Deployment] 아래 SatelliteTileUrl 또는 StreetTileUrl): 지도에는 사용자 지정 베이스맵이 표시되거나 아무것도 표시되지 않습니다.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2497,18 +2493,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>도로 배경 지도가 구성되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>위성 배경 지도가 구성되지 않았습니다</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: 설정 파일의 [Deployment]에 %2을(를) 설정하거나 설정의 배경 지도에서 사용자 지정 배경 지도를 설정하세요.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>올바른 배경 지도 URL을 입력하세요</translation>
@@ -8514,6 +8498,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>도로 배경 지도가 구성되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>위성 배경 지도가 구성되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: 설정 파일의 [Deployment]에 %2을(를) 설정하거나 설정의 배경 지도에서 사용자 지정 배경 지도를 설정하세요.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>레이어를 만들 배경 지도가 표시되어 있지 않습니다. 지도 아래에서 위성 또는 도로를 선택하세요.</translation>

@@ -199,10 +199,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Upewnij się, że masz prawa do korzystania z treści wybranej własnej mapy podkładowej.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Dla tej instalacji nie skonfigurowano standardowej mapy bazowej (SatelliteTileUrl lub StreetTileUrl w sekcji [Deployment] pliku ustawień): mapa pokazuje Twoją własną mapę bazową albo żadnej.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2509,18 +2505,6 @@ Format pliku opisano w bazie wiedzy.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Nie skonfigurowano mapy podkładowej ulic</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Nie skonfigurowano satelitarnej mapy podkładowej</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: ustaw %2 w sekcji [Deployment] pliku ustawień albo własną mapę podkładową w Ustawienia, Mapa podkładowa.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Wprowadź prawidłowy adres URL mapy podkładowej</translation>
@@ -8560,6 +8544,18 @@ Format pliku opisano w bazie wiedzy.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Nie skonfigurowano mapy podkładowej ulic</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Nie skonfigurowano satelitarnej mapy podkładowej</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: ustaw %2 w sekcji [Deployment] pliku ustawień albo własną mapę podkładową w Ustawienia, Mapa podkładowa.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>Mapa nie pokazuje mapy podkładowej, z której można utworzyć warstwę: wybierz Satelita lub Ulice pod mapą.</translation>

@@ -198,10 +198,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Certifique-se de ter adquirido os direitos necessários para usar o conteúdo do mapa base personalizado selecionado.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Nenhum mapa base padrão está configurado nesta instalação (SatelliteTileUrl ou StreetTileUrl em [Deployment] no arquivo de configurações): o mapa mostra seu mapa base personalizado, ou nenhum.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2503,18 +2499,6 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Nenhum mapa base de ruas configurado</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Nenhum mapa base de satélite configurado</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: defina %2 em [Deployment] no arquivo de configurações, ou um mapa base personalizado em Configurações, Mapa base.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Digite uma URL de mapa base válida</translation>
@@ -8537,6 +8521,18 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Nenhum mapa base de ruas configurado</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Nenhum mapa base de satélite configurado</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: defina %2 em [Deployment] no arquivo de configurações, ou um mapa base personalizado em Configurações, Mapa base.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>O mapa não mostra nenhum mapa base para criar uma camada: escolha Satélite ou Ruas abaixo do mapa.</translation>

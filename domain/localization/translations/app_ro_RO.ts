@@ -199,10 +199,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Asigurați-vă că ați achiziționat sau ați obținut drepturile necesare pentru a folosi conținutul hărții de fundal personalizate selectate.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Pentru această instalare nu este configurată nicio hartă de bază standard (SatelliteTileUrl sau StreetTileUrl sub [Deployment] în fișierul de setări): harta arată harta de bază proprie sau niciuna.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2509,18 +2505,6 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Nu este configurată nicio hartă de fundal stradală</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Nu este configurată nicio hartă de fundal satelitară</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: setați %2 în [Deployment] din fișierul de setări sau o hartă de fundal personalizată în Setări, Hartă de fundal.</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Introduceți un URL valid pentru harta de fundal</translation>
@@ -8560,6 +8544,18 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Nu este configurată nicio hartă de fundal stradală</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Nu este configurată nicio hartă de fundal satelitară</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: setați %2 în [Deployment] din fișierul de setări sau o hartă de fundal personalizată în Setări, Hartă de fundal.</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>Harta nu afișează nicio hartă de fundal din care să se creeze un strat: alegeți Satelit sau Străzi sub hartă.</translation>

@@ -199,10 +199,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Убедитесь, что вы приобрели или иным образом получили права на использование выбранной собственной подложки.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Для этой установки не настроена стандартная подложка (SatelliteTileUrl или StreetTileUrl в разделе [Deployment] файла настроек): на карте видна ваша собственная подложка или никакой.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2509,18 +2505,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Подложка с улицами не настроена</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Спутниковая подложка не настроена</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: задайте %2 в разделе [Deployment] файла настроек или собственную подложку в разделе «Настройки», «Подложка».</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Введите действительный URL подложки</translation>
@@ -8560,6 +8544,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Подложка с улицами не настроена</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Спутниковая подложка не настроена</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: задайте %2 в разделе [Deployment] файла настроек или собственную подложку в разделе «Настройки», «Подложка».</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>На карте нет подложки, из которой можно создать слой: выберите «Спутник» или «Улицы» под картой.</translation>

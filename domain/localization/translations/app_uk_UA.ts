@@ -199,10 +199,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Переконайтеся, що ви придбали або іншим чином отримали права на використання вибраної власної підкладки.</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>Для цієї інсталяції не налаштовано стандартну підкладку (SatelliteTileUrl або StreetTileUrl у розділі [Deployment] файлу налаштувань): на карті видно вашу власну підкладку або жодної.</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2509,18 +2505,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>Підкладку з вулицями не налаштовано</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>Супутникову підкладку не налаштовано</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1: задайте %2 у розділі [Deployment] файлу налаштувань або власну підкладку в розділі «Налаштування», «Підкладка».</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>Введіть дійсну URL-адресу підкладки</translation>
@@ -8560,6 +8544,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>Підкладку з вулицями не налаштовано</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>Супутникову підкладку не налаштовано</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1: задайте %2 у розділі [Deployment] файлу налаштувань або власну підкладку в розділі «Налаштування», «Підкладка».</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>На карті немає підкладки, з якої можна створити шар: виберіть «Супутник» або «Вулиці» під картою.</translation>

@@ -197,10 +197,6 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>请确保您已购买或以其他方式取得使用所选自定义底图内容所需的权利。</translation>
     </message>
-    <message>
-        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
-        <translation>此安装未配置标准底图（设置文件 [Deployment] 下的 SatelliteTileUrl 或 StreetTileUrl）：地图显示您的自定义底图，或不显示底图。</translation>
-    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -2497,18 +2493,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>MapSettings</name>
-    <message>
-        <source>No street basemap is configured</source>
-        <translation>未配置街道底图</translation>
-    </message>
-    <message>
-        <source>No satellite basemap is configured</source>
-        <translation>未配置卫星底图</translation>
-    </message>
-    <message>
-        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
-        <translation>%1：请在设置文件的 [Deployment] 中设置 %2，或在“设置”、“底图”中设置自定义底图。</translation>
-    </message>
     <message>
         <source>Please enter a valid basemap URL</source>
         <translation>请输入有效的底图 URL</translation>
@@ -8514,6 +8498,18 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::BasemapLayerController</name>
+    <message>
+        <source>No street basemap is configured</source>
+        <translation>未配置街道底图</translation>
+    </message>
+    <message>
+        <source>No satellite basemap is configured</source>
+        <translation>未配置卫星底图</translation>
+    </message>
+    <message>
+        <source>%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.</source>
+        <translation>%1：请在设置文件的 [Deployment] 中设置 %2，或在“设置”、“底图”中设置自定义底图。</translation>
+    </message>
     <message>
         <source>The map shows no basemap to make a layer from: choose Satellite or Street under the map.</source>
         <translation>地图未显示可用于创建图层的底图：请在地图下方选择“卫星”或“街道”。</translation>

@@ -136,10 +136,10 @@ TEST(ShapefileGenerator, RateFieldIsNamedByTheUnit)
     auto generic = fieldData(field, "Generic", tops::common::GENERIC_SHAPEFILE, tops::common::PrescriptionUnit::WEIGHT);
     tops::entities::GenericShapefileGenerator genericWriter(generic.get());
     genericWriter.setOutputFolder(folder + "generic");
-    ASSERT_TRUE(tops::common::prepareFolders(genericWriter.exportPaths()));
+    ASSERT_TRUE(tops::common::prepareFolders(tops_test::exportPathsOf(genericWriter)));
     ASSERT_TRUE(tops_test::runWriter(genericWriter));
     const auto ours = zonePolygons(folder + "Rx1/Rx/Rx1.shp");
-    const auto theirs = zonePolygons(tops::common::prescriptionShapefilePath(genericWriter.exportPaths()));
+    const auto theirs = zonePolygons(tops::common::prescriptionShapefilePath(tops_test::exportPathsOf(genericWriter)));
     ASSERT_EQ(ours.size(), 2u);
     EXPECT_EQ(ours, theirs);
 }

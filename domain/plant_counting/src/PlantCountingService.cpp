@@ -294,11 +294,11 @@ bool PlantCountingService::duzuzUvoStep(WorkflowTask& task)
         CORV_LOG(corv::log::Debug) << kLog << "DuzuzUvo disabled, skipping data generation";
         return true;
     }
-    // What the generator needs of the back end and its layers is taken on the GUI thread that
-    // owns them; the generator itself never touches the layer or the back end.
+    // What the generator needs of the back end is taken on the GUI thread that owns it; the
+    // generator reads the layer on that thread too.
     struct Input {
         std::optional<duzuz_uvo::DuzuzUvoDataset> dataset;
-        std::optional<duzuz_uvo::TileSource> source;
+        QPointer<ImageLayer> layer;
         CircleLabelMap labels;
         bool areaMissing = false;
     };
@@ -308,7 +308,7 @@ bool PlantCountingService::duzuzUvoStep(WorkflowTask& task)
         if (m_backend) {
             input->dataset = datasetOf(*m_backend, input->areaMissing);
             if (input->dataset && !input->areaMissing) {
-                input->source = duzuz_uvo::TileSource::of(m_backend->trimmedLayer());
+                input->layer = m_backend->trimmedLayer();
                 input->labels = m_backend->circleLabelMap();
             }
         }
@@ -319,7 +319,7 @@ bool PlantCountingService::duzuzUvoStep(WorkflowTask& task)
     if (input->areaMissing)
         throw std::bad_optional_access();
     CORV_LOG(corv::log::Info) << kLog << "Starting DuzuzUvo tile generation";
-    m_generator->generate(&task, input->source, input->labels, *input->dataset);
+    m_generator->generate(task, input->layer, input->labels, *input->dataset);
     return true;
 }
 

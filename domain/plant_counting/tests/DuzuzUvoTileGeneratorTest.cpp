@@ -66,6 +66,25 @@ std::vector<float> readWindow(const QString& path, int x, int y, int w, int h)
 
 class DuzuzUvoTileGeneratorTest : public ProjectTest {};
 
+// A task that is never cancelled, for the steps run outside a workflow.
+struct IdleTask {
+    WorkflowTask task{{}, WorkflowTask::SyncBody([](WorkflowTask&) { return true; }), 1, 1.0f};
+};
+
+// A one-row, one-band GeoTIFF of the given width, written with GDAL.
+void writeRowRaster(const QString& path, int width)
+{
+    GDALAllRegister();
+    GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), width, 1, 1, GDT_Byte, nullptr);
+    ASSERT_TRUE(ds);
+    double transform[6] = {500000.0, 0.02, 0.0, 5000000.0, 0.0, -0.02};
+    GDALSetGeoTransform(ds, transform);
+    GDALSetProjection(ds, R"(PROJCS["WGS 84 / UTM zone 32N",GEOGCS["WGS 84",DATUM["WGS_1984",SPHEROID["WGS 84",6378137,298.257223563]],PRIMEM["Greenwich",0],UNIT["degree",0.0174532925199433]],PROJECTION["Transverse_Mercator"],PARAMETER["latitude_of_origin",0],PARAMETER["central_meridian",9],PARAMETER["scale_factor",0.9996],PARAMETER["false_easting",500000],PARAMETER["false_northing",0],UNIT["metre",1],AUTHORITY["EPSG","32632"]])");
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width), 100);
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, width, 1, row.data(), width, 1, GDT_Byte, 0, 0), CE_None);
+    GDALClose(ds);
+}
+
 } // namespace
 
 TEST(DuzuzUvoTileLayout, TileOriginsAlongOneAxis)
@@ -113,26 +132,44 @@ TEST(DuzuzUvoTileLayout, CircleAssignment)
     EXPECT_EQ(generator.countSelectedUploadTiles(nullptr, {}), std::optional<int>(0));
     EXPECT_EQ(generator.countSelectedUploadTiles(nullptr, labels({{1, 1, 5, true}})), std::nullopt);
 
-    // The tile limit: 751 tiles end without a signal and without files.
+    IdleTask idle;
+    DuzuzUvoTileGenerator limited(nullptr, 750, nullptr);
+    QSignalSpy failed(&limited, &DuzuzUvoTileGenerator::generationFailed);
+    DuzuzUvoDataset templ;
+    templ.creator_kwarel_user_id = "u";
+    limited.generate(idle.task, nullptr, labels({{10, 10, 5, true}}), templ);
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.first().first().toString(), "Invalid image layer");
+}
+
+TEST_F(DuzuzUvoTileGeneratorTest, OverTheTileLimitOrSignedOutNothingIsWritten)
+{
+    // One row of 751 tiles: 751 circles, one in each, end without a signal and without files.
+    const int width = 751 * 640 + 640;
+    const QString raster = QDir(ApplicationPaths::tempStoragePath()).filePath("row_source.tif");
+    writeRowRaster(raster, width);
+    ImageLayer* layer = addImageLayer(raster.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
+    QFile::remove(raster);
+    ASSERT_EQ(layer->geoTiffImage()->width(), width);
     CircleLabelMap many;
     for (int i = 0; i < 751; ++i)
         many[{i * 640 + 10, 10}] = CircleLabel{{i * 640 + 10, 10}, {}, 5, true};
+    IdleTask idle;
     DuzuzUvoTileGenerator limited(nullptr, 750, nullptr);
     QSignalSpy finished(&limited, &DuzuzUvoTileGenerator::generationFinished);
     QSignalSpy failed(&limited, &DuzuzUvoTileGenerator::generationFailed);
-    TileSource source;
-    source.width = 751 * 640 + 640;
-    source.height = 100;
     DuzuzUvoDataset templ;
     templ.creator_kwarel_user_id = "u";
-    limited.generate(nullptr, source, many, templ, "/nonexistent-folder");
+    const QStringList before = QDir(ApplicationPaths::tempStoragePath()).entryList({"*.tif", "*.png"}, QDir::Files);
+    tillora::testing::LogCapture log;
+    limited.generate(idle.task, layer, many, templ);
     EXPECT_EQ(finished.size() + failed.size(), 0);
+    EXPECT_TRUE(log.contains("Skipping DuzuzUvo upload because 751 tiles exceed the 750 tile limit")) << log.text();
+    EXPECT_EQ(DuzuzUvoTileGeneratorTestAccess::tileCircles(limited).size(), 751);
     // Nobody signed in: nothing at all.
-    limited.generate(nullptr, source, labels({{10, 10, 5, true}}), DuzuzUvoDataset(), "/nonexistent-folder");
+    limited.generate(idle.task, layer, labels({{10, 10, 5, true}}), DuzuzUvoDataset());
     EXPECT_EQ(finished.size() + failed.size(), 0);
-    limited.generate(nullptr, std::nullopt, labels({{10, 10, 5, true}}), templ);
-    ASSERT_EQ(failed.size(), 1);
-    EXPECT_EQ(failed.first().first().toString(), "Invalid image layer");
+    EXPECT_EQ(QDir(ApplicationPaths::tempStoragePath()).entryList({"*.tif", "*.png"}, QDir::Files), before);
 }
 
 TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
@@ -140,10 +177,8 @@ TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
     ImageLayer* layer = addImageLayer(dsm, application::ImageLayerType::DSM);
     const QString raster = layer->geoTiffImage()->sourcePath();
-    const auto source = TileSource::of(layer);
-    ASSERT_TRUE(source);
-    ASSERT_EQ(source->width, 608);
-    ASSERT_EQ(source->height, 2193);
+    ASSERT_EQ(layer->geoTiffImage()->width(), 608);
+    ASSERT_EQ(layer->geoTiffImage()->height(), 2193);
     // Circles at rows 100 (tile 0), 700 (tiles 0 and 640) and 1500 (tiles 640 and 1280).
     const CircleLabelMap circles = labels({{300, 100, 6, true}, {200, 700, 9, false}, {400, 1500, 5, true}});
     auto registry = std::make_shared<DuzuzUvoTileFileRegistry>();
@@ -153,7 +188,8 @@ TEST_F(DuzuzUvoTileGeneratorTest, SurfaceModelTilesBesideGdal)
     templ.creator_kwarel_user_id = "user-1";
     templ.layer_name = "Surface";
     const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
-    generator.generate(nullptr, source, circles, templ);
+    IdleTask idle;
+    generator.generate(idle.task, layer, circles, templ);
     ASSERT_EQ(finished.size(), 1);
     const auto dataset = finished.first().first().value<DuzuzUvoDataset>();
     EXPECT_EQ(dataset.layer_name, "Surface");
@@ -235,14 +271,14 @@ TEST_F(DuzuzUvoTileGeneratorTest, EdgeTilesAndAFailedExtractionLeavesNothing)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     ImageLayer* layer = addImageLayer(ortho, application::ImageLayerType::ORTHOMOSAIC);
-    const auto source = TileSource::of(layer);
-    ASSERT_TRUE(source);
+    const QString raster = layer->geoTiffImage()->sourcePath();
+    IdleTask idle;
     auto registry = std::make_shared<DuzuzUvoTileFileRegistry>();
     DuzuzUvoTileGenerator generator(nullptr, 750, registry);
     ASSERT_TRUE(generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212));
     QHash<TileKey, QUuid> ids{{TileKey{0, 0}, QUuid::createUuid()}};
     const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
-    ASSERT_TRUE(generator.extractTileImages(*source, folder, ids, nullptr));
+    ASSERT_TRUE(generator.extractTileImages(layer, raster, folder, ids, idle.task));
     const TileFiles files = DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).value({0, 0});
     // An 8-bit RGBA orthophoto: its edge tile is 0 (transparent) beyond the raster.
     const auto ours = readWindow(files.tiffPath, 0, 0, 1280, 1280);
@@ -256,7 +292,7 @@ TEST_F(DuzuzUvoTileGeneratorTest, EdgeTilesAndAFailedExtractionLeavesNothing)
     generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212);
     QFile::remove(files.tiffPath);
     QFile::remove(files.pngPath);
-    EXPECT_FALSE(generator.extractTileImages(*source, folder, {}, nullptr));
+    EXPECT_FALSE(generator.extractTileImages(layer, raster, folder, {}, idle.task));
     EXPECT_TRUE(QDir(folder).entryList({"*.tif", "*.png"}, QDir::Files).isEmpty());
 }
 
@@ -266,12 +302,13 @@ TEST_F(DuzuzUvoTileGeneratorTest, ExtractionWithoutLayerFailsAndSaysSo)
     ASSERT_TRUE(generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212));
     const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
     tillora::testing::LogCapture log;
-    EXPECT_FALSE(generator.extractTileImages(TileSource{}, folder, {{TileKey{0, 0}, QUuid::createUuid()}}, nullptr));
+    IdleTask idle;
+    EXPECT_FALSE(generator.extractTileImages(nullptr, QString(), folder, {{TileKey{0, 0}, QUuid::createUuid()}}, idle.task));
     EXPECT_TRUE(log.contains("Missing image layer for tile extraction")) << log.text();
     EXPECT_TRUE(DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).isEmpty());
 }
 
-TEST_F(DuzuzUvoTileGeneratorTest, ColourTileWithoutAlphaBandHasAnOpaqueColourPng)
+TEST_F(DuzuzUvoTileGeneratorTest, ColourTileWithoutAlphaBandHasTheRenderingAsPng)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     // The orthophoto's colour bands alone, as GDAL copies them.
@@ -282,32 +319,31 @@ TEST_F(DuzuzUvoTileGeneratorTest, ColourTileWithoutAlphaBandHasAnOpaqueColourPng
         GTEST_SKIP() << "gdal_translate not installed";
     ImageLayer* layer = addImageLayer(rgb.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
     QFile::remove(rgb);
-    const auto source = TileSource::of(layer);
-    ASSERT_TRUE(source);
     DuzuzUvoTileGenerator generator(nullptr, 750, nullptr);
     ASSERT_TRUE(generator.assignCirclesToTiles(labels({{100, 100, 6, true}}), 212, 212));
     const QString folder = QDir::cleanPath(ApplicationPaths::tempStoragePath());
-    ASSERT_TRUE(generator.extractTileImages(*source, folder, {{TileKey{0, 0}, QUuid::createUuid()}}, nullptr));
+    IdleTask idle;
+    ASSERT_TRUE(generator.extractTileImages(layer, layer->geoTiffImage()->sourcePath(), folder,
+                                            {{TileKey{0, 0}, QUuid::createUuid()}}, idle.task));
     const TileFiles files = DuzuzUvoTileGeneratorTestAccess::tileFiles(generator).value({0, 0});
     const QString info = run("gdalinfo", {files.pngPath});
     if (!info.isEmpty()) {
         EXPECT_TRUE(info.contains("Size is 1280, 1280")) << info.toStdString();
         EXPECT_TRUE(info.contains("Band 3")) << info.toStdString();
-        EXPECT_FALSE(info.contains("Band 4")) << info.toStdString();
     }
-    // Its colours are the rendering of the data tile beside it.
+    // Its pixels, transparency included, are the layer's rendering of the data tile beside it.
     const QImage png(files.pngPath);
     ASSERT_EQ(png.size(), QSize(1280, 1280));
-    EXPECT_FALSE(png.hasAlphaChannel());
     const auto tile = corv::imageio::readImage(files.tiffPath.toStdString());
     ASSERT_TRUE(tile);
-    const QImage rendered = renderLayerPatch(*tile, source->rendering);
+    const QImage rendered = renderLayerPatch(*tile, *layer);
+    ASSERT_EQ(png.hasAlphaChannel(), rendered.hasAlphaChannel());
     int differences = 0;
     for (int y = 0; y < 1280; y += 7)
         for (int x = 0; x < 1280; x += 7)
-            differences += qRgb(qRed(rendered.pixel(x, y)), qGreen(rendered.pixel(x, y)), qBlue(rendered.pixel(x, y))) !=
-                           png.pixel(x, y);
+            differences += rendered.pixel(x, y) != png.pixel(x, y);
     EXPECT_EQ(differences, 0);
+    EXPECT_EQ(qAlpha(png.pixel(100, 100)), 255);
     QFile::remove(files.tiffPath);
     QFile::remove(files.pngPath);
 }
@@ -336,8 +372,6 @@ TEST_F(DuzuzUvoTileGeneratorTest, CancellingWhileTilesAreCutLeavesNoFileAndNoReg
     }
     ImageLayer* layer = addImageLayer(raster.toStdString(), application::ImageLayerType::ORTHOMOSAIC);
     QFile::remove(raster);
-    const auto source = TileSource::of(layer);
-    ASSERT_TRUE(source);
     CircleLabelMap circles;
     for (int y = 320; y < size; y += 640)
         for (int x = 320; x < size; x += 640)
@@ -353,14 +387,15 @@ TEST_F(DuzuzUvoTileGeneratorTest, CancellingWhileTilesAreCutLeavesNoFileAndNoReg
     Workflow workflow;
     std::atomic_bool result{true}, ended{false};
     workflow.addTask(WorkflowTaskOptions{1.0f, false, true}, [&](WorkflowTask& task) {
-        result = generator.extractTileImages(*source, folder, ids, &task);
+        result = generator.extractTileImages(layer, layer->geoTiffImage()->sourcePath(), folder, ids, task);
         ended = true;
         return result.load();
     });
     workflow.start();
-    // Cancelled as soon as the first tile's file is there.
+    // Cancelled as soon as the first tile's file is there. The layer is read on this thread, so it
+    // keeps handling events meanwhile.
     while (!ended && QDir(folder).entryList({"*.png", "*.tif"}, QDir::Files).isEmpty())
-        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     workflow.cancel();
     ASSERT_TRUE(waitUntil([&] { return ended.load() && !workflow.isRunning(); }, 120000));
     if (result)

@@ -21,6 +21,12 @@ struct DuzuzUvoTileGeneratorTestAccess {
         return DuzuzUvoTileGenerator::tileOriginsCovering(x, y, width, height);
     }
     static QString fileSha256Base64(const QString& path) { return DuzuzUvoTileGenerator::fileSha256Base64(path); }
+    // The extraction with the layer's rendering given, outside a workflow (task may be null).
+    static bool extractTiles(DuzuzUvoTileGenerator& generator, const LayerRendering& rendering, const QString& geoTiffPath,
+                             const QString& outputFolder, const QHash<TileKey, QUuid>& tileIds, const WorkflowTask* task)
+    {
+        return generator.extractTiles(rendering, geoTiffPath, outputFolder, tileIds, task);
+    }
     static std::unique_ptr<corv::image::ImageBase> padTileImage(const corv::image::ImageBase& crop)
     {
         return DuzuzUvoTileGenerator::padTileImage(crop);

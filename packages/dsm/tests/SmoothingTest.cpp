@@ -93,7 +93,10 @@ TEST(GuidedFilter, ArgumentChecksInOrder) {
   };
   EXPECT_EQ(message(empty, 0, 0), "guidedFilter : invalid radius parameter value");
   EXPECT_EQ(message(empty, 0, 1), "guidedFilter : invalid epsilon parameter value");
-  EXPECT_EQ(message(one, std::nanf(""), 1), "guidedFilter : invalid epsilon parameter value");
+  // A NaN epsilon passes the check (the parameters are validated before); every coefficient A is
+  // then NaN, so every window of A is void and so is every output cell.
+  EXPECT_EQ(message(one, std::nanf(""), 1), "");
+  EXPECT_EQ(guidedFilter(1, one, std::nanf(""), 1, kNoData, quiet), Raster::Constant(2, 2, kNoData));
   // An infinite epsilon is a valid (if extreme) regularisation: A = 0, every height the local mean.
   EXPECT_EQ(message(one, std::numeric_limits<float>::infinity(), 1), "");
   EXPECT_EQ(message(empty, 1, 1), "guidedFilter : invalid empty data");

@@ -118,12 +118,53 @@ TEST(PageMetadata, DecimalToRationalOfLongTexts)
     for (const auto& [in, out] : cases) EXPECT_EQ(decimalToRational(in), out) << in.substr(0, 40);
 }
 
-TEST(PageMetadata, NegativeExposureNeverWritesAnEmptyValue)
+// Texts that are no unsigned rational still write their Exif entry, as a value without components
+// (a negative numerator is not wrapped into a huge unsigned one); the entry it replaces is gone.
+TEST(PageMetadata, UnreadableCameraTextsWriteEmptyRationals)
 {
-    ExifView view = emptyMetadata();
-    view.set("Xmp.Camera.ExposureTimes", std::vector<std::string>{"-0.5"});
-    const auto page = pageMetadata(view, 0);
-    EXPECT_FALSE(page.hasKey("Exif.Photo.ExposureTime"));
+    struct Case {
+        const char* xmpKey;
+        std::vector<std::string> items;
+        uint32_t page;
+        std::vector<std::pair<const char*, const char*>> written;  // Exif key, value text ("" = no components)
+        const char* erased;
+    };
+    const Case cases[] = {
+        {"Xmp.Camera.ExposureTimes", {"-0.5"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
+        {"Xmp.Camera.ExposureTimes", {"-1/2"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
+        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
+        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 1, {{"Exif.Photo.ExposureTime", "2/1000"}}, "Exif.Image.ExposureTime"},
+        // The focal length is read as a rational text only.
+        {"Xmp.Camera.FocalLength", {"55/10", "4.5"}, 0,
+         {{"Exif.Image.FocalLength", "55/10"}, {"Exif.Photo.FocalLength", "55/10"}}, "Exif.Photo.FocalLengthIn35mmFilm"},
+        {"Xmp.Camera.FocalLength", {"55/10", "4.5"}, 1,
+         {{"Exif.Image.FocalLength", ""}, {"Exif.Photo.FocalLength", ""}}, "Exif.Photo.FocalLengthIn35mmFilm"},
+        // Each axis of the thermal resolution is written on its own.
+        {"Xmp.Camera.ThermalFocalPlaneResolution", {"0.017", "x"}, 0,
+         {{"Exif.Photo.FocalPlaneXResolution", "17/1000"}, {"Exif.Photo.FocalPlaneYResolution", ""},
+          {"Exif.Photo.FocalPlaneResolutionUnit", "4"}},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        ExifView view = emptyMetadata();
+        view.exifData()["Exif.Image.ExposureTime"] = Exiv2::URational(1, 100);
+        view.exifData()["Exif.Photo.FocalLengthIn35mmFilm"] = uint16_t(28);
+        view.set(c.xmpKey, c.items);
+        const auto page = pageMetadata(view, c.page);
+        const std::string label = std::string(c.xmpKey) + " page " + std::to_string(c.page);
+        EXPECT_FALSE(page.hasKey(c.xmpKey)) << label;
+        for (const auto& [key, text] : c.written) {
+            ASSERT_TRUE(page.hasKey(key)) << label << ' ' << key;
+            const auto& datum = page.findDatum(key);
+            if (std::string(text).empty()) {
+                EXPECT_EQ(datum.count(), 0) << label << ' ' << key;
+            } else {
+                EXPECT_EQ(datum.count(), 1) << label << ' ' << key;
+                EXPECT_EQ(datum.toString(), text) << label << ' ' << key;
+            }
+        }
+        if (c.erased) EXPECT_FALSE(page.hasKey(c.erased)) << label;
+    }
 }
 
 TEST(PageMetadata, ContentHashIgnoresMetadata)

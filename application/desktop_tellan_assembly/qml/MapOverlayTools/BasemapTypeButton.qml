@@ -1,12 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
 
-// The basemap type of the project's maps: satellite pictures or the street map, with the message
-// above the button when the chosen type's tiles have no address. Its texts keep the translation
-// context of the map tools.
+// The basemap type of the project's maps: satellite pictures or the street map. Its texts keep the
+// translation context of the map tools.
 MapToolButton {
     id: mapTypeButton
     objectName: "mapTypeButton"
@@ -33,32 +31,8 @@ MapToolButton {
                 onTriggered: {
                     if (mapTypeButton.mapService)
                         mapTypeButton.mapService.mapType = modelData.type
-                    // A type whose tiles have no address shows nothing: say so at once.
-                    mapTypeProblem.text = AppManager.mapSettings
-                                          ? AppManager.mapSettings.basemapMissingReason(modelData.type) : ""
-                    if (mapTypeProblem.text !== "")
-                        mapTypeProblemTimer.restart()
                 }
             }
-        }
-    }
-    Label {
-        id: mapTypeProblem
-        objectName: "mapTypeProblem"
-        anchors.left: parent.left
-        anchors.bottom: parent.top
-        anchors.bottomMargin: 8
-        width: Math.min(implicitWidth, 340)
-        visible: text !== ""
-        wrapMode: Text.WordWrap
-        padding: 6
-        font: Theme.normal12
-        color: Theme.foregroundColor
-        background: Rectangle { color: Theme.backgroundColor; radius: 4; border.color: Theme.errorColor }
-        Timer {
-            id: mapTypeProblemTimer
-            interval: 10000
-            onTriggered: mapTypeProblem.text = ""
         }
     }
 }

@@ -47,11 +47,16 @@ Item {
     readonly property var picker: project ? project.mapItemPicker : null
 
     // The location marker of this map: right-clicks and ctrl-clicks on empty map space, and
-    // placements from the map search.
-    MapMouseLocationIndicatorController {
-        id: marker
-        objectName: "locationMarkerController"
-        mapPosition: root.mapPosition
+    // placements from the map search. Where the workspace state allows no marker, the controller
+    // is gone, and with it its claim on the map's clicks.
+    Loader {
+        id: markerLoader
+        objectName: "locationMarkerLoader"
+        active: !root.overlayController || root.overlayController.locationIndicatorCanBePlaced
+        sourceComponent: MapMouseLocationIndicatorController {
+            objectName: "locationMarkerController"
+            mapPosition: root.mapPosition
+        }
     }
 
     function moveTo(center, zoom) {
@@ -105,7 +110,7 @@ Item {
             onPanFinished: if (root.picker) root.picker.processPanFinished(map.mapToGlobal(map.position), map.toCoordinate(map.position, false))
 
             MapMouseLocationIndicator {
-                controller: marker
+                controller: markerLoader.item
                 readonly property var operations: root.project && root.project.customProperties
                                                   ? root.project.customProperties.tOperationService : null
                 operationBackend: !operations || !root.selectedLayer

@@ -2,6 +2,7 @@
 
 #include "common/Version.h"
 #include "common/storage/TargetedOperationsSettings.h"
+#include "image/Matrix.h"
 #include "kwimage/GridDefinition.h"
 #include "kwimage/GridRenderBackend.h"
 #include "kwimage/GridSetupHandler.h"
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 class GeoTiffImage;
 class Workflow;
@@ -125,8 +127,9 @@ class DidarAdarBackend : public MultiStateBackend {
     // The boundaries of the project offered in the first step and the ids chosen among them.
     Q_PROPERTY(QVariantList boundaryChoices READ boundaryChoices NOTIFY boundaryChoicesChanged)
 public:
-    using Cell = QPoint;
-    using Labels = QHash<QPoint, bool>;
+    // A grid cell: x = grid column, y = grid row.
+    using Cell = corv::image::PixelCoordT;
+    using Labels = std::unordered_map<Cell, bool>;
 
     // imageProvider: the shader-texture image provider of the tool's pictures (not owned); without
     // one the back end publishes through a provider of its own.
@@ -283,7 +286,7 @@ private:
     static bool computeFeatures(Preparation& preparation, const std::function<bool(float)>& progress, const QUuid& fileId);
     void onWorkflowFinished();
     void updatePredictions();
-    void toggleLabel(const QPoint& cell, bool isPositive);
+    void toggleLabel(const Cell& cell, bool isPositive);
     void enterCleanUp();
     void republish(corv::image::ShaderTextureImageSource* source);
     void publishCellsWithFeatures();

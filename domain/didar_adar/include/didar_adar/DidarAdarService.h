@@ -105,7 +105,7 @@ private:
         QString sourcePath;
         QString annotationName;
         QString searchTerm;
-        QHash<QPoint, bool> labels;
+        DidarAdarBackend::Labels labels;
         std::shared_ptr<const corv::image::GridDefinition> grid;
         vadi_dura::VadiDuraRunStatistics statistics;
         QString userId;

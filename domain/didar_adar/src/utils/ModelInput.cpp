@@ -9,7 +9,7 @@
 
 namespace didar_adar::utils {
 
-QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffPath, const QHash<QPoint, bool>& labels,
+QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffPath, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                                 const corv::image::GridDefinition& grid, const QString& folder)
 {
     QStringList pngs;
@@ -17,10 +17,10 @@ QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffP
     const auto composite = layer.falseColorComposite();
     const std::int64_t n = grid.numberOfCells();
     for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
-        const QString stem = QStringLiteral("%1/cell_%2_%3").arg(folder).arg(it.key().x()).arg(it.key().y());
+        const QString stem = QStringLiteral("%1/cell_%2_%3").arg(folder).arg(it->first.x()).arg(it->first.y());
         try {
             corv::imageio::GeoTiffReader reader(geoTiffPath.toStdString());
-            corv::didaradar::writeGridCell(reader, {n, n}, grid.gridToPixelMatrix(), {it.key().x(), it.key().y()},
+            corv::didaradar::writeGridCell(reader, {n, n}, grid.gridToPixelMatrix(), {it->first.x(), it->first.y()},
                                            (stem + QStringLiteral(".tiff")).toStdString(), 0);
             const auto image = corv::imageio::readImage((stem + QStringLiteral(".tiff")).toStdString());
             if (!image)
@@ -37,7 +37,7 @@ QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffP
     return pngs;
 }
 
-int visualizeModelInput(QObject* layerObject, const QString& geoTiffPath, const QHash<QPoint, bool>& labels,
+int visualizeModelInput(QObject* layerObject, const QString& geoTiffPath, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                         const std::shared_ptr<const corv::image::GridDefinition>& grid)
 {
     auto* layer = qobject_cast<ImageLayer*>(layerObject);

@@ -122,21 +122,21 @@ std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& hol
 
 namespace didar_adar::utils {
 
-std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
+std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                                                      const CellIndex& cells)
 {
     if (features.rows() * features.cols() == 0)
         return nullptr;
     // Without a marked cell there is nothing to train on, and no model to predict with.
-    if (labels.isEmpty())
+    if (labels.empty())
         return std::make_unique<std::vector<double>>();
     Eigen::MatrixXd x(labels.size(), features.cols());
     Eigen::VectorXd y(labels.size());
     Eigen::Index k = 0;
     for (auto it = labels.cbegin(); it != labels.cend(); ++it, ++k) {
-        const Eigen::Index row = cells.at({it.key().x(), it.key().y()});
+        const Eigen::Index row = cells.at({it->first.x(), it->first.y()});
         x.row(k) = features.row(row);
-        y(k) = it.value() ? 1.0 : -1.0;
+        y(k) = it->second ? 1.0 : -1.0;
     }
     std::unique_ptr<SvmModel> model;
     trainSvm(model, x, y);

@@ -42,7 +42,7 @@ void VadiDuraDataGenerator::writeCellPng(Project& project, const QString& tiffPa
 
 void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const QString& sourcePath,
                                      const QString& annotationName, const QString& searchTerm,
-                                     const QHash<QPoint, bool>& labels,
+                                     const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                                      std::shared_ptr<const corv::image::GridDefinition> grid,
                                      VadiDuraRunStatistics statistics, const QString& userId)
 {
@@ -70,14 +70,13 @@ void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const
             }
             return;
         }
-        const qint64 x = it.key().x(), y = it.key().y();
+        const qint64 x = it->first.x(), y = it->first.y();
         const QString base = labelFileBasePath(run.objectId(), x, y);
         const QString tiff = base + QLatin1Char('.') + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::TIF);
         const QString png = base + QLatin1Char('.') + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::PNG);
         try {
             corv::imageio::GeoTiffReader reader(sourcePath.toStdString());
-            // The cut's own description names it writeGridCell (the run record's pages call the
-            // same operation writeCellTiff); the last argument is the cut's option, 0.
+            // The last argument is the cut's option, 0.
             bands = corv::didaradar::writeGridCell(reader, {n, n}, grid->gridToPixelMatrix(), {x, y},
                                                    tiff.toStdString(), 0);
         } catch (const std::exception& error) {
@@ -95,7 +94,7 @@ void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const
             return;
         }
         DidarAdarSelectedCell cell;
-        cell.cellType = it.value() ? 0 : 1;
+        cell.cellType = it->second ? 0 : 1;
         cell.tiffPath = tiff;
         cell.rgbPath = png;
         corv::geometry::GeometryPart<corv::coordinates::LatLng> part;

@@ -70,7 +70,6 @@ void ReportTablePrinter::setModel(QAbstractItemModel* value)
     changed();
 }
 void ReportTablePrinter::setHeaders(const QList<QVariant>& value) { headers = value; changed(); }
-void ReportTablePrinter::setColumnStretch(const QList<int>& value) { stretch = value; changed(); }
 void ReportTablePrinter::setTableWidth(int value) { tableWidth = value; changed(); }
 void ReportTablePrinter::setMaxLines(int value) { maxLines = value; changed(); }
 void ReportTablePrinter::setDefaultTextFlags(int value) { defaultTextFlags = value; changed(); }
@@ -108,9 +107,7 @@ bool ReportTablePrinter::validate()
         error = QStringLiteral("No model");
         return false;
     }
-    // A table without rows has the columns of its header.
-    const int columns = model->rowCount() == 0 && !headers.isEmpty() ? static_cast<int>(headers.size())
-                                                                     : model->columnCount();
+    const int columns = model->columnCount();
     if (columns != stretch.size()) {
         error = QStringLiteral("Different number of columns in model and in columnStretch.");
         return false;
@@ -261,11 +258,8 @@ bool ReportTablePrinter::layout()
         return false;
     }
     const QList<int> widths = stretchWidths(tableWidth);
-    if (widths.isEmpty() && !stretch.isEmpty()) {
+    if (widths.isEmpty()) {
         return false;
-    }
-    if (stretch.isEmpty()) {
-        // A model without columns: nothing but the title.
     }
     const int columns = static_cast<int>(stretch.size());
     const int hMargins = cellMargins.left() + cellMargins.right();
@@ -334,7 +328,7 @@ bool ReportTablePrinter::fitColumnStretchToContent()
     }
     const QList<int> widths = stretchWidths(tableWidth);
     if (widths.isEmpty()) {
-        return stretch.isEmpty();
+        return false;
     }
     const int columns = static_cast<int>(stretch.size());
     const int hMargins = cellMargins.left() + cellMargins.right();

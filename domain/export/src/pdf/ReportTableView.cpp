@@ -58,9 +58,6 @@ void ReportTableView::configure(ReportTablePrinter& printer, int dpi) const
     printer.setHeaderBackground(headerBackground);
     printer.setModel(model.data());
     printer.setHeaders(model->header());
-    if (paintWithoutRows && model->rowCount() == 0) {
-        printer.setColumnStretch(QList<int>(model->header().size(), 1));
-    }
     printer.setDrawGrid(drawGrid);
     printer.setWrapBodyColumns(wrapBodyColumns);
     printer.setTableWidth(pointsToPixels(boxSize_.width(), dpi));
@@ -80,7 +77,7 @@ void ReportTableView::configure(ReportTablePrinter& printer, int dpi) const
 
 void ReportTableView::paint(QPainter* painter, const QRect& reference, int dpi)
 {
-    if (!model || (model->rowCount() == 0 && !paintWithoutRows)) {
+    if (!model || model->rowCount() == 0) {
         return;
     }
     ReportTablePrinter printer(painter);

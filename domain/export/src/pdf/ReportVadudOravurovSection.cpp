@@ -49,19 +49,13 @@ void ReportVadudOravurovSection::addTitle(const QString& text, int gap)
 
 void ReportVadudOravurovSection::addTable(const QSharedPointer<ReportTableModel>& model)
 {
-    // A table model counts its columns from its first row; a weather table of 0 months has only its
-    // header row, whose cells are its columns, so that the page still shows the header.
-    const int columns = model ? model->columnCount() : 0;
-    const int headerColumns = model ? static_cast<int>(model->header().size()) : 0;
-    const int count = columns > 0 ? columns : headerColumns;
+    const int count = model ? model->columnCount() : 0;
     if (count < 1) {
         return;
     }
     table = makeTableView(model);
     table->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
     table->setCellMargins(QMargins(4, 9, 4, 9));
-    // A field report without weather months still shows its header row.
-    table->setPaintWithoutRows(true);
     table->setFixedColumnWidths(QList<int>(count, content.width() / count));
     addItem(table);
     flow.append({table, 20});

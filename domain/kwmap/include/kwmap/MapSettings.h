@@ -6,7 +6,6 @@
 #include <QGeoCoordinate>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 // Process-wide map settings: basemap source and type, the first centre and zoom of a map view,
 // the tile cache folder and the positions kept between runs. Nothing is cached: every access
@@ -25,7 +24,6 @@ class MapSettings : public QObject, public common::helpers::SettingsBase {
     Q_PROPERTY(QString customBasemapUrl READ customBasemapUrl WRITE setCustomBasemapUrl NOTIFY customBasemapUrlChanged)
     Q_PROPERTY(bool customBasemapUrlValid READ customBasemapUrlValid NOTIFY customBasemapUrlChanged)
     Q_PROPERTY(application::MapType mapType READ mapType WRITE setMapType NOTIFY mapTypeChanged)
-    Q_PROPERTY(bool standardBasemapConfigured READ standardBasemapConfigured CONSTANT)
 public:
     static MapSettings* instance();
 
@@ -36,11 +34,6 @@ public:
     bool mapPluginLoggingEnabled() const;
     QString customBasemapUrl() const;
     bool customBasemapUrlValid() const { return !customBasemapUrl().isEmpty(); }
-    // Whether the installation gives the standard basemap an address (a satellite or a street tile
-    // URL template under [Deployment], as README describes); without one only a custom basemap
-    // shows anything. This build ships no tile service of its own: without this flag and the two
-    // calls below the map views would stay blank with nothing telling the user why.
-    bool standardBasemapConfigured() const;
     application::MapType mapType() const;
 
     void setMapPluginLoggingEnabled(bool enabled);
@@ -50,17 +43,6 @@ public:
     void saveLastMapCenter(const QGeoCoordinate& center);
     void saveLatestGpsPosition(const QGeoCoordinate& position);
     QGeoCoordinate storedLatestGpsPosition() const;
-
-    // The parameters of the map views' basemap source ("key", "highdpi_tiles",
-    // "custom_basemap_url", "enable_logging", "maximum_zoom_level", "cache_directory") and the tile
-    // URL templates of the standard map types ("satellite_url", "street_url"). Service addresses
-    // are deployment settings, empty by default: an empty template sends no request.
-    Q_INVOKABLE QVariantMap basemapParameters() const;
-
-    // Why the map views show no basemap of that type: empty when its tiles have an address (the
-    // type's tile URL template, or a valid custom basemap), else the message that names the
-    // missing setting, so an unset address is reported on the map instead of an empty grey view.
-    Q_INVOKABLE QString basemapMissingReason(application::MapType type) const;
 
     // Empty when the tile URL template is acceptable, else the message to show.
     Q_INVOKABLE QString getCustomBasemapUrlError(const QString& url) const;

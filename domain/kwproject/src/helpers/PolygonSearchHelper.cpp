@@ -73,6 +73,8 @@ void insertInto(SearchNode& node, const QGeoRectangle& bounds, const std::functi
 
 } // namespace
 
+void build(PolygonSearchHelper& helper, const QList<QGeoPolygon>& shapes);
+
 PolygonSearchHelper::SearchNode::SearchNode(const QGeoRectangle& area) : rectangle(area)
 {
     const QGeoCoordinate topLeft = area.topLeft();
@@ -101,7 +103,7 @@ PolygonSearchHelper::PolygonSearchHelper(EditableGeometryItem* watched) : item(w
 PolygonSearchHelper::~PolygonSearchHelper()
 {
     stopped = true;
-    building.waitForFinished();
+    build.waitForFinished();
     updates.reset();
     root.reset();
 }
@@ -113,12 +115,12 @@ void PolygonSearchHelper::init()
     // The shapes are copied here, in the item's thread: reading the item from the pool task would
     // race with the edits made meanwhile on the GUI thread.
     const QList<QGeoPolygon> shapes = item ? item->geoPolygons() : QList<QGeoPolygon>();
-    building = QtConcurrent::run(QThreadPool::globalInstance(), [this, shapes] { build(shapes); });
+    build = QtConcurrent::run(QThreadPool::globalInstance(), [this, shapes] { core::helpers::build(*this, shapes); });
 }
 
 void PolygonSearchHelper::waitForUpdates() const
 {
-    building.waitForFinished();
+    build.waitForFinished();
     updates->waitForIdle();
 }
 
@@ -141,13 +143,13 @@ QGeoPolygon PolygonSearchHelper::toOffsetFrame(const QGeoPolygon& polygon) const
     return moved;
 }
 
-void PolygonSearchHelper::build(const QList<QGeoPolygon>& shapes)
+void build(PolygonSearchHelper& helper, const QList<QGeoPolygon>& shapes)
 {
-    for (int i = 0; i < shapes.size() && !stopped; ++i) {
-        const QGeoPolygon moved = toOffsetFrame(shapes.at(i));
-        insertPolygon(i, moved);
-        for (int j = 0; j < moved.holesCount() && !stopped; ++j)
-            insertHole(i, j, QGeoPolygon(moved.holePath(j)));
+    for (int i = 0; i < shapes.size() && !helper.stopped; ++i) {
+        const QGeoPolygon moved = helper.toOffsetFrame(shapes.at(i));
+        helper.insertPolygon(i, moved);
+        for (int j = 0; j < moved.holesCount() && !helper.stopped; ++j)
+            helper.insertHole(i, j, QGeoPolygon(moved.holePath(j)));
     }
 }
 

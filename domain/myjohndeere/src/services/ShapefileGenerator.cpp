@@ -2,8 +2,6 @@
 
 #include "kwproject/helpers/Workflow/Workflow.h"
 
-#include <algorithm>
-
 namespace myjohndeere::services {
 
 void ShapefileGenerator::generate(WorkflowTask& task) { task.finish(writeShapefile(task)); }
@@ -19,10 +17,6 @@ void ShapefileGenerator::setFeatureAttributes(Geometry& feature, int zoneValue)
     const double rate = zoneValue >= 0 && zoneValue < static_cast<int>(rates.size()) ? rates[zoneValue] : 0.0;
     const std::string rateName = rateUnitName().replace(QLatin1Char('/'), QStringLiteral("_p_")).toStdString();
     corv::geometry::setGeometryAttribute(feature, rateName, rate);
-    // The file's columns follow the order in which the names were first set.
-    for (const std::string& name : {std::string("objecttype"), std::string("region"), std::string("zone"), rateName})
-        if (std::find(attributeOrder.begin(), attributeOrder.end(), name) == attributeOrder.end())
-            attributeOrder.push_back(name);
 }
 
 } // namespace myjohndeere::services

@@ -2,6 +2,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "didar_adar/utils/ImageUtils.h"
+#include "didar_adar/utils/StepOnObjectThread.h"
 #include "image/BandType.h"
 #include "imageio/Io.h"
 #include "imageio/TiffReader.h"
@@ -17,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRect>
+#include <QThread>
 
 #include <cmath>
 #include <exception>
@@ -36,7 +38,10 @@ template <class T>
 std::unique_ptr<corv::image::ImageBase> padTyped(const corv::image::ImageBase& base, int side)
 {
     const auto& crop = corv::image::imageCast<T>(base);
-    auto padded = std::make_unique<corv::image::Image<T>>();
+    std::unique_ptr<corv::image::ImageBase> made = base.createEmpty();
+    auto* padded = dynamic_cast<corv::image::Image<T>*>(made.get());
+    if (!padded)
+        throw std::runtime_error("Failed to cast padded image to correct type - cloneType() type mismatch");
     padded->resizeFilled(crop.bandCount(), side, side, true, T(0));
     padded->setBandInfos(crop.bandInfos());
     // A one-band float raster has no data beyond its edge: NaN there.
@@ -47,20 +52,37 @@ std::unique_ptr<corv::image::ImageBase> padTyped(const corv::image::ImageBase& b
     const Eigen::Index cols = std::min<Eigen::Index>(crop.cols(), side);
     for (std::size_t b = 0; b < crop.bandCount(); ++b)
         padded->band(b).pixels.block(0, 0, rows, cols) = crop.band(b).pixels.block(0, 0, rows, cols);
-    return padded;
+    return made;
+}
+
+// What read() takes of a layer, read on the thread of owner (the layers' thread). Read from the
+// pool thread, the layer races its deletion when the user leaves the mode, and the run crashes.
+// Empty (as read() gives for an expired layer) when the task is cancelled before the read.
+template <class Read>
+auto readOnThreadOf(QObject* owner, const WorkflowTask& task, Read read) -> decltype(read())
+{
+    using Result = decltype(read());
+    if (QThread::currentThread() == owner->thread())
+        return read();
+    const auto taken = std::make_shared<Result>();
+    const bool done = didar_adar::utils::runStepPartOnThreadOf(owner, task, [taken, read](std::function<void(bool)> end) {
+        *taken = read();
+        end(true);
+    });
+    return done ? *taken : Result{};
 }
 
 } // namespace
 
-std::optional<TileSource> TileSource::of(const ImageLayer* layer)
+std::optional<DuzuzUvoTileGenerator::LayerSnapshot> DuzuzUvoTileGenerator::LayerSnapshot::of(const ImageLayer* layer)
 {
     if (!layer)
         return std::nullopt;
     const auto image = layer->geoTiffImage();
     if (!image || image->sourcePath().isEmpty())
         return std::nullopt;
-    return TileSource{image->sourcePath(), image->geoImageTransform(), image->width(), image->height(),
-                      LayerRendering::of(*layer)};
+    return LayerSnapshot{image->sourcePath(), image->geoImageTransform(), image->width(), image->height(),
+                         LayerRendering::of(*layer)};
 }
 
 DuzuzUvoTileGenerator::DuzuzUvoTileGenerator(QObject* parent, int tileLimit,
@@ -125,13 +147,12 @@ bool DuzuzUvoTileGenerator::assignCirclesToTiles(const CircleLabelMap& labels, i
     return !labels.empty() && uniqueAssigned == static_cast<int>(labels.size());
 }
 
-std::optional<int> DuzuzUvoTileGenerator::countSelectedUploadTiles(const QPointer<ImageLayer>& layer,
-                                                                   const CircleLabelMap& labels)
+std::optional<int> DuzuzUvoTileGenerator::countSelectedUploadTiles(QPointer<ImageLayer> layer, const CircleLabelMap& labels)
 {
     CORV_LOG(corv::log::Info) << kLog << "Counting selected upload tiles for " << labels.size() << " circles";
     if (labels.empty())
         return 0;
-    const auto source = TileSource::of(layer.data());
+    const auto source = LayerSnapshot::of(layer.data());
     if (!source) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot count selected upload tiles for invalid image layer";
         return std::nullopt;
@@ -183,18 +204,30 @@ std::unique_ptr<corv::image::ImageBase> DuzuzUvoTileGenerator::padTileImage(cons
     }
 }
 
-bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QString& outputFolder,
-                                              const QHash<TileKey, QUuid>& tileIds, const WorkflowTask* task)
+bool DuzuzUvoTileGenerator::extractTileImages(QPointer<ImageLayer> layer, const QString& geoTiffPath,
+                                              const QString& outputFolder, const QHash<TileKey, QUuid>& tileIds,
+                                              WorkflowTask& task)
 {
     CORV_LOG(corv::log::Info) << kLog << "extractTileImages - Extracting " << circlesByTile.size() << " tiles with circles";
     if (circlesByTile.isEmpty()) {
         CORV_LOG(corv::log::Debug) << kLog << "No tiles selected for extraction";
         return true;
     }
-    if (source.geoTiffPath.isEmpty()) {
+    // Each tile is rendered as the layer shows: its colour map and composite, read once here.
+    const auto rendering = readOnThreadOf(this, task, [layer]() -> std::optional<LayerRendering> {
+        return layer ? std::optional(LayerRendering::of(*layer)) : std::nullopt;
+    });
+    if (!rendering) {
         CORV_LOG(corv::log::Error) << kLog << "Missing image layer for tile extraction";
         return false;
     }
+    return extractTiles(*rendering, geoTiffPath, outputFolder, tileIds, &task);
+}
+
+bool DuzuzUvoTileGenerator::extractTiles(const LayerRendering& rendering, const QString& geoTiffPath,
+                                         const QString& outputFolder, const QHash<TileKey, QUuid>& tileIds,
+                                         const WorkflowTask* task)
+{
     QDir().mkpath(outputFolder);
     filesByTile.clear();
     QStringList registered;
@@ -216,7 +249,7 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
     // One window at a time, in the tile map's order, through one reader.
     std::unique_ptr<corv::imageio::GeoTiffReader> reader;
     try {
-        reader = std::make_unique<corv::imageio::GeoTiffReader>(source.geoTiffPath.toStdString());
+        reader = std::make_unique<corv::imageio::GeoTiffReader>(geoTiffPath.toStdString());
     } catch (const std::exception& error) {
         CORV_LOG(corv::log::Error) << kLog << "Exception in extractTileImages: " << error.what() << " after writing 0 files";
         return false;
@@ -252,19 +285,15 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
         std::unique_ptr<corv::image::ImageBase> padded = padTileImage(*window->image());
         if (!padded)
             return fail("Failed to pad upload tile image");
-        QImage rendered = renderLayerPatch(*padded, source.rendering);
+        const QImage rendered = renderLayerPatch(*padded, rendering);
         if (padded->hasBand(corv::image::BandType::Alpha)) {
             // Every tile of the file has the same alpha band: its no-data value is read once.
             if (!noDataRead) {
-                noData = didar_adar::utils::alphaBandNoDataValue(source.geoTiffPath.toStdString(), *padded);
+                noData = didar_adar::utils::alphaBandNoDataValue(geoTiffPath.toStdString(), *padded);
                 noDataRead = true;
             }
             if (noData)
                 didar_adar::utils::applyAlphaBandNoData(*padded, *noData);
-        } else if (padded->bandCount() > 1 && !rendered.isNull()) {
-            // Colour bands without an alpha band render opaque: the PNG holds colour only.
-            // (A single band is coloured through its colour map, transparent where it has no value.)
-            rendered = rendered.convertToFormat(QImage::Format_RGB888);
         }
         if (rendered.isNull() || !rendered.save(files.pngPath, "PNG"))
             return fail("Failed to save PNG: " + files.pngPath.toStdString());
@@ -300,15 +329,15 @@ bool DuzuzUvoTileGenerator::extractTileImages(const TileSource& source, const QS
     return true;
 }
 
-void DuzuzUvoTileGenerator::generate(const WorkflowTask* task, const std::optional<TileSource>& source,
-                                     const CircleLabelMap& labels, const DuzuzUvoDataset& datasetTemplate,
-                                     const QString& outputFolder)
+void DuzuzUvoTileGenerator::generate(WorkflowTask& task, QPointer<ImageLayer> layer, const CircleLabelMap& labels,
+                                     const DuzuzUvoDataset& datasetTemplate)
 {
     CORV_LOG(corv::log::Info) << kLog << "Starting tile generation for " << labels.size() << " circles";
     if (datasetTemplate.creator_kwarel_user_id.isEmpty()) {
         CORV_LOG(corv::log::Error) << kLog << "Skipping DuzuzUvo upload because nobody is logged in";
         return;
     }
+    const auto source = readOnThreadOf(this, task, [layer] { return LayerSnapshot::of(layer.data()); });
     if (!source) {
         CORV_LOG(corv::log::Error) << kLog << "Invalid image layer";
         emit generationFailed(QStringLiteral("Invalid image layer"));
@@ -337,8 +366,7 @@ void DuzuzUvoTileGenerator::generate(const WorkflowTask* task, const std::option
     QHash<TileKey, QUuid> ids;
     for (auto it = circlesByTile.cbegin(); it != circlesByTile.cend(); ++it)
         ids.insert(it.key(), QUuid::createUuid());
-    const QString folder = outputFolder.isEmpty() ? QDir::cleanPath(ApplicationPaths::tempStoragePath()) : outputFolder;
-    if (!extractTileImages(*source, folder, ids, task)) {
+    if (!extractTileImages(layer, source->geoTiffPath, QDir::cleanPath(ApplicationPaths::tempStoragePath()), ids, task)) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to extract tile images";
         emit generationFailed(QStringLiteral("Failed to extract tile images"));
         return;

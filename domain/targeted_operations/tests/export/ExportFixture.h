@@ -69,3 +69,17 @@ std::vector<std::string> ogrFieldNames(const QString& path);
 QString isoxmlChecker();
 
 } // namespace tops_test
+
+namespace tops::entities {
+// The tests' view of a writer's paths.
+struct TOpsExportBaseProbe {
+    static const common::ExportPaths& paths(const TOpsExportBase& writer) { return writer.paths; }
+};
+} // namespace tops::entities
+
+namespace tops_test {
+inline const tops::common::ExportPaths& exportPathsOf(const tops::entities::TOpsExportBase& writer)
+{
+    return tops::entities::TOpsExportBaseProbe::paths(writer);
+}
+} // namespace tops_test

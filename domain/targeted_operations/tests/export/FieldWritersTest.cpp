@@ -36,10 +36,10 @@ struct WriterRun {
     WriterRun(std::unique_ptr<TOpsExportData> input) : data(std::move(input)), writer(std::make_unique<W>(data.get()))
     {
         writer->setOutputFolder(dir.path());
-        EXPECT_TRUE(prepareFolders(writer->exportPaths()));
+        EXPECT_TRUE(prepareFolders(tops_test::exportPathsOf(*writer)));
         ok = tops_test::runWriter(*writer, &messages);
     }
-    const ExportPaths& paths() const { return writer->exportPaths(); }
+    const ExportPaths& paths() const { return tops_test::exportPathsOf(*writer); }
 };
 
 std::shared_ptr<QImage> copyOf(const QImage& image) { return std::make_shared<QImage>(image.copy()); }
@@ -445,12 +445,12 @@ TEST(HorschSpotSprayGenerator, UnwritableArchiveKeepsTheFolder)
     auto data = field.data(HORSCH_SPOT_SPRAY);
     HorschSpotSprayGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
-    ASSERT_TRUE(QDir().mkpath(horschZipPath(writer.exportPaths()) + "/occupied"));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
+    ASSERT_TRUE(QDir().mkpath(horschZipPath(tops_test::exportPathsOf(writer)) + "/occupied"));
     QStringList messages;
     EXPECT_FALSE(tops_test::runWriter(writer, &messages));
     EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
-    EXPECT_TRUE(QFile::exists(prescriptionFolder(writer.exportPaths()) + "/HorschSpotSpray.shp"));
+    EXPECT_TRUE(QFile::exists(prescriptionFolder(tops_test::exportPathsOf(writer)) + "/HorschSpotSpray.shp"));
 }
 
 // A JSON export whose grid cannot be written is a failed export, not a KML-only success.
@@ -461,10 +461,10 @@ TEST(XAGKmlGenerator, FailedGridFailsTheJsonExport)
     auto data = field.data(XAG_JSON);
     XAGKmlGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
-    ASSERT_TRUE(QDir().mkpath(xagJsonPath(writer.exportPaths()) + "/occupied"));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
+    ASSERT_TRUE(QDir().mkpath(xagJsonPath(tops_test::exportPathsOf(writer)) + "/occupied"));
     QStringList messages;
     EXPECT_FALSE(tops_test::runWriter(writer, &messages));
     EXPECT_EQ(messages.size(), 1);
-    EXPECT_TRUE(QFile::exists(boundaryKmlPath(writer.exportPaths())));
+    EXPECT_TRUE(QFile::exists(boundaryKmlPath(tops_test::exportPathsOf(writer))));
 }

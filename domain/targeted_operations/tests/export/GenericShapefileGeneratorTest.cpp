@@ -72,7 +72,7 @@ TEST(GenericShapefileGenerator, WritesZonesWithRatesAndTheBoundaryWithTheObstacl
     auto data = field.data(GENERIC_SHAPEFILE, dir.path());
     GenericShapefileGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
     ASSERT_TRUE(tops_test::runWriter(writer));
 
     std::string layerName;
@@ -116,7 +116,7 @@ TEST(GenericShapefileGenerator, ZeroRateZoneIsTheLastFeatureClippedToTheSprayAre
     auto data = field.data(AGRIFAC_SHAPEFILE, dir.path(), {}, true);
     GenericShapefileGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
     ASSERT_TRUE(tops_test::runWriter(writer));
     const auto zones = readShapefile(dir.path() + "/Project A/Rx/Field 7_Rx.shp");
     ASSERT_EQ(zones.size(), 3u);
@@ -135,7 +135,7 @@ TEST(GenericShapefileGenerator, WithoutBoundaryEveryZoneIsEmpty)
     auto data = field.data(GENERIC_SHAPEFILE, dir.path(), snapshot);
     GenericShapefileGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
     ASSERT_TRUE(tops_test::runWriter(writer));
     // The shared shapefile writer leaves features without geometry out: both files exist, empty.
     EXPECT_EQ(readShapefile(dir.path() + "/Project A/Rx/Field 7_Rx.shp").size(), 0u);
@@ -149,7 +149,7 @@ TEST(GenericShapefileGenerator, JohnDeereWritesOnlyTheRates)
     auto data = field.data(JOHNDEERE_SHAPEFILE, dir.path());
     JohnDeereShapefileGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
     ASSERT_TRUE(tops_test::runWriter(writer));
     EXPECT_EQ(readShapefile(dir.path() + "/Project A/Rx/Field 7_Rx.shp").size(), 2u);
     EXPECT_FALSE(QDir(dir.path() + "/Project A/Boundary").exists());
@@ -162,7 +162,7 @@ TEST(GenericShapefileGenerator, GeotiffExportWritesOnlyTheBoundary)
     auto data = field.data(GENERIC_GEOTIFF, dir.path());
     GenericShapefileGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
     ASSERT_TRUE(tops_test::runWriter(writer));
     EXPECT_EQ(QDir(dir.path() + "/Project A/Rx").entryList(QDir::Files).size(), 0);
     EXPECT_EQ(readShapefile(dir.path() + "/Project A/Boundary/Field 7_Boundary.shp").size(), 1u);

@@ -56,9 +56,9 @@ struct Export {
         : data(std::move(input)), writer(std::make_unique<IsoxmlGenerator>(data.get()))
     {
         writer->setOutputFolder(dir.path());
-        EXPECT_TRUE(prepareFolders(writer->exportPaths()));
+        EXPECT_TRUE(prepareFolders(tops_test::exportPathsOf(*writer)));
         ok = tops_test::runWriter(*writer, &messages);
-        zip = isoxmlZipPath(writer->exportPaths());
+        zip = isoxmlZipPath(tops_test::exportPathsOf(*writer));
         if (ok) {
             xml = parse(readVsi("/vsizip/" + zip.toStdString() + "/TASKDATA.XML"));
             grid = readVsi("/vsizip/" + zip.toStdString() + "/GRD00001.bin");
@@ -294,11 +294,11 @@ TEST(IsoxmlGenerator, UnwritableArchiveKeepsTheStagingFolder)
     auto data = field.data(ISOXML);
     IsoxmlGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
-    ASSERT_TRUE(QDir().mkpath(isoxmlZipPath(writer.exportPaths()) + "/occupied"));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
+    ASSERT_TRUE(QDir().mkpath(isoxmlZipPath(tops_test::exportPathsOf(writer)) + "/occupied"));
     QStringList messages;
     EXPECT_FALSE(tops_test::runWriter(writer, &messages));
     EXPECT_TRUE(messages.isEmpty()) << "the archive's own logs say why; the task carries no message";
-    EXPECT_TRUE(QFile::exists(rootChildPath(writer.exportPaths(), "to-be-zipped") + "/TASKDATA.XML"));
-    EXPECT_TRUE(QFile::exists(rootChildPath(writer.exportPaths(), "to-be-zipped") + "/GRD00001.bin"));
+    EXPECT_TRUE(QFile::exists(rootChildPath(tops_test::exportPathsOf(writer), "to-be-zipped") + "/TASKDATA.XML"));
+    EXPECT_TRUE(QFile::exists(rootChildPath(tops_test::exportPathsOf(writer), "to-be-zipped") + "/GRD00001.bin"));
 }

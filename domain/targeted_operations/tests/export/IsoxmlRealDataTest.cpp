@@ -173,10 +173,10 @@ void writeTaskData(const Field& field, double cellSize, Written& out)
                         QStringLiteral("Early"), field.layer);
     IsoxmlGenerator writer(&data);
     writer.setOutputFolder(out.dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
     QStringList messages;
     ASSERT_TRUE(tops_test::runWriter(writer, &messages)) << messages.join("; ").toStdString();
-    out.zip = isoxmlZipPath(writer.exportPaths());
+    out.zip = isoxmlZipPath(tops_test::exportPathsOf(writer));
     out.xml = tops_test::parse(tops_test::readVsi("/vsizip/" + out.zip.toStdString() + "/TASKDATA.XML"));
     out.grid = tops_test::readVsi("/vsizip/" + out.zip.toStdString() + "/GRD00001.bin");
 }

@@ -98,7 +98,7 @@ TEST(SprayArea, AreasEqualThoseOfTheRateShapefileReadByOgr)
     auto data = field.data(tops::common::GENERIC_SHAPEFILE, dir.path(), snapshot);
     GenericShapefileGenerator writer(data.get());
     writer.setOutputFolder(dir.path());
-    ASSERT_TRUE(prepareFolders(writer.exportPaths()));
+    ASSERT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
     ASSERT_TRUE(tops_test::runWriter(writer));
     const auto written = ogrAreas(dir.path() + "/Project A/Rx/Field 7_Rx.shp");
     ASSERT_EQ(written.size(), 2u);

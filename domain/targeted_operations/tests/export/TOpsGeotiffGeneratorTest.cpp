@@ -82,15 +82,15 @@ struct GeotiffExport {
         data = field.data(type, destination.path(), std::move(snapshot));
         writer = std::make_unique<TOpsGeotiffGenerator>(data.get());
         writer->setOutputFolder(dir.path());
-        EXPECT_TRUE(prepareFolders(writer->exportPaths()));
+        EXPECT_TRUE(prepareFolders(tops_test::exportPathsOf(*writer)));
         QFileSystemWatcher watcher({destination.path()});
         QSignalSpy changes(&watcher, &QFileSystemWatcher::directoryChanged);
         ok = tops_test::runWriter(*writer, &messages);
         destinationChanged = changes.count() > 0 || changes.wait(500);
     }
-    QString tif() const { return geotiffPath(writer->exportPaths()); }
-    QString tfw() const { return worldFilePath(writer->exportPaths()); }
-    QStringList rxFiles() const { return QDir(rxFolder(writer->exportPaths())).entryList(QDir::Files, QDir::Name); }
+    QString tif() const { return geotiffPath(tops_test::exportPathsOf(*writer)); }
+    QString tfw() const { return worldFilePath(tops_test::exportPathsOf(*writer)); }
+    QStringList rxFiles() const { return QDir(rxFolder(tops_test::exportPathsOf(*writer))).entryList(QDir::Files, QDir::Name); }
 };
 
 } // namespace

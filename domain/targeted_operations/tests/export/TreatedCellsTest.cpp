@@ -72,13 +72,13 @@ std::optional<ExportPaths> exported(const ZonesEverywhere& setup, int type, cons
     auto data = setup.data(type);
     W writer(data.get());
     writer.setOutputFolder(folder);
-    EXPECT_TRUE(prepareFolders(writer.exportPaths()));
+    EXPECT_TRUE(prepareFolders(tops_test::exportPathsOf(writer)));
     QStringList messages;
     const bool ok = tops_test::runWriter(writer, &messages);
     EXPECT_TRUE(ok) << messages.join("; ").toStdString();
     if (!ok)
         return std::nullopt;
-    return writer.exportPaths();
+    return tops_test::exportPathsOf(writer);
 }
 
 Treated isoxmlGrid(const ZonesEverywhere& setup, const QString& folder)

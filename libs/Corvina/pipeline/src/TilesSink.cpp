@@ -50,8 +50,8 @@ std::string describe(const TileRectangle& b)
 
 Eigen::Matrix3d pixelToWorld(const Eigen::AlignedBox2d& box, const GeotiffGenerationSettings& settings)
 {
-    // The gsd is in metres like the corner: left unconverted in a system of feet, the raster
-    // would be placed at a third of its ground size.
+    // The gsd is in metres like the corner: left undivided in a system of feet, the raster would be
+    // written at 0.3048 of its ground size, a plainly wrong surface model.
     const double step = settings.gsd / settings.unitFactor;
     Eigen::Matrix3d m;
     m << step, 0.0, (box.min().x() + settings.origin.x()) / settings.unitFactor, 0.0, -step,
@@ -110,8 +110,8 @@ SimpleTilesSink::~SimpleTilesSink() = default;
 
 void SimpleTilesSink::writeTile(const image::Image<float>& tile, const TileRectangle& bounds)
 {
-    // A refused window would leave the tile's area as no-data while the surface model was reported
-    // whole: the failure ends the step instead.
+    // Ignoring a refused window (a full disk, say) would leave a hole in the user's surface model
+    // while the run reports success: the failure ends the step instead.
     if (!writer_->write(tile, bounds[1], bounds[0]))
         throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + path_);
 }
@@ -155,8 +155,8 @@ void TiledTilesSink::writeTile(const image::Image<float>& tile, const TileRectan
     shift(0, 2) = bounds[0];
     shift(1, 2) = bounds[1];
     auto writer = openWriter(name, settings_, matrix_ * shift, tile.rows(), tile.cols());
-    // A tile file that was not written or flushed whole must not stand in the virtual raster as if
-    // it were: the failure ends the step instead.
+    // Ignoring a failed write or flush would list a broken tile file in the virtual raster, a hole
+    // in the user's surface model while the run reports success: the failure ends the step instead.
     if (!writer->write(tile, 0, 0)) {
         writer->discardOnClose();
         throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + name);

@@ -48,23 +48,7 @@ void OptimiseHomographyRotation::jacobian(const double* x, double* J) const {
 void OptimiseHomographyRotation::LevenbergMarquardt() {
   const Eigen::Vector3d angles = rotation_->angles();
   double x[6] = {angles[0], angles[1], angles[2], (*translation_)[0], (*translation_)[1], (*translation_)[2]};
-  // The nine residuals and their analytic Jacobian over the six parameters.
-  class CeresFunctionProxy : public ceres::CostFunction {
-   public:
-    explicit CeresFunctionProxy(const OptimiseHomographyRotation* owner) : owner_(owner) {
-      set_num_residuals(9);
-      mutable_parameter_block_sizes()->push_back(6);
-    }
-    bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
-      owner_->residuals(parameters[0], residuals);
-      if (jacobians != nullptr && jacobians[0] != nullptr) owner_->jacobian(parameters[0], jacobians[0]);
-      return true;
-    }
-
-   private:
-    const OptimiseHomographyRotation* owner_;
-  };
-  CeresFunctionProxy proxy(this);
+  CeresFunctionProxy<OptimiseHomographyRotation> proxy(this, 9, 6);
   solveSingleBlock(proxy, x, 1e-10, 1e-14, 1e-12);
 
   for (int k = 0; k < 3; ++k) x[k] = wrapToPi(x[k]);

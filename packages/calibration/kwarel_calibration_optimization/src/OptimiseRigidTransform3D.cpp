@@ -267,23 +267,8 @@ void OptimiseRigidTransform3D::updateWeights(int passes) {
 
 void OptimiseRigidTransform3D::optimizeLevenbergMarquardt(void* data, double* parameters, int, int, double tolerance,
                                                           int) const {
-  // The residuals and the analytic Jacobian of the optimiser, over the seven parameters.
-  class CeresFunctionProxy : public ceres::CostFunction {
-   public:
-    explicit CeresFunctionProxy(const OptimiseRigidTransform3D* owner) : owner_(owner) {
-      set_num_residuals(static_cast<int>(3 * owner->pointCount));
-      mutable_parameter_block_sizes()->push_back(7);
-    }
-    bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
-      owner_->residuals(parameters[0], residuals);
-      if (jacobians != nullptr && jacobians[0] != nullptr) owner_->jacobian(parameters[0], jacobians[0]);
-      return true;
-    }
-
-   private:
-    const OptimiseRigidTransform3D* owner_;
-  };
-  CeresFunctionProxy proxy(static_cast<const OptimiseRigidTransform3D*>(data));
+  const auto* owner = static_cast<const OptimiseRigidTransform3D*>(data);
+  CeresFunctionProxy<OptimiseRigidTransform3D> proxy(owner, static_cast<int>(3 * owner->pointCount), 7);
   solveSingleBlock(proxy, parameters, tolerance, tolerance * 1e-4, tolerance * 1e-2);
 }
 

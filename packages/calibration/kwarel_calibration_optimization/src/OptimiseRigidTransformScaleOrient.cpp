@@ -144,24 +144,7 @@ bool OptimiseRigidTransformScaleOrient::estimateInitialTransform() {
 
 void OptimiseRigidTransformScaleOrient::LevenbergMarquardt(void* /*context*/, double* parameters, int parameterCount,
                                                            int residualCount, double tolerance, int /*maxIterations*/) {
-  // The optimiser's residuals and analytic Jacobian over the three angles.
-  class CeresFunctionProxy : public ceres::CostFunction {
-   public:
-    CeresFunctionProxy(OptimiseRigidTransformScaleOrient* owner, int residualCount, int parameterCount)
-        : owner_(owner) {
-      set_num_residuals(residualCount);
-      mutable_parameter_block_sizes()->push_back(parameterCount);
-    }
-    bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
-      owner_->residuals(parameters[0], residuals);
-      if (jacobians != nullptr && jacobians[0] != nullptr) owner_->jacobian(parameters[0], jacobians[0]);
-      return true;
-    }
-
-   private:
-    OptimiseRigidTransformScaleOrient* owner_;
-  };
-  CeresFunctionProxy proxy(this, residualCount, parameterCount);
+  CeresFunctionProxy<OptimiseRigidTransformScaleOrient> proxy(this, residualCount, parameterCount);
   solveSingleBlock(proxy, parameters, tolerance, tolerance / 1e4, tolerance / 1e2);
 }
 

@@ -115,7 +115,18 @@ QString BasemapLayerController::basemapProblem() const
     const application::MapType type = project->mapService()->mapType();
     if (type == application::MapType::NONE)
         return tr("The map shows no basemap to make a layer from: choose Satellite or Street under the map.");
-    return MapSettings::instance()->basemapMissingReason(type);
+    // Without a tile address (deployment settings, empty by default) the layer would be made from
+    // an empty picture: the missing setting is named instead.
+    const auto* settings = MapSettings::instance();
+    if (settings->customBasemapUrlValid())
+        return {};
+    const bool street = type == application::MapType::STREET;
+    const QString key = street ? QStringLiteral("StreetTileUrl") : QStringLiteral("SatelliteTileUrl");
+    if (!settings->value(QStringLiteral("Deployment"), key, QString()).toString().trimmed().isEmpty())
+        return {};
+    const QString what = street ? tr("No street basemap is configured") : tr("No satellite basemap is configured");
+    return tr("%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.")
+        .arg(what, key);
 }
 
 void BasemapLayerController::releasePreview()

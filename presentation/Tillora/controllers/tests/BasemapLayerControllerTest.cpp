@@ -196,6 +196,14 @@ TEST_F(BasemapLayerControllerTest, BasemapWithoutTilesSaysWhyAndRefusesCreation)
     EXPECT_FALSE(controller.canCreateLayer());
     controller.createLayer();
     EXPECT_TRUE(requests.empty());
+    // A custom basemap serves every type.
+    MapSettings::instance()->setCustomBasemapUrl("https://custom.invalid/{z}/{x}/{y}.png");
+    EXPECT_EQ(controller.basemapProblem(), QString());
+    MapSettings::instance()->setCustomBasemapUrl("");
+    MapSettings::instance()->remove("Deployment", "SatelliteTileUrl");
+    open->project->mapService()->setMapType(application::MapType::SATELLITE);
+    EXPECT_TRUE(controller.basemapProblem().contains("SatelliteTileUrl")) << controller.basemapProblem().toStdString();
+    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", "https://tiles.invalid/s/{z}/{x}/{y}.jpg");
     open->project->mapService()->setMapType(application::MapType::NONE);
     EXPECT_FALSE(controller.basemapProblem().isEmpty());
     open->project->mapService()->setMapType(application::MapType::SATELLITE);

@@ -52,7 +52,7 @@ void EditableMultiPolygonControllerImpl::rebuildSearch()
     if (!m_item)
         return;
     m_search = std::make_unique<core::helpers::PolygonSearchHelper>(m_item);
-    m_search->build();
+    m_search->init();
 }
 
 void EditableMultiPolygonControllerImpl::selectPoints(int polygonIndex, int holeIndex)
@@ -138,7 +138,7 @@ bool EditableMultiPolygonControllerImpl::onClick(application::MapPosition, doubl
         return true;
     }
     if (m_search) {
-        const auto [polygonIndex, holeIndex] = m_search->find(point, int(zoomLevel));
+        const auto [polygonIndex, holeIndex] = m_search->search(point, int(zoomLevel));
         if (polygonIndex != -1)
             selectPoints(polygonIndex, holeIndex);
     }
@@ -149,7 +149,7 @@ bool EditableMultiPolygonControllerImpl::onPositionChanged(double zoomLevel, con
 {
     if (!m_search || !m_picker)
         return false;
-    const Qt::CursorShape shape = m_search->find(point, int(zoomLevel)).first != -1 ? Qt::PointingHandCursor
+    const Qt::CursorShape shape = m_search->search(point, int(zoomLevel)).first != -1 ? Qt::PointingHandCursor
                                   : addingMode != NotAdding                         ? Qt::CrossCursor
                                                                                     : Qt::ArrowCursor;
     if (MapItemPicker* picker = m_picker.data())

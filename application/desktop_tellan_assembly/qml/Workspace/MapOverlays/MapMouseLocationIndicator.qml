@@ -19,6 +19,10 @@ MapQuickItem {
     // The project's map service, which moves the map so that a new bubble is seen whole.
     property var mapService: null
     readonly property var marker: controller
+    // What the bubble shows; none while the map has no controller (the marker is suppressed).
+    readonly property int valueType: marker ? marker.valueType : MapMouse.SpectralBandsType.None
+    readonly property var firstValue: marker ? marker.firstVariantValue : undefined
+    readonly property var bands: marker ? marker.spectralBandsData : []
     // On an operation layer: its map's operation back end; the bubble then gives the zone of the
     // grid cell under the marker and the zone's rate instead of the base image's value.
     property var operationBackend: null
@@ -45,7 +49,7 @@ MapQuickItem {
     }
     // The window's Escape closes the bubble before anything else.
     readonly property bool closesOnEscape: true
-    function handleEscape() { marker.showLocator = false }
+    function handleEscape() { if (marker) marker.showLocator = false }
     visible: marker !== null && marker.showLocator
              && (!indicator.overlayController || indicator.overlayController.locationIndicatorCanBePlaced)
     coordinate: marker ? marker.coordinate : QtPositioning.coordinate()
@@ -67,8 +71,8 @@ MapQuickItem {
                 spacing: 4
                 Text {
                     objectName: "markerCoordinate"
-                    text: AppManager.measurementSystemHelper ? AppManager.measurementSystemHelper.formatCoord(marker.coordinate)
-                                                             : marker.coordinate.latitude.toFixed(6) + ", " + marker.coordinate.longitude.toFixed(6)
+                    text: AppManager.measurementSystemHelper ? AppManager.measurementSystemHelper.formatCoord(indicator.coordinate)
+                                                             : indicator.coordinate.latitude.toFixed(6) + ", " + indicator.coordinate.longitude.toFixed(6)
                     font: Theme.normal11
                     color: Theme.foregroundColor
                 }
@@ -95,28 +99,28 @@ MapQuickItem {
                     color: Theme.foregroundColor
                 }
                 Text {
-                    visible: marker.valueType !== MapMouse.SpectralBandsType.None && !indicator.overZoneGrid
+                    visible: indicator.valueType !== MapMouse.SpectralBandsType.None && !indicator.overZoneGrid
                     text: qsTr("Pixel value")
                     font: Theme.light10
                     color: Theme.inactiveColor
                 }
                 Text {
                     objectName: "markerSingleValue"
-                    visible: (marker.valueType === MapMouse.SpectralBandsType.DSM
-                              || marker.valueType === MapMouse.SpectralBandsType.INDEX) && !indicator.overZoneGrid
+                    visible: (indicator.valueType === MapMouse.SpectralBandsType.DSM
+                              || indicator.valueType === MapMouse.SpectralBandsType.INDEX) && !indicator.overZoneGrid
                     // Heights in the user's unit; index values as the legend writes them.
                     readonly property var units: AppManager.measurementSystemHelper
-                    text: !units ? Number(marker.firstVariantValue).toFixed(5)
-                          : marker.valueType === MapMouse.SpectralBandsType.DSM
-                            ? units.lengthToString(Number(marker.firstVariantValue), 5, true)
-                            : units.formatLegendValue(Number(marker.firstVariantValue), 0, true, 5)
+                    text: !units ? Number(indicator.firstValue).toFixed(5)
+                          : indicator.valueType === MapMouse.SpectralBandsType.DSM
+                            ? units.lengthToString(Number(indicator.firstValue), 5, true)
+                            : units.formatLegendValue(Number(indicator.firstValue), 0, true, 5)
                     font: Theme.bold11
                     color: Theme.foregroundColor
                 }
                 VariantValueTable {
                     objectName: "markerBandTable"
-                    visible: marker.valueType === MapMouse.SpectralBandsType.MULTIBANDS && !indicator.overZoneGrid
-                    rows: marker.spectralBandsData
+                    visible: indicator.valueType === MapMouse.SpectralBandsType.MULTIBANDS && !indicator.overZoneGrid
+                    rows: indicator.bands
                 }
             }
             Text {
@@ -126,7 +130,7 @@ MapQuickItem {
                 text: "\u00D7"
                 font: Theme.bold13
                 color: Theme.foregroundColor
-                MouseArea { objectName: "markerClose"; anchors.fill: parent; anchors.margins: -4; onClicked: marker.showLocator = false }
+                MouseArea { objectName: "markerClose"; anchors.fill: parent; anchors.margins: -4; onClicked: if (indicator.marker) indicator.marker.showLocator = false }
             }
         }
         Rectangle {

@@ -4,6 +4,7 @@
 #include "common/enums/ApplicationEnums.h"
 #include "image/Histogram.h"
 #include "image/Image.h"
+#include "image/Matrix.h"
 
 #include <QHash>
 #include <QImage>
@@ -108,13 +109,13 @@ int runVisualization(const char* caller, const QString& scriptKey, const std::fu
 // The marked cells as the network sees them: each cell cut out of the GeoTIFF along the grid
 // ("cell_<x>_<y>.tiff") and rendered as the layer shows it ("cell_<x>_<y>.png") in the folder;
 // the PNG paths. A cell that cannot be cut is logged and skipped.
-QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffPath, const QHash<QPoint, bool>& labels,
+QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffPath, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                                 const corv::image::GridDefinition& grid, const QString& folder);
 // The developer view of the network's input: the PNGs in a fresh temporary folder handed to the
 // script of the Development setting "ModelInputVisualizationScript" (absolute path; empty by
 // default) run by "VisualizationInterpreter". The exit code, or -1 when nothing ran (also when
 // the layer is no image layer).
-int visualizeModelInput(QObject* layer, const QString& geoTiffPath, const QHash<QPoint, bool>& labels,
+int visualizeModelInput(QObject* layer, const QString& geoTiffPath, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                         const std::shared_ptr<const corv::image::GridDefinition>& grid);
 
 } // namespace didar_adar::utils

@@ -2,8 +2,6 @@
 
 #include "didar_adar/utils/ImageUtils.h"
 
-#include <QHash>
-#include <QPoint>
 
 #include <Eigen/Core>
 
@@ -53,7 +51,7 @@ namespace didar_adar::utils {
 // false = not wanted, -1.0) and predicts every row of the features, in row order. The cells are
 // (column, row) and are found through `cells`; a marked cell without a row throws
 // std::out_of_range. Null for an empty feature matrix.
-std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features, const QHash<QPoint, bool>& labels,
+std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                                                      const CellIndex& cells);
 
 } // namespace didar_adar::utils

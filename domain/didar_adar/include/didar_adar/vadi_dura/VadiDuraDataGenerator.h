@@ -2,13 +2,13 @@
 
 #include "didar_adar/utils/ImageUtils.h"
 #include "didar_adar/vadi_dura/RunRecords.h"
+#include "image/Matrix.h"
 #include "kwimage/GridDefinition.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPoint>
 
 #include <memory>
+#include <unordered_map>
 
 class Project;
 
@@ -27,7 +27,7 @@ public:
 
     // Runs in the caller's thread; labels map grid cells (column, row) to wanted (true) or not.
     void generate(WorkflowTask& task, Project& project, const QString& sourcePath, const QString& annotationName,
-                  const QString& searchTerm, const QHash<QPoint, bool>& labels,
+                  const QString& searchTerm, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                   std::shared_ptr<const corv::image::GridDefinition> grid, VadiDuraRunStatistics statistics,
                   const QString& userId);
     // The cell's PNG as the project's selected layer shows it; none when that is no image layer.

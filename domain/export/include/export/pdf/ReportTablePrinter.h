@@ -52,7 +52,6 @@ public:
 
     void setModel(QAbstractItemModel* model);
     void setHeaders(const QList<QVariant>& headers);
-    void setColumnStretch(const QList<int>& stretch);
     void setTableWidth(int width);
     void setMaxLines(int lines);
     void setDefaultTextFlags(int flags);

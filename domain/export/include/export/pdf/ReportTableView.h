@@ -35,9 +35,6 @@ public:
     void setFixedRowHeights(const QList<int>& points) { fixedRowHeights = points; }
     void setCellMargins(const QMargins& points) { cellMargins = points; }
     void setDrawGrid(bool value) { drawGrid = value; }
-    // A table without rows is not painted at all unless asked for: then its title and header are
-    // (the weather page of a field report without months shows its header row).
-    void setPaintWithoutRows(bool value) { paintWithoutRows = value; }
     void setWrapBodyColumns(bool value) { wrapBodyColumns = value; }
     void setMaxLines(int value) { maxLines = value; }
     void setTextFlags(int value) { textFlags = value; }
@@ -58,7 +55,6 @@ private:
     QList<int> fixedRowHeights;
     QMargins cellMargins{9, 9, 9, 9};
     bool drawGrid = true;
-    bool paintWithoutRows = false;
     bool wrapBodyColumns = false;
     int maxLines = 6;
     int textFlags = Qt::AlignLeft | Qt::AlignVCenter;

@@ -64,12 +64,6 @@ public:
     void init();
     // (polygon index, hole index); (-1, -1) when no outline is within 6 pixels.
     std::pair<int, int> search(const QGeoCoordinate& coordinate, int zoomLevel) const;
-    // The editing controller's names for the same two operations.
-    void build() { init(); }
-    std::pair<int, int> find(const QGeoCoordinate& coordinate, int zoomLevel) const
-    {
-        return search(coordinate, zoomLevel);
-    }
 
 private:
     // The tests and the benchmark wait for the background work.
@@ -79,7 +73,8 @@ private:
 
     void onPolygonChanged(const QGeoPolygon& prevShape, const QGeoPolygon& newShape, int polygonIndex, int holeIndex);
     bool processUpdate(UpdateEvent event);
-    void build(const QList<QGeoPolygon>& shapes);
+    // The build task's body; a friend, as the future holding the task carries the name build.
+    friend void build(PolygonSearchHelper& helper, const QList<QGeoPolygon>& shapes);
     void insertPolygon(int polygonIndex, const QGeoPolygon& polygon);
     void insertHole(int polygonIndex, int holeIndex, const QGeoPolygon& hole);
     void removePolygon(int polygonIndex);
@@ -91,13 +86,12 @@ private:
 
     std::unique_ptr<SearchNode> root;
     EditableGeometryItem* item = nullptr;
-    // Written on the GUI thread, read by the pool tasks too.
+    // Written on the GUI thread, read by the pool tasks too: plain doubles would be a data race.
     std::atomic<double> offsetLatitude{0.0};
     std::atomic<double> offsetLongitude{0.0};
     std::unique_ptr<qtgenerics::helpers::ObjectsQueueAsyncHandler<UpdateEvent, bool>> updates;
     std::atomic_bool stopped{false};
-    // The build task's future (the name build is the task's own).
-    mutable QFuture<void> building;
+    mutable QFuture<void> build;
 };
 
 } // namespace core::helpers

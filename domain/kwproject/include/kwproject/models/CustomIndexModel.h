@@ -29,8 +29,8 @@ public:
     void removeById(const QUuid& id);
     // Valid until the entries next change; null when no entry has the id.
     const Entry* itemById(const QUuid& id) const;
-    // The row of the first entry with the id in the given list, -1 when none.
-    static int indexOfId(const QList<Entry>& list, const QUuid& id);
+    // The row of the first entry with the id, -1 when none.
+    int indexOfId(const QUuid& id) const;
 
 private:
     QList<Entry> entries;

@@ -48,6 +48,8 @@ public:
 
 private:
     using ItemsCallback = std::function<void(cloud::GenericStatus, QJsonArray)>;
+    // `requested`: the pages of this listing asked for so far, so that a page linking back to one
+    // of them ends the listing instead of looping for ever.
     void getItems(QObject* context, const QJsonArray& items, const QString& url, ItemsCallback callback,
                   QSet<QString> requested = {});
 

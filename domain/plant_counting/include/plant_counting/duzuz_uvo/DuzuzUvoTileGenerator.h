@@ -43,21 +43,6 @@ struct TileFiles {
     QString pngPath;
 };
 
-// What cutting tiles needs of the working layer, copied on the layer's thread: the generator
-// never touches the layer object from its worker. generate and extractTileImages take this copy
-// in place of the layer pointer because the run goes on a pool thread, where reading the layer
-// (or its QPointer) races the layer's deletion on the GUI thread and can crash.
-struct TileSource {
-    QString geoTiffPath;
-    corv::geoimage::GeoImageTransform transform;
-    qint64 width = 0;
-    qint64 height = 0;
-    LayerRendering rendering;
-
-    // Empty for an expired layer, one without GeoTIFF image or with an empty path.
-    static std::optional<TileSource> of(const ImageLayer* layer);
-};
-
 // Turns the circles of a plant count into a dataset: 1280-pixel tiles every 640 pixels, each
 // tile with a circle written as a data TIFF and a rendered PNG in the temporary storage folder,
 // hashed, with its GeoJSON footprint.
@@ -66,14 +51,14 @@ class DuzuzUvoTileGenerator : public QObject {
 public:
     DuzuzUvoTileGenerator(QObject* parent, int tileLimit, std::shared_ptr<DuzuzUvoTileFileRegistry> registry);
 
-    // The whole run; reports through the log and the two signals. task (may be null) is asked
-    // for cancellation once per tile. outputFolder empty: the temporary storage folder.
-    void generate(const WorkflowTask* task, const std::optional<TileSource>& source, const CircleLabelMap& labels,
-                  const DuzuzUvoDataset& datasetTemplate, const QString& outputFolder = {});
-    std::optional<int> countSelectedUploadTiles(const QPointer<ImageLayer>& layer, const CircleLabelMap& labels);
+    // The whole run; reports through the log and the two signals. The task is asked for
+    // cancellation once per tile.
+    void generate(WorkflowTask& task, QPointer<ImageLayer> layer, const CircleLabelMap& labels,
+                  const DuzuzUvoDataset& datasetTemplate);
+    std::optional<int> countSelectedUploadTiles(QPointer<ImageLayer> layer, const CircleLabelMap& labels);
     bool assignCirclesToTiles(const CircleLabelMap& labels, int width, int height);
-    bool extractTileImages(const TileSource& source, const QString& outputFolder, const QHash<TileKey, QUuid>& tileIds,
-                           const WorkflowTask* task);
+    bool extractTileImages(QPointer<ImageLayer> layer, const QString& geoTiffPath, const QString& outputFolder,
+                           const QHash<TileKey, QUuid>& tileIds, WorkflowTask& task);
 
 signals:
     void generationFinished(plant_counting::duzuz_uvo::DuzuzUvoDataset dataset);
@@ -85,6 +70,21 @@ private:
     static constexpr int kTileSize = 1280;
     static constexpr int kStride = 640;
     static constexpr int kMinimumRadius = 4;
+
+    // What a run needs of the working layer, copied on the layer's thread.
+    struct LayerSnapshot {
+        QString geoTiffPath;
+        corv::geoimage::GeoImageTransform transform;
+        qint64 width = 0;
+        qint64 height = 0;
+        LayerRendering rendering;
+
+        // Empty for an expired layer, one without GeoTIFF image or with an empty path.
+        static std::optional<LayerSnapshot> of(const ImageLayer* layer);
+    };
+    // The extraction proper, the layer already read: task may be null (no cancellation).
+    bool extractTiles(const LayerRendering& rendering, const QString& geoTiffPath, const QString& outputFolder,
+                      const QHash<TileKey, QUuid>& tileIds, const WorkflowTask* task);
 
     static QList<qint64> tileStartsCovering(qint64 c, qint64 n);
     static QList<TileKey> tileOriginsCovering(qint64 x, qint64 y, qint64 width, qint64 height);

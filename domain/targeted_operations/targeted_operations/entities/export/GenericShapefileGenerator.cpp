@@ -9,6 +9,14 @@
 
 namespace tops::entities {
 
+namespace {
+// The columns of the rate files of this writer and of those built on it, in the order their
+// setFeatureAttributes sets them (terminals read the columns by position); a file holds only
+// the ones its features carry. The Operations Center's upload names its rate after the unit.
+const std::vector<std::string> kRateFields = {"objecttype", "region", "appName", "zone", "rate", "rateInt", "unit",
+                                              "l_p_ha", "kg_p_ha", "seeds_p_ha", "gal_p_ac", "lb_p_ac", "seeds_p_ac"};
+} // namespace
+
 void GenericShapefileGenerator::generate(WorkflowTask& task)
 {
     bool ok = false;
@@ -23,11 +31,11 @@ void GenericShapefileGenerator::setFeatureAttributes(Geometry& feature, int zone
 {
     const double rate = zoneValue >= 0 && zoneValue < static_cast<int>(rates.size()) ? rates[zoneValue] : 0.0;
     using corv::geometry::AttributeValue;
-    setAttribute(feature, "appName", AttributeValue(data->projectName.toStdString()));
-    setAttribute(feature, "zone", AttributeValue::fromInteger(zoneValue));
-    setAttribute(feature, "rate", AttributeValue(rate));
-    setAttribute(feature, "rateInt", AttributeValue::fromInteger(static_cast<std::int32_t>(std::round(rate))));
-    setAttribute(feature, "unit", AttributeValue(rateUnitName().toStdString()));
+    feature.attributes.insert_or_assign("appName", AttributeValue(data->projectName.toStdString()));
+    feature.attributes.insert_or_assign("zone", AttributeValue::fromInteger(zoneValue));
+    feature.attributes.insert_or_assign("rate", AttributeValue(rate));
+    feature.attributes.insert_or_assign("rateInt", AttributeValue::fromInteger(static_cast<std::int32_t>(std::round(rate))));
+    feature.attributes.insert_or_assign("unit", AttributeValue(rateUnitName().toStdString()));
 }
 
 bool GenericShapefileGenerator::writeRateShapefile(WorkflowTask& task, float start, float span)
@@ -86,7 +94,7 @@ bool GenericShapefileGenerator::writeBoundaryShapefile(WorkflowTask& task, float
 bool GenericShapefileGenerator::writeShapefile(WorkflowTask& task, const QString& folder, const QString& name,
                                                const std::vector<Geometry>& features)
 {
-    return writeFeatures(task, folder, name, features, 5, QStringLiteral("GenericShapefileGenerator"));
+    return writeFeatures(task, folder, name, features, 5, QStringLiteral("GenericShapefileGenerator"), kRateFields);
 }
 
 void JohnDeereShapefileGenerator::generate(WorkflowTask& task) { task.finish(writeRateShapefile(task, 0.0f, 1.0f)); }

@@ -126,7 +126,7 @@ void HylioBoundaryGenerator::generate(WorkflowTask& task)
     Geometry noSpray = zeroRateZone.geometry;
     Geometry boundary;
     boundaryGeometry(boundary);
-    Geometry obstacles = unitedObstacles();
+    Geometry obstacles = sprayarea::unitedObstacles(data->layer.obstacles);
     boundary.attributes["type"] = corv::geometry::AttributeValue("Area");
     boundary.attributes["name"] = corv::geometry::AttributeValue(data->projectName.toStdString());
     obstacles.attributes["type"] = corv::geometry::AttributeValue("Obstacle");
@@ -164,7 +164,7 @@ void EAVisionGenerator::generate(WorkflowTask& task)
     clipZonesToSprayArea();
     Geometry noSpray = zones.front().geometry;
     report(task, 0.1f);
-    Geometry obstacles = unitedObstacles();
+    Geometry obstacles = sprayarea::unitedObstacles(data->layer.obstacles);
     report(task, 0.3417f);
     if (data->layer.boundaries.size() != 1) {
         CORV_LOG(corv::log::Error) << "EAVisionGenerator: This export does not suported more than 1 boundary.";
@@ -213,7 +213,7 @@ void XAGKmlGenerator::generate(WorkflowTask& task)
     zones = {zeroRateZone};
     Geometry noSpray = json ? Geometry() : zeroRateZone.geometry;
     report(task, 0.1f);
-    Geometry obstacles = unitedObstacles();
+    Geometry obstacles = sprayarea::unitedObstacles(data->layer.obstacles);
     report(task, 0.3417f);
     Geometry boundary;
     boundaryGeometry(boundary);

@@ -164,7 +164,7 @@ bool TopXGunShapefileGenerator::writeAreas(WorkflowTask& task)
     Geometry noSpray = zeroRateZone.geometry;
     Geometry boundary;
     boundaryGeometry(boundary);
-    Geometry obstacles = unitedObstacles();
+    Geometry obstacles = sprayarea::unitedObstacles(data->layer.obstacles);
     setAreaAttributes(boundary, QStringLiteral("boundary"));
     setAreaAttributes(obstacles, QStringLiteral("obstacle"));
     setAreaAttributes(noSpray, QStringLiteral("no-spray"));
@@ -249,9 +249,9 @@ void ABZInnovationGenerator::setFeatureAttributes(Geometry& feature, int zoneVal
 {
     if (zoneValue < 0 || zoneValue >= static_cast<int>(rates.size()))
         return;
-    setAttribute(feature, "zone", AttributeValue::fromInteger(zoneValue));
-    setAttribute(feature, "rate", AttributeValue(rates[static_cast<std::size_t>(zoneValue)]));
-    setAttribute(feature, "unit", AttributeValue(rateUnitName().toStdString()));
+    feature.attributes.insert_or_assign("zone", AttributeValue::fromInteger(zoneValue));
+    feature.attributes.insert_or_assign("rate", AttributeValue(rates[static_cast<std::size_t>(zoneValue)]));
+    feature.attributes.insert_or_assign("unit", AttributeValue(rateUnitName().toStdString()));
 }
 
 } // namespace tops::entities

@@ -131,4 +131,12 @@ std::vector<double> clippedZoneAreas(std::shared_ptr<QImage> zoneGrid,
     return areas;
 }
 
+Geometry unitedObstacles(const QList<Geometry>& obstacles)
+{
+    Geometry united;
+    if (!obstacles.isEmpty())
+        ::core::helpers::uniteGeometries(united, obstacles);
+    return united;
+}
+
 } // namespace tops::entities::sprayarea

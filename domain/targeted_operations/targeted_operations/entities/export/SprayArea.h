@@ -29,6 +29,8 @@ Geometry boundaryArea(const QList<Geometry>& boundaries);
 QList<Geometry> obstaclesNear(const QList<Geometry>& obstacles, const Part& polygon);
 // The boundary area less the obstacles that touch it.
 QList<Geometry> sprayAreas(const QList<Geometry>& boundaries, const QList<Geometry>& obstacles);
+// The union of every obstacle item with its holes; empty without obstacles.
+Geometry unitedObstacles(const QList<Geometry>& obstacles);
 // The spray areas for point tests: a grid format gives a rate only to a cell whose centre lies on
 // this ground, inside a boundary and outside every obstacle; points on an edge count as inside.
 class SprayGround {
