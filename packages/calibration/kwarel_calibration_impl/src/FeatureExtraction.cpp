@@ -308,7 +308,8 @@ bool FeatureExtractor::do_step(uint64_t index) {
     extractFeatures(info.path, i, featureScale, width, height, tileWidth, tileHeight, weights, useGpu,
                     *features, *logger);
   } catch (const std::exception& e) {
-    CallbackStream(logger->warning) << "Trying to extract features for " << info.path << ": " << e.what();
+    CallbackStream(logger->warning) << "Trying to extract features for "
+                                    << std::filesystem::path(info.path).filename().string() << ": " << e.what();
     disableImage(i);
   }
   {

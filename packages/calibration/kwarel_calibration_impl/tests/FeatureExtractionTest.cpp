@@ -414,7 +414,7 @@ TEST(KeypointStep, UnreadableImageIsDisabledAndCounted) {
   EXPECT_EQ(processed, std::vector<uint32_t>{0});
   EXPECT_EQ(job.cameras[0].status, Disabled);
   ASSERT_EQ(job.warning.size(), 1u);
-  EXPECT_EQ(job.warning[0], "Trying to extract features for /nonexistent/a.jpg: Cannot open image /nonexistent/a.jpg");
+  EXPECT_EQ(job.warning[0], "Trying to extract features for a.jpg: Cannot open image /nonexistent/a.jpg");
   EXPECT_NE(std::find(job.info.begin(), job.info.end(), "Computed keypoints for 1 images."), job.info.end());
   EXPECT_EQ(job.states.back(), LoggerCallbacks::ProgressStatus::Finished);
 }
