@@ -106,7 +106,7 @@ bool CalibCameraSet::projectWithJacobian(std::size_t i, const Vec3f& point, Vec2
   return true;
 }
 
-std::vector<CalibCamera> makeCalibCameras(const std::vector<camera::CameraParameter>& records) {
+std::vector<CalibCamera> makeCalibCameras(const std::vector<camera::CameraParameters>& records) {
   std::vector<CalibCamera> cameras;
   cameras.reserve(records.size());
   for (const auto& record : records) cameras.emplace_back(record);

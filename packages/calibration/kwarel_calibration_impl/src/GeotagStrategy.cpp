@@ -63,7 +63,7 @@ CalibrateProcessingGeoTag::CalibrateProcessingGeoTag(const SensorModels& cameraM
                                                      std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
-      controls_(controls), settings_(settings), matches_(matches), features_(features) {}
+      settings_(settings), matches_(matches), features_(features) {}
 
 void CalibrateProcessingGeoTag::init() {
   common_.prepareTracks();
@@ -239,7 +239,7 @@ void CalibrateProcessingGeoTag::runInitialBundleStep(int32_t subdivision, uint32
   control.biasCentreMode = 1;
   ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(7.0, 1e-4), selection, 0, settings_.rigOptimization, {1.0, 1.0, 0.0},
-                    subdivision, {&cameras, &common_.calibratedTracks, &controls_}, stop);
+                    subdivision, {&cameras, &common_.calibratedTracks, common_.controlPoints}, stop);
   if (cancelled()) return;
   removeTracksByWeight(common_.calibratedTracks, logger, 0.5);
   for (PointTrack& track : common_.calibratedTracks) cameras.computeTrackError(track);
@@ -262,7 +262,7 @@ bool CalibrateProcessingGeoTag::runBearingVectorBundle(int32_t subdivision) {
   ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(0.05, 0.0), selection, cameras.rigs.empty() ? 0 : 2,
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
-                    {&cameras, &common_.calibratedTracks, &controls_, common_.initialTracks}, secondHalfProgress());
+                    {&cameras, &common_.calibratedTracks, common_.controlPoints, common_.initialTracks}, secondHalfProgress());
   removeTracksByWeight(common_.calibratedTracks, logger, 0.1);
   logTrackReprojectionStatistics(cameras, common_.calibratedTracks, "After removing measurements weight", logger.info);
   return true;
@@ -280,7 +280,7 @@ void CalibrateProcessingGeoTag::runFinalBundle(int32_t subdivision) {
   ICalibrationBundle::BundleImages selection{calibratedImageIndices(cameras), true};
   common_.runBundle(control, bundleParameters(0.05, 0.0), selection, cameras.rigs.empty() ? 0 : 2,
                     settings_.rigOptimization, {1.0, 1.0, 0.0}, subdivision,
-                    {&cameras, &common_.calibratedTracks, &controls_, common_.initialTracks}, secondHalfProgress());
+                    {&cameras, &common_.calibratedTracks, common_.controlPoints, common_.initialTracks}, secondHalfProgress());
   removeTracksByWeight(common_.calibratedTracks, logger, 0.5);
   logTrackReprojectionStatistics(cameras, common_.calibratedTracks, "After removing measurements weight", logger.info);
   for (PointTrack& track : common_.calibratedTracks) cameras.computeTrackError(track);
@@ -325,20 +325,20 @@ void CalibrateProcessingGeoTag::addRemainingCameras() {
   if (scene.progressOffset < enabled) {
     for (;;) {
       if (cancelled()) break;
-      const isc::SequenceStepResult r =
-          isc::runCalibrationSequenceStep(config, scene, common_.calibratedTracks, generator, logger, stop);
-      if (r != isc::SequenceStepResult::NoCameraLeft && scene.processedCount() != scene.enabledCount) continue;
-      const std::size_t o = scene.calibratedCount();
-      if (o - m <= 10) {
-        logger.log(20, "Calibration iteration stopped, no more cameras connected to the calibrated scene.");
-        break;
-      }
-      m = o;
-      if (!isc::augmentScene(config, scene, common_.calibratedTracks, generator, logger, stop)) {
-        logger.log(20,
-                   "Calibration iteration stopped, scene augmentation failed, no more cameras connected to the "
-                   "calibrated scene.");
-        break;
+      const isc::SequenceStepResult r = isc::addNextCamera(config, scene, common_.calibratedTracks, generator, logger, stop);
+      if (r == isc::SequenceStepResult::NoCameraLeft || scene.processedCount() == scene.enabledCount) {
+        const std::size_t o = scene.calibratedCount();
+        if (o - m <= 10) {
+          logger.log(20, "Calibration iteration stopped, no more cameras connected to the calibrated scene.");
+          break;
+        }
+        m = o;
+        if (!isc::augmentScene(config, scene, common_.calibratedTracks, generator, logger, stop)) {
+          logger.log(20,
+                     "Calibration iteration stopped, scene augmentation failed, no more cameras connected to the "
+                     "calibrated scene.");
+          break;
+        }
       }
       if (logger.progress && enabled > 0)
         logger.progress(static_cast<int>(static_cast<double>(scene.calibratedCount()) * 100.0 /

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "kwarel_calibration_features/FeatureTypes.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
 
 namespace kwarel::calibration {
@@ -33,8 +34,6 @@ constexpr const char* kCalibration[] = {"Standard", "Scalable Standard", "Low te
                                         "Trusted location and orientation"};
 constexpr const char* kPipeline[] = {"Default", "Robust"};
 constexpr const char* kRematch[] = {"None", "Default", "Robust"};
-constexpr const char* kSelector[] = {"Automatic", "CustomNumberOfKeypoints", "DoGLevels"};
-constexpr const char* kTransform[] = {"Default", "Spherical"};
 
 }  // namespace
 
@@ -56,15 +55,13 @@ void logInitialProcessingSettings(const InitialProcessingSettings& s, const Logg
   line("featuresPath: ", s.featuresPath);
   line("previousFeaturesPath: ", s.previousFeaturesPath.value_or("no Path provided"));
   line("featuresImageScale: ", s.featuresImageScale);
-  if (s.keypointSelectorType >= 3)
-    throw std::range_error("Invalid KeypointSelectorType: " + std::to_string(s.keypointSelectorType));
-  line("keypointSelectorType: ", kSelector[s.keypointSelectorType],
+  const std::string selector = toString(static_cast<KeypointSelectorType>(s.keypointSelectorType));
+  line("keypointSelectorType: ", selector,
        s.keypointSelectorType == 0 ? " (Disabling setting: numberKeypointsToSelect)"
                                    : " (Using setting: numberKeypointsToSelect)");
   line("numberKeypointsToSelect: ", s.numberKeypointsToSelect);
-  if (s.featuresTransformType >= 2)
-    throw std::range_error("Invalid FeaturesTransformationType: " + std::to_string(s.featuresTransformType));
-  line("featuresTransformType: ", kTransform[s.featuresTransformType]);
+  const std::string transform = toString(static_cast<FeaturesTransformationType>(s.featuresTransformType));
+  line("featuresTransformType: ", transform);
   line("alternativeDescriptorsNorm: ", flagText(s.alternativeDescriptorsNorm));
   line("Pair Generation: ");
   line("minimalDistanceBetweenImages: ", s.minimalDistanceBetweenImages);
@@ -120,9 +117,8 @@ void logInitialProcessingSettings(const InitialProcessingSettings& s, const Logg
   line("rigPrimaryCameraAdjustableForMatches: ", flagText(s.rigPrimaryCameraAdjustableForMatches));
   line("rig optimization: ");
   for (const auto& [sensor, type] : s.rigOptimization) {
-    const auto value = static_cast<int32_t>(type);
-    if (value < 0 || value > 8) throw std::runtime_error("Incorrect rig processing type");
-    line("\tSensor ", sensor, ": ", toString(type));
+    const std::string name = toString(type);
+    line("\tSensor ", sensor, ": ", name);
   }
 }
 

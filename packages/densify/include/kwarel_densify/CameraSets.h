@@ -149,7 +149,7 @@ class CalibCameraSet {
 
 using CameraSetVariant = std::variant<CalibCameraSet, PerspectiveCameraSet>;
 
-std::vector<CalibCamera> makeCalibCameras(const std::vector<camera::CameraParameter>& records);
+std::vector<CalibCamera> makeCalibCameras(const std::vector<camera::CameraParameters>& records);
 std::optional<PerspectiveCameraSet> makePerspectiveCameraSet(const std::vector<CalibCamera>& cameras);
 CameraSetVariant makeCameraSet(const std::vector<CalibCamera>& cameras);
 

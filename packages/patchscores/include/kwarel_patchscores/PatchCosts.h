@@ -3,6 +3,7 @@
 // Cost functions of the patch optimiser: one residual 1 - ZNCC per projection and, when asked,
 // its derivatives with respect to (depth, theta, phi), written per patch column by column at
 // 3 offsets[p] + j K + k. Three forms, one per DiffMethod value.
+#include <type_traits>
 #include <variant>
 
 #include "kwarel_patchscores/ScoreDerivatives.h"
@@ -11,10 +12,20 @@ namespace kwarel::densify {
 
 namespace detail {
 
-// What all three forms hold: copies of the layout and frames, the shared back end and buffers.
-template <typename CameraSet, typename ImageSet, typename Reference>
+// Stands in for a member that one form does not have.
+struct NoMember {};
+template <bool present, typename T>
+using MemberOf = std::conditional_t<present, T, NoMember>;
+
+// The members of the three forms (0 forward, 1 central, 2 exact) in one layout; a member that a
+// form lacks takes no room.
+template <int form, typename CameraSet, typename ImageSet, typename Reference>
 struct PatchCostBase {
+  static constexpr bool kExact = form == 2;
+  static constexpr bool kForward = form == 0;
+
   ScoreSettings settings;
+  [[no_unique_address]] MemberOf<!kExact, float> epsilon;
   const CameraSet* cameras;
   std::vector<int32_t> offsets;
   std::vector<PatchFrame> frames;
@@ -24,7 +35,11 @@ struct PatchCostBase {
   const ImageSet* images;
   Reference* reference;
   ProjectionBuffers* buffers;
+  [[no_unique_address]] MemberOf<kExact, JacobianBuffers*> jacobianBuffers;
   std::vector<int32_t> ids;
+  [[no_unique_address]] MemberOf<kForward, std::vector<float>> baseScores;
+  [[no_unique_address]] MemberOf<kExact, std::vector<uint8_t>> scoreMask;
+  [[no_unique_address]] MemberOf<kExact, std::vector<uint8_t>> jacobianMask;
   int threads;
 
   PatchCostBase(int threads_, const ScoreSettings& s, const ImageSet& img, const CameraSet& cams,
@@ -62,16 +77,18 @@ struct PatchCostBase {
 // The two finite-difference forms. Forward keeps the base scores of the latest residuals of each
 // patch (0 before any) and differences against them; central moves each parameter both ways.
 template <bool central, typename CameraSet, typename ImageSet, typename Reference>
-class DifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
-  using Base = detail::PatchCostBase<CameraSet, ImageSet, Reference>;
+class DifferencePatchCost : detail::PatchCostBase<central ? 1 : 0, CameraSet, ImageSet, Reference> {
+  using Base = detail::PatchCostBase<central ? 1 : 0, CameraSet, ImageSet, Reference>;
 
  public:
   DifferencePatchCost(int threads, const ScoreSettings& settings, float epsilon, const ImageSet& images,
                       const CameraSet& cameras, const std::vector<PatchFrame>& frames, Reference& reference,
                       const std::vector<int32_t>& offsets, const std::vector<uint16_t>& camIds,
                       const std::vector<uint8_t>& levelIds, ProjectionBuffers& buffers)
-      : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
-        epsilon_(epsilon), baseScores_(central ? 0 : offsets.back(), 0.0f) {}
+      : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers) {
+    this->epsilon = epsilon;
+    if constexpr (!central) this->baseScores.assign(static_cast<std::size_t>(offsets.back()), 0.0f);
+  }
 
   void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* parameters, float* residuals,
                 float* derivatives) {
@@ -83,7 +100,7 @@ class DifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference
       this->forEachPatch([&](int p) {
         if (scoreMask[p] == 0) return;
         for (int o = this->layout[p]; o < this->layout[p + 1]; ++o) {
-          baseScores_[o] = residuals[o];
+          this->baseScores[o] = residuals[o];
           residuals[o] = 1.0f - residuals[o];
         }
       });
@@ -91,15 +108,15 @@ class DifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference
     this->selectIds(jacobianMask);
     const int P = static_cast<int>(this->ids.size());
     if constexpr (central) {
-      evaluateScoreCentralDifferences(this->threads, this->settings, epsilon_, *this->images, *this->cameras,
+      evaluateScoreCentralDifferences(this->threads, this->settings, this->epsilon, *this->images, *this->cameras,
                                       *this->reference, P, this->ids.data(), this->frames.data(), parameters,
                                       this->layout.data(), this->camIds.data(), this->levelIds.data(), derivatives,
                                       *this->buffers);
     } else {
-      evaluateScoreForwardDifferences(this->threads, this->settings, epsilon_, *this->images, *this->cameras,
+      evaluateScoreForwardDifferences(this->threads, this->settings, this->epsilon, *this->images, *this->cameras,
                                       *this->reference, P, this->ids.data(), this->frames.data(), parameters,
                                       this->layout.data(), this->camIds.data(), this->levelIds.data(),
-                                      baseScores_.data(), derivatives, *this->buffers);
+                                      this->baseScores.data(), derivatives, *this->buffers);
     }
     this->forEachPatch([&](int p) {
       if constexpr (central) {
@@ -110,10 +127,6 @@ class DifferencePatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference
       for (int o = 3 * this->layout[p]; o < 3 * this->layout[p + 1]; ++o) derivatives[o] = -derivatives[o];
     });
   }
-
- private:
-  float epsilon_;
-  std::vector<float> baseScores_;
 };
 
 template <typename CameraSet, typename ImageSet, typename Reference>
@@ -122,35 +135,37 @@ template <typename CameraSet, typename ImageSet, typename Reference>
 using CentralDifferencePatchCost = DifferencePatchCost<true, CameraSet, ImageSet, Reference>;
 
 template <typename CameraSet, typename ImageSet, typename Reference>
-class ExactPatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
-  using Base = detail::PatchCostBase<CameraSet, ImageSet, Reference>;
+class ExactPatchCost : detail::PatchCostBase<2, CameraSet, ImageSet, Reference> {
+  using Base = detail::PatchCostBase<2, CameraSet, ImageSet, Reference>;
 
  public:
   ExactPatchCost(int threads, const ScoreSettings& settings, const ImageSet& images, const CameraSet& cameras,
                  const std::vector<PatchFrame>& frames, Reference& reference,
                  const std::vector<int32_t>& offsets, const std::vector<uint16_t>& camIds,
                  const std::vector<uint8_t>& levelIds, ProjectionBuffers& buffers, JacobianBuffers& jacobianBuffers)
-      : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers),
-        jacobianBuffers_(&jacobianBuffers) {}
+      : Base(threads, settings, images, cameras, frames, reference, offsets, camIds, levelIds, buffers) {
+    this->jacobianBuffers = &jacobianBuffers;
+  }
 
   void evaluate(const uint8_t* scoreMask, const uint8_t* jacobianMask, const float* parameters, float* residuals,
                 float* derivatives) {
     const int P = this->patchCount();
-    scoreMask_.assign(scoreMask, scoreMask + P);
-    jacobianMask_.assign(jacobianMask, jacobianMask + P);
+    this->scoreMask.assign(scoreMask, scoreMask + P);
+    this->jacobianMask.assign(jacobianMask, jacobianMask + P);
     this->ids.clear();
     for (int p = 0; p < P; ++p)
-      if (scoreMask_[p] != 0 || jacobianMask_[p] != 0) this->ids.push_back(p);
+      if (this->scoreMask[p] != 0 || this->jacobianMask[p] != 0) this->ids.push_back(p);
     evaluatePatchScoresAndJacobian(this->threads, this->settings, *this->images, *this->cameras, *this->reference,
                                    static_cast<int>(this->ids.size()), this->ids.data(), this->frames.data(),
                                    parameters, this->layout.data(), nullptr, this->camIds.data(),
                                    this->levelIds.data(), residuals, *this->buffers,
-                                   {scoreMask_.data(), jacobianMask_.data(), derivatives, *jacobianBuffers_});
+                                   {this->scoreMask.data(), this->jacobianMask.data(), derivatives,
+                                    *this->jacobianBuffers});
     this->forEachPatch([&](int p) {
       const int first = this->layout[p], K = this->projections(p);
-      if (scoreMask_[p] != 0)
+      if (this->scoreMask[p] != 0)
         for (int o = first; o < first + K; ++o) residuals[o] = 1.0f - residuals[o];
-      if (jacobianMask_[p] != 0) {
+      if (this->jacobianMask[p] != 0) {
         // Projection-major (3 per projection) into parameter columns, changing sign.
         std::vector<float> block(derivatives + 3 * first, derivatives + 3 * (first + K));
         for (int k = 0; k < K; ++k)
@@ -158,11 +173,6 @@ class ExactPatchCost : detail::PatchCostBase<CameraSet, ImageSet, Reference> {
       }
     });
   }
-
- private:
-  JacobianBuffers* jacobianBuffers_;
-  std::vector<uint8_t> scoreMask_;
-  std::vector<uint8_t> jacobianMask_;
 };
 
 // The patch optimiser's names for the three cost forms.

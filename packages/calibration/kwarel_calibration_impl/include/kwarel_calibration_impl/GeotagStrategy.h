@@ -76,7 +76,6 @@ class CalibrateProcessingGeoTag {
   ICalibrationBundle::StopCheck secondHalfProgress() const;
 
   CalibrateProcessingBase common_;
-  PointTrackControlVector& controls_;
   Settings settings_;
   const MatchSet& matches_;
   const FeatureSet& features_;

@@ -27,5 +27,7 @@ struct CameraParameter {
   Eigen::Vector3d orientation = Eigen::Vector3d::Zero();  // photogrammetric omega, phi, kappa (radians)
   uint64_t imageId = 0;
 };
+// The densification's name for the record.
+using CameraParameters = CameraParameter;
 
 }  // namespace kwarel::camera

@@ -84,6 +84,12 @@ void applyCameraCalibrationFailureStrategy(CameraFailure reason, std::size_t ima
 SequenceStepResult runCalibrationSequenceStep(const ConfigParameters& config, SceneState& scene,
                                               PointTrackVector& tracks, std::mt19937& generator,
                                               const LoggerCallbacks& logger, const StopCheck& stop);
+// The trusted-location strategy's name for it.
+inline SequenceStepResult addNextCamera(const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
+                                        std::mt19937& generator, const LoggerCallbacks& logger,
+                                        const StopCheck& stop) {
+  return runCalibrationSequenceStep(config, scene, tracks, generator, logger, stop);
+}
 bool augmentCalibratedScene(const ConfigParameters& config, SceneState& scene, PointTrackVector& tracks,
                             std::mt19937& generator, const LoggerCallbacks& logger, const StopCheck& stop);
 // The trusted-location strategy's name for it.
