@@ -108,7 +108,7 @@ CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
-      controls_(controls), settings_(settings), features_(features), matches_(matches) {
+      settings_(settings), features_(features), matches_(matches) {
   featureScale_ = meanFeatureScale(tracks);
   randomEngine_.seed(5489u);
   log().log(20, "********************************");
@@ -174,8 +174,9 @@ bool CalibrateProcessingEssMatrix::calibrate() {
     if (cancelled()) break;
     const std::string clusterFile = clusterFileName(settings_.clustersResultsBasePath, i);
     const double maxError = std::sqrt(2.0 / (featureScale_ * featureScale_));
-    const CalibrateSeqStatus status = calibrateSeq(updateInternals, trackMatches, camTry, remaining, clusterFile,
-                                                   settings_.minimalRequiredMatchesCount, 64.0, maxError);
+    const CalibrateSeqStatus status = calibrateSeq(updateInternals, *common_.initialTracks, trackMatches, camTry,
+                                                   remaining, clusterFile, settings_.minimalRequiredMatchesCount,
+                                                   64.0, maxError);
     if (status == Continue) {
       common_.initialTracks->swap(remaining);
       remaining.clear();
@@ -909,7 +910,7 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
 }
 
 CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::calibrateSeq(
-    bool updateInternals, const MatchCountMatrix& trackMatches, std::vector<int32_t>& camTry,
+    bool updateInternals, PointTrackStructVector& tracks, const MatchCountMatrix& trackMatches, std::vector<int32_t>& camTry,
     PointTrackStructVector& remainingTracks, const std::string& clusterFile, std::size_t minMatches,
     double maxPoseVariance, double maxError) {
   CameraImageVector& cameras = *common_.cameras;
@@ -922,8 +923,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
                   [](const auto& entry) { return entry.second != OptimIntType::None; });
   log().log(20, logLine(clusterFile, " updateInternals: ", updateInternals ? "yes" : "no", " internal opt: ",
                      internalOptimisation ? "yes" : "no"));
-  log().log(20, logLine("FeatureScale: ", featureScale_, " error: ", maxError, " track size: ",
-                     common_.initialTracks->size()));
+  log().log(20, logLine("FeatureScale: ", featureScale_, " error: ", maxError, " track size: ", tracks.size()));
   Cluster cluster;
   cluster.updateFrequency = std::max<int32_t>(100, static_cast<int32_t>(n / 4));
   cluster.allRigsStandard = allRigsStandard(settings_.rigOptimization);
@@ -1099,7 +1099,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
         if (camTry[i] != TriedAfterRelax) camTry[i] = ClusterDiscarded;
     } else {
       // The writer reports a record it cannot write itself.
-      writeCameraTracks(clusterFile, cameras, cluster.tracks, controls_, false, log(), cluster.clusterImages);
+      writeCameraTracks(clusterFile, cameras, cluster.tracks, *common_.controlPoints, false, log(), cluster.clusterImages);
       for (const PointTrackStruct& record : tracks) {
         PointTrackStruct rest;
         rest.filter = record.filter;

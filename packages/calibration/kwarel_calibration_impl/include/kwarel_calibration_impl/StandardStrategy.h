@@ -67,8 +67,6 @@ class CalibrateProcessingEssMatrix {
 
   // Calibrated tracks of the run's single kept cluster (empty after a second kept cluster).
   const PointTrackVector& calibratedTracks() const { return common_.calibratedTracks; }
-  double featureScale() const { return featureScale_; }
-  const Settings& settings() const { return settings_; }
 
   // The relative pose of the pair from the bearings of the tracks seen in both, with one
   // two-observation calibrated track per inlier (its id names its track). Returns the inlier
@@ -99,7 +97,8 @@ class CalibrateProcessingEssMatrix {
                                     PointTrackVector& calibrated);
 
   // One cluster attempt.
-  CalibrateSeqStatus calibrateSeq(bool updateInternals, const MatchCountMatrix& trackMatches,
+  CalibrateSeqStatus calibrateSeq(bool updateInternals, PointTrackStructVector& tracks,
+                                  const MatchCountMatrix& trackMatches,
                                   std::vector<int32_t>& camTry, PointTrackStructVector& remainingTracks,
                                   const std::string& clusterFile, std::size_t minMatches, double maxPoseVariance,
                                   double maxError);
@@ -129,7 +128,6 @@ class CalibrateProcessingEssMatrix {
                                      double maxError);
 
   CalibrateProcessingBase common_;
-  PointTrackControlVector& controls_;
   Settings settings_;
   double pointDistanceLimit_ = 16.0;
   double featureScale_ = 0.0;
