@@ -95,8 +95,8 @@ std::pair<int32_t, int32_t> CameraRigProcessing::calibrateSecondaryCameras() {
         !cameras_[static_cast<std::size_t>(reference)].calibrated)
       continue;
     const RigPose pose = cameras_.rigSecondaryPose(i);
-    image.camera->externals().setRotation(pose.rotation, true);
-    image.camera->externals().setPosition(pose.position, true);
+    image.camera->externals().setRotationParameters(pose.rotation, true);
+    image.camera->externals().setPositionParameters(pose.position, true);
     image.calibrated = true;
     logger_.log(10, "Calibrated secondary camera " + image.fileName());
     ++placed;

@@ -280,8 +280,8 @@ bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,
                         Eigen::Vector3d(externals.rotation().angles() * kDegrees), ")", " to R [°] (",
                         Eigen::Vector3d(pose.rotation.angles() * kDegrees), ") from t(", externals.position(), ")",
                         " to t(", pose.position, ")"));
-    externals.setRotation(pose.rotation, false);
-    externals.setPosition(pose.position, true);
+    externals.setRotationParameters(pose.rotation, false);
+    externals.setPositionParameters(pose.position, true);
   }
   logTrackReprojectionStatistics(cameras, tracks, "reoptimize", logger.info);
   for (PointTrack& track : tracks) computeTrackPoint(track, cameras, 0.01, logger);

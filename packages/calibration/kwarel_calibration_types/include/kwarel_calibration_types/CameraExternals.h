@@ -71,6 +71,9 @@ class CameraExternals {
   // pose follows at once.
   void setRotation(const Rotation& rotation, bool rebuild);
   void setPosition(const Eigen::Vector3d& position, bool rebuild);
+  // The rig steps' names for the two.
+  void setRotationParameters(const Rotation& rotation, bool rebuild) { setRotation(rotation, rebuild); }
+  void setPositionParameters(const Eigen::Vector3d& position, bool rebuild) { setPosition(position, rebuild); }
   // The mirror of setParameters: the selected part of the parameter block into out.
   void getParameters(double* out, OptimExtType which) const;
 
