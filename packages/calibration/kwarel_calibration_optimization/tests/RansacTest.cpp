@@ -135,19 +135,27 @@ TEST(Ransac, IterationBoundFollowsTheBestInlierRatio) {
   }
 }
 
-// The partial alias table draws exactly what Boost.Random's discrete distribution draws.
-TEST(WeightedDraw, SameAsBoostDiscreteDistribution) {
+// A one-index draw is exactly what Boost.Random's discrete distribution draws from the weights.
+TEST(GenerateIndexSet, SingleDrawsFollowBoostDiscreteDistribution) {
   std::mt19937 weightsSource(99);
   std::uniform_real_distribution<double> u(0.0, 3.0);
   for (const std::size_t n : {1u, 2u, 7u, 100u, 1000u}) {
     std::vector<double> weights(n);
     for (double& w : weights) w = u(weightsSource) < 1.0 ? 0.0 : u(weightsSource);
     weights[0] = 1.0;
+    const auto makeSet = [&weights] {
+      PointPairSet set;
+      for (std::size_t i = 0; i < weights.size(); ++i)
+        set.add(WeightedPointPair(Eigen::Vector3d(double(i), 0, 1), Eigen::Vector3d(0, double(i), 1), weights[i]));
+      return set;
+    };
     std::mt19937 a(76862), b(76862);
-    WeightedDraw draw;
+    std::vector<std::uint64_t> drawn;
     for (int k = 0; k < 2000; ++k) {
+      const PointPairSet set = makeSet();
       boost::random::discrete_distribution<std::size_t, double> reference(weights.begin(), weights.end());
-      ASSERT_EQ(draw(a, weights), reference(b)) << n << " draw " << k;
+      ASSERT_TRUE(generateIndexSet(a, drawn, set, 1)) << n << " draw " << k;
+      ASSERT_EQ(drawn.front(), reference(b)) << n << " draw " << k;
       if (k % 50 == 0) weights[k % n] = 0.0;
       if (std::all_of(weights.begin(), weights.end(), [](double w) { return w == 0.0; })) weights[0] = 1.0;
     }

@@ -12,8 +12,7 @@
 // set), isBetterThan(other), inlierRatio(), inliers, and evaluationThreshold() /
 // setEvaluationThreshold(double) for the threshold its evaluation applies.
 
-#include <boost/random/uniform_01.hpp>
-#include <boost/random/uniform_int_distribution.hpp>
+#include <boost/random/discrete_distribution.hpp>
 
 #include <algorithm>
 #include <cstddef>
@@ -56,58 +55,6 @@ bool hasDuplicatePoint(const Data& data, const std::vector<std::uint64_t>& chose
   return false;
 }
 
-// One weighted draw as Boost.Random's discrete distribution makes it from the same weights
-// (Walker's alias table over the weights divided by their mean, then a uniform entry and a
-// uniform [0, 1) test). Only the drawn entry of the table matters, so the table is built just
-// until that entry is settled, walking the below-mean and above-mean entries in index order as
-// the two lists of the full construction would hold them.
-class WeightedDraw {
- public:
-  std::size_t operator()(std::mt19937& generator, const std::vector<double>& weights) {
-    const std::size_t n = weights.size();
-    if (n == 0) {
-      boost::random::uniform_int_distribution<std::size_t>(0, 0)(generator);
-      boost::random::uniform_01<double>()(generator);
-      return 0;
-    }
-    const std::size_t entry = boost::random::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
-    const double test = boost::random::uniform_01<double>()(generator);
-    double sum = 0.0;
-    for (const double w : weights) sum += w;
-    const double average = sum / static_cast<double>(n);
-    std::size_t nextBelow = 0, nextAbove = 0;
-    // The next entry of each list from its cursor on; false when the list is exhausted.
-    const auto advance = [&](std::size_t& cursor, bool below, double& q, std::size_t& index) {
-      for (; cursor < n; ++cursor) {
-        const double value = weights[cursor] / average;
-        if ((value < 1.0) == below) {
-          q = value;
-          index = cursor++;
-          return true;
-        }
-      }
-      return false;
-    };
-    double smallQ = 0.0, largeQ = 0.0;
-    std::size_t small = 0, large = 0;
-    bool haveSmall = advance(nextBelow, true, smallQ, small);
-    bool haveLarge = advance(nextAbove, false, largeQ, large);
-    while (haveSmall && haveLarge) {
-      if (small == entry) return test < smallQ ? entry : large;
-      largeQ -= 1.0 - smallQ;
-      if (largeQ < 1.0) {
-        small = large;
-        smallQ = largeQ;
-        haveLarge = advance(nextAbove, false, largeQ, large);
-      } else {
-        haveSmall = advance(nextBelow, true, smallQ, small);
-      }
-    }
-    // Every entry left over has probability 1.
-    return entry;
-  }
-};
-
 namespace ransac_detail {
 
 // The weighted draw of a sample, with the prefix limit and forced position that the progressive
@@ -135,10 +82,11 @@ bool drawSample(std::mt19937& generator, std::vector<std::uint64_t>& positions, 
     if (positions.size() == size) return true;
   }
   std::size_t rejections = 0;
-  WeightedDraw draw;
   for (;;) {
     if (usable < rejections + size) return false;
-    const std::size_t j = draw(generator, weights);
+    // Rebuilt from the remaining weights before every draw: drawn and rejected entries are out.
+    const std::size_t j =
+        boost::random::discrete_distribution<std::size_t, double>(weights.begin(), weights.end())(generator);
     // An entry without weight comes out only through rounding in the table, or when the stored
     // count also counted negative or NaN weights: draw again while a positive weight is left,
     // so a sample never holds a position twice.
