@@ -16,8 +16,6 @@
 
 namespace kwarel::densify {
 
-using CameraSelectionMethod = CamSelectionMethod;
-
 // Cameras that appear together in at least minShared lists are neighbours.
 inline CameraNeighbours buildCameraNeighbours(std::size_t cameraCount, int minShared,
                                               const std::vector<int32_t>& listOffsets,
@@ -213,7 +211,8 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     const int cap = std::max(1, *init.maxCandidateRefCam);
     for (int t = 0; t < listed; ++t) w.counts[w.indices[t]] = std::min(w.counts[w.indices[t]], cap);
   }
-  if (init.camSelectionMethod != CamSelectionMethod::First && init.camSelectionMethod != CamSelectionMethod::Best) {
+  if (init.camSelectionMethod != CameraSelectionMethod::First &&
+      init.camSelectionMethod != CameraSelectionMethod::Best) {
     throw std::runtime_error("invalid camera selection enum value");
   }
   cp.statuses.assign(n, CandidateStatus::Pending);
@@ -221,7 +220,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
   w.cursor.resize(n), w.remaining.resize(n), w.status.assign(n, CandidateStatus::Pending);
   w.acceptedCount.assign(n, 0), w.useInherited.assign(n, 0);
   w.entryStatus.assign(o[n], 0);
-  const bool best = init.camSelectionMethod == CamSelectionMethod::Best;
+  const bool best = init.camSelectionMethod == CameraSelectionMethod::Best;
   if (best) {
     w.inheritedCameras.assign(n, 0xFFFF);
     w.inheritedLevels.assign(n, 255);

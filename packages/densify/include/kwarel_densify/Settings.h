@@ -30,7 +30,9 @@ using patchscores::DispersionMethod;
 enum class QualityMethod : int32_t { EntropyLevel = 0, Score = 1, Uncertainty = 2 };
 // The expansion run's name for it.
 using QualityMetric = QualityMethod;
-enum class CamSelectionMethod : int32_t { First = 0, Best = 1 };
+enum class CameraSelectionMethod : uint32_t { First = 0, Best = 1 };
+// The settings' name for it.
+using CamSelectionMethod = CameraSelectionMethod;
 enum class DiffMethod : int32_t { ForwardDifference = 0, CentralDifference = 1, Exact = 2 };
 
 struct ExpansionParameters {
