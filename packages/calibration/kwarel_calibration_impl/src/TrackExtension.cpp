@@ -128,17 +128,20 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     }
     return true;
   };
-  const auto inRange = [&](uint32_t image, uint32_t feature) {
-    if (image >= keypoints.size()) {
-      logger.warning("Feature for image index " + std::to_string(image) + " not available, size:" +
-                     std::to_string(keypoints.size()) + ", match skipped.");
-      return false;
-    }
-    if (feature >= keypoints[image].size()) {
-      logger.warning("Feature index " + std::to_string(feature) + " for image index " + std::to_string(image) +
-                     " not available, size:" + std::to_string(keypoints[image].size()) + ", match skipped.");
-      return false;
-    }
+  // The image lists of both images first, then the two feature ids.
+  const auto inRange = [&](uint32_t i, uint32_t a, uint32_t j, uint32_t b) {
+    for (const uint32_t image : {i, j})
+      if (image >= keypoints.size()) {
+        logger.warning("Feature for image index " + std::to_string(image) + " not available, size:" +
+                       std::to_string(keypoints.size()) + ", match skipped.");
+        return false;
+      }
+    for (const auto [image, feature] : {std::pair{i, a}, std::pair{j, b}})
+      if (feature >= keypoints[image].size()) {
+        logger.warning("Feature index " + std::to_string(feature) + " for image index " + std::to_string(image) +
+                       " not available, size:" + std::to_string(keypoints[image].size()) + ", match skipped.");
+        return false;
+      }
     return true;
   };
   const std::size_t count = order != nullptr ? order->size() : std::min(pairs.size(), matches.size());
@@ -153,7 +156,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
       const DescriptorMatch& m = matches[p][q];
       const uint32_t a = m.first, b = m.second;
       const int32_t ti = lookup(i, a), tj = lookup(j, b);
-      if (!inRange(i, a) || !inRange(j, b)) continue;
+      if (!inRange(i, a, j, b)) continue;
       Observation first, second;
       if (!observation(i, a, first) || !observation(j, b, second)) continue;
       if (ti == -1 && tj == -1) {
