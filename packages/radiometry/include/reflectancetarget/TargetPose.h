@@ -11,11 +11,6 @@ namespace kwarel {
 class CalibCamera;
 }
 
-namespace kwarel::camera {
-// The target pose code's name for the public camera record.
-using CameraParameters = CameraParameter;
-}  // namespace kwarel::camera
-
 namespace kwarel::reflectancetarget {
 
 using ShutterModel = camera::ShutterParameters;
