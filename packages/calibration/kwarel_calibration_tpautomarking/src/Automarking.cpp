@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "kwarel_calibration_tpautomarking/ImageHalving.h"
+#include "kwarel_calibration_tpautomarking/ThreadCount.h"
 #include "kwarel_calibration_tpautomarking/Junctions.h"
 #include "kwarel_calibration_tpautomarking/Preloading.h"
 #include "kwarel_calibration_tpautomarking/TiePointMatching.h"

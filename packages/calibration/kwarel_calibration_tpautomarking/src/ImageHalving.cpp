@@ -1,4 +1,5 @@
 #include "kwarel_calibration_tpautomarking/ImageHalving.h"
+#include "kwarel_calibration_tpautomarking/ThreadCount.h"
 
 #include <omp.h>
 
@@ -8,14 +9,6 @@
 #include <stdexcept>
 
 namespace kwarel::tpautomarking {
-
-// An outsized request (a corrupt setting, or a count meant for another machine) would make OpenMP
-// start that many threads and can exhaust the process; it is capped at four per processor.
-int boundedThreadCount(uint64_t requested) {
-  if (requested == 0) return omp_get_max_threads();
-  const uint64_t most = 4 * static_cast<uint64_t>(std::max(omp_get_num_procs(), 1));
-  return static_cast<int>(std::min(requested, most));
-}
 
 std::pair<int32_t, int32_t> halfSize(int32_t rows, int32_t cols) { return {(rows + 1) / 2, (cols + 1) / 2}; }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kwarel_calibration_tpautomarking/ImageHalving.h"
+#include "kwarel_calibration_tpautomarking/ThreadCount.h"
 
 namespace kwarel::tpautomarking {
 

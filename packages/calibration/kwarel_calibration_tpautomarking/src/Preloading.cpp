@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kwarel_calibration_tpautomarking/ImageHalving.h"
+#include "kwarel_calibration_tpautomarking/ThreadCount.h"
 #include "ProgressReporting.h"
 
 namespace kwarel::tpautomarking {

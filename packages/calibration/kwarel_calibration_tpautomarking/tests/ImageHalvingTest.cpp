@@ -8,6 +8,7 @@
 #include <omp.h>
 
 #include "kwarel_calibration_tpautomarking/ImageHalving.h"
+#include "kwarel_calibration_tpautomarking/ThreadCount.h"
 #include "kwarel_calibration_tpautomarking/PatchImages.h"
 
 using namespace kwarel::tpautomarking;

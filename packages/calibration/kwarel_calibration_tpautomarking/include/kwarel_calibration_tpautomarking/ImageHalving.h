@@ -10,11 +10,6 @@ namespace kwarel::tpautomarking {
 // TopLeft: even kernel, middle taps on 2m and 2m + 1 (default {1, 1}).
 enum class KernelAnchor { Centered, TopLeft };
 
-// Threads for a parallel step: 0 means the OpenMP maximum; a count far beyond the machine would
-// make the runtime fail to start its threads (which ends the process), so at most four per
-// processor.
-int boundedThreadCount(uint64_t requested);
-
 // ((rows + 1) / 2, (cols + 1) / 2).
 std::pair<int32_t, int32_t> halfSize(int32_t rows, int32_t cols);
 
