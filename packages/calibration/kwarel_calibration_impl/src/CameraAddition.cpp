@@ -31,7 +31,7 @@ bool seesWithin(const CameraImage& image, const Eigen::Vector3d& X, const Eigen:
 }
 
 bool refine(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
-  return refine3DPointWithWeights(track, cameras, 0.05, false, false, logger);
+  return track.refine3DPointWithWeights(cameras, 0.05, false, false, logger);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void extendTracksWithFeatureTracks(const PointTrackStructVector& featureTracks, 
     PointTrack seed;
     if (candidate.observations.size() == 2) {
       seed = candidate;
-      if (!compute3DPointLinear(seed, cameras, quiet, false)) continue;
+      if (!seed.compute3DPointLinear(cameras, quiet, false)) continue;
     } else {
       std::uniform_int_distribution<std::size_t> pick(0, candidate.observations.size() - 1);
       const std::size_t a = pick(generator);
@@ -97,7 +97,7 @@ void extendTracksWithFeatureTracks(const PointTrackStructVector& featureTracks, 
       while (b == a) b = pick(generator);
       seed.addFullObservation(candidate.observations[a]);
       seed.addFullObservation(candidate.observations[b]);
-      if (!compute3DPointLinear(seed, cameras, quiet, false)) continue;
+      if (!seed.compute3DPointLinear(cameras, quiet, false)) continue;
       for (const auto& o : candidate.observations)
         if (seesWithin(cameras[static_cast<std::size_t>(o.imageIndex)], seed.position, o.pixel, 4.0))
           seed.addFullObservation(o);

@@ -558,7 +558,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
           block.addObservation(o);
         }
       }
-      if (block.observations.size() >= 2 && compute3DPointLinear(block, cameras, LoggerCallbacks{})) {
+      if (block.observations.size() >= 2 && block.compute3DPointLinear(cameras, LoggerCallbacks{})) {
         updateTrackError(cameras, block);
         if (!block.position.allFinite() && logger.debug)
           logger.log(10, logLine("Non-finite p3 after 3DPointLin: ", block));

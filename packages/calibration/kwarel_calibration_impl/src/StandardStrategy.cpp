@@ -444,7 +444,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
       }
       candidate.id = static_cast<int32_t>(h);
       if (candidate.observations.size() == 2) {
-        if (compute3DPointLinear(candidate, cameras, log()) &&
+        if (candidate.compute3DPointLinear(cameras, log()) &&
             compute3DPointLinearWithWeights(candidate, cameras, 0.05, true, false, log()) &&
             candidate.error <= maxError)
           calibrated.push_back(std::move(candidate));
@@ -456,7 +456,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
         PointTrack track;
         track.id = static_cast<int32_t>(h);
         track.observations = {candidate.observations[i], candidate.observations[j]};
-        if (!compute3DPointLinear(track, cameras, log())) continue;
+        if (!track.compute3DPointLinear(cameras, log())) continue;
         for (const PointTrackObservation& o : candidate.observations) {
           if (track.hasObservationInImage(o.imageIndex)) continue;
           if (projectionDistance(cameras[static_cast<std::size_t>(o.imageIndex)], track.position, o.pixel) <=
@@ -643,7 +643,7 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
         track.observations.emplace_back(o);
     if (track.observations.size() < 2) continue;
     LoggerCallbacks quiet;
-    if (!compute3DPointLinear(track, cameras, quiet)) continue;
+    if (!track.compute3DPointLinear(cameras, quiet)) continue;
     auto& obs = track.observations;
     obs.erase(std::remove_if(obs.begin(), obs.end(),
                              [&](const PointTrackObservation& o) {

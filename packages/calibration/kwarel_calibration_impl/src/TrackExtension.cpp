@@ -35,10 +35,10 @@ struct TrackAdditionSettings {
   // Linear triangulation, the error test, a weighted refinement and the test again; the point
   // must be seen by both cameras.
   bool tryCreateTrack(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
-    if (!compute3DPointLinear(track, cameras, logger)) return false;
+    if (!track.compute3DPointLinear(cameras, logger)) return false;
     cameras.computeTrackError(track);
     if (!std::isfinite(track.error) || track.error < 0 || track.error >= threshold) return false;
-    refine3DPointWithWeights(track, cameras, 0.5, false, false, logger);
+    track.refine3DPointWithWeights(cameras, 0.5, false, false, logger);
     cameras.computeTrackError(track);
     return track.error < threshold && projects(cameras, track, track.observations[0].imageIndex) &&
            projects(cameras, track, track.observations[1].imageIndex);
@@ -48,7 +48,7 @@ struct TrackAdditionSettings {
                       const CameraImageVector& cameras, const LoggerCallbacks& logger) const {
     PointTrack copy = track;
     if (!copy.addFullObservation(observation)) return false;
-    refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
+    copy.refine3DPointWithWeights(cameras, 0.5, false, false, logger);
     cameras.computeTrackError(copy);
     if (!std::isfinite(copy.error) || copy.error < 0 || copy.error >= threshold ||
         !projects(cameras, copy, observation.imageIndex))
@@ -71,7 +71,7 @@ struct TrackAdditionSettings {
     if (!copy.addFullObservation(observation)) return false;
     if (!usable) {
       if (!projects(cameras, track, observation.imageIndex)) return false;
-      refine3DPointWithWeights(copy, cameras, 0.5, false, false, logger);
+      copy.refine3DPointWithWeights(cameras, 0.5, false, false, logger);
       cameras.computeMeanTrackError(copy);
       if (!(rigThreshold > copy.error)) return false;
     }

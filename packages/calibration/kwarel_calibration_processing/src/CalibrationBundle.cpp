@@ -130,8 +130,8 @@ void retriangulateTracks(const CameraImageVector& cameras, std::vector<Track>& t
       }
     }
     if (isActive(track) || !(touched || seenMoved)) continue;
-    compute3DPointLinear(track, cameras, logger);
-    if (!refine3DPointWithWeights(track, cameras, 0.01, true, false, logger)) continue;
+    track.compute3DPointLinear(cameras, logger);
+    if (!track.refine3DPointWithWeights(cameras, 0.01, true, false, logger)) continue;
     for (auto& o : access::observations(track)) {
       if (!usable(cameras, o.imageIndex) || isZeroVector(o.ray)) continue;
       const Eigen::Vector2d r =

@@ -120,9 +120,9 @@ bool weightedPoint(Track& track, const CameraImageVector& cameras, double target
 
 }  // namespace
 
-bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
-                          bool skipLowWeights) {
-  return linearPoint(track, cameras, logger, skipLowWeights);
+bool PointTrack::compute3DPointLinear(const CameraImageVector& cameras, const LoggerCallbacks& callbacks,
+                                      bool skipLowWeights) {
+  return linearPoint(*this, cameras, callbacks, skipLowWeights);
 }
 
 bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
@@ -139,9 +139,9 @@ bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& ca
   return robustPoint(track, cameras, logger);
 }
 
-bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
-                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  return weightedPoint(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
+bool PointTrack::refine3DPointWithWeights(const CameraImageVector& cameras, double costThreshold, bool resetWeights,
+                                          bool skipLowWeights, const LoggerCallbacks& callbacks) {
+  return weightedPoint(*this, cameras, costThreshold, resetWeights, skipLowWeights, callbacks);
 }
 
 bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,

@@ -92,7 +92,7 @@ TEST(TrackOperations, LinearTriangulationUsesCalibratedImagesAndNoNegativeWeight
   for (const auto& c : cases) {
     PointTrack track = trackSeenBy(cameras, X, c.observations);
     const Eigen::Vector3d before = track.position;
-    EXPECT_EQ(compute3DPointLinear(track, cameras, quiet), c.triangulated) << c.name;
+    EXPECT_EQ(track.compute3DPointLinear(cameras, quiet), c.triangulated) << c.name;
     // The error is unknown after the call, whether or not a point came out.
     EXPECT_EQ(track.error, -1.0) << c.name;
     if (c.triangulated)
@@ -108,14 +108,14 @@ TEST(TrackOperations, WeightedRefinementWithResetWeighsTheObservationsItUses) {
   const LoggerCallbacks quiet;
   // Used observations get 1, one in the image without calibration 0, a negative weight stays.
   PointTrack track = trackSeenBy(cameras, X, {{0, 0.3}, {1, 1.0}, {2, 1.0}, {3, -1.0}});
-  ASSERT_TRUE(refine3DPointWithWeights(track, cameras, 1e-12, true, false, quiet));
+  ASSERT_TRUE(track.refine3DPointWithWeights(cameras, 1e-12, true, false, quiet));
   std::vector<double> weights;
   for (const PointTrackObservation& o : track.observations) weights.push_back(o.reprojectionWeight);
   EXPECT_EQ(weights, (std::vector<double>{1.0, 1.0, 0.0, -1.0}));
   EXPECT_LT((track.position - X).norm(), 1e-3);
   // Without reset the weights are only read.
   PointTrack kept = trackSeenBy(cameras, X, {{0, 0.3}, {1, 1.0}, {2, 1.0}, {3, -1.0}});
-  ASSERT_TRUE(refine3DPointWithWeights(kept, cameras, 0.01, false, false, quiet));
+  ASSERT_TRUE(kept.refine3DPointWithWeights(cameras, 0.01, false, false, quiet));
   weights.clear();
   for (const PointTrackObservation& o : kept.observations) weights.push_back(o.reprojectionWeight);
   EXPECT_EQ(weights, (std::vector<double>{0.3, 1.0, 1.0, -1.0}));
@@ -135,19 +135,19 @@ TEST(TrackOperations, WeightedRefinementLeavesTheObservationWeightsOut) {
   // The observation weights take no part: 0.3 and 0.6 land where 1 and 1 land.
   PointTrack weighted = noisy({{0, 0.3}, {1, 0.6}, {3, 1.0}});
   PointTrack plain = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
-  ASSERT_TRUE(refine3DPointWithWeights(weighted, cameras, 1e-12, false, false, quiet));
-  ASSERT_TRUE(refine3DPointWithWeights(plain, cameras, 1e-12, false, false, quiet));
+  ASSERT_TRUE(weighted.refine3DPointWithWeights(cameras, 1e-12, false, false, quiet));
+  ASSERT_TRUE(plain.refine3DPointWithWeights(cameras, 1e-12, false, false, quiet));
   EXPECT_LT((weighted.position - plain.position).norm(), 1e-9);
   EXPECT_DOUBLE_EQ(weighted.error, plain.error);
   EXPECT_GT(plain.error, 0.0);
   // A weight of 0 (an observation a robust triangulation found far off) takes part too.
   PointTrack zero = noisy({{0, 0.0}, {1, 1.0}, {3, 1.0}});
-  ASSERT_TRUE(refine3DPointWithWeights(zero, cameras, 1e-12, false, false, quiet));
+  ASSERT_TRUE(zero.refine3DPointWithWeights(cameras, 1e-12, false, false, quiet));
   EXPECT_LT((zero.position - plain.position).norm(), 1e-9);
   // Fewer than two usable rays: point and error stay as they were.
   PointTrack single = noisy({{0, 1.0}, {2, 1.0}});
   const Eigen::Vector3d before = single.position;
-  EXPECT_FALSE(refine3DPointWithWeights(single, cameras, 0.01, false, false, quiet));
+  EXPECT_FALSE(single.refine3DPointWithWeights(cameras, 0.01, false, false, quiet));
   EXPECT_EQ(single.position, before);
   EXPECT_EQ(single.error, 5.0);
   // The merging steps' form leaves the weights out as well, and goes on from the track's own
@@ -166,7 +166,7 @@ TEST(TrackOperations, WeightedRefinementLeavesTheObservationWeightsOut) {
   EXPECT_LT((early.position - start).norm(), (plain.position - start).norm());
   // refine3DPointWithWeights goes on from the track's own point the same way.
   PointTrack stored = noisy({{0, 1.0}, {1, 1.0}, {3, 1.0}});
-  ASSERT_TRUE(refine3DPointWithWeights(stored, cameras, 1e12, false, false, quiet));
+  ASSERT_TRUE(stored.refine3DPointWithWeights(cameras, 1e12, false, false, quiet));
   EXPECT_LT((stored.position - early.position).norm(), 1e-12);
 }
 

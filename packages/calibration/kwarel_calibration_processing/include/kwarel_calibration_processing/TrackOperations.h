@@ -27,9 +27,7 @@ class CameraImageVector;
 // Linear triangulation from the rays of the observations in enabled, calibrated images; a
 // missing ray is computed from the pixel, and an observation whose pixel cannot be inverted
 // loses its weight and ray. With skipLowWeights, observations weighted below 0.5 are left out.
-// The error becomes -1; false with fewer than two rays.
-bool compute3DPointLinear(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
-                          bool skipLowWeights = false);
+// The error becomes -1; false with fewer than two rays. Tracks have it as PointTrack's member.
 bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger,
                           bool skipLowWeights = false);
 
@@ -47,15 +45,13 @@ bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& ca
 // resetWeights, observations in unusable images get weight 0 and the used ones 1. A missing ray is
 // computed from the pixel; a pixel that cannot be inverted loses its ray and weight for good. The
 // error becomes the final cost (half the mean squared residual). False (point and error unchanged)
-// with fewer than two usable observations.
-bool refine3DPointWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
-                                     bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
+// with fewer than two usable observations. Tracks have it as PointTrack's member.
 bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                      bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger);
 // The calibration strategies' name for the weighted refinement.
 inline bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
                                             bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  return refine3DPointWithWeights(track, cameras, targetCost, resetWeights, skipLowWeights, logger);
+  return track.refine3DPointWithWeights(cameras, targetCost, resetWeights, skipLowWeights, logger);
 }
 inline bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                             bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {

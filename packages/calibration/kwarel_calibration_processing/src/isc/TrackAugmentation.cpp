@@ -82,7 +82,7 @@ bool makeTrackFromCandidate(std::size_t k, double pixelThreshold, double costBou
   seed.observations.clear();
   seed.observations.emplace_back(*usableObservations[first]);
   seed.observations.emplace_back(*usableObservations[second]);
-  if (!compute3DPointLinear(seed, *scene.cameras, logger)) return false;
+  if (!seed.compute3DPointLinear(*scene.cameras, logger)) return false;
 
   PointTrack track;
   track.id = static_cast<int32_t>(k);
@@ -239,7 +239,7 @@ uint64_t addTracksWithCameraMatches(uint64_t camera, double pixelThreshold, Scen
         PointTrack track;
         for (const PointTrackObservationBase& o : record.observations)
           if (usable(scene, o.imageIndex) || o.imageIndex == image) track.observations.emplace_back(o);
-        if (track.observations.size() < 2 || !compute3DPointLinear(track, *scene.cameras, logger)) return;
+        if (track.observations.size() < 2 || !track.compute3DPointLinear(*scene.cameras, logger)) return;
         std::erase_if(track.observations, [&](const PointTrackObservation& o) {
           return !passesReprojection(scene, track.position, o, pixelThreshold);
         });

@@ -79,6 +79,12 @@ class PointTrack {
   // it never points at another image.
   void changeCamIndex(const std::vector<int32_t>& newIndexOf, const LoggerCallbacks& logger);
   void swap(PointTrack& other) noexcept;
+  // Linear and weighted triangulation from the observations' rays; both are defined with the
+  // track operations of the calibration processing library, which every caller links.
+  bool compute3DPointLinear(const CameraImageVector& cameras, const LoggerCallbacks& callbacks,
+                            bool skipLowWeights = false);
+  bool refine3DPointWithWeights(const CameraImageVector& cameras, double costThreshold, bool resetWeights,
+                                bool skipLowWeights, const LoggerCallbacks& callbacks);
   static bool lessById(const PointTrack& a, const PointTrack& b) { return a.id < b.id; }
 
   // Position, colour placeholder, count and full observations.
