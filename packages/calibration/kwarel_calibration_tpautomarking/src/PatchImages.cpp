@@ -10,66 +10,66 @@
 namespace kwarel::tpautomarking {
 
 ImageLevelView::ImageLevelView(uint64_t level, const Eigen::Vector2d& origin, LevelValues values)
-    : level_(level), origin_(origin), values_(std::move(values)) {
+    : level(level), origin(origin), values(std::move(values)) {
   rebuild();
 }
 
 ImageLevelView::ImageLevelView(const ImageLevelView& other)
-    : level_(other.level_), origin_(other.origin_), values_(other.values_) {
+    : level(other.level), origin(other.origin), values(other.values) {
   rebuild();
 }
 
 ImageLevelView::ImageLevelView(ImageLevelView&& other) noexcept
-    : level_(other.level_), origin_(other.origin_), values_(std::move(other.values_)) {
+    : level(other.level), origin(other.origin), values(std::move(other.values)) {
   rebuildMoved();
-  other.grid_.reset();
-  other.interpolator_.reset();
+  other.grid.reset();
+  other.interpolator.reset();
 }
 
 ImageLevelView& ImageLevelView::operator=(const ImageLevelView& other) {
   if (this == &other) return *this;
-  level_ = other.level_;
-  origin_ = other.origin_;
-  if (values_.rows() != other.values_.rows() || values_.cols() != other.values_.cols())
-    values_.resize(other.values_.rows(), other.values_.cols());
-  values_ = other.values_;
+  level = other.level;
+  origin = other.origin;
+  if (values.rows() != other.values.rows() || values.cols() != other.values.cols())
+    values.resize(other.values.rows(), other.values.cols());
+  values = other.values;
   rebuild();
   return *this;
 }
 
 ImageLevelView& ImageLevelView::operator=(ImageLevelView&& other) noexcept {
   if (this == &other) return *this;
-  level_ = other.level_;
-  origin_ = other.origin_;
-  values_.swap(other.values_);
+  level = other.level;
+  origin = other.origin;
+  values.swap(other.values);
   rebuildMoved();
-  other.interpolator_.reset();
-  other.grid_.reset();
+  other.interpolator.reset();
+  other.grid.reset();
   return *this;
 }
 
 ImageLevelView::~ImageLevelView() = default;
 
 void ImageLevelView::rebuildMoved() noexcept {
-  interpolator_.reset();
-  grid_.reset();
+  interpolator.reset();
+  grid.reset();
   // A moved-from view has no values and gets no grid; it may only be destroyed or assigned to.
-  const int rows = static_cast<int>(values_.rows() / 3);
-  const int cols = static_cast<int>(values_.cols());
+  const int rows = static_cast<int>(values.rows() / 3);
+  const int cols = static_cast<int>(values.cols());
   if (rows <= 0 || cols <= 0) return;
-  grid_ = std::make_unique<Grid>(values_.data(), 0, rows, 0, cols);
-  interpolator_ = std::make_unique<Interpolator>(*grid_);
+  grid = std::make_unique<Grid>(values.data(), 0, rows, 0, cols);
+  interpolator = std::make_unique<Interpolator>(*grid);
 }
 
 void ImageLevelView::rebuild() {
-  const int rows = static_cast<int>(values_.rows() / 3);
-  const int cols = static_cast<int>(values_.cols());
-  interpolator_.reset();
-  grid_.reset();
+  const int rows = static_cast<int>(values.rows() / 3);
+  const int cols = static_cast<int>(values.cols());
+  interpolator.reset();
+  grid.reset();
   // The interpolation grid treats an empty window as a fatal error.
   if (rows <= 0 || cols <= 0) throw std::runtime_error("Image window has no pixels");
-  grid_ = std::make_unique<Grid>(values_.data(), 0, rows, 0, cols);
-  interpolator_ = std::make_unique<Interpolator>(*grid_);
+  grid = std::make_unique<Grid>(values.data(), 0, rows, 0, cols);
+  interpolator = std::make_unique<Interpolator>(*grid);
 }
 
 PixelRect windowRect(int64_t windowSize, int64_t level, const Eigen::Vector2d& pixel, int64_t imageHeight,

@@ -7,8 +7,8 @@
 // The window a view was made from, which the samplers reach only through evaluate.
 namespace kwarel::tpautomarking {
 struct ImageLevelViewTestAccess {
-  static const Eigen::Vector2d& origin(const ImageLevelView& view) { return view.origin_; }
-  static const LevelValues& values(const ImageLevelView& view) { return view.values_; }
+  static const Eigen::Vector2d& origin(const ImageLevelView& view) { return view.origin; }
+  static const LevelValues& values(const ImageLevelView& view) { return view.values; }
 };
 }  // namespace kwarel::tpautomarking
 

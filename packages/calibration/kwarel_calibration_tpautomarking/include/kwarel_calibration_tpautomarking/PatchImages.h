@@ -50,7 +50,7 @@ class ImageLevelView {
     double r = 0.0;
     double c = 0.0;
     levelPosition(x, y, r, c);
-    interpolator_->Evaluate(r, c, out);
+    interpolator->Evaluate(r, c, out);
   }
 
   // Dual form: values and derivatives with respect to full-resolution x and y, chained with the
@@ -67,7 +67,7 @@ class ImageLevelView {
     double f[3];
     double dr[3];
     double dc[3];
-    interpolator_->Evaluate(r, c, f, dr, dc);
+    interpolator->Evaluate(r, c, f, dr, dc);
     const double s = scale();
     for (int k = 0; k < 3; ++k) {
       out[k].a = f[k];
@@ -78,24 +78,24 @@ class ImageLevelView {
  private:
   friend struct ImageLevelViewTestAccess;
 
-  double scale() const { return 1.0 / static_cast<double>(1ULL << (level_ % 32)); }
-  int planeRows() const { return static_cast<int>(values_.rows() / 3); }
-  int planeCols() const { return static_cast<int>(values_.cols()); }
+  double scale() const { return 1.0 / static_cast<double>(1ULL << (level % 32)); }
+  int planeRows() const { return static_cast<int>(values.rows() / 3); }
+  int planeCols() const { return static_cast<int>(values.cols()); }
   void levelPosition(double x, double y, double& r, double& c) const {
     const double s = scale();
     // Far-out positions would overflow the interpolator's cell index; at the clamp it already
     // answers the edge values.
-    r = std::clamp((y - origin_.y()) * s, -2.0, static_cast<double>(planeRows()));
-    c = std::clamp((x - origin_.x()) * s, -2.0, static_cast<double>(planeCols()));
+    r = std::clamp((y - origin.y()) * s, -2.0, static_cast<double>(planeRows()));
+    c = std::clamp((x - origin.x()) * s, -2.0, static_cast<double>(planeCols()));
   }
   void rebuild();
   void rebuildMoved() noexcept;
 
-  uint64_t level_ = 0;
-  Eigen::Vector2d origin_ = Eigen::Vector2d::Zero();
-  LevelValues values_;
-  std::unique_ptr<Grid> grid_;
-  std::unique_ptr<Interpolator> interpolator_;
+  uint64_t level = 0;
+  Eigen::Vector2d origin = Eigen::Vector2d::Zero();
+  LevelValues values;
+  std::unique_ptr<Grid> grid;
+  std::unique_ptr<Interpolator> interpolator;
 };
 
 // The window around a pixel requested from the provider: side windowSize << level, shifted
