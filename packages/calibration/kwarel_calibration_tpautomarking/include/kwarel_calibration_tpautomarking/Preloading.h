@@ -27,7 +27,8 @@ SceneSurvey surveyTiePoints(const Settings& settings, const TiePoints& tiePoints
 uint64_t preloadEstimateMiB(int64_t windowSize, std::size_t entries);
 
 // Loads every needed window on `threads` threads, one provider request per camera at most.
-// Returns the first error a thread met (every thread stops its own share at its error).
+// Returns the error stored last (each error replaces an earlier one; every thread stops its own
+// share at its error).
 std::optional<EarlyExitState> preloadVisibleScenes(const Settings& settings, const SceneSurvey& survey,
                                                    const Cameras& cameras, const ImageProvider& provider,
                                                    TaskProgress& loadSubtask, const ExecutionContext& context,
