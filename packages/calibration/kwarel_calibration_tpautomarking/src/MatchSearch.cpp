@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "kwarel_calibration_tpautomarking/AlignmentCosts.h"
 
@@ -27,6 +28,14 @@ PointList shifted(const PointList& grid, const Eigen::Vector2d& by) {
 }
 
 Eigen::Index middleIndex(int64_t n) { return static_cast<Eigen::Index>((n / 2) * (n + 1)); }
+
+// Smallest channel correlation of a sample set, clamped to [0, 1]; NaN stays NaN.
+double minChannelScore(const Patch& reference, const Patch& sampled, double beta) {
+  const auto s = nccSimilarity(patchCorrelation<double>(reference, sampled), beta);
+  const double lowest = std::min({s[0], s[1], s[2]});
+  if (std::isnan(s[0]) || std::isnan(s[1]) || std::isnan(s[2])) return std::numeric_limits<double>::quiet_NaN();
+  return std::clamp(lowest, 0.0, 1.0);
+}
 
 }  // namespace
 

@@ -9,6 +9,16 @@
 
 namespace kwarel::tpautomarking {
 
+namespace {
+
+// Mean of the three channel correlations.
+double meanChannelScore(const Patch& reference, const Patch& sampled, double beta) {
+  const auto s = nccSimilarity(patchCorrelation<double>(reference, sampled), beta);
+  return (s[0] + s[1] + s[2]) / 3.0;
+}
+
+}  // namespace
+
 Eigen::Vector2d yawPitchOfNormal(const PatchRays& rays, const Eigen::Vector3d& normal) {
   return {std::atan2(normal.dot(rays.axisX), normal.dot(rays.axisZ)), std::asin(normal.dot(rays.axisY))};
 }

@@ -36,16 +36,4 @@ double quadArea(const Quad2& corners) {
   return heron(0, 2, 3) + heron(0, 1, 2);
 }
 
-double minChannelScore(const Patch& reference, const Patch& sampled, double beta) {
-  const auto s = nccSimilarity(patchCorrelation<double>(reference, sampled), beta);
-  const double lowest = std::min({s[0], s[1], s[2]});
-  if (std::isnan(s[0]) || std::isnan(s[1]) || std::isnan(s[2])) return std::numeric_limits<double>::quiet_NaN();
-  return std::clamp(lowest, 0.0, 1.0);
-}
-
-double meanChannelScore(const Patch& reference, const Patch& sampled, double beta) {
-  const auto s = nccSimilarity(patchCorrelation<double>(reference, sampled), beta);
-  return (s[0] + s[1] + s[2]) / 3.0;
-}
-
 }  // namespace kwarel::tpautomarking

@@ -50,7 +50,8 @@ TEST(AlignmentCosts, MotionModelsAgreeWhereTheyShould) {
   const auto corr = patchCorrelation<double>(reference, reference);
   for (int k = 0; k < 3; ++k) {
     const double sigma2 = corr.stddevProduct[k];
-    EXPECT_NEAR(atZero[k], regularization4(beta) / (sigma2 * sigma2 + regularization4(beta)), 1e-12);
+    const double beta4 = std::pow(std::pow(beta, 2.0), 2.0);
+    EXPECT_NEAR(atZero[k], beta4 / (sigma2 * sigma2 + beta4), 1e-12);
   }
   EXPECT_EQ(evaluate(*trans, {1.5, -2}), evaluate(*rot, {1.5, -2, 0}));
   const auto rotated = evaluate(*rot, {0.5, 1, 0.2});

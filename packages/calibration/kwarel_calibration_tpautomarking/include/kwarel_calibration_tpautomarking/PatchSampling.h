@@ -61,15 +61,12 @@ PatchCorrelationT<T> patchCorrelation(const Patch& reference, const PatchT<T>& s
   return result;
 }
 
-inline double regularization4(double beta) {
-  const double beta2 = std::pow(beta, 2.0);
-  return beta2 * beta2;
-}
-
-// Regularised normalised cross-correlation per channel: cov S / (S^2 + beta^4).
+// Regularised normalised cross-correlation per channel: cov S / (S^2 + beta^4), beta^4 the
+// square of pow(beta, 2).
 template <typename T>
 std::array<T, 3> nccSimilarity(const PatchCorrelationT<T>& correlation, double beta) {
-  const double eps2 = regularization4(beta);
+  const double beta2 = std::pow(beta, 2.0);
+  const double eps2 = beta2 * beta2;
   std::array<T, 3> s;
   for (int k = 0; k < 3; ++k) {
     const T& stddev = correlation.stddevProduct[k];
@@ -111,10 +108,5 @@ PointList projectQuadGrid(int n, const Quad3& corners, const CalibCamera& camera
 
 // Area of a quadrilateral split along the diagonal C0-C2 (Heron); NaN for a negative radicand.
 double quadArea(const Quad2& corners);
-
-// Smallest channel correlation of a sample set, clamped to [0, 1]; NaN stays NaN.
-double minChannelScore(const Patch& reference, const Patch& sampled, double beta);
-// Mean of the three channel correlations.
-double meanChannelScore(const Patch& reference, const Patch& sampled, double beta);
 
 }  // namespace kwarel::tpautomarking
