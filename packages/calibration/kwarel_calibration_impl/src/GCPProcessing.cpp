@@ -48,7 +48,7 @@ void GCPProcessing::triangulateControlTracks(const CameraImageVector& cameras, P
     // determinant at least 625).
     const std::string label = toString(control.type);
     control.active = false;
-    if (!compute3DPointLinearRobust(control, cameras, logger)) {
+    if (!control.compute3DPointLinearRobust(cameras, logger)) {
       logger.log(20, label + " <" + control.label + "> not visible");
       continue;
     }
@@ -69,7 +69,7 @@ void GCPProcessing::triangulateItps(const CameraImageVector& cameras, Intersecti
   TrackTriangulationContext context(&cameras, &logger);
   for (ImageMarkSet& itp : itps) {
     itp.setValid(0);
-    if (!compute3DPointLinearRobust(itp, cameras, logger)) {
+    if (!itp.compute3DPointLinearRobust(cameras, logger)) {
       logger.log(20, "ITP <" + itp.name + "> not visible");
       continue;
     }

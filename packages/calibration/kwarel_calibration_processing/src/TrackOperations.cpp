@@ -130,13 +130,12 @@ bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras,
   return linearPoint(track, cameras, logger, skipLowWeights);
 }
 
-bool compute3DPointLinearRobust(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger) {
-  return robustPoint(track, cameras, logger);
+bool PointTrackControl::compute3DPointLinearRobust(const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+  return robustPoint(*this, cameras, logger);
 }
 
-bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& cameras,
-                                const LoggerCallbacks& logger) {
-  return robustPoint(track, cameras, logger);
+bool ImageMarkSet::compute3DPointLinearRobust(const CameraImageVector& cameras, const LoggerCallbacks& logger) {
+  return robustPoint(*this, cameras, logger);
 }
 
 bool PointTrack::refine3DPointWithWeights(const CameraImageVector& cameras, double costThreshold, bool resetWeights,

@@ -34,9 +34,8 @@ bool compute3DPointLinear(ImageMarkSet& track, const CameraImageVector& cameras,
 // Robust linear triangulation: every pair of usable rays proposes a point and the one that projects
 // within 10 px of the most observations wins (ties to the smaller error sum); afterwards the
 // observations within 10 px have weight 1, the others 0. The error becomes -1; false (the point
-// unchanged) with fewer than two rays.
-bool compute3DPointLinearRobust(PointTrack& track, const CameraImageVector& cameras, const LoggerCallbacks& logger);
-bool compute3DPointLinearRobust(ImageMarkSet& track, const CameraImageVector& cameras, const LoggerCallbacks& logger);
+// unchanged) with fewer than two rays. Control tracks and tie points have it as their member
+// compute3DPointLinearRobust, defined here.
 
 // Levenberg-Marquardt refinement of the track's point from the rays' linear point over the rays of
 // its usable observations (enabled, calibrated images; with skipLowWeights none weighted below

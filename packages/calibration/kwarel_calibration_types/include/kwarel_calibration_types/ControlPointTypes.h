@@ -15,6 +15,9 @@ class RigidTransform;
 
 namespace kwarel::calibration {
 
+class CameraImageVector;
+struct LoggerCallbacks;
+
 enum GCPType : int32_t {
   GCP3D = 0,
   GCP2D = 1,
@@ -71,6 +74,9 @@ class ImageMarkSet {
   bool sameFeatureIds(const ImageMarkSet& other) const;
   bool isValid() const { return valid != 0; }
   void setValid(uint8_t value) { valid = value; }
+  // Robust linear triangulation of the marks; defined with the track operations of the
+  // calibration processing library, which every caller links.
+  bool compute3DPointLinearRobust(const CameraImageVector& cameras, const LoggerCallbacks& logger);
 
   std::string name;
   Eigen::Vector3d position = Eigen::Vector3d::Zero();

@@ -112,6 +112,9 @@ class PointTrackControl : public PointTrack {
 
   std::size_t countCalibratedObservations(const CameraImageVector& images) const;
   void update(const CameraImageVector& images);
+  // Robust linear triangulation of the observations; defined with the track operations of the
+  // calibration processing library.
+  bool compute3DPointLinearRobust(const CameraImageVector& cameras, const LoggerCallbacks& logger);
   // Re-places the point from its usable observations by the weighted track triangulation
   // (weights reset to 1) and re-weights them by the distribution; false with fewer than two
   // usable observations. Defined with the block merging that uses it, so only programs linking
