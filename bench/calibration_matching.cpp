@@ -141,7 +141,7 @@ void BM_VerificationWorkerAllPairs(benchmark::State& state) {
     TwoImageRelationMatrix relations;
     relations.imageNames = p->steps.photos.cameras.imagePaths();
     MatchProcessingGeom::Settings settings;
-    MatchProcessingGeom worker(kThreads, false, settings, &p->steps.photos.cameras, p->steps.features.get(), &set,
+    MatchProcessingGeom worker({kThreads, false}, settings, &p->steps.photos.cameras, p->steps.features.get(), &set,
                                &relations, &quiet);
     worker.runStep("Verifying matches", kThreads, [](int) {});
     verified = relations.validRelationCount();

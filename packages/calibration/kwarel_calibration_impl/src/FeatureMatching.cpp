@@ -189,11 +189,11 @@ std::string percentOf(std::size_t part, std::size_t whole) {
 
 }  // namespace
 
-MatchProcessingGeom::MatchProcessingGeom(uint64_t maxCPUs, bool useGpu, Settings settings,
+MatchProcessingGeom::MatchProcessingGeom(const ReMatchResources& resources, Settings settings,
                                          const CameraImageVector* images, const FeatureSet* features,
                                          MatchSet* matches, TwoImageRelationMatrix* relations,
                                          const LoggerCallbacks* logger)
-    : Worker(std::max<uint64_t>(maxCPUs, 1)), useGpu_(useGpu), settings_(settings), images_(images),
+    : Worker(std::max<uint64_t>(resources.maxCPUs, 1)), useGpu_(resources.useGPU), settings_(settings), images_(images),
       features_(features), matches_(matches), relations_(relations), logger_(logger) {
   if (useGpu_) resetAllGpuDevices();
 }
@@ -487,7 +487,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
       points.setCancelCallback(stop);
       if (!points.runStep("Calculate homogeneous points", std::max<uint64_t>(settings.maxCPUs, 1), [](int) {}))
         return false;
-      MatchProcessingGeom geom(settings.maxCPUs, settings.useGpu, makeMatchProcessingGeomSettings(settings, preProcessing), &images,
+      MatchProcessingGeom geom({settings.maxCPUs, settings.useGpu}, makeMatchProcessingGeomSettings(settings, preProcessing), &images,
                                &features, &matches, &relations, &logger);
       geom.setCancelCallback(stop);
       if (!geom.runStep("Computing geometrically verified matches", std::max<uint64_t>(settings.maxCPUs, 1),

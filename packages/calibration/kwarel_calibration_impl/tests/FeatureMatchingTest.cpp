@@ -142,7 +142,7 @@ struct Verification {
     matches.matched[k] = true;
   }
   MatchProcessingGeom worker() {
-    return MatchProcessingGeom(2, false, settings, &scene.cameras, &scene.features, &matches, &relations,
+    return MatchProcessingGeom({2, false}, settings, &scene.cameras, &scene.features, &matches, &relations,
                                scene.logger.get());
   }
   bool run() { return worker().runStep("Computing geometrically verified matches", 2, [](int) {}); }

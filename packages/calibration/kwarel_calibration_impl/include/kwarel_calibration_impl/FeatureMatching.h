@@ -55,6 +55,12 @@ class HomPointsCalculator : public Worker {
 // matrix fitted to the pair's matches, optionally a guided re-match by it and a second fit; the
 // inliers become the pair's matches and the relation goes to the store. A rig capture pair in a
 // planar run carries the pairs of its secondary cameras.
+// The threads and the GPU choice of the matching workers (ReMatchProcessing::Resources).
+struct ReMatchResources {
+  uint64_t maxCPUs = 1;
+  bool useGPU = false;
+};
+
 class MatchProcessingGeom : public Worker {
  public:
   struct Settings {
@@ -69,12 +75,10 @@ class MatchProcessingGeom : public Worker {
     bool verifiedOnly = false;
   };
 
-  MatchProcessingGeom(uint64_t maxCPUs, bool useGpu, Settings settings, const CameraImageVector* images,
+  MatchProcessingGeom(const ReMatchResources& resources, Settings settings, const CameraImageVector* images,
                       const FeatureSet* features, MatchSet* matches, TwoImageRelationMatrix* relations,
                       const LoggerCallbacks* logger);
   ~MatchProcessingGeom() override;
-
-  const std::vector<std::size_t>& pairsToProcess() const { return todo_; }
 
   // Verifies pair f of the match set with the given matcher.
   void verifyPair(std::size_t f, IDescriptorMatcher& matcher);

@@ -48,10 +48,7 @@ int32_t rematchSubdivision(std::size_t images);
 
 class ReMatchProcessing {
  public:
-  struct Resources {
-    uint64_t maxCPUs = 1;
-    bool useGPU = false;
-  };
+  using Resources = ReMatchResources;
   struct Settings {
     bool isObliqueScene = false;
     int32_t bundleType = 0;
