@@ -286,7 +286,7 @@ TEST(PatchOptimizer, ProposedStepDampsTheClampedDiagonal) {
   Eigen::Vector3d x;
   Eigen::VectorXd r(1);
   uint8_t jac = 1;
-  EXPECT_TRUE(s.computeStep(x, r, jac));
+  EXPECT_TRUE(s.proposeStep(x, r, jac));
   EXPECT_EQ(jac, 0);
   EXPECT_EQ(s.iteration, 1);
   EXPECT_DOUBLE_EQ(s.dampedMatrix(0, 0), 2e-6);
@@ -306,7 +306,7 @@ TEST(PatchOptimizer, ProposedStepDampsTheClampedDiagonal) {
   t.acceptedParameters = Eigen::Vector3d(7, 8, 9);
   t.acceptedResiduals = Eigen::VectorXd::Constant(2, 0.25);
   Eigen::VectorXd rr(5);
-  EXPECT_FALSE(t.computeStep(x, rr, jac));
+  EXPECT_FALSE(t.proposeStep(x, rr, jac));
   EXPECT_EQ(t.status, PatchOptimizerStatus::ParameterTolerance);
   EXPECT_EQ(x, Eigen::Vector3d(7, 8, 9));
   EXPECT_EQ(rr.size(), 2);

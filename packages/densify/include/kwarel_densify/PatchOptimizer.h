@@ -83,8 +83,11 @@ struct PatchOptimizerState {
     cost = 0.5 * r.squaredNorm();
   }
 
-  // The damped step from the accepted point, or the end of the run.
+  // The step machine's name for the damped step below.
   bool computeStep(Vec3& parameters, VecX& residuals, uint8_t& needJacobian) {
+    return proposeStep(parameters, residuals, needJacobian);
+  }
+  bool proposeStep(Vec3& parameters, VecX& residuals, uint8_t& needJacobian) {
     ++iteration;
     if (iteration >= maxIterations) {
       // The termination reason stays as the step left it (3 unless it set another).
