@@ -442,7 +442,7 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(cons
   CameraImageVector& cameras = *common_.cameras;
   // The strategy keeps its relation store as it came; the re-matching restricts a copy.
   TwoImageRelationMatrix relations = relationStore_;
-  const ReMatchProcessing::Resources resources{common_.resources.threads, false};
+  const ReMatchProcessing::Resources resources{common_.resources.threads, common_.resources.useGpu};
   if (optimised) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
                                   ReMatchProcessing::GeometryEstimate::Estimate,
@@ -506,7 +506,7 @@ void CalibrateProcessingHomography::fullBundle(PointTrackStructVector& restTrack
   removeProjectionsByError(cameras, common_.calibratedTracks, logger);
   removeTracksVarianceBaseline(cameras, common_.calibratedTracks, logger, 1.0, nullptr);
   if (!cameras.rigs.empty()) common_.calibratedTracks.removeRigTracks(cameras, logger);
-  removeShortTracks(common_.calibratedTracks, logger);
+  removeTracksBySize(common_.calibratedTracks, 1, logger);
 }
 
 // ---------------------------------------------------------------------------------------------
