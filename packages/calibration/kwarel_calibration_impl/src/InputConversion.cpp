@@ -246,7 +246,6 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
       }
       CameraImage camera(normalisedPath(image.path), CalibCamera(*model, image.id, shutterModel(image.shutterType)),
                          horizontal, vertical, prior, capture.time, true);
-      camera.status = Enabled;
       CameraExternals& externals = camera.camera->externals();
       // The pose the recorded (photogrammetric) angles mean, the one the bundle's orientation
       // prior ties the camera to.
@@ -258,6 +257,8 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
         camera.setGeolocation(p.x(), p.y(), p.z());
         externals.setPosition(p, true);
       }
+      // Rolling-shutter cameras are calibrated with their readout motion; a recorded motion is
+      // its starting value, so the photos' rows are not placed as if exposed at one instant.
       if (image.shutterType == 1 && image.rollingShutterMotion && externals.numberOfParameters() >= 9) {
         std::vector<double> values(externals.parameters(), externals.parameters() + externals.numberOfParameters());
         for (int k = 0; k < 3; ++k) values[6 + k] = (*image.rollingShutterMotion)[k];
