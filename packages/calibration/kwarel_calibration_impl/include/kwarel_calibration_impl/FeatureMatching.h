@@ -51,16 +51,16 @@ class HomPointsCalculator : public Worker {
   const CameraImageVector& images_;
 };
 
-// Geometric verification of the pairs that need it: a homography (planar runs) or an essential
-// matrix fitted to the pair's matches, optionally a guided re-match by it and a second fit; the
-// inliers become the pair's matches and the relation goes to the store. A rig capture pair in a
-// planar run carries the pairs of its secondary cameras.
 // The threads and the GPU choice of the matching workers (ReMatchProcessing::Resources).
 struct ReMatchResources {
   uint64_t maxCPUs = 1;
   bool useGPU = false;
 };
 
+// Geometric verification of the pairs that need it: a homography (planar runs) or an essential
+// matrix fitted to the pair's matches, optionally a guided re-match by it and a second fit; the
+// inliers become the pair's matches and the relation goes to the store. A rig capture pair in a
+// planar run carries the pairs of its secondary cameras.
 class MatchProcessingGeom : public Worker {
  public:
   struct Settings {
