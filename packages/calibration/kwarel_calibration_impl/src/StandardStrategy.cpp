@@ -394,7 +394,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   std::vector<bool> pairImages(cameras.size(), false);
   pairImages[a] = pairImages[b] = true;
   std::vector<bool> newImages = pairImages;
-  addPointsToTracks(calibrated, newImages, pairImages, maxError);
+  addPointsToTracks(*common_.initialTracks, calibrated, cameras, newImages, pairImages, randomEngine_, maxError);
   bundle({b}, {}, pairParameters, 0, 0, calibrated);
   removeTracksByWeight(calibrated, log(), 0.5);
   if (removeProjectionsByError(cameras, calibrated, log()) >= 0.2) {
@@ -410,10 +410,10 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   return Done;
 }
 
-void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrated, std::vector<bool>& newImages,
-                                                     const std::vector<bool>& clusterImages, double maxError) {
-  const CameraImageVector& cameras = *common_.cameras;
-  const PointTrackStructVector& tracks = *common_.initialTracks;
+void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVector& tracks, PointTrackVector& calibrated,
+                                                     const CameraImageVector& cameras, std::vector<bool>& newImages,
+                                                     const std::vector<bool>& clusterImages,
+                                                     std::mt19937& randomEngine, double maxError) {
   const std::size_t n = cameras.size();
   log().log(20, logLine("Add points to tracks allSize: ", tracks.size(), " recSize: ", calibrated.size(),
                      " the: ", maxError, ", ", pointDistanceLimit_));
@@ -450,9 +450,9 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(PointTrackVector& calibrate
           calibrated.push_back(std::move(candidate));
       } else if (candidate.observations.size() > 2) {
         std::uniform_int_distribution<std::size_t> pick(0, candidate.observations.size() - 1);
-        const std::size_t i = pick(randomEngine_);
-        std::size_t j = pick(randomEngine_);
-        while (j == i) j = pick(randomEngine_);
+        const std::size_t i = pick(randomEngine);
+        std::size_t j = pick(randomEngine);
+        while (j == i) j = pick(randomEngine);
         PointTrack track;
         track.id = static_cast<int32_t>(h);
         track.observations = {candidate.observations[i], candidate.observations[j]};
@@ -525,7 +525,8 @@ bool CalibrateProcessingEssMatrix::findMoreTracks(Cluster& cluster, int32_t filt
   const int32_t g = cluster.nrAddedSinceGlob;
   if (g == 0) return true;
   if (g < 0) cluster.newImages = cluster.clusterImages;
-  addPointsToTracks(cluster.tracks, cluster.newImages, cluster.clusterImages, error);
+  addPointsToTracks(*common_.initialTracks, cluster.tracks, cameras, cluster.newImages, cluster.clusterImages,
+                    randomEngine_, error);
   if (g > 0) std::fill(cluster.failCounter.begin(), cluster.failCounter.end(), 0);
   logTrackReprojectionStatistics(cameras, cluster.tracks, "Find more tracks", log().info);
   if (g < 0 || g > 4 || rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5)

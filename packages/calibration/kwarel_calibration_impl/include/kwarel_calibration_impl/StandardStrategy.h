@@ -79,8 +79,9 @@ class CalibrateProcessingEssMatrix {
 
   // Tracks grown from the struct tracks into the images: new tracks from the newImages'
   // observations, extensions of calibrated tracks into calibrated cluster images. Clears newImages.
-  void addPointsToTracks(PointTrackVector& calibrated, std::vector<bool>& newImages,
-                         const std::vector<bool>& clusterImages, double maxError);
+  void addPointsToTracks(const PointTrackStructVector& tracks, PointTrackVector& calibrated,
+                         const CameraImageVector& cameras, std::vector<bool>& newImages,
+                         const std::vector<bool>& clusterImages, std::mt19937& randomEngine, double maxError);
 
  private:
   friend struct StandardStrategyTestAccess;
