@@ -1,6 +1,7 @@
 #include "kwarel_calibration_processing/CalibrationBundle.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -130,8 +131,16 @@ void retriangulateTracks(const CameraImageVector& cameras, std::vector<Track>& t
       }
     }
     if (isActive(track) || !(touched || seenMoved)) continue;
-    track.compute3DPointLinear(cameras, logger);
-    if (!track.refine3DPointWithWeights(cameras, 0.01, true, false, logger)) continue;
+    // Tracks and control tracks triangulate themselves; tie points through the functions of their marks.
+    bool refined = false;
+    if constexpr (std::is_base_of_v<PointTrack, Track>) {
+      track.compute3DPointLinear(cameras, logger);
+      refined = track.refine3DPointWithWeights(cameras, 0.01, true, false, logger);
+    } else {
+      compute3DPointLinear(track, cameras, logger);
+      refined = refine3DPointWithWeights(track, cameras, 0.01, true, false, logger);
+    }
+    if (!refined) continue;
     for (auto& o : access::observations(track)) {
       if (!usable(cameras, o.imageIndex) || isZeroVector(o.ray)) continue;
       const Eigen::Vector2d r =
