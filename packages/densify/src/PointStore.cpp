@@ -25,7 +25,7 @@ void append(std::vector<T>& to, const std::vector<T>& from) {
 
 }  // namespace
 
-std::pair<detail::PointsReadBackFunctors, StoreStream> writeBatch(PointBatch batch) {
+BatchResult writeBatch(PointBatch batch) {
   std::iostream& out = *batch.store;
   detail::PointsReadBackFunctors readers;
   readers.positions = detail::writeBlock(out, batch.positions);

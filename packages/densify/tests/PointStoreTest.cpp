@@ -71,6 +71,12 @@ TEST(PointStore, BatchesReadBackWithCameraGroups) {
   ReadBack again;
   again.read(provider, *store);
   EXPECT_EQ(again.groupIds, r.groupIds);
+  // The provider is a callable with the same arguments.
+  ReadBack called;
+  provider(*store, called.positions, called.normals, called.refs, called.levels, called.groupIds, called.groups,
+           called.scores, called.qualities);
+  EXPECT_EQ(called.refs, r.refs);
+  EXPECT_EQ(called.groups.cameras, r.groups.cameras);
 }
 
 TEST(PointStore, RealFileSizeIsTheSumOfTheBlocks) {

@@ -73,10 +73,10 @@ struct PointBatch {
 };
 
 // The write task's value: the batch's readers and the store handed back.
-using BatchResult = std::tuple<detail::PointsReadBackFunctors, StoreStream>;
+using BatchResult = std::pair<detail::PointsReadBackFunctors, StoreStream>;
 using PendingBatch = std::future<BatchResult>;
 
-std::pair<detail::PointsReadBackFunctors, StoreStream> writeBatch(PointBatch batch);
+BatchResult writeBatch(PointBatch batch);
 
 // The readers of every collected batch, block by block, in write order.
 struct ReaderLists {
@@ -107,6 +107,13 @@ class PointProvider {
                       std::vector<uint16_t>& referenceCameras, std::vector<uint8_t>& levels,
                       std::vector<uint64_t>& cameraGroupIds, CameraGroups& groups, std::vector<float>& meanScores,
                       std::vector<float>& qualities) const;
+  // The provider is a callable: calling it reads the points back.
+  void operator()(std::istream& store, std::vector<detail::Float3>& positions, std::vector<detail::Float3>& normals,
+                  std::vector<uint16_t>& referenceCameras, std::vector<uint8_t>& levels,
+                  std::vector<uint64_t>& cameraGroupIds, CameraGroups& groups, std::vector<float>& meanScores,
+                  std::vector<float>& qualities) const {
+    readBackPoints(store, positions, normals, referenceCameras, levels, cameraGroupIds, groups, meanScores, qualities);
+  }
 
  private:
   ReaderLists lists_;
