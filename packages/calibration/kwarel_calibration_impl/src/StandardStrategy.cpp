@@ -230,7 +230,8 @@ std::size_t CalibrateProcessingEssMatrix::computeEssentialMatrix(const PointTrac
   const double f1 = cameras[first].camera->internals().focal();
   const double f2 = cameras[second].camera->internals().focal();
   const double threshold = (1.0 / f1 + 1.0 / f2) * maxPixelError * 0.5;
-  MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(threshold)};
+  MultipleSolutionErrorEstimator<TwoSidedSampsonErrorEstimator> estimator{TwoSidedSampsonErrorEstimator(
+      cameras[first].camera->internalsHandle(), cameras[second].camera->internalsHandle(), threshold)};
   log().log(10, logLine("Focal cam1: ", f1, "  cam2: ", f2));
   EssentialMatrixModel model;
   std::mt19937 generator = makeRansacGenerator();
