@@ -28,6 +28,8 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
   MatchProcessing matching({1, resources.useGPU}, crossCheck, features, matches, imagePathOf(cameras), loggers);
   matching.setCancelCallback(cancel);
   const bool matched = matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {});
+  // The worker swallows the matching's AbortProcessing; raised again here, a cancelled run stops
+  // instead of going on with pairs left unmatched as if the matching had merely failed.
   if (!matched && cancel && cancel()) throw AbortProcessing();
   if (!matched || unmatched.empty()) return;
   const std::vector<uint64_t> selected(unmatched.begin(), unmatched.end());
@@ -38,7 +40,8 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
 void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerator::Settings& pairSettings,
                                    const MatchProcessingGeom::Settings& /*geomSettings*/, GeometryEstimate estimate,
                                    SkipRigRematch skip, const FeatureSet& features,
-                                   MatchingAlgorithm /*matchingAlgorithm*/, PointTrackVector& tracks, const CameraImageVector& cameras, MatchSet& matches,
+                                   MatchingAlgorithm /*matchingAlgorithm*/, PointTrackVector& tracks,
+                                   const CameraImageVector& cameras, MatchSet& matches,
                                    TwoImageRelationMatrix* relations, std::function<bool()> cancel,
                                    const LoggerCallbacks& loggers) {
   const HeightMap noHeights;
@@ -54,6 +57,7 @@ void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerat
     MatchProcessing matching({1, resources.useGPU}, false, features, matches, imagePathOf(cameras), loggers);
     matching.setCancelCallback(cancel);
     if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) {
+      // As in rematchInit: a cancelled run stops here rather than carrying on without the rig pairs.
       if (cancel && cancel()) throw AbortProcessing();
       return;
     }
@@ -75,7 +79,7 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
   // Without a set of its own the manager takes the file's settings (keypoint scale and kind). A
   // features file that cannot be read leaves the set as far as it was read, or empty.
   FeatureManager manager{FeatureLogger(loggers)};
-  manager.readFeatures(featuresPath, cameras.pathImageIdPairs(), true);
+  manager.readKwb(featuresPath, cameras.pathImageIdPairs(), true);
   if (!manager.featureSet) manager.install(FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds()));
   std::optional<MatchSet> read =
       readMatchSet(matchesPath, cameras.imagePaths(), cameras.imageIds(), FeatureLogger(loggers));
