@@ -257,7 +257,7 @@ Result CalibrationCeresSimpleBundle::runAdjustment(const BundleImages& selection
   const auto settings = settingsFrom(this->parameters, this->parameters.emVariant() != 0);
   const StopCheck stop = stopCallback;
   return resultFrom(adjuster.solve({selection.images, selection.adjustStructure}, adjusterParameters(control),
-                                   settings, [stop](std::size_t i) { return stop(i); }, this->loggers));
+                                   settings, [stop](std::size_t i) { return stop && stop(i); }, this->loggers));
 }
 
 void CalibrationCeresSimpleBundle::retriangulate(const BundleImages& selection, const AdjustmentControl& control,
@@ -359,7 +359,7 @@ Result CalibrationCeresGeoBundle::runAdjustment(const BundleImages& selection, c
   const StopCheck stop = stopCallback;
   Result result = resultFrom(geo.adjuster.solve({selection.images, selection.adjustStructure},
                                                 adjusterParameters(control), geoSettings(this->parameters, this->geoWeight, plain),
-                                                [stop](std::size_t i) { return stop(i); }, this->loggers));
+                                                [stop](std::size_t i) { return stop && stop(i); }, this->loggers));
   cameras_->imuRotation.setAngles(geo.angles.x(), geo.angles.y(), geo.angles.z());
   return result;
 }
@@ -394,7 +394,7 @@ bool CalibrationCeresGeoBundle::computeUncertainties(const BundleImages& selecti
   const StopCheck stop = stopCallback;
   const bool ok = geo.adjuster.computeUncertainties(
       {selection.images, true}, parameters, geoSettings(this->parameters, this->geoWeight, this->parameters.emVariant() != 0),
-      [stop](std::size_t i) { return stop(i); }, this->loggers, results, tieKeys, controlKeys);
+      [stop](std::size_t i) { return stop && stop(i); }, this->loggers, results, tieKeys, controlKeys);
   const std::vector<std::optional<CovarianceData>*> blocks = {&results.relativeUncertainties(),
                                                               &results.absoluteUncertainties()};
   for (std::optional<CovarianceData>* data : blocks) {

@@ -123,6 +123,18 @@ TEST(CalibrationBundle, SimpleBundleBringsDisturbedCamerasBack) {
   EXPECT_LT((block.cameras[4].camera->externals().position() - truth[4]).norm(), 0.01);
 }
 
+TEST(CalibrationBundle, AnEmptyStopCallbackIsNeverCalled) {
+  Block block;
+  block.moveCamera(2, Eigen::Vector3d(0.05, -0.04, 0.03));
+  auto bundle = block.simple();
+  Log log;
+  bundle->setCallbacks({}, log.callbacks());
+  ICalibrationBundle::AdjustmentControl control;
+  control.internalsOptimization = block.internals;
+  EXPECT_TRUE(bundle->run({{2, 3, 4}, true}, control, {}));
+  EXPECT_TRUE(log.errors.empty());
+}
+
 TEST(CalibrationBundle, LeftOutTracksInMovedImagesAreRetriangulatedAndReweighted) {
   Block block(5, 0.3);
   block.moveCamera(3, Eigen::Vector3d(0.04, 0.0, 0.0));
