@@ -338,6 +338,8 @@ void PairGenerator::addPairsFromMtps(int32_t partners) {
         if (q == r) continue;
         const auto a = static_cast<std::size_t>(marks[q].imageIndex);
         const auto b = static_cast<std::size_t>(marks[r].imageIndex);
+        // Two marks of one track in the same image would pair that image with itself, and a mark
+        // without a valid image would read past the image list.
         if (marks[q].imageIndex < 0 || marks[r].imageIndex < 0 || a >= n || b >= n || a == b) continue;
         if (images_[a].status != Enabled || images_[b].status != Enabled) continue;
         ++shared[{a, b}];
