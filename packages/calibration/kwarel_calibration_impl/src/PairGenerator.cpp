@@ -32,11 +32,15 @@ Eigen::Vector3d normalisedIfNonZero(Eigen::Vector3d v) {
 
 }  // namespace
 
-double angleBetweenVectors(const Eigen::Vector3d& u, const Eigen::Vector3d& v) {
+double angleBetweenVectors(const Eigen::Vector3d& u, const Eigen::Vector3d& v, Eigen::Vector3d& axis) {
   double angle = 0.0;
-  Eigen::Vector3d axis;
   rotationBetweenDirections(normalisedIfNonZero(u), normalisedIfNonZero(v), angle, axis);
   return angle;
+}
+
+double angleBetweenVectors(const Eigen::Vector3d& u, const Eigen::Vector3d& v) {
+  Eigen::Vector3d axis;
+  return angleBetweenVectors(u, v, axis);
 }
 
 PairGenerator::PairGenerator(Settings settings, const HeightMap& heights, const CameraImageVector& images,

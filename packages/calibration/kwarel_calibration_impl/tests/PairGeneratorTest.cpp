@@ -86,6 +86,14 @@ PairList allPairs(std::size_t n) {
 
 }  // namespace
 
+TEST(PairGenerator, AngleBetweenVectorsHandsBackTheAxis) {
+  Eigen::Vector3d axis;
+  EXPECT_NEAR(calibration::angleBetweenVectors({2, 0, 0}, {0, 3, 0}, axis), M_PI / 2, 1e-15);
+  EXPECT_TRUE(axis.isApprox(Eigen::Vector3d::UnitZ()));
+  EXPECT_EQ(calibration::angleBetweenVectors({0, 0, 5}, {0, 0, 1}, axis), 0.0);
+  EXPECT_EQ(axis, Eigen::Vector3d::UnitX());
+}
+
 TEST(PairGenerator, NoImagesNoPairs) {
   Block block(0);
   auto generator = block.generator({});

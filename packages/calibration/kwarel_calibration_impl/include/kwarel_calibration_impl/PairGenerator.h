@@ -184,6 +184,8 @@ bool overlapAddsPair(float l, float m, double threshold);
 
 // Angle between two directions (radians, 0..pi); 0 when they agree to 1e-15.
 double angleBetweenVectors(const Eigen::Vector3d& u, const Eigen::Vector3d& v);
+// The same, handing back the rotation axis u x v as well ((1, 0, 0) when the angle is 0).
+double angleBetweenVectors(const Eigen::Vector3d& u, const Eigen::Vector3d& v, Eigen::Vector3d& axis);
 
 PairGenerator::Settings makePairGeneratorSettings(const InitialProcessingSettings& settings);
 
