@@ -34,8 +34,8 @@ using CameraTracksHeader = ClusterSummary;
 std::string clusterFileName(const std::string& prefix, int64_t index);
 
 // Writes the record from its own copy of the images, with the header counted over the images as
-// they will be written; with a mask, every image whose flag is clear is written uncalibrated. The file is written under a temporary name beside the target
-// and renamed into place on success, so a failed write leaves any earlier record whole; the
+// they will be written; with a mask, every image whose flag is clear is written uncalibrated.
+// The file is written under a temporary name beside the target and renamed into place on success, so a failed write leaves any earlier record whole; the
 // failure is logged as a warning and the result is false.
 bool writeCameraTracks(const std::string& path, CameraImageVector images, const PointTrackVector& tracks,
                        const PointTrackControlVector& controls, bool constrained, const LoggerCallbacks& logger,
@@ -53,7 +53,7 @@ void readCameraTracksHeader(CameraTracksHeader& header, BinReader& reader);
 
 // Groups the calibrated, enabled images into camera blocks (images linked by shared tracks or
 // control points, rig secondaries through their reference images) and writes every member's
-// block id; images in no block keep theirs. The blocks are logged on the detail sink.
+// block id; images in no block keep theirs. The blocks are logged on the trace sink.
 void detectCameraBlocks(const PointTrackVector& tracks, const PointTrackControlVector& controls,
                         CameraImageVector& images, const LoggerCallbacks& logger);
 
