@@ -306,7 +306,7 @@ void BM_ConsistentTracksSynthetic(benchmark::State& state) {
     state.PauseTiming();
     PointTrackVector tracks = source;
     state.ResumeTiming();
-    computeConsistentTracks(tracks, synthetic.block.cameras, 2.5, logger);
+    tracks.computeConsistentTracks(synthetic.block.cameras, 2.5, logger);
     state.PauseTiming();
     tracks = PointTrackVector();
     state.ResumeTiming();
@@ -314,7 +314,7 @@ void BM_ConsistentTracksSynthetic(benchmark::State& state) {
   omp_set_num_threads(saved);
   {
     PointTrackVector tracks = source;
-    computeConsistentTracks(tracks, synthetic.block.cameras, 2.5, logger);
+    tracks.computeConsistentTracks(synthetic.block.cameras, 2.5, logger);
     state.counters["left"] = static_cast<double>(tracks.size());
   }
   state.counters["tracks"] = static_cast<double>(source.size());

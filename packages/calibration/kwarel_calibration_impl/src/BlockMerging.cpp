@@ -313,7 +313,7 @@ bool mergeClusters(const std::vector<std::string>& blocks, const std::string& ca
   }
   logger.log(20, logLine("Final merge with ", merged, " blocks ", cameras.countCalibrated(), " cal. cams ",
                       tracks.size(), " tracks"));
-  computeConsistentTracks(tracks, cameras, 2.5, logger);
+  tracks.computeConsistentTracks(cameras, 2.5, logger);
   logTrackReprojectionStatistics(cameras, tracks, "Final merge", logger.info);
   filterCameraTracks(cameras, tracks, 20, allRigsStandard, logger);
   logTrackReprojectionStatistics(cameras, tracks, "Final merge filtered", logger.info);

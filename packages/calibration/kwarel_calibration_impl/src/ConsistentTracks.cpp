@@ -294,6 +294,8 @@ void keepBestPerFeature(Tracks& tracks, const FeatureIndex& index) {
 
 template <class Tracks>
 void makeConsistent(Tracks& tracks, const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger) {
+  // A caller without a verbose sink (the control-point step passes its own loggers) would
+  // otherwise lose its whole step to a bad_function_call over this one line.
   if (logger.verbose) logger.verbose("Check consistency.");
   {
     std::ostringstream line;
@@ -320,14 +322,14 @@ void makeConsistent(Tracks& tracks, const CameraImageVector& cameras, double max
 
 }  // namespace
 
-void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double maxError,
-                             const LoggerCallbacks& logger) {
-  makeConsistent(tracks, cameras, maxError, logger);
+void PointTrackVector::computeConsistentTracks(const CameraImageVector& cameras, double maxError,
+                                               const LoggerCallbacks& logger) {
+  makeConsistent(*this, cameras, maxError, logger);
 }
 
-void computeConsistentTracks(IntersectionTrackVector& itps, const CameraImageVector& cameras, double maxError,
-                             const LoggerCallbacks& logger) {
-  makeConsistent(itps, cameras, maxError, logger);
+void IntersectionTrackVector::computeConsistentTracks(const CameraImageVector& cameras, double maxError,
+                                                      const LoggerCallbacks& logger) {
+  makeConsistent(*this, cameras, maxError, logger);
 }
 
 }  // namespace kwarel::calibration

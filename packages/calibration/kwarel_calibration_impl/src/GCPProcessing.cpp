@@ -116,8 +116,8 @@ void filterGeoBundleTracks(const CameraImageVector& cameras, PointTrackVector& t
     removeByDistanceMedians(cameras, tracks, logger);
     removeByDistanceMedians(cameras, marks, logger);
   });
-  computeConsistentTracks(tracks, cameras, 2.5, logger);
-  computeConsistentTracks(itps, cameras, 5.0, logger);
+  tracks.computeConsistentTracks(cameras, 2.5, logger);
+  itps.computeConsistentTracks(cameras, 5.0, logger);
   if (rigs) tracks.removeTracksRig(cameras, logger);
   filterItpsAsTracks(itps, [&](PointTrackVector& marks) {
     removeTracksBySize(tracks, 1, logger);

@@ -172,7 +172,7 @@ bool CalibrateProcessingGeoTag::calibrate() {
   if (cancelled()) return false;
   if (settings_.geotagAccuracyFilter != 0 && cameras.countCalibratedEnabled() < cameras.countEnabled()) {
     logger.log(10, "Find matching initial tracks");
-    computeConsistentTracks(common_.calibratedTracks, cameras, 2.5, logger);
+    common_.calibratedTracks.computeConsistentTracks(cameras, 2.5, logger);
     assignTrackIds(*common_.initialTracks, common_.calibratedTracks);
     distributeOptimizedCameraParameters(calibratedImageIndices(cameras), cameras, *common_.initialTracks,
                                         settings_.internalsOptimType, logger);

@@ -163,7 +163,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   for (PointTrack& track : tracks_) cameras_.computeTrackError(track);
   removeTracksByError(tracks_, 2.5, loggers_);
   removeTracksBySize(tracks_, 1, loggers_);
-  computeConsistentTracks(tracks_, cameras_, 2.5, loggers_);
+  tracks_.computeConsistentTracks(cameras_, 2.5, loggers_);
   if (!cameras_.rigs.empty()) tracks_.removeRigTracks(cameras_, loggers_);
   check();
   if (cameras_.countGeolocated() <= 2 && type == OptimiseType::Rematch) {

@@ -199,7 +199,7 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
   for (PointTrack& track : tracks_) cameras_.computeTrackError(track);
   removeTracksByError(tracks_, 10.0, logger_);
   tracks_.removeTracksRig(cameras_, logger_);
-  computeConsistentTracks(tracks_, cameras_, 2.5, logger_);
+  tracks_.computeConsistentTracks(cameras_, 2.5, logger_);
   logTrackReprojectionStatistics(cameras_, tracks_, "After removing measurments weight", logger_.info);
 }
 

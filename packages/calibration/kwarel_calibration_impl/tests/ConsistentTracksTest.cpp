@@ -76,7 +76,7 @@ TEST(ConsistentTracks, SharedFeatureMergesWhenTheGeometryAllows) {
   Scene scene;
   PointTrackVector tracks{scene.track(kPoint, {0, 1}, {10, 11}), scene.track(kPoint, {1, 2, 3}, {11, 12, 13})};
   Lines lines;
-  computeConsistentTracks(tracks, scene.block.cameras, 2.5, lines.logger);
+  tracks.computeConsistentTracks(scene.block.cameras, 2.5, lines.logger);
   // The second track's observations moved into the first; the second, now contained, went.
   ASSERT_EQ(tracks.size(), 1u);
   EXPECT_EQ(imagesOf(tracks[0]), (std::vector<int32_t>{0, 1, 2, 3}));
@@ -115,7 +115,7 @@ TEST(ConsistentTracks, RefusedMergeLeavesTheFeatureToTheSmallerError) {
     if (c.shift != 0.0) second.observations[0] = first.observations[1];
     PointTrackVector tracks{first, second};
     Lines lines;
-    computeConsistentTracks(tracks, scene.block.cameras, c.maxError, lines.logger);
+    tracks.computeConsistentTracks(scene.block.cameras, c.maxError, lines.logger);
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(imagesOf(tracks[0]), imagesOf(c.kept == 0 ? first : second));
     EXPECT_EQ(tracks[0].id, static_cast<int32_t>(c.kept));  // numbered before the final pass
@@ -130,7 +130,7 @@ TEST(ConsistentTracks, MergeWhoseErrorCannotBeMeasuredIsRefused) {
   PointTrackVector tracks{scene.track(kPoint, {0, 1}, {10, 11}), scene.track(kPoint, {1, 2}, {11, 12})};
   for (CameraImage& image : scene.block.cameras.images) image.status = Disabled;
   Lines lines;
-  computeConsistentTracks(tracks, scene.block.cameras, 2.5, lines.logger);
+  tracks.computeConsistentTracks(scene.block.cameras, 2.5, lines.logger);
   ASSERT_EQ(tracks.size(), 1u);
   EXPECT_EQ(tracks[0].observations.size(), 2u);
 }
@@ -159,7 +159,7 @@ TEST(ConsistentTracks, DuplicatesAndContainedTracksAreEmptied) {
     const PointTrack survivor = tracks[c.survivor];
     Lines lines;
     // A zero error limit refuses every merge, so only the duplicate pass acts.
-    computeConsistentTracks(tracks, scene.block.cameras, 0.0, lines.logger);
+    tracks.computeConsistentTracks(scene.block.cameras, 0.0, lines.logger);
     ASSERT_EQ(tracks.size(), 1u);
     EXPECT_EQ(imagesOf(tracks[0]), c.images[c.survivor]);
     EXPECT_EQ(tracks[0].observations.back().featureId, survivor.observations.back().featureId);
@@ -177,7 +177,7 @@ TEST(ConsistentTracks, TracksSharingNothingAreRenumberedAndSorted) {
   }
   tracks[2].observations.resize(1);  // one observation: removed by the size filter
   Lines lines;
-  computeConsistentTracks(tracks, scene.block.cameras, 2.5, lines.logger);
+  tracks.computeConsistentTracks(scene.block.cameras, 2.5, lines.logger);
   ASSERT_EQ(tracks.size(), 4u);
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     EXPECT_EQ(tracks[i].id, static_cast<int32_t>(i));
@@ -198,7 +198,7 @@ TEST(ConsistentTracks, ReachOfAMergeIsNinePixels) {
     second.observations[1].pixel = scene.project(2, first.position) + Eigen::Vector2d(distance, 0.0);
     PointTrackVector tracks{first, second};
     Lines lines;
-    computeConsistentTracks(tracks, scene.block.cameras, 1000.0, lines.logger);
+    tracks.computeConsistentTracks(scene.block.cameras, 1000.0, lines.logger);
     // Moved: the first holds all three images and the second is contained. Not moved: the final
     // pass keeps one track of two observations.
     ASSERT_EQ(tracks.size(), 1u);
@@ -214,7 +214,7 @@ TEST(ConsistentTracks, TiePointsFollowTheSameRule) {
     IntersectionTrackVector itps{itpOf(scene.track(kPoint, {0, 1}, {10, 11}), "a"),
                                  itpOf(scene.track(kPoint, {3, 2, 1}, {13, 12, 11}), "b")};
     Lines lines;
-    computeConsistentTracks(itps, scene.block.cameras, 2.5, lines.logger);
+    itps.computeConsistentTracks(scene.block.cameras, 2.5, lines.logger);
     ASSERT_EQ(itps.size(), 1u);
     EXPECT_EQ(itps[0].name, "a");
     EXPECT_EQ(imagesOf(itps[0]), (std::vector<int32_t>{0, 1, 2, 3}));
@@ -230,7 +230,7 @@ TEST(ConsistentTracks, TiePointsFollowTheSameRule) {
     copy.name = "copy";
     IntersectionTrackVector itps{a, copy};
     Lines lines;
-    computeConsistentTracks(itps, scene.block.cameras, 0.0, lines.logger);
+    itps.computeConsistentTracks(scene.block.cameras, 0.0, lines.logger);
     ASSERT_EQ(itps.size(), 1u);
     EXPECT_EQ(itps[0].name, "a");
   }
@@ -241,7 +241,7 @@ TEST(ConsistentTracks, TiePointsFollowTheSameRule) {
       itps.back().index = 10 + k;
     }
     Lines lines;
-    computeConsistentTracks(itps, scene.block.cameras, 2.5, lines.logger);
+    itps.computeConsistentTracks(scene.block.cameras, 2.5, lines.logger);
     ASSERT_EQ(itps.size(), 3u);
     for (std::size_t k = 0; k < 3; ++k) {
       EXPECT_EQ(itps[k].index, static_cast<int32_t>(k));

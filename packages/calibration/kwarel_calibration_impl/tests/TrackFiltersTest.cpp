@@ -435,7 +435,7 @@ TEST(TrackFilters, ConsistentTracksRemoveCopiesAndKeepFarObservations) {
     results[run] = make();
     const int saved = omp_get_max_threads();
     omp_set_num_threads(threads[run]);
-    computeConsistentTracks(results[run], block.cameras, 2.5, lines.logger);
+    results[run].computeConsistentTracks(block.cameras, 2.5, lines.logger);
     omp_set_num_threads(saved);
     logs[run] = lines.info;
   }

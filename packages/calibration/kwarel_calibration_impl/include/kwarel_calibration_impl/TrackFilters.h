@@ -116,9 +116,7 @@ double removeTracksDist(IntersectionTrackVector& itps, const CameraImageVector& 
 // and the tracks left with one observation or none go. Every track ends with its observations
 // sorted by image and its id (a tie point's index) equal to its position when the features were
 // last indexed. Observations without a feature id tie no tracks together.
-void computeConsistentTracks(PointTrackVector& tracks, const CameraImageVector& cameras, double maxError,
-                             const LoggerCallbacks& logger);
-void computeConsistentTracks(IntersectionTrackVector& itps, const CameraImageVector& cameras, double maxError,
-                             const LoggerCallbacks& logger);
+// Run as PointTrackVector::computeConsistentTracks and IntersectionTrackVector::computeConsistentTracks
+// (members declared with the containers, defined in ConsistentTracks.cpp).
 
 }  // namespace kwarel::calibration

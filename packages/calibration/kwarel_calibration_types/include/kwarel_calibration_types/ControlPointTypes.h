@@ -94,6 +94,9 @@ class IntersectionTrackVector : public std::vector<IntersectionTrack> {
   using std::vector<IntersectionTrack>::vector;
   // Every tie point's position p becomes transform.apply(p); its marks are untouched.
   void applyRigidTransform(const RigidTransform& transform);
+  // The consistency rule of PointTrackVector::computeConsistentTracks over the tie points
+  // (defined with the track filters of the calibration steps, TrackFilters.h).
+  void computeConsistentTracks(const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger);
 };
 
 }  // namespace kwarel::calibration

@@ -86,6 +86,11 @@ class PointTrackVector : public std::vector<PointTrack> {
   // As above, then every control point's position.
   void applyRigidTransform(PointTrackControlVector& controls, CameraImageVector& cameras,
                            const RigidTransform& transform, const LoggerCallbacks& logger);
+
+  // Merges the tracks that share a feature where the geometry allows it, empties duplicates and
+  // contained tracks, and leaves every feature in at most one track (defined with the track
+  // filters of the calibration steps, TrackFilters.h).
+  void computeConsistentTracks(const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger);
 };
 
 struct ScaleConstraintRecord;
