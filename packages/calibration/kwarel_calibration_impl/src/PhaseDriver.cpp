@@ -195,6 +195,9 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   };
 
   range(0, 70);
+  // Rolling-shutter cameras are given their readout motions in the frame of the position priors;
+  // left on while the scene is built in a frame of its own, they would point the wrong way and
+  // bend the block, so they are taken off here and put back once the block sits on its priors.
   const auto givenMotions = takeRollingShutterMotions(cameras);
   PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
                                            featureTracks, features, matches, cameras, controls, scales, orientations);
