@@ -165,6 +165,8 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
     scene.cameras.push_back(cameras.cameraParameters(i));
   }
   scene.cameras.shrink_to_fit();
+  // The run's GPS agreement check: without it a user whose geotags disagree with the calibrated
+  // block would get the map without ever being told that the photos' positions are off.
   scene.geotagsAgainstPhotos = compareGeotagsWithBlock(cameras, {});
   logger.log(10, "Cameras converted.");
 
