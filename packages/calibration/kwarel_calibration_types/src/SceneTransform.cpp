@@ -3,7 +3,7 @@
 namespace kwarel::calibration {
 
 void CameraImage::applyRigidTransform(const RigidTransform& transform) {
-  if (status == Enabled && camera) camera->externals().applyTransform(transform);
+  if (status == Enabled && camera) camera->externals().applyRigidTransform(transform);
 }
 
 void PointTrackVector::applyRigidTransform(const RigidTransform& transform) {

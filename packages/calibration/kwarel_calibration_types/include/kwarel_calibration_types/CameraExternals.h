@@ -46,6 +46,9 @@ class CameraExternals {
   virtual bool poseAt(double t, Eigen::Vector3d& position, Rotation& rotation, bool ignoreMotion) const = 0;
   virtual void setParameters(const double* values, OptimExtType which, bool updatePose);
   virtual void applyTransform(const RigidTransform& transform);
+  // The scene transforms' name for it: moves the pose (and a rolling shutter's readout end) by
+  // the similarity transform.
+  void applyRigidTransform(const RigidTransform& transform) { applyTransform(transform); }
   virtual bool solveCaptureTime(const AbstractCamera& internals, const Eigen::Vector3d& X, double& t) const;
   virtual void rayToReference(Eigen::Vector3d& ray, double t) const;
   virtual void pointToReference(Eigen::Vector2d& normalisedPoint, double t) const;
