@@ -354,7 +354,9 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   if (inliers <= minMatches || cancelled()) return Failed;
   isc::setPairPosesFromDecomposition(a, b, isc::RelativeMotion{rotation.matrix(), translation}, cameras);
   const auto unmark = [&] { cameras[a].calibrated = cameras[b].calibrated = false; };
-  // The pair is measured against its own two cameras.
+  // The pair is measured against its own two cameras: the projection check and the error measure
+  // look only at calibrated images, so with the flags still clear a pair whose points lie behind
+  // a camera would pass both checks unseen.
   cameras[a].calibrated = cameras[b].calibrated = true;
   if (removeProjectionsByError(cameras, calibrated, log()) >= 0.2) {
     log().log(10, "failed project percentage");
@@ -1010,6 +1012,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     const CameraImage& b = cameras[cluster.second];
     const Eigen::Vector3d baseline = b.cameraPosition() - a.cameraPosition();
     const Eigen::Vector3d target = b.geolocation - a.geolocation;
+    // Two photos tagged at one spot (or two coinciding centres) give no scale: fitting them would
+    // shrink the whole cluster to a point, so the pair is then left in its own frame.
     if (baseline.norm() > 0 && target.norm() > 0) {
       OptimiseRigidTransform3D fit({a.geolocation, b.geolocation}, {a.cameraPosition(), b.cameraPosition()},
                                    &randomEngine_);
