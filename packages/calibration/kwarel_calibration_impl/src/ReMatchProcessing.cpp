@@ -34,7 +34,7 @@ void ReMatchProcessing::run(bool reoptimize) {
   loggers_.log(20, std::string("Rematch ") + (reoptimize ? "reoptimize" : ""));
   // Without a set of its own the manager takes the file's settings (keypoint scale and kind).
   FeatureManager manager{FeatureLogger(loggers_)};
-  if (!manager.readFeatures(settings_.featuresPath, cameras_.pathImageIdPairs(), true) || !manager.featureSet)
+  if (!manager.readKwb(settings_.featuresPath, cameras_.pathImageIdPairs(), true) || !manager.featureSet)
     throw std::runtime_error("Could not read features for rematch processing.");
   const std::function<void(int)> parent = [this](int p) {
     if (loggers_.progress) loggers_.progress(p);
@@ -83,7 +83,7 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   generator.generateRematchPairs();
   matches.setPairs(generator.pairs(), cameras_.imageIds());
   const std::string count = std::to_string(generator.pairs().size());
-  if (matches.needsMatching()) {
+  if (matches.hasUnmatchedPairs()) {
     loggers_.log(20, "Need to rematch based on camera positions: " + count + " nr pairs");
     MatchProcessing matching(resources_, settings_.doMatchesCrossCheck, features, matches, imagePathOf(cameras_),
                              loggers_);
@@ -116,7 +116,7 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   const std::size_t n = cameras_.size();
   const int32_t subdivision = rematchSubdivision(n);
   check();
-  cameras_.computeGeolocationBias(0, loggers_);  // only its bias estimate matters here
+  cameras_.computeNoiseDistribution(0, loggers_);  // only its bias estimate matters here
   cameras_.gpsOutlierProbability = 0.0;
   cameras_.setGpsCauchyLossScale(settings_.cauchyLossScaleForGPS);
   cameras_.imuOutlierProbability = 0.0;

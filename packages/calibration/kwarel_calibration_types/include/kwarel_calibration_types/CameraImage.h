@@ -237,6 +237,10 @@ class CameraImageVector {
   bool computeGeolocationBias(int32_t type, const LoggerCallbacks& logger);
   // The control-point processing's name for it.
   bool computeBiasTransform(int32_t type, const LoggerCallbacks& logger) { return computeGeolocationBias(type, logger); }
+  // The strategies' name for it (re-matching, block georeferencing).
+  bool computeNoiseDistribution(int32_t type, const LoggerCallbacks& logger) {
+    return computeGeolocationBias(type, logger);
+  }
 
   const std::optional<double>& gpsCauchyLossScale() const { return gpsCauchyLossScale_; }
   const std::optional<double>& imuCauchyLossScale() const { return imuCauchyLossScale_; }
