@@ -45,6 +45,8 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
                              const LoggerCallbacks& logger) {
   if (externalsOptimType != static_cast<int32_t>(OptimExtType::All)) return true;
   logger.log(15, "Optimizing with rolling shutter");
+  // The track subsampling writes through the debug sink, which the calibration phase may leave
+  // empty; calling it empty would end the compensation with bad_function_call over a log line.
   const LoggerCallbacks quiet = withDebugSink(logger);
   std::vector<uint64_t> all(cameras.size());
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
