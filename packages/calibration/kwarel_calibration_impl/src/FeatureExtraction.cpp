@@ -117,7 +117,9 @@ std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, 
   const auto sh = static_cast<uint64_t>(static_cast<double>(largest.second) * scale);
   const double m = static_cast<double>(sh) * static_cast<double>(sw) / 1000000.0 * 55.0 + 200.0;
   CallbackStream(logger.debug) << "Image size " << m << " MB ";
-  // Without a budget there is nothing to partition for: one tile per image.
+  // Without a budget there is nothing to partition for: one tile per image. A budget of 0 would
+  // otherwise give an infinite partition count and tiles of no pixels, and no image would get a
+  // single keypoint.
   if (budgetMB > 0.0 && m > budgetMB) {
     const auto n = static_cast<uint32_t>(std::ceil(std::sqrt(m / budgetMB)));
     const auto w = static_cast<uint32_t>(std::ceil(static_cast<float>(sw) / static_cast<float>(n)));
