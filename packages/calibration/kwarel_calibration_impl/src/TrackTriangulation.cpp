@@ -156,7 +156,7 @@ bool TrackTriangulationContext::trackUncertainty(const PointTrack& track, Eigen:
 
 bool computeTrackPoint(PointTrack& track, const CameraImageVector& cameras, double tolerance,
                        const LoggerCallbacks& loggers) {
-  return compute3DPointLinearWithWeights(track, cameras, tolerance, false, false, loggers);
+  return track.compute3DPointLinearWithWeights(cameras, tolerance, false, false, loggers);
 }
 
 }  // namespace kwarel::calibration

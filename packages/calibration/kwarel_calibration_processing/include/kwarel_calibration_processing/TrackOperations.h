@@ -50,7 +50,7 @@ bool refine3DPointWithWeights(ImageMarkSet& track, const CameraImageVector& came
 // The calibration strategies' name for the weighted refinement.
 inline bool compute3DPointLinearWithWeights(PointTrack& track, const CameraImageVector& cameras, double targetCost,
                                             bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {
-  return track.refine3DPointWithWeights(cameras, targetCost, resetWeights, skipLowWeights, logger);
+  return track.compute3DPointLinearWithWeights(cameras, targetCost, resetWeights, skipLowWeights, logger);
 }
 inline bool compute3DPointLinearWithWeights(ImageMarkSet& track, const CameraImageVector& cameras, double targetCost,
                                             bool resetWeights, bool skipLowWeights, const LoggerCallbacks& logger) {

@@ -85,6 +85,11 @@ class PointTrack {
                             bool skipLowWeights = false);
   bool refine3DPointWithWeights(const CameraImageVector& cameras, double costThreshold, bool resetWeights,
                                 bool skipLowWeights, const LoggerCallbacks& callbacks);
+  // The calibration strategies' name for the weighted triangulation.
+  bool compute3DPointLinearWithWeights(const CameraImageVector& cameras, double costThreshold, bool resetWeights,
+                                       bool skipLowWeights, const LoggerCallbacks& callbacks) {
+    return refine3DPointWithWeights(cameras, costThreshold, resetWeights, skipLowWeights, callbacks);
+  }
   static bool lessById(const PointTrack& a, const PointTrack& b) { return a.id < b.id; }
 
   // Position, colour placeholder, count and full observations.
