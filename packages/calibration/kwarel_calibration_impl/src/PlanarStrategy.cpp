@@ -106,6 +106,8 @@ bool CalibrateProcessingHomography::prepare() {
     removed += std::filesystem::remove(std::filesystem::u8path(path), error) ? 1 : 0;
   }
   if (removed < settings_.clusterFiles.size()) logger.log(30, "Not all cluster files could be removed.");
+  // An empty image set counts as no geolocation (0 %) instead of 0 / 0, so it is refused with the
+  // geolocation message rather than run with nothing to calibrate.
   const double share = cameras.size() == 0 ? 0.0
                                            : static_cast<double>(cameras.countGeolocated()) /
                                                  static_cast<double>(cameras.size());
