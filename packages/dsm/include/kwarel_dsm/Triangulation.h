@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kwarel_dsm/TriangulationHandle.h"
+#include "kwarel_dsm/Types.h"
 
 namespace kwarel::dsm {
 
@@ -111,12 +112,6 @@ struct PixelWorkspace {
   // False when the located place has no usable face (a triangulation of dimension 0 or 1): the
   // face fallback would read a face that does not exist (a crash); the pixel stays void instead.
   bool faceUsable = true;
-};
-
-// A pixel centre in the tile's plane.
-struct PixelCentre {
-  float x = 0.0f;
-  float y = 0.0f;
 };
 
 // 1 all inside (or no vertex), 2 all outside, 3 some of each; fills the flags and distances.
