@@ -555,7 +555,7 @@ TEST(CameraSelection, MethodsNeighboursAndErrors) {
     }
   };
   Parameters p;
-  for (CamSelectionMethod method : {CamSelectionMethod::First, CamSelectionMethod::Best}) {
+  for (CamSelectionMethod method : {CamSelectionMethod::first, CamSelectionMethod::best}) {
     State state;
     // The last point is seen by no camera: dropped before any trial.
     prepare(state, {Vec3f(10, 5, 0), Vec3f(40, 15, 0), Vec3f(500, 500, 0)}, 0xFFFF);
@@ -631,7 +631,7 @@ TEST(CameraSelection, BestKeepsOnlyCandidatesWithABestTrial) {
   cp.seedReferenceCameras = {0xFFFF};
   cp.seedLevels = {255};
   Parameters p;
-  p.init.camSelectionMethod = CamSelectionMethod::Best;
+  p.init.camSelectionMethod = CamSelectionMethod::best;
   p.init.minProjectionsCount = 1;
   // No trial is ever accepted: nothing is kept, instead of a candidate without a camera.
   p.init.entropyThreshold = p.init.entropyThresholdUpperBound = 10.0f;

@@ -213,7 +213,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
     const int cap = std::max(1, *init.maxCandidateRefCam);
     for (int t = 0; t < listed; ++t) w.counts[w.indices[t]] = std::min(w.counts[w.indices[t]], cap);
   }
-  if (init.camSelectionMethod != CamSelectionMethod::First && init.camSelectionMethod != CamSelectionMethod::Best) {
+  if (init.camSelectionMethod != CamSelectionMethod::first && init.camSelectionMethod != CamSelectionMethod::best) {
     throw std::runtime_error("invalid camera selection enum value");
   }
   cp.statuses.assign(n, CandidateStatus::Pending);
@@ -221,7 +221,7 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
   w.cursor.resize(n), w.remaining.resize(n), w.status.assign(n, CandidateStatus::Pending);
   w.acceptedCount.assign(n, 0), w.useInherited.assign(n, 0);
   w.entryStatus.assign(o[n], 0);
-  const bool best = init.camSelectionMethod == CamSelectionMethod::Best;
+  const bool best = init.camSelectionMethod == CamSelectionMethod::best;
   if (best) {
     w.inheritedCameras.assign(n, 0xFFFF);
     w.inheritedLevels.assign(n, 255);
