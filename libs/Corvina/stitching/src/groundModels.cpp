@@ -198,7 +198,8 @@ DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cam
     if (mesh_ != nullptr && !mesh_->vertices().empty()) {
         fillMeshHeights(*this);
     } else if (!loaded || elevation_.rows() != tile.rows || elevation_.cols() != tile.cols) {
-        // A failed or mis-sized load must not be stitched on: the tile passes as without ground.
+        // A failed or mis-sized load passes as a tile without ground: its leftover heights would
+        // place the photos of this tile at wrong heights, a distorted patch in the user's mosaic.
         elevation_.resize(0, 0);
     }
 }
