@@ -168,7 +168,7 @@ struct MapTileTask {
         out.image.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, T(0));
         out.image.setBandInfos(bandInfos);
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
-            if (auto* checker = out.groundModel->occlusionChecker())
+            if (auto* checker = out.groundModel->occlusionChecker)
                 checker->ageCache(); // one tick of the surface-tile cache per output tile, with its log
 
         TileMappingInputs inputs;
@@ -320,7 +320,7 @@ struct SampleTileTask {
         auto& helper = *sharedState.progressHelper;
         bool noElevation = false;
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
-            noElevation = out.groundModel->elevation().rows() <= 0 || out.groundModel->elevation().cols() <= 0;
+            noElevation = out.groundModel->elevation.rows() <= 0 || out.groundModel->elevation.cols() <= 0;
         if (out.mapping().empty() || out.cameraFootprints().empty() || noElevation) {
             helper.advance();
             return true;
@@ -412,7 +412,7 @@ struct BlendTileTask {
     void writeOcclusionImages(const Tiler::TileInfo& info, const Tiler& tiler, std::uint64_t index,
                               const DsmGroundModel& ground, const std::string& debugPath)
     {
-        const MultiTileOcclusionChecker* checker = ground.occlusionChecker();
+        const MultiTileOcclusionChecker* checker = ground.occlusionChecker;
         if (!checker)
             return;
         std::vector<image::Image<float>> images;
