@@ -211,21 +211,22 @@ TEST(ParallelForEachTest, WorkerStoresOnlyTheFirstFailure)
         Counting(const Counting& other) : ran(other.ran), copies(other.copies) { ++*copies; }
         void operator()(int) { ++*ran; }
     } context{&ran, &copies};
+    double done = 0.0;
     ParallelForEachJob<std::vector<int>::iterator, Counting> job{
         items.begin(), items.end(), context, {}, std::make_exception_ptr(std::out_of_range("earlier")),
-        0.0, 1.0 / 3.0, [](float) { return false; }};
+        &done, 1.0 / 3.0, [](float) { return false; }};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(copies, 1); // the worker's own copy of the context, taken before the first item
     EXPECT_TRUE(job.cursor == job.end);
-    EXPECT_THROW(std::rethrow_exception(job.firstError), std::out_of_range);
+    EXPECT_THROW(std::rethrow_exception(job.error), std::out_of_range);
 
     job.cursor = items.begin();
-    job.firstError = nullptr;
-    job.progress = {};
+    job.error = nullptr;
+    job.progressCallback = {};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 3);
     EXPECT_EQ(copies, 2);
-    EXPECT_DOUBLE_EQ(job.progressDone, 1.0);
-    EXPECT_FALSE(job.firstError);
+    EXPECT_DOUBLE_EQ(done, 1.0);
+    EXPECT_FALSE(job.error);
 }

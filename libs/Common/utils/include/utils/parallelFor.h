@@ -16,36 +16,36 @@
 
 namespace corv::utils {
 
-// What the worker threads of one parallelForEach call share. cursor, progressDone and firstError
-// change only under mutex; the progress callback is called with mutex held, so calls never overlap.
-// work is the caller's record: every worker calls its own copy of it with each item it takes.
+// What the worker threads of one parallelForEach call share. cursor, progress and error change
+// only under mutex; the progress callback is called with mutex held, so calls never overlap. The
+// context is the caller's record: every worker calls its own copy of it with each item it takes.
 template <class Iterator, class Context>
 struct ParallelForEachJob {
     Iterator cursor;  // the next element to hand out
     Iterator end;
-    Context& work;
+    Context& context;
     std::mutex mutex;
-    std::exception_ptr firstError; // the first failure (or cancellation) wins
-    double progressDone = 0.0;     // fraction of the elements whose work has finished
-    double progressStep = 0.0;     // 1 / n
-    ProgressCallback progress;
+    std::exception_ptr error; // the first failure (or cancellation) wins
+    double* progress = nullptr; // fraction of the elements whose work has finished
+    double step = 0.0;          // 1 / n
+    ProgressCallback progressCallback;
 };
 
 // The body of one worker thread: copies the context, then takes one element at a time until the
 // elements run out, the callback refuses or something failed. Never throws: a failure of the copy,
-// the work or the callback is stored in job.firstError (unless one is there already) and stops the
+// the work or the callback is stored in job.error (unless one is there already) and stops the
 // hand-out.
 template <class Iterator, class Context>
 void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
 {
     std::unique_lock lock(job.mutex);
     try {
-        Context own = job.work;
+        Context own = job.context;
         for (;;) {
             if (job.cursor == job.end) return;
-            if (job.progress && !job.progress(static_cast<float>(job.progressDone))) {
+            if (job.progressCallback && !job.progressCallback(static_cast<float>(*job.progress))) {
                 job.cursor = job.end;
-                if (!job.firstError) job.firstError = std::make_exception_ptr(CanceledException());
+                if (!job.error) job.error = std::make_exception_ptr(CanceledException());
                 return;
             }
             Iterator element = job.cursor;
@@ -53,11 +53,11 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
             lock.unlock();
             own(*element);
             lock.lock();
-            job.progressDone += job.progressStep;
+            *job.progress += job.step;
         }
     } catch (...) {
         if (!lock.owns_lock()) lock.lock();
-        if (!job.firstError) job.firstError = std::current_exception();
+        if (!job.error) job.error = std::current_exception();
         job.cursor = job.end;
     }
 }
@@ -85,7 +85,8 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         return;
     }
 
-    ParallelForEachJob<Iterator, Context> job{first, last, context, {}, {}, 0.0, step, progress};
+    double done = 0.0;
+    ParallelForEachJob<Iterator, Context> job{first, last, context, {}, {}, &done, step, progress};
 
     std::vector<std::thread> pool;
     pool.reserve(threads);
@@ -101,8 +102,8 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         throw;
     }
     for (auto& thread : pool) thread.join();
-    job.progress = nullptr;
-    if (job.firstError) std::rethrow_exception(job.firstError);
+    job.progressCallback = nullptr;
+    if (job.error) std::rethrow_exception(job.error);
 }
 
 // The plain form's context: every copy calls the caller's one task.
