@@ -11,9 +11,9 @@
 
 namespace corv::stitching {
 
-void CameraSelectionDiagnostic::report(std::int64_t rowOffset, std::int64_t colOffset) const
+void logCameraSelectionStats(const std::vector<CameraSelectionCounts>& slots, std::int64_t rowOffset,
+                             std::int64_t colOffset)
 {
-    const std::vector<CameraSelectionCounts>& slots = slots_;
     const CameraSelectionCounts* first = nullptr;
     for (const auto& slot : slots)
         if (!slot.histogram.empty()) {

@@ -21,15 +21,6 @@ CameraSelectionCounts histogramOf(std::size_t bins)
     return h;
 }
 
-// The slots as the mapping workers leave them, reported through the tile's diagnostic.
-void reportSlots(const std::vector<CameraSelectionCounts>& slots, std::int64_t rowOffset, std::int64_t colOffset)
-{
-    CameraSelectionDiagnostic diagnostic(slots.size());
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        diagnostic.slot(i) = slots[i];
-    diagnostic.report(rowOffset, colOffset);
-}
-
 } // namespace
 
 TEST(CameraSelectionStats, MergesSlotsAndLogsTheSummary)
@@ -41,7 +32,7 @@ TEST(CameraSelectionStats, MergesSlotsAndLogsTheSummary)
     b.record(0, 0, false);
     b.record(0, 0, true);
     LogCapture log(corv::log::Debug);
-    reportSlots({a, CameraSelectionCounts{}, b}, 256, 512);
+    logCameraSelectionStats({a, CameraSelectionCounts{}, b}, 256, 512);
     const std::string text = log.text();
     EXPECT_NE(text.find("In mapping of tile at (256, 512)"), std::string::npos);
     EXPECT_NE(text.find("Finder returned exactly 0 cameras on 1 px (33.33%); Blender used exactly 0 cameras on 2 px "
@@ -63,10 +54,10 @@ TEST(CameraSelectionStats, MergesSlotsAndLogsTheSummary)
 TEST(CameraSelectionStats, EmptySlotsLogNothingAndLengthsMustAgree)
 {
     LogCapture log(corv::log::Debug);
-    reportSlots({CameraSelectionCounts{}, CameraSelectionCounts{}}, 0, 0);
+    logCameraSelectionStats({CameraSelectionCounts{}, CameraSelectionCounts{}}, 0, 0);
     EXPECT_TRUE(log.text().empty());
     try {
-        reportSlots({histogramOf(5), histogramOf(6)}, 0, 0);
+        logCameraSelectionStats({histogramOf(5), histogramOf(6)}, 0, 0);
         FAIL() << "mismatched histograms were merged";
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "size mismatch: first operand has length 5 vs second 6");
@@ -109,6 +100,6 @@ TEST(CameraSelectionStats, DiagnosticReportsItsWorkersSlots)
     LogCapture direct(corv::log::Debug);
     std::vector<CameraSelectionCounts> slots(3);
     slots[2] = diagnostic.slot(2);
-    reportSlots(slots, 7, 9);
+    logCameraSelectionStats(slots, 7, 9);
     EXPECT_EQ(direct.text(), reported);
 }
