@@ -31,7 +31,8 @@ struct VertexInfo {
 // computed for: CGAL reuses faces when it inserts and flips, so a face whose vertices changed
 // recomputes its circle instead of reading a stale one. Several threads may fill the cache of the
 // same face; one of them stores it (the state moves 0 -> 1 -> 2 with release ordering), the others
-// use their own result. `large` is set only by the large-face pass of a tile, never by a lazy fill.
+// use their own result. `circumcircleComputed` marks the large faces: only the large-face pass of a
+// tile sets it, never a lazy fill, so the class of a pixel does not depend on the pixel order.
 template <class Gt, class Fb = CGAL::Triangulation_face_base_2<Gt>>
 class CircleFaceBase : public Fb {
  public:
