@@ -855,6 +855,15 @@ struct StripCameras {
 };
 }  // namespace
 
+// Cells of 4 full-resolution pixels: cell size 4 at image level 0.
+static void appendAccepted(const StripCameras& cameras, const AcceptedSeedPatches& patches, SeedBuckets& buckets) {
+  ExpansionParameters exp;
+  exp.cellSize = 4;
+  appendSeedPatches(exp, 0, cameras, patches.positions, patches.normals, patches.referenceCameras,
+                    patches.referenceLevels, patches.cameraOffsets, patches.cameraIds,
+                    static_cast<int>(patches.size()), buckets);
+}
+
 TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   // Camera 0 sees everything, camera 1 only x < 1, camera 2 only x < 5.
   const StripCameras cameras{{100.0f, 1.0f, 5.0f}};
@@ -879,7 +888,7 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
     patches.cameraOffsets.push_back(static_cast<int32_t>(patches.cameraIds.size()));
   }
   SeedBuckets buckets(2, 9);
-  appendSeedPatches(4, cameras, patches, buckets);
+  appendAccepted(cameras, patches, buckets);
 
   ASSERT_EQ(buckets.buckets.size(), 9u);  // keys 2 to 10
   EXPECT_EQ(buckets.seedCount(), 3u);
@@ -902,7 +911,7 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   EXPECT_EQ(ten.cells[0].x, 10);
 
   SeedBuckets untouched(3, 9);
-  appendSeedPatches(4, cameras, AcceptedSeedPatches{}, untouched);
+  appendAccepted(cameras, AcceptedSeedPatches{}, untouched);
   EXPECT_EQ(untouched.buckets.size(), 7u);
 
   // No bucket yet (the largest key one below the first) and only patches below the first key:
@@ -915,7 +924,7 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   small.cameraIds = {1, 2};
   small.cameraOffsets = {0, 2};
   SeedBuckets none(3, 2);
-  appendSeedPatches(4, cameras, small, none);
+  appendAccepted(cameras, small, none);
   ASSERT_EQ(none.buckets.size(), 1u);
   EXPECT_EQ(none.bucketFor(3).size(), 1u);
 }
