@@ -21,9 +21,9 @@ void main()
     const uint outY = gl_GlobalInvocationID.y;
     const uint inFirstX = 2 * outX;
     const uint inFirstY = 2 * outY;
-    const uvec2 outSize = uvec2(imageSize(outputLevel));
-    const uint outWidth = outSize.x;
-    const uint outHeight = outSize.y;
+    // The next level has the standard mip size of the input level.
+    const uint outWidth = max(1u, pushConsts.width / 2);
+    const uint outHeight = max(1u, pushConsts.height / 2);
     if (inFirstX >= pushConsts.width || inFirstY >= pushConsts.height || outX >= outWidth || outY >= outHeight) {
         return;
     }
