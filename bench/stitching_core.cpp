@@ -219,7 +219,7 @@ void BM_FillHeightsFromMesh(benchmark::State& state)
     DsmGroundModel model(source, nullptr, plane, {0, 0, kGridSide, kGridSide});
     for (auto _ : state) {
         fillMeshHeights(model);
-        benchmark::DoNotOptimize(model.elevation().data());
+        benchmark::DoNotOptimize(model.elevation.data());
     }
     state.counters["px/s"] = benchmark::Counter(static_cast<double>(kGridSide) * kGridSide * state.iterations(),
                                                 benchmark::Counter::kIsRate);

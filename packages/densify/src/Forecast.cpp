@@ -21,9 +21,9 @@ uint64_t projectionSlotCount(const Parameters& p) {
 uint64_t quadCount(const Parameters& p) {
   const uint64_t slots = projectionSlotCount(p);
   switch (p.opt.diffMethod) {
-    case DiffMethod::ForwardDifference: return slots * 3;
-    case DiffMethod::CentralDifference: return slots * 6;
-    case DiffMethod::Exact: return slots;
+    case DiffMethod::forwardDifference: return slots * 3;
+    case DiffMethod::centralDifference: return slots * 6;
+    case DiffMethod::exact: return slots;
   }
   throw std::logic_error("Unknown DiffMethod enumeration value (" +
                          std::to_string(static_cast<int32_t>(p.opt.diffMethod)) + ")");
@@ -71,6 +71,7 @@ uint64_t cellGridBytes(int32_t W, int32_t H, const Parameters& p) {
 uint64_t lookupTableBytes(const camera::CameraParameter& record) {
   const int32_t W = record.sensor.width, H = record.sensor.height;
   const int32_t c = std::min(W, 1000);
+  // A sensor of width 0 has no table; dividing by its width would crash the run.
   const int32_t rows = W > 0 ? c * H / W : 0;
   return static_cast<uint64_t>(c) * rows * 13;
 }
@@ -121,6 +122,7 @@ uint64_t predictMaxClusterSizeGpu(const std::vector<camera::CameraParameter>& ca
   if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
   if (resources.gpuMemory < base.second) throw GPUMemoryError(resources.gpuMemory, base.second, per.gpu);
   // Without cameras the per-camera figures are 0; the floor of 1 keeps that from dividing by zero.
+  // A camera that needs no bytes at all (empty images) would divide by zero and crash the run.
   const uint64_t hostCount = (resources.hostMemory - base.first) / std::max<uint64_t>(per.host, 1);
   const uint64_t gpuCount = (resources.gpuMemory - base.second) / std::max<uint64_t>(per.gpu, 1);
   if (hostCount < minCameras) throw HostMemoryError(resources.hostMemory, base.first, per.host);
@@ -142,6 +144,7 @@ uint64_t predictMaxClusterSizeCpu(const std::vector<camera::CameraParameter>& ca
   const auto minCameras = static_cast<uint64_t>(static_cast<int64_t>(p.init.minProjectionsCount));
   if (resources.hostMemory < base.first) throw HostMemoryError(resources.hostMemory, base.first, per.host);
   // The floor of 1 keeps a camera list without figures from dividing by zero.
+  // As above: a camera needing no bytes must not divide by zero.
   uint64_t count = static_cast<uint64_t>(static_cast<double>(resources.hostMemory - base.first) * 0.24 /
                                          static_cast<double>(std::max<uint64_t>(per.host, 1)));
   count = std::min(count, 65535 / per.maxLevels - 1);

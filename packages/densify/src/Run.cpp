@@ -313,9 +313,9 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
                                std::move(visibleCamerasIds), grayImageProvider, colorImageProvider, maskProvider);
     });
     std::optional<ClusterSet> clusters;
-    prepare(4, "creating densification clusters... ", [&] {
-      const std::size_t M = global->cameras.size();
-      clusters.emplace(createClusters(p, std::move(global)));
+    const std::size_t M = global->cameras.size();
+    prepare(4, "creating densification clusters... ", [&] { clusters.emplace(createClusters(p, std::move(global))); });
+    {
       std::ostringstream text;
       std::size_t sum = 0;
       text << "Created " << clusters->size() << " clusters out of " << M << " cameras with cameras counts [";
@@ -328,7 +328,7 @@ DensificationTimes runDensification(const std::vector<camera::CameraParameter>& 
       for (std::size_t i = 0; i < clusters->size(); ++i) text << clusters->seedCount(i) << ", ";
       text << "]\n";
       model::callLog(log, LogLevel::Info, text.str());
-    });
+    }
     const std::size_t N = clusters->size();
     std::vector<ProgressTask> clusterTasks;
     if (N > 0) {

@@ -11,17 +11,17 @@ namespace kwarel::densify {
 namespace {
 const char* qualityWord(QualityMethod m) {
   switch (m) {
-    case QualityMethod::EntropyLevel: return "entropyLevel";
-    case QualityMethod::Score: return "score";
-    case QualityMethod::Uncertainty: return "uncertainty";
+    case QualityMethod::entropyLevel: return "entropyLevel";
+    case QualityMethod::score: return "score";
+    case QualityMethod::uncertainty: return "uncertainty";
   }
   throw std::runtime_error("unknown quality method enum");
 }
 const char* diffWord(DiffMethod m) {
   switch (m) {
-    case DiffMethod::ForwardDifference: return "forwardDifference";
-    case DiffMethod::CentralDifference: return "centralDifference";
-    case DiffMethod::Exact: return "exact";
+    case DiffMethod::forwardDifference: return "forwardDifference";
+    case DiffMethod::centralDifference: return "centralDifference";
+    case DiffMethod::exact: return "exact";
   }
   throw std::logic_error("unknown DiffMethos enumeration value (" + std::to_string(static_cast<int32_t>(m)) + ")");
 }

@@ -527,11 +527,11 @@ TEST(Forecast, PatchBuffersFormula) {
   };
   const Case cases[] = {
       // 1560 + 172 * 2 + 44 * 6 + 16 = 2184, score computer 4 * (49 + 3) = 208; device 8 * 49 + 22 + 74 * 6 + 4.
-      {1, 2, 1, DiffMethod::ForwardDifference, 7, 2, 6, 2184 + 208, 392 + 22 + 444 + 4},
-      {1, 2, 2, DiffMethod::CentralDifference, 1, 2, 12, 1560 + 344 + 528 + 16 + 16, 8 + 22 + 888 + 4},
-      {3, 20, 50, DiffMethod::Exact, 3, 150, 150, 4680 + 25800 + 6600 + 16 + 144, 216 + 66 + 11100 + 4},
-      {3, 20, 10, DiffMethod::Exact, 3, 60, 60, 4680 + 10320 + 2640 + 16 + 144, 216 + 66 + 4440 + 4},
-      {0, 9, 9, DiffMethod::Exact, 7, 0, 0, 16, 4},
+      {1, 2, 1, DiffMethod::forwardDifference, 7, 2, 6, 2184 + 208, 392 + 22 + 444 + 4},
+      {1, 2, 2, DiffMethod::centralDifference, 1, 2, 12, 1560 + 344 + 528 + 16 + 16, 8 + 22 + 888 + 4},
+      {3, 20, 50, DiffMethod::exact, 3, 150, 150, 4680 + 25800 + 6600 + 16 + 144, 216 + 66 + 11100 + 4},
+      {3, 20, 10, DiffMethod::exact, 3, 60, 60, 4680 + 10320 + 2640 + 16 + 144, 216 + 66 + 4440 + 4},
+      {0, 9, 9, DiffMethod::exact, 7, 0, 0, 16, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.maxProjections << "/" << c.selectionBatch);
@@ -573,10 +573,10 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     std::size_t slots, quads;
   };
   const Case cases[] = {
-      {3, 20, 50, DiffMethod::Exact, 2, 150, 150},
-      {3, 20, 10, DiffMethod::CentralDifference, 3, 60, 360},
-      {2, 4, 1, DiffMethod::ForwardDifference, 0, 8, 24},
-      {64, 9, 9, DiffMethod::Exact, 4, 576, 576},
+      {3, 20, 50, DiffMethod::exact, 2, 150, 150},
+      {3, 20, 10, DiffMethod::centralDifference, 3, 60, 360},
+      {2, 4, 1, DiffMethod::forwardDifference, 0, 8, 24},
+      {64, 9, 9, DiffMethod::exact, 4, 576, 576},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.quads << " quads, " << c.threads
@@ -855,6 +855,15 @@ struct StripCameras {
 };
 }  // namespace
 
+// Cells of 4 full-resolution pixels: cell size 4 at image level 0.
+static void appendAccepted(const StripCameras& cameras, const AcceptedSeedPatches& patches, SeedBuckets& buckets) {
+  ExpansionParameters exp;
+  exp.cellSize = 4;
+  appendSeedPatches(exp, 0, cameras, patches.positions, patches.normals, patches.referenceCameras,
+                    patches.referenceLevels, patches.cameraOffsets, patches.cameraIds,
+                    static_cast<int>(patches.size()), buckets);
+}
+
 TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   // Camera 0 sees everything, camera 1 only x < 1, camera 2 only x < 5.
   const StripCameras cameras{{100.0f, 1.0f, 5.0f}};
@@ -879,7 +888,7 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
     patches.cameraOffsets.push_back(static_cast<int32_t>(patches.cameraIds.size()));
   }
   SeedBuckets buckets(2, 9);
-  appendSeedPatches(4, cameras, patches, buckets);
+  appendAccepted(cameras, patches, buckets);
 
   ASSERT_EQ(buckets.buckets.size(), 9u);  // keys 2 to 10
   EXPECT_EQ(buckets.seedCount(), 3u);
@@ -902,7 +911,7 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   EXPECT_EQ(ten.cells[0].x, 10);
 
   SeedBuckets untouched(3, 9);
-  appendSeedPatches(4, cameras, AcceptedSeedPatches{}, untouched);
+  appendAccepted(cameras, AcceptedSeedPatches{}, untouched);
   EXPECT_EQ(untouched.buckets.size(), 7u);
 
   // No bucket yet (the largest key one below the first) and only patches below the first key:
@@ -915,7 +924,7 @@ TEST(SeedInitialization, AcceptedSeedPatchesAreFiledByTheirFullCameraCount) {
   small.cameraIds = {1, 2};
   small.cameraOffsets = {0, 2};
   SeedBuckets none(3, 2);
-  appendSeedPatches(4, cameras, small, none);
+  appendAccepted(cameras, small, none);
   ASSERT_EQ(none.buckets.size(), 1u);
   EXPECT_EQ(none.bucketFor(3).size(), 1u);
 }

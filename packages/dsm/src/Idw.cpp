@@ -71,10 +71,12 @@ void groupPointsByPixel(const Points& points, const BBox& box, double resolution
   });
 }
 
-void gatherNeighbors(int row, int column, float cx, float cy, const std::vector<DiscSpan>& disc,
+void gatherNeighbors(PixelIndex pixel, PixelCentre centre, const std::vector<DiscSpan>& disc,
                      float squaredSearchRadius, const PointGroups& groups, double resolution,
                      std::vector<float>& weights, std::vector<float>& heights, const Raster* constraintRaster,
                      float constraintsWeight, float noData) {
+  const int row = pixel.row, column = pixel.column;
+  const float cx = centre.x, cy = centre.y;
   weights.clear();
   heights.clear();
   const double r2 = resolution * resolution;
@@ -306,7 +308,8 @@ float blendBoundaryVertices(float W, float WZ, float R, float noData, const Pixe
     W += w;
     WZ += w * ws.boundaryVertices[k]->info().z;
   }
-  // No weight at all leaves the pixel void rather than 0 / 0.
+  // No weight at all leaves the pixel void: 0 / 0 would hand the tile writer a NaN, which callers
+  // that compare against the run's no-data value take for a real height.
   return W > 0.0f ? WZ / W : noData;
 }
 
@@ -324,12 +327,13 @@ float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, Pix
   if (type == SurroundingType::Outside) return in.noData;
   float W = 0.0f, WZ = 0.0f;
   if (type == SurroundingType::Near || type == SurroundingType::Mixed) {
-    gatherNeighbors(r, c, px, py, in.disc, in.R2, in.groups, in.resolution, ws.neighbourWeights,
+    gatherNeighbors({r, c}, {px, py}, in.disc, in.R2, in.groups, in.resolution, ws.neighbourWeights,
                     ws.neighbourHeights, in.constraintRaster, in.constraintsWeight, in.noData);
     if (!ws.neighbourHeights.empty()) {
       const ClusterSum sum =
           heightClusterMean(in.clusterRadius, ws.neighbourHeights, ws.neighbourWeights, ws.best, ws.products);
-      // A zero weight sum would write 0 / 0 into the elevation grid: such a pixel stays void.
+      // A zero weight sum stays void: 0 / 0 would put a NaN into the user's elevation grid, which
+      // callers that compare against the run's no-data value take for a real height.
       if (type == SurroundingType::Near) return sum.weightSum > 0.0f ? sum.weightedHeightSum / sum.weightSum : in.noData;
       W = sum.weightSum;
       WZ = sum.weightedHeightSum;

@@ -148,9 +148,9 @@ Raster guidedFilter(uint64_t threadCount, const Raster& grid, float epsilon, int
     throw std::invalid_argument("guidedFilter : invalid empty data");
   const int n = static_cast<int>(selectThreadCount(threadCount, log));
   const int64_t cells = grid.size();
-  // Heights are taken relative to their mean valid height (in double): in plain single precision
-  // at real heights (hundreds of metres) the variance mS - mI^2 cancels to rounding noise, and the
-  // smoothed surface is off by up to a decimetre against the same filter in double precision.
+  // Heights are taken relative to their mean valid height (in double): without it, at real heights
+  // (hundreds of metres) mS - mI^2 cancels to rounding noise in single precision and the user's
+  // surface model comes out with heights wrong by up to 12 cm.
   double total = 0.0;
   int64_t valid = 0;
   for (int64_t i = 0; i < cells; ++i)

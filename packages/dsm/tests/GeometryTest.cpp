@@ -148,7 +148,7 @@ TEST(Constraints, RasterSamplesAreNeighbours) {
   constraint(2, 4) = 9.0f;                                   // exactly at the radius: not a neighbour
   constraint(1, 2) = std::numeric_limits<float>::quiet_NaN();  // void
   std::vector<float> w, h;
-  gatherNeighbors(2, 2, 2.5f, 2.5f, makeSearchDisk(2), 4.0f, groups, 1.0, w, h, &constraint, 2.0f, -10000.0f);
+  gatherNeighbors({2, 2}, {2.5f, 2.5f}, makeSearchDisk(2), 4.0f, groups, 1.0, w, h, &constraint, 2.0f, -10000.0f);
   ASSERT_EQ(h, (std::vector<float>{4.0f, 7.0f}));  // the raster sample of a disc row before its points
   EXPECT_FLOAT_EQ(w[0], 2.0f * (1.0f + 1e-5f));
   EXPECT_FLOAT_EQ(w[1], 1.0f + 1e-5f);

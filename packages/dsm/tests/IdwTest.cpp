@@ -52,7 +52,7 @@ TEST(Neighbours, StrictRadiusAndWeights) {
   groupPointsByPixel(pts, box, 1.0, 10, 10, groups, 2);
   ASSERT_EQ(groups.points.size(), 4u);
   std::vector<float> w, h;
-  gatherNeighbors(5, 5, 5.5f, 4.5f, makeSearchDisk(2), 4.0f, groups, 1.0, w, h, nullptr, 1.0f, -10000.0f);
+  gatherNeighbors({5, 5}, {5.5f, 4.5f}, makeSearchDisk(2), 4.0f, groups, 1.0, w, h, nullptr, 1.0f, -10000.0f);
   ASSERT_EQ(h.size(), 2u);  // the point exactly 2 away is not a neighbour
   EXPECT_FLOAT_EQ(w[std::find(h.begin(), h.end(), 1.0f) - h.begin()], 1.0f + 1e-5f);
   EXPECT_NE(std::find(h.begin(), h.end(), 3.0f), h.end());

@@ -18,7 +18,17 @@ struct CameraMappingData {
 
 layout(std140, set = 0, binding = 0) readonly buffer AllCameras { CameraMappingData cameras[]; };
 
-#include "stitching.push.glsl"
+// Push constants of the stitching shaders (48 bytes, vertex and fragment stages).
+layout(push_constant) uniform PushConsts {
+    vec2 viewportScale;
+    vec2 viewportOffset;
+    vec2 dsmTexScale;
+    vec2 dsmTexOffset;
+    float pixelSize;
+    float minHeight;
+    float maxHeight;
+    float blendWindow;
+} pcs;
 #include "camera_region.frag"
 
 layout(location = 0) in uint indexToCameraInBuffer;

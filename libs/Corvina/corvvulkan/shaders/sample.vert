@@ -2,7 +2,17 @@
 #extension GL_GOOGLE_include_directive : require
 // Draws each camera's footprint again for the sampling pass.
 
-#include "stitching.push.glsl"
+// Push constants of the stitching shaders (48 bytes, vertex and fragment stages).
+layout(push_constant) uniform PushConsts {
+    vec2 viewportScale;
+    vec2 viewportOffset;
+    vec2 dsmTexScale;
+    vec2 dsmTexOffset;
+    float pixelSize;
+    float minHeight;
+    float maxHeight;
+    float blendWindow;
+} pcs;
 #include "camera_region.frag"
 
 layout(location = 0) in uint indexToCameraInBuffer;

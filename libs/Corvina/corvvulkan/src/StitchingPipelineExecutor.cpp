@@ -39,7 +39,7 @@ StitchingPipelineExecutor::StitchingPipelineExecutor(StitchingPipeline& pipeline
         CORV_LOG(corv::log::Info) << "Creating sequential GPU executor";
         using E = corv::utils::PipelineExecutor<decltype(tileInfoQueue), decltype(loadDsmTasks), decltype(dsmLoadResultQueue),
                                                 decltype(doGpuSequentialTasks), decltype(tileResultsQueue)>;
-        m_pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, loadDsmTasks, dsmLoadResultQueue,
+        pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, loadDsmTasks, dsmLoadResultQueue,
                                                            doGpuSequentialTasks, tileResultsQueue);
     } else {
         CORV_LOG(corv::log::Info) << "Creating parallel GPU executor";
@@ -47,17 +47,17 @@ StitchingPipelineExecutor::StitchingPipelineExecutor(StitchingPipeline& pipeline
                                                 decltype(doMappingTasks), decltype(mappedFrameQueue),
                                                 decltype(doSamplingTasks), decltype(sampledFrameQueue),
                                                 decltype(doBlendingTasks), decltype(tileResultsQueue)>;
-        m_pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, loadDsmTasks, dsmLoadResultQueue, doMappingTasks,
+        pipelineExecutor = std::make_unique<RunnerOf<E>>(tileInfoQueue, loadDsmTasks, dsmLoadResultQueue, doMappingTasks,
                                                            mappedFrameQueue, doSamplingTasks, sampledFrameQueue,
                                                            doBlendingTasks, tileResultsQueue);
     }
 }
 
-StitchingPipelineExecutor::~StitchingPipelineExecutor() { m_pipelineExecutor.reset(); }
+StitchingPipelineExecutor::~StitchingPipelineExecutor() { pipelineExecutor.reset(); }
 
-void StitchingPipelineExecutor::cancel() { m_pipelineExecutor->cancel(); }
-void StitchingPipelineExecutor::joinThreads() { m_pipelineExecutor->joinThreads(); }
-bool StitchingPipelineExecutor::stopped() const { return m_pipelineExecutor->stopped(); }
-bool StitchingPipelineExecutor::failed() const { return m_pipelineExecutor->failed(); }
+void StitchingPipelineExecutor::cancel() { pipelineExecutor->cancel(); }
+void StitchingPipelineExecutor::joinThreads() { pipelineExecutor->joinThreads(); }
+bool StitchingPipelineExecutor::stopped() const { return pipelineExecutor->stopped(); }
+bool StitchingPipelineExecutor::failed() const { return pipelineExecutor->failed(); }
 
 } // namespace corv::vulkan

@@ -176,7 +176,7 @@ TEST(StitchingPipeline, FrameTransformsMapTheTileCorners)
     EXPECT_GT(empty.bounds.min().x(), empty.bounds.max().x());
     const FrameData f;
     EXPECT_EQ(f.lastMappedCamera, -1);
-    EXPECT_EQ(f.frame.layerCount(), 0u);
+    EXPECT_THROW(f.frame.samplingFramebuffer(0), std::out_of_range); // no layers yet
     for (const auto type : {AttachmentType::NearestMap, AttachmentType::BlendWeight, AttachmentType::CompositeImage})
         EXPECT_EQ(f.frame.attachmentCount(type), 0u);
     EXPECT_FLOAT_EQ(f.pushConstants.viewportScale[0], 1.0f);

@@ -153,7 +153,9 @@ bool HomographyModel::isValidSample(const std::vector<Sample>& samples, const st
 
 namespace {
 
-// One index per camera model: the node positions, the node index as payload.
+// One index per camera model: the node positions, the node index as payload. Ordered by key, not
+// hashed: the other groups are then visited in the same order on every run, so the same photos
+// give the same neighbour lists and the same map.
 std::map<std::uint64_t, GroupIndex> buildPositionIndex(const std::vector<PlanarNode>& nodes)
 {
     std::map<std::uint64_t, GroupIndex> groups;

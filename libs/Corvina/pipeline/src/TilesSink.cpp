@@ -202,6 +202,9 @@ std::unique_ptr<TilesSink> makeTilesSink(const std::vector<TileRectangle>& tiles
     throw std::logic_error("unexpected DsmOutputSettings variant type");
 }
 
+namespace {
+
+// The sink as the surface-model step's tile output; the closures keep the sink alive.
 DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink)
 {
     DsmTileOutput output;
@@ -213,6 +216,8 @@ DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink)
     output.takeWrittenTiles = [sink] { return sink->writtenTiles(); };
     return output;
 }
+
+} // namespace
 
 DsmTileOutputFactory tilesSinkFactory(DsmOutputSettings output)
 {

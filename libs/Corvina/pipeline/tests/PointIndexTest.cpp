@@ -7,6 +7,16 @@
 
 using namespace corv::pipeline;
 
+namespace corv::pipeline {
+struct PointIndexProbe {
+    template <std::size_t B>
+    static const std::vector<typename PointIndex<B>::Node>& nodes(const PointIndex<B>& index)
+    {
+        return index.nodes_;
+    }
+};
+} // namespace corv::pipeline
+
 namespace {
 
 struct Cloud {
@@ -106,14 +116,14 @@ TEST(PointIndex, UnsplittableLeavesKeepTheirPoints)
     for (int i = 0; i < 40; ++i)
         same.insert(1.0, 2.0, static_cast<std::uint64_t>(i), i % 2 == 0);
     same.finishSplits();
-    EXPECT_EQ(same.nodes().size(), 1u);
-    EXPECT_EQ(same.nodes().front().points.size(), 40u);
+    EXPECT_EQ(PointIndexProbe::nodes(same).size(), 1u);
+    EXPECT_EQ(PointIndexProbe::nodes(same).front().points.size(), 40u);
     // Eight points at x = 0 and one at x = 1: the median split leaves the left side empty.
     PointIndex<8> skewed;
     for (int i = 0; i < 7; ++i)
         skewed.insert(0.0, 0.0, static_cast<std::uint64_t>(i), true);
     skewed.insert(1.0, 0.0, 7, true);
-    EXPECT_EQ(skewed.nodes().size(), 1u);
+    EXPECT_EQ(PointIndexProbe::nodes(skewed).size(), 1u);
     PointIndex<8>::Searcher s(skewed);
     EXPECT_EQ(s.query(1.0, 0.0, 0.5, 10).size(), 1u);
 }
@@ -123,9 +133,9 @@ TEST(PointIndex, SplitTakesTheValuesAboveTheMiddle)
     PointIndex<8> index;
     for (int i = 0; i < 8; ++i)
         index.insert(i, 0, static_cast<std::uint64_t>(i), true);
-    ASSERT_EQ(index.nodes().size(), 3u);
-    EXPECT_EQ(index.nodes()[0].axis, 0);
-    EXPECT_DOUBLE_EQ(index.nodes()[0].split, 4.5); // (v4 + v5) / 2
-    EXPECT_EQ(index.nodes()[1].count, 5u);
-    EXPECT_EQ(index.nodes()[2].count, 3u);
+    ASSERT_EQ(PointIndexProbe::nodes(index).size(), 3u);
+    EXPECT_EQ(PointIndexProbe::nodes(index)[0].axis, 0);
+    EXPECT_DOUBLE_EQ(PointIndexProbe::nodes(index)[0].split, 4.5); // (v4 + v5) / 2
+    EXPECT_EQ(PointIndexProbe::nodes(index)[1].count, 5u);
+    EXPECT_EQ(PointIndexProbe::nodes(index)[2].count, 3u);
 }

@@ -14,7 +14,7 @@ namespace corv::stitching {
 FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Tiler& tiler)
     : halfDiagonalSquared(0.25 * static_cast<double>(tiler.maxRows * tiler.maxRows +
                                                       tiler.maxCols * tiler.maxCols)),
-      maxRows(tiler.maxRows), maxCols(tiler.maxCols), hasPoints_(true)
+      maxRows(tiler.maxRows), maxCols(tiler.maxCols), hasPoints(true)
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
     insertFootprints(footprints, tiler);
@@ -23,7 +23,7 @@ FarTileFinder::FarTileFinder(const std::vector<Footprint>& footprints, const Til
 FarTileFinder::FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler)
     : halfDiagonalSquared(0.25 * static_cast<double>(tiler.maxRows * tiler.maxRows +
                                                       tiler.maxCols * tiler.maxCols)),
-      maxRows(tiler.maxRows), maxCols(tiler.maxCols), hasPoints_(true)
+      maxRows(tiler.maxRows), maxCols(tiler.maxCols), hasPoints(true)
 {
     CORV_LOG(log::Info) << "Creating FarTileFinder";
     insertFootprints(cameraFootprints(cameras, mesh), tiler);
@@ -36,7 +36,7 @@ void FarTileFinder::insertFootprints(const std::vector<Footprint>& footprints, c
     const Eigen::Matrix3d toPixel = matrix.inverse();
     CORV_LOG(log::Info) << "FarTileFinder using " << footprints.size() << " images";
     const double halfDiagonal = std::sqrt(halfDiagonalSquared);
-    hasPoints_ = !footprints.empty();
+    hasPoints = !footprints.empty();
     for (const auto& p : footprints) {
         auto edge = [](const Eigen::Vector3d& a, const Eigen::Vector3d& b) { return (a - b).head<2>().norm(); };
         const double shortest = std::min({edge(p[3], p[0]), edge(p[0], p[1]), edge(p[1], p[2]), edge(p[2], p[3])});
@@ -72,7 +72,7 @@ const std::vector<TwoDTree::Neighbour>& FarTileFinder::nearestPoints(const Eigen
 
 bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const
 {
-    if (!hasPoints_)
+    if (!hasPoints)
         return true;
     const auto info = tiler.tileInfo(index);
     const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxCols / 2),

@@ -67,7 +67,7 @@ SingleTileOcclusionChecker::Heights maxPool(const SingleTileOcclusionChecker::He
 SingleTileOcclusionChecker::SingleTileOcclusionChecker(Heights heights, const Transform3& rasterTransform,
                                                        std::int64_t colOffset, std::int64_t rowOffset)
 {
-    Level& base = levels_[0];
+    Level& base = levels[0];
     base.pixelToWorld = rasterTransform / rasterTransform(2, 2);
     const Eigen::Vector3d p =
         rasterTransform * Eigen::Vector3d(static_cast<double>(colOffset), static_cast<double>(rowOffset), 1.0);
@@ -78,9 +78,9 @@ SingleTileOcclusionChecker::SingleTileOcclusionChecker(Heights heights, const Tr
     meanPixelSize = (std::abs(base.pixelToWorld(0, 0)) + std::abs(base.pixelToWorld(1, 1))) / 2.0;
     maxSteps = 10 * std::max<std::int64_t>(base.heights.rows(), base.heights.cols());
     for (int l = 1; l < levelCount; ++l) {
-        Level& level = levels_[l];
-        level.heights = maxPool(levels_[l - 1].heights, 4);
-        level.pixelToWorld = levels_[l - 1].pixelToWorld;
+        Level& level = levels[l];
+        level.heights = maxPool(levels[l - 1].heights, 4);
+        level.pixelToWorld = levels[l - 1].pixelToWorld;
         level.pixelToWorld(0, 0) *= 4.0;
         level.pixelToWorld(1, 1) *= 4.0;
         level.worldToPixel = level.pixelToWorld.inverse();
@@ -101,7 +101,7 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
 
     int level = levelCount - 1;
     auto spansCells = [&](int l) {
-        const auto& w = levels_[l].worldToPixel;
+        const auto& w = levels[l].worldToPixel;
         const double x = d.x() * w(0, 0), y = d.y() * w(1, 1);
         return x * x + y * y >= 2.0;
     };
@@ -109,16 +109,16 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
         --level;
     const int climbLimit = std::min(level, levelCount - 1);
 
-    const Eigen::Vector3d stop = cellExit(b - stepVector, -d3, -crossingDistances(levels_[0], d3), levels_[0]);
+    const Eigen::Vector3d stop = cellExit(b - stepVector, -d3, -crossingDistances(levels[0], d3), levels[0]);
     if (maxSteps <= 1)
         return OcclusionResult::Visible;
     std::array<Eigen::Vector2d, levelCount - 1> mark{};
-    Eigen::Vector2d tDelta = crossingDistances(levels_[level], d3);
+    Eigen::Vector2d tDelta = crossingDistances(levels[level], d3);
     Eigen::Vector3d cur = a;
     for (std::int64_t step = 0; step < maxSteps - 1; ++step) {
         if (!((cur.head<2>() - stop.head<2>()).dot(u) < 0.0))
             return OcclusionResult::Visible;
-        const Level& current = levels_[level];
+        const Level& current = levels[level];
         const Eigen::Vector2d px = pixelAt(current, cur);
         const Eigen::Vector3d exit = cellExitAt(cur, px, d3, tDelta);
         const auto col = static_cast<std::int64_t>(px.x());
@@ -136,14 +136,14 @@ OcclusionResult SingleTileOcclusionChecker::checkRay(Eigen::Vector3d a, Eigen::V
                 const double along = (cur.head<2>() - mark[static_cast<std::size_t>(level)]).dot(u);
                 if (!(along < 0.0)) {
                     ++level;
-                    tDelta = crossingDistances(levels_[level], d3);
+                    tDelta = crossingDistances(levels[level], d3);
                 }
             }
         } else if (level == 0) {
             return OcclusionResult::Occluded;
         } else {
             --level;
-            tDelta = crossingDistances(levels_[level], d3);
+            tDelta = crossingDistances(levels[level], d3);
             if (level < climbLimit)
                 mark[static_cast<std::size_t>(level)] = exit.head<2>() + stepVector.head<2>();
         }
@@ -412,7 +412,7 @@ void MultiTileOcclusionChecker::debugPyramid(std::int64_t tileIndex, PyramidImag
     else
         tile = loadTile(tileIndex);
     for (int k = 0; k < SingleTileOcclusionChecker::levelCount; ++k) {
-        const auto& level = tile->levels()[static_cast<std::size_t>(k)];
+        const auto& level = tile->levels[static_cast<std::size_t>(k)];
         image::Matrix<float> heights = level.heights.matrix();
         // the pyramid marks cells without height with the lowest float
         heights = (heights.array() == std::numeric_limits<float>::lowest())
@@ -450,7 +450,7 @@ bool MultiTileOcclusionChecker::copyCachedHeights(std::int64_t col, std::int64_t
     const auto found = cache.find(row * tilesPerRow + col);
     if (found == cache.end() || !found->second.tile)
         return false;
-    out = found->second.tile->levels()[0].heights;
+    out = found->second.tile->levels[0].heights;
     return true;
 }
 

@@ -30,7 +30,7 @@ bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, co
     if (length2 > 0.0)
         view /= std::sqrt(length2);
     const auto [cx, cy] = camera.imageCenter();
-    footprints[cameraId].update(row + ground.tile().rowOffset, col + ground.tile().colOffset, imagePoint,
+    footprints[cameraId].update(row + ground.tile.rowOffset, col + ground.tile.colOffset, imagePoint,
                                 Eigen::Vector2f(cx, cy));
     return observations.addObservation(static_cast<std::size_t>(row), static_cast<std::size_t>(col), imagePoint,
                                        camera, view, static_cast<int>(cameraId), distance, maskValue);
@@ -60,7 +60,7 @@ void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCamer
         candidates.reserve(cameraCount);
     }
     TileMappingContext<T, Ground> context(ground, inputs, observations, footprints);
-    const std::int64_t cols = ground.tile().cols;
+    const std::int64_t cols = ground.tile.cols;
     std::uint64_t next = 0;
     while (queue.pop(next)) {
         const auto row = static_cast<std::int64_t>(next);
@@ -147,7 +147,7 @@ void TileMappingContext<T, Ground>::fillOcclusionHole(std::int64_t row, std::int
 bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point,
                                                         const OcclusionTest& extra)
 {
-    if (auto* checker = ground.occlusionChecker();
+    if (auto* checker = ground.occlusionChecker;
         checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)
         return true;
     return extra && extra(centre, point);
@@ -203,7 +203,7 @@ bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
              std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
              const std::function<bool(float)>& progress)
 {
-    const auto& tile = ground.tile();
+    const auto& tile = ground.tile;
     planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
     TileIndexQueue queue(progress);
     queue.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)));

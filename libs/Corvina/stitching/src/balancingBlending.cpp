@@ -34,7 +34,7 @@ T storeCorrected(double value)
 Eigen::Vector2d imagePoint(const MeshGroundModel& ground, const MeshTileCache& cache, std::uint64_t camera,
                            std::int64_t r, std::int64_t c)
 {
-    const auto face = static_cast<std::uint64_t>(ground.faceCache()(r, c));
+    const auto face = static_cast<std::uint64_t>(ground.faceCache(r, c));
     const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
     const Eigen::Vector3d mapped =
         MeshGroundModel::cachedFaceMapping(camera, face, cache) * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
@@ -116,7 +116,7 @@ void correctLayerRows(TileIndexQueue<CorrectionItem>& queue, std::vector<image::
             Eigen::Vector2d uv;
             if constexpr (std::is_same_v<Ground, DsmGroundModel>) {
                 // the pixel centre at its elevation, in the frame of the ground model's camera
-                const geocamera::GeolocatedCamera& seen = *ground.cameras()->at(id);
+                const geocamera::GeolocatedCamera& seen = *ground.cameras->at(id);
                 const Eigen::Vector2d xy = ground.pixelCenterToWorld(r, c);
                 const Eigen::Quaterniond q = seen.orientation();
                 const Eigen::Vector3d p = geocamera::toCameraFrame(

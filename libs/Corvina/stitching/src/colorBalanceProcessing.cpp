@@ -253,7 +253,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>) {
             if (ground->empty())
                 continue;
-            if (auto* checker = ground->occlusionChecker())
+            if (auto* checker = ground->occlusionChecker)
                 checker->reportCacheUsage();
         }
         footprints.reset();

@@ -79,7 +79,7 @@ void SampleCollector::keepObservation(Observation observation)
 template <class Ground>
 TileSamplingContext<Ground>::TileSamplingContext(const Ground& ground, const CameraMap& cameras,
                                                  SampleCollector& collector)
-    : rowOffset_(ground.tile().rowOffset), colOffset_(ground.tile().colOffset), query_{ground}, collector_(collector)
+    : rowOffset_(ground.tile.rowOffset), colOffset_(ground.tile.colOffset), query_{ground}, collector_(collector)
 {
     inputs_.cameras = &cameras;
 }

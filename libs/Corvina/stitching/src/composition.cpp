@@ -392,7 +392,7 @@ int composeImage(ComposeImageRequest request, StitchingReport& report, Radiometr
         const FarTileFinder finder(run.cameras, mesh, tiler);
         run.tiles.clear();
         for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
-            if (!finder.hasPoints() || finder.keepsTile(tiler, i, run.blenderParams.farTilesMarginFactor))
+            if (!finder.hasPoints || finder.keepsTile(tiler, i, run.blenderParams.farTilesMarginFactor))
                 run.tiles.push_back(static_cast<std::size_t>(i));
         total.emplace(timing.startLap("Total"));
     }

@@ -168,7 +168,7 @@ struct MapTileTask {
         out.image.resizeFilled(bandInfos.size(), tile.rows, tile.cols, true, T(0));
         out.image.setBandInfos(bandInfos);
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
-            if (auto* checker = out.groundModel->occlusionChecker())
+            if (auto* checker = out.groundModel->occlusionChecker)
                 checker->ageCache(); // one tick of the surface-tile cache per output tile, with its log
 
         TileMappingInputs inputs;
@@ -320,7 +320,7 @@ struct SampleTileTask {
         auto& helper = *sharedState.progressHelper;
         bool noElevation = false;
         if constexpr (std::is_same_v<GroundModel, DsmGroundModel>)
-            noElevation = out.groundModel->elevation().rows() <= 0 || out.groundModel->elevation().cols() <= 0;
+            noElevation = out.groundModel->elevation.rows() <= 0 || out.groundModel->elevation.cols() <= 0;
         if (out.mapping().empty() || out.cameraFootprints().empty() || noElevation) {
             helper.advance();
             return true;
@@ -340,13 +340,13 @@ struct SampleTileTask {
 };
 
 // Step 3: colour correction, blending, the tile's elevation and debug images, and its write.
-template <class T, class GroundModel>
+template <class GroundModel>
 struct BlendTileTask {
     const RunContext* runContext;
     const RunSharedState* sharedState;
     const std::vector<colorbalance::ColorBalanceBandModels>* colorBalanceModels;
-    const TileCallback* imageSink;
     const std::vector<std::string>* writerOptions;
+    const TileCallback* imageSink;
     ElevationWriter* elevationWriter;
     std::unique_ptr<imageio::GeoTiffWriter>* orthoWriter;
     std::unique_ptr<imageio::GeoTiffWriter>* overviewWriter;
@@ -355,6 +355,7 @@ struct BlendTileTask {
     PanSharpener* panSharpener;
     utils::StopwatchCollection stopwatches{"", false};
 
+    template <class T>
     bool operator()(TileData<T, GroundModel>&& in, TileData<T, GroundModel>& out)
     {
         const auto lap = stopwatches.startLap("blendTile");
@@ -412,7 +413,7 @@ struct BlendTileTask {
     void writeOcclusionImages(const Tiler::TileInfo& info, const Tiler& tiler, std::uint64_t index,
                               const DsmGroundModel& ground, const std::string& debugPath)
     {
-        const MultiTileOcclusionChecker* checker = ground.occlusionChecker();
+        const MultiTileOcclusionChecker* checker = ground.occlusionChecker;
         if (!checker)
             return;
         std::vector<image::Image<float>> images;
@@ -423,6 +424,7 @@ struct BlendTileTask {
     }
 
     // Observations used (band 0) and robust inliers (band 1) per pixel of the tile.
+    template <class T>
     void writeMovingObjects(TileData<T, GroundModel>& tile, const Tiler& tiler)
     {
         writeMovingObjectsDebug(tiler, tile.tileIndex(), *tile.blender, tile.layerImages,
@@ -498,9 +500,11 @@ std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler& tiler, con
                                       std::clamp<std::int64_t>(s * i - tile.colOffset, 0, w - 1));
     }
     grown->setBandInfos(tileImage.bandInfos());
-    preview = *grown;
     const geoimage::GeoImageTransformUnits units(tiler.transform.crs(), tiler.tileGeoTransform(0, static_cast<double>(s)));
-    return std::make_unique<geoimage::GeolocatedImage>(std::move(grown), units);
+    auto located = std::make_unique<geoimage::GeolocatedImage>(std::move(grown), units);
+    // the next tile extends this copy, so it must be the run's pixel type
+    preview = image::imageCast<T>(*located->image());
+    return located;
 }
 
 template <class T, class GroundModel, class CameraFinder>
@@ -586,8 +590,8 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     LoadTileTask<GroundModel> loadTask{shared, &groundSource};
     MapTileTask<CameraFinder> mapTask{context, shared, cameraFinder, bandInfos};
     SampleTileTask sampleTask{context, shared, bandInfos, radiometry};
-    BlendTileTask<T, GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
-                                            &imageSink,   &writerOptions,   &elevationWriter,
+    BlendTileTask<GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
+                                            &writerOptions, &imageSink,   &elevationWriter,
                                             &orthoWriter, &overviewWriter,  &validPixelCount,
                                             &outputFiles, &panSharpener};
 

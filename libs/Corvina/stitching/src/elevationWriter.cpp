@@ -126,10 +126,10 @@ image::Image<float> ElevationWriter::dsmElevationTile(const Tiler::TileInfo&, co
     if (model.empty())
         return image;
     auto& heights = image.band(0).pixels;
-    for (std::int64_t i = 0; i < std::min(mask.rows(), model.elevation().rows()); ++i)
-        for (std::int64_t j = 0; j < std::min(mask.cols(), model.elevation().cols()); ++j)
+    for (std::int64_t i = 0; i < std::min(mask.rows(), model.elevation.rows()); ++i)
+        for (std::int64_t j = 0; j < std::min(mask.cols(), model.elevation.cols()); ++j)
             if (mask(i, j) != 0)
-                heights(i, j) = model.elevation()(i, j);
+                heights(i, j) = model.elevation(i, j);
     return image;
 }
 

@@ -142,10 +142,10 @@ Eigen::Vector2d projectRollingShutterBandPixel(const geocamera::GeolocatedCamera
 
 void fillHeightsFromMesh(RowQueue& rows, DsmGroundModel& groundModel)
 {
-    const surface::Mesh& mesh = *groundModel.mesh_;
-    const OrthoPlane& plane = groundModel.plane_;
-    const Tiler::TileInfo& tile = groundModel.tile_;
-    ElevationGrid& elevation = groundModel.elevation_;
+    const surface::Mesh& mesh = *groundModel.mesh;
+    const OrthoPlane& plane = groundModel.plane;
+    const Tiler::TileInfo& tile = groundModel.tile;
+    ElevationGrid& elevation = groundModel.elevation;
     std::uint64_t hint = 0;
     LastFace last;
     for (std::uint64_t row = 0; rows.pop(row);) {
@@ -169,8 +169,8 @@ void fillHeightsFromMesh(RowQueue& rows, DsmGroundModel& groundModel)
 
 void fillMeshHeights(DsmGroundModel& groundModel)
 {
-    const Tiler::TileInfo& tile = groundModel.tile_;
-    ElevationGrid& elevation = groundModel.elevation_;
+    const Tiler::TileInfo& tile = groundModel.tile;
+    ElevationGrid& elevation = groundModel.elevation;
     // The grid is sized to the tile (a failed DSM load may have left it empty or of another size).
     if (elevation.rows() != tile.rows || elevation.cols() != tile.cols)
         elevation.resize(tile.rows, tile.cols);
@@ -187,27 +187,28 @@ void fillMeshHeights(DsmGroundModel& groundModel)
 
 DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cameras, const OrthoPlane& plane,
                                const Tiler::TileInfo& tile)
-    : mesh_(source.mesh), cameras_(cameras), plane_(plane), tile_(tile), occlusionChecker_(source.occlusionChecker)
+    : mesh(source.mesh), cameras(cameras), plane(plane), tile(tile), occlusionChecker(source.occlusionChecker)
 {
     bool loaded = false;
     if (tile.rows > 0 && tile.cols > 0) {
-        loaded = source.loadTile(tile, elevation_);
+        loaded = source.loadTile(tile, elevation);
         if (!loaded)
             CORV_LOG(log::Debug) << "Could not load DSM at " << tile.colOffset << " " << tile.rowOffset;
     }
-    if (mesh_ != nullptr && !mesh_->vertices().empty()) {
+    if (mesh != nullptr && !mesh->vertices().empty()) {
         fillMeshHeights(*this);
-    } else if (!loaded || elevation_.rows() != tile.rows || elevation_.cols() != tile.cols) {
-        // A failed or mis-sized load must not be stitched on: the tile passes as without ground.
-        elevation_.resize(0, 0);
+    } else if (!loaded || elevation.rows() != tile.rows || elevation.cols() != tile.cols) {
+        // A failed or mis-sized load passes as a tile without ground: its leftover heights would
+        // place the photos of this tile at wrong heights, a distorted patch in the user's mosaic.
+        elevation.resize(0, 0);
     }
 }
 
 MeshGroundModel::MeshGroundModel(const surface::Mesh* mesh, const CameraMap* cameras, const OrthoPlane& plane,
                                  const Tiler::TileInfo& tile)
-    : mesh_(mesh), cameras_(cameras), plane_(plane), tile_(tile)
+    : mesh(mesh), cameras(cameras), plane(plane), tile(tile)
 {
-    faceCache_.setConstant(tile.rows, tile.cols, -1);
+    faceCache.setConstant(tile.rows, tile.cols, -1);
 }
 
 double MeshGroundModel::elevationAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const
@@ -216,15 +217,15 @@ double MeshGroundModel::elevationAt(std::int64_t row, std::int64_t col, std::uin
     if (face <= 0)
         return std::numeric_limits<double>::quiet_NaN();
     const auto p = pixelCenterToWorld(row, col);
-    return mesh_->faceHeight(static_cast<std::uint64_t>(face), p.x(), p.y());
+    return mesh->faceHeight(static_cast<std::uint64_t>(face), p.x(), p.y());
 }
 
 std::int32_t MeshGroundModel::faceAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const
 {
-    auto& cell = faceCache_(row, col);
+    auto& cell = faceCache(row, col);
     if (cell < 0) {
-        const auto p = GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point;
-        cell = mesh_ == nullptr ? 0 : static_cast<std::int32_t>(locate(*mesh_, p, hint));
+        const auto p = GroundSample(plane, tile.rowOffset + row, tile.colOffset + col).point;
+        cell = mesh == nullptr ? 0 : static_cast<std::int32_t>(locate(*mesh, p, hint));
     }
     return cell;
 }
@@ -239,7 +240,7 @@ bool DsmGroundModel::projectPoint(std::int64_t row, std::int64_t col, const Eige
     if (std::isnan(z))
         return false;
     groundPoint = {xy.x(), xy.y(), z};
-    return projectPinhole(*cameras_->at(cameraId), groundPoint, pixel);
+    return projectPinhole(*cameras->at(cameraId), groundPoint, pixel);
 }
 
 bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId,
@@ -247,7 +248,7 @@ bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::ui
 {
     const Eigen::Vector2d xy = pixelCenterToWorld(row, col);
     const Eigen::Vector3d point(xy.x(), xy.y(), height(row, col));
-    const geocamera::GeolocatedCamera& camera = *cameras_->at(cameraId);
+    const geocamera::GeolocatedCamera& camera = *cameras->at(cameraId);
     reference = pinholePixel(camera, point);
     const bool rig = hasRigTransform(camera);
     const auto motion = camera.rollingShutterMotion();
@@ -272,7 +273,7 @@ bool MeshGroundModel::projectPoint(std::int64_t row, std::int64_t col, const Eig
     if (face <= 0)
         return false;
     const auto faceId = static_cast<std::uint64_t>(face);
-    groundPoint = {xy.x(), xy.y(), mesh_->faceHeight(faceId, xy.x(), xy.y())};
+    groundPoint = {xy.x(), xy.y(), mesh->faceHeight(faceId, xy.x(), xy.y())};
     const Eigen::Vector3d mapped =
         faceMapping(cameraId, camera, faceId, cache) * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
     pixel = mapped.head<2>() / mapped.z();
@@ -287,7 +288,7 @@ bool MeshGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::u
     const auto face = static_cast<std::uint64_t>(std::max<std::int32_t>(faceAt(row, col, cache.faceHint), 0));
     const Eigen::Vector3d mapped = faceMapping(cameraId, face, cache) * Eigen::Vector3d(xy.x(), xy.y(), 1.0);
     reference = mapped.head<2>() / mapped.z();
-    const geocamera::GeolocatedCamera& camera = *cameras_->at(cameraId);
+    const geocamera::GeolocatedCamera& camera = *cameras->at(cameraId);
     const auto& bands = cache.bandMappings.at({cameraId, face});
     bandPixels.resize(camera.bandCount());
     bool projected = true;
@@ -302,11 +303,11 @@ const Eigen::Matrix3d& MeshGroundModel::faceMapping(std::uint64_t cameraId,
 {
     if (const auto hit = cache.faceMappings.find({cameraId, faceId}); hit != cache.faceMappings.end())
         return hit->second;
-    if (mesh_ == nullptr || !mesh_->faces().contains(faceId))
+    if (mesh == nullptr || !mesh->faces().contains(faceId))
         throw std::runtime_error("Mapping failed. Could not find face");
-    const auto found = mesh_->faces().find(faceId);
+    const auto found = mesh->faces().find(faceId);
     // the plane of the face's shared vertices, where its heights come from
-    const auto& vertices = mesh_->vertices();
+    const auto& vertices = mesh->vertices();
     const auto& f = found->second;
     const surface::Plane plane = surface::Plane::throughPoints(vertices.at(f.vertices[0]).position,
                                                                vertices.at(f.vertices[1]).position,

@@ -137,7 +137,7 @@ ImageGsds tileCameraGsds(const Tiler::TileInfo& tile, const CameraMap& cameras, 
                          const DsmGroundModel& ground, const CameraTileFootprints& footprints)
 {
     return gsdsAtNearestPixels(tile, cameras, matrix, footprints, [&](std::int64_t row, std::int64_t col) {
-        const auto& e = ground.elevation();
+        const auto& e = ground.elevation;
         if (row < 0 || col < 0 || row >= e.rows() || col >= e.cols())
             return std::numeric_limits<double>::quiet_NaN();
         return static_cast<double>(ground.height(row, col));

@@ -101,9 +101,9 @@ TEST_F(ElevationWriterFile, ReproducesARealSurfaceModel)
             const stitching::DsmGroundModel model(ground, nullptr, plane, tiler.tileInfo(i));
             ASSERT_FALSE(model.empty());
             image::Image<float> tile;
-            tile.resize(1, model.elevation().rows(), model.elevation().cols(), false);
-            tile.band(0).pixels = model.elevation();
-            ASSERT_TRUE(writer.writer()->write(tile, model.tile().rowOffset, model.tile().colOffset));
+            tile.resize(1, model.elevation.rows(), model.elevation.cols(), false);
+            tile.band(0).pixels = model.elevation;
+            ASSERT_TRUE(writer.writer()->write(tile, model.tile.rowOffset, model.tile.colOffset));
         }
     }
     const auto info = tillora::testing::runCommand("gdalinfo -stats " + path);

@@ -4,7 +4,7 @@
 
 namespace corv::stitching {
 struct DsmGroundModelProbe {
-    static ElevationGrid& elevation(DsmGroundModel& model) { return model.elevation_; }
+    static ElevationGrid& elevation(DsmGroundModel& model) { return model.elevation; }
 };
 } // namespace corv::stitching
 
@@ -81,8 +81,8 @@ TEST(DsmGroundModel, LoadedElevationIsKept)
                          }};
     const DsmGroundModel model(source, nullptr, plane(), Tiler::TileInfo{0, 0, 3, 2});
     ASSERT_FALSE(model.empty());
-    EXPECT_EQ(model.elevation().rows(), 3);
-    EXPECT_FLOAT_EQ(model.elevation()(2, 1), 331.0f);
+    EXPECT_EQ(model.elevation.rows(), 3);
+    EXPECT_FLOAT_EQ(model.elevation(2, 1), 331.0f);
 }
 
 TEST(DsmGroundModel, MeshWithVerticesReplacesTheLoadedElevation)
@@ -94,7 +94,7 @@ TEST(DsmGroundModel, MeshWithVerticesReplacesTheLoadedElevation)
                          }};
     // columns 2..5: cell centres at x = 2.5 .. 5.5, the last two beyond the mesh
     const DsmGroundModel model(source, nullptr, plane(), Tiler::TileInfo{1, 2, 2, 4});
-    const auto& e = model.elevation();
+    const auto& e = model.elevation;
     ASSERT_EQ(e.rows(), 2);
     ASSERT_EQ(e.cols(), 4);
     EXPECT_FLOAT_EQ(e(0, 0), 2.5f);
@@ -120,14 +120,14 @@ TEST(MeshGroundModel, FaceCacheFillsOnDemand)
 {
     const auto mesh = slope();
     MeshGroundModel model(&mesh, nullptr, plane(), Tiler::TileInfo{0, 2, 3, 4});
-    ASSERT_EQ(model.faceCache().size(), 12);
-    EXPECT_TRUE((model.faceCache().array() == -1).all());
+    ASSERT_EQ(model.faceCache.size(), 12);
+    EXPECT_TRUE((model.faceCache.array() == -1).all());
     std::uint64_t hint = 0;
     EXPECT_EQ(model.faceAt(0, 0, hint), 2); // (2.5, 9.5): above the diagonal
     EXPECT_EQ(model.faceAt(2, 1, hint), 1); // (3.5, 7.5)
     EXPECT_EQ(model.faceAt(0, 3, hint), 0); // beyond the mesh
-    EXPECT_EQ(model.faceCache()(0, 3), 0);
-    EXPECT_EQ(model.faceCache()(1, 1), -1);
+    EXPECT_EQ(model.faceCache(0, 3), 0);
+    EXPECT_EQ(model.faceCache(1, 1), -1);
     EXPECT_TRUE(MeshGroundModel(&mesh, nullptr, plane(), Tiler::TileInfo{}).empty());
 }
 
@@ -161,7 +161,7 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     const corv::stitching::DsmTileSource source{nullptr, &mesh,
                                                 [](const auto&, auto&) -> bool { return false; }};
     corv::stitching::DsmGroundModel model(source, nullptr, plane, tile);
-    corv::stitching::ElevationGrid grid = model.elevation();
+    corv::stitching::ElevationGrid grid = model.elevation;
     ASSERT_EQ(grid.rows(), 170);
     ASSERT_EQ(grid.cols(), 180);
     // filling it again gives the same heights
@@ -169,7 +169,7 @@ TEST(MeshHeights, EveryPixelTakesTheHeightOfItsFace)
     for (std::int64_t r = 0; r < tile.rows; ++r)
         for (std::int64_t c = 0; c < tile.cols; ++c)
             if (!std::isnan(grid(r, c)))
-                ASSERT_EQ(model.elevation()(r, c), grid(r, c)) << r << "," << c;
+                ASSERT_EQ(model.elevation(r, c), grid(r, c)) << r << "," << c;
     int inside = 0;
     for (std::int64_t r = 0; r < tile.rows; ++r)
         for (std::int64_t c = 0; c < tile.cols; ++c) {

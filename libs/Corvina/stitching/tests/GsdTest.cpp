@@ -278,7 +278,7 @@ TEST(GroundModelProjection, MeshCapturesMapThroughCachedFaceAndBandMappings)
     EXPECT_TRUE(pixels[0].isApprox(reference));
     // the plane-induced band mapping sees the offset band camera as the DSM projection does
     EXPECT_TRUE(pixels[1].isApprox(Eigen::Vector2d(88.5, 92.5)));
-    const auto face = static_cast<std::uint64_t>(ground.faceCache()(2, 3));
+    const auto face = static_cast<std::uint64_t>(ground.faceCache(2, 3));
     ASSERT_GT(face, 0u);
     EXPECT_EQ(cache.bandMappings.at({1, face}).size(), 2u);
     EXPECT_TRUE(cache.bandMappings.at({1, face})[0].isApprox(Eigen::Matrix3d::Identity()));

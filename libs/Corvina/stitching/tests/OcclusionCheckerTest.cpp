@@ -72,16 +72,16 @@ TEST(OcclusionChecker, PyramidLevelsPoolTheMaximum)
     const SingleTileOcclusionChecker checker(five, northUp(), 0, 0);
     const int sides[] = {5, 2, 1, 1, 1, 1};
     for (int l = 0; l < SingleTileOcclusionChecker::levelCount; ++l)
-        EXPECT_EQ(checker.levels()[l].heights.rows(), sides[l]);
-    EXPECT_EQ(checker.levels()[1].heights(1, 1), 7);
-    EXPECT_EQ(checker.levels()[1].heights(0, 0), 0);
-    EXPECT_EQ(checker.levels()[5].heights(0, 0), 7);
+        EXPECT_EQ(checker.levels[l].heights.rows(), sides[l]);
+    EXPECT_EQ(checker.levels[1].heights(1, 1), 7);
+    EXPECT_EQ(checker.levels[1].heights(0, 0), 0);
+    EXPECT_EQ(checker.levels[5].heights(0, 0), 7);
     EXPECT_EQ(maxPool(Heights::Constant(2, 2, NAN), 4)(0, 0), std::numeric_limits<float>::lowest());
-    EXPECT_DOUBLE_EQ(checker.levels()[2].pixelToWorld(0, 0), 16.0);
+    EXPECT_DOUBLE_EQ(checker.levels[2].pixelToWorld(0, 0), 16.0);
 
     const SingleTileOcclusionChecker empty(Heights(0, 0), northUp(), 0, 0);
     EXPECT_EQ(OcclusionCheckerProbe::maxSteps(empty), 0);
-    EXPECT_EQ(empty.levels()[5].heights.size(), 0);
+    EXPECT_EQ(empty.levels[5].heights.size(), 0);
     EXPECT_EQ(empty.checkRay({1, 1, 10}, {50, 50, 0}), OcclusionResult::Visible);
 }
 

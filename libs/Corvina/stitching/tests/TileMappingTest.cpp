@@ -188,7 +188,7 @@ TEST(TileMapping, MeshTilesMapThroughFacePlanes)
     EXPECT_EQ(planes[0](2, 3), 1);
     EXPECT_EQ(planes[1](2, 3), 2);
     EXPECT_EQ(planes[0](2, 0), -1); // x = 0.5 lies off the mesh
-    EXPECT_EQ(ground.faceCache()(2, 0), 0);
+    EXPECT_EQ(ground.faceCache(2, 0), 0);
     // the face mapping agrees with the pinhole projection of the face point
     const auto& map = footprints.footprints;
     EXPECT_LT(map.at(1).nearestDistance, 1.0);

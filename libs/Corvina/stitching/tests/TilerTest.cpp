@@ -56,7 +56,8 @@ TEST(Tiler, KeepsTheRastersGeoreference)
     EXPECT_EQ(tiler.geoTransform(), matrix());
     EXPECT_EQ(tiler.rows(), 250);
     EXPECT_EQ(tiler.cols(), 300);
-    EXPECT_EQ(tiler.tilesPerColumn(), 3);
+    EXPECT_EQ(tiler.tileCount(), 9u); // three rows of three tiles
+    EXPECT_EQ(tiler.tileInfo(6), (Tiler::TileInfo{200, 0, 50, 128}));
     static_assert(std::is_same_v<decltype(tiler.tileCount()), std::uint64_t>);
     // one tile of the raster's own size when it is smaller than the limits
     const Tiler small(30, 40, 100, 128, "", matrix());

@@ -169,7 +169,7 @@ TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
     EXPECT_LT(creating, missed) << text;
     EXPECT_LT(missed, using_) << text;
     EXPECT_NE(text.find("FarTileFinder created 16 points"), std::string::npos) << text;
-    ASSERT_TRUE(finder.hasPoints());
+    ASSERT_TRUE(finder.hasPoints);
     EXPECT_EQ(FarTileFinderProbe::tree(finder).size(), 16u); // shortest edge 200 px = 2.83 half diagonals: n = 3, 4 x 4 samples
     std::vector<std::uint64_t> kept;
     for (std::uint64_t i = 0; i < 16; ++i)
@@ -178,14 +178,14 @@ TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
     // samples at 100, 166.7, 233.3 and 300 px: the corner tiles' centres, e.g. (50, 50), lie exactly one
     // half diagonal from the nearest sample, which the strict test excludes
     EXPECT_EQ(kept, (std::vector<std::uint64_t>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14}));
-    EXPECT_FALSE(FarTileFinder(CameraMap{{2, off.get()}}, ground, t).hasPoints());
+    EXPECT_FALSE(FarTileFinder(CameraMap{{2, off.get()}}, ground, t).hasPoints);
 }
 
 TEST(FarTileFinder, KeepsOnlyTilesNearAFootprint)
 {
     const auto t = tiler(100);
     const FarTileFinder none = FarTileFinderProbe::make({}, t);
-    EXPECT_FALSE(none.hasPoints());
+    EXPECT_FALSE(none.hasPoints);
     EXPECT_TRUE(none.keepsTile(t, 15, 1.0));
     // one footprint over the top-left tile
     const FarTileFinder finder = FarTileFinderProbe::make({square(0, 0, 100)}, t);

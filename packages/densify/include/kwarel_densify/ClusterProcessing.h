@@ -248,9 +248,13 @@ struct AcceptedSeedPatches {
 // left out of its lists. Cells are measured in full-resolution
 // pixels, as the grids of the expansion.
 template <typename CameraSet>
-void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedSeedPatches& patches,
+void appendSeedPatches(ExpansionParameters exp, int32_t imageLevel, const CameraSet& cameras,
+                       const std::vector<float>& positions, const std::vector<float>& normals,
+                       const std::vector<uint16_t>& referenceCameras, const std::vector<uint8_t>& referenceLevels,
+                       const std::vector<int32_t>& cameraOffsets, const std::vector<uint16_t>& cameraIds, int k,
                        SeedBuckets& buckets) {
-  if (patches.size() == 0) return;
+  if (k <= 0) return;
+  const int cellPixels = exp.cellSize << imageLevel;
   auto cellOf = [&](uint16_t c, const Vec3f& X, SeedCell& cell) {
     Vec2f px;
     if (!cameras.project(c, X, px)) return false;
@@ -258,30 +262,30 @@ void appendSeedPatches(int cellPixels, const CameraSet& cameras, const AcceptedS
                     static_cast<int16_t>(px.y() / static_cast<float>(cellPixels))};
     return true;
   };
+  const std::size_t count = static_cast<std::size_t>(k);
   int32_t largest = 0;
-  for (std::size_t i = 0; i < patches.size(); ++i)
-    largest = std::max(largest, patches.cameraOffsets[i + 1] - patches.cameraOffsets[i]);
+  for (std::size_t i = 0; i < count; ++i) largest = std::max(largest, cameraOffsets[i + 1] - cameraOffsets[i]);
   // Patches with fewer cameras than the first key go to the first bucket, which must exist.
   buckets.growTo(std::max(largest, buckets.firstCount));
-  for (std::size_t i = 0; i < patches.size(); ++i) {
-    const int32_t first = patches.cameraOffsets[i], count = patches.cameraOffsets[i + 1] - first;
-    const Vec3f X(patches.positions[3 * i], patches.positions[3 * i + 1], patches.positions[3 * i + 2]);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int32_t first = cameraOffsets[i], cameraCount = cameraOffsets[i + 1] - first;
+    const Vec3f X(positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]);
     SeedCell referenceCell;
-    if (!cellOf(patches.referenceCameras[i], X, referenceCell)) continue;
-    SeedBucket& b = buckets.bucketFor(count);
+    if (!cellOf(referenceCameras[i], X, referenceCell)) continue;
+    SeedBucket& b = buckets.bucketFor(cameraCount);
     b.positions.push_back({X.x(), X.y(), X.z()});
-    b.normals.push_back({patches.normals[3 * i], patches.normals[3 * i + 1], patches.normals[3 * i + 2]});
+    b.normals.push_back({normals[3 * i], normals[3 * i + 1], normals[3 * i + 2]});
     b.camIdLists.emplace_back();
     b.camValueLists.emplace_back();
-    for (int32_t q = 0; q < count; ++q) {
-      const uint16_t c = patches.cameraIds[first + q];
+    for (int32_t q = 0; q < cameraCount; ++q) {
+      const uint16_t c = cameraIds[first + q];
       SeedCell cell;
       if (!cellOf(c, X, cell)) continue;
       b.camIdLists.back().push_back(c);
       b.camValueLists.back().push_back(cell);
     }
-    b.refCamIdHints.push_back(patches.referenceCameras[i]);
-    b.refLevelIdHints.push_back(patches.referenceLevels[i]);
+    b.refCamIdHints.push_back(referenceCameras[i]);
+    b.refLevelIdHints.push_back(referenceLevels[i]);
     b.cells.push_back(referenceCell);
   }
 }
@@ -356,12 +360,13 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
                                 cp.cameraIndices.begin() + cp.cameraOffsets[p] + cp.cameraCounts[p]);
       accepted.cameraOffsets.push_back(static_cast<int32_t>(accepted.cameraIds.size()));
     }
-    appendSeedPatches(cellPixels, cameras, accepted, buckets);
+    appendSeedPatches(exp, score.imageLevel, cameras, accepted.positions, accepted.normals, accepted.referenceCameras,
+                      accepted.referenceLevels, accepted.cameraOffsets, accepted.cameraIds,
+                      static_cast<int>(accepted.size()), buckets);
   }
   cp.clear();
-  buffers.cellGrids.clear();
-  for (std::size_t c = 0; c < N; ++c)
-    buffers.cellGrids.push_back(CellGrid::make(cellPixels, cameras.width(c), cameras.height(c)));
+  buffers.markGrids.resize(N);
+  for (std::size_t c = 0; c < N; ++c) buffers.markGrids[c] = MarkGrid::make(cellPixels, cameras.width(c), cameras.height(c));
   cameraGraph = buildClusterCameraGraph(N, minSharedPointCount, groupOffsets, groupCameras);
 }
 
@@ -391,7 +396,7 @@ void processCluster(int threads, const std::filesystem::path& workspace, const P
   {
     model::LoggedStep step(log, model::LogLevel::Info, "initializing scene expansion...");
     initializeSceneExpansion(threads, parameters.cluster.minSharedPointCount, exp, parameters.init, parameters.opt,
-                             parameters.score, cameras, scoreBackend, luts, scene.seedPositions,
+                             parameters.score, cameras, scoreBackend, CameraLuts(luts), scene.seedPositions,
                              scene.seedCameraOffsets, scene.seedCameras, scene.cameraGraph, buffers, buckets);
     step.markDone();
     step.close();

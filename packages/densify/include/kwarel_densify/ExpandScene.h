@@ -76,7 +76,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     timed("optimizePatches", [&] {
       optimizePatches(workers, opt, optimizationScore, images, cameras, cp.referenceCameras, cp.cameraOffsets,
                       cp.cameraIndices, cp.positions, cp.normals, cp.cameraScores, cp.optimizationValues,
-                      settings.qualityMetrics == QualityMetric::Uncertainty ? &cp.qualities : nullptr,
+                      settings.qualityMetrics == QualityMetric::uncertainty ? &cp.qualities : nullptr,
                       state.jacobianBuffers, state.optimizationBuffers, state.patchFrames, luts, cp.levels,
                       cp.cameraLevels, state.projectionBuffers, *state.referenceData);
     });
@@ -84,14 +84,14 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     timed("finalizePatches", [&] {
       layoutPatchViewArrays(2147483647, neighbours, m, cp.referenceCameras, cp.acceptedIndices, cp.statuses,
                             cp.cameraOffsets, cp.cameraCounts, cp.cameraIndices, cp.cameraLevels, cp.cameraScores);
-      const bool entropy = settings.qualityMetrics == QualityMetric::EntropyLevel;
+      const bool entropy = settings.qualityMetrics == QualityMetric::entropyLevel;
       if (entropy) cp.qualities.assign(m, 0.0f);
       const CandidateEvaluationArrays a = evaluationArrays(cp, m, entropy ? cp.qualities.data() : nullptr);
       K1 = evaluateCandidatePatches(workers, init, score, cameras, luts, neighbours, images, a.positions, a.normals,
                                     a.count, a.indices, a.referenceCameras, a.levels, a.cameraOffsets, a.statuses,
                                     a.cameraCounts, a.cameraIndices, a.cameraLevels, a.cameraScores, a.dispersions,
                                     state.projectionBuffers, *state.referenceData, state.evaluationWorkspace);
-      if (settings.qualityMetrics == QualityMetric::Score) {
+      if (settings.qualityMetrics == QualityMetric::score) {
         cp.qualities.resize(m);
 #pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
         for (int t = 0; t < K1; ++t) {

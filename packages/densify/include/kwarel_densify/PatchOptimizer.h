@@ -445,12 +445,12 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
   using Variant = PatchScoreEvaluator<CameraSet, ImageSet, Reference>;
   std::unique_ptr<Variant> evaluator;
   switch (settings.diffMethod) {
-    case DiffMethod::ForwardDifference:
+    case DiffMethod::forwardDifference:
       evaluator = std::make_unique<Variant>(std::in_place_index<0>, threads, score, settings.finiteDiffEpsilon, images,
                                             cameras, frames, reference, offsets, cameraIndices, cameraLevels,
                                             projectionBuffers);
       break;
-    case DiffMethod::CentralDifference:
+    case DiffMethod::centralDifference:
       evaluator = std::make_unique<Variant>(std::in_place_index<1>, threads, score, settings.finiteDiffEpsilon, images,
                                             cameras, frames, reference, offsets, cameraIndices, cameraLevels,
                                             projectionBuffers);

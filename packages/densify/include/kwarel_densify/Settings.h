@@ -27,13 +27,13 @@ namespace densify {
 
 using patchscores::DispersionMethod;
 
-enum class QualityMethod : int32_t { EntropyLevel = 0, Score = 1, Uncertainty = 2 };
+enum class QualityMethod : int32_t { entropyLevel = 0, score = 1, uncertainty = 2 };
 // The expansion run's name for it.
 using QualityMetric = QualityMethod;
 enum class CameraSelectionMethod : uint32_t { First = 0, Best = 1 };
 // The settings' name for it.
 using CamSelectionMethod = CameraSelectionMethod;
-enum class DiffMethod : int32_t { ForwardDifference = 0, CentralDifference = 1, Exact = 2 };
+enum class DiffMethod : int32_t { forwardDifference = 0, centralDifference = 1, exact = 2 };
 
 struct ExpansionParameters {
   int32_t cellSize = 2;
@@ -46,7 +46,7 @@ struct ExpansionParameters {
   std::optional<double> minExpansionRate;
   int32_t switchToCPUThreshold = 1000;
   bool filterPatches = true;
-  QualityMethod qualityMetrics = QualityMethod::EntropyLevel;
+  QualityMethod qualityMetrics = QualityMethod::entropyLevel;
   uint64_t maxExpansionIterations = std::numeric_limits<uint64_t>::max();
 };
 
@@ -75,7 +75,7 @@ struct OptimizerParameters {
   double functionTolerance = 1e-4;
   // The square root of 1e-7 in single precision.
   float finiteDiffEpsilon = static_cast<float>(std::sqrt(static_cast<double>(1e-7f)));
-  DiffMethod diffMethod = DiffMethod::Exact;
+  DiffMethod diffMethod = DiffMethod::exact;
 };
 
 // The patch-score settings, copied by value into every score driver.

@@ -66,7 +66,7 @@ Raster rasterizeConstraints(const std::array<float, 4>& tileBox, int64_t rows, i
 // Heights within the search radius of the pixel centre and their weights 1 / (d + 1) + 1e-5: first
 // the valid cells of the constraint raster of each disc row (weights times constraintsWeight), then
 // the points.
-void gatherNeighbors(int row, int column, float cx, float cy, const std::vector<DiscSpan>& disc,
+void gatherNeighbors(PixelIndex pixel, PixelCentre centre, const std::vector<DiscSpan>& disc,
                      float squaredSearchRadius, const PointGroups& groups, double resolution,
                      std::vector<float>& weights, std::vector<float>& heights, const Raster* constraintRaster,
                      float constraintsWeight, float noData);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kwarel_dsm/TriangulationHandle.h"
+#include "kwarel_dsm/Types.h"
 
 namespace kwarel::dsm {
 
@@ -30,7 +31,8 @@ struct VertexInfo {
 // computed for: CGAL reuses faces when it inserts and flips, so a face whose vertices changed
 // recomputes its circle instead of reading a stale one. Several threads may fill the cache of the
 // same face; one of them stores it (the state moves 0 -> 1 -> 2 with release ordering), the others
-// use their own result. `large` is set only by the large-face pass of a tile, never by a lazy fill.
+// use their own result. `circumcircleComputed` marks the large faces: only the large-face pass of a
+// tile sets it, never a lazy fill, so the class of a pixel does not depend on the pixel order.
 template <class Gt, class Fb = CGAL::Triangulation_face_base_2<Gt>>
 class CircleFaceBase : public Fb {
  public:
@@ -111,12 +113,6 @@ struct PixelWorkspace {
   // False when the located place has no usable face (a triangulation of dimension 0 or 1): the
   // face fallback would read a face that does not exist (a crash); the pixel stays void instead.
   bool faceUsable = true;
-};
-
-// A pixel centre in the tile's plane.
-struct PixelCentre {
-  float x = 0.0f;
-  float y = 0.0f;
 };
 
 // 1 all inside (or no vertex), 2 all outside, 3 some of each; fills the flags and distances.

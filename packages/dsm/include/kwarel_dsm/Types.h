@@ -16,6 +16,16 @@
 
 namespace kwarel::dsm {
 
+// A pixel of a tile grid, and its centre in the tile's plane.
+struct PixelIndex {
+  int row = 0;
+  int column = 0;
+};
+struct PixelCentre {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
 inline constexpr const char* kVersion = "5.0.1";
 
 // Elevation raster of one tile: row 0 is the northern edge, columns run west to east.

@@ -35,7 +35,6 @@ public:
     vk::Framebuffer samplingFramebuffer(uint64_t layer) const { return *lookup(m_samplingFramebuffers, layer); }
     vk::Framebuffer blendingFramebuffer(uint64_t layer) const { return *lookup(m_blendingFramebuffers, layer); }
     std::vector<vk::ImageView> attachmentViews(const AttachmentList& list, uint64_t layer) const;
-    uint64_t layerCount() const { return m_layerCount; }
 
 private:
     void logAttachments() const;

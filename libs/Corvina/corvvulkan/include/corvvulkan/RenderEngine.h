@@ -87,10 +87,6 @@ public:
                                 const Image& dsmImage, uint64_t levelCount) const;
 
     const OcclusionPyramidPipeline* occlusionPyramid() const { return m_pyramid ? &*m_pyramid : nullptr; }
-    bool isMesh() const { return m_groundModel == 1; }
-    uint64_t tileSize() const { return m_tileSize; }
-    uint64_t nearestCameraCount() const { return m_nearestCameraCount; }
-    uint64_t layerCount() const { return m_layerCount; }
     uint64_t pyramidLevels() const { return m_pyramidLevels; }
 
     // Recording of the three passes into a command buffer (each begins and ends its render pass).

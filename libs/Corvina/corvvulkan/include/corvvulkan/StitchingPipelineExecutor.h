@@ -43,7 +43,7 @@ private:
     std::vector<std::function<bool(FrameData&&, FrameData&)>> doSamplingTasks;
     std::vector<std::function<bool(FrameData&&, TileResults&)>> doBlendingTasks;
     std::vector<std::function<bool(DsmLoadResult&&, TileResults&)>> doGpuSequentialTasks;
-    std::unique_ptr<Runner> m_pipelineExecutor;
+    std::unique_ptr<Runner> pipelineExecutor;
 };
 
 } // namespace corv::vulkan

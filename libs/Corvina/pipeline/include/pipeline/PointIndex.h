@@ -84,69 +84,6 @@ public:
         }
     }
 
-    std::uint64_t size() const { return nodes_.front().count; }
-    const std::vector<Node>& nodes() const { return nodes_; }
-
-    // Splits a leaf at the median of its wider axis; false (the leaf unchanged) when all its points
-    // share one position or one side would stay empty.
-    bool split(std::uint64_t at)
-    {
-        const double extentX = nodes_[at].maxX - nodes_[at].minX;
-        const double extentY = nodes_[at].maxY - nodes_[at].minY;
-        std::int64_t axis = -1;
-        if (extentX > 0.0)
-            axis = 0;
-        if (extentY > std::max(extentX, 0.0))
-            axis = 1;
-        if (axis < 0)
-            return false;
-        const std::size_t n = nodes_[at].points.size();
-        std::vector<double> values(n);
-        for (std::size_t i = 0; i < n; ++i)
-            values[i] = axis == 0 ? nodes_[at].points[i].x : nodes_[at].points[i].y;
-        std::sort(values.begin(), values.end());
-        const std::size_t k = n / 2;
-        // For a leaf of one point k + 1 is past the end; the clamp keeps the read inside the list
-        // (such a split leaves one side empty and is undone below).
-        const double split = (values[k] + values[std::min(k + 1, n - 1)]) / 2.0;
-
-        if (nodes_.capacity() - nodes_.size() < 2)
-            nodes_.reserve(2 * nodes_.capacity() + 2);
-        const std::uint64_t left = nodes_.size();
-        const std::uint64_t right = left + 1;
-        nodes_.emplace_back();
-        nodes_.emplace_back();
-        nodes_[left].points = std::move(spare_);
-        nodes_[left].points.clear();
-        nodes_[left].points.reserve(std::max(B, n));
-        nodes_[right].points.reserve(std::max(B, n));
-        for (const Point& p : nodes_[at].points) {
-            Node& child = nodes_[split > (axis == 0 ? p.x : p.y) ? left : right];
-            child.extend(p.x, p.y);
-            ++child.count;
-            child.points.push_back(p);
-        }
-        if (nodes_[left].count == 0 || nodes_[right].count == 0) {
-            spare_ = std::move(nodes_[left].points);
-            nodes_.pop_back();
-            nodes_.pop_back();
-            return false;
-        }
-        Node& node = nodes_[at];
-        node.axis = axis;
-        node.split = split;
-        node.left = left;
-        node.right = right;
-        if (node.points.capacity() == B) {
-            spare_ = std::move(node.points);
-            spare_.clear();
-        } else {
-            std::vector<Point>().swap(node.points);
-        }
-        node.points.clear();
-        return true;
-    }
-
     // Queries of one thread; the result lives until the next query.
     class Searcher {
     public:
@@ -216,6 +153,72 @@ public:
     };
 
 private:
+    // The tests read the tree's nodes to check its splits.
+    friend struct PointIndexProbe;
+
+    std::uint64_t size() const { return nodes_.front().count; }
+    const std::vector<Node>& nodes() const { return nodes_; }
+
+    // Splits a leaf at the median of its wider axis; false (the leaf unchanged) when all its points
+    // share one position or one side would stay empty.
+    bool split(std::uint64_t at)
+    {
+        const double extentX = nodes_[at].maxX - nodes_[at].minX;
+        const double extentY = nodes_[at].maxY - nodes_[at].minY;
+        std::int64_t axis = -1;
+        if (extentX > 0.0)
+            axis = 0;
+        if (extentY > std::max(extentX, 0.0))
+            axis = 1;
+        if (axis < 0)
+            return false;
+        const std::size_t n = nodes_[at].points.size();
+        std::vector<double> values(n);
+        for (std::size_t i = 0; i < n; ++i)
+            values[i] = axis == 0 ? nodes_[at].points[i].x : nodes_[at].points[i].y;
+        std::sort(values.begin(), values.end());
+        const std::size_t k = n / 2;
+        // For a leaf of one point k + 1 is past the end; the clamp keeps the read inside the list
+        // (such a split leaves one side empty and is undone below).
+        const double split = (values[k] + values[std::min(k + 1, n - 1)]) / 2.0;
+
+        if (nodes_.capacity() - nodes_.size() < 2)
+            nodes_.reserve(2 * nodes_.capacity() + 2);
+        const std::uint64_t left = nodes_.size();
+        const std::uint64_t right = left + 1;
+        nodes_.emplace_back();
+        nodes_.emplace_back();
+        nodes_[left].points = std::move(spare_);
+        nodes_[left].points.clear();
+        nodes_[left].points.reserve(std::max(B, n));
+        nodes_[right].points.reserve(std::max(B, n));
+        for (const Point& p : nodes_[at].points) {
+            Node& child = nodes_[split > (axis == 0 ? p.x : p.y) ? left : right];
+            child.extend(p.x, p.y);
+            ++child.count;
+            child.points.push_back(p);
+        }
+        if (nodes_[left].count == 0 || nodes_[right].count == 0) {
+            spare_ = std::move(nodes_[left].points);
+            nodes_.pop_back();
+            nodes_.pop_back();
+            return false;
+        }
+        Node& node = nodes_[at];
+        node.axis = axis;
+        node.split = split;
+        node.left = left;
+        node.right = right;
+        if (node.points.capacity() == B) {
+            spare_ = std::move(node.points);
+            spare_.clear();
+        } else {
+            std::vector<Point>().swap(node.points);
+        }
+        node.points.clear();
+        return true;
+    }
+
     std::vector<Node> nodes_;
     std::set<std::uint64_t> waiting_;
     std::vector<Point> spare_;

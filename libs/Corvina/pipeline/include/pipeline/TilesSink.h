@@ -104,8 +104,7 @@ private:
 // variant throws std::logic_error. The tile list and the settings must outlive the sink.
 std::unique_ptr<TilesSink> makeTilesSink(const std::vector<TileRectangle>& tiles, const Eigen::AlignedBox2d& boundingBox,
                                          const DsmOutputSettings& output, const GeotiffGenerationSettings& settings);
-// The sink as the surface-model step's tile output, and a factory making one per run.
-DsmTileOutput tileOutput(std::shared_ptr<TilesSink> sink);
+// The surface-model step's tile output: makes one sink per run through makeTilesSink.
 DsmTileOutputFactory tilesSinkFactory(DsmOutputSettings output);
 
 } // namespace corv::pipeline::dsm

@@ -24,12 +24,10 @@ public:
     // "Creating FarTileFinder" line.
     FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler);
 
-    bool hasPoints() const { return hasPoints_; }
     // True when the tile is to be processed: no footprint at all, or a sample within
     // √marginFactor half tile diagonals of the tile's nominal centre (strictly).
     bool keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const;
 
-private:
     // The points are raster pixel positions; splitNow false leaves a full leaf for finalize().
     void addPoint(double x, double y, double payload, bool splitNow);
     // Performs the splits addPoint left pending.
@@ -38,6 +36,8 @@ private:
     // first; the answer stays valid until the next query.
     const std::vector<TwoDTree::Neighbour>& nearestPoints(const Eigen::Vector2d& point, double maxSquaredDistance,
                                                           std::size_t k) const;
+
+private:
 
     // The tests build finders over footprints of their own and read the tree and the scale.
     friend struct FarTileFinderProbe;
@@ -54,7 +54,9 @@ private:
     double halfDiagonalSquared;
     std::int64_t maxRows;
     std::int64_t maxCols;
-    bool hasPoints_;
+
+public:
+    bool hasPoints; // at least one footprint was sampled
 };
 
 } // namespace corv::stitching

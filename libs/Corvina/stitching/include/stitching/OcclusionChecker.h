@@ -45,13 +45,13 @@ public:
     // the lower end is not tested (that end lies on the surface). Non-finite heights never block.
     OcclusionResult checkRay(Eigen::Vector3d a, Eigen::Vector3d b) const;
 
-    const std::array<Level, levelCount>& levels() const { return levels_; }
+    // Finest first; read by the cache for debug images and the ground model's heights. Shared
+    // checkers are handed out as const, so nothing changes it after construction.
+    std::array<Level, levelCount> levels;
 
 private:
     friend struct OcclusionCheckerProbe;
 
-    // levels_ keeps its underscore: the read accessor carries the plain name.
-    std::array<Level, levelCount> levels_;
     double meanPixelSize = 0.0;
     std::int64_t maxSteps = 0;
 };

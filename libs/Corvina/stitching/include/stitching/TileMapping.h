@@ -233,7 +233,7 @@ collectCameraGroundPoints(const CameraMap& cameras, const DsmGroundModel&, bool 
 inline std::vector<TwoDTreeCameraFinder::GroundPoint>
 collectCameraGroundPoints(const CameraMap& cameras, const MeshGroundModel& ground, bool verticalCenter)
 {
-    return cameraFinderPositions(cameras, verticalCenter, *ground.mesh());
+    return cameraFinderPositions(cameras, verticalCenter, *ground.mesh);
 }
 // The mesh point that a camera's image centre looks at: the ray from the camera centre along its
 // viewing axis (straight down while verticalCenter is non-zero) meets the mesh there; (0, 0, 0)

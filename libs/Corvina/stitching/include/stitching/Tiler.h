@@ -34,7 +34,6 @@ public:
     std::int64_t rows() const { return transform.rows; }
     std::int64_t cols() const { return transform.cols; }
     std::int64_t tilesPerRow() const;
-    std::int64_t tilesPerColumn() const;
     // tilesPerColumn x tilesPerRow; both counts come from single-precision quotients.
     std::uint64_t tileCount() const;
     // All four values 0 when index is not below the tile count.
@@ -50,6 +49,9 @@ public:
     std::int64_t maxRows;                       // largest tile height in pixels
     std::int64_t maxCols;                       // largest tile width in pixels
     geoimage::GeoImageTransformUnits transform; // the raster's CRS, matrix and size
+
+private:
+    std::int64_t tilesPerColumn() const;
 };
 
 } // namespace corv::stitching

@@ -88,20 +88,14 @@ public:
     DsmGroundModel(const DsmTileSource& source, const CameraMap* cameras, const OrthoPlane& plane,
                    const Tiler::TileInfo& tile);
 
-    const surface::Mesh* mesh() const { return mesh_; }
-    const CameraMap* cameras() const { return cameras_; }
-    const OrthoPlane& plane() const { return plane_; }
-    const Tiler::TileInfo& tile() const { return tile_; }
-    const ElevationGrid& elevation() const { return elevation_; }
-    MultiTileOcclusionChecker* occlusionChecker() const { return occlusionChecker_; }
-    bool empty() const { return elevation_.rows() == 0 || elevation_.cols() == 0; }
+    bool empty() const { return elevation.rows() == 0 || elevation.cols() == 0; }
     // Ground (x, y) of the centre of tile pixel (row, col).
     Eigen::Vector2d pixelCenterToWorld(std::int64_t row, std::int64_t col) const
     {
-        return GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point.head<2>();
+        return GroundSample(plane, tile.rowOffset + row, tile.colOffset + col).point.head<2>();
     }
     // The height under tile pixel (row, col); NaN where there is none.
-    float height(std::int64_t row, std::int64_t col) const { return elevation_(row, col); }
+    float height(std::int64_t row, std::int64_t col) const { return elevation(row, col); }
     // The pixel's ground point (a NaN height passes through) in every band image of the capture:
     // the pinhole pixel in the fused frame carried into each band. True when every band pixel lies
     // in its band image, far edges included (true without bands); all band pixels are computed.
@@ -122,18 +116,12 @@ public:
     bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId, Eigen::Vector2d& reference,
                          std::vector<Eigen::Vector2d>& bandPixels) const;
 
-private:
-    friend void fillMeshHeights(DsmGroundModel& groundModel);
-    friend void fillHeightsFromMesh(TileIndexQueue<>& rows, DsmGroundModel& groundModel);
-    // The tests reset the elevation grid to watch the mesh fill's workers write it.
-    friend struct DsmGroundModelProbe;
-
-    const surface::Mesh* mesh_;
-    const CameraMap* cameras_;
-    OrthoPlane plane_;
-    Tiler::TileInfo tile_;
-    ElevationGrid elevation_;
-    MultiTileOcclusionChecker* occlusionChecker_;
+    const surface::Mesh* mesh;       // borrowed from the source
+    const CameraMap* cameras;         // borrowed
+    OrthoPlane plane;
+    Tiler::TileInfo tile;
+    ElevationGrid elevation;          // empty: a tile without ground
+    MultiTileOcclusionChecker* occlusionChecker; // borrowed from the source
 };
 
 // Heights of the ground model's mesh at the centres of its tile's cells (NaN where no face) into
@@ -147,28 +135,23 @@ public:
     MeshGroundModel(const surface::Mesh* mesh, const CameraMap* cameras, const OrthoPlane& plane,
                     const Tiler::TileInfo& tile);
 
-    const surface::Mesh* mesh() const { return mesh_; }
-    const CameraMap* cameras() const { return cameras_; }
-    const OrthoPlane& plane() const { return plane_; }
-    const Tiler::TileInfo& tile() const { return tile_; }
     // Face id under tile pixel (row, col): 0 when none; looked up once, then cached. Workers
     // mapping different rows may call it at the same time: each writes only its rows' cells.
     std::int32_t faceAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
     Eigen::Vector2d pixelCenterToWorld(std::int64_t row, std::int64_t col) const
     {
-        return GroundSample(plane_, tile_.rowOffset + row, tile_.colOffset + col).point.head<2>();
+        return GroundSample(plane, tile.rowOffset + row, tile.colOffset + col).point.head<2>();
     }
     // Height of the face plane under the pixel centre; NaN off the mesh.
     double elevationAt(std::int64_t row, std::int64_t col, std::uint64_t& hint) const;
-    const image::Matrix<std::int32_t>& faceCache() const { return faceCache_; }
-    bool empty() const { return faceCache_.rows() == 0 || faceCache_.cols() == 0; }
+    bool empty() const { return faceCache.rows() == 0 || faceCache.cols() == 0; }
 
     // The ground point of the pixel on its face plane and its fused-frame pixel in the camera
     // through the face mapping; false off the mesh. No behind-camera or bounds test.
     bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,
                       std::uint64_t cameraId, Eigen::Vector2d& pixel, MeshMappingCache& cache) const
     {
-        return projectPoint(row, col, xy, groundPoint, cameraId, *cameras_->at(cameraId), pixel, cache);
+        return projectPoint(row, col, xy, groundPoint, cameraId, *cameras->at(cameraId), pixel, cache);
     }
     // The same for a camera given with its id (which keys the cache), in the camera map or not.
     bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,
@@ -185,7 +168,7 @@ public:
     // Could not find face" for a face the mesh lacks, std::out_of_range for an unknown camera.
     const Eigen::Matrix3d& faceMapping(std::uint64_t cameraId, std::uint64_t faceId, MeshMappingCache& cache) const
     {
-        return faceMapping(cameraId, *cameras_->at(cameraId), faceId, cache);
+        return faceMapping(cameraId, *cameras->at(cameraId), faceId, cache);
     }
     const Eigen::Matrix3d& faceMapping(std::uint64_t cameraId, const geocamera::GeolocatedCamera& camera,
                                        std::uint64_t faceId, MeshMappingCache& cache) const;
@@ -193,12 +176,12 @@ public:
     static const Eigen::Matrix3d& cachedFaceMapping(std::uint64_t cameraId, std::uint64_t faceId,
                                                     const MeshTileCache& cache);
 
-private:
-    const surface::Mesh* mesh_;
-    const CameraMap* cameras_;
-    OrthoPlane plane_;
-    Tiler::TileInfo tile_;
-    mutable image::Matrix<std::int32_t> faceCache_;
+    const surface::Mesh* mesh;   // borrowed
+    const CameraMap* cameras;     // borrowed
+    OrthoPlane plane;
+    Tiler::TileInfo tile;
+    // the face under each tile pixel once looked up: 0 none, -1 not looked up yet
+    mutable image::Matrix<std::int32_t> faceCache;
 };
 
 // (pixel - image centre) / focal length of the camera; with removeAxisOffset, measured from the
