@@ -21,7 +21,7 @@ std::shared_ptr<CloudRequest> CommonAPI::send(const QString& url, CloudRequest::
     request->method = method;
     request->url = QUrl(url);
     request->body = std::move(body);
-    m_channel->sendRequest(request);
+    m_channel->send(request);
     return request;
 }
 

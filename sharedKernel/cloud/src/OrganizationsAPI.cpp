@@ -21,7 +21,7 @@ std::shared_ptr<CloudRequest> OrganizationsAPI::get(const QUrl& url, QObject* co
     auto request = std::make_shared<CloudRequest>(std::move(callback), context);
     request->method = CloudRequest::Method::GET;
     request->url = url;
-    m_channel->sendRequest(request);
+    m_channel->send(request);
     return request;
 }
 
