@@ -81,10 +81,7 @@ Item {
             objectName: root.mapPosition === ApplicationEnum.MapPosition.LEFT ? "projectMap" : "rightMap"
             width: root.width
             height: root.height
-            // A map view starts where the map settings say: the device's fix, else where the map was
-            // when the last project closed; the project's own layers move it on from there.
-            zoomLevel: basemapSettings ? basemapSettings.initialZoomLevel : 3
-            center: basemapSettings ? basemapSettings.initialCenter : QtPositioning.coordinate()
+            zoomLevel: 3
             enabled: !root.blocked
 
             // The basemap source's parameters: the tile key, the user's custom tile URL, the tile
