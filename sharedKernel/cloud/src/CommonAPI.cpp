@@ -10,7 +10,8 @@ namespace cloud::api {
 using cloud::entities::CloudRequest;
 
 CommonAPI::CommonAPI(cloud::interfaces::AuthenticationProviderInterface* provider)
-    : m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
+    : m_authenticationProvider(provider)
+    , m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
 {
 }
 

@@ -12,7 +12,8 @@ using cloud::entities::CloudRequest;
 using cloud::entities::Organization;
 
 OrganizationsAPI::OrganizationsAPI(cloud::interfaces::AuthenticationProviderInterface* provider)
-    : m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
+    : m_authenticationProvider(provider)
+    , m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
 {
 }
 
