@@ -193,7 +193,7 @@ ApplicationInitializationService::~ApplicationInitializationService()
         m_application->setQmlEngine(nullptr);
     // Nothing is sent any more, and the analytics service, which outlives the facade, lets go of
     // the facade's cloud client.
-    MixpanelService::instance()->resetStartupPageReached();
+    MixpanelService::instance()->disableSending();
     MixpanelService::instance()->initialize(nullptr, ApplicationPaths::logFolder());
     m_facade.reset();
     // Tasks still running on Qt's shared pool (the dashboard's checks for unavailable data read

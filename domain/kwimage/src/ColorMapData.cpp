@@ -172,7 +172,7 @@ void ColorMapData::updateImageBasedProperties(std::pair<double, double> imageMin
 {
     std::tie(m_imageMinValue, m_imageMaxValue) = imageMinMax;
     std::tie(m_tailRemovedMinValue, m_tailRemovedMaxValue) = tailRemovedMinMax;
-    m_turbo = {width * pixelSize, height * pixelSize, m_imageMaxValue - m_imageMinValue};
+    m_turboColorModeData = {width * pixelSize, height * pixelSize, m_imageMaxValue - m_imageMinValue};
     CORV_LOG(corv::log::Debug) << "Updating image based color map properties:\n\timageMinMax: " << m_imageMinValue
                                << " | " << m_imageMaxValue << "\n\ttailRemovedMinMax: " << m_tailRemovedMinValue
                                << " | " << m_tailRemovedMaxValue << "\n";
@@ -195,9 +195,9 @@ ColorMapData::RenderRange ColorMapData::renderRange(bool nudgeToImageBounds) con
 
 void ColorMapData::setColorConversionShaderImageSource(const QString& source)
 {
-    if (source == m_shaderImageSource)
+    if (source == m_colorConversionShaderImageSource)
         return;
-    m_shaderImageSource = source;
+    m_colorConversionShaderImageSource = source;
     emit colorConversionShaderImageSourceChanged();
 }
 
@@ -208,7 +208,7 @@ void ColorMapData::setColorConversionShaderImage(const QImage& image, const appl
     if (id.isNull())
         id = QUuid::createUuid();
     manager.addColorConversionShaderImage(id, image, sourceId);
-    setColorConversionShaderImageSource(imageurls::nextImageUrl(id, m_shaderImageSource));
+    setColorConversionShaderImageSource(imageurls::nextImageUrl(id, m_colorConversionShaderImageSource));
 }
 
 bool ColorMapData::operator==(const ColorMapData& other) const

@@ -120,10 +120,10 @@ void GridSetupHandler::resetGridSetup(double cellSize)
 void GridSetupHandler::rebuildGridDefinition()
 {
     auto grid = std::make_shared<GridDefinition>(m_transform, m_cellSize);
+    m_gridDefinition = grid;
     grid->setRotationInRad((m_rotation * 3.141592653589793) / 180.0);
     grid->setXOffsetInMeters(m_offsetH);
     grid->setYOffsetInMeters(m_offsetV);
-    m_gridDefinition = grid;
     emit gridDefinitionChanged(m_gridDefinition);
 }
 

@@ -1,4 +1,5 @@
 #include "kwproject/helpers/AnnotationHelper.h"
+#include "AsyncStatisticsTestAccess.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
 #include "kwproject/helpers/NaturalSort.h"
 #include "kwproject/models/AnnotationModel.h"
@@ -242,15 +243,15 @@ TEST(AnnotationModelTest, StatisticsFollowTheShapeAndTheLayer)
     QPointer<AbstractAsyncStatistics> all = item->annotationAsyncStatistics();
     QPointer<AbstractAsyncStatistics> visible = item->annotationAsyncStatisticsVisible();
     ASSERT_TRUE(all && visible);
-    EXPECT_EQ(all->kind(), 0);
-    EXPECT_EQ(visible->kind(), 1);
+    EXPECT_EQ(AsyncStatisticsTestAccess::kind(all), 0);
+    EXPECT_EQ(AsyncStatisticsTestAccess::kind(visible), 1);
     EXPECT_EQ(model.data(model.index(0), AnnotationModel::AnnotationAsyncStatistics).value<AbstractAsyncStatistics*>(),
               all.data());
     // The legend type chooses the statistics: NONE the general ones, LENGTH the area ones.
     const AnnotationAsyncStatistics general(item, &layer, nullptr, application::LegendType::NONE);
     const AnnotationAsyncStatistics area(item, &layer, nullptr, application::LegendType::LENGTH);
-    EXPECT_EQ(general.kind(), 0);
-    EXPECT_EQ(area.kind(), 1);
+    EXPECT_EQ(AsyncStatisticsTestAccess::kind(&general), 0);
+    EXPECT_EQ(AsyncStatisticsTestAccess::kind(&area), 1);
 
     // A new shape makes new statistics (the old values described the old shape) and the row says so.
     QSignalSpy rowChanged(&model, &QAbstractItemModel::dataChanged);
@@ -336,16 +337,16 @@ TEST_F(AnnotationModelFilesTest, LayerDrivesTheStatisticsOfItsEligibleAnnotation
     layer.waitForAnnotationStatistics();
     // The raster cannot be read: the point's value fails and its statistics stay pending; the
     // visible-range statistics read no raster for a point and end ready with nothing known.
-    EXPECT_TRUE(point->annotationAsyncStatistics()->pending());
+    EXPECT_TRUE(AsyncStatisticsTestAccess::pending(point->annotationAsyncStatistics()));
     EXPECT_FALSE(point->annotationAsyncStatistics()->ready());
     EXPECT_TRUE(point->annotationAsyncStatisticsVisible()->ready());
     EXPECT_FALSE(point->annotationAsyncStatisticsVisible()->meanValid());
     EXPECT_FALSE(point->annotationAsyncStatistics()->meanValid());
     EXPECT_FALSE(line->annotationAsyncStatistics()->ready()); // never asked
-    EXPECT_FALSE(line->annotationAsyncStatistics()->pending());
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(line->annotationAsyncStatistics()));
     // Cancelling reaches the eligible annotations only.
     layer.cancelStatistics();
-    EXPECT_FALSE(point->annotationAsyncStatistics()->pending());
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(point->annotationAsyncStatistics()));
     EXPECT_FALSE(point->annotationAsyncStatistics()->ready());
     EXPECT_TRUE(point->annotationAsyncStatisticsVisible()->ready()); // ready stays
 }

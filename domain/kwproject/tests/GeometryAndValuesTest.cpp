@@ -166,20 +166,20 @@ TEST_F(ValueExtractorTest, OrthomosaicAndSurfaceModelAgreeWithGdal)
 TEST(ValueExtractorDecodingTest, TransparencyNaNAndWideIntegers)
 {
     corv::image::Image<std::int32_t> rgba(corv::image::Matrix<std::int32_t>::Constant(1, 1, 0x00102030));
-    EXPECT_FALSE(LayerImageValueExtractor::extractBandsValues(rgba, true, 0, 0, false, true).has_value());
+    EXPECT_FALSE(LayerImageValueExtractor::extractBandsValues(rgba, true, {0, 0}, false, true).has_value());
     const auto opaque = LayerImageValueExtractor::extractBandsValues(
-        corv::image::Image<std::int32_t>(corv::image::Matrix<std::int32_t>::Constant(1, 1, int(0xFF102030u))), true, 0,
-        0, true, true);
+        corv::image::Image<std::int32_t>(corv::image::Matrix<std::int32_t>::Constant(1, 1, int(0xFF102030u))), true,
+        {0, 0}, true, true);
     ASSERT_TRUE(opaque.has_value());
     ASSERT_EQ(opaque->size(), 3u);
     EXPECT_EQ(std::get<int>((*opaque)[0].value), 0x30);
     EXPECT_EQ(std::get<int>((*opaque)[2].value), 0x10);
 
     corv::image::Image<float> nan(corv::image::Matrix<float>::Constant(1, 1, std::nanf("")));
-    EXPECT_FALSE(LayerImageValueExtractor::extractBandsValues(nan, false, 0, 0, false, false).has_value());
+    EXPECT_FALSE(LayerImageValueExtractor::extractBandsValues(nan, false, {0, 0}, false, false).has_value());
 
     corv::image::Image<std::uint16_t> wide(corv::image::Matrix<std::uint16_t>::Constant(1, 1, 65535));
-    const auto value = LayerImageValueExtractor::extractBandsValues(wide, false, 0, 0, false, false);
+    const auto value = LayerImageValueExtractor::extractBandsValues(wide, false, {0, 0}, false, false);
     ASSERT_TRUE(value.has_value());
     EXPECT_EQ(std::get<int>((*value)[0].value), 65535);
 }

@@ -1,4 +1,5 @@
 #include "kwproject/models/AsyncStatistics.h"
+#include "AsyncStatisticsTestAccess.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/FalseColorCompositeModel.h"
 #include "kwproject/DynamicMapImageRequester.h"
@@ -117,16 +118,16 @@ TEST_F(LayersTest, CancellingStatisticsLeavesNothingPending)
     ImageLayer layer(*stored, nullptr);
     ASSERT_NE(layer.layerAsyncStatistics(), nullptr);
     layer.requestStatistics();
-    EXPECT_TRUE(layer.layerAsyncStatistics()->pending());
-    EXPECT_TRUE(layer.layerAsyncStatisticsVisible()->pending());
+    EXPECT_TRUE(AsyncStatisticsTestAccess::pending(layer.layerAsyncStatistics()));
+    EXPECT_TRUE(AsyncStatisticsTestAccess::pending(layer.layerAsyncStatisticsVisible()));
     layer.cancelStatistics();
-    EXPECT_FALSE(layer.layerAsyncStatistics()->pending());
-    EXPECT_FALSE(layer.layerAsyncStatisticsVisible()->pending());
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(layer.layerAsyncStatistics()));
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(layer.layerAsyncStatisticsVisible()));
     EXPECT_FALSE(layer.layerAsyncStatistics()->ready());
     layer.requestStatistics();
     layer.refreshStatistics();
-    EXPECT_FALSE(layer.layerAsyncStatistics()->pending());
-    EXPECT_FALSE(layer.layerAsyncStatisticsVisible()->pending());
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(layer.layerAsyncStatistics()));
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(layer.layerAsyncStatisticsVisible()));
 }
 
 TEST_F(LayersTest, RenamingAndEquality)
@@ -207,7 +208,7 @@ TEST(AsyncStatisticsTest, AFailedComputationLeavesTheObjectPending)
     EXPECT_EQ(statistics.started, 1);
     // The failure is logged and the completion skipped: still pending, nothing known, no signal.
     EXPECT_FALSE(layer_testing::waitUntil([&] { return readyChanged.count() > 0; }, 500));
-    EXPECT_TRUE(statistics.pending());
+    EXPECT_TRUE(AsyncStatisticsTestAccess::pending(&statistics));
     EXPECT_FALSE(statistics.ready());
     EXPECT_FALSE(statistics.meanValid());
     EXPECT_TRUE(std::isnan(statistics.mean()));
@@ -215,7 +216,7 @@ TEST(AsyncStatisticsTest, AFailedComputationLeavesTheObjectPending)
     EXPECT_EQ(statistics.started, 1);
     // A cancelled computation may be asked for again.
     statistics.cancel();
-    EXPECT_FALSE(statistics.pending());
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(&statistics));
     statistics.requestStatistics();
     EXPECT_EQ(statistics.started, 2);
 
@@ -223,7 +224,7 @@ TEST(AsyncStatisticsTest, AFailedComputationLeavesTheObjectPending)
     waited.requestStatistics();
     EXPECT_NO_THROW(waited.waitForResult());
     EXPECT_FALSE(waited.ready());
-    EXPECT_TRUE(waited.pending());
+    EXPECT_TRUE(AsyncStatisticsTestAccess::pending(&waited));
     EXPECT_FALSE(waited.areaValid());
 }
 

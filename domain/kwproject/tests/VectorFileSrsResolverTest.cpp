@@ -1,5 +1,6 @@
 #include "kwproject/helpers/VectorFileSrsResolver.h"
 
+#include "core/ApplicationPaths.h"
 #include "geometryio/ShapeFileWrapper.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -45,7 +46,7 @@ TEST(VectorFileSrsResolverTest, ShapefileWithoutProjectionIsReadThroughAWgs84Vir
         const QUrl vrt = resolver.urlWithWgs84();
         ASSERT_TRUE(vrt.isLocalFile());
         vrtPath = vrt.toLocalFile();
-        EXPECT_TRUE(vrtPath.endsWith(QStringLiteral("/Fields & <Crops>.vrt")));
+        EXPECT_EQ(vrtPath, ApplicationPaths::tempPath() + QStringLiteral("Fields & <Crops>.vrt"));
 
         GDALAllRegister();
         std::unique_ptr<GDALDataset> dataset(static_cast<GDALDataset*>(
@@ -107,4 +108,27 @@ TEST(VectorFileSrsResolverTest, UnreadableFileGoesToTheReaderWithoutAQuestion)
     QList<QUrl> read;
     kwproject::resolveSrs(resolver, url, [&read](const QUrl& chosen) { read << chosen; });
     EXPECT_EQ(read, QList<QUrl>({url}));
+}
+
+TEST(VectorFileSrsResolverTest, FilesWithTheSameBaseNameShareOneVirtualFile)
+{
+    TILLORA_REQUIRE_SHARED_DATA(source, "fiboa_fields/de_nrw_example.geojson");
+    tillora::testing::TempDir first;
+    tillora::testing::TempDir second;
+    const std::string one = shapefileWithoutPrj(first, source);
+    const std::string two = shapefileWithoutPrj(second, source);
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    VectorFileSrsResolver earlier(QUrl::fromLocalFile(QString::fromStdString(one)));
+    VectorFileSrsResolver later(QUrl::fromLocalFile(QString::fromStdString(two)));
+    const QUrl earlierUrl = earlier.urlWithWgs84();
+    const QUrl laterUrl = later.urlWithWgs84();
+    ASSERT_FALSE(earlierUrl.isEmpty());
+    EXPECT_EQ(earlierUrl, laterUrl);
+    // The later one overwrote the file: it now names the second source.
+    QFile file(laterUrl.toLocalFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QString::fromStdString(two).toHtmlEscaped()));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<OGRVRTDataSource>    <OGRVRTLayer name=\"")));
 }

@@ -24,6 +24,10 @@ struct LocalizationServiceTestAccess {
     {
         return LocalizationService::localeFor(language, territory);
     }
+    static QString customTranslationFolder(localization::Language language)
+    {
+        return LocalizationService::customTranslationFolder(language);
+    }
 };
 
 namespace {
@@ -98,8 +102,8 @@ TEST_F(ServiceTest, CustomFolderTranslationAndFailedLoads)
     const QString folder = QString::fromStdString((tempDir / "lang/").string());
     ASSERT_TRUE(compileTranslation(folder, "app_de_DE", kGermanTs)) << "lrelease";
     qputenv("KWAREL_LANGUAGE_PATH", folder.toUtf8());
-    EXPECT_EQ(LocalizationService::customTranslationFolder(Language::DE_DE), folder);
-    EXPECT_EQ(LocalizationService::customTranslationFolder(Language::FR_FR), "");
+    EXPECT_EQ(LocalizationServiceTestAccess::customTranslationFolder(Language::DE_DE), folder);
+    EXPECT_EQ(LocalizationServiceTestAccess::customTranslationFolder(Language::FR_FR), "");
     service.setLanguage(Language::DE_DE, LocalizationService::NO_SAVE);
     EXPECT_EQ(commonStrings::ButtonTexts().cancel(), "Abbrechen");
     EXPECT_EQ(commonStrings::CompositeLabels().green(), "Green");

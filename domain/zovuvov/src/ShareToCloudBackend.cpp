@@ -19,6 +19,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FileSizeEstimator.h"
+#include "kwproject/helpers/VisualGeometryTypeHelper.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
 #include "kwproject/models/AnnotationItem.h"
@@ -77,12 +78,7 @@ void removeAttachments(Geometry& g)
 
 bool tooManyVertices(const Geometry& g)
 {
-    if (!corv::geometry::isPolygonKind(g.kind))
-        return false;
-    for (const auto& part : g.parts)
-        if (part.outer.size() >= 1000)
-            return true;
-    return false;
+    return corv::geometry::isPolygonKind(g.kind) && helpers::annotation::isTooBig(g);
 }
 
 } // namespace

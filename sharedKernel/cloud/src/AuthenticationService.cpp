@@ -96,7 +96,7 @@ void AuthenticationService::sendForm(const QList<QPair<QString, QString>>& items
     form.setQuery(formText(items));
     request->body = form;
     request->transferTimeout = timeout;
-    m_channel->sendRequest(request);
+    m_channel->send(request);
 }
 
 void AuthenticationService::logIn(const QString& userName, const QString& password)

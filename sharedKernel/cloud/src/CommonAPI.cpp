@@ -10,7 +10,8 @@ namespace cloud::api {
 using cloud::entities::CloudRequest;
 
 CommonAPI::CommonAPI(cloud::interfaces::AuthenticationProviderInterface* provider)
-    : m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
+    : m_authenticationProvider(provider)
+    , m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
 {
 }
 
@@ -21,7 +22,7 @@ std::shared_ptr<CloudRequest> CommonAPI::send(const QString& url, CloudRequest::
     request->method = method;
     request->url = QUrl(url);
     request->body = std::move(body);
-    m_channel->sendRequest(request);
+    m_channel->send(request);
     return request;
 }
 

@@ -12,7 +12,8 @@ using cloud::entities::CloudRequest;
 using cloud::entities::Organization;
 
 OrganizationsAPI::OrganizationsAPI(cloud::interfaces::AuthenticationProviderInterface* provider)
-    : m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
+    : m_authenticationProvider(provider)
+    , m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
 {
 }
 
@@ -21,7 +22,7 @@ std::shared_ptr<CloudRequest> OrganizationsAPI::get(const QUrl& url, QObject* co
     auto request = std::make_shared<CloudRequest>(std::move(callback), context);
     request->method = CloudRequest::Method::GET;
     request->url = url;
-    m_channel->sendRequest(request);
+    m_channel->send(request);
     return request;
 }
 

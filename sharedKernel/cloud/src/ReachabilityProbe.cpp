@@ -23,7 +23,7 @@ void probeReachability(cloud::entities::CloudChannel& channel, QObject* context,
     request->method = CloudRequest::Method::GET;
     request->url = QUrl(cloudBaseUrl());
     std::weak_ptr<CloudRequest> weak = request;
-    channel.sendRequest(request);
+    channel.send(request);
     // A timer needs a receiver: without a context the channel (which lives as long as its
     // owner) carries it, or the check would never answer when the host stays silent.
     QTimer::singleShot(timeoutMs, context ? context : &channel, [weak, answer] {

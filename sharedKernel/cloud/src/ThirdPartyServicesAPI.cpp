@@ -22,7 +22,7 @@ void ThirdPartyServicesAPI::getSentinelHubToken(QObject* context, std::function<
         context);
     request->method = CloudRequest::Method::GET;
     request->url = QUrl(helpers::satelliteTokensUrl());
-    m_channel->sendRequest(request);
+    m_channel->send(request);
 }
 
 void ThirdPartyServicesAPI::getSentinelHubQuota(double quota, QObject* context,
@@ -36,7 +36,7 @@ void ThirdPartyServicesAPI::getSentinelHubQuota(double quota, QObject* context,
     request->method = CloudRequest::Method::POST;
     request->url = QUrl(helpers::satelliteQuotasUrl());
     request->body = QJsonObject{{QStringLiteral("quota"), quota}};
-    m_channel->sendRequest(request);
+    m_channel->send(request);
 }
 
 } // namespace cloud::api

@@ -84,6 +84,18 @@ Item {
             zoomLevel: 3
             enabled: !root.blocked
 
+            // The basemap source's parameters: the tile key, the user's custom tile URL, the tile
+            // cache and the deepest basemap zoom, as the map settings hold them.
+            readonly property var basemapSettings: typeof AppManager !== "undefined" && AppManager ? AppManager.mapSettings : null
+            pluginParameters: ({
+                "key": typeof AppManager !== "undefined" && AppManager && AppManager.product ? AppManager.product.maptilerKey : "",
+                "highdpi_tiles": "true",
+                "custom_basemap_url": basemapSettings && basemapSettings.customBasemapUrl !== "" ? basemapSettings.customBasemapUrl : "false",
+                "enable_logging": basemapSettings ? basemapSettings.mapPluginLoggingEnabled : false,
+                "maximum_zoom_level": basemapSettings ? basemapSettings.maximumBasemapZoomLevel : 22,
+                "cache_directory": basemapSettings ? basemapSettings.cacheDirectory : ""
+            })
+
             // Only the user's own moves of the right map go back to the left one.
             onCenterChanged: if (root.mapPosition === ApplicationEnum.MapPosition.RIGHT && pointer.hovered) root.userMovedMap(map.center, map.zoomLevel)
             onZoomLevelChanged: if (root.mapPosition === ApplicationEnum.MapPosition.RIGHT && pointer.hovered) root.userMovedMap(map.center, map.zoomLevel)

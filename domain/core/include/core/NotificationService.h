@@ -29,7 +29,8 @@ public:
     static NotificationDataPtr publish(const NotificationData& notification);
     // Withdraws whatever notification is shown; the waiting ones stay.
     static void clear();
-    // Takes back one published record, shown or waiting; the others are untouched.
+    // Takes back one published record, shown or waiting; the others are untouched. (A clear in its
+    // place dropped an unrelated error shown over a finished task's question, unread.)
     static void withdraw(const NotificationDataPtr& notification);
     // A passing notice that asks for nothing (where an export put its files): the window shows
     // it for a moment without stopping the user, beside any record.

@@ -48,7 +48,7 @@ public:
                  QObject* parent = nullptr);
 
     bool isValid() const { return m_isValid; }
-    QString colorConversionShaderImageSource() const { return m_shaderImageSource; }
+    QString colorConversionShaderImageSource() const { return m_colorConversionShaderImageSource; }
     application::ColorMode mode() const { return m_mode; }
     QString modeDisplayName() const { return helpers::colormode::displayNameFromMode(m_mode); }
     QVariantList gradientColors() const { return helpers::colormode::gradientColorsFromMode(m_mode); }
@@ -60,7 +60,7 @@ public:
     double imageMaxValue() const { return m_imageMaxValue; }
     double tailRemovedMinValue() const { return m_tailRemovedMinValue; }
     double tailRemovedMaxValue() const { return m_tailRemovedMaxValue; }
-    TurboColorModeData turboColorModeData() const { return m_turbo; }
+    TurboColorModeData turboColorModeData() const { return m_turboColorModeData; }
 
     void setMode(application::ColorMode mode);
     void setEqualizationMode(application::ColorMapEqualizationMode mode);
@@ -99,7 +99,7 @@ private:
     void updateIsValid();
 
     bool m_isValid = false;
-    QString m_shaderImageSource;
+    QString m_colorConversionShaderImageSource;
     application::ColorMode m_mode;
     application::ColorMapEqualizationMode m_equalizationMode;
     application::ColorMapOutOfBoundsMode m_outOfBoundsMode;
@@ -109,5 +109,5 @@ private:
     double m_imageMaxValue;
     double m_tailRemovedMinValue;
     double m_tailRemovedMaxValue;
-    TurboColorModeData m_turbo;
+    TurboColorModeData m_turboColorModeData;
 };

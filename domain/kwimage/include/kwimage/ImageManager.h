@@ -88,8 +88,8 @@ private:
     bool removeGeoTiffImageLocked(const application::Uuid& id, std::shared_ptr<GeoTiffImage>& released);
     bool removeQImageLocked(const application::Uuid& id, bool keepColorConversionImage);
 
-    mutable std::mutex m_mutex;
     QHash<application::Uuid, QImage> m_qImages;
     QHash<application::Uuid, application::Uuid> m_colorConversionImageIds;
     QHash<application::Uuid, std::shared_ptr<GeoTiffImage>> m_geoTiffImages;
+    mutable std::mutex m_mutex;
 };

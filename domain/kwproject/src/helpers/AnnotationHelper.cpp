@@ -48,7 +48,7 @@ QString copyAttachment(const QString& sourcePath)
     const QString suffix = dot >= 0 ? source.fileName().mid(dot + 1) : QStringLiteral("unknown");
     const QString name = FileService::attachmentFileName(QUuid::createUuid(), suffix);
     const QString destination = ApplicationPaths::projectsDataPath() + name;
-    // A missing source would "succeed" without a file; it is a failed copy here.
+    // A missing source "succeeded" and the annotation listed an attachment with no file behind it.
     if (!source.isFile() ||
         FileService::copyFile(source.absoluteFilePath(), destination, FileService::ExistingFileHandling::FAIL, {}) !=
             application::Result::SUCCESS) {

@@ -56,7 +56,7 @@ LayerImageValueExtractor::Values LayerImageValueExtractor::valuesAt(const QGeoCo
             CORV_LOG(corv::log::Error) << "LayerImageValueExtractor: Unexpected output. More than one pixel.";
             return std::nullopt;
         }
-        return extractBandsValues(*pixels, rgba, 0, 0, skipAlpha, noValueWhenTransparent);
+        return extractBandsValues(*pixels, rgba, {0, 0}, skipAlpha, noValueWhenTransparent);
     } catch (const std::exception& error) {
         // A file that cannot be opened or read again (removed, damaged) throws from the reader; the
         // hover that asked would otherwise end the program. No value, and the log says why.
@@ -65,11 +65,11 @@ LayerImageValueExtractor::Values LayerImageValueExtractor::valuesAt(const QGeoCo
     }
 }
 
-LayerImageValueExtractor::Values LayerImageValueExtractor::extractBandsValues(const corv::image::ImageBase& image,
-                                                                              bool interleavedRgba, std::int64_t row,
-                                                                              std::int64_t col, bool skipAlpha,
-                                                                              bool noValueWhenTransparent)
+LayerImageValueExtractor::Values LayerImageValueExtractor::extractBandsValues(
+    const corv::image::ImageBase& image, bool interleavedRgba, std::pair<std::int64_t, std::int64_t> pixel,
+    bool skipAlpha, bool noValueWhenTransparent)
 {
+    const auto [row, col] = pixel;
     try {
         if (interleavedRgba && image.bandCount() == 1 && image.pixelType() == corv::image::Int32) {
             const auto v = static_cast<std::uint32_t>(

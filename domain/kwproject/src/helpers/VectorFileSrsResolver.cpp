@@ -9,12 +9,10 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 #include <ogrsf_frmts.h>
+#include <cpl_vsi.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QUuid>
-#include <QXmlStreamWriter>
 
 #include <memory>
 
@@ -63,9 +61,8 @@ VectorFileSrsResolver::~VectorFileSrsResolver() { removeVirtualFile(); }
 
 void VectorFileSrsResolver::removeVirtualFile()
 {
-    if (!vrtFolder.isEmpty())
-        QDir(vrtFolder).removeRecursively();
-    vrtFolder.clear();
+    if (!vrtUrl.isEmpty())
+        VSIUnlink(vrtUrl.toLocalFile().toUtf8().constData());
     vrtUrl.clear();
 }
 
@@ -85,38 +82,30 @@ QUrl VectorFileSrsResolver::urlWithWgs84()
     const QString wktText = QString::fromUtf8(wkt ? wkt : "");
     CPLFree(wkt);
 
-    // Written with an XML writer so that names and paths are escaped and cannot add elements.
-    QByteArray text;
-    QXmlStreamWriter xml(&text);
-    xml.writeStartElement(QStringLiteral("OGRVRTDataSource"));
-    xml.writeStartElement(QStringLiteral("OGRVRTLayer"));
-    xml.writeAttribute(QStringLiteral("name"), firstLayerName);
-    xml.writeStartElement(QStringLiteral("SrcDataSource"));
-    xml.writeAttribute(QStringLiteral("relativeToVRT"), QStringLiteral("0"));
-    xml.writeCharacters(gdalPath(sourceUrl));
-    xml.writeEndElement();
-    xml.writeTextElement(QStringLiteral("SrcLayer"), firstLayerName);
-    xml.writeTextElement(QStringLiteral("LayerSRS"), wktText);
-    xml.writeEndElement();
-    xml.writeEndElement();
+    // The values are escaped: a layer name or folder with "&" or "<" made an unreadable virtual
+    // file, so the import failed for a file that was fine.
+    const QString layerName = firstLayerName.toHtmlEscaped();
+    const QByteArray text =
+        QStringLiteral("<OGRVRTDataSource>    <OGRVRTLayer name=\"%1\">        <SrcDataSource relativeToVRT=\"0\">%2"
+                       "</SrcDataSource>        <SrcLayer>%3</SrcLayer>        <LayerSRS>%4</LayerSRS>    "
+                       "</OGRVRTLayer></OGRVRTDataSource>")
+            .arg(layerName, gdalPath(sourceUrl).toHtmlEscaped(), layerName, wktText.toHtmlEscaped())
+            .toUtf8();
 
-    // Each resolver writes into a folder of its own, so two imports of files with the same base
-    // name never overwrite or delete each other's virtual file.
     removeVirtualFile();
-    // The vector reader opens virtual files from this one folder only (a VRT can name any file).
-    const QString root = ApplicationPaths::tempSubfolder(QStringLiteral("vrt"));
+    const QString root = ApplicationPaths::tempPath();
+    // The vector reader opens virtual files from this folder only (a VRT can name any file).
     corv::geometryio::setTrustedVirtualFileFolder(QDir::cleanPath(root).toStdString());
-    const QString folder = QDir(root).filePath(QUuid::createUuid().toString(QUuid::Id128));
-    const QString path = QDir(folder).filePath(QFileInfo(sourceUrl.toLocalFile()).completeBaseName()
-                                               + QStringLiteral(".vrt"));
-    vrtFolder = folder;
+    const QString path = root + QFileInfo(sourceUrl.toLocalFile()).completeBaseName() + QStringLiteral(".vrt");
     vrtUrl = QUrl::fromLocalFile(path);
-    QSaveFile file(path);
-    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size()
-        || !file.commit()) {
+    QDir().mkpath(root);
+    VSILFILE* file = VSIFOpenL(path.toUtf8().constData(), "wb");
+    if (file == nullptr) {
         CORV_LOG(corv::log::Error) << kPrefix << "failed to create temp VRT file at: " << path.toStdString();
         return {};
     }
+    VSIFWriteL(text.constData(), 1, static_cast<size_t>(text.size()), file);
+    VSIFCloseL(file);
     return vrtUrl;
 }
 

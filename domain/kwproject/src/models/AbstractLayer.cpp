@@ -30,12 +30,12 @@ LayerMetadata layerMetadataFromRecord(const data::storage::Layer& record)
 AbstractLayer::AbstractLayer(const QString& displayName, const QUuid& id, application::LayerType layerType,
                              application::LayerCreationType creationType, const QString& fileName,
                              const LayerMetadata& metadata, QObject* parent)
-    : NamedItemBase(displayName, id, parent), meta(metadata), type(layerType), creation(creationType), file(fileName)
+    : NamedItemBase(displayName, id, parent), m_metadata(metadata), m_layerType(layerType), m_creationType(creationType), m_fileName(fileName)
 {
-    if (meta.creationDate.isValid())
-        meta.creationDate = meta.creationDate.toUTC();
-    if (meta.modificationDate.isValid())
-        meta.modificationDate = meta.modificationDate.toUTC();
+    if (m_metadata.creationDate.isValid())
+        m_metadata.creationDate = m_metadata.creationDate.toUTC();
+    if (m_metadata.modificationDate.isValid())
+        m_metadata.modificationDate = m_metadata.modificationDate.toUTC();
     connect(this, &AbstractLayer::processingChanged, this, &AbstractLayer::dataItemAvailableChanged);
 }
 
@@ -54,43 +54,43 @@ void AbstractLayer::setDisplayName(const QString& value)
 
 void AbstractLayer::setCreationType(application::LayerCreationType value)
 {
-    if (creation == value)
+    if (m_creationType == value)
         return;
-    creation = value;
+    m_creationType = value;
     emit creationTypeChanged();
 }
 
 void AbstractLayer::setFileName(const QString& value)
 {
-    if (file == value)
+    if (m_fileName == value)
         return;
-    file = value;
+    m_fileName = value;
     emit fileNameChanged();
 }
 
 void AbstractLayer::setProcessing(bool value)
 {
-    if (isProcessing == value)
+    if (m_processing == value)
         return;
-    isProcessing = value;
+    m_processing = value;
     emit processingChanged();
 }
 
 void AbstractLayer::setCreationDate(const QDateTime& value)
 {
-    meta.creationDate = value.isValid() ? value.toUTC() : QDateTime::currentDateTimeUtc();
+    m_metadata.creationDate = value.isValid() ? value.toUTC() : QDateTime::currentDateTimeUtc();
     emit metaDataChanged(id());
 }
 
 void AbstractLayer::touchModificationDate()
 {
-    meta.modificationDate = QDateTime::currentDateTimeUtc();
+    m_metadata.modificationDate = QDateTime::currentDateTimeUtc();
     emit metaDataChanged(id());
 }
 
 void AbstractLayer::extendBounds(const QGeoCoordinate& coordinate)
 {
-    helpers::coordinates::extendBoundingRectangle(rectangle, coordinate);
+    helpers::coordinates::extendBoundingRectangle(m_bounds, coordinate);
 }
 
 void AbstractLayer::setBoundsFromImage(const corv::geoimage::GeoImageTransform& transform)
@@ -102,14 +102,14 @@ void AbstractLayer::setBoundsFromImage(const corv::geoimage::GeoImageTransform& 
         const auto corner = transform.pixelToLatLng(row, col);
         path.addCoordinate(QGeoCoordinate(corner.latitude, corner.longitude));
     }
-    rectangle = path.boundingGeoRectangle();
+    m_bounds = path.boundingGeoRectangle();
 }
 
 LayerItemsController* AbstractLayer::layerItemsController() const
 {
     if (auto shared = sharedController().lock())
         return shared.get();
-    return controller.get();
+    return m_itemsController.get();
 }
 
 QObject* AbstractLayer::layerItemsModel() const
@@ -131,18 +131,18 @@ bool AbstractLayer::hasLayerItems() const
 
 bool AbstractLayer::isImageOrTOpsLayer() const
 {
-    return type == application::LayerType::IMAGE || type == application::LayerType::TARGETED_OPERATION;
+    return m_layerType == application::LayerType::IMAGE || m_layerType == application::LayerType::TARGETED_OPERATION;
 }
 
 bool AbstractLayer::dataItemAvailable() const
 {
-    if (meta.version > static_cast<int>(application::ProjectVersion::CURRENT))
+    if (m_metadata.version > static_cast<int>(application::ProjectVersion::CURRENT))
         return false;
-    if (isProcessing)
+    if (m_processing)
         return true;
     // A file, not the folder: an empty file name would name the data folder itself, which exists,
     // and a layer without data would be listed as available and its missing image opened.
-    return !file.isEmpty() && QFileInfo(ApplicationPaths::projectsDataPath() + file).isFile();
+    return !m_fileName.isEmpty() && QFileInfo(ApplicationPaths::projectsDataPath() + m_fileName).isFile();
 }
 
 bool AbstractLayer::saveItems()
@@ -168,23 +168,24 @@ bool AbstractLayer::hasSharedLayerItemsController()
 
 bool AbstractLayer::operator==(const AbstractLayer& other) const
 {
-    if (type != other.type || id() != other.id() || displayName() != other.displayName() || file != other.file)
+    if (m_layerType != other.m_layerType || id() != other.id() || displayName() != other.displayName()
+        || m_fileName != other.m_fileName)
         return false;
-    if (!controller || !other.controller)
-        return !controller && !other.controller;
-    return *controller == *other.controller;
+    if (!m_itemsController || !other.m_itemsController)
+        return !m_itemsController && !other.m_itemsController;
+    return *m_itemsController == *other.m_itemsController;
 }
 
 void AbstractLayer::createItemsController(const QString& itemsFileName, int annotationDisplayState)
 {
-    controller = std::make_shared<LayerItemsController>(itemsFileName, annotationDisplayState, this, nullptr);
+    m_itemsController = std::make_shared<LayerItemsController>(itemsFileName, annotationDisplayState, this, nullptr);
     if (QCoreApplication::instance())
-        controller->moveToThread(QCoreApplication::instance()->thread());
-    connect(controller.get(), &LayerItemsController::layerItemsModelChanged, this,
+        m_itemsController->moveToThread(QCoreApplication::instance()->thread());
+    connect(m_itemsController.get(), &LayerItemsController::layerItemsModelChanged, this,
             &AbstractLayer::annotationModelChanged);
-    connect(controller.get(), &LayerItemsController::annotationDisplayStateChanged, this,
+    connect(m_itemsController.get(), &LayerItemsController::annotationDisplayStateChanged, this,
             &AbstractLayer::touchModificationDate);
-    connect(controller.get(), &LayerItemsController::itemsSaved, this, &AbstractLayer::touchModificationDate);
+    connect(m_itemsController.get(), &LayerItemsController::itemsSaved, this, &AbstractLayer::touchModificationDate);
 }
 
 namespace {
@@ -207,17 +208,17 @@ AbstractLayerWithImage::AbstractLayerWithImage(const data::storage::Layer& recor
     : AbstractLayer(record.displayName(), record.uuid(), storedLayerType(record),
                     static_cast<application::LayerCreationType>(record.creationType()), record.fileName(),
                     layerMetadataFromRecord(record), parent),
-      storedRecord(copyRecord(record)), images(std::move(imageManager))
+      m_record(copyRecord(record)), m_imageManager(std::move(imageManager))
 {
-    mapImage = new MapImageData();
-    mapImage->setParent(this);
-    if (images) {
-        connect(images.get(), &ImageManager::qImageIdRemoved, this, [this](application::Uuid removed) {
+    m_mapImageData = new MapImageData();
+    m_mapImageData->setParent(this);
+    if (m_imageManager) {
+        connect(m_imageManager.get(), &ImageManager::qImageIdRemoved, this, [this](application::Uuid removed) {
             if (QUuid(removed) != id())
                 return;
             CORV_LOG(corv::log::Debug) << "AbstractLayerWithImage: Clearing image source for layer: "
                                        << idString().toStdString();
-            mapImage->setImageSource(QString());
+            m_mapImageData->setImageSource(QString());
         });
     }
     createItemsController(record.annotationFileName(), record.annotationDisplayState());
@@ -227,15 +228,15 @@ AbstractLayerWithImage::~AbstractLayerWithImage() = default;
 
 void AbstractLayerWithImage::setSourceLayerUuid(const QUuid& uuid)
 {
-    storedRecord->setSourceLayerUuid(uuid);
+    m_record->setSourceLayerUuid(uuid);
     emit metaDataChanged(id());
 }
 
 std::shared_ptr<GeoTiffImage> AbstractLayerWithImage::geoTiffImage() const
 {
-    if (!images) {
+    if (!m_imageManager) {
         CORV_LOG(corv::log::Error) << "Missing ImageManager for layer " << idString().toStdString();
         return {};
     }
-    return images->geoTiffImage(id());
+    return m_imageManager->geoTiffImage(id());
 }

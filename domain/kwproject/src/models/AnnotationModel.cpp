@@ -117,9 +117,10 @@ QAbstractItemModel* AnnotationModel::filteredAnnotationModel(const QList<applica
     const QMetaEnum names = QMetaEnum::fromType<application::GeometryType>();
     for (application::GeometryType type : types)
         keys.append(QString::fromLatin1(names.valueToKey(static_cast<int>(type))));
-    // The whole key must match: "POINT" must not keep "MULTIPOINT" rows. No types: nothing matches.
+    // Anchored at the start of the key name, so POLYGON does not keep MULTIPOLYGON rows. No types:
+    // nothing matches.
     filter->setFilterRegularExpression(keys.isEmpty() ? QStringLiteral("(?!)")
-                                                      : QStringLiteral("^(") + keys.join('|') + QStringLiteral(")$"));
+                                                      : QStringLiteral("^(") + keys.join('|') + QStringLiteral(")"));
     return filter;
 }
 

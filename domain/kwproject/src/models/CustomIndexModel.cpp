@@ -4,14 +4,14 @@ CustomIndexModel::CustomIndexModel(QObject* parent) : AbstractListModel(parent) 
 
 int CustomIndexModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(entries.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_entries.size());
 }
 
 QVariant CustomIndexModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount() || index.column() < 0)
         return {};
-    const Entry& entry = entries.at(index.row());
+    const Entry& entry = m_entries.at(index.row());
     switch (role) {
     case NameRole:
         return entry.name;
@@ -32,27 +32,27 @@ QHash<int, QByteArray> CustomIndexModel::roleNames() const
 void CustomIndexModel::setItems(QList<Entry> items)
 {
     beginResetModel();
-    entries.swap(items);
+    m_entries.swap(items);
     endResetModel();
 }
 
 void CustomIndexModel::removeById(const QUuid& id)
 {
-    const int row = indexOfId(id);
+    const int row = indexOfId(m_entries, id);
     if (row < 0)
         return;
     beginRemoveRows({}, row, row);
-    entries.removeAt(row);
+    m_entries.removeAt(row);
     endRemoveRows();
 }
 
 const CustomIndexModel::Entry* CustomIndexModel::itemById(const QUuid& id) const
 {
-    const int row = indexOfId(id);
-    return row < 0 ? nullptr : &entries.at(row);
+    const int row = indexOfId(m_entries, id);
+    return row < 0 ? nullptr : &m_entries.at(row);
 }
 
-int CustomIndexModel::indexOfId(const QUuid& id) const
+int CustomIndexModel::indexOfId(const QList<Entry>& entries, const QUuid& id) const
 {
     for (qsizetype i = 0; i < entries.size(); ++i) {
         if (entries.at(i).id == id)

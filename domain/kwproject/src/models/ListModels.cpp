@@ -74,9 +74,9 @@ ImageLayer* AbstractListFilterModel::imageLayerAt(int proxyIndex) const
 
 void AbstractLayerFilterModel::setSelectedIndex(int index)
 {
-    if (ownSelection == index)
+    if (m_selectedIndex == index)
         return;
-    ownSelection = index;
+    m_selectedIndex = index;
     emit selectedIndexChanged();
 }
 
@@ -100,7 +100,7 @@ bool AbstractLayerFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex
 
 AbstractLayer* AbstractLayerFilterModel::selectedLayer() const
 {
-    const int row = mapToSourceIndex(ownSelection);
+    const int row = mapToSourceIndex(m_selectedIndex);
     return row >= 0 ? sourceLayer(row) : nullptr;
 }
 
@@ -126,7 +126,7 @@ void AbstractLayerFilterModel::selectLayer(AbstractLayer* layer)
 
 LayersListFilterModel::LayersListFilterModel(QAbstractItemModel* source, AbstractLayer* layerToSelect, int filterType,
                                              QObject* parent)
-    : AbstractLayerFilterModel(parent), type(filterType)
+    : AbstractLayerFilterModel(parent), m_filterType(filterType)
 {
     setSourceModel(source);
     selectLayer(layerToSelect);
@@ -140,7 +140,7 @@ bool LayersListFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& s
     auto* image = qobject_cast<ImageLayer*>(layer);
     const bool imageType = image && layer->layerType() == application::LayerType::IMAGE;
     const auto kind = image ? image->imageLayerType() : application::ImageLayerType::INVALID;
-    switch (type) {
+    switch (m_filterType) {
     case ALL_LAYERS:
         return true;
     case IMAGE_LAYERS:

@@ -977,6 +977,7 @@ void AnnotationBackend::removeAnnotation(const QUuid& id)
         return;
     NotificationData question = NotificationService::composeNotification(notification::Type::QUESTION,
                                                                           Code::CONFIRM_DELETE, 0);
+    // Escaped: a name holding "<" or "&" was read as markup, and the question showed another name.
     question.message = question.message.arg(
         NotificationService::escapedArgument(model->dataById(id, LayerItemsModel::DisplayName).toString()));
     QPointer<AnnotationBackend> self(this);

@@ -70,9 +70,6 @@ public:
     using LocalizationSavedTracker = std::function<void(const LocalizationService&)>;
     static void setLocalizationSavedTracker(LocalizationSavedTracker tracker) { s_localizationSavedTracker = std::move(tracker); }
 
-    // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.
-    static QString customTranslationFolder(localization::Language language);
-
     virtual bool loadTranslator(localization::Language language);
     virtual void applyLocalizationLater(localization::Language language, const QString& territoryCode);
 
@@ -101,6 +98,8 @@ private:
     // The default locale for the UI language in the territory: that language's locale there, else
     // English there, else Qt's choice for the territory alone.
     static QLocale localeFor(localization::Language language, QLocale::Territory territory);
+    // The folder of "KWAREL_LANGUAGE_PATH" when it holds the language's file, else empty.
+    static QString customTranslationFolder(localization::Language language);
     void setLanguageAndSave(localization::Language language) { setLanguage(language, SAVE); }
     void setTerritoryCodeAndSave(const QString& code) { setTerritoryCode(code, SAVE); }
     void switchLanguage(localization::Language language);

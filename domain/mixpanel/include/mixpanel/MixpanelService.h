@@ -33,8 +33,6 @@ public:
     void addEvent(const QString& eventName, const QMultiMap<QString, QVariant>& eventProperties);
     void enableSending();
     void disableSending();
-    // The start-up's name for it: no further events are sent.
-    void resetStartupPageReached() { disableSending(); }
 
 signals:
     void eventReceived(QString eventName, QMultiMap<QString, QVariant> eventProperties);

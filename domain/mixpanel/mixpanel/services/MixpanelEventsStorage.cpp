@@ -18,9 +18,9 @@ namespace MixpanelEventsStorage {
 namespace {
 
 struct State {
-    std::mutex mutex;
     std::string baseName;
     std::unique_ptr<corv::utils::RotatingLogFile> writer;
+    std::mutex mutex;
 };
 
 State& state()

@@ -37,6 +37,7 @@ struct LayerItemsCopyControllerTestAccess {
     {
         controller.setLayerSelector(selector);
     }
+    static utils::LayerSelector* selector(const LayerItemsCopyController& controller) { return controller.layerSelector(); }
 };
 } // namespace commonUI::controllers
 
@@ -138,7 +139,7 @@ TEST_F(CopyControllerTest, SelectorOffersImageLayersWithDataAndCopiesNeedAChecke
 
     LayerSelector selector;
     LayerItemsCopyControllerTestAccess::attach(controller, &selector);
-    EXPECT_EQ(controller.layerSelector(), &selector);
+    EXPECT_EQ(LayerItemsCopyControllerTestAccess::selector(controller), &selector);
     ASSERT_EQ(selector.layersCheckableModel()->rowCount(), 1);  // the layer without data is not offered
     EXPECT_TRUE(selector.checkedLayers(false).isEmpty());
     // Nothing checked: nothing copied, no annotation appears; the log says why, under the class's name.

@@ -13,6 +13,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/FileSizeEstimator.h"
+#include "kwproject/helpers/VisualGeometryTypeHelper.h"
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "kwproject/models/GeometryItem.h"
@@ -350,11 +351,9 @@ QString ShareToCloudController::containsTooBigAnnotation() const
         if (!item->geometry())
             continue;
         const auto feature = item->toFeature(true);
-        if (corv::geometry::isPolygonKind(feature.kind))
-            for (const auto& part : feature.parts)
-                if (part.outer.size() >= 1000)
-                    return tr("At least one annotation was excluded because polygons with more than 1000 vertices are "
-                              "not yet supported by KWARELcloud.");
+        if (corv::geometry::isPolygonKind(feature.kind) && helpers::annotation::isTooBig(feature))
+            return tr("At least one annotation was excluded because polygons with more than 1000 vertices are "
+                      "not yet supported by KWARELcloud.");
     }
     return {};
 }

@@ -22,6 +22,13 @@
 
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 
+namespace commonUI::controllers {
+// Reads the layer list the QML engine attached as the controller's extension.
+struct LayerItemsCopyControllerTestAccess {
+    static utils::LayerSelector* selector(const LayerItemsCopyController& controller) { return controller.layerSelector(); }
+};
+} // namespace commonUI::controllers
+
 using Kind = geometry::VisualGeometryType;
 using tellan::controllers::BoundaryCopyController;
 
@@ -151,6 +158,6 @@ TEST_F(CopyControllersTest, QmlElementsCarryTheLayerList)
         EXPECT_TRUE(object->property("listed").toBool()) << type;
         auto* controller = qobject_cast<commonUI::controllers::LayerItemsCopyController*>(object.get());
         ASSERT_NE(controller, nullptr);
-        EXPECT_NE(controller->layerSelector(), nullptr) << "found in classBegin";
+        EXPECT_NE(commonUI::controllers::LayerItemsCopyControllerTestAccess::selector(*controller), nullptr) << "found in classBegin";
     }
 }

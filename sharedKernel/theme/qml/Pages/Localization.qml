@@ -15,7 +15,7 @@ Rectangle {
     readonly property var languageModel: localizationService ? localizationService.languageModel : null
     readonly property var territoryModel: localizationService ? localizationService.territoryModel : null
 
-    color: "#212121"
+    color: Theme.backgroundDarkColor
 
     RowLayout {
         id: header
@@ -30,7 +30,7 @@ Rectangle {
         }
         Text {
             text: qsTr("Welcome") //: Title of the first-login localization page
-            color: "white"
+            color: Theme.foregroundLighterColor
             font: Theme.light24
         }
     }
@@ -52,7 +52,7 @@ Rectangle {
 
             Text {
                 text: qsTr("Language, unit and country/region settings") //: Subtitle of the localization page
-                color: "white"
+                color: Theme.foregroundLighterColor
                 font: Theme.bold16
             }
             Text {
@@ -60,12 +60,12 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 //: Description on the localization page
                 text: qsTr("Please select your preferred language, country/region and units of measurement or leave as default. You can change these later from the settings menu.")
-                color: "white"
+                color: Theme.foregroundLighterColor
                 font: Theme.light14
             }
             Column {
                 spacing: 6
-                Text { text: qsTr("Language"); color: "white"; font: Theme.normal14 } //: Label of the language list
+                Text { text: qsTr("Language"); color: Theme.foregroundLighterColor; font: Theme.normal14 } //: Label of the language list
                 ComboBox {
                     id: languageBox
                     objectName: "languageBox"
@@ -84,7 +84,7 @@ Rectangle {
                 spacing: 15
                 Column {
                     spacing: 6
-                    Text { text: qsTr("Country/Region"); color: "white"; font: Theme.normal14 } //: Label of the country list
+                    Text { text: qsTr("Country/Region"); color: Theme.foregroundLighterColor; font: Theme.normal14 } //: Label of the country list
                     ComboBox {
                         id: territoryBox
                         objectName: "territoryBox"
@@ -100,14 +100,14 @@ Rectangle {
                     }
                     Text {
                         text: qsTr("(defines date, number and time format)") //: Note under the country list
-                        color: "#BDBDBD"
+                        color: Theme.foregroundDarkColor
                         font: Theme.light12
                     }
                 }
                 Column {
                     Layout.alignment: Qt.AlignTop
                     spacing: 6
-                    Text { text: qsTr("Unit"); color: "white"; font: Theme.normal14 } //: Label of the unit list
+                    Text { text: qsTr("Unit"); color: Theme.foregroundLighterColor; font: Theme.normal14 } //: Label of the unit list
                     ComboBox {
                         id: unitBox
                         objectName: "unitBox"

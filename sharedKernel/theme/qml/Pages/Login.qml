@@ -17,7 +17,7 @@ Rectangle {
     property alias emailText: emailField.text
     property alias passwordText: passwordField.text
 
-    color: "#212121"
+    color: Theme.backgroundDarkColor
 
     function logIn() {
         if (loginButton.enabled)
@@ -49,7 +49,7 @@ Rectangle {
             Layout.preferredHeight: 40
             text: root.loginController ? root.loginController.userEmail : ""
             placeholderText: qsTr("Email address") //: Placeholder of the e-mail field on the login page
-            color: "#212121"
+            color: Theme.backgroundDarkColor
             validator: RegularExpressionValidator { regularExpression: root.emailRegEx }
             focus: true
             Keys.onReturnPressed: root.logIn()
@@ -58,7 +58,7 @@ Rectangle {
         Text {
             visible: emailField.text.length > 0 && !emailField.acceptableInput
             text: qsTr("Please enter a valid email address.") //: Error under the e-mail field
-            color: "#FF5252"
+            color: Theme.dataRedColor
             font: Theme.light12
         }
         TextField {
@@ -69,7 +69,7 @@ Rectangle {
             echoMode: TextInput.Password
             passwordCharacter: "*"
             placeholderText: qsTr("Password") //: Placeholder of the password field
-            color: "#212121"
+            color: Theme.backgroundDarkColor
             Keys.onReturnPressed: root.logIn()
             Keys.onEnterPressed: root.logIn()
         }
@@ -77,7 +77,7 @@ Rectangle {
             Layout.preferredWidth: 370
             Text {
                 text: qsTr("Forgot password") //: Link to the password reset page
-                color: "#0091EA"
+                color: Theme.primaryColor
                 font: Theme.normal12
                 MouseArea {
                     anchors.fill: parent
@@ -87,7 +87,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Text {
                 text: qsTr("Sign up here") //: Link to the account sign-up page
-                color: "#0091EA"
+                color: Theme.primaryColor
                 font: Theme.normal12
                 MouseArea {
                     anchors.fill: parent
@@ -118,7 +118,7 @@ Rectangle {
         width: 260
         height: bubbleText.implicitHeight + 24
         radius: Theme.popupRadius
-        color: "#424242"
+        color: Theme.backgroundLightColor
         Column {
             id: bubbleText
             anchors.fill: parent
@@ -127,14 +127,14 @@ Rectangle {
             Text {
                 width: parent.width
                 text: qsTr("Using multiple accounts?") //: Title of the hint beside the e-mail field
-                color: "white"
+                color: Theme.foregroundLighterColor
                 font: Theme.bold13
             }
             Text {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: qsTr("Please note projects can only be accessed by the account used to create them.")
-                color: "white"
+                color: Theme.foregroundLighterColor
                 font: Theme.light12
             }
         }
@@ -143,7 +143,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.margins: 6
             text: "\u00d7"
-            color: "white"
+            color: Theme.foregroundLighterColor
             MouseArea {
                 anchors.fill: parent
                 onClicked: {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -28,8 +29,10 @@ public:
     // None outside the raster, at a transparent pixel (when asked) or where every band is NaN.
     Values valuesAt(const QGeoCoordinate& coordinate) const;
 
-    static Values extractBandsValues(const corv::image::ImageBase& image, bool interleavedRgba, std::int64_t row,
-                                     std::int64_t col, bool skipAlpha, bool noValueWhenTransparent);
+    // The values of the pixel (row, column) of the image.
+    static Values extractBandsValues(const corv::image::ImageBase& image, bool interleavedRgba,
+                                     std::pair<std::int64_t, std::int64_t> pixel, bool skipAlpha,
+                                     bool noValueWhenTransparent);
 
 private:
     AbstractLayerWithImage* layer;

@@ -32,7 +32,6 @@ private:
     QUrl sourceUrl;
     QString firstLayerName;
     bool srsDeclared = false;
-    QString vrtFolder;
     QUrl vrtUrl;
 };
 

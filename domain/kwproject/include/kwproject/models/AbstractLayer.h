@@ -51,27 +51,27 @@ public:
 
     void setDisplayName(const QString& value) override;
 
-    application::LayerType layerType() const { return type; }
-    application::LayerCreationType creationType() const { return creation; }
+    application::LayerType layerType() const { return m_layerType; }
+    application::LayerCreationType creationType() const { return m_creationType; }
     void setCreationType(application::LayerCreationType value);
-    QString fileName() const { return file; }
+    QString fileName() const { return m_fileName; }
     void setFileName(const QString& value);
-    bool processing() const { return isProcessing; }
+    bool processing() const { return m_processing; }
     void setProcessing(bool value);
-    const LayerMetadata& metadata() const { return meta; }
+    const LayerMetadata& metadata() const { return m_metadata; }
     void setCreationDate(const QDateTime& value);
-    bool hasVadudOravurov() const { return vadudOravurov; }
-    void setHasVadudOravurov(bool value) { vadudOravurov = value; }
+    bool hasVadudOravurov() const { return m_hasVadudOravurov; }
+    void setHasVadudOravurov(bool value) { m_hasVadudOravurov = value; }
 
-    QGeoRectangle bounds() const { return rectangle; }
-    void setBounds(const QGeoRectangle& value) { rectangle = value; }
+    QGeoRectangle bounds() const { return m_bounds; }
+    void setBounds(const QGeoRectangle& value) { m_bounds = value; }
     void extendBounds(const QGeoCoordinate& coordinate);
     void setBoundsFromImage(const corv::geoimage::GeoImageTransform& transform);
 
     // The shared controller while one is installed and alive, else the layer's own.
     LayerItemsController* layerItemsController() const;
     // The layer's own controller, whatever is shared.
-    std::shared_ptr<LayerItemsController> ownLayerItemsControllerPointer() const { return controller; }
+    std::shared_ptr<LayerItemsController> ownLayerItemsControllerPointer() const { return m_itemsController; }
     QObject* layerItemsModel() const;
     AnnotationModel* annotationModel() const;
     bool hasLayerItems() const;
@@ -102,14 +102,14 @@ protected:
     void createItemsController(const QString& itemsFileName, int annotationDisplayState);
 
 private:
-    LayerMetadata meta;
-    QGeoRectangle rectangle;
-    application::LayerType type;
-    application::LayerCreationType creation;
-    QString file;
-    bool isProcessing = false;
-    std::shared_ptr<LayerItemsController> controller;
-    bool vadudOravurov = false;
+    LayerMetadata m_metadata;
+    QGeoRectangle m_bounds;
+    application::LayerType m_layerType;
+    application::LayerCreationType m_creationType;
+    QString m_fileName;
+    bool m_processing = false;
+    std::shared_ptr<LayerItemsController> m_itemsController;
+    bool m_hasVadudOravurov = false;
 };
 
 // A layer drawn from a raster of the project's image registry.
@@ -123,19 +123,19 @@ public:
                            QObject* parent = nullptr);
     ~AbstractLayerWithImage() override;
 
-    data::storage::Layer& record() { return *storedRecord; }
-    const data::storage::Layer& record() const { return *storedRecord; }
-    QUuid sourceLayerUuid() const { return storedRecord->sourceLayerUuid(); }
+    data::storage::Layer& record() { return *m_record; }
+    const data::storage::Layer& record() const { return *m_record; }
+    QUuid sourceLayerUuid() const { return m_record->sourceLayerUuid(); }
     void setSourceLayerUuid(const QUuid& uuid);
     std::shared_ptr<GeoTiffImage> geoTiffImage() const;
-    std::shared_ptr<ImageManager> imageManager() const { return images; }
-    MapImageData* mapImageData() const { return mapImage; }
+    std::shared_ptr<ImageManager> imageManager() const { return m_imageManager; }
+    MapImageData* mapImageData() const { return m_mapImageData; }
     virtual QString imageFileName() const = 0;
 
 private:
-    std::unique_ptr<data::storage::Layer> storedRecord;
-    std::shared_ptr<ImageManager> images;
-    MapImageData* mapImage = nullptr;
+    std::unique_ptr<data::storage::Layer> m_record;
+    std::shared_ptr<ImageManager> m_imageManager;
+    MapImageData* m_mapImageData = nullptr;
 };
 
 // The metadata of a stored record.

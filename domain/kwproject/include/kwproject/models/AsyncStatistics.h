@@ -43,9 +43,6 @@ public:
     ~AbstractAsyncStatistics() override;
 
     bool ready() const { return isReady; }
-    bool pending() const { return isPending; }
-    int kind() const { return statisticsKind; }
-    QObject* source() const { return sourceObject; }
     const application::Measurement& result() const { return measurement; }
 
     Q_INVOKABLE application::LegendType legendType() const;
@@ -66,11 +63,16 @@ signals:
     void readyChanged();
 
 protected:
+    bool pending() const { return isPending; }
+    int kind() const { return statisticsKind; }
+    QObject* source() const { return sourceObject; }
     virtual Functor makeCalculationFunctor() = 0;
     // Passes the fraction on and answers whether the computation should go on.
     std::function<bool(float)> makeProgressAndKeepRunningCallback();
 
 private:
+    // The tests see whether a computation is under way.
+    friend struct AsyncStatisticsTestAccess;
     void complete(const QFuture<application::Measurement>& finished);
     // Stores a finished computation's values unless a result is stored already.
     void storeMeasurement(const application::Measurement& value);

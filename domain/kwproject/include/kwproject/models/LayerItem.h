@@ -122,7 +122,8 @@ public:
     // The editable geometry's modified mark (false without one).
     bool isGeometryModified() const;
     // Whether editing changed anything against a reference: false without one, else true when the
-    // geometry is marked modified or the display names differ.
+    // geometry is marked modified or the display names differ. Any layer item is taken: the
+    // boundary layer's stored items are plain layer items, and a narrower type lost every edit.
     bool differsFrom(const LayerItem* reference) const;
     bool isEditGeometrySupported() const;
 

@@ -47,7 +47,7 @@ class AbstractLayerFilterModel : public AbstractListFilterModel {
 public:
     using AbstractListFilterModel::AbstractListFilterModel;
 
-    int selectedIndex() const { return ownSelection; }
+    int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
     void setSourceModel(QAbstractItemModel* model) override;
     AbstractLayer* selectedLayer() const;
@@ -62,7 +62,7 @@ protected:
     AbstractLayer* sourceLayer(int sourceRow) const;
 
 private:
-    int ownSelection = -1;
+    int m_selectedIndex = -1;
 };
 
 // The layers of one kind.
@@ -87,7 +87,7 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
-    int type;
+    int m_filterType;
 };
 
 // The QObject face of the geometry-type filter of item models.
@@ -106,7 +106,7 @@ class GeometryTypeFilterModel : public QGeometryTypeFilterModel {
 public:
     // The source's item type: AnnotationItem for an annotation model.
     using Item = decltype(std::declval<const Model&>().itemAt(0));
-    using Predicate = std::function<bool(const std::remove_pointer_t<Item>*)>;
+    using Predicate = std::function<bool(LayerItem*)>;
 
     explicit GeometryTypeFilterModel(Model* source) : typedSource(source)
     {
@@ -144,7 +144,7 @@ protected:
         if (!item || !item->geometry() || !accepted.count(item->geometry()->type()))
             return false;
         for (const Predicate& predicate : predicates)
-            if (!Predicate(predicate)(item))
+            if (!predicate(item))
                 return false;
         return true;
     }

@@ -33,7 +33,8 @@ public:
     void createEmptyModel();
     helpers::layerItems::IOErrorCodes loadItems();
     // Writes the items under a new file name. The previous file stays until the record naming the
-    // new one is stored: the record's owner then calls removePreviousItemsFiles.
+    // new one is stored (the record's owner then calls removePreviousItemsFiles): deleting it at
+    // once left a project whose record names a deleted file, and its items lost, after a crash.
     bool saveItems();
     // Deletes the files that saves replaced; called once the record naming the current file is stored.
     void removePreviousItemsFiles();

@@ -70,7 +70,7 @@ corv::geometry::Geometry<> convexHull(const corv::geometry::Geometry<>& source)
             projected.push_back({metres.x(), metres.y(), point});
         }
         std::sort(projected.begin(), projected.end(), [](const HullPoint& a, const HullPoint& b) {
-            return std::fabs(a.x - b.x) < DBL_MIN ? a.y < b.y : a.x < b.x;
+            return std::fabs(a.x - b.x) <= DBL_MIN ? a.y < b.y : a.x < b.x;
         });
         std::vector<HullPoint> chain;
         const auto add = [&chain](const HullPoint& point, std::size_t floor) {

@@ -31,7 +31,6 @@ public:
 
     bool copyToAnnotationsEnabled() const { return m_copyToAnnotationsEnabled; }
     LayerItemCopyBackend* backend() const { return m_backend.get(); }
-    commonUI::utils::LayerSelector* layerSelector() const { return m_selector; }
 
     void classBegin() override;
     void componentComplete() override {}
@@ -62,6 +61,7 @@ private:
     friend struct LayerItemsCopyControllerTestAccess;
     // Stores the selector, limits it to the accepted layers and connects it to the project.
     void setLayerSelector(commonUI::utils::LayerSelector* selector);
+    commonUI::utils::LayerSelector* layerSelector() const { return m_selector; }
 
     std::unique_ptr<LayerItemCopyBackend> m_backend;
     QPointer<commonUI::utils::LayerSelector> m_selector;

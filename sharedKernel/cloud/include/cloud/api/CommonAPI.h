@@ -48,6 +48,7 @@ private:
                                                         cloud::entities::CloudRequest::Body body = QUrlQuery());
     void retrieveObject(const QString& url, QObject* context, std::function<void(GenericStatus, QJsonObject)> callback);
 
+    cloud::interfaces::AuthenticationProviderInterface* m_authenticationProvider;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
 };
 

@@ -27,6 +27,7 @@ private:
     std::shared_ptr<cloud::entities::CloudRequest> get(const QUrl& url, QObject* context,
                                                        cloud::entities::CloudRequest::Callback callback);
 
+    cloud::interfaces::AuthenticationProviderInterface* m_authenticationProvider;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
 };
 

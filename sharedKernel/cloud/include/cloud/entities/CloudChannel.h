@@ -27,7 +27,7 @@ public:
 
     // Queues one request; the outcome arrives through the request's callback.
     void send(const std::shared_ptr<CloudRequest>& request);
-    // The same operation under the name the feature clients use.
+    // The same operation under the name the clients of the other services call it by.
     void sendRequest(const std::shared_ptr<CloudRequest>& request) { send(request); }
 
 

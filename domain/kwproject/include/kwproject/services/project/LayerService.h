@@ -96,7 +96,8 @@ public:
                                      const ListFilesOptions& options);
 
     // Whether a layer owns its items file (every layer but in the edition that shares one
-    // orthomosaic's items among all layers).
+    // orthomosaic's items among all layers): removing any other layer deleted the shared file and
+    // with it every annotation of the project.
     static bool ownsItems(const AbstractLayer* layer);
 
 private:
