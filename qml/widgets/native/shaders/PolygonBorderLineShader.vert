@@ -183,7 +183,7 @@ void main()
     bool previousEnds = position == 1 || position == 2 || reversed;
     lineStartScreenPos = previousEnds ? prev : curr;
     lineEndScreenPos = previousEnds ? curr : next;
-    bool towardsPrevious = (position == 1 || position == 2) != reversed;
+    bool towardsPrevious = position == 1 || position == 2 || reversed;
     float scale;
     float len;
     if (towardsPrevious) {
