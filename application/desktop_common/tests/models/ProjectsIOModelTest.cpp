@@ -207,13 +207,26 @@ TEST(ProjectsIOModelRoles, BaseRolesFirstThenTheDescriptionValues)
     EXPECT_EQ(int(ProjectsIOModel::IsAlreadyPresent), 265);
 }
 
-// Reaches the sort columns' orderings, which the model keeps for itself and its subclasses.
-struct OrderingProbe : ProjectsIOModel {
-    using ProjectsIOModel::lessByCreationDate;
-    using ProjectsIOModel::lessByDiskSize;
-    using ProjectsIOModel::lessByModifiedDate;
-    using ProjectsIOModel::lessByName;
+namespace projectsIO {
+// Reaches the sort columns' orderings, which the model keeps for itself.
+struct ProjectsIOModelTestAccess {
+    static bool lessByName(const CheckableItem& a, const CheckableItem& b) { return ProjectsIOModel::lessByName(a, b); }
+    static bool lessByDiskSize(const CheckableItem& a, const CheckableItem& b)
+    {
+        return ProjectsIOModel::lessByDiskSize(a, b);
+    }
+    static bool lessByCreationDate(const CheckableItem& a, const CheckableItem& b)
+    {
+        return ProjectsIOModel::lessByCreationDate(a, b);
+    }
+    static bool lessByModifiedDate(const CheckableItem& a, const CheckableItem& b)
+    {
+        return ProjectsIOModel::lessByModifiedDate(a, b);
+    }
 };
+} // namespace projectsIO
+
+using OrderingProbe = projectsIO::ProjectsIOModelTestAccess;
 
 TEST(ProjectsIOModelOrderingTest, ColumnsCompareNamesCaselessSizesAsNumbersAndDatesInUtc)
 {
