@@ -414,21 +414,25 @@ void ApplicationProjectsService::deleteCurrentProject(bool exportLogs)
 
 void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name)
 {
-    // The window's folder dialog answers with exportLogsAndDeleteProject, with or without a folder.
-    emit logExportFolderRequested(projectId, name);
-}
-
-void ApplicationProjectsService::exportLogsAndDeleteProject(const QString& projectId, const QString& name, const QUrl& folder)
-{
-    if (folder.isEmpty()) {
+    // Without an overlay there is no folder dialog to ask with: the project goes without its logs.
+    if (!m_overlay) {
         deleteProject(projectId);
         return;
     }
     QPointer<ApplicationProjectsService> self(this);
-    logFileExporter::exportLogs(projectId, name, folder, m_busy, [self, projectId] {
-        if (self)
-            self->deleteProject(projectId);
-    });
+    m_overlay->showFileDialog(
+        [self, projectId, name](const QUrl& folder) {
+            if (!self)
+                return;
+            logFileExporter::exportLogs(projectId, name, folder, self->m_busy, [self, projectId] {
+                if (self)
+                    self->deleteProject(projectId);
+            });
+        },
+        [self, projectId] {
+            if (self)
+                self->deleteProject(projectId);
+        });
 }
 
 bool ApplicationProjectsService::exitCurrentMode()

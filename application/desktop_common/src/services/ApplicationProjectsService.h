@@ -78,9 +78,6 @@ public:
     // Whether another stored project (not projectId) has the name, ignoring case.
     Q_INVOKABLE bool projectNameExists(const QString& name, const QString& projectId = {}) const;
     Q_INVOKABLE bool deleteProject(const QString& projectId);
-    // Writes the project's log files into the folder, then deletes the project; an empty folder
-    // (the user dismissed the folder dialog) deletes it at once.
-    Q_INVOKABLE void exportLogsAndDeleteProject(const QString& projectId, const QString& name, const QUrl& folder);
     // Exports the stored project as a folder named after it inside the chosen folder (a local path
     // or a file URL), in the background; the user is asked about low space and missing files.
     Q_INVOKABLE void exportProject(const QString& projectId, const QString& destinationPath);
@@ -100,8 +97,6 @@ signals:
     void currentProjectChanged();
     void projectsChanged();
     void triggerQuitApplication();
-    // The open project asked to be deleted with its logs saved first: the window asks where.
-    void logExportFolderRequested(const QString& projectId, const QString& name);
 
 private:
     ProjectDependencies dependencies() const;
@@ -111,7 +106,8 @@ private:
     void importLegacyProject(const QString& name, const QString& filePath, int mode);
     void askForClosing(std::function<void()> closeAction, bool discardProject);
     void deleteCurrentProject(bool exportLogs = false);
-    // Asks the window for the folder of the project's logs; the project goes on either answer.
+    // Asks for the folder of the project's logs (the overlay's folder dialog); the project goes on
+    // either answer.
     void askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name);
     // The base name made free among the stored projects' names (a number counted up).
     static QString uniqueProjectNameFor(const QString& baseName);

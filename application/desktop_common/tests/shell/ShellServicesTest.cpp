@@ -1,5 +1,6 @@
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
+#include "kwproject/services/OverlayController.h"
 #include "services/ApplicationSettingsService.h"
 #include "shell/GraphicsDriverCheck.h"
 #include "shell/UIApplication.h"
@@ -211,21 +212,20 @@ TEST(ApplicationProjectsService, ProjectFilesAreKnownByTheProductsSuffix)
 TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
+    OverlayController overlay;
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, &overlay, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
     const QString id = projects.currentProject()->id();
-    const QString name = projects.currentProject()->name();
-    QSignalSpy asked(&projects, &ApplicationProjectsService::logExportFolderRequested);
     emit projects.currentProject()->triggerDeleteProject(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(projects.currentProjectObject(), nullptr);
     EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
-    ASSERT_EQ(asked.count(), 1);
-    EXPECT_EQ(asked.first(), (QVariantList{id, name}));
-    EXPECT_EQ(projects.projects().size(), 1); // still there while the dialog is open
-    projects.exportLogsAndDeleteProject(id, name, QUrl()); // dismissed without a folder
+    // The folder dialog is shown; the project stays while it is open.
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::FILE_DIALOG);
+    EXPECT_EQ(projects.projects().size(), 1);
+    emit overlay.sendFileDialogResponse(QUrl()); // dismissed without a folder
     EXPECT_TRUE(projects.projects().isEmpty());
     EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
 }
