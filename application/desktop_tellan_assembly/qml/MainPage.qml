@@ -77,26 +77,6 @@ Item {
         function onNoticeShown(text) { root.showNotice(text) }
     }
 
-    // A project that failed beyond repair is deleted; first its logs go where the user says.
-    ExportFolderDialog {
-        id: logFolderDialog
-        objectName: "deleteLogsFolderDialog"
-        property string projectId
-        property string projectName
-        title: qsTr("Export log files")
-        currentFolder: AppManager.settings ? AppManager.settings.lastExportPath : ""
-        onChosen: function(folder) { AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, folder) }
-        onRejected: AppManager.projects.exportLogsAndDeleteProject(projectId, projectName, "")
-    }
-    Connections {
-        target: AppManager.projects
-        function onLogExportFolderRequested(projectId, name) {
-            logFolderDialog.projectId = projectId
-            logFolderDialog.projectName = name
-            logFolderDialog.open()
-        }
-    }
-
     MainStatusBar {
         id: progressStrip
         objectName: "progressStrip"

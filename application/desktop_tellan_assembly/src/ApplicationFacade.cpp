@@ -110,23 +110,11 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_migrationService = std::make_shared<migration::services::MigrationService>();
     for (auto& migrator : registeredMigrators())
         m_migrationService->addMigrator(std::move(migrator));
-    m_migrationRunner = [this](const QString&, std::function<void(bool)> done) {
-        connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
-                [done = std::move(done)](QUuid project, bool success) {
-                    // An imported archive's migration ends with its project's id: taken for the
-                    // storage's, it would show the dashboard before the storage is migrated.
-                    if (project.isNull())
-                        done(success);
-                },
-                Qt::SingleShotConnection);
-        m_migrationService->migrateUserStorage();
-    };
 
     m_projectsIOBackend = new projectsIO::ProjectsIOBackend(
         m_migrationService, m_overlayController, m_busyStateController, this);
-    m_projects = std::make_unique<services::ApplicationProjectsService>(application, m_busyStateController, m_pages.get());
-    m_projects->setOverlayController(m_overlayController);
-    m_projects->setMigrationService(m_migrationService);
+    m_projects = std::make_unique<services::ApplicationProjectsService>(
+        application, m_dashboard, m_busyStateController, m_overlayController, m_pages.get(), m_migrationService);
 
     MapSettings::instance();
     // Every project that becomes current gets its own services before QML hears of it (the relay
@@ -148,7 +136,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_settings = std::make_unique<services::ApplicationSettingsService>(m_dashboard);
     m_footprints = std::make_unique<core::helpers::FootprintAreaService>();
 
-    // Imports, new and deleted projects and a new storage folder: the dashboard lists them again.
+    // The projects service adds, renames and deletes projects without touching the dashboard's list:
+    // without this refill the dashboard would go on showing deleted projects and miss new ones.
     const auto refill = [this] {
         if (m_dashboard->dashboardBackend())
             m_dashboard->fillProjectModel();
@@ -161,11 +150,8 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     // A new storage folder: the project list is built again.
     connect(m_settings.get(), &services::ApplicationSettingsService::storageFolderChanged, m_projects.get(),
             &services::ApplicationProjectsService::projectsChanged);
-    if (application) {
+    if (application)
         connect(application, &UIApplication::startWaitingForAllTasksFinished, this, &ApplicationFacade::showSplashScreen);
-        connect(m_projects.get(), &services::ApplicationProjectsService::triggerQuitApplication, application,
-                [application] { application->quitApplication(); });
-    }
 }
 
 std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> ApplicationFacade::registeredMigrators()
@@ -185,9 +171,9 @@ ApplicationFacade::~ApplicationFacade()
     m_projectsIOBackend = nullptr;
     delete m_dashboard;
     m_dashboard = nullptr;
-    // The projects service refers to the page service: it goes first. The login manager and the
-    // session validation use the authentication service and the API provider, which are members
-    // and would otherwise go before these children.
+    // The login manager and the session validation call the authentication service and the API
+    // provider, which as members would go before these children: the program would crash on exit.
+    // The projects service refers to the page service, so it goes first.
     m_settings.reset();
     m_projects.reset();
     m_pages.reset();
@@ -275,13 +261,15 @@ cloud::interfaces::CloudAPIProviderInterface* ApplicationFacade::apiProvider() c
 
 cloud::interfaces::AuthenticationProviderInterface* ApplicationFacade::authProvider() const { return m_authentication.get(); }
 
+// Here the cloud hosts are deployment settings, empty by default: without this the cloud screens
+// would offer actions that can reach no host and wait for answers that never come.
 bool ApplicationFacade::cloudConfigured() const { return cloud::helpers::cloudConfigured(); }
 
 void ApplicationFacade::switchToStartupPage()
 {
     const cloud::entities::UserInfo user = cloud::entities::UserInfo::fromSettings();
     // Without cloud hosts (deployment settings, empty here) nobody signs in: local use keeps its
-    // storage under one fixed user id, and there is no stored account id to check.
+    // storage under one fixed user id; checking the absent account id would log the user out at once.
     const bool local = !cloud::helpers::cloudConfigured();
     if (!local && cloud::entities::UserInfo::storedUserId() == 0)
         m_loginManager->forceLogout();
@@ -292,11 +280,11 @@ void ApplicationFacade::switchToStartupPage()
     MixpanelEventsStorage::setBaseName(user.uuid().toStdString());
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("Startup page reached for user ") + userId).toStdString();
 
-    // The user id becomes a folder name: only one safe, non-empty path component is accepted.
+    // The user id becomes a folder name: an id such as ".." would open a storage outside the users'
+    // folders, so only one safe, non-empty path component is accepted.
     const QString folder = ApplicationPaths::userDatabasePath(userId);
     if (folder.isEmpty()) {
         const QString reason = QStringLiteral("the user id '%1' cannot name a storage folder").arg(userId);
-        qCritical().noquote() << kLog + reason;
         if (!local)
             m_loginManager->forceLogout();
         emit startupFailed(reason);
@@ -309,23 +297,21 @@ void ApplicationFacade::switchToStartupPage()
     // the failure reported as success.
     if (!storage || !storage->open(folder)) {
         const QString reason = QStringLiteral("the storage in %1 cannot be opened").arg(folder);
-        qCritical().noquote() << kLog + reason;
         emit startupFailed(reason);
         publishStorageFailure();
         return;
     }
-    migrateUserStorage(folder, [this](bool success) { onStorageMigrated(success); });
-}
-
-// The single call point of the user-storage migration pass. Until a migration runner is set the
-// storage is taken as it is.
-void ApplicationFacade::migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done)
-{
-    if (m_migrationRunner) {
-        m_migrationRunner(storageFolder, std::move(done));
-        return;
-    }
-    QTimer::singleShot(0, this, [done = std::move(done)] { done(true); });
+    // An imported archive's migration ends with its project's id: taken for the storage's, it
+    // would show the dashboard before the storage is migrated, so only the storage's answer counts.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(m_migrationService.get(), &migration::services::MigrationService::finished, this,
+                          [this, connection](QUuid project, bool success) {
+                              if (!project.isNull())
+                                  return;
+                              disconnect(*connection);
+                              onStorageMigrated(success);
+                          });
+    m_migrationService->migrateUserStorage();
 }
 
 void ApplicationFacade::onStorageMigrated(bool success)

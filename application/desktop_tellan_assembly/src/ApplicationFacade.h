@@ -152,13 +152,9 @@ private:
 
     // The migrators the facade registers, in registration order.
     static std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface>> registeredMigrators();
-    // Runs the data migrations over the user's freshly opened storage and calls `done` with the
-    // outcome on the GUI thread. The migration service plugs in here (see the .cpp).
-    using MigrationRunner = std::function<void(const QString& storageFolder, std::function<void(bool)> done)>;
     // The analytics of a session's start (run once the user's storage is open): the session, an
     // update since the last session, and the pending end of the session.
     void reportSessionStart();
-    void migrateUserStorage(const QString& storageFolder, std::function<void(bool)> done);
     void onStorageMigrated(bool success);
     // The release notes of this version, once, in English, until the user turns them off.
     void showReleaseNotesIfNew();
@@ -186,7 +182,6 @@ private:
     didar_adar::vadi_dura::VadiDuraManager* m_vadiDuraManager = nullptr;
     plant_counting::duzuz_uvo::DuzuzUvoManager* m_duzuzUvoManager = nullptr;
     std::shared_ptr<migration::services::MigrationService> m_migrationService;
-    MigrationRunner m_migrationRunner;
 };
 
 } // namespace application

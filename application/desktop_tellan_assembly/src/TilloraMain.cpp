@@ -69,12 +69,14 @@ int runTillora(int argc, char* argv[])
     int code = 0;
     {
         UIApplication application(argc, argv);
+        // Without a compiled-QML folder per build, an upgraded program would run the previous build's screens.
         shell::useQmlDiskCacheOfThisBuild();
         if (QCoreApplication::arguments().contains(QStringLiteral("--uninstall-logout"))) {
             CORV_LOG(3) << "UninstallLogoutService: " << "Starting uninstall logout.";
             login::UninstallLogoutService::clearLocalSessionData();
             return 0;
         }
+        // Declared so that the parser's help lists README's "--version" instead of refusing it as unknown.
         application.addCommandLineOption({QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                                                              QStringLiteral("Displays version information.")),
                                           [](QList<QString>) {}});

@@ -2438,7 +2438,7 @@ public:
                              .arg(reset ? int(reset->isEnabled()) : -1));
             // The keys the step explains, as the shared key-cap list draws them.
             QQuickItem* keys = item(QStringLiteral("plantCountingKeys"));
-            appendRecord(QStringLiteral("plantCountingKeyList|%1").arg(keys ? keys->property("rowCount").toInt() : -1));
+            appendRecord(QStringLiteral("plantCountingKeyList|%1").arg(keys ? keys->property("rows").toInt() : -1));
             return true;
         };
         // The mouse on the label layer: a drag places a count circle of about 8 pixels; a click waits,

@@ -151,9 +151,9 @@ TEST(AnnotationColorIndexTest, GroupsAnnotationsByPaletteColourUntilTheNextUpdat
     model.updateAnnotationsByColor();
     const std::shared_ptr<AnnotationColorFilter> index = model.annotationsByColor();
     ASSERT_NE(index, nullptr);
-    EXPECT_EQ(index->itemsOfColor(palette.at(0)), (QList<AnnotationItem*>{first, second}));
-    EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});
-    EXPECT_TRUE(index->itemsOfColor(QColor(1, 2, 3)).isEmpty());
+    EXPECT_EQ(index->itemsWithColors({palette.at(0)}), (QList<AnnotationItem*>{first, second}));
+    EXPECT_EQ(index->itemsWithColors({palette.at(1)}), QList<AnnotationItem*>{other});
+    EXPECT_TRUE(index->itemsWithColors({QColor(1, 2, 3)}).isEmpty());
     // Only the first two palette colours are used; every palette colour answers.
     for (int i = 0; i < palette.size(); ++i)
         EXPECT_EQ(index->countWithColor(palette.at(i)), i == 0 ? 2 : i == 1 ? 1 : 0) << i;
@@ -161,9 +161,9 @@ TEST(AnnotationColorIndexTest, GroupsAnnotationsByPaletteColourUntilTheNextUpdat
 
     // A later change is seen only after the next update; the old index stays as it was.
     other->setColor(palette.at(0));
-    EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});
+    EXPECT_EQ(index->itemsWithColors({palette.at(1)}), QList<AnnotationItem*>{other});
     model.updateAnnotationsByColor();
-    EXPECT_EQ(model.annotationsByColor()->itemsOfColor(palette.at(0)),
+    EXPECT_EQ(model.annotationsByColor()->itemsWithColors({palette.at(0)}),
               (QList<AnnotationItem*>{first, other, second}));
-    EXPECT_EQ(index->itemsOfColor(palette.at(1)), QList<AnnotationItem*>{other});
+    EXPECT_EQ(index->itemsWithColors({palette.at(1)}), QList<AnnotationItem*>{other});
 }

@@ -9,6 +9,7 @@
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
 #include "core/StorageProvider.h"
+#include "core/BusyStateController.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/project/ProjectStates.h"
 #include "kwproject/models/BoundaryLayer.h"
@@ -61,12 +62,21 @@ protected:
     {
         QObject context;
         bool loaded = false;
-        ProjectService::instance()->loadProject(id.toString(QUuid::WithoutBraces), ProjectState::DEFAULT, {}, &context,
+        ProjectService::instance()->loadProject(id.toString(QUuid::WithoutBraces), ProjectState::DEFAULT, dependencies(), &context,
                                                 [&loaded] { loaded = true; });
         if (!layer_testing::waitUntil([&] { return loaded; }, 60000))
             return nullptr;
         return ProjectService::instance()->currentProject();
     }
+
+    // The shell's busy state, which the project's snapshot is drawn under.
+    ProjectDependencies dependencies()
+    {
+        ProjectDependencies handed;
+        handed.busyStateController = &busy;
+        return handed;
+    }
+    BusyStateController busy;
 
     ImageLayer* addImage(Project& project, const std::filesystem::path& source, const QString& name, bool dsm)
     {
@@ -93,7 +103,7 @@ TEST_F(ProjectLifecycleTest, StoredOpenedSwitchedCopiedTrimmedClosedDeletedAndAL
 
     // Stored with three raster layers and the real field boundaries.
     const QUuid id = QUuid::createUuid();
-    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(id, "Lifecycle", {}));
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(id, "Lifecycle", dependencies()));
     {
         auto project = ProjectService::instance()->currentProject();
         ASSERT_TRUE(project->storeProject());

@@ -11,6 +11,7 @@
 #include "testing/SharedData.h"
 
 #include "core/ApplicationPaths.h"
+#include "core/BusyStateController.h"
 #include "kwimage/ImageManager.h"
 
 #include <QImage>
@@ -29,7 +30,9 @@ protected:
     void SetUp() override
     {
         layer_testing::ProjectFolderTest::SetUp();
-        project = Project::createEmptyProject(QUuid::createUuid(), "Snapshot", {});
+        ProjectDependencies dependencies;
+        dependencies.busyStateController = &busy;
+        project = Project::createEmptyProject(QUuid::createUuid(), "Snapshot", dependencies);
         path = ApplicationPaths::snapshotPath(project->id());
     }
     void TearDown() override
@@ -57,6 +60,8 @@ protected:
         QCoreApplication::processEvents();
         return QImage(path);
     }
+    // The snapshot is drawn only for a project that has a busy state to show it in.
+    BusyStateController busy;
     std::unique_ptr<Project> project;
     QString path;
 };

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+struct ThirdPartyLicenseModelTestAccess {
+    static void loadLicensesFrom(ThirdPartyLicenseModel& model, const QString& folder) { model.loadLicensesFrom(folder); }
+};
+
 TEST(ThirdPartyLicenseModel, ShippedLicencesAndBrokenEntries)
 {
     ThirdPartyLicenseModel model;
@@ -36,10 +40,8 @@ TEST(ThirdPartyLicenseModel, ShippedLicencesAndBrokenEntries)
     ASSERT_TRUE(write("b.xml", "<other><name>B</name></other>") && write("b.txt", "text b"));
     ASSERT_TRUE(write("c.xml", "<license><name>C</name><website>https://c</website></license>"));  // no text
     ASSERT_TRUE(write("d.xml", "<license><name>"));                                              // broken
-    struct FolderModel : ThirdPartyLicenseModel {
-        using ThirdPartyLicenseModel::loadLicensesFrom;
-    } local;
-    local.loadLicensesFrom(folder.path());
+    ThirdPartyLicenseModel local;
+    ThirdPartyLicenseModelTestAccess::loadLicensesFrom(local, folder.path());
     ASSERT_EQ(local.rowCount(), 1);
     EXPECT_EQ(local.data(local.index(0), ThirdPartyLicenseModel::Name).toString(), "A");
     EXPECT_EQ(local.data(local.index(0), ThirdPartyLicenseModel::WebsiteUrl).toString(), "");

@@ -97,6 +97,7 @@ void PlantCountingService::onProjectStateChanged(ProjectState oldState, ProjectS
     if (newState == ProjectState::PLANT_COUNTING) {
         CORV_LOG(corv::log::Notice) << kLog << "Available memory before plant counting run: "
                                     << common::utils::SystemInfo::availablePhysicalMemory();
+        // The back end's own constructor takes its parent only; the provider stays with the service.
         auto* backend = new PlantCountingBackend(nullptr);
         delete m_backend;
         m_backend = backend;

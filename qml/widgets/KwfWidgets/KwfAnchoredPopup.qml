@@ -13,8 +13,6 @@ KwfDialog {
     property Item _anchorItem: null
     property real _anchorX: 0
     property real _anchorY: 0
-    readonly property alias _contentPanel: panel
-    readonly property real triangleHeight: 0.7 * Theme.popupRadius
 
     function showContext(anchorItem, x, y) {
         _anchorItem = anchorItem
@@ -27,7 +25,7 @@ KwfDialog {
     function updateContentPanelPosition() {
         if (!_anchorItem || !parent)
             return
-        const pos = _anchorItem.mapToItem(parent, _anchorX - width / 2, _anchorY + triangleHeight)
+        const pos = _anchorItem.mapToItem(parent, _anchorX - width / 2, _anchorY + 0.7 * Theme.popupRadius)
         panelTranslation.x = pos.x - x
         panelTranslation.y = pos.y - y
     }

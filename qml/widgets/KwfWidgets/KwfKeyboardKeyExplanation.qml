@@ -8,10 +8,9 @@ GridLayout {
     id: root
 
     property var model: null
-    readonly property int rowCount: model ? (model.count !== undefined ? model.count : model.length) : 0
 
     flow: GridLayout.TopToBottom
-    rows: rowCount
+    rows: model ? (model.count !== undefined ? model.count : model.length) : 0
     columnSpacing: Theme.sidebarMenuSideMargin + 2
     rowSpacing: Theme.sidebarMenuSideMargin
 

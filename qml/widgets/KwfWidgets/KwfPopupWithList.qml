@@ -11,7 +11,6 @@ KwfPopup {
     property alias currentIndex: list.currentIndex
     property alias delegate: list.delegate
     readonly property int maximumHeight: 250
-    readonly property alias _listView: list
 
     height: visible && list.contentHeight > 0 ? Math.min(list.contentHeight, maximumHeight) + topPadding + bottomPadding : 0
     enter: null
@@ -26,6 +25,7 @@ KwfPopup {
     }
     contentItem: KwfListView {
         id: list
+        objectName: "popupList"
         implicitHeight: contentHeight
         highlight: KwfListViewHighlight {}
         ScrollBar.vertical: KwfScrollBarVertical {

@@ -14,7 +14,11 @@ KwfTextAreaBase {
     // and keyboard, and an editable one would let keys change a text that may not be changed.
     onReadOnlyChanged: if (userReadOnly !== readOnly) userReadOnly = readOnly
     // The placeholder shows only on an empty area that is not being typed in.
-    placeholderTextColor: text.length > 0 || activeFocus ? "transparent" : Theme.foregroundDarkerColor
+    Binding on placeholderText {
+        when: root.text.length > 0 || root.activeFocus
+        value: ""
+        restoreMode: Binding.RestoreBindingOrValue
+    }
     onTextBindingChanged: if (textBinding !== null) text = textBinding
     Component.onCompleted: if (textBinding !== null) text = textBinding
 }

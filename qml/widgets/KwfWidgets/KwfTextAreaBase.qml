@@ -9,7 +9,6 @@ TextArea {
     id: root
 
     property bool userReadOnly: false
-    readonly property alias stateEditor: editor
 
     signal enterPressed()
     signal enterPressedOrFocusLost()
@@ -64,7 +63,11 @@ TextArea {
             event.accepted = true
         } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             // The line break goes in first, so a form that commits on Enter keeps it.
-            root.insert(root.cursorPosition, "\n")
+            const position = root.cursorPosition
+            if (position <= root.length) {
+                root.insert(position, "\n")
+                root.cursorPosition = position + 1
+            }
             event.accepted = true
             if (!shift) {
                 enterPressedOrFocusLost()
@@ -80,6 +83,7 @@ TextArea {
 
     NativeWidgets.KwfTextStateEditor {
         id: editor
+        objectName: "textStateEditor"
         undoRedoEnabled: !root.readOnly
         onRequestSetText: (requestedText) => {
             suspendStateRecording = true

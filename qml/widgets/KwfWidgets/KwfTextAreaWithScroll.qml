@@ -28,7 +28,7 @@ KwfScrollView {
     KwfTextArea {
         id: area
         objectName: "scrolledTextArea"
-        textMargin: Theme.textAreaTextMargin
+        textMargin: root.showBorder ? Theme.textAreaTextMargin : 0
         bottomPadding: root.showBorder ? 4 : 12
         placeholderTextColor: "transparent"
         background: KwfTextBackground {

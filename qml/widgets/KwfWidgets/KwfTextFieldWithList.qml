@@ -13,7 +13,6 @@ KwfTextField {
     property alias delegate: list.delegate
     property var textRole: null
     readonly property int minimumItemHeight: 26
-    readonly property alias suggestions: popup
 
     signal itemClicked(int index)
 

@@ -130,7 +130,7 @@ TEST(ChoiceControls, ComboBoxShowsItsBoundRowAndSkipsDisabledRows)
     ASSERT_TRUE(popup);
     QMetaObject::invokeMethod(popup, "open");
     QTest::qWait(100);
-    auto* list = popup->property("_listView").value<QQuickItem*>();
+    auto* list = popup->findChild<QQuickItem*>("popupList");
     ASSERT_TRUE(list);
     QQuickItem* row1 = nullptr;
     QQuickItem* row0 = nullptr;

@@ -288,7 +288,9 @@ TEST(Dialogs, AnchoredPopupPointsAtItsAnchorFollowsItAndClosesWithoutIt)
     QTest::qWait(500); // the opening transition
     QQuickItem* panel = f.item("anchoredPanel");
     ASSERT_TRUE(panel);
-    const double triangleHeight = popup->property("triangleHeight").toDouble();
+    QQuickItem* triangle = f.item("anchorTriangle");
+    ASSERT_TRUE(triangle);
+    const double triangleHeight = triangle->property("triangleHeight").toDouble();
     // The panel's top centre sits under the anchor point, below the triangle.
     QPointF topCentre = panel->mapToScene(QPointF(panel->width() / 2, 0));
     EXPECT_NEAR(topCentre.x(), 300 + 10, 1e-4);

@@ -136,11 +136,15 @@ TEST(TextControls, AreaReportsFinishedEditingBeforeItForgetsItsHistory)
     handler.setData(R"(
         import QtQuick
         Connections {
-            function onEnterPressedOrFocusLost() { target.stateEditor.undo() }
+            property QtObject editor
+            function onEnterPressedOrFocusLost() { editor.undo() }
         }
     )", QUrl("qrc:/text_handler.qml"));
     std::unique_ptr<QObject> connections(handler.create());
     ASSERT_TRUE(connections) << handler.errorString().toStdString();
+    QObject* editor = f.area->findChild<QObject*>("textStateEditor");
+    ASSERT_NE(editor, nullptr);
+    connections->setProperty("editor", QVariant::fromValue(editor));
     connections->setProperty("target", QVariant::fromValue(static_cast<QObject*>(f.area)));
     QSignalSpy finished(f.area, SIGNAL(enterPressedOrFocusLost()));
     f.field->forceActiveFocus(); // focus loss finishes the editing
@@ -161,7 +165,7 @@ TEST(TextControls, AreaCommitsOnEnterAndKeepsEscape)
     QSignalSpy finished(f.area, SIGNAL(enterPressedOrFocusLost()));
     QSignalSpy cancel(f.area, SIGNAL(cancelPressed()));
     const auto placeholderShown = [&] {
-        return f.area->property("placeholderTextColor").value<QColor>().alpha() > 0;
+        return !f.area->property("placeholderText").toString().isEmpty();
     };
     EXPECT_TRUE(placeholderShown());
     f.type(f.area, "a");
@@ -374,7 +378,8 @@ TEST(TextControls, SuggestionListOpensWithFocusIsAtMost250HighAndFillsTheField)
         KwfTextField { objectName: "other"; y: 400; width: 100 })");
     ASSERT_TRUE(f.window) << f.errors.toStdString();
     QQuickItem* field = f.item("field");
-    QObject* list = field->property("suggestions").value<QObject*>();
+    QObject* list = field->findChild<QObject*>("suggestions");
+    ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->property("visible").toBool());
     field->forceActiveFocus();
     QTest::qWait(50);

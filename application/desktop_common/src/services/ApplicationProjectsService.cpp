@@ -15,6 +15,7 @@
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/BoundaryBackend.h"
 #include "kwproject/services/MultiStateBackend.h"
+#include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectImportService.h"
 #include "kwproject/helpers/ProjectGroups.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -70,10 +71,17 @@ QString defaultProjectName(const std::vector<std::shared_ptr<data::storage::Proj
 
 } // namespace
 
-ApplicationProjectsService::ApplicationProjectsService(UIApplication* application, BusyStateController* busy,
-                                                       ApplicationPageService* pages)
-    : m_application(application), m_busy(busy), m_pages(pages)
+ApplicationProjectsService::ApplicationProjectsService(UIApplication* application, Dashboard* dashboard,
+                                                       BusyStateController* busy, OverlayController* overlay,
+                                                       ApplicationPageService* pages,
+                                                       std::shared_ptr<migration::services::MigrationService> migration)
+    : m_application(application), m_dashboard(dashboard), m_busy(busy), m_overlay(overlay), m_pages(pages),
+      m_migration(std::move(migration))
 {
+    if (application)
+        connect(this, &ApplicationProjectsService::triggerQuitApplication, application, [application] {
+            application->quitApplication();
+        });
     connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
             &ApplicationProjectsService::currentProjectChanged);
 }
@@ -406,21 +414,25 @@ void ApplicationProjectsService::deleteCurrentProject(bool exportLogs)
 
 void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name)
 {
-    // The window's folder dialog answers with exportLogsAndDeleteProject, with or without a folder.
-    emit logExportFolderRequested(projectId, name);
-}
-
-void ApplicationProjectsService::exportLogsAndDeleteProject(const QString& projectId, const QString& name, const QUrl& folder)
-{
-    if (folder.isEmpty()) {
+    // Without an overlay there is no folder dialog to ask with: the project goes without its logs.
+    if (!m_overlay) {
         deleteProject(projectId);
         return;
     }
     QPointer<ApplicationProjectsService> self(this);
-    logFileExporter::exportLogs(projectId, name, folder, m_busy, [self, projectId] {
-        if (self)
-            self->deleteProject(projectId);
-    });
+    m_overlay->showFileDialog(
+        [self, projectId, name](const QUrl& folder) {
+            if (!self)
+                return;
+            logFileExporter::exportLogs(projectId, name, folder, self->m_busy, [self, projectId] {
+                if (self)
+                    self->deleteProject(projectId);
+            });
+        },
+        [self, projectId] {
+            if (self)
+                self->deleteProject(projectId);
+        });
 }
 
 bool ApplicationProjectsService::exitCurrentMode()

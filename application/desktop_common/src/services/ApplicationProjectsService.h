@@ -14,6 +14,8 @@
 
 class BusyStateController;
 class BusyStateHandle;
+class Dashboard;
+class OverlayController;
 class Project;
 class UIApplication;
 struct ProjectDependencies;
@@ -36,7 +38,9 @@ class ApplicationProjectsService : public QObject {
     Q_PROPERTY(QObject* currentProject READ currentProjectObject NOTIFY currentProjectChanged)
     Q_PROPERTY(QVariantList projects READ projects NOTIFY projectsChanged)
 public:
-    ApplicationProjectsService(UIApplication* application, BusyStateController* busy, ApplicationPageService* pages);
+    ApplicationProjectsService(UIApplication* application, Dashboard* dashboard, BusyStateController* busy,
+                               OverlayController* overlay, ApplicationPageService* pages,
+                               std::shared_ptr<migration::services::MigrationService> migration);
     ~ApplicationProjectsService() override;
 
     // A new project in the open storage, with its folders, made current. False when no storage is
@@ -52,10 +56,6 @@ public:
     // its data are copied or moved; the imported project is migrated and opened. Nothing happens
     // when the file is missing, a load runs, or a project of that name exists (the user is told).
     Q_INVOKABLE void loadLegacyProject(const QString& filePath);
-    // The data migrations run over each imported legacy project before it opens.
-    void setMigrationService(std::shared_ptr<migration::services::MigrationService> service) { m_migration = std::move(service); }
-    // The application's overlay controller, handed to every project opened from here on.
-    void setOverlayController(QObject* controller) { m_overlay = controller; }
     // Whether a load is running (the loading lock is held).
     bool isLoading() const;
     Q_INVOKABLE void closeCurrentProject();
@@ -78,9 +78,6 @@ public:
     // Whether another stored project (not projectId) has the name, ignoring case.
     Q_INVOKABLE bool projectNameExists(const QString& name, const QString& projectId = {}) const;
     Q_INVOKABLE bool deleteProject(const QString& projectId);
-    // Writes the project's log files into the folder, then deletes the project; an empty folder
-    // (the user dismissed the folder dialog) deletes it at once.
-    Q_INVOKABLE void exportLogsAndDeleteProject(const QString& projectId, const QString& name, const QUrl& folder);
     // Exports the stored project as a folder named after it inside the chosen folder (a local path
     // or a file URL), in the background; the user is asked about low space and missing files.
     Q_INVOKABLE void exportProject(const QString& projectId, const QString& destinationPath);
@@ -100,8 +97,6 @@ signals:
     void currentProjectChanged();
     void projectsChanged();
     void triggerQuitApplication();
-    // The open project asked to be deleted with its logs saved first: the window asks where.
-    void logExportFolderRequested(const QString& projectId, const QString& name);
 
 private:
     ProjectDependencies dependencies() const;
@@ -111,16 +106,18 @@ private:
     void importLegacyProject(const QString& name, const QString& filePath, int mode);
     void askForClosing(std::function<void()> closeAction, bool discardProject);
     void deleteCurrentProject(bool exportLogs = false);
-    // Asks the window for the folder of the project's logs; the project goes on either answer.
+    // Asks for the folder of the project's logs (the overlay's folder dialog); the project goes on
+    // either answer.
     void askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name);
     // The base name made free among the stored projects' names (a number counted up).
     static QString uniqueProjectNameFor(const QString& baseName);
     void onLegacyImportFinished(int status, const QString& name, const QString& projectId);
 
     UIApplication* m_application;
+    Dashboard* m_dashboard;
     BusyStateController* m_busy;
+    OverlayController* m_overlay;
     ApplicationPageService* m_pages;
-    QObject* m_overlay = nullptr;
     // Held from the start of a project load or legacy import to its end; only the GUI thread
     // takes it, and only with a try: a busy flag, not a guard of data.
     mutable QMutex loadingMutex;

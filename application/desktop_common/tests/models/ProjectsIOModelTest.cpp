@@ -54,16 +54,38 @@ bool listForExport(ProjectsIOModel& model, bool cancel = false)
            application::Result::SUCCESS;
 }
 
+} // namespace
+
+namespace projectsIO {
+struct ProjectsIOControllerBaseTestAccess {
+    static bool isListing(const ProjectsIOControllerBase& c) { return c.isListing(); }
+    static application::ProjectsIOStorageStatus storageStatus(qint64 selected, qint64 free)
+    {
+        return ProjectsIOControllerBase::storageStatus(selected, free);
+    }
+    static void setFreeSpaceSource(ProjectsIOControllerBase& c, std::function<qint64(const QString&)> source)
+    {
+        c.setFreeSpaceSource(std::move(source));
+    }
+};
+} // namespace projectsIO
+
+namespace {
+using projectsIO::ProjectsIOControllerBaseTestAccess;
+
 // A controller with a fixed free space and a plain selection text.
 class TestController : public ProjectsIOControllerBase {
 public:
-    using ProjectsIOControllerBase::isListing;
     using ProjectsIOControllerBase::model;
-    using ProjectsIOControllerBase::storageStatus;
 
     TestController()
     {
-        setFreeSpaceSource([this](const QString&) { return freeBytes; });
+        ProjectsIOControllerBaseTestAccess::setFreeSpaceSource(*this, [this](const QString&) { return freeBytes; });
+    }
+    bool isListing() const { return ProjectsIOControllerBaseTestAccess::isListing(*this); }
+    static application::ProjectsIOStorageStatus storageStatus(qint64 selected, qint64 free)
+    {
+        return ProjectsIOControllerBaseTestAccess::storageStatus(selected, free);
     }
 
     qint64 freeBytes = qint64(1) << 40;
@@ -185,13 +207,26 @@ TEST(ProjectsIOModelRoles, BaseRolesFirstThenTheDescriptionValues)
     EXPECT_EQ(int(ProjectsIOModel::IsAlreadyPresent), 265);
 }
 
-// Reaches the sort columns' orderings, which the model keeps for itself and its subclasses.
-struct OrderingProbe : ProjectsIOModel {
-    using ProjectsIOModel::lessByCreationDate;
-    using ProjectsIOModel::lessByDiskSize;
-    using ProjectsIOModel::lessByModifiedDate;
-    using ProjectsIOModel::lessByName;
+namespace projectsIO {
+// Reaches the sort columns' orderings, which the model keeps for itself.
+struct ProjectsIOModelTestAccess {
+    static bool lessByName(const CheckableItem& a, const CheckableItem& b) { return ProjectsIOModel::lessByName(a, b); }
+    static bool lessByDiskSize(const CheckableItem& a, const CheckableItem& b)
+    {
+        return ProjectsIOModel::lessByDiskSize(a, b);
+    }
+    static bool lessByCreationDate(const CheckableItem& a, const CheckableItem& b)
+    {
+        return ProjectsIOModel::lessByCreationDate(a, b);
+    }
+    static bool lessByModifiedDate(const CheckableItem& a, const CheckableItem& b)
+    {
+        return ProjectsIOModel::lessByModifiedDate(a, b);
+    }
 };
+} // namespace projectsIO
+
+using OrderingProbe = projectsIO::ProjectsIOModelTestAccess;
 
 TEST(ProjectsIOModelOrderingTest, ColumnsCompareNamesCaselessSizesAsNumbersAndDatesInUtc)
 {

@@ -41,7 +41,7 @@ struct KilledRun {
     QTemporaryDir root;
     json_storage::JsonStorage* storage = new json_storage::JsonStorage(1);
     ApplicationPageService pages;
-    ApplicationProjectsService projects{nullptr, nullptr, &pages};
+    ApplicationProjectsService projects{nullptr, nullptr, nullptr, nullptr, &pages, nullptr};
     QUuid projectId;
     QUuid finished, placeholder, surface;
 

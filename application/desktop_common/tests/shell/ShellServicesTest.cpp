@@ -1,5 +1,6 @@
 #include "services/ApplicationPageService.h"
 #include "services/ApplicationProjectsService.h"
+#include "kwproject/services/OverlayController.h"
 #include "services/ApplicationSettingsService.h"
 #include "shell/GraphicsDriverCheck.h"
 #include "shell/UIApplication.h"
@@ -110,7 +111,7 @@ TEST(ApplicationPageService, PageChangesReachTheDashboardItWasMadeWith)
 TEST(ApplicationProjectsService, CreateOpenRenameDelete)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     StorageProvider::setStorage(nullptr);
     EXPECT_FALSE(projects.createEmptyProject());  // no storage open
     EXPECT_TRUE(projects.lastError().contains("no storage"));
@@ -166,7 +167,7 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
 TEST(ApplicationProjectsService, FailedLoadLeavesThePageAsItWas)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
@@ -211,21 +212,20 @@ TEST(ApplicationProjectsService, ProjectFilesAreKnownByTheProductsSuffix)
 TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    OverlayController overlay;
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, &overlay, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
     const QString id = projects.currentProject()->id();
-    const QString name = projects.currentProject()->name();
-    QSignalSpy asked(&projects, &ApplicationProjectsService::logExportFolderRequested);
     emit projects.currentProject()->triggerDeleteProject(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(projects.currentProjectObject(), nullptr);
     EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
-    ASSERT_EQ(asked.count(), 1);
-    EXPECT_EQ(asked.first(), (QVariantList{id, name}));
-    EXPECT_EQ(projects.projects().size(), 1); // still there while the dialog is open
-    projects.exportLogsAndDeleteProject(id, name, QUrl()); // dismissed without a folder
+    // The folder dialog is shown; the project stays while it is open.
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::FILE_DIALOG);
+    EXPECT_EQ(projects.projects().size(), 1);
+    emit overlay.sendFileDialogResponse(QUrl()); // dismissed without a folder
     EXPECT_TRUE(projects.projects().isEmpty());
     EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
 }
@@ -234,7 +234,7 @@ TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
 TEST(ApplicationProjectsService, ExportProjectWritesTheProjectFolder)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
@@ -263,7 +263,7 @@ TEST(ApplicationProjectsService, ExportProjectWritesTheProjectFolder)
 TEST(ApplicationProjectsService, DeletionTakesTheLayersDataFiles)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     json_storage::JsonStorage* storage = store.storage;
@@ -307,7 +307,7 @@ TEST(ApplicationProjectsService, LegacyProjectDeletionTakesOnlyTheProjectsOwnFol
     ASSERT_TRUE(touch(root.path() + "/own/notes.txt"));
 
     // Folders that are not the project's own are refused and kept.
-    ApplicationProjectsService projects(nullptr, nullptr, nullptr);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     const QString refused[] = {
         root.path() + "/shared/a.kwf",           // another project file beside it
         root.path() + "/projects/loose.kwf",     // the projects location itself
@@ -427,7 +427,7 @@ public:
 TEST(ApplicationProjectsService, ClosingAndEscape)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     json_storage::JsonStorage* storage = store.storage;
@@ -479,7 +479,7 @@ TEST(ApplicationProjectsService, ClosingAndEscape)
 TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
@@ -526,7 +526,7 @@ TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
 TEST(ApplicationProjectsService, NewProjectJoinsTheSectionsGroup)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     const QUuid farm = helpers::projectGroups::findOrCreateProjectGroup(application::ProjectGroupType::FARM, "North farm");
@@ -547,7 +547,7 @@ TEST(ApplicationProjectsService, UsageEventsNameTheOpenProject)
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
@@ -655,7 +655,7 @@ TEST(ApplicationSettingsService, FolderChangeRunsTheMigratorsInOrderAndSwitchesT
 TEST(ApplicationProjectsService, NewProjectInAMissingStorageFolderSaysSo)
 {
     ApplicationPageService pages;
-    ApplicationProjectsService projects(nullptr, nullptr, &pages);
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
     OpenStore store;
     ASSERT_TRUE(store.opened);
     QFile blocker(store.data.path() + "/file");

@@ -105,7 +105,7 @@ std::shared_ptr<AnnotationsBaseData> AnnotationsPdfPages::createData(const Annot
         }
         if (const auto index = model->annotationsByColor()) {
             for (const QColor& color : filter.colors) {
-                for (AnnotationItem* item : index->itemsOfColor(color)) {
+                for (AnnotationItem* item : index->itemsWithColors({color})) {
                     data->items.append(item);
                 }
             }

@@ -140,7 +140,8 @@ void AbstractAsyncStatistics::waitForResult()
 {
     if (!isPending)
         return;
-    // The wait rethrows what the computation threw; the service has logged it already.
+    // The wait rethrows what the computation threw (the service has logged it already): let through,
+    // it would end the program in the middle of a report page; the object simply stays without values.
     try {
         future.waitForFinished();
     } catch (...) {

@@ -133,8 +133,8 @@ void MapImageUpdateService::onMapViewChanged(MapPosition map, const QGeoShape& v
     if (!project) {
         return;
     }
-    // A map being laid out (its width is set before its height) or not shown shows nothing: there
-    // is nothing to read for it until the change that gives it a view.
+    // A map being laid out (its width is set before its height) or not shown has no region: asking
+    // the requester would log an error on every layout step and squeeze the picture to nothing.
     if (!visibleRegion.isValid() || visibleRegion.isEmpty()) {
         return;
     }

@@ -128,9 +128,9 @@ void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QStrin
     auto* busy = qobject_cast<BusyStateController*>(project->busyStateController());
     const auto images = project->imageManager();
     const auto* layer = qobject_cast<const ImageLayer*>(project->layer(layerId));
-    if (!images || layer == nullptr || layer->imageLayerType() == application::ImageLayerType::EMPTY)
+    if (busy == nullptr || !images || layer == nullptr || layer->imageLayerType() == application::ImageLayerType::EMPTY)
         return;
-    std::shared_ptr<BusyStateHandle> handle = busy != nullptr ? busy->createHandle() : nullptr;
+    std::shared_ptr<BusyStateHandle> handle = busy->createHandle();
     Task task{images->geoTiffImage(layerId), layerId, path, layer->falseColorComposite()};
     if (!task.image)
         return;

@@ -2,6 +2,8 @@
 layout(location = 0) in vec4 aVertexCoord;
 layout(location = 1) in vec2 aSize;
 layout(location = 0) out vec2 texCoord;
+// Linear across the frame: w is 1 at every vertex (a flat 2-D projection), so the default
+// interpolation is the unperspective one; the GLSL ES 3.0 build has no noperspective qualifier.
 layout(location = 1) out float direction;
 layout(location = 2) flat out float innerLeftToRightHalfLength;
 layout(location = 3) flat out float innerTopToBottomHalfLength;

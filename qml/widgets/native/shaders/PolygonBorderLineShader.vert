@@ -183,6 +183,9 @@ void main()
     bool previousEnds = position == 1 || position == 2 || reversed;
     lineStartScreenPos = previousEnds ? prev : curr;
     lineEndScreenPos = previousEnds ? curr : next;
+    // A reversed ring (a hole) runs the other way: its segment towards the previous point is the one
+    // the other positions measure, so reversal flips the choice. Taking the previous segment for
+    // both, the dashes of holes came out several times too many and out of step along every edge.
     bool towardsPrevious = (position == 1 || position == 2) != reversed;
     float scale;
     float len;

@@ -302,6 +302,8 @@ void KwfMultiPolygon::updateRenderGeometry()
 // pattern after another one was chosen.
 void KwfMultiPolygon::refreshTexture(Texture& texture, const QString& path)
 {
+    // A new path loads its texture: keeping the first, an area whose pattern the user switched
+    // would go on showing the old pattern.
     if (texture.texture && texture.path == path)
         return;
     delete texture.texture; // on the render thread, where it was made

@@ -184,8 +184,8 @@ public:
         addFloat(!o || floatsDiffer(m->lineWidth, o->lineWidth), float(m->lineWidth), changed);
         addColor(colours, m->color, state.opacity(), true, changed);
         addColor(colours, m->highlightColor, state.opacity(), true, changed);
-        // The viewport is written whenever the buffer holds another one (a resized window keeps
-        // its materials).
+        // The viewport is written whenever the buffer holds another one: a resized window keeps its
+        // materials, and with the old size the borders would be drawn too wide or narrow and shifted.
         const QRect viewport = state.viewportRect();
         const float size[2] = {float(viewport.width()), float(viewport.height())};
         const QByteArray* data = state.uniformData();

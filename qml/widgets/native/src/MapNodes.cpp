@@ -220,10 +220,10 @@ void DashedBoundingBoxNode::update(const std::shared_ptr<AbstractShapeGeometryCo
     QSGGeometry& g = nodeGeometry();
     const int bits = box->dirtyBits() & 3;
     if (bits != 0 || firstUpdate || structureChanged) {
-        if (!firstUpdate && !structureChanged && bits == 2 && g.vertexCount() == 16) {
+        if (!firstUpdate && !structureChanged && bits == 2) {
             box->writeVertices(g.vertexData(), g.vertexCount(), 0);
             g.markVertexDataDirty();
-        } else {
+        } else if (bits == 3 || firstUpdate || structureChanged) {
             g.allocate(16, 48);
             box->write(g.indexDataAsUInt(), 48, g.vertexData(), 16, 0, 0);
             g.markIndexDataDirty();

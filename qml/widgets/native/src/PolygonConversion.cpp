@@ -181,8 +181,9 @@ bool validAlone(BgPolygon& p)
 } // namespace
 
 // The first polygon is the edited one. It is valid when it is valid by itself and its interior
-// shares no area with the others: fields that only touch along a common boundary are fine, as
-// they are on every real field map.
+// shares no area with the others. Tested as one multipolygon, a field that only touches its
+// neighbour along a common boundary (as on every real field map), or whose neighbour is broken,
+// would be drawn unfilled and refused as invalid although nothing is wrong with it.
 void MultiPolygonValidator::validate()
 {
     m_result = {};

@@ -539,22 +539,22 @@ MapPointShapeGeometryContainer::MapPointShapeGeometryContainer()
 
 void MapPointShapeGeometryContainer::setMultiPointTree(std::shared_ptr<const helpers::trees::RTree> tree)
 {
-    if (tree == m_tree)
+    if (tree == m_multiPointTree)
         return;
-    if (m_tree)
-        disconnect(m_tree.get(), nullptr, this, nullptr);
-    m_tree = std::move(tree);
+    if (m_multiPointTree)
+        disconnect(m_multiPointTree.get(), nullptr, this, nullptr);
+    m_multiPointTree = std::move(tree);
     emit multiPointTreeChanged();
 }
 
 void MapPointShapeGeometryContainer::onTreeChanged()
 {
-    if (!m_tree)
+    if (!m_multiPointTree)
         return;
-    disconnect(m_tree.get(), nullptr, this, nullptr);
-    connect(m_tree.get(), &helpers::trees::RTree::numberOfObjectsChanged, this,
+    disconnect(m_multiPointTree.get(), nullptr, this, nullptr);
+    connect(m_multiPointTree.get(), &helpers::trees::RTree::numberOfObjectsChanged, this,
             &MapPointShapeGeometryContainer::onContentChanged);
-    connect(m_tree.get(), &helpers::trees::RTree::objectsChanged, this, &MapPointShapeGeometryContainer::onContentChanged);
+    connect(m_multiPointTree.get(), &helpers::trees::RTree::objectsChanged, this, &MapPointShapeGeometryContainer::onContentChanged);
     onContentChanged();
 }
 
@@ -562,7 +562,7 @@ void MapPointShapeGeometryContainer::onContentChanged()
 {
     // An empty tree's bounds are made of the double range's ends: taken as bounds they would fix a
     // nonsense reference coordinate for every later point.
-    m_bounds = m_tree->numberOfObjects() > 0 ? m_tree->boundingGeoRectangle() : QGeoRectangle();
+    m_bounds = m_multiPointTree->numberOfObjects() > 0 ? m_multiPointTree->boundingGeoRectangle() : QGeoRectangle();
     setReferenceCoordinateIfUnset(m_bounds);
     setBoundingBoxGeometry(m_bounds);
     m_dirty |= GeometryChanged | ViewChanged;
@@ -604,7 +604,7 @@ double metersPerPixel(float latitude, float zoomLevel)
 
 void MapPointShapeGeometryContainer::updateGeometries()
 {
-    if (!m_tree || !needsUpdate())
+    if (!m_multiPointTree || !needsUpdate())
         return;
     if (m_dirty & ViewChanged) {
         updateVisibleInView();
@@ -613,9 +613,9 @@ void MapPointShapeGeometryContainer::updateGeometries()
     }
     const double distance =
         m_clusterDiameter * metersPerPixel(float(m_visibleRegion.center().latitude()), float(m_zoomLevel));
-    m_tree->clusteredObjects(m_visibleRegion, distance, m_entries);
+    m_multiPointTree->clusteredObjects(m_visibleRegion, distance, m_entries);
     const int count = int(m_entries.size());
-    const int n = std::max(count, m_tree->numberOfObjects() / 10);
+    const int n = std::max(count, m_multiPointTree->numberOfObjects() / 10);
     if (m_shapes.size() < n) {
         m_shapes.reserve(n);
         while (m_shapes.size() < n) {

@@ -88,13 +88,6 @@ signals:
 
 protected:
     ProjectsIOModel* model() const { return m_model; }
-    bool isListing() const;
-    // The status of a selection of that size against the free space of the storage folder.
-    static application::ProjectsIOStorageStatus storageStatus(qint64 selectedBytes, qint64 freeBytes);
-    // Gives the free bytes on the volume of a folder; the disk itself is asked unless a source
-    // is set (tests set a fixed figure). An empty source goes back to the disk.
-    using FreeSpaceSource = std::function<qint64(const QString& folder)>;
-    void setFreeSpaceSource(FreeSpaceSource source) { m_freeSpaceSource = std::move(source); }
 
     virtual void onProjectsListed() = 0;
     virtual QString selectionInfoText(int checkedCount, qint64 selectedBytes) const = 0;
@@ -103,6 +96,15 @@ protected:
     void projectsModelRefresh(std::function<bool(WorkflowTask&)> body, const QString& progressText);
 
 private:
+    // The tests give a fixed free space and read the listing state and the storage status rule.
+    friend struct ProjectsIOControllerBaseTestAccess;
+    bool isListing() const;
+    // The status of a selection of that size against the free space of the storage folder.
+    static application::ProjectsIOStorageStatus storageStatus(qint64 selectedBytes, qint64 freeBytes);
+    // Gives the free bytes on the volume of a folder; the disk itself is asked unless a source
+    // is set. An empty source goes back to the disk.
+    using FreeSpaceSource = std::function<qint64(const QString& folder)>;
+    void setFreeSpaceSource(FreeSpaceSource source) { m_freeSpaceSource = std::move(source); }
     // Opens the analytics event of an export or import; the back end completes and sends it.
     void startOperationEvent(bool isExport, const QVariantList& selection) const;
     // Free bytes on the volume of the storage folder (the projects location without storage).

@@ -69,14 +69,14 @@ public:
     // The export description of a stored project; its group values are added to groupEntries.
     static QVariantHash describeProject(const data::storage::Project& project, GroupEntries& groupEntries);
 
-protected:
+private:
+    // The tests compare entries with the sort columns' orderings.
+    friend struct ProjectsIOModelTestAccess;
     // The orderings of the sort columns.
     static bool lessByName(const CheckableItem& a, const CheckableItem& b);
     static bool lessByDiskSize(const CheckableItem& a, const CheckableItem& b);
     static bool lessByCreationDate(const CheckableItem& a, const CheckableItem& b);
     static bool lessByModifiedDate(const CheckableItem& a, const CheckableItem& b);
-
-private:
     static void setGroupValue(QVariantHash& description, GroupEntries& groupEntries, const QString& key,
                               const QString& value);
     // Every stored project's description by its uuid; empty without a storage.

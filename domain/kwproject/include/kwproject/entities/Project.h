@@ -69,18 +69,17 @@ class Project : public AbstractProject {
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(application::MapDisplayMode mapDisplayMode READ mapDisplayMode NOTIFY mapDisplayModeChanged)
     Q_PROPERTY(application::ProjectState projectState READ projectState WRITE setProjectState NOTIFY projectStateChanged)
-    Q_PROPERTY(MapItemPicker* mapItemPicker READ mapItemPicker CONSTANT)
-    Q_PROPERTY(MapOverlayController* mapOverlayController READ mapOverlayController CONSTANT)
-    Q_PROPERTY(BoundaryBackend* boundaryBackend READ boundaryBackend NOTIFY boundaryBackendChanged)
-    Q_PROPERTY(MeasurementBackend* measurementBackend READ measurementBackend NOTIFY measurementBackendChanged)
-    Q_PROPERTY(AnnotationBackend* annotationBackend READ annotationBackend CONSTANT)
-    Q_PROPERTY(bool isProcessing READ isProcessing NOTIFY isProcessingChanged)
-    Q_PROPERTY(ProjectStatistics* statistics READ statistics CONSTANT)
     Q_PROPERTY(LayersListModel* layersModel READ layersModel CONSTANT)
     Q_PROPERTY(LayerItemsModel* boundaryModel READ boundaryModel NOTIFY boundaryModelChanged)
+    Q_PROPERTY(MapItemPicker* mapItemPicker READ mapItemPicker CONSTANT)
+    Q_PROPERTY(MapOverlayController* mapOverlayController READ mapOverlayController CONSTANT)
+    Q_PROPERTY(AnnotationBackend* annotationBackend READ annotationBackend CONSTANT)
+    Q_PROPERTY(BoundaryBackend* boundaryBackend READ boundaryBackend NOTIFY boundaryBackendChanged)
+    Q_PROPERTY(MeasurementBackend* measurementBackend READ measurementBackend NOTIFY measurementBackendChanged)
     Q_PROPERTY(AbstractLayer* selectedLayer READ selectedLayer NOTIFY selectedLayerChanged)
     Q_PROPERTY(AbstractLayer* rightMapSelectedLayer READ rightMapSelectedLayer NOTIFY rightMapSelectedLayerChanged)
     Q_PROPERTY(MapService* mapService READ mapService CONSTANT)
+    Q_PROPERTY(ProjectStatistics* statistics READ statistics CONSTANT)
     Q_PROPERTY(QQmlPropertyMap* customProperties READ customProperties NOTIFY customPropertiesChanged)
 public:
     // Takes `data` as child.
@@ -228,7 +227,7 @@ signals:
     void onStoreBoundaryFailed(QString boundaryName);
     void onStoreLayerFaield(QString layerName);
     void onLayerStored(QUuid layerId);
-    void onLayerRemovedFromStorage(std::shared_ptr<data::storage::Layer> record);
+    void onLayerRemovedFromStorage(std::shared_ptr<data::storage::Layer> layerData);
     void onLayerRemoveFromStorageFailed(QString layerName);
     void itemAdded(QUuid id);
     // The field report dialog asks for the PDF export options (the project is in the export state).
@@ -238,12 +237,12 @@ signals:
 private slots:
     void onLayersAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void setSelectedLayer(const QUuid& id, application::MapPosition map);
-    void onLayerAdded(QUuid id, AbstractLayer* layer);
     void onLayerRemoved(QUuid id, application::LayerType layerType);
     void onLayerChanged(QUuid id, application::LayerType layerType);
-    void storeLayer(QUuid itemId);
+    void onLayerAdded(QUuid id, AbstractLayer* layer);
     // Deletes those of the files that no annotation of the project refers to any more.
     void deleteAnnotationsAttachments(const QSet<QString>& filesForDeletion);
+    void storeLayer(QUuid itemId);
 
 private:
     // The project's tests reach its snapshot service and state manager.

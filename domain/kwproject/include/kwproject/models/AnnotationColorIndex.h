@@ -17,8 +17,6 @@ public:
     // Regroups the items by the palette colours they have now.
     void rebuild();
 
-    // The items of one colour (compared by value); empty for a colour with none or outside the palette.
-    QList<AnnotationItem*> itemsOfColor(const QColor& color) const;
     // The items of the colours, colour by colour in the given order.
     QList<AnnotationItem*> itemsWithColors(const QList<QColor>& colors) const;
     int countWithColor(const QColor& color) const { return int(itemsOfColor(color).size()); }
@@ -30,6 +28,8 @@ public:
 
 private:
     friend struct AnnotationColorIndexTestAccess;
+    // The items of one colour (compared by value); empty for a colour with none or outside the palette.
+    QList<AnnotationItem*> itemsOfColor(const QColor& color) const;
     // The area of an area annotation in square metres (0 for points, lines and multi-points).
     static double itemArea(const AnnotationItem* item);
     // The value rounded to three decimals in the area unit chosen for it, back in square metres.

@@ -25,11 +25,12 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-protected:
+private:
+    // The tests read a folder of their own.
+    friend struct ThirdPartyLicenseModelTestAccess;
     // The same from another folder of descriptions and texts.
     void loadLicensesFrom(const QString& folder);
 
-private:
     struct Entry {
         QString name;
         QString license;

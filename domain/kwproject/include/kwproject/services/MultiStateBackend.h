@@ -114,9 +114,10 @@ private:
 
     QList<QObject*> boundaryItems;
     QList<BoundaryGeometry> boundaryGeometries;
-    corv::geometry::GeometryGroup<> workArea;
     LayersListFilterModel* sourceModel = nullptr;
     QString resultName;
     QUuid previousLayerId;
     QPointer<Project> openProject;
+    // The working area the multi-state controller hands over with the ticks.
+    corv::geometry::GeometryGroup<> workArea;
 };

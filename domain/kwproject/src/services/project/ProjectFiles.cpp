@@ -231,8 +231,8 @@ void ProjectService::deleteProject(const QString& projectId, const QString& proj
         CORV_LOG(corv::log::Error) << "Project is not present id the storage : " << projectId.toStdString();
         return;
     }
-    const QString data = dataFolder();
-    const QString shownFolder = QDir(projectsLocation).filePath(QStringLiteral("Data")) + QLatin1Char('/');
+    // The data folder of the projects location the caller names.
+    const QString data = QDir(projectsLocation).filePath(QStringLiteral("Data")) + QLatin1Char('/');
     for (const QUuid& layerId : project->layers()) {
         const auto layer = storage->layer(layerId);
         if (!layer) {
@@ -301,7 +301,7 @@ void ProjectService::deleteProject(const QString& projectId, const QString& proj
     }
     const QString snapshot = ApplicationPaths::projectSnapshotFileName(idText);
     if (QFileInfo(data + snapshot).exists() && removeDataFile(snapshot, QStringLiteral("snapshot file")))
-        notDeleted << shownFolder + snapshot;
+        notDeleted << data + snapshot;
 }
 
 QFileInfoList ProjectService::projectLogFiles(const QString& name)

@@ -56,6 +56,10 @@ public:
     DashedBoundingBoxProperties* boundingBox() { return &m_boundingBox; }
     bool isValid() const { return m_isValid; }
 
+protected:
+    // Creates or updates the subclass's nodes under the transform node; returns the last of them.
+    virtual QSGNode* updateGeometryNodes(QSGTransformNode* transform) = 0;
+
 signals:
     void originChanged();
     void visibleRegionChanged();
@@ -71,8 +75,6 @@ protected slots:
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
     void updatePolish() override;
-    // Creates or updates the subclass's nodes under the transform node; returns the last of them.
-    virtual QSGNode* updateGeometryNodes(QSGTransformNode* transform) = 0;
     void setContainer(std::shared_ptr<AbstractShapeGeometryContainer> container);
     void setIsValid(bool valid);
     void markGeometryDirtyAndUpdate();

@@ -109,6 +109,7 @@ public:
     int currentIndex() const { return m_currentIndex; }
     bool currentIndexChanged() const { return (m_dirty & CurrentIndexChanged) != 0; }
     void clearCurrentIndexChanged() { m_dirty &= ~CurrentIndexChanged; }
+    bool hasCurrentIndex() const { return m_currentIndex != -1; }
     void setDirtyBits(int bits, bool on = true) { m_dirty = on ? (m_dirty | bits) : (m_dirty & ~bits); }
     int dirtyBits() const { return m_dirty; }
     bool needsUpdate() const { return (m_dirty & (ViewChanged | GeometryChanged)) != 0; }
@@ -224,7 +225,6 @@ signals:
     void geometryUpdated();
 
 protected:
-    bool hasCurrentIndex() const { return m_currentIndex != -1; }
     // The render geometries of type G that a node of kind K draws, in list order.
     template<typename G>
     std::vector<G*> renderGeometries(int kind) const
@@ -264,8 +264,9 @@ protected:
     bool m_visibleInView = false;
     int m_currentIndex = -1;
     QGeoCoordinate m_referenceCoordinate;
-    QPointF m_referenceMercator;
     int m_currentGeometryMode = 0;
+    // The reference coordinate's Mercator position, worked out once.
+    QPointF m_referenceMercator;
 
 private:
     // Tests look at the reference coordinate and whether the shape list changed.
@@ -394,7 +395,7 @@ private:
     void onTreeChanged();
     void onContentChanged();
 
-    std::shared_ptr<const helpers::trees::RTree> m_tree;
+    std::shared_ptr<const helpers::trees::RTree> m_multiPointTree;
     // The index of the last shape showing that id; -1 when none does.
     int shapeIndexOf(int id) const;
 
