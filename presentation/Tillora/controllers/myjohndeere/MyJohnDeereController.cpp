@@ -358,10 +358,12 @@ void MyJohnDeereController::updateIsPartnerOrg()
             CORV_LOG(corv::log::Debug) << kLog << "Partnership '" << uuidText(partnership.id)
                                        << "' is not ACCEPTED, its organization is not marked as partner.";
     }
-    const auto& organizations = m_organizations->organizations();
-    for (int row = 0; row < organizations.size(); ++row)
-        if (!organizations[row].isMember && partners.contains(organizations[row].id))
+    using Role = myjohndeere::models::MyJohnDeerOrganizationModel::ModelRole;
+    for (int row = 0; row < m_organizations->rowCount(); ++row) {
+        const QModelIndex index = m_organizations->index(row);
+        if (!index.data(int(Role::IsMember)).toBool() && partners.contains(index.data(int(Role::Id)).toString()))
             m_organizations->setIsPartnerOrg(row, true);
+    }
     emit selectedOrganizationChanged();
 }
 
@@ -425,8 +427,7 @@ bool MyJohnDeereController::hasInvalidPermissions() const
     const auto* partnership = m_partnerships->partnershipForOrganization(organization->id);
     if (!partnership || m_pendingPermissionsPartnership == partnership->id)
         return false;
-    const int index = m_partnerships->indexOf(partnership->id);
-    const bool empty = index < 0 || m_partnerships->partnerships()[index].permissions.isEmpty();
+    const bool empty = partnership->permissions.isEmpty();
     if (empty) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot get the partnership permissions of selected organization.";
         return true;
