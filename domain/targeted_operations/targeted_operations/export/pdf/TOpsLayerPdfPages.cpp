@@ -150,7 +150,6 @@ QSharedPointer<ReportTableModel> TOpsLayerPdfPages::prescriptionTable(ZoneDataMo
         CORV_LOG(corv::log::Error) << "No presciption table data available";
         return {};
     }
-    corv::reporting::ReportTablePrinter::registerCellTypes();
     const auto unit = model->prescriptionUnit();
     const QString areaUnit = MeasurementSystemHelper::instance()->areaUnitText();
     const QString amountUnit = tops::helpers::amountUnitText(unit);
