@@ -41,6 +41,8 @@ MultiStateController::MultiStateController(QObject* parent) : QObject(parent)
 
 MultiStateController::~MultiStateController()
 {
+    // The boundaries controller may outlive this one (the zonation settings share it): its tick
+    // signals would otherwise call into a destroyed controller.
     if (m_boundaries)
         m_boundaries->disconnect();
 }
