@@ -398,7 +398,8 @@ void ExportOperationController::runBoundaryCheck()
 {
     if (!rules::boundaryCheckApplies(inputs()))
         return;
-    // The items are read and united here, on the GUI thread that owns them; the queue judges the union.
+    // The items are read and united here, on the GUI thread that owns them, and the queue judges the
+    // union: read from a pool thread they would race with the user's edits of the boundaries (a crash).
     boundaryCheckQueue->enqueue({GeometryItemHelpers::uniteItems(selectedLayer()->topsBoundaries())});
 }
 
