@@ -78,8 +78,8 @@ private:
     QPointer<MultiStateBackend> m_backend;
     std::shared_ptr<BoundariesObstaclesController> m_boundaries;
     std::weak_ptr<Project> m_project;
-    MapOverlaySettings m_savedOverlay;
-    bool m_exitHandled = false;
+    MapOverlaySettings savedOverlaySettings;
+    bool exitHandled = false;
     std::weak_ptr<MultiModeBoundariesZoomHandler> m_zoom;
 };
 
