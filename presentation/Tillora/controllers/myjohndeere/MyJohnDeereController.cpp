@@ -602,6 +602,8 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
         const auto* client = m_clients ? m_clients->selectedClient() : nullptr;
         const auto* farm = m_farms ? m_farms->selectedFarm() : nullptr;
         const auto* field = m_fields ? m_fields->selectedField() : nullptr;
+        if (!client || !farm || !field)
+            return;
         m_prescriptionItem = std::make_shared<entities::UploadPrescriptionItem>(organizationId, fieldId, this);
         setOperationLayers();
         setSelectedOperation();
@@ -610,8 +612,7 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
                     &MyJohnDeereController::setSelectedOperation);
         else
             CORV_LOG(corv::log::Error) << kLog << "UploadPrescriptionItem and layer list are not exist.";
-        QString name = (client ? client->name : QString()) + "_" + (farm ? farm->name : QString()) + "_" +
-                       (field ? field->name : QString());
+        QString name = client->name + "_" + farm->name + "_" + field->name;
         if (OperationLayer* operation = m_prescriptionItem->operationLayer())
             name += "_" + QString(operation->displayName()).remove(QLatin1Char('_'));
         m_prescriptionItem->setShapefileName(name);

@@ -302,12 +302,12 @@ TEST_F(MyJohnDeereControllerTest, PrescriptionListLeavesOutEmptyOperationLayers)
     OperationLayer* sprayed = addOperation("my_ops_layer", true);
 
     {
-        // Without a chosen client, farm and field the entry is made with their names empty.
+        // Without a chosen client, farm and field nothing is made, and all three entries stay cleared.
         MyJohnDeereController signedOut;
         signedOut.setUploadItemByDataType(UploadDataType::PRESCRIPTION);
-        ASSERT_NE(signedOut.uploadPrescriptionItem(), nullptr);
-        EXPECT_TRUE(signedOut.uploadPrescriptionItem()->shapefileName().startsWith(QStringLiteral("__")));
+        EXPECT_EQ(signedOut.uploadPrescriptionItem(), nullptr);
         EXPECT_EQ(signedOut.layerToUpload(), nullptr);
+        EXPECT_EQ(signedOut.uploadBoundaryItem(), nullptr);
     }
     MyJohnDeereController controller;
     SidebarPageController pages;
