@@ -10,7 +10,7 @@
 #include "VadudOravurovPdfPages.h"
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/export/TOpsMapRenderer.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/services/ZoneGridFile.h"
 #include "kwimage/GridDefinition.h"
 #include "kwproject/helpers/MeasurementSystemHelper.h"

@@ -101,7 +101,7 @@ struct OrdersMonitorTestAccess {
 namespace kwsatellite::services {
 // The satellite drawing's last status, which the walk records.
 struct BoundaryCreationModeProbe {
-    static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->m_statusMessageCode; }
+    static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->statusMessageCode; }
 };
 } // namespace kwsatellite::services
 

@@ -16,7 +16,8 @@ struct BasemapTileCaptureServiceTestAccess {
     static bool writeTilesToBboxGeoTiff(const TileGrid& grid, const CaptureSource& source, const QString& path,
                                         const Service::Progress& progress, const Service::CancelCheck& cancelCheck)
     {
-        return Service::writeTilesToBboxGeoTiff(grid, source, path, progress, cancelCheck);
+        const auto [width, height, transform] = Service::gridGeoTransform(grid);
+        return Service::writeTilesToBboxGeoTiff(grid, source, path, transform, width, height, progress, cancelCheck);
     }
     static std::tuple<int, int, corv::geoimage::GeoImageTransformUnits> gridGeoTransform(const TileGrid& grid)
     {

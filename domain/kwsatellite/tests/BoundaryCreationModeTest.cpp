@@ -23,7 +23,7 @@ struct SatelliteServiceProbe {
 };
 // The mode's last status and whether its drawing is under way.
 struct BoundaryCreationModeProbe {
-    static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->m_statusMessageCode; }
+    static statusMessage::Code statusMessageCode(const BoundaryCreationModeBackend* mode) { return mode->statusMessageCode; }
     static bool isActive(const BoundaryCreationModeBackend* mode) { return mode->m_messageHandler != nullptr; }
 };
 } // namespace kwsatellite::services

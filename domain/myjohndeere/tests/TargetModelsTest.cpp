@@ -123,7 +123,9 @@ TEST(TargetModels, PartnershipPermissions)
     p.toOrganizationId = "22";
     p.status = PartnershipStatus::ACCEPTED;
     model.setPartnerships({p});
-    EXPECT_EQ(model.partnershipForOrganization("11"), &model.partnerships()[0]);
+    ASSERT_NE(model.partnershipForOrganization("11"), nullptr);
+    EXPECT_EQ(model.partnershipForOrganization("11")->id, p.id);
+    EXPECT_EQ(model.indexOf(p.id), 0);
     EXPECT_EQ(model.partnershipForOrganization("22"), nullptr);
     EXPECT_FALSE(model.hasPermission4003(p));  // empty map
     model.setPermissions(p.id, {{"1002", true}, {"4003", true}, {"5001", true}});

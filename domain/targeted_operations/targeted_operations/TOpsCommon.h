@@ -9,6 +9,23 @@ Q_NAMESPACE
 // QML writes the enumeration name: TOpsEnums.ZoneAreas.INNER_BOUNDARY.
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
+// The pages of the operation creation wizard.
+enum class CreateOperationPageState : int {
+    OPERATE_OPTION_SELECTION = 0,
+    LAYER_BOUNDARY_SELECTION = 1,
+    ANNOTATIONS_SELECTION = 2,
+    PRESCRIPTION_UNIT_SELECTION = 3,
+    GRID_SETUP = 4,
+    HISTOGRAM_SETUP = 5,
+    EXCLUSION_SETUP = 6,
+    ZONATION_SETUP = 7,
+};
+Q_ENUM_NS(CreateOperationPageState)
+
+// How the zones of a new operation layer are filled.
+enum class OperationFillingType : int { MANUAL = 0, ANNOTATIONS = 1, ZONATION = 2, DIDARADAR = 3 };
+Q_ENUM_NS(OperationFillingType)
+
 // Values of a zone grid cell. 1 to 7 are the zones (zone list row + 1).
 enum class ZoneAreas : int {
     INVALID_AREA = 0,      // outside the field, in a hole or an obstacle
@@ -26,28 +43,11 @@ inline constexpr int LAST_DEFINED_RATE = static_cast<int>(ZoneAreas::LAST_DEFINE
 inline constexpr int OBSTACLE = static_cast<int>(ZoneAreas::OBSTACLE);
 inline constexpr int INNER_BOUNDARY = static_cast<int>(ZoneAreas::INNER_BOUNDARY);
 
-enum class PrescriptionUnit : int { VOLUME = 0, WEIGHT = 1, PIECES = 2 };
-Q_ENUM_NS(PrescriptionUnit)
-
 enum class ToolbarAction : int { NONE = 0, BRUSH = 1, FILL = 2 };
 Q_ENUM_NS(ToolbarAction)
 
-// The pages of the operation creation wizard.
-enum class CreateOperationPageState : int {
-    OPERATE_OPTION_SELECTION = 0,
-    LAYER_BOUNDARY_SELECTION = 1,
-    ANNOTATIONS_SELECTION = 2,
-    PRESCRIPTION_UNIT_SELECTION = 3,
-    GRID_SETUP = 4,
-    HISTOGRAM_SETUP = 5,
-    EXCLUSION_SETUP = 6,
-    ZONATION_SETUP = 7,
-};
-Q_ENUM_NS(CreateOperationPageState)
-
-// How the zones of a new operation layer are filled.
-enum class OperationFillingType : int { MANUAL = 0, ANNOTATIONS = 1, ZONATION = 2, DIDARADAR = 3 };
-Q_ENUM_NS(OperationFillingType)
+enum class PrescriptionUnit : int { VOLUME = 0, WEIGHT = 1, PIECES = 2 };
+Q_ENUM_NS(PrescriptionUnit)
 
 enum class ExportFormat : int { SHAPEFILE = 0, GEOTIFF = 1, KML = 2, JSON = 3, ISOXML = 4 };
 Q_ENUM_NS(ExportFormat)

@@ -1,7 +1,7 @@
 // Work handed from a worker to the GUI thread: done there and waited for, and given up when the GUI
 // thread's event loop has ended (the program quitting while a report renders), so that a GUI thread
 // waiting for its workers is never held up by one waiting for it.
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "targeted_operations/entities/OperationLayer.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"

@@ -4,7 +4,7 @@
 
 #include "targeted_operations/GridSetupHandler.h"
 #include "targeted_operations/helpers/ZonesStatisticsCalculator.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/services/MixpanelEventGenerator.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationBackend.h"

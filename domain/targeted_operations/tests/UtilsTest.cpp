@@ -1,4 +1,4 @@
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include "TestEnvironment.h"
 

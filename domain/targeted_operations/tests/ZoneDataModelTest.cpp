@@ -2,7 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "agIndex/ColorMap.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include <QSignalSpy>
 

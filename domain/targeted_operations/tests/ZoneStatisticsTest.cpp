@@ -1,6 +1,6 @@
 #include "targeted_operations/helpers/ZoneStatistics.h"
 
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include "imageio/TiffReader.h"
 #include "kwimage/GridDefinition.h"

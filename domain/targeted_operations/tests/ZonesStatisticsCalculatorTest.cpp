@@ -112,7 +112,7 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
                                 [](const auto& entry) { return entry.first != QtDebugMsg && entry.first != QtInfoMsg; }),
                   0);
     }
-    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*ZonesStatisticsTestAccess::service(calculator)), StatisticsService::Outcome::Failed);
+    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*ZonesStatisticsTestAccess::service(calculator)), ZonesStatisticsTestAccess::Outcome::Failed);
     EXPECT_TRUE(model->statisticsReady());
     EXPECT_FALSE(utils::hasValue(model->meanIndices()[0]));
 }
@@ -131,7 +131,7 @@ TEST_F(ZonesStatisticsCalculatorTest, CancelledRunKeepsTheListAndTheNeedForAnUpd
     calculator.setActive(false); // and cancels it
     ASSERT_TRUE(ready.wait(60000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*ZonesStatisticsTestAccess::service(calculator)), StatisticsService::Outcome::Cancelled);
+    EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*ZonesStatisticsTestAccess::service(calculator)), ZonesStatisticsTestAccess::Outcome::Cancelled);
     EXPECT_TRUE(ZonesStatisticsTestAccess::needsUpdate(calculator));
     EXPECT_FALSE(model->statisticsReady());
     // The next activation runs again and applies its result.

@@ -4,7 +4,8 @@
 
 // How a statistics run ended, the calculator's state and service, and a shorter settling interval for the tests' edits.
 struct ZonesStatisticsTestAccess {
-    static StatisticsService::Outcome lastOutcome(const StatisticsService& service) { return service.lastOutcome(); }
+    using Outcome = StatisticsService::Outcome;
+    static Outcome lastOutcome(const StatisticsService& service) { return service.lastOutcome(); }
     static bool active(const tops::helpers::ZonesStatisticsCalculator& calculator) { return calculator.active(); }
     static bool needsUpdate(const tops::helpers::ZonesStatisticsCalculator& calculator) { return calculator.needsUpdate(); }
     static StatisticsService* service(const tops::helpers::ZonesStatisticsCalculator& calculator)

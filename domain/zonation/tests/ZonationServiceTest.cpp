@@ -39,6 +39,17 @@ struct ZonationServiceTestAccess {
         return service.rates();
     }
     static const zonation::ZoneMap& zoneMap(const ZonationService& service) { return service.zoneMap(); }
+    // The zone image lands in the test's own image instead of an operation's zone grid.
+    static void calculate(ZonationService& service, ZonationService::ZoneImageSink sink, ZonationService::OnZoned onZoned,
+                          ZonationService::OnFailed onFailed)
+    {
+        service.calculateInto(std::move(sink), std::move(onZoned), std::move(onFailed));
+    }
+    static void update(ZonationService& service, const ZonationSettings& settings, const PreviewSettings& preview,
+                       ZonationService::ZoneImageSink sink, ZonationService::OnZoned onZoned)
+    {
+        service.updateInto(settings, preview, std::move(sink), std::move(onZoned));
+    }
 };
 
 namespace {
@@ -84,7 +95,7 @@ protected:
     // Runs the calculation to its end; the zone image of the first preview lands in `image`.
     bool calculate(ZonationService& service, QImage& image, int& zoned, int& failed)
     {
-        service.calculateTopsZonation([&image](const ZonationService::ZoneImageOperation& op) { op(image); },
+        ZonationServiceTestAccess::calculate(service, [&image](const ZonationService::ZoneImageOperation& op) { op(image); },
                                       [&zoned](const auto&, const auto&) { ++zoned; }, [&failed] { ++failed; });
         if (!ZonationServiceTestAccess::isCalculating(service))
             return false;
@@ -122,7 +133,7 @@ TEST_F(ZonationServiceTest, EmptyRangeOrNoZonesOnlyWarns)
     // An update before any statistics does nothing.
     ZonationService service(image, grid, area(*image, 100, 100, 500, 400), settings(330.0f, 332.0f, 3));
     bool called = false;
-    service.updateTopsZonation(ZonationServiceTestAccess::settings(service), {}, [&](const auto&) { called = true; },
+    ZonationServiceTestAccess::update(service, ZonationServiceTestAccess::settings(service), {}, [&](const auto&) { called = true; },
                                [&](const auto&, const auto&) { called = true; });
     EXPECT_FALSE(called);
 }
@@ -173,7 +184,7 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
     quantiles.computeHistogram = true;
     quantiles.ranges.clear();
     std::vector<double> reported;
-    service.updateTopsZonation(quantiles, {}, [&](const auto& op) { op(zones); },
+    ZonationServiceTestAccess::update(service, quantiles, {}, [&](const auto& op) { op(zones); },
                                [&](const auto&, const std::vector<double>& r) { reported = r; });
     const std::size_t k = values.size(), per = (k + 3) / 4;
     std::map<int, std::size_t> sizes;
@@ -201,7 +212,7 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
     PreviewSettings after;
     after.notifyAfterApply = true;
     bool imageFirst = false;
-    service.updateTopsZonation(linear, after,
+    ZonationServiceTestAccess::update(service, linear, after,
                                [&](const auto& op) {
                                    imageFirst = reported.empty();
                                    op(zones);
@@ -217,7 +228,7 @@ TEST_F(ZonationServiceTest, RealSurfaceModelIsZonedInsideTheSprayArea)
     PreviewSettings keep;
     keep.keepZoneMap = true;
     QImage smoothed;
-    service.updateTopsZonation(smoother, keep, [&](const auto& op) { op(smoothed); }, {});
+    ZonationServiceTestAccess::update(service, smoother, keep, [&](const auto& op) { op(smoothed); }, {});
     EXPECT_EQ(ZonationServiceTestAccess::zoneMap(service), zonesFound);
     EXPECT_EQ(smoothed.size(), zones.size());
 }

@@ -76,7 +76,6 @@ int AnnotationsPdfPages::lastPageIndex(int items, int rowsPerPage)
 
 QList<QVariant> AnnotationsPdfPages::summaryRow(AnnotationItem* item)
 {
-    ReportTablePrinter::registerCellTypes();
     const TextTableItem name{cutToLength(item->displayName().simplified(), 12, true), Qt::AlignLeft | Qt::AlignVCenter, 0};
     QString measurement;
     if (const GeometryItem* geometry = item->geometry()) {

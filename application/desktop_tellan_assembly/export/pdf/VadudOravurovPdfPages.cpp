@@ -34,7 +34,6 @@ void addProgress(float value)
 QSharedPointer<ReportTableModel> VadudOravurovPdfPages::weatherTable(const vadud_oravurov::models::WeatherData& data,
                                                                      int first, int count)
 {
-    ReportTablePrinter::registerCellTypes();
     auto table = QSharedPointer<ReportTableModel>::create(QStringLiteral("Weather data"));
     QList<QVariant> header;
     for (const auto& column : data.columns()) {

@@ -50,9 +50,11 @@ bool trimBasemapBboxToFinalGeoTiff(const QString& outputPath, const QString& int
 
 } // namespace
 
-bool BasemapTileCaptureService::writeMosaic(const TileGrid& grid, const CaptureSource& source, const QString& path,
-                                            const corv::geoimage::GeoImageTransformUnits& transform, int width,
-                                            int height, const Progress& progress, const CancelCheck& cancelCheck)
+bool BasemapTileCaptureService::writeTilesToBboxGeoTiff(const TileGrid& grid, const CaptureSource& source,
+                                                        const QString& path,
+                                                        const corv::geoimage::GeoImageTransformUnits& transform,
+                                                        int width, int height, const Progress& progress,
+                                                        const CancelCheck& cancelCheck)
 {
     corv::imageio::TiffWriterOptions options;
     options.compression = corv::imageio::TiffCompression::Default;
@@ -88,19 +90,6 @@ bool BasemapTileCaptureService::writeMosaic(const TileGrid& grid, const CaptureS
     }
     writer.discardOnClose();
     return false;
-}
-
-bool BasemapTileCaptureService::writeTilesToBboxGeoTiff(const TileGrid& grid, const CaptureSource& source,
-                                                        const QString& path, const Progress& progress,
-                                                        const CancelCheck& cancelCheck)
-{
-    try {
-        const auto [width, height, transform] = gridGeoTransform(grid);
-        return writeMosaic(grid, source, path, transform, width, height, progress, cancelCheck);
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << kPrefix << "Exception: " << error.what();
-        return false;
-    }
 }
 
 bool BasemapTileCaptureService::acceptsCustomUrl(const QString& url)
@@ -217,7 +206,7 @@ bool BasemapTileCaptureService::captureAndExport(const Geometry& geometry, const
         }
         const QString intermediatePath = outputPath + QStringLiteral("_bbox.tif");
         const auto [width, height, transform] = gridGeoTransform(grid);
-        if (!writeMosaic(grid, source, intermediatePath, transform, width, height, progress, cancelCheck))
+        if (!writeTilesToBboxGeoTiff(grid, source, intermediatePath, transform, width, height, progress, cancelCheck))
             return false;
         if (cancelCheck && cancelCheck()) {
             QFile::remove(intermediatePath);

@@ -45,6 +45,8 @@ int copyLogFiles(const QString& projectId, const QString& folder)
     if (!fileService::isSingleSafeComponent(projectId) || projectId.contains(wildcard))
         return failed;
     for (const QFileInfo& log : ProjectService::listProjectLogFiles(projectId)) {
+        // Regular files only: a link placed in the log folder would copy any file it points to out
+        // for sharing.
         if (!log.isFile() || log.isSymLink())
             continue;
         const QString destination = folder + QLatin1Char('/') + log.fileName();

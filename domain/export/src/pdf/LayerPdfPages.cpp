@@ -165,7 +165,6 @@ QString LayerPdfPages::centerText() const
 
 QList<QVariant> LayerPdfPages::summaryRow(const QString& pageText) const
 {
-    corv::reporting::ReportTablePrinter::registerCellTypes();
     auto* named = qobject_cast<AbstractLayer*>(layerPointer.data());
     const QString name = named ? named->displayName() : QString();
     corv::reporting::TextTableItem page{pageText, Qt::AlignLeft | Qt::AlignTop, Qt::TextSingleLine};

@@ -1,4 +1,5 @@
 #include "kwsatellite/api/Endpoints.h"
+#include "common/storage/StorageObject.h"
 
 #include "kwsatellite/api/Records.h"
 
@@ -44,7 +45,7 @@ QString accountWebBase() { return stagedHost(QStringLiteral("AccountWebHost")); 
 
 QString organizationSegment()
 {
-    return idText(QUuid(cloud::entities::Organization::selectedOrganizationId()));
+    return data::storage::uuidToString(QUuid(cloud::entities::Organization::selectedOrganizationId()));
 }
 
 QString balance() { return onSatelliteData(QStringLiteral("/api/v1/balance/%1/").arg(organizationSegment())); }
@@ -60,7 +61,7 @@ QString creditBalancePage()
 QString estimate() { return onSatelliteData(QStringLiteral("/api/v1/orders/estimate/")); }
 QString orderItemDownloaded(const QUuid& itemId)
 {
-    return onSatelliteData(QStringLiteral("/api/v1/order-items/%1/downloaded/").arg(idText(itemId)));
+    return onSatelliteData(QStringLiteral("/api/v1/order-items/%1/downloaded/").arg(data::storage::uuidToString(itemId)));
 }
 QString orders() { return onSatelliteData(QStringLiteral("/api/v1/orders/")); }
 QString previews() { return onSatelliteData(QStringLiteral("/api/v1/previews/")); }

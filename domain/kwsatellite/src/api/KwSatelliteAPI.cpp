@@ -1,4 +1,5 @@
 #include "kwsatellite/api/KwSatelliteAPI.h"
+#include "common/storage/StorageObject.h"
 
 #include "kwsatellite/api/Endpoints.h"
 
@@ -65,12 +66,12 @@ KwSatelliteAPI::~KwSatelliteAPI() = default;
 
 QString KwSatelliteAPI::previewFileName(const QUuid& itemId, DataType type)
 {
-    return QStringLiteral("kwsatellite_%2_%1.tif").arg(idText(itemId)).arg(static_cast<int>(type));
+    return QStringLiteral("kwsatellite_%2_%1.tif").arg(data::storage::uuidToString(itemId)).arg(static_cast<int>(type));
 }
 
 QString KwSatelliteAPI::orderFileName(const QUuid& itemId, DataType type)
 {
-    return QStringLiteral("img_kwsatellite_%1_%2.tif").arg(idText(itemId)).arg(static_cast<int>(type));
+    return QStringLiteral("img_kwsatellite_%1_%2.tif").arg(data::storage::uuidToString(itemId)).arg(static_cast<int>(type));
 }
 
 bool KwSatelliteAPI::writeWholeFile(const QString& path, const QByteArray& bytes)
@@ -249,8 +250,8 @@ void KwSatelliteAPI::getOrderList(const OrderListFilter& filter, QObject* contex
     QUrlQuery query;
     if (!filter.includeDownloaded)
         query.addQueryItem(QStringLiteral("isDownloaded"), QStringLiteral("false"));
-    query.addQueryItem(QStringLiteral("organizationId"), idText(filter.organizationId));
-    query.addQueryItem(QStringLiteral("projectId"), idText(filter.projectId));
+    query.addQueryItem(QStringLiteral("organizationId"), data::storage::uuidToString(filter.organizationId));
+    query.addQueryItem(QStringLiteral("projectId"), data::storage::uuidToString(filter.projectId));
     url.setQuery(query);
     inThreadOf(this, context, [this, context, callback, url] {
         auto cloudRequest = makeRequest(CloudRequest::Method::GET, url.toString(QUrl::FullyEncoded), context,

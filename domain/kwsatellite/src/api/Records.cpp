@@ -1,4 +1,5 @@
 #include "kwsatellite/api/Records.h"
+#include "common/storage/StorageObject.h"
 
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
 #include "utils/Log.h"
@@ -28,7 +29,6 @@ SearchResult searchResultFor(const SearchRequest& request)
     return result;
 }
 
-QString idText(const QUuid& id) { return id.isNull() ? QString() : id.toString(QUuid::WithoutBraces); }
 
 QDateTime readDateTime(const QString& text) { return QDateTime::fromString(text, Qt::ISODateWithMs); }
 
@@ -155,7 +155,7 @@ QJsonArray idArray(const QList<SearchResultItemPtr>& items)
 {
     QJsonArray ids;
     for (const auto& item : items)
-        ids.append(idText(item ? item->id : QUuid()));
+        ids.append(data::storage::uuidToString(item ? item->id : QUuid()));
     return ids;
 }
 
@@ -179,12 +179,12 @@ QJsonObject orderBody(const OrderRequest& request)
         layers.append(dataTypeText(type));
     QJsonObject previews;
     for (const auto& item : request.items)
-        previews.insert(idText(item ? item->id : QUuid()),
+        previews.insert(data::storage::uuidToString(item ? item->id : QUuid()),
                         QJsonObject{{"layers", layers}, {"pipeline", pipelineText(request.pipeline)}});
     return QJsonObject{{"previews", previews},
-                       {"projectId", idText(request.projectId)},
+                       {"projectId", data::storage::uuidToString(request.projectId)},
                        {"orderName", request.orderName},
-                       {"organizationId", idText(request.organizationId)},
+                       {"organizationId", data::storage::uuidToString(request.organizationId)},
                        {"isBuffered", request.isBuffered}};
 }
 

@@ -104,7 +104,7 @@ void OrdersModel::downloadAll()
         if (auto generator = services::SatelliteService::instance()->eventGenerator())
             generator->sendDataImportedEvent();
         if (auto project = ProjectService::instance()->currentProject())
-            if (AbstractLayer* first = project->layersModel()->itemAt(0)) {
+            if (AbstractLayer* first = project->layersModel() ? project->layersModel()->itemAt(0) : nullptr) {
                 project->setSelectedLayer(QUuid());
                 project->selectAndCenterLayer(first->id());
             }

@@ -17,10 +17,10 @@ const char* const kLog = "BoundaryCreationModeBackend: ";
 BoundaryCreationModeBackend::BoundaryCreationModeBackend(QObject* parent) : QObject(parent)
 {
     connect(this, &BoundaryCreationModeBackend::statusMessageCodeChanged, this, [this] {
-        if (m_statusMessageCode == statusMessage::Code::NONE)
+        if (statusMessageCode == statusMessage::Code::NONE)
             StatusMessageService::clear();
         else
-            StatusMessageData::fromCode(m_statusMessageCode).show();
+            StatusMessageData::fromCode(statusMessageCode).show();
     });
 }
 
@@ -43,9 +43,9 @@ void BoundaryCreationModeBackend::start()
 
 void BoundaryCreationModeBackend::setStatusMessageCode(statusMessage::Code code)
 {
-    if (code == m_statusMessageCode)
+    if (code == statusMessageCode)
         return;
-    m_statusMessageCode = code;
+    statusMessageCode = code;
     emit statusMessageCodeChanged();
 }
 

@@ -41,28 +41,34 @@ const Record* selectedRecord(const QList<Record>& records, int row)
 
 } // namespace
 
+namespace {
+
+// Sorted by name; not a stable sort: equal names keep no defined order.
 template <class Record>
-void TargetList<Record>::replace(QList<Record> records)
+void replaceSorted(QList<Record>& list, QList<Record> records)
 {
-    m_records = std::move(records);
-    std::sort(m_records.begin(), m_records.end(), byName<Record>);
+    list = std::move(records);
+    std::sort(list.begin(), list.end(), byName<Record>);
 }
 
+// The row of the pre-selected id when present, else 0 (or -1 for an empty list).
 template <class Record>
-int TargetList<Record>::rowFor(const QUuid& preSelected) const
+int rowFor(const QList<Record>& records, const QUuid& preSelected)
 {
     if (!preSelected.isNull())
-        for (int row = 0; row < m_records.size(); ++row)
-            if (m_records.at(row).id == preSelected)
+        for (int row = 0; row < records.size(); ++row)
+            if (records.at(row).id == preSelected)
                 return row;
-    return m_records.isEmpty() ? -1 : 0;
+    return records.isEmpty() ? -1 : 0;
 }
 
-#define MJD_UUID_MODEL(Model, Record, setter, initSelected, selected)                                              \
-    int Model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_list.records().size()); } \
+} // namespace
+
+#define MJD_UUID_MODEL(Model, Record, member, setter, initSelected, selected)                                              \
+    int Model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(member.size()); } \
     QVariant Model::data(const QModelIndex& index, int role) const                                                \
     {                                                                                                              \
-        return uuidRecordData(m_list.records(), index, role);                                                      \
+        return uuidRecordData(member, index, role);                                                      \
     }                                                                                                              \
     QHash<int, QByteArray> Model::roleNames() const                                                                \
     {                                                                                                              \
@@ -72,27 +78,27 @@ int TargetList<Record>::rowFor(const QUuid& preSelected) const
     void Model::setter(QList<Record> records, const QUuid& preSelected)                                            \
     {                                                                                                              \
         beginResetModel();                                                                                         \
-        m_list.replace(std::move(records));                                                                        \
+        replaceSorted(member, std::move(records));                                                                          \
         endResetModel();                                                                                           \
         initSelected(preSelected);                                                                                 \
     }                                                                                                              \
-    void Model::initSelected(const QUuid& preSelected) { setSelectedIndex(m_list.rowFor(preSelected)); }          \
-    const Record* Model::selected() const { return selectedRecord(m_list.records(), selectedIndex()); }
+    void Model::initSelected(const QUuid& preSelected) { setSelectedIndex(rowFor(member, preSelected)); }          \
+    const Record* Model::selected() const { return selectedRecord(member, selectedIndex()); }
 
-MJD_UUID_MODEL(ClientModel, Client, setClients, initSelectedClient, selectedClient)
-MJD_UUID_MODEL(FarmModel, Farm, setFarms, initSelectedFarm, selectedFarm)
-MJD_UUID_MODEL(FieldModel, Field, setFields, initSelectedField, selectedField)
+MJD_UUID_MODEL(ClientModel, Client, m_clients, setClients, initSelectedClient, selectedClient)
+MJD_UUID_MODEL(FarmModel, Farm, m_farms, setFarms, initSelectedFarm, selectedFarm)
+MJD_UUID_MODEL(FieldModel, Field, m_fields, setFields, initSelectedField, selectedField)
 
 #undef MJD_UUID_MODEL
 
 int MyJohnDeerOrganizationModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_list.records().size());
+    return parent.isValid() ? 0 : int(m_organizations.size());
 }
 
 QVariant MyJohnDeerOrganizationModel::data(const QModelIndex& index, int role) const
 {
-    const auto& list = m_list.records();
+    const auto& list = m_organizations;
     if (index.row() < 0 || index.row() >= list.size())
         return {};
     const Organization& record = list.at(index.row());
@@ -117,14 +123,14 @@ QHash<int, QByteArray> MyJohnDeerOrganizationModel::roleNames() const
 void MyJohnDeerOrganizationModel::setOrganizations(QList<Organization> organizations, const QString& preSelected)
 {
     beginResetModel();
-    m_list.replace(std::move(organizations));
+    replaceSorted(m_organizations, std::move(organizations));
     endResetModel();
     selectOrganization(preSelected);
 }
 
 void MyJohnDeerOrganizationModel::selectOrganization(const QString& organizationId)
 {
-    const auto& list = m_list.records();
+    const auto& list = m_organizations;
     for (int row = 0; row < list.size(); ++row) {
         const bool match = organizationId.isEmpty() ? list.at(row).enabled : list.at(row).id == organizationId;
         if (match) {
@@ -140,7 +146,7 @@ void MyJohnDeerOrganizationModel::selectOrganization(const QString& organization
 
 const Organization* MyJohnDeerOrganizationModel::selectedOrganization() const
 {
-    return selectedRecord(m_list.records(), selectedIndex());
+    return selectedRecord(m_organizations, selectedIndex());
 }
 
 QString MyJohnDeerOrganizationModel::selectedOrganizationName() const
@@ -157,7 +163,7 @@ bool MyJohnDeerOrganizationModel::isSelectedOrgEnabled() const
 
 void MyJohnDeerOrganizationModel::setIsPartnerOrg(int row, bool isPartnerOrg)
 {
-    auto& list = records();
+    auto& list = m_organizations;
     if (row < 0 || row >= list.size() || list[row].isPartnerOrg == isPartnerOrg)
         return;
     list[row].isPartnerOrg = isPartnerOrg;

@@ -2,7 +2,7 @@
 
 #include "targeted_operations/entities/BaseLayerHandler.h"
 #include "targeted_operations/entities/VisualGeometryModel.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/services/ZoneGridFile.h"
 
 #include "core/ApplicationPaths.h"

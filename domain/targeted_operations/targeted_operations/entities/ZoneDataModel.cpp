@@ -3,7 +3,7 @@
 #include "agIndex/ColorMap.h"
 #include "kwimage/ColorModes.h"
 #include "kwproject/models/ListModels.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "utils/Log.h"
 
 #include <QLoggingCategory>

@@ -4,7 +4,7 @@
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/helpers/OffscreenQMLRenderer.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOpsGridRenderBackend.h"
 

@@ -1,6 +1,6 @@
 #include "targeted_operations/helpers/MeasurementTOpsHelper.h"
 
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 

@@ -1,7 +1,7 @@
 #include "targeted_operations/helpers/ZoneStatistics.h"
 
 #include "targeted_operations/TOpsCommon.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include "imageio/TiffReader.h"
 #include "kwimage/GridDefinition.h"

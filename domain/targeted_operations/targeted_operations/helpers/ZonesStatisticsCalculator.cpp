@@ -2,7 +2,7 @@
 
 #include "targeted_operations/entities/OperationLayer.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
 
 #include "kwimage/ColorMapData.h"

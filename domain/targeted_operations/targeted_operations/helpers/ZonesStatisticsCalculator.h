@@ -32,8 +32,6 @@ struct ZonesStatisticsTestAccess;
 class StatisticsService : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { None, Completed, Failed, Cancelled };
-
     StatisticsService();
     ~StatisticsService() override;
 
@@ -55,6 +53,8 @@ private:
     // The calculator reads how a run ended and adopts a run it waited for; tests read the outcome.
     friend class tops::helpers::ZonesStatisticsCalculator;
     friend struct ZonesStatisticsTestAccess;
+    // How the last run ended: a failed or cancelled run is told apart from a completed one.
+    enum class Outcome { None, Completed, Failed, Cancelled };
     Outcome lastOutcome() const { return m_outcome; }
     // Takes over the result of a finished run (done on the finish signal; callers that waited for
     // the run call it themselves).

@@ -1,7 +1,7 @@
 #include "targeted_operations/services/MixpanelEventGenerator.h"
 
 #include "targeted_operations/entities/OperationLayer.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/TOperationBackend.h"

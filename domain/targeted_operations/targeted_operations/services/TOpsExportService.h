@@ -25,8 +25,6 @@ public:
                       std::shared_ptr<const corv::image::GridDefinition> gridDefinition, int exportType,
                       QString destinationPath, entities::ExportOptions options, double cellSize,
                       QObject* parent = nullptr);
-    // The input is complete, copied from the layer on the GUI thread.
-    explicit TOpsExportService(std::unique_ptr<entities::TOpsExportData> data, QObject* parent = nullptr);
     ~TOpsExportService() override;
 
     // Starts the export and returns at once; exportFinished follows once per call. A second call
@@ -49,6 +47,8 @@ signals:
 private:
     // Tests read the settings an export was made with, its temporary folder and its workflow.
     friend struct TOpsExportServiceTestAccess;
+    // Over an input made complete elsewhere (the public constructor copies it from the layer).
+    explicit TOpsExportService(std::unique_ptr<entities::TOpsExportData> data, QObject* parent = nullptr);
     const entities::TOpsExportData& exportData() const { return *data; }
     QString temporaryFolderPath() const { return temporaryFolder.isValid() ? temporaryFolder.path() : QString(); }
     Workflow* currentWorkflow() const { return workflow.get(); }

@@ -3,7 +3,7 @@
 #include "utils/Log.h"
 
 #include "core/FileService.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/helpers/ZoneGridOperations.h"
 
 #include <QFile>

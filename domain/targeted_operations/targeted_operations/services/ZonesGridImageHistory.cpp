@@ -40,6 +40,7 @@ ZonesGridImageHistory::~ZonesGridImageHistory()
         QMutexLocker locker(&m_mutex);
         m_pending.reset();
     }
+    m_temporaryDir.remove();
     m_storeQueue.reset();
 }
 
@@ -159,7 +160,7 @@ bool ZonesGridImageHistory::undo()
     if (stepDropped)
         emit numberOfOperationsChanged();
     m_manager->apply(
-        [target](QImage& image) { image = target ? *target : QImage(); },
+        [target](QImage& image) { image = target ? target->copy() : QImage(); },
         ZonesGridImageManager::OperationOnly);
     return true;
 }

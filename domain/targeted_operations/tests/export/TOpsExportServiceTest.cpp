@@ -21,6 +21,11 @@ namespace tops::services {
 struct TOpsExportServiceTestAccess {
     static QString temporaryFolderPath(const TOpsExportService& service) { return service.temporaryFolderPath(); }
     static Workflow* currentWorkflow(const TOpsExportService& service) { return service.currentWorkflow(); }
+    // A service over a prepared input, without an operation layer of the project.
+    static std::unique_ptr<TOpsExportService> over(std::unique_ptr<entities::TOpsExportData> data)
+    {
+        return std::unique_ptr<TOpsExportService>(new TOpsExportService(std::move(data)));
+    }
 };
 } // namespace tops::services
 using tops::services::TOpsExportServiceTestAccess;
@@ -65,7 +70,8 @@ TEST(TOpsExportService, DeliversTheExportRootAndKeepsOtherFilesThere)
     QTemporaryDir destination;
     writeText(destination.path() + "/Project A/Rx/Field 7_Rx.dbf", "old");
     writeText(destination.path() + "/Project A/notes.txt", "mine");
-    TOpsExportService service(field.data(GENERIC_SHAPEFILE, destination.path()));
+    auto serviceOwned = TOpsExportServiceTestAccess::over(field.data(GENERIC_SHAPEFILE, destination.path()));
+    TOpsExportService& service = *serviceOwned;
     ASSERT_FALSE(TOpsExportServiceTestAccess::temporaryFolderPath(service).isEmpty());
     const WorkflowReport report = runExport(service);
     EXPECT_EQ(report.result(), application::Result::SUCCESS);
@@ -81,7 +87,8 @@ TEST(TOpsExportService, TwoWritersOfOneTypeRunAndTheSecondExportReusesThem)
 {
     tops_test::ExportField field;
     QTemporaryDir destination;
-    TOpsExportService service(field.data(GENERIC_GEOTIFF, destination.path()));
+    auto serviceOwned = TOpsExportServiceTestAccess::over(field.data(GENERIC_GEOTIFF, destination.path()));
+    TOpsExportService& service = *serviceOwned;
     EXPECT_EQ(runExport(service).result(), application::Result::SUCCESS);
     EXPECT_EQ(filesBelow(destination.path()).filter(QRegularExpression("\\.(tif|shp)$")),
               QStringList({"Project A/Boundary/Field 7_Boundary.shp", "Project A/Rx/Field 7_Rx.tif"}));
@@ -96,7 +103,8 @@ TEST(TOpsExportService, FailingWriterLeavesTheDestinationUntouched)
 {
     tops_test::ExportField field;
     QTemporaryDir destination;
-    TOpsExportService service(field.data(ISOXML, destination.path(), {}, false, 0.0)); // no grid at 0 m cells
+    auto serviceOwned = TOpsExportServiceTestAccess::over(field.data(ISOXML, destination.path(), {}, false, 0.0));
+    TOpsExportService& service = *serviceOwned; // no grid at 0 m cells
     const WorkflowReport report = runExport(service);
     EXPECT_NE(report.result(), application::Result::SUCCESS);
     EXPECT_EQ(report.messages.size(), 1u);
@@ -107,7 +115,8 @@ TEST(TOpsExportService, CancellingLeavesTheDestinationUntouched)
 {
     tops_test::ExportField field;
     QTemporaryDir destination;
-    TOpsExportService service(field.data(HARDI_GEOTIFF, destination.path()));
+    auto serviceOwned = TOpsExportServiceTestAccess::over(field.data(HARDI_GEOTIFF, destination.path()));
+    TOpsExportService& service = *serviceOwned;
     const WorkflowReport report = runExport(service, true);
     EXPECT_EQ(report.result(), application::Result::CANCELLED);
     EXPECT_TRUE(QDir(destination.path()).isEmpty());
@@ -119,7 +128,8 @@ TEST(TOpsExportService, WithoutTemporaryFolderNothingIsWritten)
     QTemporaryDir destination;
     const QByteArray previous = qgetenv("TMPDIR");
     qputenv("TMPDIR", "/proc"); // a folder where nothing can be made, even by root
-    TOpsExportService service(field.data(ISOXML, destination.path()));
+    auto serviceOwned = TOpsExportServiceTestAccess::over(field.data(ISOXML, destination.path()));
+    TOpsExportService& service = *serviceOwned;
     qputenv("TMPDIR", previous);
     ASSERT_TRUE(TOpsExportServiceTestAccess::temporaryFolderPath(service).isEmpty());
     const WorkflowReport report = runExport(service);
@@ -132,7 +142,8 @@ TEST(TOpsExportService, MissingDestinationFailsTheCopy)
 {
     tops_test::ExportField field;
     QTemporaryDir destination;
-    TOpsExportService service(field.data(JOHNDEERE_SHAPEFILE, destination.path() + "/gone"));
+    auto serviceOwned = TOpsExportServiceTestAccess::over(field.data(JOHNDEERE_SHAPEFILE, destination.path() + "/gone"));
+    TOpsExportService& service = *serviceOwned;
     const WorkflowReport report = runExport(service);
     EXPECT_NE(report.result(), application::Result::SUCCESS);
     ASSERT_EQ(report.messages.size(), 1u);
@@ -149,7 +160,8 @@ TEST(TOpsExportService, EveryExportTypeDeliversItsFiles)
         if (type == JOHNDEERE_UPLOAD)
             continue;
         SCOPED_TRACE(type);
-        TOpsExportService service(field.data(type, destination.path()));
+        auto serviceOwned = TOpsExportServiceTestAccess::over(field.data(type, destination.path()));
+        TOpsExportService& service = *serviceOwned;
         const WorkflowReport report = runExport(service);
         ASSERT_EQ(report.result(), application::Result::SUCCESS) << QStringList(report.messages.begin(), report.messages.end()).join("; ").toStdString();
         const QStringList outputs = outputPaths({type, destination.path(), "Project A", "Field 7"});
@@ -182,7 +194,8 @@ TEST(TOpsExportService, EveryExportTypeDeliversItsFiles)
 TEST(TOpsExportService, PreExportChecksAnswerWithoutWriting)
 {
     tops_test::ExportField field;
-    TOpsExportService service(field.data(XAG_JSON));
+    auto serviceOwned = TOpsExportServiceTestAccess::over(field.data(XAG_JSON));
+    TOpsExportService& service = *serviceOwned;
     EXPECT_FALSE(service.checkAmazonePointLimit());
     EXPECT_FALSE(service.checkDjiExportOption()) << "no zone of the field has a hole";
     EXPECT_FALSE(service.checkXagAreaEmpty());
@@ -195,8 +208,9 @@ TEST(TOpsExportService, PreExportChecksAnswerWithoutWriting)
     auto empty = field.layer();
     auto none = std::make_shared<QImage>(field.cells, field.cells, QImage::Format_Grayscale8);
     none->fill(251);
-    TOpsExportService blank(std::make_unique<tops::entities::TOpsExportData>(
+    auto blankOwned = TOpsExportServiceTestAccess::over(std::make_unique<tops::entities::TOpsExportData>(
         "P", nullptr, nullptr, none, field.grid, XAG_JSON, QString(), tops::entities::ExportOptions{}, 2.0, "", "", "",
         "", empty));
+    TOpsExportService& blank = *blankOwned;
     EXPECT_TRUE(blank.checkXagAreaEmpty());
 }

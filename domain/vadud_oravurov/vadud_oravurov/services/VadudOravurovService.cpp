@@ -86,6 +86,8 @@ VadudOravurovService::~VadudOravurovService()
 {
     delete m_workflow;
     m_lastReport.reset();
+    // The API object goes before the provider it signs its requests with: deleting the provider
+    // first would leave the closing API's channel pointing at a freed provider.
     delete m_api;
     delete m_provider;
 }

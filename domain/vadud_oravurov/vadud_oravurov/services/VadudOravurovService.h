@@ -42,6 +42,30 @@ class VadudOravurovService : public QObject {
     QML_NAMED_ELEMENT(VadudOravurovService)
     QML_UNCREATABLE("Only creatable in c++")
 public:
+    explicit VadudOravurovService(std::weak_ptr<Project> project, QObject* parent = nullptr);
+    ~VadudOravurovService() override;
+
+    QStringList supportedCrops() const;
+
+    void requestSupportedCrops();
+    void generateReport(const QString& crop, const QDate& plantingDate, const QDate& acquisitionDate, bool irrigated);
+    void showSettingsDialog();
+    void showOtherCropDialog();
+    void showReportDialog();
+    void removeReport(const QUuid& layerId);
+
+    // The names the workspace's state controller and dialogs use.
+    void showReportSettings() { requestSupportedCrops(); }
+    void goToSettings() { showSettingsDialog(); }
+    void showOtherCrop() { showOtherCropDialog(); }
+    void showReportData() { showReportDialog(); }
+
+signals:
+    void cropsAvailable();
+    void reportAvailable();
+    void reportRemoved();
+
+private:
     // The histogram part of a request: at most ten buckets with their midpoints and colours.
     struct HistogramSummary {
         double minimum = 0.0;
@@ -75,30 +99,6 @@ public:
         std::shared_ptr<StatisticsWait> statisticsWait;
     };
 
-    explicit VadudOravurovService(std::weak_ptr<Project> project, QObject* parent = nullptr);
-    ~VadudOravurovService() override;
-
-    QStringList supportedCrops() const;
-
-    void requestSupportedCrops();
-    void generateReport(const QString& crop, const QDate& plantingDate, const QDate& acquisitionDate, bool irrigated);
-    void showSettingsDialog();
-    void showOtherCropDialog();
-    void showReportDialog();
-    void removeReport(const QUuid& layerId);
-
-    // The names the workspace's state controller and dialogs use.
-    void showReportSettings() { requestSupportedCrops(); }
-    void goToSettings() { showSettingsDialog(); }
-    void showOtherCrop() { showOtherCropDialog(); }
-    void showReportData() { showReportDialog(); }
-
-signals:
-    void cropsAvailable();
-    void reportAvailable();
-    void reportRemoved();
-
-private:
     // Tests check the histogram summary, the locale rule and the locales received.
     friend struct VadudOravurovServiceTestAccess;
     QStringList supportedLocales() const;

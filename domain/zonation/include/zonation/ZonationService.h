@@ -23,6 +23,9 @@ class GridDefinition;
 namespace corv::zonation {
 struct ZonationRates;
 }
+namespace tops::services {
+class ZonesGridImageManager;
+}
 
 // Runs one zonation of an index layer over an operation layer's grid: cuts the layer to the
 // spray area (upscaling layers coarser than 1 m first), computes the statistics of every cell
@@ -46,14 +49,14 @@ public:
     ~ZonationService() override;
 
     // Starts the trim, the cell statistics and the clean-up in the background; on success the
-    // cells-only preview is queued and `onZoned` called. A failed trim or computation shows an
-    // error notification whose OK calls `onFailed`. Nothing happens (but a WARNING) for an empty
-    // counted range or no zones.
-    void calculateTopsZonation(ZoneImageSink sink, OnZoned onZoned, OnFailed onFailed);
-    // Re-zones the cached cells with `settings` and queues the new zone image. Ignored (with a
-    // WARNING) before the first statistics exist or while a calculation runs.
-    void updateTopsZonation(const ZonationSettings& settings, const PreviewSettings& preview, ZoneImageSink sink,
-                            OnZoned onZoned);
+    // cells-only preview goes to `manager` and `onZoned` is called. A failed trim or computation
+    // shows an error notification whose OK calls `onFailed`. Nothing happens (but a WARNING) for
+    // an empty counted range or no zones.
+    void calculateTopsZonation(tops::services::ZonesGridImageManager* manager, OnZoned onZoned, OnFailed onFailed);
+    // Re-zones the cached cells with `settings` and queues the new zone image on `manager`.
+    // Ignored (with a WARNING) before the first statistics exist or while a calculation runs.
+    void updateTopsZonation(const ZonationSettings& settings, const PreviewSettings& preview,
+                            tops::services::ZonesGridImageManager* manager, OnZoned onZoned);
 
 private:
     // Tests follow a running calculation and its temporary files (removed when it ends), and read
@@ -68,6 +71,11 @@ private:
     bool isCalculating() const { return m_calculating; }
     QString scaledFilePath() const { return m_scaledPath; }
     struct RunState;
+    // The zone grid image manager's apply, as the two operations above hand their image on.
+    static ZoneImageSink sinkOf(tops::services::ZonesGridImageManager* manager);
+    void calculateInto(ZoneImageSink sink, OnZoned onZoned, OnFailed onFailed);
+    void updateInto(const ZonationSettings& settings, const PreviewSettings& preview, ZoneImageSink sink,
+                    OnZoned onZoned);
     void onCalculationFinished(const std::shared_ptr<RunState>& state, const ZoneImageSink& sink,
                                const OnZoned& onZoned, const OnFailed& onFailed);
     bool removeRunFiles() const;

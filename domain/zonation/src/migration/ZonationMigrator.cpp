@@ -22,7 +22,7 @@
 #include "qtgenerics/services/BackgroundService.h"
 #include "spatial/Vectorize.h"
 #include "targeted_operations/TOpsCommon.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/helpers/ZoneGridGeometryPass.h"
 #include "targeted_operations/services/ZoneGridFile.h"
 #include "utils/Log.h"

@@ -13,10 +13,12 @@
 #include "kwimage/GridDefinition.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "utils/Log.h"
+#include "targeted_operations/services/ZonesGridImageManager.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QUuid>
 
 #include <exception>
@@ -61,7 +63,34 @@ std::shared_ptr<const corv::zonation::ZonationRates> ZonationService::rates() co
     return m_rates;
 }
 
-void ZonationService::calculateTopsZonation(ZoneImageSink sink, OnZoned onZoned, OnFailed onFailed)
+ZonationService::ZoneImageSink ZonationService::sinkOf(tops::services::ZonesGridImageManager* manager)
+{
+    if (!manager)
+        return {};
+    // The calculation ends on the GUI thread after the user may have closed the operation: a
+    // manager gone by then takes no image.
+    QPointer<tops::services::ZonesGridImageManager> target(manager);
+    return [target](ZoneImageOperation operation) {
+        // Boundaries, obstacles and spray areas are drawn over the zones: without them the cells
+        // under an obstacle's edge would carry a rate and the machine would spray there.
+        if (target)
+            target->apply(std::move(operation), tops::services::ZonesGridImageManager::allGeometries);
+    };
+}
+
+void ZonationService::calculateTopsZonation(tops::services::ZonesGridImageManager* manager, OnZoned onZoned,
+                                            OnFailed onFailed)
+{
+    calculateInto(sinkOf(manager), std::move(onZoned), std::move(onFailed));
+}
+
+void ZonationService::updateTopsZonation(const ZonationSettings& settings, const PreviewSettings& preview,
+                                         tops::services::ZonesGridImageManager* manager, OnZoned onZoned)
+{
+    updateInto(settings, preview, sinkOf(manager), std::move(onZoned));
+}
+
+void ZonationService::calculateInto(ZoneImageSink sink, OnZoned onZoned, OnFailed onFailed)
 {
     if (m_settings.valueMin == m_settings.valueMax) {
         CORV_LOG(corv::log::Warning) << "ZonationService: No rates since the interval selection was 0";
@@ -197,11 +226,11 @@ void ZonationService::onCalculationFinished(const std::shared_ptr<RunState>& sta
         return;
     PreviewSettings preview;
     preview.cellsOnly = true;
-    updateTopsZonation(m_settings, preview, sink, onZoned);
+    updateInto(m_settings, preview, sink, onZoned);
 }
 
-void ZonationService::updateTopsZonation(const ZonationSettings& settings, const PreviewSettings& preview,
-                                         ZoneImageSink sink, OnZoned onZoned)
+void ZonationService::updateInto(const ZonationSettings& settings, const PreviewSettings& preview,
+                                 ZoneImageSink sink, OnZoned onZoned)
 {
     if (m_calculating) {
         CORV_LOG(corv::log::Warning) << "ZonationService: update ignored while the cell statistics are computed";

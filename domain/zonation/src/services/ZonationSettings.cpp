@@ -10,7 +10,9 @@ constexpr int kMaxBins = 1000000;
 
 int ZonationSettings::resetHistogram()
 {
-    // One bin per 0.001, computed in float and truncated; a NaN or huge range is clamped.
+    // One bin per 0.001, computed in float and truncated. Clamped: a huge range would allocate
+    // billions of bins (or overflow the int), and a layer of one value would get no bin at all
+    // and show an empty histogram.
     const float wanted = (valueMax - valueMin) * 1000.0f;
     int bins = kMinBins;
     if (!std::isnan(wanted))

@@ -133,7 +133,8 @@ void zoneQuantile(const corv::zonation::ZonationRates& rates, ZonationSettings& 
             inRange.emplace_back(x, cell);
     }
     // Coarser detail smooths the values before they are split: smoothing the zones afterwards
-    // would draw the cells of the outer zones into the middle ones.
+    // would draw the cells of the outer zones into the middle ones, and the user's quantile zones
+    // would no longer hold equal shares of the field.
     smoothValues(inRange, settings.mergeCells);
     // Sorted by value, ties by cell, so the same cells give the same zones on every run.
     std::sort(inRange.begin(), inRange.end());

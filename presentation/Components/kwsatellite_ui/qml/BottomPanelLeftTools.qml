@@ -88,6 +88,8 @@ Item {
                 currentIndexBinding: root.controller && root.controller.satelliteBoundaryModel
                                      ? root.controller.satelliteBoundaryModel.selectedProxyIndex : -1
                 emptyComboboxText.text: root.placeholder
+                emptyComboboxText.horizontalAlignment: root.boundaryState === SatelliteController.BoundaryState.BOUNDARY_NOT_SELECTED
+                                                       ? Text.AlignLeft : Text.AlignHCenter
                 onActivated: (index) => {
                     if (index >= 0 && root.controller)
                         root.controller.setSelectedBoundary(index)

@@ -2,6 +2,8 @@ import QtQuick
 import Qt5Compat.GraphicalEffects
 import Theme 1.0
 import KwfWidgets 1.0
+import com.kwarel.Common
+import com.kwarel.CommonUI
 
 // One preview tile above the panel: its title and the snapshot of the date under inspection;
 // hidden while there is no snapshot.
@@ -11,7 +13,9 @@ Column {
     required property string imagePath
     required property string title
     property bool selected: false
-    property bool streetMap: false
+    // The title's colours follow the project's map: dark on the street map, light over imagery.
+    readonly property var project: AppManager.currentProject
+    readonly property bool streetMap: project && project.mapService ? project.mapService.mapType === ApplicationEnum.MapType.STREET : false
 
     signal clicked()
 

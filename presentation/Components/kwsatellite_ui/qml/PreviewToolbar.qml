@@ -1,7 +1,6 @@
 import QtQuick
 import Theme 1.0
 import KwfWidgets 1.0
-import com.kwarel.Common
 import com.kwarel.CommonUI
 import com.kwarel.KwSatellite
 
@@ -12,8 +11,6 @@ Row {
     required property PreviewModel satelliteModel
     readonly property var previewImage: satelliteModel ? satelliteModel.previewImage : null
     readonly property int previewMode: previewImage ? previewImage.previewMode : -1
-    readonly property var project: AppManager.currentProject
-    readonly property bool streetMap: project && project.mapService ? project.mapService.mapType === ApplicationEnum.MapType.STREET : false
 
     spacing: 10
 
@@ -23,7 +20,6 @@ Row {
         imagePath: root.previewImage ? root.previewImage.ndviSnapshot : ""
         title: LayerTypeTexts.ndvi()
         selected: root.previewMode === KwSatellitePreviewImage.PreviewMode.NDVI
-        streetMap: root.streetMap
         onClicked: {
             if (root.previewImage)
                 root.previewImage.previewMode = KwSatellitePreviewImage.PreviewMode.NDVI
@@ -37,7 +33,6 @@ Row {
         imagePath: root.previewImage ? root.previewImage.orthoSnapshot : ""
         title: LayerTypeTexts.rgb()
         selected: root.previewMode === KwSatellitePreviewImage.PreviewMode.ORTHO
-        streetMap: root.streetMap
         onClicked: {
             if (root.previewImage)
                 root.previewImage.previewMode = KwSatellitePreviewImage.PreviewMode.ORTHO

@@ -6,7 +6,7 @@
 #include "localization/Language.h"
 
 namespace tellan::controllers {
-// The controller's purchase back end and import-result handler, which only the tests reach.
+// The controller's purchase back end and its search- and import-result handlers, which only the tests reach.
 struct SatelliteControllerTestAccess {
     static kwsatellite::services::DataPurchaseBackend* purchaseBackend(const SatelliteController& controller)
     {
@@ -16,6 +16,10 @@ struct SatelliteControllerTestAccess {
     {
         controller.onImportFinished(status);
     }
+    static void onSearchFinished(SatelliteController& controller, kwsatellite::api::SatelliteStatus status)
+    {
+        controller.onSearchFinished(status);
+    }
 };
 } // namespace tellan::controllers
 
@@ -23,6 +27,7 @@ using namespace kwsatellite;
 using namespace kwsatellite::services;
 using satellite_testing::waitFor;
 using tellan::controllers::SatelliteController;
+using tellan::controllers::SatelliteControllerTestAccess;
 
 TEST_F(SatelliteControllerTest, StartsWithBothLayerKindsAndNoModel)
 {
@@ -147,7 +152,7 @@ TEST_F(SatelliteControllerTest, TheRateLimitAnswerGoesBackToImport)
 {
     SatelliteController controller;
     project()->setProjectState(application::ProjectState::SATELLITE_IMPORT);
-    controller.onSearchFinished(api::SatelliteStatus::TOO_MANY_REQUESTS);
+    SatelliteControllerTestAccess::onSearchFinished(controller, api::SatelliteStatus::TOO_MANY_REQUESTS);
     tellan::controllers::SatelliteControllerTestAccess::onImportFinished(controller, api::SatelliteStatus::TOO_MANY_REQUESTS);
     const auto notices = shownWith(notification::Code::SATELLITE_RATE_LIMIT_EXCEEDED);
     ASSERT_EQ(notices.size(), 2u);
@@ -157,10 +162,10 @@ TEST_F(SatelliteControllerTest, TheRateLimitAnswerGoesBackToImport)
     EXPECT_EQ(project()->projectState(), application::ProjectState::IMPORT);
 
     // Other statuses of a search: FAILED asks to retry, the rest pass silently.
-    controller.onSearchFinished(api::SatelliteStatus::FAILED);
+    SatelliteControllerTestAccess::onSearchFinished(controller, api::SatelliteStatus::FAILED);
     EXPECT_EQ(shownWith(notification::Code::FAILED_TO_RETRIEVE_SATELLITE_DATA).size(), 1u);
     const size_t before = shown.size();
-    controller.onSearchFinished(api::SatelliteStatus::SUCCESS);
+    SatelliteControllerTestAccess::onSearchFinished(controller, api::SatelliteStatus::SUCCESS);
     tellan::controllers::SatelliteControllerTestAccess::onImportFinished(controller, api::SatelliteStatus::CANCELED);
     QCoreApplication::processEvents();
     EXPECT_EQ(shown.size(), before);
@@ -235,7 +240,7 @@ TEST_F(SatelliteModelTest, ASearchCancelledBeforeAnySuccessClearsTheSelection)
     ASSERT_TRUE(waitFor([&] { return controller.satelliteData() != nullptr; }));
     ASSERT_TRUE(controller.satelliteData()->searchNeverSucceeded());
     EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::BOUNDARY_SELECTED);
-    controller.onSearchFinished(api::SatelliteStatus::CANCELED);
+    SatelliteControllerTestAccess::onSearchFinished(controller, api::SatelliteStatus::CANCELED);
     EXPECT_EQ(controller.boundaryState(), SatelliteController::BoundaryState::BOUNDARY_NOT_SELECTED);
     EXPECT_EQ(project()->boundaryLayer()->selectedItem(), nullptr);
 

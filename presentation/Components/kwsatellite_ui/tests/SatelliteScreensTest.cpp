@@ -283,6 +283,7 @@ TEST_F(SatelliteScreensTest, StandardDaysAreChartedSelectedAndPurchased)
     // Two usable boundaries, none chosen yet: the em dash and the title's asterisk.
     EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::BOUNDARY_NOT_SELECTED);
     EXPECT_EQ(text("emptyComboboxText"), QString::fromUtf8("\u2014"));
+    EXPECT_EQ(item("emptyComboboxText")->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
     EXPECT_TRUE(text("comboTitle").contains("<font color=")) << text("comboTitle").toStdString();
     EXPECT_TRUE(item("addBoundaryText")) << "the hint over the empty grid";
     shot("panel_no_boundary");
@@ -543,6 +544,7 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(controller->boundaryState(), SatelliteController::BoundaryState::MODEL_EMPTY);
     EXPECT_EQ(text("emptyComboboxText"), "No boundaries available");
+    EXPECT_EQ(item("emptyComboboxText")->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
     EXPECT_TRUE(text("comboTitle").contains("*"));
     // Picking nothing (-1) does not reach the controller.
     QMetaObject::invokeMethod(item("boundarySelector"), "activated", Q_ARG(int, -1));

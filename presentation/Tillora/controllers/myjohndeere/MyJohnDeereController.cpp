@@ -358,10 +358,12 @@ void MyJohnDeereController::updateIsPartnerOrg()
             CORV_LOG(corv::log::Debug) << kLog << "Partnership '" << uuidText(partnership.id)
                                        << "' is not ACCEPTED, its organization is not marked as partner.";
     }
-    const auto& organizations = m_organizations->organizations();
-    for (int row = 0; row < organizations.size(); ++row)
-        if (!organizations[row].isMember && partners.contains(organizations[row].id))
+    using Role = myjohndeere::models::MyJohnDeerOrganizationModel::ModelRole;
+    for (int row = 0; row < m_organizations->rowCount(); ++row) {
+        const QModelIndex index = m_organizations->index(row);
+        if (!index.data(int(Role::IsMember)).toBool() && partners.contains(index.data(int(Role::Id)).toString()))
             m_organizations->setIsPartnerOrg(row, true);
+    }
     emit selectedOrganizationChanged();
 }
 
@@ -425,8 +427,7 @@ bool MyJohnDeereController::hasInvalidPermissions() const
     const auto* partnership = m_partnerships->partnershipForOrganization(organization->id);
     if (!partnership || m_pendingPermissionsPartnership == partnership->id)
         return false;
-    const int index = m_partnerships->indexOf(partnership->id);
-    const bool empty = index < 0 || m_partnerships->partnerships()[index].permissions.isEmpty();
+    const bool empty = partnership->permissions.isEmpty();
     if (empty) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot get the partnership permissions of selected organization.";
         return true;
@@ -601,6 +602,8 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
         const auto* client = m_clients ? m_clients->selectedClient() : nullptr;
         const auto* farm = m_farms ? m_farms->selectedFarm() : nullptr;
         const auto* field = m_fields ? m_fields->selectedField() : nullptr;
+        if (!client || !farm || !field)
+            return;
         m_prescriptionItem = std::make_shared<entities::UploadPrescriptionItem>(organizationId, fieldId, this);
         setOperationLayers();
         setSelectedOperation();
@@ -609,8 +612,7 @@ void MyJohnDeereController::setUploadItemByDataType(entities::UploadDataType typ
                     &MyJohnDeereController::setSelectedOperation);
         else
             CORV_LOG(corv::log::Error) << kLog << "UploadPrescriptionItem and layer list are not exist.";
-        QString name = (client ? client->name : QString()) + "_" + (farm ? farm->name : QString()) + "_" +
-                       (field ? field->name : QString());
+        QString name = client->name + "_" + farm->name + "_" + field->name;
         if (OperationLayer* operation = m_prescriptionItem->operationLayer())
             name += "_" + QString(operation->displayName()).remove(QLatin1Char('_'));
         m_prescriptionItem->setShapefileName(name);

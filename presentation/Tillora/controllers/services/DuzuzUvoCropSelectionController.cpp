@@ -20,9 +20,9 @@ QString keyAt(const DuzuzUvoCropOptionModel* model, int row)
 
 DuzuzUvoCropSelectionController::DuzuzUvoCropSelectionController(QObject* parent) : QObject(parent)
 {
-    m_tables.build();
+    tables.build();
     m_cropTypeModel = new DuzuzUvoCropOptionModel(this);
-    m_cropTypeModel->setOptions(m_tables.cropTypes);
+    m_cropTypeModel->setOptions(tables.cropTypes);
     m_cropModel = DuzuzUvoCropOptionModel::createSelectOnly(this);
     m_growthStageModel = DuzuzUvoCropOptionModel::createSelectOnly(this);
 }
@@ -166,7 +166,7 @@ void DuzuzUvoCropSelectionController::setGrowthStageOtherText(const QString& tex
 void DuzuzUvoCropSelectionController::loadOtherCropGrowthStages()
 {
     const QString type = cropTypeIsOther() ? Tables::kOther : cropTypeKey();
-    m_growthStageModel->setOptions(m_tables.growthStagesFor(type, Tables::kOther));
+    m_growthStageModel->setOptions(tables.growthStagesFor(type, Tables::kOther));
     m_growthStageIndex = 0;
     emit growthStageModelChanged();
     emit growthStageIndexChanged();
@@ -209,7 +209,7 @@ void DuzuzUvoCropSelectionController::setCropTypeIndex(int index)
             setCropTypeOtherText({});
             clearCrop();
             clearGrowthStage();
-            m_cropModel->setOptions(value ? m_tables.cropsFor(key) : Tables::Options{});
+            m_cropModel->setOptions(value ? tables.cropsFor(key) : Tables::Options{});
             if (key != Tables::kDontKnow)
                 m_growthStageModel->setOptions(Tables::Options{});
         }
@@ -238,13 +238,13 @@ void DuzuzUvoCropSelectionController::setCropIndex(int index)
         } else if (key == Tables::kOther) {
             clearCrop();
             clearGrowthStage();
-            m_growthStageModel->setOptions(m_tables.growthStagesFor(type, Tables::kOther));
+            m_growthStageModel->setOptions(tables.growthStagesFor(type, Tables::kOther));
         } else {
             setCropEnglish(key);
             setCropTranslated(m_cropModel->translated(index));
             setCropOtherText({});
             clearGrowthStage();
-            m_growthStageModel->setOptions(m_tables.growthStagesFor(type, key));
+            m_growthStageModel->setOptions(tables.growthStagesFor(type, key));
         }
     }
     emit cropIndexChanged();

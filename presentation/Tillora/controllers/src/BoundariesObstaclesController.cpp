@@ -117,7 +117,7 @@ void MultiModeBoundariesZoomHandler::apply()
 }
 
 BoundariesObstaclesController::BoundariesObstaclesController(LayerItemsModel* sourceModel, MapService* map,
-                                                             QObject* mapItemPicker, BoundaryFilter boundaryFilter,
+                                                             MapItemPicker* mapItemPicker, BoundaryFilter boundaryFilter,
                                                              QObject* parent)
     : QObject(parent), source(sourceModel), mapService(map), picker(mapItemPicker), boundaryFilter(std::move(boundaryFilter)),
       zoomHandler(std::make_shared<DefaultBoundariesZoomHandler>(map))
@@ -155,7 +155,7 @@ void BoundariesObstaclesController::buildModels()
     if (boundaryEntries.size() == 1)
         m_boundariesModel->setItemChecked(0, true);
 
-    if (auto* itemPicker = qobject_cast<MapItemPicker*>(picker.data()))
+    if (MapItemPicker* itemPicker = picker.data())
         connect(itemPicker, &MapItemPicker::clickBoundary, this,
                 [this](const QUuid& id, int) { checkItemByClick(id); });
     if (const auto project = ProjectService::instance()->currentProject())

@@ -8,6 +8,7 @@
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "localization/CommonStrings.h"
 
 #include "utils/Log.h"
 
@@ -34,7 +35,8 @@ QStringList ImportImagesController::getNameFilters(application::ImportImagesMode
     const QString tiff = QStringLiteral(" (*.tif *.tiff)");
     switch (mode) {
     case application::ImportImagesMode::IMAGES: {
-        QStringList filters{tr("TIFF images") + tiff, tr("JPEG images") + QStringLiteral(" (*.jpg *.jpeg)")};
+        QStringList filters{tr("TIFF images") + tiff,
+                            commonStrings::FileDialogTexts().jpegImages() + QStringLiteral(" (*.jpg *.jpeg)")};
         if (ApplicationSettings::instance()->isCombinedRGBandMSPEnabled())
             filters.append(tr("TIFF and JPG images") + QStringLiteral(" (*.tif *.tiff *.jpg *.jpeg)"));
         return filters;

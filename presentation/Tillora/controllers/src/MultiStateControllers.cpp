@@ -32,7 +32,7 @@ MultiStateController::MultiStateController(QObject* parent) : QObject(parent)
     if (const auto current = ProjectService::instance()->currentProject()) {
         m_project = current;
         if (MapOverlayController* overlay = current->mapOverlayController())
-            m_savedOverlay = overlay->overlaySettings();
+            savedOverlaySettings = overlay->overlaySettings();
         connect(current.get(), &Project::projectAboutToBeClosed, this, &MultiStateController::restoreWorkspace);
     }
     // Virtual dispatch: a subclass runs the base rebinding first, then its own additions.
@@ -41,6 +41,8 @@ MultiStateController::MultiStateController(QObject* parent) : QObject(parent)
 
 MultiStateController::~MultiStateController()
 {
+    // The boundaries controller may outlive this one (the zonation settings share it): its tick
+    // signals would otherwise call into a destroyed controller.
     if (m_boundaries)
         m_boundaries->disconnect();
 }
@@ -153,12 +155,12 @@ void MultiStateController::setLayerName(const QString& name)
 
 void MultiStateController::restoreWorkspace()
 {
-    if (m_exitHandled)
+    if (exitHandled)
         return;
-    m_exitHandled = true;
+    exitHandled = true;
     if (const auto current = project())
         if (MapOverlayController* overlay = current->mapOverlayController()) {
-            overlay->applyOverlaySettings(m_savedOverlay);
+            overlay->applyOverlaySettings(savedOverlaySettings);
             overlay->setOnlyCheckedBoundariesVisible(false);
             overlay->setBoundariesClickEnabled(false);
             overlay->setAnnotationsVisible(true);

@@ -35,7 +35,7 @@ ProcessingOptionsController::ProcessingOptionsController(QObject* parent) : QObj
             setEnableRigRelative(m_backend->isRigRelativesSwitchAvailable() &&
                                  m_workFlowType == ProcessingSettings::WorkFlowType::FAST);
         else
-            CORV_LOG(corv::log::Error) << "ProcessingOptionsController: ScanImagesBackend missing";
+            CORV_LOG(corv::log::Error) << "ScanImagesBackend missing";
         setEnableFullBlending(false);
     });
     connect(this, &ProcessingOptionsController::enableRadiometryChanged, this, [this] {
@@ -44,7 +44,7 @@ ProcessingOptionsController::ProcessingOptionsController(QObject* parent) : QObj
             assign(this, m_enableWeatherButtons, selectable && m_enableRadiometry,
                    &ProcessingOptionsController::enableWeatherButtonsChanged);
         } else {
-            CORV_LOG(corv::log::Error) << "ProcessingOptionsController: ScanImagesBackend missing";
+            CORV_LOG(corv::log::Error) << "ScanImagesBackend missing";
         }
         if (!m_enableRadiometry && m_weatherCondition != ProcessingSettings::WeatherCondition::UNSET)
             setWeatherCondition(ProcessingSettings::WeatherCondition::UNSET);
@@ -80,6 +80,7 @@ void ProcessingOptionsController::load()
         return;
     connect(this, &ProcessingOptionsController::processingOptionsSaved, m_backend, &ScanImagesBackend::processingOptionsSaved,
             Qt::UniqueConnection);
+    m_processingSettings = m_backend->processingSettings();
     if (const ProcessingSettings* s = settings()) {
         setWorkFlowType(s->workFlowType());
         setEnableRadiometry(s->enableRadiometry());

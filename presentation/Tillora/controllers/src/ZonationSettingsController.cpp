@@ -61,18 +61,11 @@ QString keyOf(E value)
     return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
 }
 
-// Zone images go to the operation's zone grid; its boundaries, obstacles and spray areas are drawn
-// over them, so the cells of an obstacle carry no rate.
-ZonationService::ZoneImageSink sinkFor(tops::services::CreateOperationBackend* backend)
+// Zone images go to the operation's zone grid.
+std::shared_ptr<tops::services::ZonesGridImageManager> managerOf(tops::services::CreateOperationBackend* backend)
 {
     tops::services::TOperationBackend* operation = backend ? backend->tOperationBackend() : nullptr;
-    std::shared_ptr<tops::services::ZonesGridImageManager> manager =
-        operation ? operation->sharedZonesGridImageManager() : nullptr;
-    if (!manager)
-        return {};
-    return [manager](ZonationService::ZoneImageOperation operation) {
-        manager->apply(std::move(operation), tops::services::ZonesGridImageManager::allGeometries);
-    };
+    return operation ? operation->sharedZonesGridImageManager() : nullptr;
 }
 
 } // namespace
@@ -392,7 +385,7 @@ void ZonationSettingsController::precalculateZonation()
     const ZonationParam param = paramFrom(settings);
     const double top = settings.histogramMaxValue, bottom = settings.histogramMinValue;
     m_service->calculateTopsZonation(
-        sinkFor(m_creationBackend),
+        managerOf(m_creationBackend).get(),
         [self, param, top, bottom](const ZonationService::Histogram& histogram, const std::vector<double>& ranges) {
             if (!self)
                 return;
@@ -436,17 +429,17 @@ void ZonationSettingsController::requestZonationUpdate(const PreviewSettings& ch
         if (m_binGenerationMode == zonation::BinGenerationMode::MANUAL)
             settings.ranges.clear();
     }
-    ZonationService::ZoneImageSink sink = sinkFor(m_creationBackend);
-    if (!sink)
+    std::shared_ptr<tops::services::ZonesGridImageManager> manager = managerOf(m_creationBackend);
+    if (!manager)
         return;
-    m_queue->enqueue(UpdateSettings{changes, std::move(settings), std::move(sink)});
+    m_queue->enqueue(UpdateSettings{changes, std::move(settings), std::move(manager)});
 }
 
 bool ZonationSettingsController::runUpdate(UpdateSettings update)
 {
     // On a pool thread: the service re-zones its cached cells and hands the zone image on.
     ++m_updatesRun;
-    if (!m_service || !update.sink)
+    if (!m_service || !update.manager)
         return true;
     // An exclusion change shows which cells pass the pixel threshold. Opening or closing the
     // panel zones the cells: the zones drawn when it closes are the ones the new layer keeps.
@@ -455,7 +448,7 @@ bool ZonationSettingsController::runUpdate(UpdateSettings update)
     const PreviewSettings changes = update.changes;
     const ZonationSettings settings = update.settings;
     m_service->updateTopsZonation(
-        update.settings, preview, update.sink,
+        update.settings, preview, update.manager.get(),
         [self, changes, settings](const ZonationService::Histogram& histogram, const std::vector<double>& ranges) {
             QMetaObject::invokeMethod(
                 self, [self, changes, settings, histogram, ranges] {

@@ -142,7 +142,7 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
         Qt::QueuedConnection);
     connect(
         this, &ExportOperationController::isAreaEmpty, this,
-        [this](bool value) { setFlag(m_appliedAreaEmpty, value, &ExportOperationController::isAppliedAreaEmptyChanged); },
+        [this](bool value) { setFlag(appliedAreaEmpty, value, &ExportOperationController::isAppliedAreaEmptyChanged); },
         Qt::QueuedConnection);
     connect(
         this, &ExportOperationController::pointsExceeded, this,
@@ -288,7 +288,7 @@ rules::PageInputs ExportOperationController::inputs() const
         in.gridCellSize = m_backend->gridDefinition()->cellSize();
     in.multipolygonBoundary = m_isMultipolygonBoundary;
     in.shapefileExportDisabled = m_shapefileExportDisabled;
-    in.appliedAreaEmpty = m_appliedAreaEmpty;
+    in.appliedAreaEmpty = appliedAreaEmpty;
     in.numberOfPointsExceeded = m_numberOfPointsExceeded;
     return in;
 }
@@ -384,7 +384,7 @@ void ExportOperationController::runShapefileOptionCheck()
 
 void ExportOperationController::runAppliedAreaCheck()
 {
-    runProbe(rules::appliedAreaCheckApplies(inputs()), *appliedAreaCheckQueue, m_appliedAreaEmpty,
+    runProbe(rules::appliedAreaCheckApplies(inputs()), *appliedAreaCheckQueue, appliedAreaEmpty,
              &ExportOperationController::isAppliedAreaEmptyChanged);
 }
 
@@ -398,7 +398,8 @@ void ExportOperationController::runBoundaryCheck()
 {
     if (!rules::boundaryCheckApplies(inputs()))
         return;
-    // The items are read and united here, on the GUI thread that owns them; the queue judges the union.
+    // The items are read and united here, on the GUI thread that owns them, and the queue judges the
+    // union: read from a pool thread they would race with the user's edits of the boundaries (a crash).
     boundaryCheckQueue->enqueue({GeometryItemHelpers::uniteItems(selectedLayer()->topsBoundaries())});
 }
 

@@ -213,7 +213,7 @@ private:
     bool m_numberOfPointsExceeded = false;
     bool m_isMultipolygonBoundary = false;
     bool m_addZeroRateZone = true;
-    bool m_appliedAreaEmpty = true;
+    bool appliedAreaEmpty = true;
     std::unique_ptr<tops::services::MixpanelEventGenerator> analyticsEventGenerator;
     tops::services::OperationExportSummary exportSummary;
     std::vector<ZoneGeometryRecord> xagZones;

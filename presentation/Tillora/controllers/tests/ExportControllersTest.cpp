@@ -83,10 +83,10 @@ namespace tellan::controllers {
 // The layer export controller's selector, estimator, estimate and backend.
 struct ExportLayersControllerProbe {
     static qint64 roundedEstimate(qint64 sum) { return ExportLayersController::roundedEstimate(sum); }
-    static commonUI::utils::LayerSelector* layerSelector(const ExportLayersController& c) { return c.m_layerSelector; }
-    static FileSizeEstimator* fileSizeEstimator(const ExportLayersController& c) { return c.m_estimator; }
+    static commonUI::utils::LayerSelector* layerSelector(const ExportLayersController& c) { return c.layerSelector; }
+    static FileSizeEstimator* fileSizeEstimator(const ExportLayersController& c) { return c.estimator; }
     static void updateEstimatedFileSize(ExportLayersController& c) { c.updateEstimatedFileSize(); }
-    static ExportLayersBackend* backend(const ExportLayersController& c) { return c.m_backend; }
+    static ExportLayersBackend* backend(const ExportLayersController& c) { return c.backend; }
 };
 // The Trimble export's layer list, intersection answers and benchmark file.
 struct ExportTrimbleControllerTestAccess {

@@ -11,6 +11,6 @@ struct MultiStateControllerTestAccess {
     {
         return controller.zoomHandler();
     }
-    static bool exitHandled(const MultiStateController& controller) { return controller.m_exitHandled; }
+    static bool exitHandled(const MultiStateController& controller) { return controller.exitHandled; }
 };
 } // namespace tellan::controllers

@@ -50,19 +50,17 @@ private:
     // map type. Read on the GUI thread (a call from another thread waits for it there). Empty
     // without a current project.
     static std::optional<CaptureSource> currentProjectSource(bool useCustomBasemap, const QString& basemapUrl);
-    // The mosaic of the grid's tiles at path, with the georeference of gridGeoTransform.
-    static bool writeMosaic(const TileGrid& grid, const CaptureSource& source, const QString& path,
-                            const corv::geoimage::GeoImageTransformUnits& transform, int width, int height,
-                            const Progress& progress, const CancelCheck& cancelCheck);
     // The same from a given source and cancel check.
     bool captureAndExport(const corv::geometry::GeometryGroup<corv::coordinates::LatLng>& geometry,
                           const QString& outputPath, const CaptureSource& source, Progress progress,
                           CancelCheck cancelCheck);
 
     // Writes the grid's tiles into the 4-band Web Mercator mosaic at path (the capture's
-    // intermediate file); a failed fetch discards it. Blocks the calling thread.
+    // intermediate file), georeferenced by gridGeoTransform; a failed fetch discards it. Blocks
+    // the calling thread.
     static bool writeTilesToBboxGeoTiff(const TileGrid& grid, const CaptureSource& source, const QString& path,
-                                        const Progress& progress, const CancelCheck& cancelCheck);
+                                        const corv::geoimage::GeoImageTransformUnits& transform, int width,
+                                        int height, const Progress& progress, const CancelCheck& cancelCheck);
     // (width, height, georeference in EPSG:3857) of the mosaic of a grid.
     static std::tuple<int, int, corv::geoimage::GeoImageTransformUnits> gridGeoTransform(const TileGrid& grid);
     // Whether a mosaic of that size is forced to BigTIFF.

@@ -98,10 +98,9 @@ public:
     // Name, acquisition time, centre, area and the page cell.
     QList<QVariant> summaryRow(const QString& pageText) const;
 
-    AbstractAnnotationsPdfPages* annotationPages() const { return annotations.get(); }
-    QObject* layerObject() const { return layerPointer; }
-
 protected:
+    // The operation layer's pages hand their extent to the boundaries-and-obstacles pages.
+    AbstractAnnotationsPdfPages* annotationPages() const { return annotations.get(); }
     static void addProgress(float value);
     static bool cancelled();
 

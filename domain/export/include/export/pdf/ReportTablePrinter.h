@@ -47,9 +47,6 @@ public:
 
     explicit ReportTablePrinter(QPainter* painter);
 
-    // Registers the cell types with Qt's meta-type system under their full names.
-    static void registerCellTypes();
-
     void setModel(QAbstractItemModel* model);
     void setHeaders(const QList<QVariant>& headers);
     void setTableWidth(int width);
@@ -84,6 +81,9 @@ public:
 
 private:
     friend struct ReportTablePrinterProbe; // the tests read the laid-out sizes
+
+    // Registers the cell types with Qt's meta-type system under their full names (once).
+    static void registerCellTypes();
 
     // A text the default locale parses completely as an int or a double.
     static bool isNumber(const QString& text);

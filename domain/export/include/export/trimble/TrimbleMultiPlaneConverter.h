@@ -17,7 +17,8 @@ namespace application::exports {
 // vector files the controller saved, and writes the survey file around the benchmark with heights
 // from the surface model, as a cancellable workflow of five steps. A cancel lets the running step
 // finish and starts no later one; the grid step always runs to its end. The file is written whole
-// or not at all: a run stopped before the grid is done leaves none.
+// or not at all: a run stopped before the grid is done leaves none, since a survey file cut short
+// would be loaded into the receiver and staked out as if it covered the whole field.
 class TrimbleMultiPlaneConverter : public QObject {
     Q_OBJECT
 public:

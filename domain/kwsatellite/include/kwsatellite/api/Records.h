@@ -149,8 +149,6 @@ struct Settings {
 // An empty result that carries the request's members.
 SearchResult searchResultFor(const SearchRequest& request);
 
-// Identifiers as the wire writes them: without braces, a null identifier as empty text.
-QString idText(const QUuid& id);
 // ISO 8601 with milliseconds when present.
 QDateTime readDateTime(const QString& text);
 

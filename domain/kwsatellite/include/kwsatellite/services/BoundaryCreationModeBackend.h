@@ -48,7 +48,7 @@ private:
     void setStatusMessageCode(statusMessage::Code code);
     void releaseMessageHandler();
 
-    statusMessage::Code m_statusMessageCode = statusMessage::Code::NONE;
+    statusMessage::Code statusMessageCode = statusMessage::Code::NONE;
     std::unique_ptr<helpers::BoundaryCreationMessageHandler> m_messageHandler;
     Resolution m_resolution = Resolution::STANDARD;
     bool m_boundaryCreated = false;

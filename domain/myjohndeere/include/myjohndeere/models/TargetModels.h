@@ -6,21 +6,14 @@
 
 #include <QList>
 
+namespace tellan::controllers {
+class MyJohnDeereController;
+}
+
 namespace myjohndeere::models {
 
-// Client, farm and field lists for the target choice: sorted by name (UTF-16 code units,
-// case-sensitive), a pre-selected row kept when it is still there, else the first row.
-template <class Record>
-class TargetList {
-public:
-    void replace(QList<Record> records);
-    // The row of the pre-selected id when present, else 0 (or -1 for an empty list).
-    int rowFor(const QUuid& preSelected) const;
-    const QList<Record>& records() const { return m_records; }
-
-private:
-    QList<Record> m_records;
-};
+// The client, farm and field lists are sorted by name (UTF-16 code units, case-sensitive); a
+// pre-selected row is kept when it is still there, else the first row is taken.
 
 class ClientModel : public AbstractListModel {
     Q_OBJECT
@@ -38,7 +31,7 @@ public slots:
     void initSelectedClient(const QUuid& preSelectedClientId);
 
 private:
-    TargetList<entities::Client> m_list;
+    QList<entities::Client> m_clients;
 };
 
 class FarmModel : public AbstractListModel {
@@ -57,7 +50,7 @@ public slots:
     void initSelectedFarm(const QUuid& preSelectedFarmId);
 
 private:
-    TargetList<entities::Farm> m_list;
+    QList<entities::Farm> m_farms;
 };
 
 class FieldModel : public AbstractListModel {
@@ -76,7 +69,7 @@ public slots:
     void initSelectedField(const QUuid& preSelectedFieldId);
 
 private:
-    TargetList<entities::Field> m_list;
+    QList<entities::Field> m_fields;
 };
 
 class MyJohnDeerOrganizationModel : public AbstractListModel {
@@ -96,13 +89,11 @@ public:
     QString selectedOrganizationName() const;
     bool isSelectedOrgEnabled() const;
     void setIsPartnerOrg(int row, bool isPartnerOrg);
-    const QList<entities::Organization>& organizations() const { return m_list.records(); }
 
 private:
     void selectOrganization(const QString& organizationId);
 
-    TargetList<entities::Organization> m_list;
-    QList<entities::Organization>& records() { return const_cast<QList<entities::Organization>&>(m_list.records()); }
+    QList<entities::Organization> m_organizations;
 };
 
 // The account's partnerships with the permissions granted in each.
@@ -118,9 +109,12 @@ public:
     bool hasPermission1001Or1002(const entities::Partnership& partnership) const;
     bool hasPermission4003(const entities::Partnership& partnership) const;
     bool hasPermission5001Or5002(const entities::Partnership& partnership) const;
-    const QList<entities::Partnership>& partnerships() const { return m_partnerships; }
 
 private:
+    // The controller marks the partner organisations from every accepted partnership.
+    friend class tellan::controllers::MyJohnDeereController;
+    const QList<entities::Partnership>& partnerships() const { return m_partnerships; }
+
     QList<entities::Partnership> m_partnerships;
 };
 

@@ -8,7 +8,7 @@
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "utils/Archive.h"
 #include "utils/Log.h"
 

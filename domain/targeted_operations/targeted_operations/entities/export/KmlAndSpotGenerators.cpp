@@ -303,7 +303,8 @@ bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& p
             return 0;
         return static_cast<int>(image->constScanLine(row)[column * bytesPerPixel]);
     };
-    // A cell centred outside the field or on an obstacle is not treated, whatever its zone.
+    // A cell centred outside the field or on an obstacle is not treated, whatever its zone: the
+    // block's border cells would otherwise have the drone spray past the boundary or onto an obstacle.
     const sprayarea::SprayGround ground(sprayAreas());
     for (int i = rowStart; i < rowEnd; ++i) {
         for (int j = colStart; j < colEnd; ++j) {

@@ -1,7 +1,7 @@
 #include "targeted_operations/entities/export/TOpsExportBase.h"
 
 #include "targeted_operations/entities/export/SprayArea.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include <algorithm>
 

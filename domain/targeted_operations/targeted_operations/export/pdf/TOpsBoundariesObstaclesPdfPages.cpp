@@ -82,7 +82,6 @@ std::shared_ptr<AnnotationsBaseData> TOpsBoundariesObstaclesPdfPages::createData
 
 QList<QVariant> TOpsBoundariesObstaclesPdfPages::tableRow(LayerItem* item)
 {
-    ReportTablePrinter::registerCellTypes();
     const QString name = cutToLength(item->displayName().simplified(), 12, false);
     ReportTablePrinter::ImageWithText type;
     QString area;

@@ -5,7 +5,7 @@
 #include "targeted_operations/export/TOpsMapRenderer.h"
 #include "targeted_operations/export/pdf/TOpsBoundariesObstaclesPdfPages.h"
 #include "targeted_operations/export/pdf/TOpsStatisticsPage.h"
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/helpers/ZoneAreaCalculator.h"
 #include "targeted_operations/helpers/ZonesStatisticsCalculator.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
@@ -150,7 +150,6 @@ QSharedPointer<ReportTableModel> TOpsLayerPdfPages::prescriptionTable(ZoneDataMo
         CORV_LOG(corv::log::Error) << "No presciption table data available";
         return {};
     }
-    corv::reporting::ReportTablePrinter::registerCellTypes();
     const auto unit = model->prescriptionUnit();
     const QString areaUnit = MeasurementSystemHelper::instance()->areaUnitText();
     const QString amountUnit = tops::helpers::amountUnitText(unit);

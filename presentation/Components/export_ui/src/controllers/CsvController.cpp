@@ -67,22 +67,22 @@ void CsvController::classBegin()
 
 void CsvController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
-    m_layerSelector = value;
-    if (!m_layerSelector)
+    layerSelector = value;
+    if (!layerSelector)
         return;
-    m_layerSelector->setLayerFilter([](const AbstractLayer* layer) {
+    layerSelector->setLayerFilter([](const AbstractLayer* layer) {
         const auto* image = qobject_cast<const ImageLayer*>(layer);
         return image && image->layerType() == application::LayerType::IMAGE &&
                (image->imageLayerType() == application::ImageLayerType::DSM ||
                 image->imageLayerType() == application::ImageLayerType::INDEX);
     });
-    m_layerSelector->connectToProject();
+    layerSelector->connectToProject();
 }
 
 void CsvController::doExport(const QUrl& destinationPath, const QString& decimalSeparator)
 {
     const auto project = ProjectService::instance()->currentProject();
-    if (!project || !m_layerSelector)
+    if (!project || !layerSelector)
         return;
     const QString folder = exportHelpers::prepareExportFolder(destinationPath.toLocalFile(), project->name());
     if (folder.isEmpty()) {
@@ -93,7 +93,7 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
     }
     CORV_LOG(corv::log::Debug) << "Selected csv decimal point separator: [" << decimalSeparator.toStdString() << "]";
     QList<QPointer<ImageLayer>> layers;
-    for (AbstractLayer* layer : m_layerSelector->checkedLayers(false))
+    for (AbstractLayer* layer : layerSelector->checkedLayers(false))
         if (auto* image = exportHelpers::toImageLayer(layer)) {
             layers << image;
             // The computations start here, on the layers' own thread; the task waits for them.
@@ -107,9 +107,9 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
     exportFolder = folder;
     writtenFiles = std::make_shared<QStringList>();
     filesStatus = std::make_shared<std::atomic<application::Result>>(application::Result::FAILED);
-    m_workflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
-    connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &CsvController::onExportFinished);
-    m_workflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles,
+    workflow = std::make_unique<Workflow>(exportWorkflow::exportWorkflowSettings());
+    connect(workflow.get(), &Workflow::uiProcessFinished, this, &CsvController::onExportFinished);
+    workflow->addTask({1.0f, true, true}, [layers, format, folder, written = writtenFiles,
                                                  outcome = filesStatus](WorkflowTask& task) {
         auto status = application::Result::SUCCESS;
         QStringList layerTypes;
@@ -188,14 +188,14 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
         MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
         return status == application::Result::SUCCESS;
     });
-    m_workflow->start();
+    workflow->start();
 }
 
 void CsvController::onExportFinished()
 {
-    if (!m_workflow)
+    if (!workflow)
         return;
-    const application::Result result = m_workflow->report().result();
+    const application::Result result = workflow->report().result();
     if (result == application::Result::CANCELLED) {
         CORV_LOG(corv::log::Notice) << "Export cancelled";
         // Every file of this export goes, whole or partly written, then the folder when empty.
@@ -205,8 +205,8 @@ void CsvController::onExportFinished()
         if (!exportFolder.isEmpty() && QDir(exportFolder).isEmpty())
             QDir().rmdir(exportFolder);
         // The cancelled waits may have stopped the computations: the next request starts them again.
-        if (m_layerSelector)
-            for (AbstractLayer* layer : m_layerSelector->checkedLayers(false))
+        if (layerSelector)
+            for (AbstractLayer* layer : layerSelector->checkedLayers(false))
                 if (auto* image = exportHelpers::toImageLayer(layer))
                     image->refreshStatistics();
     } else if (filesStatus && filesStatus->load() == application::Result::SUCCESS) {

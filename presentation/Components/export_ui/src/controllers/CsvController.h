@@ -40,8 +40,8 @@ private:
     void setLayerSelector(commonUI::utils::LayerSelector* selector);
     void onExportFinished();
 
-    QPointer<commonUI::utils::LayerSelector> m_layerSelector;
-    std::unique_ptr<Workflow> m_workflow;
+    QPointer<commonUI::utils::LayerSelector> layerSelector;
+    std::unique_ptr<Workflow> workflow;
     QString exportFolder;
     // The files the running or last export wrote; read on this thread after its end.
     std::shared_ptr<QStringList> writtenFiles;

@@ -8,7 +8,7 @@ namespace exportUI::controllers {
 // The statistics controller's layer selector and the workflow of its last export, which only
 // tests look at.
 struct CsvControllerTestAccess {
-    static commonUI::utils::LayerSelector* layerSelector(const CsvController& c) { return c.m_layerSelector; }
-    static Workflow* workflow(const CsvController& c) { return c.m_workflow.get(); }
+    static commonUI::utils::LayerSelector* layerSelector(const CsvController& c) { return c.layerSelector; }
+    static Workflow* workflow(const CsvController& c) { return c.workflow.get(); }
 };
 } // namespace exportUI::controllers

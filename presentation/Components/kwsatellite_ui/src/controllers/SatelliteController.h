@@ -75,10 +75,6 @@ public:
 
     virtual void resetSatelliteModel();
 
-    // The handler of the preview model's search result, reachable for statuses that come from
-    // elsewhere than the service client.
-    void onSearchFinished(kwsatellite::api::SatelliteStatus status);
-
 signals:
     void satelliteDataChanged();
     void dataAboutToBeReset();
@@ -99,6 +95,7 @@ private:
     // Tests look at the purchase back end and feed import results in.
     friend struct SatelliteControllerTestAccess;
     kwsatellite::services::DataPurchaseBackend* purchaseBackend() const { return m_purchaseBackend; }
+    void onSearchFinished(kwsatellite::api::SatelliteStatus status);
     void onImportFinished(kwsatellite::api::SatelliteStatus status);
     void setUpPurchase();
     void connectPurchaseBackend();

@@ -24,6 +24,7 @@ using myjohndeere::entities::SidebarPageState;
 using myjohndeere::entities::UploadDataType;
 using tellan::controllers::MyJohnDeereController;
 using tellan::controllers::SidebarPageController;
+using Role = myjohndeere::models::MyJohnDeerOrganizationModel::ModelRole;
 
 namespace {
 
@@ -103,10 +104,10 @@ protected:
     }
     void selectOrganization(MyJohnDeereController& controller, const QString& id)
     {
-        const auto& list = controller.organizations()->organizations();
-        for (int row = 0; row < list.size(); ++row)
-            if (list[row].id == id)
-                controller.organizations()->setSelectedIndex(row);
+        auto* organizations = controller.organizations();
+        for (int row = 0; row < organizations->rowCount(); ++row)
+            if (organizations->index(row).data(int(Role::Id)).toString() == id)
+                organizations->setSelectedIndex(row);
     }
 
     quint16 port = 0;
@@ -138,10 +139,10 @@ TEST_F(MyJohnDeereControllerTest, BrowserSignInWalksToTheFieldAndASecondRunResum
         QAbstractItemModelTester organizations(controller.organizations(), QAbstractItemModelTester::FailureReportingMode::Warning);
         QAbstractItemModelTester fields(controller.fields(), QAbstractItemModelTester::FailureReportingMode::Warning);
         // The partner organisation is marked from the accepted partnership.
-        const auto& list = controller.organizations()->organizations();
-        ASSERT_EQ(list.size(), 3);
-        EXPECT_TRUE(list[2].isPartnerOrg);
-        EXPECT_FALSE(list[1].isPartnerOrg);
+        auto* list = controller.organizations();
+        ASSERT_EQ(list->rowCount(), 3);
+        EXPECT_TRUE(list->index(2).data(int(Role::IsPartnerOrg)).toBool());
+        EXPECT_FALSE(list->index(1).data(int(Role::IsPartnerOrg)).toBool());
         // Tokens are stored enciphered.
         auto* settings = myjohndeere::common::MyJohnDeereSettings::instance();
         EXPECT_FALSE(settings->accessToken().isEmpty());
@@ -301,12 +302,12 @@ TEST_F(MyJohnDeereControllerTest, PrescriptionListLeavesOutEmptyOperationLayers)
     OperationLayer* sprayed = addOperation("my_ops_layer", true);
 
     {
-        // Without a chosen client, farm and field the entry is made with their names empty.
+        // Without a chosen client, farm and field nothing is made, and all three entries stay cleared.
         MyJohnDeereController signedOut;
         signedOut.setUploadItemByDataType(UploadDataType::PRESCRIPTION);
-        ASSERT_NE(signedOut.uploadPrescriptionItem(), nullptr);
-        EXPECT_TRUE(signedOut.uploadPrescriptionItem()->shapefileName().startsWith(QStringLiteral("__")));
+        EXPECT_EQ(signedOut.uploadPrescriptionItem(), nullptr);
         EXPECT_EQ(signedOut.layerToUpload(), nullptr);
+        EXPECT_EQ(signedOut.uploadBoundaryItem(), nullptr);
     }
     MyJohnDeereController controller;
     SidebarPageController pages;

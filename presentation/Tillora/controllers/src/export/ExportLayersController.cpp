@@ -35,8 +35,8 @@ ExportLayersController::ExportLayersController(QObject* parent) : QObject(parent
     m_ownOptions->setOverviewsType(OverviewsType::EMBEDDED);
     m_ownOptions->setScaleType(application::exports::ImageScale::SCALE_100);
     m_options = m_ownOptions;
-    m_estimator = new FileSizeEstimator(ProjectService::instance()->currentProject(), this);
-    connect(m_estimator, &FileSizeEstimator::isReadyChanged, this, &ExportLayersController::updateEstimatedFileSize);
+    estimator = new FileSizeEstimator(ProjectService::instance()->currentProject(), this);
+    connect(estimator, &FileSizeEstimator::isReadyChanged, this, &ExportLayersController::updateEstimatedFileSize);
     connect(m_ownOptions, &exportUI::utils::ExportLayersExtraOptions::changed, this,
             &ExportLayersController::updateEstimatedFileSize);
     updateEstimatedFileSize();
@@ -45,8 +45,8 @@ ExportLayersController::ExportLayersController(QObject* parent) : QObject(parent
 ExportLayersController::~ExportLayersController()
 {
     // A running back end belongs to the project until its workflow has ended.
-    if (m_backend && !(m_backend->workflow && m_backend->workflow->isRunning()))
-        delete m_backend.data();
+    if (backend && !(backend->workflow && backend->workflow->isRunning()))
+        delete backend.data();
 }
 
 void ExportLayersController::classBegin()
@@ -56,15 +56,15 @@ void ExportLayersController::classBegin()
 
 void ExportLayersController::setLayerSelector(commonUI::utils::LayerSelector* value)
 {
-    m_layerSelector = value;
-    if (!m_layerSelector)
+    layerSelector = value;
+    if (!layerSelector)
         return;
-    connect(m_layerSelector->layersCheckableModel(), &CheckableItemModel::numberOfCheckedItemsChanged, this, [this] {
-        m_estimator->setLayers(checkedEntries(m_layerSelector));
+    connect(layerSelector->layersCheckableModel(), &CheckableItemModel::numberOfCheckedItemsChanged, this, [this] {
+        estimator->setLayers(checkedEntries(layerSelector));
     });
-    m_layerSelector->setLayerFilter(
+    layerSelector->setLayerFilter(
         [](const AbstractLayer* layer) { return layer && layer->layerType() == application::LayerType::IMAGE; });
-    m_layerSelector->connectToProject();
+    layerSelector->connectToProject();
 }
 
 void ExportLayersController::setOptions(exportUI::utils::ExportLayersExtraOptions* value)
@@ -87,18 +87,18 @@ qint64 ExportLayersController::roundedEstimate(qint64 sum)
 
 void ExportLayersController::updateEstimatedFileSize()
 {
-    if (!ProjectService::instance()->currentProject() || !m_estimator || !m_estimator->isReady() || !m_layerSelector ||
-        !m_layerSelector->layersCheckableModel())
+    if (!ProjectService::instance()->currentProject() || !estimator || !estimator->isReady() || !layerSelector ||
+        !layerSelector->layersCheckableModel())
         return;
     const bool overviews = m_options->overviewsType() == OverviewsType::EMBEDDED;
     const double divisor = application::exports::scaleDivisor(m_options->scaleType());
     const LayerExportType type = m_options->exportType();
     qint64 sum = 0;
-    for (AbstractLayer* layer : checkedEntries(m_layerSelector)) {
+    for (AbstractLayer* layer : checkedEntries(layerSelector)) {
         if (type != LayerExportType::DATA)
-            sum = static_cast<qint64>(static_cast<float>(sum) + m_estimator->estimatedSize(layer->id(), divisor, true, overviews));
+            sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedSize(layer->id(), divisor, true, overviews));
         if (type != LayerExportType::RGB)
-            sum = static_cast<qint64>(static_cast<float>(sum) + m_estimator->estimatedSize(layer->id(), divisor, false, overviews));
+            sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedSize(layer->id(), divisor, false, overviews));
     }
     const qint64 rounded = roundedEstimate(sum);
     if (rounded == m_estimatedFileSize)
@@ -109,10 +109,10 @@ void ExportLayersController::updateEstimatedFileSize()
 
 void ExportLayersController::showTermsAndExport(const QUrl& destinationPath)
 {
-    if (!m_layerSelector || !m_layerSelector->layersCheckableModel())
+    if (!layerSelector || !layerSelector->layersCheckableModel())
         return;
     bool showTerms = false;
-    for (AbstractLayer* layer : checkedEntries(m_layerSelector))
+    for (AbstractLayer* layer : checkedEntries(layerSelector))
         if (exportHelpers::requiresUsageTerms(layer)) {
             showTerms = true;
             break;
@@ -136,18 +136,18 @@ void ExportLayersController::startExport(const QUrl& destinationPath)
     record.dataFileSuffix = QStringLiteral(".data");
     record.showUserSetIndicator = true;
     QList<QObject*> layers;
-    for (AbstractLayer* layer : checkedEntries(m_layerSelector))
+    for (AbstractLayer* layer : checkedEntries(layerSelector))
         layers << layer;
     const auto project = ProjectService::instance()->currentProject();
     // The previous back end goes now unless its workflow still runs: then it ends with its run.
-    if (m_backend) {
-        if (Workflow* running = m_backend->workflow.get(); running && running->isRunning())
-            connect(running, &Workflow::uiProcessFinished, m_backend.data(), &QObject::deleteLater);
+    if (backend) {
+        if (Workflow* running = backend->workflow.get(); running && running->isRunning())
+            connect(running, &Workflow::uiProcessFinished, backend.data(), &QObject::deleteLater);
         else
-            delete m_backend.data();
+            delete backend.data();
     }
-    m_backend = new ExportLayersBackend(project.get());
-    m_backend->startExport(layers, record);
+    backend = new ExportLayersBackend(project.get());
+    backend->startExport(layers, record);
 }
 
 } // namespace tellan::controllers

@@ -3,6 +3,7 @@
 #include "geometryio/Geometry.h"
 #include "kwmap/MapService.h"
 #include "kwproject/models/ListModels.h"
+#include "kwproject/services/MapItemPicker.h"
 
 #include <QGeoRectangle>
 #include <QList>
@@ -78,7 +79,7 @@ class BoundariesObstaclesController : public QObject {
 public:
     using BoundaryFilter = std::function<bool(LayerItem*)>;
 
-    BoundariesObstaclesController(LayerItemsModel* source, MapService* mapService, QObject* mapItemPicker,
+    BoundariesObstaclesController(LayerItemsModel* source, MapService* mapService, MapItemPicker* mapItemPicker,
                                   BoundaryFilter boundaryFilter, QObject* parent = nullptr);
     ~BoundariesObstaclesController() override;
 
@@ -132,7 +133,7 @@ private:
 
     QPointer<LayerItemsModel> source;
     QPointer<MapService> mapService;
-    QPointer<QObject> picker;
+    QPointer<MapItemPicker> picker;
     BoundaryFilter boundaryFilter;
     CheckableItemModel* m_boundariesModel = nullptr;
     CheckableItemModel* m_obstaclesModel = nullptr;

@@ -116,7 +116,7 @@ private:
     QString cropKey() const;
     QString growthStageKey() const;
 
-    DuzuzUvoCropTables m_tables;
+    DuzuzUvoCropTables tables;
     plant_counting::DuzuzUvoCropOptionModel* m_cropTypeModel = nullptr;
     plant_counting::DuzuzUvoCropOptionModel* m_cropModel = nullptr;
     plant_counting::DuzuzUvoCropOptionModel* m_growthStageModel = nullptr;

@@ -43,8 +43,6 @@ public:
     void setBackend(MultiStateBackend* backend);
     QAbstractItemModel* sourceLayersModel() const;
     BoundariesObstaclesController* boundariesObstaclesController() const { return m_boundaries.get(); }
-    // The zoom mode of a back-end state: 0 follow the layer, 1 zoom once to the ticks, 2 none.
-    virtual int stepIndexForState(int state) const;
 
 signals:
     void backendChanged();
@@ -56,6 +54,10 @@ public slots:
     virtual void exitMode();
     void setLayerName(const QString& name);
     virtual void onBackendChanged();
+
+public:
+    // The zoom mode of a back-end state: 0 follow the layer, 1 zoom once to the ticks, 2 none.
+    virtual int stepIndexForState(int state) const;
 
 protected:
     std::shared_ptr<Project> project() const { return m_project.lock(); }
@@ -71,11 +73,13 @@ private:
     void rebind();
     void createBoundariesObstaclesController(LayerItemsModel* items);
 
+    // Guarded: a back end deleted by its service while the page is still open would otherwise
+    // leave a dangling pointer that the next tick or exit dereferences.
     QPointer<MultiStateBackend> m_backend;
     std::shared_ptr<BoundariesObstaclesController> m_boundaries;
     std::weak_ptr<Project> m_project;
-    MapOverlaySettings m_savedOverlay;
-    bool m_exitHandled = false;
+    MapOverlaySettings savedOverlaySettings;
+    bool exitHandled = false;
     std::weak_ptr<MultiModeBoundariesZoomHandler> m_zoom;
 };
 

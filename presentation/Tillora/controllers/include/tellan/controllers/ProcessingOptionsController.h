@@ -96,9 +96,10 @@ private:
     void load();
     void refreshEstimates();
     void writeOptions(bool saveOptions);
-    ProcessingSettings* settings() const { return m_backend ? m_backend->processingSettings() : nullptr; }
+    ProcessingSettings* settings() const { return m_processingSettings; }
 
     QPointer<ScanImagesBackend> m_backend;
+    QPointer<ProcessingSettings> m_processingSettings;
     ProcessingSettings::WorkFlowType m_workFlowType = ProcessingSettings::WorkFlowType::FAST;
     bool m_enableRadiometry = false;
     ProcessingSettings::WeatherCondition m_weatherCondition = ProcessingSettings::WeatherCondition::UNSET;

@@ -17,7 +17,8 @@ namespace tellan::entities {
 // The mouse area over an operation layer's zone grid on the map: the pointer position becomes a
 // grid cell, brush strokes and fill clicks go to the toolbar service, and the editing keys work:
 // Ctrl pans with the mouse while held, Ctrl+Z undoes, Space hides the grid and pans while held,
-// Shift paints with the empty zone while held.
+// Shift paints with the empty zone while held. A QQuickItem that takes the mouse itself: Qt's
+// mouse area class has no public header to derive from, and the map item is the program's own.
 class TopsMouseArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -91,7 +92,8 @@ private:
     QPointer<tops::services::TOpsGridRenderBackend> m_gridRenderBackend;
     QPointer<QQuickItem> m_map;
     QCursor m_fillCursor;
-    // (-1, -1) while the pointer is not over the grid: no cell is hovered.
+    // (-1, -1) while the pointer is not over the grid: no cell is hovered, so the brush highlight
+    // does not sit on cell (0, 0) before the pointer arrives, nor on the last cell after it left.
     QPoint m_hoveredGridCell{-1, -1};
     bool m_hotkeysEnabled = false;
     bool m_ctrlPressed = false;

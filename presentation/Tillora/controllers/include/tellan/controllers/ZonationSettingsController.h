@@ -29,6 +29,7 @@ class ObjectsQueueAsyncHandler;
 }
 namespace tops::services {
 class CreateOperationBackend;
+class ZonesGridImageManager;
 }
 
 namespace tellan::controllers {
@@ -173,12 +174,12 @@ private:
     // Waits for the running and the waiting update.
     void waitForUpdates() const;
 
-    // One queued update: what changed, the settings, and where the zone image goes (taken on the
-    // GUI thread, so that the job touches no GUI object).
+    // One queued update: what changed, the settings, and the zone grid the image goes to (taken
+    // on the GUI thread, so that the job touches no GUI object; held, so it outlives the job).
     struct UpdateSettings {
         PreviewSettings changes;
         ZonationSettings settings;
-        std::function<void(std::function<void(QImage&)>)> sink;
+        std::shared_ptr<tops::services::ZonesGridImageManager> manager;
     };
     using UpdateQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<UpdateSettings, bool>;
 

@@ -58,13 +58,13 @@ private:
     void setLayerSelector(commonUI::utils::LayerSelector* selector);
     void startExport(const QUrl& destinationPath);
 
-    QPointer<commonUI::utils::LayerSelector> m_layerSelector;
+    QPointer<commonUI::utils::LayerSelector> layerSelector;
     qint64 m_estimatedFileSize = 0;
     exportUI::utils::ExportLayersExtraOptions* m_options = nullptr;
     // The options made by the constructor: the estimate follows these.
     exportUI::utils::ExportLayersExtraOptions* m_ownOptions = nullptr;
-    FileSizeEstimator* m_estimator = nullptr;
-    QPointer<ExportLayersBackend> m_backend;
+    FileSizeEstimator* estimator = nullptr;
+    QPointer<ExportLayersBackend> backend;
 };
 
 } // namespace tellan::controllers

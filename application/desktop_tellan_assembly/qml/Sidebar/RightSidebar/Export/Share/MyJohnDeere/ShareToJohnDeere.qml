@@ -235,7 +235,7 @@ ProjectViewSidebarContent {
             Button {
                 objectName: "mjdContinueButton"
                 text: ButtonTexts.continueStr()
-                enabled: pageController.canGoToNextPage && targets.orgEnabled
+                enabled: pageController.canGoToNextPage
                 onClicked: {
                     mjd.setUploadItemByDataType(targets.uploadType)
                     pageController.pageState = targets.uploadType === MJDEnums.UploadDataType.LAYER
@@ -281,7 +281,7 @@ ProjectViewSidebarContent {
             Button {
                 objectName: "mjdContinueButton"
                 text: ButtonTexts.continueStr()
-                enabled: pageController.canGoToNextPage && mjd.layerToUpload !== null
+                enabled: pageController.canGoToNextPage
                 onClicked: pageController.pageState = MJDEnums.SidebarPageState.LAYER_INFORMATION
             }
         }

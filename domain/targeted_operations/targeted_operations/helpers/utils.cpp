@@ -1,4 +1,4 @@
-#include "targeted_operations/helpers/Utils.h"
+#include "targeted_operations/helpers/utils.h"
 
 #include "kwproject/helpers/MeasurementSystemHelper.h"
 #include "localization/LocalizationService.h"
