@@ -11,7 +11,7 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageConverter.h"
 #include "kwimage/ImageManager.h"
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
