@@ -52,7 +52,7 @@ void checkConvertible(const SpatialReference& reference) {
 }
 
 ProjObject projObjectOf(const SpatialReference& reference) {
-    const auto bound = detail::canonicalBoundOrSelf(detail::mutableCrs(reference.crs()));
+    const auto bound = canonicalBoundOrSelf(mutableCrs(reference.crs()));
     return detail::projObjectFromText(exportProjJson(bound.as_nullable(), false));
 }
 
