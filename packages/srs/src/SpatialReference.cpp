@@ -79,6 +79,12 @@ SpatialReference::SpatialReference(const std::string& horizontalWkt, const std::
 SpatialReference::SpatialReference(const crs::CRSNNPtr& crs)
     : holder_(std::make_unique<Holder>(Holder{crs.as_nullable()})) {}
 
+SpatialReference::SpatialReference(CrsPtr crs, PrivateTag) : holder_(std::make_unique<Holder>()) {
+    if (!crs)
+        throw Error(ErrorCode::InitFailed, "private constructor");
+    holder_->crs = std::move(crs);
+}
+
 SpatialReference::SpatialReference(const SpatialReference& other)
     : holder_(other.holder_ ? std::make_unique<Holder>(*other.holder_) : nullptr) {}
 

@@ -99,6 +99,9 @@ public:
     Eigen::Matrix3d basisChangeMatrix(const SpatialReference& target, double x, double y, double z) const;
 
 private:
+    struct PrivateTag {};
+    SpatialReference(CrsPtr crs, PrivateTag);
+
     struct Holder;
     std::unique_ptr<Holder> holder_;
 };
