@@ -2421,7 +2421,7 @@ void writeTypedLandsat(const std::filesystem::path& source, const std::string& t
     ASSERT_NE(bytes, nullptr);
     ASSERT_EQ(bytes->bandCount(), bands.size());
     bytes->setBandInfos(bands);
-    corv::imageio::GeoTiffWriter writer(target, read->transform(), bands, static_cast<int>(bytes->pixelType()), {});
+    corv::imageio::GeoTiffWriter writer(target, read->units(), bands, static_cast<int>(bytes->pixelType()), {});
     ASSERT_TRUE(writer.write(*bytes, 0, 0));
 }
 

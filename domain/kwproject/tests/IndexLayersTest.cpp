@@ -516,7 +516,7 @@ TEST_F(IndexLayersTest, PreviewReadsAtMostTwentyMegapixelsOverAllBands)
         pixels.setBandInfos(bands);
         ASSERT_EQ(pixels.bandCount(), bands.size());
         // In the sample's coordinate system, 10 cm pixels.
-        const auto place = corv::imageio::GeoTiffReader(sample.string()).readGeolocated()->transform();
+        const auto place = corv::imageio::GeoTiffReader(sample.string()).readGeolocated()->units();
         Eigen::Matrix3d matrix = place.matrix();
         matrix(0, 0) = 0.1;
         matrix(1, 1) = -0.1;

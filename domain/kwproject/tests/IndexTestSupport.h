@@ -50,7 +50,7 @@ inline void writeTypedCopy(const std::filesystem::path& source, const std::strin
     for (std::size_t b = 0; b < bands.size(); ++b)
         kept.band(b).pixels = bytes->band(b).pixels;
     kept.setBandInfos(bands);
-    corv::imageio::GeoTiffWriter writer(target, read->transform(), bands, static_cast<int>(kept.pixelType()), {});
+    corv::imageio::GeoTiffWriter writer(target, read->units(), bands, static_cast<int>(kept.pixelType()), {});
     ASSERT_TRUE(writer.write(kept, 0, 0));
 }
 
