@@ -11,7 +11,7 @@
 #include "basemap_layer/models/BasemapLayer.h"
 #include "BasemapTileCaptureServiceTestAccess.h"
 #include "basemap_layer/services/BasemapTileGridHelper.h"
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/models/GeometryItem.h"
 #include "testing/LoopbackHttpServer.h"
 

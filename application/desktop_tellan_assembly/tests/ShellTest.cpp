@@ -2420,8 +2420,8 @@ void writeTypedLandsat(const std::filesystem::path& source, const std::string& t
     auto* bytes = dynamic_cast<corv::image::Image<std::uint8_t>*>(read->image());
     ASSERT_NE(bytes, nullptr);
     ASSERT_EQ(bytes->bandCount(), bands.size());
-    ASSERT_TRUE(bytes->setBandInfos(bands));
-    corv::imageio::GeoTiffWriter writer(target, read->transform(), bands, static_cast<int>(bytes->pixelType()), {});
+    bytes->setBandInfos(bands);
+    corv::imageio::GeoTiffWriter writer(target, read->units(), bands, static_cast<int>(bytes->pixelType()), {});
     ASSERT_TRUE(writer.write(*bytes, 0, 0));
 }
 

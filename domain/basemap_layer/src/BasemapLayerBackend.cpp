@@ -2,7 +2,7 @@
 
 #include "basemap_layer/models/BasemapLayer.h"
 #include "basemap_layer/services/BasemapTileCaptureService.h"
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/ProgressService.h"

@@ -2,7 +2,7 @@
 #include "BasemapTestSupport.h"
 
 #include "basemap_layer/services/BasemapTileCaptureService.h"
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "basemap_layer/services/BasemapTileGridHelper.h"
 #include "export/MapRenderer.h"
 

@@ -47,7 +47,7 @@ ProgressUpdater::~ProgressUpdater()
 {
     if (m_config.mode == 1) {
         if (ProgressTarget* target = ProgressTarget::target())
-            target->incrementProgress((1.0f - m_fraction) * m_config.weight);
+            target->incrementProgress((1.0f - fraction) * m_config.weight);
     }
     if (m_cancelConnection)
         QObject::disconnect(m_cancelConnection);
@@ -72,7 +72,7 @@ void ProgressUpdater::connectCancel(QObject* context, std::function<void()> call
 
 void ProgressUpdater::start(const QString& message, quint32 flags)
 {
-    m_state = 1;
+    state = 1;
     if (m_config.mode != 0)
         return;
     if (ProgressTarget* target = ProgressTarget::target()) {
@@ -81,19 +81,19 @@ void ProgressUpdater::start(const QString& message, quint32 flags)
     }
 }
 
-void ProgressUpdater::update(float fraction)
+void ProgressUpdater::update(float reached)
 {
-    if (!(fraction > m_fraction))
+    if (!(reached > fraction))
         return;
-    const float step = (fraction - m_fraction) * m_config.weight;
-    m_fraction = fraction;
+    const float step = (reached - fraction) * m_config.weight;
+    fraction = reached;
     if (ProgressTarget* target = ProgressTarget::target())
         target->incrementProgress(step);
 }
 
 void ProgressUpdater::finish(application::Result result)
 {
-    m_state = 2;
+    state = 2;
     if (m_cancelConnection)
         QObject::disconnect(m_cancelConnection);
     if (m_config.mode != 0)

@@ -58,9 +58,9 @@ std::string utf8Prefix(const std::string& text, std::size_t bytes)
 }
 
 // The field name every attribute of the group gets in a shapefile: names that fit stay, longer
-// ones are cut at a character boundary and, where the cut name is already taken, numbered, so
-// that no two attributes end in one field and no value is lost. The driver tells field names
-// apart without regard to letter case, and so does this.
+// ones are cut at a character boundary and, where the cut name is already taken, numbered. A
+// plain cut let the last of two long names sharing ten bytes win, and the other column was lost
+// from the export. The driver tells field names apart without regard to letter case, so does this.
 std::map<std::string, std::string> shapefileFieldNames(const GeometryGroup& group)
 {
     std::set<std::string> names;
@@ -94,28 +94,18 @@ std::map<std::string, std::string> shapefileFieldNames(const GeometryGroup& grou
 
 } // namespace
 
-QJsonDocument readJsonFile(const QString& path, QString* why)
+QJsonDocument readJsonFile(const QString& path)
 {
-    if (why)
-        why->clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         CORV_LOG(corv::log::Warning) << "Could not read json file: " << local8(path);
-        if (why)
-            *why = QStringLiteral("it cannot be opened: ") + file.errorString();
         return {};
     }
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
+    if (error.error != QJsonParseError::NoError)
         CORV_LOG(corv::log::Warning) << "Error during parsing json file: " << local8(path)
                                      << ", error:" << local8(error.errorString());
-        if (why)
-            *why = (error.error == QJsonParseError::DeepNesting
-                        ? QStringLiteral("it is nested too deep")
-                        : QStringLiteral("it is damaged: ") + error.errorString()) +
-                   QStringLiteral(" (at byte %1)").arg(error.offset);
-    }
     return document;
 }
 

@@ -184,29 +184,36 @@ TEST_F(ProgressUpdaterTest, CancelCallbackRunsUntilFinished)
     EXPECT_EQ(cancelled, 10);
 }
 
+namespace core::helpers {
+struct UniformBufferWriterProbe {
+    static int offset(const UniformBufferWriter& writer) { return writer.offset; }
+};
+} // namespace core::helpers
+
 TEST(UniformBufferWriterTest, ValuesThatCrossARowStartOnTheNext)
 {
+    using core::helpers::UniformBufferWriterProbe;
     QByteArray buffer(32, '\0');
     core::helpers::UniformBufferWriter writer(&buffer);
     const float v4[4] = {1, 2, 3, 4};
     const std::uint32_t one = 0x01020304;
     writer.addOrSkipData(12);
     writer.addOrSkipData(4, [&](const auto& write) { write(&one); });
-    EXPECT_EQ(writer.offset(), 16);
+    EXPECT_EQ(UniformBufferWriterProbe::offset(writer), 16);
     EXPECT_EQ(std::memcmp(buffer.constData() + 12, &one, 4), 0);
     writer.addOrSkipData(2);
     writer.addOrSkipData(16, [&](const auto& write) { write(v4); });
-    EXPECT_EQ(writer.offset(), 48);
+    EXPECT_EQ(UniformBufferWriterProbe::offset(writer), 48);
     // The second value started at 32 and did not fit: nothing was written past the buffer.
     EXPECT_EQ(buffer.size(), 32);
     core::helpers::UniformBufferWriter shifted(&buffer);
     shifted.addOrSkipData(14);
     shifted.addOrSkipData(4, [&](const auto& write) { write(&one); });
-    EXPECT_EQ(shifted.offset(), 20);
+    EXPECT_EQ(UniformBufferWriterProbe::offset(shifted), 20);
     EXPECT_EQ(std::memcmp(buffer.constData() + 16, &one, 4), 0);
     core::helpers::UniformBufferWriter noBuffer(nullptr);
     noBuffer.addOrSkipData(4, [&](const auto& write) { write(&one); });
-    EXPECT_EQ(noBuffer.offset(), 4);
+    EXPECT_EQ(UniformBufferWriterProbe::offset(noBuffer), 4);
 }
 
 #include "SmallServicesTest.moc"

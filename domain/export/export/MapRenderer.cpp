@@ -194,7 +194,7 @@ MapRenderer::PositionedImage MapRenderer::requestGeolocatedImage(const MapRender
         return {};
     }
     // Place the window by its four corners: image pixels to output pixels.
-    const auto& units = window->transform();
+    const auto& units = window->units();
     const corv::geoimage::GeoImageTransform transform(units);
     const double rows = double(units.rows), cols = double(units.cols);
     const auto corner = [&](double row, double col) {

@@ -109,8 +109,7 @@ inline bool writeTypedMultispectralGeoTiff(const QString& path, int width, int h
                                       BandInfo(BandType::Nir, 840, 40, "NIR")};
     corv::image::Image<std::uint16_t> image;
     image.resizeFilled(bands.size(), height, width, true, std::uint16_t(0));
-    if (!image.setBandInfos(bands))
-        return false;
+    image.setBandInfos(bands);
     const std::uint16_t values[] = {800, 1100, red, 2000, nir};
     for (std::size_t b = 0; b < bands.size(); ++b)
         image.band(b).pixels.setConstant(values[b]);

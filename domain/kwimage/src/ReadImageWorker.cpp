@@ -110,7 +110,7 @@ readImage::Result ReadImageWorker::read(const MapImageReadRequest& request)
             return result;
         }
         result.error = readImage::Error::NONE;
-        result.transform = corv::geoimage::GeoImageTransform(geolocated->transform());
+        result.transform = corv::geoimage::GeoImageTransform(geolocated->units());
         result.image = std::move(image);
     } catch (const std::exception&) {
         // A read the reader gives up on (a damaged or vanished file) must not leave the slot: an

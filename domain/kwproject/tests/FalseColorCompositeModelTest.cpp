@@ -27,7 +27,8 @@ std::shared_ptr<corv::image::Image<T>> image(const std::vector<BandType>& types)
     std::vector<BandInfo> infos;
     for (std::size_t i = 0; i < types.size(); ++i)
         infos.emplace_back(types[i], 0, 0, "band " + std::to_string(i));
-    EXPECT_TRUE(made->setBandInfos(infos));
+    made->setBandInfos(infos);
+    EXPECT_EQ(made->bandInfos(), infos);
     for (std::size_t b = 0; b < types.size(); ++b) {
         auto& pixels = made->band(b).pixels;
         for (Eigen::Index i = 0; i < pixels.size(); ++i)

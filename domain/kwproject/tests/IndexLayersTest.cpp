@@ -513,9 +513,10 @@ TEST_F(IndexLayersTest, PreviewReadsAtMostTwentyMegapixelsOverAllBands)
             for (Eigen::Index row = 0; row < 3000; ++row)
                 for (Eigen::Index col = 0; col < 3000; ++col)
                     pixels.band(b).pixels(row, col) = static_cast<std::uint8_t>(20 + 40 * b + (row + col) % 50);
-        ASSERT_TRUE(pixels.setBandInfos(bands));
+        pixels.setBandInfos(bands);
+        ASSERT_EQ(pixels.bandCount(), bands.size());
         // In the sample's coordinate system, 10 cm pixels.
-        const auto place = corv::imageio::GeoTiffReader(sample.string()).readGeolocated()->transform();
+        const auto place = corv::imageio::GeoTiffReader(sample.string()).readGeolocated()->units();
         Eigen::Matrix3d matrix = place.matrix();
         matrix(0, 0) = 0.1;
         matrix(1, 1) = -0.1;

@@ -49,8 +49,8 @@ inline void writeTypedCopy(const std::filesystem::path& source, const std::strin
     kept.resize(bands.size(), bytes->band(0).pixels.rows(), bytes->band(0).pixels.cols(), true, 0.0);
     for (std::size_t b = 0; b < bands.size(); ++b)
         kept.band(b).pixels = bytes->band(b).pixels;
-    ASSERT_TRUE(kept.setBandInfos(bands));
-    corv::imageio::GeoTiffWriter writer(target, read->transform(), bands, static_cast<int>(kept.pixelType()), {});
+    kept.setBandInfos(bands);
+    corv::imageio::GeoTiffWriter writer(target, read->units(), bands, static_cast<int>(kept.pixelType()), {});
     ASSERT_TRUE(writer.write(kept, 0, 0));
 }
 

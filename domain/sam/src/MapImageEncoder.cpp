@@ -11,7 +11,7 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageConverter.h"
 #include "kwimage/ImageManager.h"
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
@@ -189,7 +189,7 @@ bool SAMPipeline::MapImageEncoderImpl::generateGeneralOverviewEmbedding(Workflow
     QMutexLocker lock(&sessionMutex);
     result = encoderSession->run(pixels);
   }
-  const corv::geoimage::GeoImageTransform transform(read->transform());
+  const corv::geoimage::GeoImageTransform transform(read->units());
   embeddings.add(layerId, picture.size(), layerBounds, transform, result.embeddings);
   CORV_LOG(corv::log::Notice) << kLog << "general overview embedding generated successfully";
   return true;

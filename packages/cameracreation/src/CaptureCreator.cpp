@@ -2,10 +2,6 @@
 
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/UserCameraXml.h"
-#include "utils/FileUtils.h"
-#include "utils/Log.h"
-
-#include <filesystem>
 
 #include <map>
 #include <numeric>
@@ -48,22 +44,6 @@ bool sameImages(const std::vector<WarningImage>& a, const std::vector<WarningIma
 
 } // namespace
 
-CaptureCreatorConfig shippedDatabasesConfig(const std::string& userXmlPath)
-{
-    const std::string share = corv::utils::shareDirectory();
-    CaptureCreatorConfig config;
-    config.cameraModelsDatabasePath = share + "/kwarelCameraModelsDB.json";
-    config.legacyInternalsDatabasePath = share + "/kwarelLegacyInternalsDB.json";
-    if (!userXmlPath.empty()) {
-        std::error_code error;
-        if (std::filesystem::exists(std::filesystem::u8path(userXmlPath), error))
-            config.userDatabase = XmlUserDatabasePath{userXmlPath};
-        else
-            CORV_LOG(corv::log::Warning) << "User-Xml specified but does not exist: " << userXmlPath;
-    }
-    return config;
-}
-
 struct CaptureCreator::Impl {
     CameraDatabases databases;
     FileCaptureCache cache;
@@ -98,7 +78,7 @@ CaptureCreatorResult CaptureCreator::operator()(const std::vector<ioimage::Image
     for (const auto& image : images) paths.push_back(image.path);
     CaptureCreationResult created =
         createCaptures(paths, impl_->databases, impl_->cache, feedback, metadataCallback, cameraUidCallback);
-    if (feedback.isCancelled()) return {};
+    if (feedback.isCanceled()) return {};
     feedback.progress(99);
 
     CapturePositions positions;
@@ -108,13 +88,13 @@ CaptureCreatorResult CaptureCreator::operator()(const std::vector<ioimage::Image
         positions.consistent.resize(created.captures.size());
         std::iota(positions.consistent.begin(), positions.consistent.end(), size_t{0});
     }
-    if (feedback.isCancelled()) return {};
+    if (feedback.isCanceled()) return {};
     auto [captures, rigWarnings] =
         finalizeCaptures(positions.consistent, positions.inconsistent, created.sensorSignatureBySensor,
                          created.captures, created.processingReferenceByCapture);
     std::vector<CaptureWarning> warnings = created.captureWarnings;
     appendMissingReportEntries(warnings, rigWarnings);
-    if (feedback.isCancelled()) return {};
+    if (feedback.isCanceled()) return {};
     feedback.progress(100);
 
     CaptureCreatorResult result;

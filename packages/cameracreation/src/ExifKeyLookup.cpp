@@ -1,6 +1,7 @@
 #include "cameracreation/ExifKeyLookup.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kwarel::cameracreation {
 namespace {
@@ -17,21 +18,30 @@ auto absorbExifErrors(F read) -> decltype(read())
 
 } // namespace
 
-std::optional<int> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view, int*)
+template <>
+std::optional<int> readOptionalKey<int>(const std::string& key, const ioimage::metadata::ExifView& view)
 {
     return absorbExifErrors([&] { return view.getOptionalInt(key); });
 }
 
-std::optional<double> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view, double*)
+template <>
+std::optional<double> readOptionalKey<double>(const std::string& key, const ioimage::metadata::ExifView& view)
 {
     return absorbExifErrors([&] { return view.getOptionalDouble(key); });
 }
 
-std::optional<std::string> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view,
-                                           std::string*)
+template <>
+std::optional<std::string> readOptionalKey<std::string>(const std::string& key,
+                                                        const ioimage::metadata::ExifView& view)
 {
     return absorbExifErrors([&] { return view.getOptionalString(key); });
 }
+
+bool isPositiveFinite(float value) { return std::isfinite(value) && value > std::numeric_limits<float>::epsilon(); }
+
+bool isPositiveFinite(double value) { return std::isfinite(value) && value > std::numeric_limits<double>::epsilon(); }
+
+namespace detail {
 
 std::string joinExifKeys(const ExifKey& exifKey)
 {
@@ -39,5 +49,7 @@ std::string joinExifKeys(const ExifKey& exifKey)
     for (size_t i = 0; i < exifKey.keys.size(); ++i) joined += (i ? ", " : "") + exifKey.keys[i];
     return joined;
 }
+
+} // namespace detail
 
 } // namespace kwarel::cameracreation

@@ -1,5 +1,7 @@
 #include "cameracreation/SensorModel.h"
 
+#include "cameracreation/ExifKeyLookup.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -195,14 +197,9 @@ std::string cameraModelSourceName(CameraModelSource source)
     return names[index];
 }
 
-bool isStrictlyPositive(float value)
-{
-    return std::isfinite(value) && value > std::numeric_limits<float>::epsilon();
-}
-bool isStrictlyPositive(double value)
-{
-    return std::isfinite(value) && value > std::numeric_limits<double>::epsilon();
-}
+// The camera-model code's name for isPositiveFinite.
+bool isStrictlyPositive(float value) { return isPositiveFinite(value); }
+bool isStrictlyPositive(double value) { return isPositiveFinite(value); }
 
 DistortionType distortionTypeFromParameterCount(unsigned count)
 {

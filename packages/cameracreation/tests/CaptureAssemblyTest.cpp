@@ -366,12 +366,6 @@ TEST(CaptureCreator, DatabasesFromTheConfiguration)
     badUser.userDatabase = XmlUserDatabasePath{xml.string()};
     EXPECT_THROW(CaptureCreator{std::move(badUser)}, UserConfigError);
 
-    const auto shipped = shippedDatabasesConfig((dir.path() / "absent.xml").string());
-    EXPECT_EQ(shipped.userDatabase.index(), 0u);
-    EXPECT_EQ(shipped.cameraModelsDatabasePath.substr(shipped.cameraModelsDatabasePath.size() - 26),
-              "/kwarelCameraModelsDB.json");
-    EXPECT_EQ(shippedDatabasesConfig(xml.string()).userDatabase.index(), 3u);
-
     CaptureCreatorConfig inMemory;
     inMemory.cameraModelsDatabasePath = share + "/kwarelCameraModelsDB.json";
     inMemory.userDatabase = std::make_unique<InternalsDatabase>();

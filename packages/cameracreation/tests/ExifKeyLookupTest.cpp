@@ -30,7 +30,7 @@ TEST(ExifKeyLookup, FirstPresentAcceptedKeyWins)
     // An unreadable value ends the lookup although a later key holds a good number.
     EXPECT_FALSE(toOptionalValue<double>({{"Xmp.Camera.Bad", "Xmp.Camera.FocalLength"}}, v));
     // A rejected value lets the next key be tried.
-    const Validator<double> positive = [](const double& d) { return isStrictlyPositive(d); };
+    const Validator<double> positive = [](const double& d) { return isPositiveFinite(d); };
     EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.Zero", "Xmp.Camera.FocalLength"}}, v, positive), 8.8);
     EXPECT_THROW(toOptionalValue<double>({{"", "Exif.Image.Make"}}, v), std::runtime_error);
     EXPECT_EQ(toOptionalValue<double>({{"Xmp.Camera.FocalLength", ""}}, v), 8.8);
@@ -40,7 +40,7 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
 {
     auto v = view("<Camera:Zero>0.0</Camera:Zero><Camera:Half>0.5</Camera:Half><Camera:NaN>nan</Camera:NaN>"
                   "<Camera:List>1, 5</Camera:List><Camera:Three>1, 2, 3</Camera:Three><Camera:Minus>-1</Camera:Minus>");
-    const Validator<float> positive = [](const float& f) { return isStrictlyPositive(f); };
+    const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
     EXPECT_FLOAT_EQ(toValue<float>({{{"Xmp.Camera.Zero"}}, 8.8f, std::nullopt}, v, positive), 8.8f);
     EXPECT_DOUBLE_EQ(toValue<double>({{{"Xmp.Camera.Half"}}, std::nullopt, ExifValueLimit<double>{1.0, 4.5}}, v), 4.5);
 
@@ -69,24 +69,29 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
     }
 }
 
-TEST(ExifKeyLookup, StrictlyPositive)
+TEST(ExifKeyLookup, PositiveFinite)
 {
-    EXPECT_FALSE(isStrictlyPositive(0.0f));
-    EXPECT_FALSE(isStrictlyPositive(1e-8f));
-    EXPECT_FALSE(isStrictlyPositive(INFINITY));
-    EXPECT_FALSE(isStrictlyPositive(NAN));
-    EXPECT_TRUE(isStrictlyPositive(1e-6f));
+    EXPECT_FALSE(isPositiveFinite(0.0f));
+    EXPECT_FALSE(isPositiveFinite(1e-8f));
+    EXPECT_FALSE(isPositiveFinite(INFINITY));
+    EXPECT_FALSE(isPositiveFinite(NAN));
+    EXPECT_TRUE(isPositiveFinite(1e-6f));
     // Each type is judged at its own epsilon.
     for (const double d : {0.0, -1.0, 1e-8, double(INFINITY), double(NAN)})
-        EXPECT_FALSE(isStrictlyPositive(float(d))) << d;
+        EXPECT_FALSE(isPositiveFinite(float(d))) << d;
     for (const double d : {0.0, -1.0, 2.2e-16, double(INFINITY), double(NAN)})
-        EXPECT_FALSE(isStrictlyPositive(d)) << d;
+        EXPECT_FALSE(isPositiveFinite(d)) << d;
     for (const double d : {1e-8, 1.0})
-        EXPECT_TRUE(isStrictlyPositive(d)) << d;
-    EXPECT_TRUE(isStrictlyPositive(2.3e-16));
-    EXPECT_FALSE(isStrictlyPositive(2.3e-16f));
-    EXPECT_TRUE(isStrictlyPositive(1.2e-7f));
-    EXPECT_FALSE(isStrictlyPositive(1.1e-7f));
+        EXPECT_TRUE(isPositiveFinite(d)) << d;
+    EXPECT_TRUE(isPositiveFinite(2.3e-16));
+    EXPECT_FALSE(isPositiveFinite(2.3e-16f));
+    EXPECT_TRUE(isPositiveFinite(1.2e-7f));
+    EXPECT_FALSE(isPositiveFinite(1.1e-7f));
+    // The camera-model code's name for it answers the same.
+    for (const double d : {0.0, 2.2e-16, 2.3e-16, 1.0, double(NAN)}) {
+        EXPECT_EQ(isStrictlyPositive(d), isPositiveFinite(d)) << d;
+        EXPECT_EQ(isStrictlyPositive(float(d)), isPositiveFinite(float(d))) << d;
+    }
 }
 
 // The resolved value tells whether it came from the configuration: a metadata value the limit
@@ -94,7 +99,7 @@ TEST(ExifKeyLookup, StrictlyPositive)
 TEST(ExifKeyLookup, ResolvedValueAndWhetherTheConfigurationGaveIt)
 {
     auto v = view("<Camera:Half>0.5</Camera:Half><Camera:Two>2</Camera:Two><Camera:Zero>0</Camera:Zero>");
-    const Validator<double> positive = [](const double& d) { return isStrictlyPositive(d); };
+    const Validator<double> positive = [](const double& d) { return isPositiveFinite(d); };
     const ExifValueLimit<double> limit{1.0, 4.5};
     struct Case {
         ExifKeyAndOrValue<double> description;
@@ -108,7 +113,7 @@ TEST(ExifKeyLookup, ResolvedValueAndWhetherTheConfigurationGaveIt)
         {{{}, 0.25, limit}, std::pair{0.25, true}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(joinExifKeys(c.description.exifKey));
+        SCOPED_TRACE(detail::joinExifKeys(c.description.exifKey));
         EXPECT_EQ(resolveOptionalValue<double>(c.description, v, positive), c.expected);
     }
     const ExifKeyAndOrValue<std::vector<std::string>> names{{}, std::vector<std::string>{"Red", "Nir"}, std::nullopt};
@@ -136,8 +141,8 @@ TEST(ExifKeyLookup, ValueWithItsOrigin)
                                    "value was provided.");
     }
     EXPECT_FALSE(toOptionalValueWithOrigin<bool>({{{"Xmp.Camera.A"}}, std::nullopt, std::nullopt}, v));
-    EXPECT_TRUE(isStrictlyPositive(2.3e-16));
-    EXPECT_FALSE(isStrictlyPositive(2.2e-16));
+    EXPECT_TRUE(isPositiveFinite(2.3e-16));
+    EXPECT_FALSE(isPositiveFinite(2.2e-16));
 }
 
 TEST(ExifKeyLookup, OptionalSingleKeyReads)
@@ -159,7 +164,7 @@ TEST(ExifKeyLookup, FixedValueAndNullKeyRules)
                                                        std::array<double, 2>{7, 8}, std::nullopt};
     EXPECT_EQ((toValue<std::array<double, 2>>(pair, v)), (std::array<double, 2>{7, 8}));
     // The predicate never applies to the fixed value.
-    const Validator<float> positive = [](const float& f) { return isStrictlyPositive(f); };
+    const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
     EXPECT_FLOAT_EQ(toValue<float>({{}, 0.0f, std::nullopt}, v, positive), 0.0f);
     const auto fixed = toOptionalValueWithOrigin<float>({{}, 0.0f, std::nullopt}, v, positive);
     ASSERT_TRUE(fixed);

@@ -11,6 +11,9 @@
 namespace kwarel::ioimage::tiff {
 namespace {
 
+// The private tag "PICsVersion", an ASCII text of any length.
+constexpr uint32_t kPicsVersionTag = 65265;
+
 const TIFFFieldInfo kPicsVersionField = {kPicsVersionTag, TIFF_VARIABLE, TIFF_VARIABLE, TIFF_ASCII,
                                          FIELD_CUSTOM,    1,             0,             const_cast<char*>("PICsVersion")};
 

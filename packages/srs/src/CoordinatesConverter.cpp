@@ -17,10 +17,6 @@
 
 namespace kwarel::srs {
 
-using detail::ProjObject;
-
-namespace detail {
-
 ProjObject projObjectFromText(const std::string& text) {
     PJ_CONTEXT* ctx = threadContext();
     if (!ctx)
@@ -32,8 +28,6 @@ ProjObject projObjectFromText(const std::string& text) {
     proj_assign_context(object, own.get());
     return ProjObject(object, std::move(own));
 }
-
-} // namespace detail
 
 namespace {
 
@@ -52,8 +46,8 @@ void checkConvertible(const SpatialReference& reference) {
 }
 
 ProjObject projObjectOf(const SpatialReference& reference) {
-    const auto bound = detail::canonicalBoundOrSelf(detail::mutableCrs(reference.crs()));
-    return detail::projObjectFromText(exportProjJson(bound.as_nullable(), false));
+    const auto bound = canonicalBoundOrSelf(mutableCrs(reference.crs()));
+    return projObjectFromText(exportProjJson(bound.as_nullable(), false));
 }
 
 // "( 1.500000000 20.250000000  0.000000000)": fixed, 9 decimals, right-aligned to the widest.
@@ -166,7 +160,7 @@ CoordinatesConverter::CoordinatesConverter(const std::string& pipeline, bool inv
     if (pipeline.empty())
         throw Error(ErrorCode::ConversionInitFailed, "Cannot initialize converter with empty pipeline");
     try {
-        impl_->transformation = detail::projObjectFromText(pipeline);
+        impl_->transformation = projObjectFromText(pipeline);
     } catch (const std::exception&) {
         throw Error(ErrorCode::ConversionInitFailed, "Cannot initialize converter pipeline: " + pipeline);
     }
@@ -193,6 +187,7 @@ CoordinatesConverter::CoordinatesConverter(const CoordinatesConverter& other)
     if (from.transformation.context()) {
         ProjContext own(proj_context_clone(from.transformation.context()));
         PJ* clone = from.transformation ? proj_clone(own.get(), from.transformation.get()) : nullptr;
+        // A copy without its PJ would crash at its first conversion.
         if (from.transformation && !clone)
             throw Error(ErrorCode::ConversionInitFailed, "Failed to create PJ object");
         impl_->transformation = ProjObject(clone, std::move(own));

@@ -11,7 +11,7 @@ namespace kwarel::srs {
 struct CoordinatesConverter::Impl {
     std::string sourceName;
     std::string targetName;
-    detail::ProjObject transformation;
+    ProjObject transformation;
     int direction = 1; // PJ_FWD or PJ_INV
     std::string pipeline;
     bool sourceIsGeographic = false;

@@ -6,7 +6,7 @@
 #include <proj/coordinateoperation.hpp>
 #include <proj/util.hpp>
 
-namespace kwarel::srs::detail {
+namespace kwarel::srs {
 
 using namespace osgeo::proj;
 
@@ -130,4 +130,4 @@ std::vector<AxisInfo> axesOf(const crs::CRSNNPtr& crs) {
     return result;
 }
 
-} // namespace kwarel::srs::detail
+} // namespace kwarel::srs

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-namespace kwarel::srs::detail {
+namespace kwarel::srs {
 
 namespace crs = osgeo::proj::crs;
 namespace cs = osgeo::proj::cs;
@@ -52,4 +52,4 @@ bool containsKind(const crs::CRSNNPtr& crs) {
     return false;
 }
 
-} // namespace kwarel::srs::detail
+} // namespace kwarel::srs

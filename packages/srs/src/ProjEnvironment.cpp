@@ -139,8 +139,6 @@ std::uint64_t searchPathsGeneration() { return configuration().generation.load()
 
 // ------------------------------------------------------------ thread objects
 
-namespace detail {
-
 PJ_CONTEXT* newProjContext() {
     const auto paths = contextSearchPaths();
     std::vector<std::string> texts;
@@ -164,8 +162,6 @@ DatabaseContextNNPtr openDatabaseContext(PJ_CONTEXT* ctx) {
 AuthorityFactoryNNPtr createAuthorityFactory(const DatabaseContextNNPtr& database) {
     return AuthorityFactory::create(database, std::string());
 }
-
-} // namespace detail
 
 namespace {
 
@@ -207,7 +203,7 @@ ThreadSlots& slots() {
 
 void refreshContext(ThreadSlots& s, std::uint64_t generation) {
     if (!s.context || s.contextGeneration < generation)
-        s.context = std::make_shared<ContextBox>(detail::newProjContext());
+        s.context = std::make_shared<ContextBox>(newProjContext());
     s.contextGeneration = generation;
 }
 
@@ -216,7 +212,7 @@ void refreshDatabase(ThreadSlots& s, std::uint64_t generation) {
         refreshContext(s, generation);
         auto box = std::make_shared<DatabaseBox>();
         box->context = s.context;
-        box->database = detail::openDatabaseContext(s.context->ctx).as_nullable();
+        box->database = openDatabaseContext(s.context->ctx).as_nullable();
         s.database = std::shared_ptr<DatabaseContext>(box, box->database.get());
     }
     s.databaseGeneration = generation;
@@ -241,7 +237,7 @@ AuthorityFactoryNNPtr threadAuthorityFactory() {
     const auto generation = searchPathsGeneration();
     if (!s.factory || s.factoryGeneration < generation) {
         refreshDatabase(s, generation);
-        s.factory = detail::createAuthorityFactory(NN_NO_CHECK(s.database)).as_nullable();
+        s.factory = createAuthorityFactory(NN_NO_CHECK(s.database)).as_nullable();
     }
     s.factoryGeneration = generation;
     return NN_NO_CHECK(s.factory);

@@ -3,7 +3,7 @@
 #include <proj.h>
 #include <proj/io.hpp>
 
-namespace kwarel::srs::detail {
+namespace kwarel::srs {
 
 // A fresh context whose search paths are contextSearchPaths(); caller owns it.
 PJ_CONTEXT* newProjContext();
@@ -11,4 +11,4 @@ osgeo::proj::io::DatabaseContextNNPtr openDatabaseContext(PJ_CONTEXT* ctx);
 osgeo::proj::io::AuthorityFactoryNNPtr
 createAuthorityFactory(const osgeo::proj::io::DatabaseContextNNPtr& database);
 
-} // namespace kwarel::srs::detail
+} // namespace kwarel::srs

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kwarel::srs::detail {
+namespace kwarel::srs {
 
 // One PJ and the context it is assigned to; the PJ is destroyed before its context.
 class ProjObject {
@@ -46,4 +46,4 @@ private:
 // A PROJ object from a PROJ string, WKT or PROJJSON, moved to a clone of the thread's context.
 ProjObject projObjectFromText(const std::string& text);
 
-} // namespace kwarel::srs::detail
+} // namespace kwarel::srs

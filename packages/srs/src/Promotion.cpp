@@ -10,7 +10,6 @@
 namespace kwarel::srs {
 
 using namespace osgeo::proj;
-using detail::mutableCrs;
 
 SpatialReference SpatialReference::promotedTo3D() const {
     const auto list = axes();
@@ -21,23 +20,23 @@ SpatialReference SpatialReference::promotedTo3D() const {
     if (isEngineering())
         throw Error(ErrorCode::WrongType, "Input SRS cannot be engineering 2D");
     const auto held = mutableCrs(crs());
-    const auto coordinateSystem = detail::coordinateSystemOf(held);
+    const auto coordinateSystem = coordinateSystemOf(held);
     if (!coordinateSystem)
         throw Error(ErrorCode::InternalError, "Cannot get CoordinateSystem from " + name());
-    auto promoted = detail::canonicalBoundOrSelf(held)->promoteTo3D(name(), nullptr);
-    const auto promotedCs = detail::coordinateSystemOf(promoted);
+    auto promoted = canonicalBoundOrSelf(held)->promoteTo3D(name(), nullptr);
+    const auto promotedCs = coordinateSystemOf(promoted);
     if (!promotedCs || promotedCs->axisList().size() != 3)
         throw Error(ErrorCode::InternalError, "Cannot promote to 3D CRS " + name());
     const auto& firstUnit = coordinateSystem->axisList().front()->unit();
     if (firstUnit.type() == common::UnitOfMeasure::Type::LINEAR)
         promoted = promoted->alterCSLinearUnit(firstUnit);
-    return SpatialReference(detail::unboundCrs(promoted));
+    return SpatialReference(unboundCrs(promoted));
 }
 
 SpatialReference SpatialReference::promotedTo3DWithDatabase() const {
-    const auto promoted = detail::canonicalBoundOrSelf(mutableCrs(crs()))
+    const auto promoted = canonicalBoundOrSelf(mutableCrs(crs()))
                               ->promoteTo3D(std::string(), threadDatabaseContext().as_nullable());
-    return SpatialReference(detail::unboundCrs(promoted));
+    return SpatialReference(unboundCrs(promoted));
 }
 
 std::array<AxisInfo, 3> axes3D(const SpatialReference& reference) {
@@ -70,8 +69,8 @@ SpatialReference SpatialReference::withLinearUnit(LinearUnit unit) const {
     const Unit& row = linearUnit(unit);
     const common::UnitOfMeasure measure(row.name, row.toBase, common::UnitOfMeasure::Type::LINEAR, std::string(),
                                         std::string());
-    const auto altered = detail::canonicalBoundOrSelf(mutableCrs(crs()))->alterCSLinearUnit(measure);
-    return SpatialReference(detail::unboundCrs(altered));
+    const auto altered = canonicalBoundOrSelf(mutableCrs(crs()))->alterCSLinearUnit(measure);
+    return SpatialReference(unboundCrs(altered));
 }
 
 } // namespace kwarel::srs

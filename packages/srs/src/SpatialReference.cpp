@@ -15,7 +15,6 @@
 namespace kwarel::srs {
 
 using namespace osgeo::proj;
-using detail::mutableCrs;
 
 
 SpatialReference::SpatialReference(const std::string& wkt) : holder_(std::make_unique<Holder>()) {
@@ -25,7 +24,7 @@ SpatialReference::SpatialReference(const std::string& wkt) : holder_(std::make_u
         parser.attachDatabaseContext(threadDatabaseContext().as_nullable());
         const auto object = parser.createFromWKT(wkt);
         if (auto parsed = util::nn_dynamic_pointer_cast<crs::CRS>(object)) {
-            holder_->crs = detail::unboundCrs(NN_NO_CHECK(parsed)).as_nullable();
+            holder_->crs = unboundCrs(NN_NO_CHECK(parsed)).as_nullable();
             return;
         }
     } catch (const std::exception& e) {
@@ -39,14 +38,14 @@ namespace {
 bool acceptableHorizontal(const SpatialReference& h) {
     if (h.isCompound() || h.hasVerticalAxis())
         return false;
-    const auto cs = detail::coordinateSystemOf(mutableCrs(h.crs()));
+    const auto cs = coordinateSystemOf(mutableCrs(h.crs()));
     return cs && cs->axisList().size() == 2;
 }
 
 bool acceptableVertical(const SpatialReference& v) {
     if (v.isCompound() || !v.hasVerticalAxis())
         return false;
-    const auto cs = detail::coordinateSystemOf(mutableCrs(v.crs()));
+    const auto cs = coordinateSystemOf(mutableCrs(v.crs()));
     return cs && cs->axisList().size() == 1;
 }
 
@@ -58,7 +57,7 @@ SpatialReference::SpatialReference(const SpatialReference& horizontal, const Spa
         (horizontal.isEngineering() && vertical.isEngineering()))
         throw Error(ErrorCode::InitFailed, "Unable to create compound coordinate SpatialReference from \"" +
                                                horizontal.name() + " + " + vertical.name() + "\"");
-    holder_->crs = detail::makeCompound(mutableCrs(horizontal.crs()), mutableCrs(vertical.crs())).as_nullable();
+    holder_->crs = makeCompound(mutableCrs(horizontal.crs()), mutableCrs(vertical.crs())).as_nullable();
 }
 
 namespace {
@@ -111,19 +110,19 @@ std::string SpatialReference::name() const {
     return holder_->crs->nameStr();
 }
 
-bool SpatialReference::isGeographic() const { return detail::containsKind<crs::GeographicCRS>(mutableCrs(crs())); }
+bool SpatialReference::isGeographic() const { return containsKind<crs::GeographicCRS>(mutableCrs(crs())); }
 
 bool SpatialReference::isProjected() const {
     const auto c = mutableCrs(crs());
-    return detail::containsKind<crs::ProjectedCRS>(c) || detail::containsKind<crs::DerivedProjectedCRS>(c);
+    return containsKind<crs::ProjectedCRS>(c) || containsKind<crs::DerivedProjectedCRS>(c);
 }
 
-bool SpatialReference::isVertical() const { return detail::containsKind<crs::VerticalCRS>(mutableCrs(crs())); }
-bool SpatialReference::isBound() const { return detail::containsKind<crs::BoundCRS>(mutableCrs(crs())); }
-bool SpatialReference::isDerived() const { return detail::containsKind<crs::DerivedCRS>(mutableCrs(crs())); }
+bool SpatialReference::isVertical() const { return containsKind<crs::VerticalCRS>(mutableCrs(crs())); }
+bool SpatialReference::isBound() const { return containsKind<crs::BoundCRS>(mutableCrs(crs())); }
+bool SpatialReference::isDerived() const { return containsKind<crs::DerivedCRS>(mutableCrs(crs())); }
 
 bool SpatialReference::isDerivedProjected() const {
-    return detail::containsKind<crs::DerivedProjectedCRS>(mutableCrs(crs()));
+    return containsKind<crs::DerivedProjectedCRS>(mutableCrs(crs()));
 }
 
 bool SpatialReference::isCompound() const { return dynamic_cast<const crs::CompoundCRS*>(crs().get()) != nullptr; }
@@ -156,10 +155,10 @@ std::string SpatialReference::geoidModelName() const {
 }
 
 std::string SpatialReference::toWkt(WktConvention convention, unsigned flags) const {
-    return exportWkt(detail::canonicalBoundOrSelf(mutableCrs(crs())).as_nullable(), convention, flags);
+    return exportWkt(canonicalBoundOrSelf(mutableCrs(crs())).as_nullable(), convention, flags);
 }
 
-std::vector<AxisInfo> SpatialReference::axes() const { return detail::axesOf(mutableCrs(crs())); }
+std::vector<AxisInfo> SpatialReference::axes() const { return axesOf(mutableCrs(crs())); }
 
 std::optional<int> SpatialReference::epsgCode() const {
     const int code = crs()->getEPSGCode();

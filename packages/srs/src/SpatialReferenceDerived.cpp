@@ -14,7 +14,6 @@
 namespace kwarel::srs {
 
 using namespace osgeo::proj;
-using detail::mutableCrs;
 
 int dimension(const crs::CRS& crs) {
     if (dynamic_cast<const crs::CompoundCRS*>(&crs))
@@ -47,7 +46,7 @@ SpatialReference SpatialReference::toGeographic() const {
         const auto held = mutableCrs(crs());
         if (auto geographic = held->extractGeographicCRS()) {
             const auto geographicNN = NN_NO_CHECK(std::static_pointer_cast<crs::CRS>(geographic));
-            if (auto compound = detail::asCompound(held)) {
+            if (auto compound = asCompound(held)) {
                 crs::CRSPtr vertical = held->extractVerticalCRS();
                 if (!vertical && compound->componentReferenceSystems().size() >= 2)
                     vertical = compound->componentReferenceSystems()[1].as_nullable();
@@ -71,14 +70,14 @@ SpatialReference SpatialReference::horizontalPart() const {
         if (dims < 2 || (isEngineering() && dims != 2))
             throw Error(ErrorCode::WrongType, std::string());
     }
-    return SpatialReference(detail::unboundCrs(detail::horizontalOf(held)));
+    return SpatialReference(unboundCrs(horizontalOf(held)));
 }
 
 SpatialReference SpatialReference::verticalPart() const {
     const auto held = mutableCrs(crs());
     crs::CRSPtr vertical = held->extractVerticalCRS();
     if (!vertical) {
-        if (auto compound = detail::asCompound(held); compound && compound->componentReferenceSystems().size() >= 2)
+        if (auto compound = asCompound(held); compound && compound->componentReferenceSystems().size() >= 2)
             vertical = compound->componentReferenceSystems()[1].as_nullable();
     }
     if (!vertical && hasVerticalAxis())
@@ -91,17 +90,17 @@ SpatialReference SpatialReference::verticalPart() const {
 SpatialReference SpatialReference::withGeoidModel(const std::string& geoidModel) const& {
     if (!isVertical())
         return *this;
-    return SpatialReference(detail::withGeoidModelName(mutableCrs(crs()), geoidModel));
+    return SpatialReference(withGeoidModelName(mutableCrs(crs()), geoidModel));
 }
 
 SpatialReference SpatialReference::withGeoidModel(const std::string& geoidModel) && {
     if (isVertical())
-        holder_->crs = detail::withGeoidModelName(mutableCrs(crs()), geoidModel).as_nullable();
+        holder_->crs = withGeoidModelName(mutableCrs(crs()), geoidModel).as_nullable();
     return std::move(*this);
 }
 
 SpatialReference SpatialReference::withoutBoundTransformation() const {
-    const auto bound = detail::canonicalBoundOrSelf(mutableCrs(crs()));
+    const auto bound = canonicalBoundOrSelf(mutableCrs(crs()));
     if (const auto* b = dynamic_cast<const crs::BoundCRS*>(bound.get()))
         return SpatialReference(b->baseCRS());
     return *this;
@@ -113,7 +112,7 @@ std::optional<SpatialReference> SpatialReference::boundToWgs84() const {
         threadDatabaseContext().as_nullable(), operation::CoordinateOperationContext::IntermediateCRSUse::IF_NO_DIRECT_TRANSFORMATION);
     if (result.get() == held.get())
         return std::nullopt;
-    return SpatialReference(detail::unboundCrs(result));
+    return SpatialReference(unboundCrs(result));
 }
 
 std::optional<SpatialReference> SpatialReference::identified(bool strict) const {

@@ -121,8 +121,8 @@ CoordinatesConverter::listTransformations(const TransformationListOptions& optio
     if (!impl_->pipeline.empty())
         return {TransformationDescription{std::string(), impl_->pipeline, std::string(), impl_->direction == -1}};
     try {
-        const auto source = detail::canonicalBoundOrSelf(detail::mutableCrs(impl_->sourceReference->crs()));
-        const auto target = detail::canonicalBoundOrSelf(detail::mutableCrs(impl_->targetReference->crs()));
+        const auto source = canonicalBoundOrSelf(mutableCrs(impl_->sourceReference->crs()));
+        const auto target = canonicalBoundOrSelf(mutableCrs(impl_->targetReference->crs()));
         return detail::listOperations(options, source, target, threadAuthorityFactory(), threadDatabaseContext());
     } catch (const std::exception& e) {
         throw Error(ErrorCode::ConversionFailed, std::string("Error generating PROJ-pipelines: ") + e.what());

@@ -7,7 +7,7 @@
 #include <locale>
 #include <numbers>
 #include <stdexcept>
-#include <unordered_map>
+#include <map>
 
 namespace kwarel::srs {
 
@@ -88,9 +88,9 @@ std::string lowerCase(const std::string& text) {
     return lowered;
 }
 
-const std::unordered_map<std::string, const Unit*>& nameIndex() {
+const std::map<std::string, const Unit*>& nameIndex() {
     static const auto index = [] {
-        std::unordered_map<std::string, const Unit*> map;
+        std::map<std::string, const Unit*> map;
         for (const auto& unit : kAngularUnits)
             map.emplace(lowerCase(unit.name), &unit);
         for (const auto& unit : kLinearUnits)

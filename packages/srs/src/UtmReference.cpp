@@ -15,7 +15,6 @@
 namespace kwarel::srs {
 
 using namespace osgeo::proj;
-using detail::mutableCrs;
 
 namespace {
 
@@ -54,7 +53,7 @@ SpatialReference SpatialReference::utmReference(std::span<const double> point) c
     const bool latitudeFirst = list.size() >= 2 && isClockwise(list[0].direction, list[1].direction);
 
     const auto held = mutableCrs(crs());
-    const auto geographic = detail::canonicalBoundOrSelf(held)->extractGeographicCRS();
+    const auto geographic = canonicalBoundOrSelf(held)->extractGeographicCRS();
     // A geographic reference always has a geographic base; without one there is nothing to
     // project, and using it would dereference a null pointer.
     if (!geographic)
@@ -66,7 +65,7 @@ SpatialReference SpatialReference::utmReference(std::span<const double> point) c
         throw Error(ErrorCode::InternalError, "No UTM system for the point");
     crs::CRSNNPtr utmNN = NN_NO_CHECK(std::static_pointer_cast<crs::CRS>(utm));
 
-    if (const auto compound = detail::asCompound(held)) {
+    if (const auto compound = asCompound(held)) {
         crs::CRSPtr vertical = held->extractVerticalCRS();
         const auto& components = compound->componentReferenceSystems();
         if (!vertical && components.size() >= 2)
@@ -74,7 +73,7 @@ SpatialReference SpatialReference::utmReference(std::span<const double> point) c
         if (!vertical)
             throw Error(ErrorCode::WrongType, std::string());
         crs::CRSNNPtr horizontal = utmNN;
-        const auto firstBound = detail::canonicalBoundOrSelf(components.front());
+        const auto firstBound = canonicalBoundOrSelf(components.front());
         if (const auto* bound = dynamic_cast<const crs::BoundCRS*>(firstBound.get()))
             horizontal = rebound(utmNN, *bound);
         return SpatialReference(crs::CompoundCRS::create(util::PropertyMap(), {horizontal, NN_NO_CHECK(vertical)}));
@@ -82,9 +81,9 @@ SpatialReference SpatialReference::utmReference(std::span<const double> point) c
 
     if (dimension(*held) == 3)
         utmNN = utmNN->promoteTo3D(std::string(), threadDatabaseContext().as_nullable());
-    const auto heldBound = detail::canonicalBoundOrSelf(held);
+    const auto heldBound = canonicalBoundOrSelf(held);
     if (const auto* bound = dynamic_cast<const crs::BoundCRS*>(heldBound.get()))
-        return SpatialReference(detail::unboundCrs(rebound(utmNN, *bound)));
+        return SpatialReference(unboundCrs(rebound(utmNN, *bound)));
     return SpatialReference(utmNN);
 }
 

@@ -122,6 +122,12 @@ TEST(MapGeoTransformation, ZoomFactorAndFuzzyChanges)
     EXPECT_TRUE(zoomFactorsDiffer(std::nanf(""), 1.0f));
 }
 
+namespace core::helpers {
+struct UniformBufferWriterProbe {
+    static int offset(const UniformBufferWriter& writer) { return writer.offset; }
+};
+} // namespace core::helpers
+
 TEST(UniformLayout, MembersLandOnTheShadersOffsets)
 {
     // The writer's placement rule gives the std140 offsets of the blocks in the shader sources.
@@ -130,7 +136,7 @@ TEST(UniformLayout, MembersLandOnTheShadersOffsets)
     std::vector<int> offsets;
     for (int size : {64, 8, 4, 4, 16, 16, 8, 4, 4, 4, 4, 4, 4}) {
         writer.addOrSkipData(std::uint64_t(size), [&](const auto&) {});
-        offsets.push_back(writer.offset() - size);
+        offsets.push_back(core::helpers::UniformBufferWriterProbe::offset(writer) - size);
     }
     EXPECT_EQ(offsets, (std::vector<int>{0, 64, 72, 76, 80, 96, 112, 120, 124, 128, 132, 136, 140}));
 }

@@ -1,5 +1,5 @@
 #include "common/helpers/CoordinatesHelpers.h"
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 
 #include "utils/Log.h"
 

@@ -44,6 +44,22 @@ namespace {
 QString projectFileSuffix() { return Product::instance()->projectFileSuffix(); }
 QString archiveSuffix() { return Product::instance()->projectsIOFileSuffix(); }
 
+// Why a JSON file does not read, in the user's words ("it is nested too deep (at byte 5121)",
+// "it is damaged: unterminated object (at byte 17)"); empty when it reads.
+QString whyJsonUnreadable(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("it cannot be opened: ") + file.errorString();
+    QJsonParseError error;
+    QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error == QJsonParseError::NoError)
+        return {};
+    return (error.error == QJsonParseError::DeepNesting ? QStringLiteral("it is nested too deep")
+                                                        : QStringLiteral("it is damaged: ") + error.errorString()) +
+           QStringLiteral(" (at byte %1)").arg(error.offset);
+}
+
 // The data files a layer record names, its own file first: its side files, its items file and
 // the zone grid of an operation layer.
 QStringList layerFiles(const Layer& layer)
@@ -246,8 +262,8 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     if (const QString tooLarge = checkDocumentSize(QFileInfo(documentPath).size(), QFileInfo(archivePath).size());
         !tooLarge.isEmpty())
         return fail(tooLarge, "error importing ");
-    QString unreadable;
-    const QJsonDocument read = fileService::readJsonFile(documentPath, &unreadable);
+    const QJsonDocument read = fileService::readJsonFile(documentPath);
+    const QString unreadable = read.isNull() ? whyJsonUnreadable(documentPath) : QString();
     if (!read.isObject())
         return fail(QStringLiteral("faulty kwf file in archive: the project document ") + documents.first() +
                         (unreadable.isEmpty() ? QStringLiteral(" holds no project") : QStringLiteral(" cannot be read: ") + unreadable),

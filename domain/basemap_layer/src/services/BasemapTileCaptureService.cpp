@@ -1,6 +1,6 @@
 #include "basemap_layer/services/BasemapTileCaptureService.h"
 
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "coordinates/Coordinates.h"
 #include "core/ProgressService.h"
 #include "geometryio/TileTrimmer.h"

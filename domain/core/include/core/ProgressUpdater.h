@@ -57,15 +57,12 @@ public:
     void update(float fraction);
     void finish(application::Result result);
 
-    float fraction() const { return m_fraction; }
-    int state() const { return m_state; }
-
 private:
     explicit ProgressUpdater(const Config& config) : m_config(config) {}
 
     Config m_config;
-    float m_fraction = 0.0f;
-    int m_state = 0;
+    float fraction = 0.0f;
+    int state = 0;
     QMetaObject::Connection m_cancelConnection;
     // Runs the cancel callback; the target's signal is connected to it.
     std::unique_ptr<QObject> m_cancelRelay;

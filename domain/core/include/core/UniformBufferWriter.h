@@ -15,30 +15,32 @@ public:
     using WriteFunction = std::function<void(const void*)>;
     using Provider = std::function<void(const WriteFunction&)>;
 
-    explicit UniformBufferWriter(QByteArray* buffer) : m_buffer(buffer) {}
+    explicit UniformBufferWriter(QByteArray* buffer) : buffer(buffer) {}
     virtual ~UniformBufferWriter() = default;
 
     // Without a provider the member is skipped (the offset advances, nothing is written). A write
     // that would not fit in the buffer is dropped.
     void addOrSkipData(std::uint64_t size, const Provider& provider = {})
     {
-        const int remainder = m_offset % 16;
+        const int remainder = offset % 16;
         if (remainder != 0 && size > static_cast<std::uint64_t>(16 - remainder))
-            m_offset += 16 - remainder;
+            offset += 16 - remainder;
         if (provider) {
-            const int offset = m_offset;
-            provider([this, offset, size](const void* data) {
-                if (m_buffer && static_cast<std::uint64_t>(offset) + size <= static_cast<std::uint64_t>(m_buffer->size()))
-                    std::memcpy(m_buffer->data() + offset, data, size);
+            const int at = offset;
+            provider([this, at, size](const void* data) {
+                if (buffer && static_cast<std::uint64_t>(at) + size <= static_cast<std::uint64_t>(buffer->size()))
+                    std::memcpy(buffer->data() + at, data, size);
             });
         }
-        m_offset += static_cast<int>(size);
+        offset += static_cast<int>(size);
     }
-    int offset() const { return m_offset; }
 
 private:
-    QByteArray* m_buffer;
-    int m_offset = 0;
+    // The tests read the write position without a public accessor.
+    friend struct UniformBufferWriterProbe;
+
+    QByteArray* buffer;
+    int offset = 0;
 };
 
 } // namespace core::helpers

@@ -19,17 +19,15 @@ namespace fileService {
 // (up to its first dot)/points, 5 the caller's name/points, 6 boundaries/the caller's name.
 using ShapefileLayerNaming = int;
 
-// Null when the file cannot be read or parsed (logged at WARNING); `why`, when given, then says
-// why in the user's words ("it cannot be opened: ...", "it is nested too deep (at byte 5121)",
-// "it is damaged: unterminated object (at byte 17)"), and is emptied otherwise.
-QJsonDocument readJsonFile(const QString& path, QString* why = nullptr);
+// Null when the file cannot be read or parsed (logged at WARNING).
+QJsonDocument readJsonFile(const QString& path);
 // Indented JSON, written atomically: the old file stays whole when the write fails.
 ResultWrapper writeJsonFile(const QString& path, const QJsonDocument& document);
 
 // INCOMPLETE when holes were dropped (keepHoles false); on failure the output is unchanged.
 ResultWrapper readShapefile(const QString& path, core::geometry::GeometryGroup& output, bool keepHoles);
 ResultWrapper readShapefileMetadata(const QString& path, core::geometry::GeometryGroup& output);
-// The annotation services' name for it.
+// The name the annotation import and the layer-item readers use for it.
 inline ResultWrapper readShapefileMetaData(const QString& path, core::geometry::GeometryGroup& output)
 {
     return readShapefileMetadata(path, output);
@@ -38,7 +36,8 @@ inline ResultWrapper readShapefileMetaData(const QString& path, core::geometry::
 ResultWrapper writeGeoJson(const QString& path, core::geometry::GeometryGroup group, const QString& targetWkt = {});
 ResultWrapper writeKml(const QString& path, core::geometry::GeometryGroup group);
 // The path is used as given (a ".zip" path gives a zipped set of shapefiles). Attributes named in
-// fieldOrder become the first fields, in that order; the others follow by name.
+// fieldOrder become the first fields, in that order, the others follow by name: the prescription
+// writers need their rate columns in the order terminals read them by position.
 ResultWrapper writeShapefile(const QString& path, core::geometry::GeometryGroup group, ShapefileLayerNaming naming,
                              const QString& layerName = {}, const std::vector<std::string>& fieldOrder = {});
 // The pass writeKml runs on the codec's file: placemarks leave the layer's folder. False when the

@@ -58,7 +58,7 @@ std::optional<Footprint> imageFootprint(const corv::geoimage::GeolocatedImage& i
             if (valid)
                 mask.at<std::uint8_t>(static_cast<int>(c), static_cast<int>(r)) = 255;
         }
-    return maskToFootprint(mask, corv::geoimage::GeoImageTransform(image.transform()));
+    return maskToFootprint(mask, corv::geoimage::GeoImageTransform(image.units()));
 }
 
 std::optional<Footprint> dsmFootprint(const QString& path, float minimum, float maximum)

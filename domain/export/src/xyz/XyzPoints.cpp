@@ -130,7 +130,7 @@ bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool pr
             CORV_LOG(corv::log::Critical) << "XYZGenerator: Could not cast to floating point image.";
             return false;
         }
-        const corv::geoimage::GeoImageTransform grid(image->transform());
+        const corv::geoimage::GeoImageTransform grid(image->units());
         const auto& pixels = floats->band(0).pixels;
         const auto rows = floats->rows(), cols = floats->cols();
         std::string text;

@@ -1,6 +1,6 @@
 #include "kwproject/helpers/AnnotationFileHelpers.h"
 
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "geometryio/Geometry.h"
 #include "imageio/GpsPosition.h"
 #include "imageio/Metadata.h"

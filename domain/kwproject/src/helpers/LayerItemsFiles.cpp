@@ -2,7 +2,7 @@
 #include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/helpers/AnnotationFileHelpers.h"
 #include "kwproject/helpers/GeometryAttributes.h"
 #include "kwproject/models/AnnotationItem.h"

@@ -1,7 +1,7 @@
 #include "kwproject/models/GeometryItem.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "geometryio/BoostPolygons.h"
 #include "geometryio/GeometryExtFunctions.h"
 #include "kwproject/helpers/GeometryAttributes.h"

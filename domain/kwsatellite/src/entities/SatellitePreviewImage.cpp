@@ -236,7 +236,7 @@ SatellitePreviewImage::createPreviewImageData(const QString& path) const
 
         const std::size_t bandCount = read->image()->bandCount();
         const auto* floatImage = dynamic_cast<const corv::image::Image<float>*>(read->image());
-        const corv::geoimage::GeoImageTransform transform(read->transform());
+        const corv::geoimage::GeoImageTransform transform(read->units());
         const QImage converted = ImageConverter::toQImage(*read->image(), {}, 0.0f, 0.0f, false);
         if (m_imageManager)
             m_imageManager->addQImage(data->imageId, converted);

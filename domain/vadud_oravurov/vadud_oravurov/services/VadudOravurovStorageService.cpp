@@ -18,7 +18,11 @@ std::string text(const QUuid& id)
 std::shared_ptr<data::storage::VadudOravurov> firstOfLayer(interfaces::storage::DataStorageInterface& storage,
                                                            const QUuid& layerId)
 {
-    return data::storage::firstReportOfLayer(storage.allVadudOravurov(), layerId);
+    // A layer keeps the first report stored for it.
+    for (const auto& report : storage.allVadudOravurov())
+        if (report && report->layerId() == layerId)
+            return report;
+    return nullptr;
 }
 
 } // namespace

@@ -39,7 +39,7 @@ inline void writeTypedCopy(const std::filesystem::path& source, const std::files
     corv::imageio::TiffWriterOptions options;
     options.tiled = tiled;
     options.radiometricCorrections = radiometricCorrections;
-    corv::imageio::GeoTiffWriter writer(target.string(), image->transform(), bands, image->image()->pixelType(),
+    corv::imageio::GeoTiffWriter writer(target.string(), image->units(), bands, image->image()->pixelType(),
                                         options);
     writer.write(*image->image(), 0, 0);
     writer.flush(false, true);

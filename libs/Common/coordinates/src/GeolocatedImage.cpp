@@ -50,10 +50,10 @@ GeolocatedImage::GeolocatedImage(std::unique_ptr<image::ImageBase> image, const 
     }
 }
 
-// The header's maskOutside is the tile trimmer's name for this, and transform() the export and
-// index code's name for units().
+// The header's maskOutside is the tile trimmer's name for this.
 bool GeolocatedImage::maskAndCrop(const image::MaskMatrix& mask, bool keepSize)
 {
+    // Without an image there is nothing to mask; going on would dereference a null image.
     if (!image_)
         return false;
     const bool masked = image_->pixelType() == image::Float32 && image_->bandCount() == 1

@@ -114,22 +114,15 @@ void transformVertices(OGRGeometry& geometry, OGRCoordinateTransformation& trans
 void transformLineString(OGRSimpleCurve& curve, OGRCoordinateTransformation& transformation)
 {
     const int count = curve.getNumPoints();
-    if (count == 0)
-        return;
-    std::vector<double> xs(static_cast<std::size_t>(count));
-    std::vector<double> ys(static_cast<std::size_t>(count));
-    curve.getPoints(xs.data(), sizeof(double), ys.data(), sizeof(double));
-    const std::vector<double> originalX = xs;
-    const std::vector<double> originalY = ys;
-    std::vector<int> success(static_cast<std::size_t>(count), FALSE);
-    const bool all = transformation.Transform(count, xs.data(), ys.data(), nullptr, success.data()) != FALSE;
     for (int i = 0; i < count; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        if (!success[k] || (!all && i == count - 1))
-            throw std::runtime_error("Wrong transformation XY " + numberText(originalX[k]) + ", " +
-                                     numberText(originalY[k]) + " from " + wktOf(transformation.GetSourceCS()));
+        double x = curve.getX(i);
+        double y = curve.getY(i);
+        int ok = FALSE;
+        if (!transformation.Transform(1, &x, &y, nullptr, &ok) || !ok)
+            throw std::runtime_error("Wrong transformation XY " + numberText(curve.getX(i)) + ", " +
+                                     numberText(curve.getY(i)) + " from " + wktOf(transformation.GetSourceCS()));
+        curve.setPoint(i, x, y);
     }
-    curve.setPoints(count, xs.data(), ys.data());
 }
 
 void transformVertices(OGRGeometry& geometry, OGRCoordinateTransformation& transformation)
@@ -227,8 +220,7 @@ std::string shapefileFieldName(const std::string& name, std::set<std::string>& t
     return candidate;
 }
 
-} // namespace
-
+// "ESRI Shapefile", "GeoJSON", "KML"; empty for any other value.
 std::string driverName(VectorFormat format)
 {
     switch (format) {
@@ -242,6 +234,9 @@ std::string driverName(VectorFormat format)
     return {};
 }
 
+// The vector drivers a user file may be opened with. Indirections (VRT, remote services) are
+// not among them: with any driver allowed, a file could make the reader open other files of the
+// machine or addresses on the network on its behalf.
 const char* const* allowedReadDrivers()
 {
     static const char* const drivers[] = {
@@ -250,8 +245,6 @@ const char* const* allowedReadDrivers()
     };
     return drivers;
 }
-
-namespace {
 
 std::mutex trustedFolderMutex;
 std::filesystem::path trustedFolder;
@@ -284,6 +277,9 @@ void setTrustedVirtualFileFolder(const std::string& folder)
     trustedFolder = resolved;
 }
 
+namespace {
+
+// Whether path is a ".vrt" file inside the trusted folder (after resolving links and "..").
 bool isTrustedVirtualFile(const std::string& path)
 {
     std::filesystem::path folder;
@@ -313,6 +309,8 @@ bool isTrustedVirtualFile(const std::string& path)
     return fileIt != file.end();
 }
 
+} // namespace
+
 void OgrDatasetCloser::operator()(void* dataset) const
 {
     if (dataset)
@@ -327,9 +325,11 @@ void OgrTransformationDeleter::operator()(OGRCoordinateTransformation* transform
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-ShapeFileReader::ShapeFileReader(const std::string& path) : path_(path)
+ShapeFileReader::ShapeFileReader(const std::string& path)
 {
     ensureDriversRegistered();
+    // Only the listed drivers, and no remote or VRT path from outside: an imported file could
+    // otherwise make the program read other files of the machine or fetch network addresses.
     if (isTrustedVirtualFile(path)) {
         dataset_.reset(GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, allowedReadDriversWithVrt(),
                                   nullptr, nullptr));
@@ -368,15 +368,16 @@ void ShapeFileReader::readFeatureGeometry(OGRFeature& feature, OGRLayer& layer, 
             throw std::runtime_error("Cannot get Spatial Reference System to make transformation");
         bool reuse = false;
         if (cache.transformation) {
-            if (cache.lastSource == cache.layerSource && cache.lastSource != nullptr)
+            if (cache.lastSource == cache.layerSource && cache.lastSource != nullptr) {
                 reuse = reference == cache.lastSource;
-            if (!reuse) {
+            } else {
                 const OGRSpatialReference* made = cache.transformation->GetSourceCS();
                 reuse = made && made->IsSame(reference);
             }
         }
         if (!reuse) {
-            // Longitude (easting) first on both sides, whatever the source's authority says.
+            // Longitude (easting) first on both sides: a latitude-first source would otherwise
+            // come out with latitude and longitude swapped.
             OGRSpatialReference sourceCopy(*reference);
             sourceCopy.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
             const OGRSpatialReference target = wgs84();
@@ -498,13 +499,14 @@ LatLngGroup readShapeFileAttributes(const std::string& path)
 // Writing
 
 ShapeFileWriter::ShapeFileWriter(const std::string& path, VectorFormat format, const std::string& targetWkt)
-    : format_(format), driverName_(driverName(format)), path_(path)
+    : format(format)
 {
     ensureDriversRegistered();
-    GDALDriver* driver = driverName_.empty() ? nullptr : GetGDALDriverManager()->GetDriverByName(driverName_.c_str());
+    const std::string name = driverName(format);
+    GDALDriver* driver = name.empty() ? nullptr : GetGDALDriverManager()->GetDriverByName(name.c_str());
     if (!driver) {
-        CORV_LOG(corv::log::Error) << "Cannot load driver " << driverName_;
-        throw std::runtime_error("Cannot load driver " + driverName_);
+        CORV_LOG(corv::log::Error) << "Cannot load driver " << name;
+        throw std::runtime_error("Cannot load driver " + name);
     }
     if (!targetWkt.empty()) {
         OGRSpatialReference target;
@@ -512,17 +514,17 @@ ShapeFileWriter::ShapeFileWriter(const std::string& path, VectorFormat format, c
             throw std::runtime_error("Cannot make Spatial Reference System to make transformation");
         target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
         const OGRSpatialReference source = wgs84();
-        transformation_.reset(OGRCreateCoordinateTransformation(&source, &target));
-        if (!transformation_)
+        transformation.reset(OGRCreateCoordinateTransformation(&source, &target));
+        if (!transformation)
             throw std::runtime_error("Cannot create Spatial Reference System transformation");
     }
     dataset_.reset(driver->Create(path.c_str(), 0, 0, 0, GDT_Unknown, nullptr));
     if (!dataset_) {
-        CORV_LOG(corv::log::Error) << "Cannot create file(s) " << path << " for driver " << driverName_;
+        CORV_LOG(corv::log::Error) << "Cannot create file(s) " << path << " for driver " << name;
         throw std::runtime_error("Cannot create file(s) " + path);
     }
-    // A shapefile folder may hold the user's other shapefiles: only the layers this writer
-    // creates are replaced (see createLayer).
+    // Layers are not all deleted here: that erased the user's other shapefiles in the chosen
+    // folder; createLayer replaces only a layer of the same name.
 }
 
 ShapeFileWriter::~ShapeFileWriter() { close(); }
@@ -537,10 +539,10 @@ bool ShapeFileWriter::toTarget(const coordinates::LatLng& position, double& x, d
 {
     x = position.longitude;
     y = position.latitude;
-    if (!transformation_)
+    if (!transformation)
         return true;
     int ok = FALSE;
-    return transformation_->Transform(1, &x, &y, nullptr, &ok) && ok;
+    return transformation->Transform(1, &x, &y, nullptr, &ok) && ok;
 }
 
 OGRLayer* ShapeFileWriter::createLayer(const Schema& schema, const std::string& name)
@@ -548,7 +550,7 @@ OGRLayer* ShapeFileWriter::createLayer(const Schema& schema, const std::string& 
     GDALDataset* dataset = asDataset(dataset_);
     if (!dataset)
         return nullptr;
-    if (format_ == ESRI_SHAPEFILE) {
+    if (format == ESRI_SHAPEFILE) {
         // Replace an earlier layer of the same name, and only that one.
         for (int i = dataset->GetLayerCount() - 1; i >= 0; --i) {
             OGRLayer* existing = dataset->GetLayer(i);
@@ -557,12 +559,12 @@ OGRLayer* ShapeFileWriter::createLayer(const Schema& schema, const std::string& 
         }
     }
     OGRSpatialReference reference = wgs84();
-    if (transformation_) {
-        reference = *transformation_->GetTargetCS();
+    if (transformation) {
+        reference = *transformation->GetTargetCS();
         reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     }
     char** options = nullptr;
-    if (format_ == ESRI_SHAPEFILE)
+    if (format == ESRI_SHAPEFILE)
         options = CSLSetNameValue(options, "ENCODING", "UTF-8");
     OGRLayer* layer = dataset->CreateLayer(name.c_str(), &reference, wkbUnknown, options);
     CSLDestroy(options);
@@ -589,11 +591,11 @@ OGRLayer* ShapeFileWriter::createLayer(const Schema& schema, const std::string& 
             fieldType = OFTString;
             break;
         }
-        if (fieldType == OFTStringList && format_ == ESRI_SHAPEFILE) {
+        if (fieldType == OFTStringList && format == ESRI_SHAPEFILE) {
             CORV_LOG(corv::log::Warning) << "StringList not valid on shapefile";
             continue;
         }
-        const std::string stored = format_ == ESRI_SHAPEFILE ? shapefileFieldName(fieldName, taken) : fieldName;
+        const std::string stored = format == ESRI_SHAPEFILE ? shapefileFieldName(fieldName, taken) : fieldName;
         OGRFieldDefn field(stored.c_str(), fieldType);
         if (layer->CreateField(&field, TRUE) != OGRERR_NONE) {
             CORV_LOG(corv::log::Error) << "Cannot create field [" << fieldName << "]";
@@ -604,9 +606,10 @@ OGRLayer* ShapeFileWriter::createLayer(const Schema& schema, const std::string& 
     return layer;
 }
 
-OGRLayer* ShapeFileWriter::layerFor(std::int32_t kind, const Schema& schema)
+OGRLayer* ShapeFileWriter::layerFor(std::int32_t kind)
 {
-    if (format_ != ESRI_SHAPEFILE) {
+    const Schema& schema = schema_;
+    if (format != ESRI_SHAPEFILE) {
         if (!pointLayer_)
             pointLayer_ = createLayer(schema, "layer");
         return pointLayer_;
@@ -789,7 +792,7 @@ bool ShapeFileWriter::writeFeature(const LatLngGeometry& geometry, OGRLayer* lay
     feature->SetGeometry(ogrGeometry);
     if (layer->CreateFeature(feature.get()) != OGRERR_NONE) {
         CORV_LOG(corv::log::Error) << "Cannot create " << ogrGeometry->getGeometryName() << " for driver "
-                                   << driverName_;
+                                   << driverName(format);
         return false;
     }
     return true;
@@ -813,11 +816,12 @@ bool ShapeFileWriter::write(const LatLngGroup& group)
         types.erase(found);
     }
     schema.insert(schema.end(), types.begin(), types.end());
+    schema_ = std::move(schema);
 
     for (const auto& geometry : group) {
         if (geometry.kind < geometry::POINT || geometry.kind > geometry::MULTIPOLYGON)
             continue;
-        OGRLayer* layer = layerFor(geometry.kind, schema);
+        OGRLayer* layer = layerFor(geometry.kind);
         if (!layer)
             return false;
         if ((geometry.kind == geometry::LINE || geometry.kind == geometry::POLYGON) && geometry.parts.empty())
@@ -827,7 +831,7 @@ bool ShapeFileWriter::write(const LatLngGroup& group)
         if (!transformed) {
             // Untransformed coordinates must never be written as if they were in the target system.
             CORV_LOG(corv::log::Error) << "Cannot transform coordinates to the target system for driver "
-                                       << driverName_;
+                                       << driverName(format);
             return false;
         }
         if (!writeFeature(geometry, layer, ogrGeometry.get()))

@@ -508,7 +508,8 @@ TEST_F(ShapeFileWrapperTest, VirtualFilesOpenOnlyFromTheTrustedFolder)
     EXPECT_THROW(readShapeFile(path("trusted/one/../../pointer.vrt"), true), std::runtime_error);
     EXPECT_THROW(readShapeFile(path("trusted/link.vrt"), true), std::runtime_error);
     EXPECT_THROW(readShapeFile(outside, true), std::runtime_error);
-    EXPECT_FALSE(isTrustedVirtualFile(path("trusted")));
+    // The trusted folder itself is no virtual file.
+    EXPECT_THROW(readShapeFile(path("trusted"), true), std::runtime_error);
     setTrustedVirtualFileFolder({});
 }
 

@@ -42,11 +42,9 @@ bool ImageBase::fillOutsideMask(const MaskMatrix& mask, float value)
     return result;
 }
 
-bool ImageBase::setBandInfos(const std::vector<BandInfo>& infos)
+void ImageBase::setBandInfos(const std::vector<BandInfo>& infos)
 {
-    bool result = false;
-    visitImage(*this, [&](auto& image) { result = image.setBandInfos(infos); });
-    return result;
+    visitImage(*this, [&](auto& image) { image.setBandInfos(infos); });
 }
 
 void ImageBase::removeBands(BandType type)

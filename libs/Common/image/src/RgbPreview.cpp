@@ -34,7 +34,8 @@ struct PreviewTraits {
     }
 };
 
-// A float converted to the pixel type: truncation toward zero, clamped, NaN as 0.
+// A float converted to the pixel type: truncation toward zero; clamped and NaN as 0, because
+// converting an out-of-range or NaN float to an integer is undefined and gave garbage ranges.
 template <class T>
 T toPixel(float v)
 {
@@ -140,6 +141,7 @@ std::unique_ptr<Image<std::uint8_t>> render(const Image<T>& image, const MaskMat
     auto& blue = preview->band(2).pixels;
     const std::size_t colorBands = image.colorBandCount();
     if (colorBands == 1 || (infos.size() == 2 && hasAlpha)) {
+        // The band that is not Alpha: taking band 1 - a showed a second Alpha band as the picture.
         red = previewBand(image, firstColorBand(infos), mask, min, max);
         green = red;
         blue = red;

@@ -187,12 +187,13 @@ TEST(ImageTest, SetBandInfos)
 {
     auto image = imageWithTypes<float>(1, 1, {BandType::Unknown, BandType::Unknown});
     image.band(0).pixels(0, 0) = 4;
-    EXPECT_TRUE(image.setBandInfos({{BandType::Red, 668, 14, "r"}, {BandType::Nir, 840, 40, ""}}));
+    image.setBandInfos({{BandType::Red, 668, 14, "r"}, {BandType::Nir, 840, 40, ""}});
     EXPECT_EQ(image.band(0).info(), (BandInfo{BandType::Red, 668, 14, "r"}));
     EXPECT_EQ(image.band(0).pixels(0, 0), 4);
-    // A longer list fills what exists and reports the mismatch instead of writing past the bands.
+    // A longer list fills what exists instead of writing past the bands.
     ImageBase& base = image;
-    EXPECT_FALSE(base.setBandInfos({{BandType::Gray}, {BandType::Gray}, {BandType::Gray}}));
+    base.setBandInfos({{BandType::Gray}, {BandType::Gray}, {BandType::Gray}});
+    EXPECT_EQ(image.bandCount(), 2u);
     EXPECT_EQ(image.band(1).type, BandType::Gray);
 }
 

@@ -153,7 +153,10 @@ TEST_F(BandStatisticsTest, HistogramsAreCachedInTheSideFile)
     // A second reader gets the stored histogram without reading blocks: a stop request at the
     // first block would otherwise give zeros.
     imageio::GeoTiffReader again(path("s.tif"));
-    EXPECT_EQ(again.histogram(0, false, [](float) { return false; }), first);
+    const auto stored = again.histogram(0, false, [](float) { return false; });
+    EXPECT_EQ(stored.min, first.min);
+    EXPECT_EQ(stored.max, first.max);
+    EXPECT_EQ(stored.buckets, first.buckets);
 }
 
 TEST_F(BandStatisticsTest, StoppedHistogramIsNotStored)

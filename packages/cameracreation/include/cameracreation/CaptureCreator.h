@@ -35,10 +35,6 @@ struct CaptureCreatorResult {
     std::vector<CaptureWarning> importWarnings;
 };
 
-// The shipped databases of the program's "share" folder, with the user's XML camera file when the
-// path is not empty and the file exists (a missing file is logged as a warning and not used).
-CaptureCreatorConfig shippedDatabasesConfig(const std::string& userXmlPath);
-
 // Holds the camera databases and the per-file cache; turns image files into captures.
 class CaptureCreator {
 public:

@@ -43,15 +43,21 @@ struct PerspectiveDistortionConfig {
     double radialK1 = 0, radialK2 = 0, radialK3 = 0, tangentialT1 = 0, tangentialT2 = 0;
 };
 
-std::optional<int> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view, int*);
-std::optional<double> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view, double*);
-std::optional<std::string> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view,
-                                           std::string*);
+// One key read as int, double or text; absent, unreadable and mistyped values give nothing.
 template <typename T>
-std::optional<T> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view)
-{
-    return readOptionalKey(key, view, static_cast<T*>(nullptr));
-}
+std::optional<T> readOptionalKey(const std::string& key, const ioimage::metadata::ExifView& view);
+template <>
+std::optional<int> readOptionalKey<int>(const std::string& key, const ioimage::metadata::ExifView& view);
+template <>
+std::optional<double> readOptionalKey<double>(const std::string& key, const ioimage::metadata::ExifView& view);
+template <>
+std::optional<std::string> readOptionalKey<std::string>(const std::string& key,
+                                                        const ioimage::metadata::ExifView& view);
+
+// Finite and greater than the machine epsilon of its type: the validator of focal lengths and
+// accuracies.
+bool isPositiveFinite(float value);
+bool isPositiveFinite(double value);
 
 namespace detail {
 
@@ -127,6 +133,9 @@ bool applyLimit(T& value, const ExifValueLimit<T>& limit)
     }
 }
 
+// The key names joined with ", ".
+std::string joinExifKeys(const ExifKey& exifKey);
+
 } // namespace detail
 
 // The first key that is present and accepted; an unreadable value ends the lookup with nothing.
@@ -147,9 +156,6 @@ std::optional<T> toOptionalValue(const ExifKey& exifKey, const ioimage::metadata
     }
     return std::nullopt;
 }
-
-// The key names joined with ", ".
-std::string joinExifKeys(const ExifKey& exifKey);
 
 // Where a looked-up value came from: the image's metadata as it stands, or the configuration (the
 // fixed value, or a metadata value of which the limit replaced a part).
@@ -196,7 +202,7 @@ ValueWithOrigin<T> toValueWithOrigin(const ExifKeyAndOrValue<T>& description, co
                                      const Validator<T>& validator = {})
 {
     if (auto value = toOptionalValueWithOrigin<T>(description, view, validator)) return std::move(*value);
-    throw ioimage::ExifError("Exif key(s) \"" + joinExifKeys(description.exifKey) +
+    throw ioimage::ExifError("Exif key(s) \"" + detail::joinExifKeys(description.exifKey) +
                              "\" not found or have invalid value and no value was provided.");
 }
 

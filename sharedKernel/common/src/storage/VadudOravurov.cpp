@@ -204,13 +204,4 @@ void VadudOravurov::copyFrom(const VadudOravurov& other)
     m_status = other.m_status;
 }
 
-std::shared_ptr<VadudOravurov> firstReportOfLayer(const std::vector<std::shared_ptr<VadudOravurov>>& reports,
-                                                  const QUuid& layerId)
-{
-    for (const auto& report : reports)
-        if (report && report->layerId() == layerId)
-            return report;
-    return nullptr;
-}
-
 } // namespace data::storage

@@ -1,6 +1,6 @@
 #include "kwproject/helpers/geometry/GeometryItemHelpers.h"
 
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "coordinates/Coordinates.h"
 #include "kwproject/helpers/geometry/PolygonHelpers.h"
 #include "kwproject/models/GeometryItem.h"

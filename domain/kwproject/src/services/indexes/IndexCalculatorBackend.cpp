@@ -592,12 +592,12 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
         return false;
     }
     hideWhereNoValue(result->image, *index, *sourceImage->image());
-    result->transform = corv::geoimage::GeoImageTransform(sourceImage->transform());
+    result->transform = corv::geoimage::GeoImageTransform(sourceImage->units());
     result->histogram = corv::image::bandHistogram(*index, 0, 256);
     result->tails = corv::image::histogramQuantiles(result->histogram, 0.01f, 0.99f);
     const double pixelSize = result->transform.pixelSizeInMeters();
-    const auto rows = static_cast<double>(sourceImage->transform().rows);
-    const auto cols = static_cast<double>(sourceImage->transform().cols);
+    const auto rows = static_cast<double>(sourceImage->units().rows);
+    const auto cols = static_cast<double>(sourceImage->units().cols);
     {
         // The colour table of the preview's colour map, worked out here on a copy of its settings.
         ColorMapData colors(application::ColorMode::RED_GREEN, application::ColorMapEqualizationMode::DISABLED,

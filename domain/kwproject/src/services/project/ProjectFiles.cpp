@@ -116,9 +116,14 @@ ProjectFileList ProjectService::listProjectFiles(const QString& projectId, bool 
     }
     QJsonArray reports;
     const auto allReports = storage->allVadudOravurov();
-    for (const QJsonValue& entry : storedLayers)
-        if (const auto report = data::storage::firstReportOfLayer(allReports, QUuid::fromString(entry.toString())))
-            reports.append(report->toJson());
+    for (const QJsonValue& entry : storedLayers) {
+        // A layer keeps the first report stored for it.
+        const QUuid layerId = QUuid::fromString(entry.toString());
+        const auto report = std::find_if(allReports.begin(), allReports.end(),
+                                         [&](const auto& stored) { return stored && stored->layerId() == layerId; });
+        if (report != allReports.end())
+            reports.append((*report)->toJson());
+    }
     QJsonObject boundaryJson;
     QJsonArray borders;
     if (helpers::project::fileKindSelected(mode, kinds, 2)) {

@@ -1,6 +1,6 @@
 #include "targeted_operations/entities/export/ZoneGeometryExtractor.h"
 
-#include "common/helpers/GeometryHelpers.h"
+#include "common/helpers/CoordinatesHelpers.h"
 #include "kwimage/GridDefinition.h"
 #include "spatial/Vectorize.h"
 

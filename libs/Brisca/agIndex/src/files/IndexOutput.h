@@ -47,7 +47,7 @@ inline imageio::InfoAndImage tileResult(const imageio::InfoAndImage& tile, std::
     out.rows = tile.rows;
     out.cols = tile.cols;
     if (image)
-        out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(image), tile.image->transform());
+        out.image = std::make_unique<geoimage::GeolocatedImage>(std::move(image), tile.image->units());
     return out;
 }
 

@@ -101,7 +101,7 @@ public:
                 if (!std::isnan(p[i]))
                     local.add(p[i], constraints);
         } else {
-            const geoimage::GeoImageTransform tileTransform(tile.image->transform());
+            const geoimage::GeoImageTransform tileTransform(tile.image->units());
             forEachSpan(image::DimensionsT(band.rows(), band.cols()), toPixelGeometry(geometries, tileTransform),
                         [&](int, std::int64_t row, std::int64_t first, std::int64_t end) {
                             const float* p = band.data() + row * band.cols();

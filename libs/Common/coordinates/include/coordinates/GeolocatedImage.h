@@ -32,7 +32,6 @@ public:
     image::ImageBase* image() { return image_.get(); }
     const image::ImageBase* image() const { return image_.get(); }
     const GeoImageTransformUnits& units() const { return units_; }
-    const GeoImageTransformUnits& transform() const { return units_; }
     std::unique_ptr<image::ImageBase> releaseImage() { return std::move(image_); }
 
     // Marks pixels outside the mask as no-data (NaN for one-band float images, else zero with

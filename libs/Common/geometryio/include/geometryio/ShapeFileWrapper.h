@@ -27,20 +27,10 @@ enum VectorFormat : std::int32_t {
     KML = 2,
 };
 
-// "ESRI Shapefile", "GeoJSON", "KML"; empty for any other value.
-std::string driverName(VectorFormat format);
-
-// The vector drivers a user file may be opened with. Indirections (VRT, remote services) are
-// not among them: with any driver allowed, a file could make the reader open other files of the
-// machine or addresses on the network on its behalf.
-const char* const* allowedReadDrivers();
-
 // The one folder whose virtual vector files (".vrt") the reader opens: the program writes them
 // there itself, for instance to declare WGS 84 for a file without a coordinate system. A VRT from
 // anywhere else is refused like any other indirection. An empty folder trusts none (the start).
 void setTrustedVirtualFileFolder(const std::string& folder);
-// Whether path is a ".vrt" file inside the trusted folder (after resolving links and "..").
-bool isTrustedVirtualFile(const std::string& path);
 
 struct OgrDatasetCloser {
     void operator()(void* dataset) const;
@@ -75,7 +65,6 @@ private:
     void readFeatureGeometry(OGRFeature& feature, OGRLayer& layer, bool transformToWgs84, TransformCache& cache,
                              LatLngGeometry& geometry);
 
-    std::string path_;
     OgrDatasetPtr dataset_;
 };
 
@@ -111,7 +100,7 @@ private:
     void setFieldOrder(std::vector<std::string> names) { fieldOrder_ = std::move(names); }
 
 
-    OGRLayer* layerFor(std::int32_t kind, const Schema& schema);
+    OGRLayer* layerFor(std::int32_t kind);
     OGRLayer* createLayer(const Schema& schema, const std::string& name);
     bool writeFeature(const LatLngGeometry& geometry, OGRLayer* layer, OGRGeometry* ogrGeometry);
     // Vertex in the target system (x = longitude, y = latitude without target); false when the
@@ -119,9 +108,7 @@ private:
     bool toTarget(const coordinates::LatLng& position, double& x, double& y) const;
     std::unique_ptr<OGRGeometry> buildGeometry(const LatLngGeometry& geometry, bool& transformed) const;
 
-    VectorFormat format_;
-    std::string driverName_;
-    std::string path_;
+    VectorFormat format;
     std::string pointLayerName_ = "points";
     std::string multiPointLayerName_ = "counts";
     std::string lineLayerName_ = "lines";
@@ -131,11 +118,13 @@ private:
     OGRLayer* multiPointLayer_ = nullptr;
     OGRLayer* lineLayer_ = nullptr;
     OGRLayer* polygonLayer_ = nullptr;
+    OgrTransformationPtr transformation;
+    // The field schema of the write under way, which layerFor gives every layer it creates.
+    Schema schema_;
     // Each layer's field index by attribute name, kept when the field is made: a shapefile stores
     // a name of at most ten bytes, and looking a longer name up afterwards finds no field, so its
     // values would be lost.
     std::map<const OGRLayer*, std::map<std::string, int>> fieldIndexes_;
-    OgrTransformationPtr transformation_;
     std::vector<std::string> fieldOrder_;
 };
 

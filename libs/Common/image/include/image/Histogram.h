@@ -21,8 +21,6 @@ struct Histogram {
     // The equalised level of fraction x over a table of cumulative values (see equalizedLevel);
     // the name the index rendering uses.
     static float lookup(const Histogram<float>& table, float x);
-
-    friend bool operator==(const Histogram&, const Histogram&) = default;
 };
 
 struct HistogramDistribution {

@@ -51,8 +51,8 @@ public:
     bool fillOutsideMask(const MaskMatrix& mask, float value);
     // The float masking that the blending code calls maskWithValue.
     bool maskWithValue(const MaskMatrix& mask, float value) { return fillOutsideMask(mask, value); }
-    // Copies the records onto the first bands; true when the list has exactly one entry per band.
-    bool setBandInfos(const std::vector<BandInfo>& infos);
+    // Copies the records onto the first bands.
+    void setBandInfos(const std::vector<BandInfo>& infos);
     bool hasBand(BandType type) const;
     // removeBandsOfType of the typed image, under the name the composition code uses.
     void removeBands(BandType type);
@@ -242,14 +242,12 @@ public:
                      bands_.end());
     }
     // Copies type, wavelengths and name onto the first bands; pixels are untouched. Entries beyond
-    // the band count are ignored rather than written past the band list. True when the list has
-    // one entry per band (the result the capture and composition code read).
-    bool setBandInfos(const std::vector<BandInfo>& infos)
+    // the band count are ignored: written as they come they would land past the band list.
+    void setBandInfos(const std::vector<BandInfo>& infos)
     {
         const std::size_t n = std::min(infos.size(), bands_.size());
         for (std::size_t i = 0; i < n; ++i)
             bands_[i].setInfo(infos[i]);
-        return infos.size() == bands_.size();
     }
     // Value i goes to band i at that pixel; more values than bands is an error and writes nothing.
     void setPixelValues(const PixelCoordT& position, const std::vector<T>& values)

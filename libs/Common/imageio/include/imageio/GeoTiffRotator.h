@@ -26,7 +26,6 @@ public:
     // window: a rectangle of grid pixels. The result carries the same rectangle and the
     // resampled image, or is all zero without image when nothing was produced.
     InfoAndImage readRotatedTile(const InfoAndImage& window, GeoTiffReader& reader) const;
-    InfoAndImage readRect(const InfoAndImage& window, GeoTiffReader& reader) const { return readRotatedTile(window, reader); }
 
     // The source window (row, col, rows, cols) that the grid window covers (affine part of M).
     static InfoAndImage sourceBoundingBox(const InfoAndImage& window, const Eigen::Matrix3d& m,

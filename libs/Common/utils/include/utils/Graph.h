@@ -8,7 +8,8 @@
 namespace corv::utils {
 
 using GraphNode = std::uint64_t;
-// Node -> the nodes it points to; every node named in a set is also a key.
+// Node -> the nodes it points to; every node named in a set is also a key. The installed Boost
+// predates its flat hash map and set, so the standard hash containers stand in for them.
 using DirectedGraph = std::unordered_map<GraphNode, std::unordered_set<GraphNode>>;
 using ComponentList = std::vector<std::vector<GraphNode>>;
 

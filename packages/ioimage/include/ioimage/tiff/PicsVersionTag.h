@@ -6,8 +6,6 @@
 
 namespace kwarel::ioimage::tiff {
 
-constexpr uint32_t kPicsVersionTag = 65265;
-
 struct PicsVersion {
     uint32_t major = 0;
     uint32_t minor = 0;

@@ -142,9 +142,4 @@ private:
     QString m_status;
 };
 
-// The first of the reports that belongs to the layer (a layer keeps the first one stored); null
-// when none does.
-std::shared_ptr<VadudOravurov> firstReportOfLayer(const std::vector<std::shared_ptr<VadudOravurov>>& reports,
-                                                  const QUuid& layerId);
-
 } // namespace data::storage
