@@ -137,4 +137,15 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
                 const MeshRefinementSettings& refinement, const std::string& pointsDumpPath,
                 const LocationPriorJudge& judge = {});
 
+// The pipeline's name for the refinement above.
+inline bool meshRefinement(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                           const BundleProgressFunction& progress, const PlaneUnderCameraFunction& cameraCallback,
+                           const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
+                           const MeshRefinementSettings& refinement, const std::string& pointsDumpPath,
+                           const LocationPriorJudge& judge = {})
+{
+    return refineMesh(graph, mesh, plane, progress, cameraCallback, settings, thresholds, refinement, pointsDumpPath,
+                      judge);
+}
+
 } // namespace corv::bundle
