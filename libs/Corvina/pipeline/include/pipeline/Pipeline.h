@@ -149,6 +149,10 @@ public:
     void updateGroundPlane(bool flush);
     // Debug file `name` beside the orthomosaic when "debug_graph" is on.
     void writeDebugGraph(const std::string& name);
+    // The raster frame that the orthomosaic and the surface model share (OutputFraming.cpp).
+    static GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
+                                                                   const std::map<uint64_t, ImageProjection>& footprints,
+                                                                   const stitching::Settings& settings);
 
 protected:
     ExecuteStatus executeState() override;
