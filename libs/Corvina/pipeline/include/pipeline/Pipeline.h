@@ -134,8 +134,6 @@ public:
     static StepWeights stepWeights(RigMode mode, WorkflowType workflow) { return computeStepWeights(mode, workflow); }
 
     GraphBuilder& graphBuilder() { return *graphBuilder_; }
-    const config::Config& configuration() const { return configuration_; }
-    std::uint64_t maxThreads() const { return maxThreads_; }
 
     // The camera adjustment of the bundle-adjustment state: all cameras with one ground plane (false
     // when that solve fails), then against a ground mesh refined over the plane (false when the
