@@ -258,11 +258,10 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
                            minCellSize, colorMap, copy);
 }
 
-std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
+std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
                                            const Eigen::Matrix3d& gridToPixel, std::pair<std::int64_t, std::int64_t> cell,
-                                           const std::string& path, const float* option)
+                                           std::string path, std::int32_t kernel)
 {
-    const std::int32_t kernel = option ? static_cast<std::int32_t>(*option) : 0;
     const auto [nc, nr] = counts;
     const auto [column, row] = cell;
     if (!(column >= 0 && row >= 0 && column < nc && row < nr)) {

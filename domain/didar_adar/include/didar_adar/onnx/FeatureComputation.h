@@ -156,10 +156,9 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
 
 // Cuts one cell (column, row) out of the raster along the grid's rotation and writes it as a TIFF
 // without georeference; counts are (columns, rows). The band descriptions written, none when the
-// read gave no image. Throws std::invalid_argument for a cell outside [0, count). The option is the
-// cut's smoothing kernel, read as a whole number of pixels (none without it).
-std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
+// read gave no image. Throws std::invalid_argument for a cell outside [0, count).
+std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
                                            const Eigen::Matrix3d& gridToPixel, std::pair<std::int64_t, std::int64_t> cell,
-                                           const std::string& path, const float* option);
+                                           std::string path, std::int32_t kernel);
 
 } // namespace corv::didaradar
