@@ -870,8 +870,9 @@ void DidarAdarBackend::calculate(WorkflowTask& task, const std::shared_ptr<Prepa
         task.finish(false);
         return;
     }
-    CORV_LOG(corv::log::Info) << "Feature computation took "
-                              << QString::number(featureTimer.elapsed() / 1000.0, 'g', 6).toStdString() << " seconds";
+    CORV_LOG(corv::log::Info) << QStringLiteral("Feature computation took %1 seconds")
+                                     .arg(QString::number(featureTimer.elapsed() / 1000.0, 'g', 6))
+                                     .toStdString();
     task.finish(true);
 }
 

@@ -180,6 +180,11 @@ void ImportGeoTiffBackend::checkDiskSpace()
     }
     NotificationData notification = NotificationService::composeNotification(
         notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_GEOTIFF_IMPORT, 0);
+    // The Dornal edition imports its maps as orthomosaics and says so.
+    if (Product::isDornal())
+        notification.message = QCoreApplication::translate(
+            "NotificationService",
+            "Importing the orthomosaic needs %1 of storage space. It seems that there is only %2 of available space left. Continue anyway?");
     notification.message = notification.message.arg(helpers::formatDataSize(check.bytesNeeded, 1),
                                                     helpers::formatDataSize(std::max<qint64>(check.bytesAvailable, 0), 1));
     // The answers are tied to this back end: once it is gone they do nothing.

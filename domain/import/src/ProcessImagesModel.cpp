@@ -6,20 +6,20 @@ ProcessImagesModel::ProcessImagesModel(QObject* parent) : QAbstractListModel(par
 
 ProcessImagesModel::~ProcessImagesModel()
 {
-    for (MapImageData* item : m_items)
+    for (MapImageData* item : items)
         delete item;
 }
 
 int ProcessImagesModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_items.size());
+    return parent.isValid() ? 0 : int(items.size());
 }
 
 QVariant ProcessImagesModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != MapImageDataRole || index.row() < 0 || index.row() >= int(m_items.size()))
+    if (!index.isValid() || role != MapImageDataRole || index.row() < 0 || index.row() >= int(items.size()))
         return {};
-    return QVariant::fromValue(static_cast<QObject*>(m_items[size_t(index.row())]));
+    return QVariant::fromValue(static_cast<QObject*>(items[size_t(index.row())]));
 }
 
 QHash<int, QByteArray> ProcessImagesModel::roleNames() const { return {{MapImageDataRole, "mapImageData"}}; }
@@ -27,7 +27,7 @@ QHash<int, QByteArray> ProcessImagesModel::roleNames() const { return {{MapImage
 void ProcessImagesModel::addItem(MapImageData* item, quint64 captureId, const QUuid& imageId)
 {
     if (const auto it = m_index.constFind(captureId); it != m_index.constEnd()) {
-        MapImageData* existing = m_items[size_t(*it)];
+        MapImageData* existing = items[size_t(*it)];
         existing->setCoordinate(item->coordinate());
         existing->setTransform(item->transform());
         existing->setVisible(item->visible());
@@ -35,10 +35,10 @@ void ProcessImagesModel::addItem(MapImageData* item, quint64 captureId, const QU
         delete item;
         return;
     }
-    const int row = int(m_items.size());
+    const int row = int(items.size());
     beginInsertRows({}, row, row);
     m_index.insert(captureId, row);
-    m_items.push_back(item);
+    items.push_back(item);
     endInsertRows();
 }
 
@@ -48,7 +48,7 @@ void ProcessImagesModel::updateItemGeometry(quint64 captureId, const QMatrix4x4&
     const auto it = m_index.constFind(captureId);
     if (it == m_index.constEnd())
         return;
-    MapImageData* item = m_items[size_t(*it)];
+    MapImageData* item = items[size_t(*it)];
     item->setCoordinate(coordinate);
     item->setTransform(transform);
     item->setVisible(visible);
@@ -58,8 +58,8 @@ void ProcessImagesModel::clear()
 {
     beginResetModel();
     m_index.clear();
-    for (MapImageData* item : m_items)
+    for (MapImageData* item : items)
         delete item;
-    m_items.clear();
+    items.clear();
     endResetModel();
 }

@@ -41,8 +41,9 @@ void logSetting(const QString& option, const QString& value)
 
 CommandLineOptionsHelper* CommandLineOptionsHelper::instance()
 {
-    static CommandLineOptionsHelper helper;
-    return &helper;
+    // Never destroyed: the option handlers and the workers may still read it while the process ends.
+    static CommandLineOptionsHelper* const helper = new CommandLineOptionsHelper;
+    return helper;
 }
 
 QList<std::pair<QCommandLineOption, CommandLineOptionsHelper::Handler>> CommandLineOptionsHelper::getCommandLineOptions()

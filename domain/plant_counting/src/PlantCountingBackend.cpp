@@ -50,7 +50,8 @@ QString progressText(const char* text) { return QCoreApplication::translate("com
 } // namespace
 
 // What the trimming tasks need of the source layer, copied on the GUI thread: the tasks never
-// touch the layer, the project or the back end.
+// touch the layer, the project or the back end, which the user may change or close meanwhile
+// (read from the pool thread, a closed project crashed the program).
 struct PlantCountingBackend::TrimSource {
     QString sourcePath;
     QString displayName;

@@ -26,7 +26,8 @@ SAMPipeline::SAMPipeline(const std::string& modelPath) {
   generator = std::make_shared<MixpanelEventGenerator>(this);
   if (project) {
     // The results are clipped to what the map shows: the view as it stands when the pipeline is
-    // made (the map may not move before the first click), then every move, zoom and resize.
+    // made, then every move, zoom and resize. Following the centre alone, a first click before
+    // the map has moved gives no outline, and one after a zoom is cut to the old view.
     MapService* map = project->mapService();
     const auto follow = [this](application::MapPosition, const QGeoShape& visibleRegion, const QGeoCoordinate&,
                                double) { encoder->setVisibleArea(visibleRegion.boundingGeoRectangle()); };

@@ -18,7 +18,8 @@ namespace kwarel::infer {
 
 namespace {
 
-constexpr uint8_t kMagic[8] = {0x5D, 0x1F, 0x0A, 0xC4, 0x8E, 0x7B, 0x29, 0x31};
+// The first 8 bytes of an enciphered model, as lowercase hexadecimal.
+constexpr const char* kMagic = "5d1f0ac48e7b2931";
 constexpr std::size_t kNonceSize = 12, kTagSize = 16, kHeaderSize = 8 + kNonceSize + kTagSize;
 
 // The configured key text, scrubbed whenever it is replaced and at exit. Plain memory rather
@@ -91,7 +92,7 @@ bool is_encrypted_file(const std::string& modelPath) {
     throw ModelLoadingError("is_encrypted_file: cannot open file. Check that the model file path is correct.");
   uint8_t head[8];
   if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-  return std::equal(std::begin(head), std::end(head), std::begin(kMagic));
+  return Botan::hex_encode(head, sizeof head, false) == kMagic;
 }
 
 std::vector<uint8_t> decrypt_file(const std::string& modelPath) {

@@ -30,6 +30,7 @@ void VadiDuraDataGenerator::writeCellPng(Project& project, const QString& tiffPa
     const auto colorMap = utils::indexColorMapData(*layer, false);
     const auto composite = layer->falseColorComposite();
     const auto image = corv::imageio::readImage(tiffPath.toStdString());
+    // A cell TIFF that cannot be read back would crash the rendering; the cell then has no PNG.
     if (!image)
         return;
     const auto patch = utils::generateImagePatch(*image, colorMap, composite);

@@ -113,16 +113,16 @@ public:
     static QString key(InternalResult result);
 
 signals:
-    void processingChanged();
     void processImagesModelChanged();
+    void processingChanged();
     void processingImagesFinished(ProcessImagesBackend::Result result, ImageLayer* orthoLayer,
                                   QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
                                   ImageLayer* indexLayer, ImageLayer* layerToBeSelected);
 
 private slots:
-    void handleWorkerFinished(application::Result result);
     void addProcessedImage(const import::WorkerItem& item, const QImage& qImage);
     void updateItemGeometry(const import::WorkerItem& item);
+    void handleWorkerFinished(application::Result result);
     void recordProcessReport(const import::RunReport& report);
 
 private:

@@ -30,6 +30,7 @@ public:
 private:
     static constexpr int MapImageDataRole = Qt::UserRole + 1;
 
-    std::vector<MapImageData*> m_items;
+    std::vector<MapImageData*> items;
+    // Named apart from QAbstractItemModel::index(), which a member `index` would hide.
     QHash<quint64, int> m_index;
 };

@@ -29,6 +29,9 @@ public:
         DENSIFICATION = 6, DSM = 7, STITCH = 8, END = 9, ERROR = 10
     };
 
+    // One capture as the map shows it; the processed images model takes it from the signals.
+    using WorkerItem = import::WorkerItem;
+
     ProcessImagesWorker();
     ~ProcessImagesWorker() override;
 
@@ -51,8 +54,8 @@ public:
     QString failureReason() const;
 
 signals:
-    void imageProcessed(import::WorkerItem item, QImage qImage);
-    void updateItemGeometry(import::WorkerItem item);
+    void imageProcessed(ProcessImagesWorker::WorkerItem item, QImage qImage);
+    void updateItemGeometry(ProcessImagesWorker::WorkerItem item);
     void processReportAvailable(import::RunReport report);
     void processingImagesFinished(application::Result result);
 

@@ -317,15 +317,20 @@ bool DuzuzUvoDataset::validateCropTexts() const
         const char* message;
     };
     const Rule rules[] = {
-        {crop_type_english, crop_type_translated, "crop_type_english is set but crop_type_translated is empty"},
-        {crop_english, crop_translated, "crop_english is set but crop_translated is empty"},
-        {growth_stage_english, growth_stage_translated, "growth_stage_english is set but growth_stage_translated is empty"},
-        {crop_translated, crop_type_translated, "crop_translated is set but crop_type_translated is empty"},
-        {growth_stage_translated, crop_translated, "growth_stage_translated is set but crop_translated is empty"},
+        {crop_type_english, crop_type_translated,
+         "Validation failed: crop_type_english is set but crop_type_translated is empty"},
+        {crop_english, crop_translated,
+         "Validation failed: crop_english is set but crop_translated is empty"},
+        {growth_stage_english, growth_stage_translated,
+         "Validation failed: growth_stage_english is set but growth_stage_translated is empty"},
+        {crop_translated, crop_type_translated,
+         "Validation failed: crop_translated is set but crop_type_translated is empty"},
+        {growth_stage_translated, crop_translated,
+         "Validation failed: growth_stage_translated is set but crop_translated is empty"},
     };
     for (const Rule& rule : rules) {
         if (!rule.set.isEmpty() && rule.needed.isEmpty()) {
-            CORV_LOG(corv::log::Error) << kLog << "Validation failed: " << rule.message;
+            CORV_LOG(corv::log::Error) << kLog << rule.message;
             return false;
         }
     }

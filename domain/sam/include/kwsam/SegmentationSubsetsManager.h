@@ -59,9 +59,6 @@ signals:
   void positivePromptsChanged();
   void negativePromptsChanged();
 
-protected:
-  std::vector<std::shared_ptr<SegmentationSubset>> subsets;
-
 private:
   void updateCurrentSubset();
   void report(const SegmentationSubset& subset);
@@ -71,6 +68,12 @@ private:
   void pushSubset();
 
   std::shared_ptr<SAMPipeline> pipeline;
+
+protected:
+  // Tests read the stack through subclasses of their own.
+  std::vector<std::shared_ptr<SegmentationSubset>> subsets;
+
+private:
   int selectedIndex = 0;
 };
 

@@ -102,8 +102,9 @@ std::vector<std::size_t> requiredBandIndices(const std::vector<image::BandInfo>&
     return {positions.begin(), positions.end()};
 }
 
-std::optional<std::size_t> selectSwirBand(const std::vector<image::BandInfo>& infos)
+std::optional<std::size_t> selectSwirBand(const image::ImageBase& image)
 {
+    const std::vector<image::BandInfo> infos = image.bandInfos();
     std::optional<std::size_t> best;
     int bestDistance = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < infos.size(); ++i) {
@@ -165,13 +166,29 @@ float maxOfBands(const image::Image<T>& image, const std::vector<BandRequirement
     return best;
 }
 
-float reflectanceScale(float maximum)
+namespace detail {
+
+float powerOfTwoScale(float maximum)
 {
     float scale = 1.0f;
     while (0.99999f * maximum > scale)
         scale *= 2.0f;
     return scale;
 }
+
+} // namespace detail
+
+template <class T>
+float reflectanceScale(float scale, const image::Image<T>& image, const std::vector<BandRequirement>& operands)
+{
+    if (scale != kDeriveScale)
+        return scale;
+    return detail::powerOfTwoScale(maxOfBands(image, operands));
+}
+
+template float reflectanceScale(float, const image::Image<std::uint8_t>&, const std::vector<BandRequirement>&);
+template float reflectanceScale(float, const image::Image<std::uint16_t>&, const std::vector<BandRequirement>&);
+template float reflectanceScale(float, const image::Image<std::int32_t>&, const std::vector<BandRequirement>&);
 
 float maskedMaximum(const image::Matrix<float>& mask, float threshold, const image::Matrix<float>& values,
                     float floor)
@@ -203,8 +220,10 @@ void computeIndexTile(const image::Image<T>& image, std::int32_t type, image::Im
 
     float s = scale;
     if ((type == TGI || type == MCARI) && scale == kDeriveScale) {
-        const float m = maxOfBands(image, operands);
-        s = std::is_same_v<T, float> ? m : reflectanceScale(m);
+        if constexpr (std::is_same_v<T, float>)
+            s = maxOfBands(image, operands);
+        else
+            s = reflectanceScale(scale, image, operands);
     }
 
     switch (type) {
@@ -215,7 +234,7 @@ void computeIndexTile(const image::Image<T>& image, std::int32_t type, image::Im
     case NDMI: {
         if (operands.size() != 2 || operands[1] != kSwir)
             throw std::logic_error("expected single band SWIR to be required to compute NDMI");
-        const auto swir = selectSwirBand(image.bandInfos());
+        const auto swir = selectSwirBand(image);
         if (!swir) {
             CORV_LOG(log::Warning) << "Cannot compute NDMI because no suitable SWIR band was found";
             break;

@@ -166,7 +166,7 @@ TEST_F(IndexComputation, TgiScaleSkipsTransparentPixels)
     for (std::size_t band = 0; band < 3; ++band)
         expected = std::max(expected, static_cast<float>(reader.bandMinMax(band, {}).second));
     EXPECT_EQ(agIndex::indexScale(reader, agIndex::MCARI), 256.0f); // without NIR: Red and Green count
-    EXPECT_EQ(agIndex::reflectanceScale(expected), 512.0f);
+    EXPECT_EQ(agIndex::detail::powerOfTwoScale(expected), 512.0f);
 }
 
 // Every kind the typed Landsat copy offers, against numpy in single precision.

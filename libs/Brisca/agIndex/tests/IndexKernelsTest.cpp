@@ -82,12 +82,16 @@ TEST(IndexKernels, ScaleDerivedFromTheTile)
     const auto floats = index(tile<float>(rgb, {{0, 0}, {0.6, 0.3}, {0, 0}}), agIndex::TGI, agIndex::kDeriveScale);
     EXPECT_FLOAT_EQ(floats[1], 0.5f);
     EXPECT_FLOAT_EQ(index(tile<std::uint8_t>(rgb, {{0}, {100}, {0}}), agIndex::TGI, 1000.0f)[0], 0.1f);
-    EXPECT_EQ(agIndex::reflectanceScale(255), 256.0f);
-    EXPECT_EQ(agIndex::reflectanceScale(256), 256.0f);
-    EXPECT_EQ(agIndex::reflectanceScale(257), 512.0f);
-    EXPECT_EQ(agIndex::reflectanceScale(4095), 4096.0f);
-    EXPECT_EQ(agIndex::reflectanceScale(65535), 65536.0f);
-    EXPECT_EQ(agIndex::reflectanceScale(1.00001f), 1.0f);
+    // The integer divisor is the power of two of the operands' maximum; a given scale stays.
+    const auto& operands = agIndex::indexBandRequirements().at(agIndex::TGI);
+    for (const auto& [maximum, divisor] : std::vector<std::pair<double, float>>{
+             {255, 256.0f}, {256, 256.0f}, {257, 512.0f}, {4095, 4096.0f}, {65535, 65536.0f}})
+        EXPECT_EQ(agIndex::reflectanceScale(agIndex::kDeriveScale, tile<std::uint16_t>(rgb, {{0}, {maximum}, {0}}),
+                                            operands),
+                  divisor)
+            << maximum;
+    EXPECT_EQ(agIndex::reflectanceScale(1000.0f, tile<std::uint16_t>(rgb, {{0}, {65535}, {0}}), operands), 1000.0f);
+    EXPECT_EQ(agIndex::detail::powerOfTwoScale(1.00001f), 1.0f);
 }
 
 TEST(IndexKernels, AlphaAndNanMasks)
@@ -113,8 +117,9 @@ TEST(IndexKernels, NdmiChoosesTheSwirBandNearest1610)
     for (const Case c : {Case{1400, 2190, std::nullopt}, Case{1610, 1650, 1}, Case{1560, 1660, 1}, Case{1650, 1600, 2}}) {
         const std::vector<BandInfo> bands = {BandInfo(BandType::Nir), BandInfo(BandType::Swir, c.first),
                                              BandInfo(BandType::Swir, c.second)};
-        EXPECT_EQ(agIndex::selectSwirBand(bands), c.chosen) << c.first << " " << c.second;
-        const auto values = index(tile<std::uint16_t>(bands, {{300}, {100}, {200}}), agIndex::NDMI);
+        const auto swirTile = tile<std::uint16_t>(bands, {{300}, {100}, {200}});
+        EXPECT_EQ(agIndex::selectSwirBand(swirTile), c.chosen) << c.first << " " << c.second;
+        const auto values = index(swirTile, agIndex::NDMI);
         if (!c.chosen)
             EXPECT_EQ(values[0], 0.0f);
         else

@@ -311,4 +311,19 @@ void Mesh::writeObj(const std::string& path) const
     }
 }
 
+void Mesh::edgeHeightStatistics(Eigen::Vector3d& mean, Eigen::Vector3d& deviation) const
+{
+    std::vector<Eigen::Vector3d> differences;
+    for (const auto& [id, face] : faces()) {
+        const Triangle c = faceCorners(id);
+        differences.push_back({c[0].z() - c[1].z(), c[1].z() - c[2].z(), c[2].z() - c[0].z()});
+    }
+    mean.setZero();
+    for (const auto& d : differences) mean += d;
+    mean /= double(differences.size());
+    deviation.setZero();
+    for (const auto& d : differences) deviation += (mean - d).cwiseAbs2();
+    deviation = (deviation / double(differences.size())).cwiseSqrt();
+}
+
 } // namespace corv::surface

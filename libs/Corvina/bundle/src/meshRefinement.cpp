@@ -397,21 +397,6 @@ void transferErrorStatistics(const graph::ImageGraph& graph, const surface::Mesh
     deviation = (deviation / (double(errors.size()) - 1.0)).cwiseSqrt();
 }
 
-void edgeHeightStatistics(const surface::Mesh& mesh, Eigen::Vector3d& mean, Eigen::Vector3d& deviation)
-{
-    std::vector<Eigen::Vector3d> differences;
-    for (const auto& [id, face] : mesh.faces()) {
-        const surface::Triangle c = mesh.faceCorners(id);
-        differences.push_back({c[0].z() - c[1].z(), c[1].z() - c[2].z(), c[2].z() - c[0].z()});
-    }
-    mean.setZero();
-    for (const auto& d : differences) mean += d;
-    mean /= double(differences.size());
-    deviation.setZero();
-    for (const auto& d : differences) deviation += (mean - d).cwiseAbs2();
-    deviation = (deviation / double(differences.size())).cwiseSqrt();
-}
-
 MeshBundleSettings prepareGraphBundleSettings(const graph::ImageGraph& graph, surface::Mesh& mesh,
                                               const surface::Plane& plane, const MatchesFilterParameters& thresholds,
                                               const MeshBundleSettings& base)
@@ -421,7 +406,7 @@ MeshBundleSettings prepareGraphBundleSettings(const graph::ImageGraph& graph, su
     Eigen::Vector4d transferMean, transferDeviation;
     transferErrorStatistics(graph, mesh, transferMean, transferDeviation);
     Eigen::Vector3d heightMean, heightDeviation;
-    edgeHeightStatistics(mesh, heightMean, heightDeviation);
+    mesh.edgeHeightStatistics(heightMean, heightDeviation);
     MeshBundleSettings settings = base;
     // Without a usable measurement the statistics are 0 / 0: a NaN or infinite prior weight would
     // turn every residual of the next solve into NaN and wreck the poses, so the base weight stays.

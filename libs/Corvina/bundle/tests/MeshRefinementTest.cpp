@@ -62,7 +62,7 @@ TEST(MeshRefinementCosts, ZeroOnTheTruthAndNaNWithoutMeasurements)
     EXPECT_TRUE(std::isnan(averageCostMeters(scene.truthGraph, coarse, 1e-9)));
 
     Eigen::Vector3d mean, deviation;
-    edgeHeightStatistics(coarse, mean, deviation);
+    coarse.edgeHeightStatistics(mean, deviation);
     EXPECT_EQ(mean, Eigen::Vector3d::Zero());
     EXPECT_EQ(deviation, Eigen::Vector3d::Zero());
     Eigen::Vector4d transferMean, transferDeviation;

@@ -298,7 +298,7 @@ TEST_F(Densification, PrefetchLoadsAheadServesFromTheCacheAndTurnsItOffOnAMiss)
     ASSERT_TRUE(providers.gray(2, image));  // cache holds 7 and 8
     EXPECT_NE(logText().find("Densification: Disabling cache"), std::string::npos);
     EXPECT_EQ(loadedSorted(), (std::vector<uint64_t>{2}));
-    EXPECT_EQ(providers.cacheSize(), 0u);
+    EXPECT_EQ(providers.cacheSize, 0u);
     ASSERT_TRUE(providers.gray(7, image));
     EXPECT_EQ(loadedSorted(), (std::vector<uint64_t>{7}));
 }
@@ -312,10 +312,10 @@ TEST_F(Densification, PrefetchPastTheLastCameraLeavesEmptySlotsAndAnEmptyImageAn
     ImageProviders providers(ids, cameras, [](const corv::geocamera::GeolocatedCamera&) { return GrayImage(); }, 3);
     GrayImage image;
     EXPECT_FALSE(providers.gray(0, image));
-    ASSERT_EQ(providers.cache().size(), 3u);
-    EXPECT_EQ(providers.cache()[0].position, 1u);
-    EXPECT_EQ(providers.cache()[1].position, SIZE_MAX);
-    EXPECT_EQ(providers.cache()[2].position, SIZE_MAX);
+    ASSERT_EQ(providers.cache.size(), 3u);
+    EXPECT_EQ(providers.cache[0].position, 1u);
+    EXPECT_EQ(providers.cache[1].position, SIZE_MAX);
+    EXPECT_EQ(providers.cache[2].position, SIZE_MAX);
     // A camera identifier missing from the map fails the load with the map's message.
     const std::vector<uint64_t> unknown{4};
     ImageProviders missing(unknown, cameras, [](const corv::geocamera::GeolocatedCamera&) { return blank(); }, 0);

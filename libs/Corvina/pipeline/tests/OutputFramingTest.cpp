@@ -1,4 +1,5 @@
 #include "pipeline/OutputFraming.h"
+#include "pipeline/Pipeline.h"
 #include "pipeline/RigGrouping.h"
 
 #include "LogCapture.h"
@@ -166,7 +167,7 @@ TEST_F(OutputFraming, FrameFromDenseFootprints)
     footprints[1] = {Eigen::Vector3f(5, -5, -1), Eigen::Vector3f(20, 5, 1), Eigen::Vector3d(15, 2, 0), 10};
     corv::stitching::Settings settings;
     settings.tileSize = 2048;
-    const GeotiffGenerationSettings frame = makeGeotiffGenerationSettings(model, footprints, settings);
+    const GeotiffGenerationSettings frame = Pipeline::makeGeotiffGenerationSettings(model, footprints, settings);
     EXPECT_EQ(frame.minCorner, Eigen::Vector2d(0, -5));
     EXPECT_EQ(frame.maxCorner, Eigen::Vector2d(20, 10));
     EXPECT_NEAR(frame.gsd, 0.08, 1e-4);
@@ -177,7 +178,7 @@ TEST_F(OutputFraming, FrameFromDenseFootprints)
     EXPECT_NE(logText().find("Median gsd 0.08"), std::string::npos) << logText();
     EXPECT_NE(logText().find("Composite Image Bounding Box: "), std::string::npos);
     // Without footprints and without a ground mesh nothing is framed.
-    const GeotiffGenerationSettings none = makeGeotiffGenerationSettings(model, {}, settings);
+    const GeotiffGenerationSettings none = Pipeline::makeGeotiffGenerationSettings(model, {}, settings);
     EXPECT_EQ(none.rows, 0);
     EXPECT_EQ(none.gsd, 0.0);
     // Without footprints: the image corners on the ground plane, the GSD on the ground mesh.
@@ -186,7 +187,7 @@ TEST_F(OutputFraming, FrameFromDenseFootprints)
                v2 = model.mesh.addVertex({100, 100, 0}), v3 = model.mesh.addVertex({-100, 100, 0});
     model.mesh.addFace(v0, v1, v2);
     model.mesh.addFace(v0, v2, v3);
-    const GeotiffGenerationSettings ground = makeGeotiffGenerationSettings(model, {}, settings);
+    const GeotiffGenerationSettings ground = Pipeline::makeGeotiffGenerationSettings(model, {}, settings);
     EXPECT_NEAR(ground.gsd, 0.08, 1e-3);
     // Half an image is 320 x 240 pixels of 8 cm: 25.6 m by 19.2 m around each centre.
     EXPECT_TRUE(ground.minCorner.isApprox(Eigen::Vector2d(5 - 25.6, 2 - 19.2), 1e-6)) << ground.minCorner;
@@ -229,7 +230,7 @@ TEST_F(OutputFraming, ExtentBoundedByTheCamerasFootprints)
         footprints[1] = {Eigen::Vector3f(5, -5, -1), Eigen::Vector3f(20, 5, 1), Eigen::Vector3d(15, 2, z), 10};
         footprints[0].min = footprints[0].min.cwiseMin(c.farPoint);
         footprints[0].max = footprints[0].max.cwiseMax(c.farPoint);
-        const GeotiffGenerationSettings frame = makeGeotiffGenerationSettings(model, footprints, settings);
+        const GeotiffGenerationSettings frame = Pipeline::makeGeotiffGenerationSettings(model, footprints, settings);
         EXPECT_TRUE(frame.minCorner.isApprox(c.min, 1e-6)) << c.name << ": " << frame.minCorner.transpose();
         EXPECT_TRUE(frame.maxCorner.isApprox(c.max, 1e-6)) << c.name << ": " << frame.maxCorner.transpose();
         EXPECT_EQ(frame.cols, std::llround((c.max.x() - c.min.x()) / frame.gsd)) << c.name;
@@ -238,9 +239,9 @@ TEST_F(OutputFraming, ExtentBoundedByTheCamerasFootprints)
     // A camera without dense points is placed on the ground plane; without one it bounds nothing.
     std::map<uint64_t, ImageProjection> onlySecond;
     onlySecond[1] = {Eigen::Vector3f(-500, -5, -1), Eigen::Vector3f(20, 5, 1), Eigen::Vector3d(15, 2, 0), 10};
-    EXPECT_NEAR(makeGeotiffGenerationSettings(model, onlySecond, settings).minCorner.x(), 15 - 25.6, 1e-6);
+    EXPECT_NEAR(Pipeline::makeGeotiffGenerationSettings(model, onlySecond, settings).minCorner.x(), 15 - 25.6, 1e-6);
     model.groundPlane = {Eigen::Vector3d(0, 0, 2), -80.0};  // z = -40, the normal not of unit length
-    EXPECT_NEAR(makeGeotiffGenerationSettings(model, onlySecond, settings).minCorner.x(), 5 - 51.2, 1e-6);
+    EXPECT_NEAR(Pipeline::makeGeotiffGenerationSettings(model, onlySecond, settings).minCorner.x(), 5 - 51.2, 1e-6);
 }
 
 TEST(OutputFramingReferences, CountersBecomeTheirReferences)

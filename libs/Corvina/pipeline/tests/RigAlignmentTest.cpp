@@ -54,7 +54,7 @@ TEST_F(RigAlignmentLog, SelectionTakesTheBestCaptureThreeSpreadOnesAndTheirNonAd
     RowOfCaptures row(20);
     row.report.nodes[7].meanReprojectionError = 0.1;
     // Seeds: 7 (best), 19 (farthest from 7), 0, 13; then their neighbours two or more captures away.
-    EXPECT_EQ(selectAlignmentNodes(row.context(), row.report, false),
+    EXPECT_EQ(selectAlignmentNodes(row.context(), row.report, row.context().rigId, false),
               (std::vector<std::uint64_t>{0, 2, 5, 7, 9, 11, 13, 15, 17, 19}));
     EXPECT_EQ(logText().find("Maximum number of edges"), std::string::npos);
 }
@@ -64,7 +64,7 @@ TEST_F(RigAlignmentLog, SelectionWithFewSameCameraEdgesTakesOnlyTheBestConnected
     RowOfCaptures row(12, 1);
     for (int i : {2, 5, 8, 11}) row.report.nodes[i].sameCameraEdges = 2;
     row.report.nodes[0].meanReprojectionError = 0.01; // best error, but only one edge
-    const auto chosen = selectAlignmentNodes(row.context(), row.report, false);
+    const auto chosen = selectAlignmentNodes(row.context(), row.report, row.context().rigId, false);
     EXPECT_NE(logText().find("Maximum number of edges for rig alignment: 2"), std::string::npos);
     // Seeds 2, 11, 5|8 ...: node 0 only comes in as a neighbour of 2, which it is.
     for (std::uint64_t seed : {2, 5, 8, 11}) EXPECT_NE(std::find(chosen.begin(), chosen.end(), seed), chosen.end());
@@ -77,7 +77,7 @@ TEST(RigAlignmentSelection, FailuresAndTheUseAllFlag)
         EXPECT_THROW(
             {
                 try {
-                    selectAlignmentNodes(row.context(), row.report, false);
+                    selectAlignmentNodes(row.context(), row.report, row.context().rigId, false);
                 } catch (const std::runtime_error& e) {
                     EXPECT_STREQ(e.what(), "Could not determine most distant node");
                     throw;
@@ -86,24 +86,24 @@ TEST(RigAlignmentSelection, FailuresAndTheUseAllFlag)
             std::runtime_error);
         // With the flag: every enabled capture, also fewer than four.
         row.report.nodes[1].enabled = false;
-        EXPECT_EQ(selectAlignmentNodes(row.context(), row.report, true), (std::vector<std::uint64_t>{0, 2}));
+        EXPECT_EQ(selectAlignmentNodes(row.context(), row.report, row.context().rigId, true), (std::vector<std::uint64_t>{0, 2}));
     }
     {
         // Four candidates, two at one place: the spread never takes a place already chosen.
         RowOfCaptures row(4);
         row.graph.node(3).position = row.graph.node(2).position;
-        EXPECT_THROW(selectAlignmentNodes(row.context(), row.report, false), std::runtime_error);
+        EXPECT_THROW(selectAlignmentNodes(row.context(), row.report, row.context().rigId, false), std::runtime_error);
     }
     {
         RowOfCaptures row(5);
         for (auto& q : row.report.nodes) q.enabled = false;
-        EXPECT_THROW(selectAlignmentNodes(row.context(), row.report, false), std::bad_optional_access);
+        EXPECT_THROW(selectAlignmentNodes(row.context(), row.report, row.context().rigId, false), std::bad_optional_access);
     }
     {
         RowOfCaptures row(5);
         row.cameras.erase(2);
         try {
-            selectAlignmentNodes(row.context(), row.report, true);
+            selectAlignmentNodes(row.context(), row.report, row.context().rigId, true);
             FAIL() << "a report record without capture must throw";
         } catch (const std::out_of_range& e) {
             EXPECT_STREQ(e.what(), "invalid map<K, T> key");
@@ -113,7 +113,7 @@ TEST(RigAlignmentSelection, FailuresAndTheUseAllFlag)
         // Captures of another rig count neither as candidates nor in the ordinals.
         RowOfCaptures row(6);
         row.cameras[1] = pipeline_test::makeCamera("other.png", 480, 640, 500.0, 4);
-        EXPECT_EQ(selectAlignmentNodes(row.context(), row.report, true), (std::vector<std::uint64_t>{0, 2, 3, 4, 5}));
+        EXPECT_EQ(selectAlignmentNodes(row.context(), row.report, row.context().rigId, true), (std::vector<std::uint64_t>{0, 2, 3, 4, 5}));
     }
 }
 

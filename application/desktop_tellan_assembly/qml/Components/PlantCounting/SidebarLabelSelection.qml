@@ -29,7 +29,8 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.WordWrap
         objectName: "plantCountingIntroduction"
-        // No counting model or service comes with this program: the count is what is marked.
+        // No counting model or service comes with this program: the count is what is marked, and a
+        // text saying the tool completes the count would promise the user a count it never makes.
         text: qsTr("Mark every plant to count and some spots to ignore. No counting model is available here, so the count is the plants you mark.")
         font: Theme.light12
         color: Theme.inactiveColor

@@ -570,6 +570,7 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
     result->generation = previewGeneration;
     const SourceSnapshot source = sourceSnapshot();
     std::shared_ptr<corv::geoimage::GeolocatedImage> sourceImage;
+    // A layer file name from a damaged project could point outside the data folder.
     if (!source.id.isNull() && indexes::isSafeLayerFileName(source.fileName))
         sourceImage = readPreviewSource(ApplicationPaths::projectsDataPath() + source.fileName);
     if (!sourceImage || !sourceImage->image()) {
@@ -686,6 +687,7 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
 {
     GenericResult<ImageLayer*, application::Result> result{nullptr, application::Result::FAILED};
     const SourceSnapshot source = sourceSnapshot();
+    // A layer file name from a damaged project could make the save read outside the data folder.
     if (source.id.isNull() || !indexes::isSafeLayerFileName(source.fileName)) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate geolocated image for custom index";
         return result;

@@ -58,7 +58,7 @@ inline std::vector<std::size_t> indexBandIndices(const std::vector<image::BandIn
 
 // NDMI's SWIR band: among the SWIR bands with a central wavelength in [1500, 1800] nm the one
 // closest to 1610 nm (the earlier one on a tie); none when no band qualifies.
-std::optional<std::size_t> selectSwirBand(const std::vector<image::BandInfo>& infos);
+std::optional<std::size_t> selectSwirBand(const image::ImageBase& image);
 
 // The pixels of the operand's band; NonExistentBandError when no band has a listed type.
 template <class T>
@@ -68,8 +68,15 @@ const image::Matrix<T>& findBand(const image::Image<T>& image, const BandRequire
 template <class T>
 float maxOfBands(const image::Image<T>& image, const std::vector<BandRequirement>& operands);
 
-// Integer images: 1 doubled while 0.99999 * maximum exceeds it.
-float reflectanceScale(float maximum);
+// The divisor of TGI and MCARI for integer tiles: scale itself unless it is kDeriveScale, else
+// the power of two of the operands' maximum (detail::powerOfTwoScale).
+template <class T>
+float reflectanceScale(float scale, const image::Image<T>& image, const std::vector<BandRequirement>& operands);
+
+namespace detail {
+// 1 doubled while 0.99999 * maximum exceeds it; the file-level index scale uses it too.
+float powerOfTwoScale(float maximum);
+} // namespace detail
 
 // Largest v[i] with mask[i] > threshold and v[i] finite, every other pixel counting as floor.
 float maskedMaximum(const image::Matrix<float>& mask, float threshold, const image::Matrix<float>& values,

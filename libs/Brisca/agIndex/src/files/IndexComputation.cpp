@@ -57,7 +57,7 @@ float indexScale(imageio::GeoTiffReader& reader, std::int32_t type)
     for (const std::size_t band : bands)
         scale = std::max(scale, static_cast<float>(reader.bandMinMax(band, {}).second));
     if (reader.pixelType() != image::Float32)
-        scale = reflectanceScale(scale);
+        scale = detail::powerOfTwoScale(scale);
     return scale;
 }
 

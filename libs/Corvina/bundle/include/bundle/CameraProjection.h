@@ -97,6 +97,16 @@ inline Eigen::Vector3d toCameraFrame(const Eigen::Vector3d& point, const Eigen::
     return toCameraFrame<double>(point, centre, rotation);
 }
 
+// (X.x / X.z, X.y / X.z, 1) of the camera-frame point X of a world point; the sign of X.z is not
+// tested.
+template <typename T>
+Eigen::Matrix<T, 3, 1> toNormalizedImagePoint(const Eigen::Matrix<T, 3, 1>& point, const Eigen::Matrix<T, 3, 1>& centre,
+                                              const Eigen::Matrix<T, 4, 1>& rotation)
+{
+    const Eigen::Matrix<T, 3, 1> x = toCameraFrame<T>(point, centre, rotation);
+    return {x.x() / x.z(), x.y() / x.z(), T(1.0)};
+}
+
 inline Eigen::Vector3d rotateByQuaternion(const Eigen::Vector4d& rotation, const Eigen::Vector3d& v)
 {
     return rotateByQuaternion<double>(rotation, v);

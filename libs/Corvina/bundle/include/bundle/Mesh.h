@@ -102,6 +102,8 @@ public:
 
     // Corners of a face; a disconnected face's own corner heights replace the vertices' z.
     Triangle faceCorners(std::uint64_t face) const;
+    // Mean and population deviation of the faces' corner height differences (z0 - z1, z1 - z2, z2 - z0).
+    void edgeHeightStatistics(Eigen::Vector3d& mean, Eigen::Vector3d& deviation) const;
     // The mesh measurements' name for faceCorners.
     Triangle faceVertices(std::uint64_t face) const { return faceCorners(face); }
     // The face containing (x, y) (edges included), walking from start (0: the first face); 0 when none.

@@ -26,8 +26,8 @@ Vector3<T> triangleNormal(const Vector3<T>& p0, const Vector3<T>& p1, const Vect
 template <typename T>
 Vector2<T> projectIntoCamera(const Vector3<T>& point, const Vector3<T>& centre, const Vector4<T>& rotation)
 {
-    const Vector3<T> p = geocamera::toCameraFrame<T>(point, centre, rotation);
-    return {p.x() / p.z(), p.y() / p.z()};
+    const Vector3<T> p = geocamera::toNormalizedImagePoint<T>(point, centre, rotation);
+    return {p.x(), p.y()};
 }
 
 namespace detail {

@@ -67,8 +67,6 @@ double averageCostPixels(const graph::ImageGraph& graph, const surface::Mesh& me
 // Mean and sample deviation of the four transfer error components.
 void transferErrorStatistics(const graph::ImageGraph& graph, const surface::Mesh& mesh, Eigen::Vector4d& mean,
                              Eigen::Vector4d& deviation);
-// Mean and population deviation of the faces' corner height differences (z0 - z1, z1 - z2, z2 - z0).
-void edgeHeightStatistics(const surface::Mesh& mesh, Eigen::Vector3d& mean, Eigen::Vector3d& deviation);
 
 // Recollects the measurements and weighs the location and face priors by the spread of the transfer
 // errors and of the face heights. A weight that comes out infinite or NaN (a flat mesh, too few
@@ -136,5 +134,16 @@ bool refineMesh(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Pl
                 const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
                 const MeshRefinementSettings& refinement, const std::string& pointsDumpPath,
                 const LocationPriorJudge& judge = {});
+
+// The pipeline's name for the refinement above.
+inline bool meshRefinement(graph::ImageGraph& graph, surface::Mesh& mesh, const surface::Plane& plane,
+                           const BundleProgressFunction& progress, const PlaneUnderCameraFunction& cameraCallback,
+                           const MeshBundleSettings& settings, const MatchesFilterParameters& thresholds,
+                           const MeshRefinementSettings& refinement, const std::string& pointsDumpPath,
+                           const LocationPriorJudge& judge = {})
+{
+    return refineMesh(graph, mesh, plane, progress, cameraCallback, settings, thresholds, refinement, pointsDumpPath,
+                      judge);
+}
 
 } // namespace corv::bundle

@@ -48,4 +48,19 @@ bool optimizeCamerasOnPlane(const std::set<std::uint64_t>& cameras, graph::Image
                             std::uint64_t edgeCount, const surface::Plane& plane,
                             const PlaneUnderCameraFunction& cameraCallback, const SolverLimits& limits);
 
+// The pipeline's names for the two steps above.
+inline GroundPlaneResult planeOptimization(graph::ImageGraph& graph, std::uint64_t nodeCount, std::uint64_t edgeCount,
+                                           surface::Plane& plane, bool disableDisconnected,
+                                           const PlaneUnderCameraFunction& cameraCallback,
+                                           const BundleProgressFunction& progress)
+{
+    return optimizeGroundPlane(graph, nodeCount, edgeCount, plane, disableDisconnected, cameraCallback, progress);
+}
+inline bool localPlaneBundle(const std::set<std::uint64_t>& cameras, graph::ImageGraph& graph, std::uint64_t nodeCount,
+                             std::uint64_t edgeCount, const surface::Plane& plane,
+                             const PlaneUnderCameraFunction& cameraCallback, const SolverLimits& limits)
+{
+    return optimizeCamerasOnPlane(cameras, graph, nodeCount, edgeCount, plane, cameraCallback, limits);
+}
+
 } // namespace corv::bundle

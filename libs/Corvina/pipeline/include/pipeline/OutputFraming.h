@@ -16,13 +16,6 @@
 
 namespace corv::pipeline {
 
-// The frame of the outputs: extent and per-image GSD from the dense footprints when there are
-// some, else from the captures over the ground plane and mesh; the median GSD framed under the
-// settings' pixel limit and smallest GSD. Rows, columns and GSD stay 0 when no GSD is found.
-GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
-                                                        const std::map<uint64_t, ImageProjection>& footprints,
-                                                        const stitching::Settings& settings);
-
 // The captures by rig group (ascending capture id, running numbers from 0 within a group).
 StitchingGroups groupCapturesByRig(const CameraMap& cameras, const std::map<uint64_t, rig::Rig>& rigs,
                                    const CorrectionTypes& correctionTypes);

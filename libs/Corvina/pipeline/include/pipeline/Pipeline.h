@@ -134,8 +134,6 @@ public:
     static StepWeights stepWeights(RigMode mode, WorkflowType workflow) { return computeStepWeights(mode, workflow); }
 
     GraphBuilder& graphBuilder() { return *graphBuilder_; }
-    const config::Config& configuration() const { return configuration_; }
-    std::uint64_t maxThreads() const { return maxThreads_; }
 
     // The camera adjustment of the bundle-adjustment state: all cameras with one ground plane (false
     // when that solve fails), then against a ground mesh refined over the plane (false when the
@@ -149,6 +147,10 @@ public:
     void updateGroundPlane(bool flush);
     // Debug file `name` beside the orthomosaic when "debug_graph" is on.
     void writeDebugGraph(const std::string& name);
+    // The raster frame that the orthomosaic and the surface model share (OutputFraming.cpp).
+    static GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
+                                                                   const std::map<uint64_t, ImageProjection>& footprints,
+                                                                   const stitching::Settings& settings);
 
 protected:
     ExecuteStatus executeState() override;

@@ -44,7 +44,7 @@ struct RigAlignmentContext {
 // candidate and std::runtime_error "Could not determine most distant node" when fewer than four
 // candidates stand at distinct positions.
 std::vector<std::uint64_t> selectAlignmentNodes(const RigAlignmentContext& context, const bundle::BundleReport& report,
-                                                bool useAll);
+                                                std::uint64_t rigId, bool useAll);
 
 // One node per selected capture (reference pose, the rig camera's focal length and image centre,
 // no keypoints) and an edge wherever the image graph joins two selected captures of the rig.

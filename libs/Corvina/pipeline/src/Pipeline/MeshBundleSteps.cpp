@@ -188,7 +188,8 @@ bool Pipeline::bundleAdjustmentFull()
     auto& graph = model.graph;
     surface::Plane plane = model.groundPlane;
     if (!(plane.normal.norm() > 0.0)) {
-        // Too few cameras for the updates while the graph was built: place them now.
+        // Too few cameras for the updates while the graph was built: place them now; from a plane
+        // without a normal the adjustment divides by zero and the run ends without a map.
         CORV_LOG(corv::log::Info) << "No ground plane yet; estimating it from " << graph.nodeCount() << " images";
         updatePlaneFromGraph(graph.nodeCount(), graph.edgeCount());
         plane = model.groundPlane;
@@ -196,7 +197,7 @@ bool Pipeline::bundleAdjustmentFull()
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(0.0f, stepRange(PlaneBundleStep).second);
     const auto result =
-        bundle::optimizeGroundPlane(graph, graph.nodeCount(), graph.edgeCount(), plane, true,
+        bundle::planeOptimization(graph, graph.nodeCount(), graph.edgeCount(), plane, true,
                                     [this](std::uint64_t i, const surface::Plane& p) { projectOnPlane(i, p); },
                                     progress.getFunctor());
     if (!result.success) {
@@ -253,7 +254,7 @@ bool Pipeline::bundleAdjustMesh()
         if (!gpsFromPhotos_) return std::nullopt;
         return takeGpsAccuracyFromPhotos(adjusted, *gpsFromPhotos_);
     };
-    const bool ok = bundle::refineMesh(
+    const bool ok = bundle::meshRefinement(
         graph, model.mesh, plane, progress.getFunctor(),
         [this](std::uint64_t i, const surface::Plane& p) { projectOnPlane(i, p); }, settings, thresholds, refinement,
         save3d ? debugPath("points3d.obj") : std::string(), judge);
@@ -269,7 +270,8 @@ bool Pipeline::bundleAdjustMesh()
                                         << ", its shape against the block's " << svd.singularValues()(0) << " by "
                                         << svd.singularValues()(1);
             // The loosened priors hold the block's scale and place only weakly: the last bundles let it
-            // drift from the GPS again, so it is carried back once more, its ground with it.
+            // drift from the GPS again, and the map would land metres off its place; so it is carried
+            // back once more, its ground with it.
             const bundle::LocationPriorJudgement similarity = similarityOntoGps(*after);
             bundle::carryBlock(graph, model.mesh, similarity);
             model.groundPlane = bundle::carriedPlane(model.groundPlane, similarity);
@@ -280,9 +282,8 @@ bool Pipeline::bundleAdjustMesh()
         }
     updateRigFocalLengths(model.rigs(), graph, model.geolocatedCameras, maxThreads_);
     const auto quality = cameraQualitySettings(configuration_);
-    auto records = bundle::assessCameraQuality(graph, model.mesh, quality);
-    bundle::applyCameraQuality(graph, records, quality);
-    processReport_.bundleReport.nodes = std::move(records);
+    processReport_.bundleReport.nodes = bundle::assessCameraQuality(graph, model.mesh, quality);
+    bundle::applyCameraQuality(graph, processReport_.bundleReport.nodes, quality);
     if (save3d) {
         model.mesh.writeObj(debugPath("ground_mesh.obj"));
         bundle::writeCamerasObj(graph, debugPath("cameras_after_mesh.obj"));
@@ -347,12 +348,13 @@ void Pipeline::updateGroundPlaneFully(const std::set<std::uint64_t>& chunk, std:
     // The plane is refitted under the cameras; their poses stay as they are.
     const SavedPoses saved(graph, i);
     const surface::Plane estimated = plane;
-    auto result = bundle::optimizeGroundPlane(graph, i, e, plane, false, {}, {});
+    auto result = bundle::planeOptimization(graph, i, e, plane, false, {}, {});
     std::vector<bool> outliers = std::move(result.disconnected);
     saved.restore(graph, outliers);
     normalizeNormal(plane);
     // A few cameras on GPS positions that err can turn the refitted plane steeply (the first
-    // chunk of a compact camera's flight: 74 degrees); the ground under a nadir flight is not.
+    // chunk of a compact camera's flight: 74 degrees); kept, such a plane throws the photos' live
+    // footprints across the map and starts the plane bundle from a wall instead of the ground.
     if (!(std::abs(plane.normal.z()) >= std::cos(kMaxGroundPlaneTilt))) {
         CORV_LOG(corv::log::Notice) << "Ground plane refitted under " << i << " images tilts "
                                     << std::acos(std::clamp(std::abs(plane.normal.z()), 0.0, 1.0)) * 180.0 / M_PI
@@ -361,7 +363,8 @@ void Pipeline::updateGroundPlaneFully(const std::set<std::uint64_t>& chunk, std:
         normalizeNormal(plane);
     }
     model.groundPlane = plane;
-    // The graph holds nodes for images still being loaded: only the first i are projected.
+    // The graph holds nodes for images still being loaded: only the first i are projected; a node
+    // beyond them has no pose yet and its footprint would be drawn at the origin.
     outliers.resize(std::max<std::uint64_t>(i, model.nodeCount()), true);
     graphBuilder_->updateNodeHomographies(outliers);
     CORV_LOG(corv::log::Notice) << "Ground plane: normal [" << plane.normal << "]"
@@ -381,7 +384,7 @@ void Pipeline::updateGroundPlaneLocally(const std::set<std::uint64_t>& chunk, co
     const surface::Plane plane = model.groundPlane;
     clampNadirAngles(model, i, plane, kMaxNadirAngle);
     bundle::optimizeHomographies(chunk, graph, e, bundle::GraphHomographyParameters{});
-    bundle::optimizeCamerasOnPlane(touched, graph, i, e, plane, {}, bundle::SolverLimits{1e-12, 100});
+    bundle::localPlaneBundle(touched, graph, i, e, plane, {}, bundle::SolverLimits{1e-12, 100});
     clampNadirAngles(model, i, plane, kMaxNadirAngle);
     for (const std::uint64_t node : touched) graphBuilder_->updateNodeHomography(node, plane);
 }

@@ -620,11 +620,13 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     run.frame.wkt = model.coordinateSystem->toWkt(false);
     toProjectedFrame(model.origin(), unit, model.graph, model.mesh, model.groundPlane);
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
-    // A rolling shutter's motion is a displacement: the projected system's unit scales it.
+    // Rolling-shutter cameras are stitched with their readout motion (issue 141); the motion is a
+    // displacement, so unscaled it would shift each photo's rows by metres in a feet system.
     for (auto& [index, camera] : model.geolocatedCameras)
         if (camera && camera->rollingShutterMotion())
             camera->setRollingShutterMotion(*camera->rollingShutterMotion() / unit);
-    // A rig camera without a radiometric decision is stitched uncorrected.
+    // A rig camera without a radiometric decision is stitched uncorrected; without an entry its
+    // lookup in composition fails and the whole orthomosaic is lost.
     for (const auto& [rigId, rig] : model.rigs())
         for (std::uint64_t j = 0; j < rig.cameras().size(); ++j)
             model.correctionTypes.emplace(geocamera::RigCameraId{rigId, j},
@@ -635,6 +637,7 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     StitchingGroups groups;
     for (const auto& [group, members] : groupCapturesByRig(model.geolocatedCameras, model.rigs(), model.correctionTypes))
         for (const auto& [number, camera] : members)
+            // A capture the adjustment left out has no trusted pose: stitched, it smears the map.
             if (camera->isEnabled()) groups[group][nodeOf.at(camera)] = camera;
     recordImageUse(model);
     if (!useReflectanceTargets_) {

@@ -91,7 +91,8 @@ bool DsmTileReader::load(std::int64_t col, std::int64_t row, stitching::MultiTil
         rows = std::min(tile.rows, reader_->height() - tile.rowOffset);
         cols = std::min(tile.cols, reader_->width() - tile.colOffset);
         if (rows <= 0 || cols <= 0) return false;
-        // The surface reads the neighbouring tiles' cells within its reach as well.
+        // The low pass reads the neighbouring tiles' cells within its reach as well: read without
+        // this margin, neighbouring tiles disagree at their edge and the map shows a step there.
         const std::int64_t margin = stitching::projectionSurfaceMargin(openingRadius(), smoothingRadius_);
         const std::int64_t row0 = std::max<std::int64_t>(0, tile.rowOffset - margin);
         const std::int64_t col0 = std::max<std::int64_t>(0, tile.colOffset - margin);

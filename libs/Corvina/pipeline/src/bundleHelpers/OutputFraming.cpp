@@ -1,4 +1,5 @@
 #include "pipeline/OutputFraming.h"
+#include "pipeline/Pipeline.h"
 
 #include "../checkedLookup.h"
 #include "pipeline/RigGrouping.h"
@@ -34,9 +35,12 @@ stitching::BoundingBox groundFootprints(const stitching::CameraMap& cameras,
 
 } // namespace
 
-GeotiffGenerationSettings makeGeotiffGenerationSettings(const GraphModel& model,
-                                                        const std::map<uint64_t, ImageProjection>& footprints,
-                                                        const stitching::Settings& settings)
+// The frame of the outputs: extent and per-image GSD from the dense footprints when there are
+// some, else from the captures over the ground plane and mesh; the median GSD framed under the
+// settings' pixel limit and smallest GSD. Rows, columns and GSD stay 0 when no GSD is found.
+GeotiffGenerationSettings Pipeline::makeGeotiffGenerationSettings(const GraphModel& model,
+                                                                  const std::map<uint64_t, ImageProjection>& footprints,
+                                                                  const stitching::Settings& settings)
 {
     GeotiffGenerationSettings frame;
     frame.tileSize = settings.tileSize;

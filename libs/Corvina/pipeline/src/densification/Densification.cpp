@@ -222,6 +222,7 @@ DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const D
         resources.workspaceFolder = std::filesystem::temp_directory_path();
         resources.hostMemory = 8000000000ull;
         resources.gpuMemory = 4000000000ull;
+        // The package's own default uses every core; the user's "max_threads" limit must hold here too.
         resources.threadCount = workerThreads();
         kwarel::densify::densify(
             scene.cameras, std::move(scene.seeds), std::move(scene.visibility), providers.grayProvider(),

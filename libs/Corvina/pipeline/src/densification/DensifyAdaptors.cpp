@@ -65,7 +65,7 @@ void PointsSink::add(std::span<const kwarel::densify::Point3> batch, std::span<c
 
 ImageProviders::ImageProviders(const std::vector<uint64_t>& cameraIds, const CameraMap& cameras,
                                GrayImageLoader loader, uint64_t cacheSize)
-    : cameraIds_(&cameraIds), cameras_(&cameras), loader_(std::move(loader)), cacheSize_(cacheSize)
+    : cameraIds_(&cameraIds), cameras_(&cameras), loader_(std::move(loader)), cacheSize(cacheSize)
 {
 }
 
@@ -84,39 +84,39 @@ GrayImage ImageProviders::load(uint64_t position) const
 bool ImageProviders::gray(uint64_t q, GrayImage& image)
 {
     const auto lap = stopwatch_.startLap("grayscale");
-    if (cacheSize_ == 0)
+    if (cacheSize == 0)
     {
         image = load(q);
         return image.size() > 0;
     }
-    const auto hit = std::find_if(cache_.begin(), cache_.end(), [q](const CacheEntry& e) { return e.position == q; });
-    if (hit != cache_.end())
+    const auto hit = std::find_if(cache.begin(), cache.end(), [q](const CacheEntry& e) { return e.position == q; });
+    if (hit != cache.end())
     {
         image = std::move(hit->image);
-        cache_.erase(hit);
+        cache.erase(hit);
         return image.size() > 0;
     }
-    if (!cache_.empty())
+    if (!cache.empty())
     {
         CORV_LOG(log::Info) << "Densification: Disabling cache";
-        cacheSize_ = 0;
-        cache_.clear();
+        cacheSize = 0;
+        cache.clear();
     }
-    cache_.assign(cacheSize_, CacheEntry{});
+    cache.assign(cacheSize, CacheEntry{});
     std::exception_ptr failure;
     std::mutex failureMutex;
     const auto task = [&](uint64_t k) {
         try
         {
-            if (k == cacheSize_)
+            if (k == cacheSize)
             {
                 image = load(q);
                 return;
             }
             const uint64_t next = q + 1 + k;
             if (next >= cameraIds_->size()) return;
-            cache_[k].image = load(next);
-            cache_[k].position = next;
+            cache[k].image = load(next);
+            cache[k].position = next;
         }
         catch (...)
         {
@@ -124,15 +124,15 @@ bool ImageProviders::gray(uint64_t q, GrayImage& image)
             if (!failure) failure = std::current_exception();
         }
     };
-    if (cacheSize_ == 0)
+    if (cacheSize == 0)
         task(0);
     else
     {
         std::vector<std::thread> threads;
-        threads.reserve(cacheSize_ + 1);
+        threads.reserve(cacheSize + 1);
         try
         {
-            for (uint64_t k = 0; k <= cacheSize_; ++k) threads.emplace_back(task, k);
+            for (uint64_t k = 0; k <= cacheSize; ++k) threads.emplace_back(task, k);
         }
         catch (...)
         {

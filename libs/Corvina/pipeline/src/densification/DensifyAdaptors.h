@@ -58,8 +58,6 @@ public:
     {
         return [](uint64_t, kwarel::densify::ColorImage&) { return false; };
     }
-    uint64_t cacheSize() const { return cacheSize_; }
-    const std::vector<CacheEntry>& cache() const { return cache_; }
 
 private:
     GrayImage load(uint64_t position) const;
@@ -68,8 +66,10 @@ private:
     const CameraMap* cameras_;
     GrayImageLoader loader_;
     utils::StopwatchCollection stopwatch_{"Image Loading", false};
-    uint64_t cacheSize_;
-    std::vector<CacheEntry> cache_;
+
+public:
+    uint64_t cacheSize;
+    std::vector<CacheEntry> cache;
 };
 
 // Disables the cameras whose accepted-point count is at most the inlier threshold (the graph node

@@ -158,7 +158,7 @@ bool alignRig(const ImageGraph& graph, const surface::Mesh& mesh, const surface:
         const rig::RigCamera& camera = rig.cameras().at(i);
         const bool thermal = camera.bands.size() == 1 && camera.bands.front().type == image::BandType::ThermalIr;
         const bool useAll = graph.nodeCount() < 10 || thermal;
-        nodeLists[i] = selectAlignmentNodes(context, report, useAll);
+        nodeLists[i] = selectAlignmentNodes(context, report, rigId, useAll);
         const ImageGraph sub = buildRigCameraGraph(context, nodeLists[i], i);
         if (sub.edgeCount() == 0) throw FailedException("empty graph during rig alignment");
         // a rig camera without a band has no band name (front() of an empty list is undefined)

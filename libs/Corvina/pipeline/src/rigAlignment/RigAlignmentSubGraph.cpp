@@ -42,14 +42,14 @@ std::uint64_t nodeCameraId(const graph::NodePayload& node)
 }
 
 std::vector<std::uint64_t> selectAlignmentNodes(const RigAlignmentContext& context, const bundle::BundleReport& report,
-                                                bool useAll)
+                                                std::uint64_t rigId, bool useAll)
 {
     // Candidate -> ordinal: the number of the rig's captures (enabled or not) with a smaller index.
     std::unordered_map<std::uint64_t, std::int64_t> candidates;
     std::int64_t ordinal = 0;
     for (std::uint64_t e = 0; e < report.nodes.size(); ++e) {
         const auto& capture = checkedAt(context.cameras, e);
-        if (!capture || capture->rigId() != context.rigId) continue;
+        if (!capture || capture->rigId() != rigId) continue;
         if (report.nodes[e].enabled) candidates.emplace(e, ordinal);
         ++ordinal;
     }
@@ -226,7 +226,7 @@ std::vector<ImageGraph> buildRigAlignmentSubGraphs(const ImageGraph& graph, cons
     std::vector<ImageGraph> subGraphs;
     for (const auto& [rigId, rig] : rigs) {
         const RigAlignmentContext context{graph, cameras, rigId, rig};
-        const auto nodes = selectAlignmentNodes(context, report, false);
+        const auto nodes = selectAlignmentNodes(context, report, context.rigId, false);
         subGraphs.push_back(buildSubGraph(context, nodes, rig.cameras().at(0)));
     }
     return subGraphs;
