@@ -122,8 +122,8 @@ std::optional<std::string> databasePixelTypeName(const std::string& xmlName)
 std::string patternText(const MatchingString& pattern)
 {
     switch (pattern.index()) {
-    case 0: return std::get<EqualString>(pattern).text;
-    case 1: return std::get<StartsWithString>(pattern).text + "*";
+    case 0: return std::get<EqualString>(pattern).value;
+    case 1: return std::get<StartsWithString>(pattern).value + "*";
     case 2: return "<missing>";
     default: return "<anything>";
     }
