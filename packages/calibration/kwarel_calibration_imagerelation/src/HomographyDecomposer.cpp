@@ -167,6 +167,10 @@ Eigen::Vector3d HomographyDecomposer::inverseTranslation(const HomographyDecompo
   return -w / (1 + w.dot(candidate.normal));
 }
 
+void decomposeHomography(HomographyDecomposer& decomposition, bool refineRotations) {
+  decomposition.compute(refineRotations);
+}
+
 void filterDecompositionSolutions(HomographyDecomposer& decomposition, const PointPairSet& inlierPairs) {
   std::vector<Eigen::Vector3d> points;
   points.reserve(inlierPairs.size());
