@@ -133,7 +133,7 @@ std::pair<double, double> inlierDistribution(const std::vector<Eigen::Vector2d>&
 void setCameraAdditionPoseSettings(CameraPose3d2d& estimator) {
   estimator.threshold = 25.0;
   estimator.targetScore = 0.8;
-  estimator.maxSamples = 500;
+  estimator.maxIterations = 500;
   estimator.maxIterations = 20;
   estimator.minNoiseVariance = 0.1;
   estimator.inlierFraction = 0.1;
