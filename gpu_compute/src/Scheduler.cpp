@@ -78,9 +78,10 @@ Device::Shape Device::gridShape2D(unsigned rows, unsigned cols) const
 
 int synchronize(Context& context)
 {
-    if (!context.api) return kErrorInsufficientDriver;
-    (void)context.api->synchronizeStream(context.stream);
-    return context.api->peekLastError();
+    DeviceApi* api = context.device.api();
+    if (!api) return kErrorInsufficientDriver;
+    (void)api->synchronizeStream(context.stream);
+    return api->peekLastError();
 }
 
 // ---- ProcessingScheduler and TotalTasksRunning -----------------------------------------------
@@ -251,7 +252,6 @@ KWC_STATUS GpuRuntime::runOnGpu(std::function<double()> estimateArgument,
     Context context;
     context.stream = owner.stream;
     context.device = Device(selection.device, &m_api);
-    context.api = &m_api;
     return task(context);
 }
 

@@ -46,7 +46,6 @@ private:
 struct Context {
     StreamHandle stream = nullptr;
     Device device;
-    DeviceApi* api = nullptr;
 };
 
 // Waits for the context's stream (its own result ignored), then returns the calling thread's

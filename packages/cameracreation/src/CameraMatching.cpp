@@ -11,10 +11,10 @@ constexpr int kInvalidCrsWarning = 3;
 bool matches(const MatchingString& pattern, const std::optional<std::string>& text)
 {
     switch (pattern.index()) {
-    case 0: return text && *text == std::get<EqualString>(pattern).text;
+    case 0: return text && *text == std::get<EqualString>(pattern).value;
     case 1: {
         if (!text) return false;
-        const std::string& prefix = std::get<StartsWithString>(pattern).text;
+        const std::string& prefix = std::get<StartsWithString>(pattern).value;
         return text->compare(0, prefix.size(), prefix) == 0;
     }
     case 2: return !text;

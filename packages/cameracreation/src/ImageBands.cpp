@@ -167,6 +167,7 @@ ImageDescription imageDescription(const ioimage::ImagePath& path, const CameraCo
     const auto widths =
         valueOf(resolveOptionalValue<std::vector<float>>(bands.widths, view)).value_or(std::vector<float>{});
     const auto weights = bandWeights(bands, properties, view);
+    // A record with fewer weights than the image has bands would be read past its end.
     if (weights.size() < count)
         throw std::runtime_error("Band weights list holds " + std::to_string(weights.size()) + " weights for " +
                                  std::to_string(count) + " bands.");

@@ -122,8 +122,8 @@ std::optional<std::string> databasePixelTypeName(const std::string& xmlName)
 std::string patternText(const MatchingString& pattern)
 {
     switch (pattern.index()) {
-    case 0: return std::get<EqualString>(pattern).text;
-    case 1: return std::get<StartsWithString>(pattern).text + "*";
+    case 0: return std::get<EqualString>(pattern).value;
+    case 1: return std::get<StartsWithString>(pattern).value + "*";
     case 2: return "<missing>";
     default: return "<anything>";
     }
@@ -313,8 +313,9 @@ std::optional<CameraNameParts> parseCameraName(const std::string& name)
 std::optional<CameraNameParts> parseCameraName(const std::string& name, std::string& error)
 {
     if (name.size() > kLongestCameraName) return std::nullopt;
-    // "<model>_<focal>[m|mm]_<width>x<height>[_<anything>]": the model part is the longest one
-    // without blanks after which the rest reads in that form.
+    // The form "^(\S+)_(\d+.\d)m{0,2}_(\d+)(?:x|X)(\d+)(?:_.+)?$", read by hand: std::regex matches
+    // recursively and can exhaust the stack on a long name in a damaged file. The model part is
+    // the longest one without blanks after which the rest reads in that form.
     const std::string_view whole(name);
     const auto firstBlank = static_cast<size_t>(std::find_if(whole.begin(), whole.end(), isBlank) - whole.begin());
     for (size_t split = firstBlank; split-- > 1;) {

@@ -57,6 +57,8 @@ RigInputs rigCamerasFromCapture(const std::vector<CaptureImage>& images, std::ve
         camera.rows = image.height;
         camera.cols = image.width;
         if (i < bands.size()) camera.bands = std::move(bands[i]);
+        // Rolling-shutter cameras are calibrated and stitched with their readout (issue 141); without
+        // these the rig camera would be taken as instantaneous and its photos smeared on the map.
         camera.rollingShutter = image.shutterType == ShutterType::Rolling;
         camera.readoutTime = image.readoutTime;
         camera.geotagLag = image.geotagLag;

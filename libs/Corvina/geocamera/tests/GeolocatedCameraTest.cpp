@@ -23,6 +23,15 @@ using corv::image::BandType;
 using corv::rig::Rig;
 using corv::rig::RigCamera;
 
+namespace corv::rig {
+// Reaches the extents a rig sized its fused frame from.
+struct RigTestAccess {
+    static Eigen::Vector2d extents(const Rig& rig, double margin) { return rig.extents(margin); }
+    static Eigen::Vector2d cameraExtents(const Rig& rig, size_t i, double margin) { return rig.cameraExtents(i, margin); }
+};
+} // namespace corv::rig
+using corv::rig::RigTestAccess;
+
 namespace {
 
 class GeocameraEnvironment : public ::testing::Environment {
@@ -285,12 +294,13 @@ TEST(Rig, FusedFrameOfIdenticalPinholes)
     double focal = 0;
     ASSERT_TRUE(rig.fusedGeometry(rows, cols, focal));
     // The whole image is seen by both cameras: the extents are those of the image border.
-    const Eigen::Vector2d e = rig.extents(0);
+    const Eigen::Vector2d e = RigTestAccess::extents(rig, 0);
     EXPECT_NEAR(e.x(), 640.0 / 1400.0, 1e-3);
     EXPECT_NEAR(e.y(), 480.0 / 1400.0, 1e-3);
     EXPECT_NEAR(double(cols), 1280, 2);
     EXPECT_NEAR(double(rows), 960, 2);
-    EXPECT_NEAR(rig.cameraExtents(0, 0.02).x(), 0.98 * rig.cameraExtents(0, 0).x(), 1e-12);
+    EXPECT_NEAR(RigTestAccess::cameraExtents(rig, 0, 0.02).x(), 0.98 * RigTestAccess::cameraExtents(rig, 0, 0).x(),
+                1e-12);
     EXPECT_FALSE(rig.addCamera(camera(5, {{BandType::Red, 668, 10}})));
     EXPECT_THROW(rig.setFeatureLayer(uint64_t{0}), std::runtime_error);
     ASSERT_TRUE(rig.setRelatives({tiny, Eigen::Matrix3d::Identity()}, zero));

@@ -85,9 +85,10 @@ int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     Measurement3 m;
     if (!priors_->positionPrior(id, m)) continue;
     BundleCameraEntry& entry = lookup(*cameras_, id);
-    if (entry.externalsBlock == nullptr) continue;  // a fixed camera has no pose to tie
+    // A camera held fixed has no pose block: handing the solver a null block would crash the run.
+    if (entry.externalsBlock == nullptr) continue;
     auto* cost = new ceres::DynamicAutoDiffCostFunction<CostFunctionGPS, 4>(
-        new CostFunctionGPS(makeFunctor(m, &absoluteResiduals_, entry, extType_)));
+        new CostFunctionGPS(makeFunctor(m, &absoluteResiduals, entry, extType_)));
     cost->AddParameterBlock(externalsBlockSize(entry.camera, extType_));
     cost->AddParameterBlock(leverArm_->size());
     cost->AddParameterBlock(bias_->size());

@@ -86,7 +86,7 @@ int IMUErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     BundleCameraEntry& entry = lookup(*cameras_, id);
     if (entry.externalsBlock == nullptr) continue;  // a fixed camera has no orientation to tie
     auto* cost = new ceres::DynamicAutoDiffCostFunction<CostFunctionIMU, 4>(
-        new CostFunctionIMU(makeIMUFunctor(m, &absoluteResiduals_, entry, extType_)));
+        new CostFunctionIMU(makeIMUFunctor(m, &absoluteResiduals, entry, extType_)));
     cost->AddParameterBlock(externalsBlockSize(entry.camera, extType_));
     cost->AddParameterBlock(offset_->size());
     cost->AddParameterBlock(bias_->size());

@@ -36,7 +36,7 @@ double CameraPose3d2d::score(std::size_t n, double weightSum) const {
   double s1 = 0.0, s2 = 0.0, s3 = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     Eigen::Vector2d pixel;
-    if (!projectIfVisible(*placed_, points[i], pixel)) continue;
+    if (!projectIfVisible(*camera_, points[i], pixel)) continue;
     const double e = (pixel - observations[i]).norm();
     if (e <= threshold) s1 += weights[i];
     if (e <= 0.5 * threshold) s2 += weights[i];
@@ -47,16 +47,16 @@ double CameraPose3d2d::score(std::size_t n, double weightSum) const {
 
 double CameraPose3d2d::reprojectionError(std::size_t i) const {
   Eigen::Vector2d pixel;
-  if (!projectToImage(placed_->internals(), placed_->externals(), points[i], pixel, false))
+  if (!projectToImage(camera_->internals(), camera_->externals(), points[i], pixel, false))
     return std::numeric_limits<double>::infinity();
   return (pixel - observations[i]).norm();
 }
 
 void CameraPose3d2d::estimate(std::int64_t n) {
-  minCorrespondences_ = 3;
-  if (points.size() < 3 || observations.size() != points.size() || !placed_) return;
+  minCorrespondences = 3;
+  if (points.size() < 3 || observations.size() != points.size() || !camera_) return;
   const std::size_t used = usedCount(n);
-  CameraExternals& externals = placed_->externals();
+  CameraExternals& externals = camera_->externals();
   externals.updatePoseFromParameters();
   Rotation bestRotation = externals.rotation();
   Eigen::Vector3d bestPosition = externals.position();
@@ -64,7 +64,7 @@ void CameraPose3d2d::estimate(std::int64_t n) {
   const double weightSum = std::accumulate(weights.begin(), weights.begin() + static_cast<std::ptrdiff_t>(used), 0.0);
   if (targetScore >= 0.0) {
     P3PSolver solver;
-    for (std::int64_t k = 0; k <= maxSamples; ++k) {
+    for (std::int64_t k = 0; k <= maxIterations; ++k) {
       const std::vector<std::uint64_t> sample = sampleDistinct(0, used - 1, 3, *generator_);
       if (!sample.empty()) {
         solver.clear();
@@ -94,18 +94,18 @@ void CameraPose3d2d::estimate(std::int64_t n) {
 }
 
 void CameraPose3d2d::estimateRotation(std::int64_t n) {
-  if (points.size() < static_cast<std::size_t>(std::max(minCorrespondences_, 0)) ||
-      observations.size() != points.size() || !placed_)
+  if (points.size() < static_cast<std::size_t>(std::max(minCorrespondences, 0)) ||
+      observations.size() != points.size() || !camera_)
     return;
   const std::size_t used = usedCount(n);
-  CameraExternals& externals = placed_->externals();
+  CameraExternals& externals = camera_->externals();
   Rotation bestRotation = externals.rotation();
   double bestScore = 0.0;
   const double weightSum = std::accumulate(weights.begin(), weights.begin() + static_cast<std::ptrdiff_t>(used), 0.0);
-  if (targetScore >= 0.0 && maxSamples >= 0) {
-    for (std::int64_t k = 0; k <= maxSamples && !(bestScore > targetScore); ++k) {
+  if (targetScore >= 0.0 && maxIterations >= 0) {
+    for (std::int64_t k = 0; k <= maxIterations && !(bestScore > targetScore); ++k) {
       const std::vector<std::uint64_t> sample =
-          sampleDistinct(0, used - 1, static_cast<std::uint64_t>(std::max(rotationSampleSize_, 0)), *generator_);
+          sampleDistinct(0, used - 1, static_cast<std::uint64_t>(std::max(rotationSampleSize, 0)), *generator_);
       if (sample.empty()) continue;
       Eigen::Matrix3d M = Eigen::Matrix3d::Zero();
       for (const std::uint64_t i : sample) {
@@ -132,22 +132,22 @@ void CameraPose3d2d::estimateRotation(std::int64_t n) {
 }
 
 void CameraPose3d2d::refine() {
-  if (!placed_ || points.empty() || observations.size() != points.size()) return;
-  optimize(placed_.get(), points, observations, weights);
+  if (!camera_ || points.empty() || observations.size() != points.size()) return;
+  optimize(camera_.get(), points, observations, weights);
   refinedVariance = noiseVariance;
   computeInlierRatio(threshold);
 }
 
 std::vector<std::uint64_t> CameraPose3d2d::inlierIndices() const {
   std::vector<std::uint64_t> indices;
-  if (!placed_) return indices;
+  if (!camera_) return indices;
   for (std::size_t i = 0; i < points.size() && i < observations.size(); ++i)
     if (reprojectionError(i) <= threshold) indices.push_back(i);
   return indices;
 }
 
 void CameraPose3d2d::computeInlierRatio(double limit) {
-  if (!placed_ || points.empty()) {
+  if (!camera_ || points.empty()) {
     inlierRatio = 0.0;
     return;
   }

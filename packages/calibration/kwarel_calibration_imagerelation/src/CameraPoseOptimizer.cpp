@@ -72,26 +72,26 @@ void CameraPoseOptimizer::LevenbergMarquardt(double* pose, int residualCount, in
                                              const Pixels& observations, const std::vector<double>& weights) {
   class CeresFunctionProxy : public ceres::CostFunction {
    public:
-    CeresFunctionProxy(const CameraPoseOptimizer* optimizer, int residuals, int blockSize, Points points,
+    CeresFunctionProxy(const CameraPoseOptimizer* optimizer, int residualCount, int blockSize, Points points,
                        Pixels observations, std::vector<double> weights)
-        : optimizer_(optimizer),
-          points_(std::move(points)),
-          observations_(std::move(observations)),
-          weights_(std::move(weights)) {
-      set_num_residuals(residuals);
+        : optimizer(optimizer),
+          points(std::move(points)),
+          observations(std::move(observations)),
+          weights(std::move(weights)) {
+      set_num_residuals(residualCount);
       mutable_parameter_block_sizes()->push_back(blockSize);
     }
     bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
-      optimizer_->evaluate(parameters[0], points_, observations_, weights_, residuals,
-                           jacobians != nullptr ? jacobians[0] : nullptr);
+      optimizer->evaluate(parameters[0], points, observations, weights, residuals,
+                          jacobians != nullptr ? jacobians[0] : nullptr);
       return true;
     }
 
    private:
-    const CameraPoseOptimizer* optimizer_;
-    Points points_;
-    Pixels observations_;
-    std::vector<double> weights_;
+    const CameraPoseOptimizer* optimizer;
+    Points points;
+    Pixels observations;
+    std::vector<double> weights;
   };
 
   CeresFunctionProxy proxy(this, residualCount, parameterCount, points, observations, weights);

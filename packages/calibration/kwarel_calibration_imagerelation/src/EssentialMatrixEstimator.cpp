@@ -1,5 +1,7 @@
 #include "kwarel_calibration_imagerelation/EssentialMatrixEstimator.h"
 
+#include "kwarel_calibration_ioutils/CalibrationLog.h"
+
 #include <Eigen/Geometry>
 
 #include <algorithm>
@@ -16,16 +18,15 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr double kMinDepth = 1e-10;
 }  // namespace
 
-const char* toText(ErrorEstimatorType type) {
+LogMessage& LogMessage::operator<<(ErrorEstimatorType type) {
   switch (type) {
-    case ErrorEstimatorType::TwoSidedSampson: return "TwoSidedSampson";
-    case ErrorEstimatorType::ScalingTwoSidedSampson: return "ScalingTwoSidedSampson";
-    case ErrorEstimatorType::EpipolarLineDistance: return "EpipolarLineDistance";
-    default: return "Unsupported type";
+    case ErrorEstimatorType::TwoSidedSampson: text += "TwoSidedSampson"; break;
+    case ErrorEstimatorType::ScalingTwoSidedSampson: text += "ScalingTwoSidedSampson"; break;
+    case ErrorEstimatorType::EpipolarLineDistance: text += "EpipolarLineDistance"; break;
+    default: text += "Unsupported type";
   }
+  return *this;
 }
-
-std::ostream& operator<<(std::ostream& stream, ErrorEstimatorType type) { return stream << toText(type); }
 
 void TwoSidedSampsonErrorEstimator::evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set) {
   beginEvaluation(set.size());

@@ -48,7 +48,22 @@ void OptimiseHomographyRotation::jacobian(const double* x, double* J) const {
 void OptimiseHomographyRotation::LevenbergMarquardt() {
   const Eigen::Vector3d angles = rotation_->angles();
   double x[6] = {angles[0], angles[1], angles[2], (*translation_)[0], (*translation_)[1], (*translation_)[2]};
-  CeresFunctionProxy<OptimiseHomographyRotation> proxy(this, 9, 6);
+  class CeresFunctionProxy : public ceres::CostFunction {
+   public:
+    explicit CeresFunctionProxy(const OptimiseHomographyRotation* optimiser) : optimiser(optimiser) {
+      set_num_residuals(9);
+      mutable_parameter_block_sizes()->push_back(6);
+    }
+    bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
+      optimiser->residuals(parameters[0], residuals);
+      if (jacobians != nullptr && jacobians[0] != nullptr) optimiser->jacobian(parameters[0], jacobians[0]);
+      return true;
+    }
+
+   private:
+    const OptimiseHomographyRotation* optimiser;
+  };
+  CeresFunctionProxy proxy(this);
   solveSingleBlock(proxy, x, 1e-10, 1e-14, 1e-12);
 
   for (int k = 0; k < 3; ++k) x[k] = wrapToPi(x[k]);

@@ -39,7 +39,7 @@ std::int32_t TwoImageRelationHomography::estimate(const PointPairSet& pairs,
     } else {
       HomographyDecomposer decomposer;
       decomposer.setHomography(homography);
-      decomposer.compute(true);
+      decomposeHomography(decomposer, true);
       PointPairSet inlierPairs;
       inlierPairs.pairs.reserve(inliers.size());
       for (const std::uint64_t i : inliers) inlierPairs.add(pairs.pairs[i]);

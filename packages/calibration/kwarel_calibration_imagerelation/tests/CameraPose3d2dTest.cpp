@@ -38,7 +38,7 @@ TEST(CameraPose3d2d, PlacesTheCameraLikeOpenCV) {
   pose.setCamera(camera);
   pose.threshold = 36.0;
   pose.targetScore = 0.8;
-  pose.maxSamples = 500;
+  pose.maxIterations = 500;
   pose.estimate(-1);
   EXPECT_GT(pose.inlierRatio, 0.7);
   pose.refine();

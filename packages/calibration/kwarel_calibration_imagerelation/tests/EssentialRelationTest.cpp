@@ -234,7 +234,11 @@ TEST(EssentialEstimators, TypeTexts) {
   const std::pair<int, const char*> cases[] = {{0, "TwoSidedSampson"},       {1, "Unsupported type"},
                                                {2, "ScalingTwoSidedSampson"}, {3, "EpipolarLineDistance"},
                                                {4, "Unsupported type"},       {-1, "Unsupported type"}};
-  for (const auto& [value, text] : cases) EXPECT_STREQ(toText(static_cast<ErrorEstimatorType>(value)), text);
+  for (const auto& [value, text] : cases) {
+    LogMessage message = logInfo();
+    message << static_cast<ErrorEstimatorType>(value);
+    EXPECT_EQ(message.text, text);
+  }
 }
 
 TEST(MultipleSolutionEstimators, TiesKeepTheLowerCandidateAndEmptyHypothesesGetTheIdentity) {

@@ -123,7 +123,7 @@ bool addCamerasWithPosition(PointTrackStructVector& featureTracks, CameraImageVe
   std::vector<bool> tried(n, false);
   std::mt19937 generator(5489u);
   CameraPose3d2d estimator(generator);
-  estimator.maxSamples = 500;
+  estimator.maxIterations = 500;
   estimator.threshold = 36.0;
   estimator.targetScore = 0.8;
   estimator.maxIterations = 20;

@@ -11,6 +11,7 @@
 
 #include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_processing/MedianAccumulator.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_processing/isc/CameraAddition.h"

@@ -206,7 +206,7 @@ std::array<std::size_t, 3> CalibrateProcessingHomography::findNextCameraPair() {
         continue;
       const TwoImageRelationRef ref = relations_.edge(i, j).relation;
       if (!ref.isUsable()) continue;
-      const std::size_t m = ref.matchCount();
+      const std::size_t m = ref.relation->matchCount;
       if (m >= best[2]) best = {i, j, m};
     }
   }

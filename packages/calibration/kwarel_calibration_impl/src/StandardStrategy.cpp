@@ -377,7 +377,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   scaleToUnitBaseline(a, b, cameras, calibrated);
   Parameters pairParameters;
   pairParameters.initialDamping = 1.0;
-  pairParameters.toleranceB = 0.05;
+  pairParameters.projectionInlierPrior = 0.05;
   pairParameters.rmsStopThreshold = 0.1;
   bundle({b}, {}, pairParameters, 0, 0, calibrated);
   removeTracksByWeight(calibrated, log(), 0.5);
@@ -505,13 +505,13 @@ void CalibrateProcessingEssMatrix::globalBundle(Cluster& cluster, bool updateInt
   Parameters parameters;
   parameters.initialDamping = 100.0;
   parameters.dampingTolerance = 1e-6;
-  parameters.toleranceA = leading ? 1e-30 : 0.001;
-  parameters.toleranceB = 0.01;
+  parameters.expectationThreshold = leading ? 1e-30 : 0.001;
+  parameters.projectionInlierPrior = 0.01;
   parameters.rmsStopThreshold = error;
   parameters.relativeDecreaseStopThreshold = 0.0;
-  parameters.toleranceC = 1e-5;
+  parameters.emTolerance = 1e-5;
   parameters.forceFlag = false;
-  parameters.count = 10;
+  parameters.maxEmIterations = 10;
   parameters.maxIterations = 50;
   const int32_t rigMode = !cameras.rigs.empty() && cluster.scaleFromGps && allRigsStandard(settings_.rigOptimization);
   bundle(imageList(nullptr), internals, parameters, rigMode, filter, cluster.tracks, common_.initialTracks);
@@ -817,7 +817,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       TrackSubset subset(values, threshold, cluster.tracks, log());
       Parameters local;
       local.initialDamping = damping;
-      local.toleranceB = 0.05;
+      local.projectionInlierPrior = 0.05;
       local.rmsStopThreshold = maxError;
       bundle(images, {}, local, cluster.scaleFromGps ? 1 : 0, 0, subset.tracks);
       removeTracksByWeight(subset.tracks, log(), 0.5);
@@ -826,7 +826,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     logTrackReprojectionStatistics(cameras, cluster.tracks, "Add", log().info);
     if (rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5) {
       Parameters global;
-      global.toleranceB = 0.01;
+      global.projectionInlierPrior = 0.01;
       global.rmsStopThreshold = maxError / 10.0;
       bundle(imageList(nullptr), {}, global, cluster.scaleFromGps ? 1 : 0, cluster.updateEvery, cluster.tracks,
              common_.initialTracks);
@@ -1076,8 +1076,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
                               ? OptimIntType::Leading
                               : OptimIntType::None;
     Parameters final;
-    final.toleranceA = 1e-30;
-    final.toleranceB = 0.01;
+    final.expectationThreshold = 1e-30;
+    final.projectionInlierPrior = 0.01;
     final.rmsStopThreshold = maxError / 10.0;
     final.relativeDecreaseStopThreshold = 0.0;
     bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks,

@@ -107,6 +107,8 @@ double loadBetween(const CpuTimes& earlier, const CpuTimes& later) {
 
 namespace {
 using detail::CpuTimes;
+// This platform has no "\Processor(_Total)\% Processor Time" performance counter: the
+// system-wide load comes from two samples of /proc/stat, refreshed as that counter would be.
 struct LoadSampler {
   bool opened = false;
   int samples = 0;

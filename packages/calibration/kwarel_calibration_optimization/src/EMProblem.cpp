@@ -132,9 +132,9 @@ bool EMProblem::evaluateGroupResiduals(int group, bool applyLoss, std::vector<do
     problem.Evaluate(options, nullptr, residuals, nullptr, nullptr);
     return true;
   }
-  // Problem::Evaluate may not run inside an iteration callback of a running solve (the E-step
-  // runs there, and Ceres does not allow it while a solve is running), so the blocks are evaluated one
-  // by one on the user's parameter values, in group order on the caller's thread.
+  // The E-step runs inside a running solve, where Ceres refuses Problem::Evaluate and the bundle
+  // would stop with an error; so the blocks are evaluated one by one on the user's parameter
+  // values, in group order on the caller's thread.
   const std::size_t d = residualDimension(entry);
   residuals->assign(d * entry.residualBlocks.size(), 0.0);
   std::vector<double*> parameters;

@@ -1,6 +1,7 @@
 #include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 
 #include <Eigen/Geometry>
+#include <ceres/cost_function.h>
 
 #include <algorithm>
 #include <cmath>
@@ -268,7 +269,23 @@ void OptimiseRigidTransform3D::updateWeights(int passes) {
 void OptimiseRigidTransform3D::optimizeLevenbergMarquardt(void* data, double* parameters, int, int, double tolerance,
                                                           int) const {
   const auto* owner = static_cast<const OptimiseRigidTransform3D*>(data);
-  CeresFunctionProxy<OptimiseRigidTransform3D> proxy(owner, static_cast<int>(3 * owner->pointCount), 7);
+  class CeresFunctionProxy : public ceres::CostFunction {
+   public:
+    CeresFunctionProxy(const OptimiseRigidTransform3D* optimiser, int residualCount, int parameterCount)
+        : optimiser(optimiser) {
+      set_num_residuals(residualCount);
+      mutable_parameter_block_sizes()->push_back(parameterCount);
+    }
+    bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
+      optimiser->residuals(parameters[0], residuals);
+      if (jacobians != nullptr && jacobians[0] != nullptr) optimiser->jacobian(parameters[0], jacobians[0]);
+      return true;
+    }
+
+   private:
+    const OptimiseRigidTransform3D* optimiser;
+  };
+  CeresFunctionProxy proxy(owner, static_cast<int>(3 * owner->pointCount), 7);
   solveSingleBlock(proxy, parameters, tolerance, tolerance * 1e-4, tolerance * 1e-2);
 }
 

@@ -1,6 +1,7 @@
 #include "kwarel_calibration_optimization/OptimiseRigidTransformScaleOrient.h"
 
 #include <Eigen/Geometry>
+#include <ceres/cost_function.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -114,8 +115,8 @@ bool OptimiseRigidTransformScaleOrient::estimateInitialTransform() {
         Rotation turn;
         turn.setAxisAngle(axis, f.dot(p), axis.cross(f).dot(p) >= 0 ? -u : u);
         Eigen::Vector3d angles = turn.angles();
-        // ω and κ are unwrapped near the first counted pair's, so that angles on either side of
-        // ±π average to ±π and not to the opposite direction.
+        // ω and κ are unwrapped near the first counted pair's: a plain mean of κ = 3.1 and −3.1 is 0,
+        // which would start the fit half a turn away and leave the block oriented backwards.
         if (n == 0) {
           first = angles;
         } else {
@@ -144,7 +145,23 @@ bool OptimiseRigidTransformScaleOrient::estimateInitialTransform() {
 
 void OptimiseRigidTransformScaleOrient::LevenbergMarquardt(void* /*context*/, double* parameters, int parameterCount,
                                                            int residualCount, double tolerance, int /*maxIterations*/) {
-  CeresFunctionProxy<OptimiseRigidTransformScaleOrient> proxy(this, residualCount, parameterCount);
+  class CeresFunctionProxy : public ceres::CostFunction {
+   public:
+    CeresFunctionProxy(const OptimiseRigidTransformScaleOrient* optimiser, int residualCount, int parameterCount)
+        : optimiser(optimiser) {
+      set_num_residuals(residualCount);
+      mutable_parameter_block_sizes()->push_back(parameterCount);
+    }
+    bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
+      optimiser->residuals(parameters[0], residuals);
+      if (jacobians != nullptr && jacobians[0] != nullptr) optimiser->jacobian(parameters[0], jacobians[0]);
+      return true;
+    }
+
+   private:
+    const OptimiseRigidTransformScaleOrient* optimiser;
+  };
+  CeresFunctionProxy proxy(this, residualCount, parameterCount);
   solveSingleBlock(proxy, parameters, tolerance, tolerance / 1e4, tolerance / 1e2);
 }
 

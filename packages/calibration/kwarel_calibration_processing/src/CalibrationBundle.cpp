@@ -30,13 +30,13 @@ bundle::BundleSolverSettings settingsFrom(const ICalibrationBundle::AdjustmentPa
   bundle::BundleSolverSettings s;
   s.initialDamping = p.initialDamping;
   s.dampingThreshold = p.minDamping();
-  s.emConvergenceTolerance = p.expectationThreshold();
-  s.minNoiseDeterminant = p.projectionInlierPrior();
+  s.emConvergenceTolerance = p.expectationThreshold;
+  s.minNoiseDeterminant = p.projectionInlierPrior;
   s.rmsThreshold = p.rmsStop();
   s.relativeDecreaseThreshold = p.relativeRmsStop();
-  s.emNoiseTolerance = p.emTolerance();
+  s.emNoiseTolerance = p.emTolerance;
   s.plainSolveFirst = plainSolveFirst;
-  s.emIterations = p.maxEmIterations();
+  s.emIterations = p.maxEmIterations;
   s.maxIterations = p.maxIterations;
   return s;
 }
@@ -333,13 +333,13 @@ ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping,
   ICalibrationBundle::AdjustmentParameters p;
   p.initialDamping = 100.0;
   p.dampingTolerance = minDamping;
-  p.toleranceA = 0.001;
-  p.toleranceB = inlierPrior;
+  p.expectationThreshold = 0.001;
+  p.projectionInlierPrior = inlierPrior;
   p.rmsStopThreshold = rmsStop;
   p.relativeDecreaseStopThreshold = relativeRmsStop;
-  p.toleranceC = 1e-5;
+  p.emTolerance = 1e-5;
   p.forceFlag = false;
-  p.count = 10;
+  p.maxEmIterations = 10;
   p.maxIterations = 50;
   return p;
 }

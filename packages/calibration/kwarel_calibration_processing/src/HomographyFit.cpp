@@ -169,7 +169,7 @@ void HomographyFit::fitLink(std::size_t a, std::size_t b) {
   if (r >= 0.3 && inliers.size() >= minMatches_) {
     HomographyDecomposer decomposer;
     decomposer.setHomography(H);
-    decomposer.compute(true);
+    decomposeHomography(decomposer, true);
     filterDecompositionSolutions(decomposer, inlierPairs);
     if (!decomposer.solutions.empty())
       store_.addHomography(a, b, decomposer, total, inliers, outliers, replaceExisting_);

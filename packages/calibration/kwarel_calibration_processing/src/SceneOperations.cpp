@@ -6,11 +6,10 @@
 #include <sstream>
 #include <unordered_map>
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/median.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
 #include <boost/container_hash/hash.hpp>
 
+#include "kwarel_calibration_processing/MedianAccumulator.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_types/CameraImage.h"
 
 namespace kwarel::calibration {
@@ -229,36 +228,6 @@ void relinkTrackIds(const PointTrackStructVector& records, PointTrackVector& tra
       }
     }
   }
-}
-
-struct MedianAccumulator::Estimator {
-  boost::accumulators::accumulator_set<double, boost::accumulators::stats<boost::accumulators::tag::median>> set;
-};
-
-MedianAccumulator::MedianAccumulator() = default;
-MedianAccumulator::~MedianAccumulator() { delete estimator_; }
-MedianAccumulator::MedianAccumulator(MedianAccumulator&& other) noexcept
-    : few_(std::move(other.few_)), count_(other.count_), estimator_(other.estimator_) {
-  other.estimator_ = nullptr;
-}
-
-void MedianAccumulator::add(double value) {
-  if (!estimator_) estimator_ = new Estimator;
-  estimator_->set(value);
-  ++count_;
-  if (few_.size() < 5) few_.push_back(value);
-}
-
-double MedianAccumulator::median() const {
-  if (count_ == 0) return 0.0;
-  // Below five samples the P-square estimator answers the third sample fed (0 before it), which
-  // is no median of them: the exact median (upper middle) stands in.
-  if (count_ < 5) {
-    std::vector<double> sorted = few_;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[sorted.size() / 2];
-  }
-  return boost::accumulators::median(estimator_->set);
 }
 
 std::map<uint64_t, SensorObservationStatistics> perSensorObservationStatistics(const CameraImageVector& cameras,

@@ -42,11 +42,6 @@ std::string Worker::errorMessage() const {
   return errorText_;
 }
 
-Worker::State Worker::state() const {
-  std::lock_guard lock(stateMutex_);
-  return state_;
-}
-
 void Worker::requestStop() {
   {
     std::lock_guard lock(controlMutex_);

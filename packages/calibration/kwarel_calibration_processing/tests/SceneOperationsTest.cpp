@@ -7,6 +7,7 @@
 
 #include "SceneFixtures.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "kwarel_calibration_processing/MedianAccumulator.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 

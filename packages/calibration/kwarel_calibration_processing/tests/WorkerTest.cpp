@@ -17,6 +17,16 @@
 
 using namespace kwarel::calibration;
 
+namespace kwarel::calibration {
+// The state of a run, read as the worker's own thread sees it.
+struct WorkerTestAccess {
+  static Worker::State state(const Worker& worker) {
+    std::lock_guard lock(worker.stateMutex_);
+    return worker.state_;
+  }
+};
+}  // namespace kwarel::calibration
+
 namespace {
 
 class RecordingSink : public LogSink {
@@ -52,7 +62,6 @@ class TestWorker : public Worker {
  public:
   explicit TestWorker(uint64_t budget) : Worker(budget) {}
   ~TestWorker() override { stop(); }
-  using Worker::state;
   uint64_t items = 0;
   bool prepareResult = true;
   bool prepareThrows = false;
@@ -160,7 +169,7 @@ TEST(Worker, FailuresEndAsFalseWithTheirLines) {
     EXPECT_FALSE(worker.runStep("step", 2, progress.callback())) << c.label;
     EXPECT_EQ(log.sink.texts(LevelError), c.errors) << c.label;
     EXPECT_EQ(worker.errorMessage(), c.message) << c.label;
-    EXPECT_EQ(worker.state(), Worker::State::Failed) << c.label;
+    EXPECT_EQ(WorkerTestAccess::state(worker), Worker::State::Failed) << c.label;
     EXPECT_TRUE(std::find(progress.values.begin(), progress.values.end(), 100) == progress.values.end()) << c.label;
     if (c.failing >= 0 || c.throwing >= 0) {
       EXPECT_LT(worker.started.load(), 200) << c.label;  // the rest never start
@@ -182,7 +191,7 @@ TEST(Worker, CancelStopsQueuedItems) {
   ProgressLog progress;
   EXPECT_FALSE(worker.runStep("Computing keypoints", 1, progress.callback()));
   canceller.join();
-  EXPECT_EQ(worker.state(), Worker::State::Stopped);
+  EXPECT_EQ(WorkerTestAccess::state(worker), Worker::State::Stopped);
   EXPECT_LT(worker.started.load(), 1000);
   EXPECT_EQ(worker.started.load(), worker.completed.load());  // running items completed
   EXPECT_EQ(log.sink.texts(LevelError), (std::vector<std::string>{"Computing keypoints stopped!"}));
@@ -218,7 +227,7 @@ TEST(Worker, EmptyProgressCallbackFailsWithoutStartingARun) {
   worker.items = 5;
   EXPECT_FALSE(worker.runStep("step", 1, {}));
   EXPECT_EQ(worker.started.load(), 0);
-  EXPECT_EQ(worker.state(), Worker::State::Idle);
+  EXPECT_EQ(WorkerTestAccess::state(worker), Worker::State::Idle);
   const auto errors = log.sink.texts(LevelError);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind(">>>step<<< failed with error (", 0), 0u);

@@ -95,7 +95,7 @@ void CameraImageVector::write(BinWriter& writer) const {
   writer.writeDoubles(angles.data(), 3);
 }
 
-WriteResult CameraImageVector::write(const std::string& path) const {
+WriteResult CameraImageVector::writeFile(const std::string& path) const {
   BinWriter writer = BinWriter::create();
   if (!writer.open(path)) {
     const int error = errno;

@@ -293,7 +293,7 @@ void mergeTracks(PointTrackVector& extracted, PointTrackVector& tracks) {
 
 TrackSubset::TrackSubset(const std::vector<double>& values, double threshold, PointTrackVector& source,
                          const LoggerCallbacks& logger)
-    : source_(source), logger_(logger) {
+    : source(source), logger(logger) {
   std::vector<char> selected(values.size(), 0);
   std::size_t selectedCount = 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -302,23 +302,23 @@ TrackSubset::TrackSubset(const std::vector<double>& values, double threshold, Po
       ++selectedCount;
     }
   }
-  logger_.log(10, "Using " + std::to_string(selectedCount) + " cams of " + std::to_string(values.size()) +
+  logger.log(10, "Using " + std::to_string(selectedCount) + " cams of " + std::to_string(values.size()) +
                       " for track subset");
-  tracks = extractTracksInImages(source_, [&selected](int32_t image) {
+  tracks = extractTracksInImages(source, [&selected](int32_t image) {
     return image >= 0 && static_cast<std::size_t>(image) < selected.size() && selected[static_cast<std::size_t>(image)];
   });
-  logger_.log(10, "Created subset with " + std::to_string(tracks.size()) + " tracks, " +
-                      std::to_string(source_.size()) + " remaining");
+  logger.log(10, "Created subset with " + std::to_string(tracks.size()) + " tracks, " +
+                      std::to_string(source.size()) + " remaining");
 }
 
 TrackSubset::~TrackSubset() {
   try {
-    logger_.log(10, "Merging subset of " + std::to_string(tracks.size()) + " tracks back into " +
-                        std::to_string(source_.size()));
+    logger.log(10, "Merging subset of " + std::to_string(tracks.size()) + " tracks back into " +
+                        std::to_string(source.size()));
   } catch (...) {
     // Logging must not stop the tracks from going back.
   }
-  mergeTracks(tracks, source_);
+  mergeTracks(tracks, source);
 }
 
 }  // namespace kwarel::calibration

@@ -161,7 +161,7 @@ TEST_F(CameraImageTest, NewestVersionRoundTripsEveryStoredMember) {
   v.setGpsCauchyLossScale(3.0);
 
   const fs::path path = tempDir / "results" / "cameras_calibrated.kwb";
-  ASSERT_TRUE(v.write(path.string()));
+  ASSERT_TRUE(v.writeFile(path.string()));
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(path.string()));
   EXPECT_EQ(BinReader(reader).readInt32(), 34);
@@ -336,7 +336,7 @@ TEST_F(CameraImageTest, LargeReferenceIndicesKeepOnlyTheLow32Bits) {
   v.images.push_back(makeImage("a"));
   v.images[0].setRig(0, 1, (int64_t{1} << 31) + 5);
   const fs::path path = tempDir / "c.kwb";
-  ASSERT_TRUE(v.write(path.string()));
+  ASSERT_TRUE(v.writeFile(path.string()));
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(path.string()));
   CameraImageVector back;
@@ -585,12 +585,12 @@ TEST_F(CameraImageTest, FullDiskNeverLeavesATruncatedCamerasFile) {
   CameraImageVector v;
   for (int i = 0; i < 50; ++i) v.images.push_back(makeImage("/flight/img" + std::to_string(i) + ".jpg"));
   const fs::path path = tempDir / "cameras_initial.kwb";
-  ASSERT_TRUE(v.write(path.string()));
+  ASSERT_TRUE(v.writeFile(path.string()));
   const auto size = fs::file_size(path);
   v.images.push_back(makeImage("/flight/extra.jpg"));
   {
     kwarel::testing::FileSizeLimit limit(size / 2);
-    auto result = v.write(path.string());
+    auto result = v.writeFile(path.string());
     ASSERT_FALSE(result);
     EXPECT_EQ(std::string(result.error().what()).rfind("Camera Images writing: Unable to write ", 0), 0u);
   }

@@ -134,11 +134,12 @@ struct CameraConfig {
     std::optional<ExifKey> digitalZoomRatio;
     BandsConfig bands;
     std::string shutterType;
-    // Time from the first to the last image row of a rolling shutter, when the maker states it
-    // (optional "readoutTimeInMilliseconds").
+    // Rolling-shutter cameras are calibrated and stitched with their row readout time (issue 141):
+    // without it their photos, taken while the drone moves, are modelled as instantaneous and the
+    // map smears. Optional "readoutTimeInMilliseconds"; empty for global shutters.
     std::optional<double> readoutTimeInMilliseconds;
-    // How long after the moment its geotag belongs to the camera takes its photo, when it is known
-    // (optional "geotagLagInMilliseconds"; negative when it takes it before).
+    // Kept with the readout (issue 141): a camera that fires late after its geotag would otherwise be
+    // placed metres behind where it took the photo. Optional "geotagLagInMilliseconds".
     std::optional<double> geotagLagInMilliseconds;
     SensorConfig sensor;
     std::vector<TimeConfig> time;
@@ -186,8 +187,8 @@ struct RigConfig {
     std::vector<RigRelativeConfig> rigRelatives;
     ExifKey captureUID;
     ExifKey flightUID;
-    // Cameras whose images belong to this rig although they do not name it (older firmware
-    // writes no rig name). Optional "makerAndModelNames" of the rig's JSON object.
+    // Older rig firmware writes no rig name; without this list the bands of one trigger would be
+    // taken as unrelated photos and the map would lose its spectral bands. Optional "makerAndModelNames".
     std::vector<MakerAndModelName> cameraNames;
 };
 

@@ -8,11 +8,11 @@
 namespace kwarel::cameracreation {
 
 struct EqualString {
-    std::string text;
+    std::string value;
     friend bool operator==(const EqualString&, const EqualString&) = default;
 };
 struct StartsWithString {
-    std::string text;
+    std::string value;
     friend bool operator==(const StartsWithString&, const StartsWithString&) = default;
 };
 struct MissingExifTag {

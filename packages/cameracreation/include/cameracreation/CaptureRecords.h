@@ -28,8 +28,9 @@ struct CaptureImage {
     std::optional<ValueAndTolerance> rigRelativePosition;
     std::optional<ValueAndTolerance> rigRelativeRotation;  // omega, phi, kappa in radians
     ShutterType shutterType = ShutterType::Global;
-    // The readout and the geotag lag travel with the image to the calibration and the stitching:
-    // without them a rolling-shutter or lagging camera's photos are placed metres off.
+    // Rolling-shutter cameras are calibrated and stitched with their readout (issue 141), so the
+    // readout and the geotag lag travel with the image: without them a rolling-shutter or lagging
+    // camera's photos are placed metres off and the map smears.
     std::optional<double> readoutTime;  // seconds from the first to the last row; rolling shutters only
     std::optional<double> geotagLag;    // seconds the photo is taken after the moment of its geotag
     // Seconds the photo's own clock time stands after its geotag's GPS time; with the camera's lag

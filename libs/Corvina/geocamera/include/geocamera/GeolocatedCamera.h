@@ -86,8 +86,8 @@ public:
     Eigen::Vector3d location() const { return location_; }
     std::optional<Eigen::Vector3d> gpsAccuracy() const { return gpsAccuracy_; }
     void setGpsAccuracy(const std::optional<Eigen::Vector3d>& accuracy) { gpsAccuracy_ = accuracy; }
-    // How far (seconds) the reference photo's own clock time stands after its geotag's GPS time,
-    // read for a camera that takes its photos after the moment of their geotag.
+    // How far (seconds) the reference photo's own clock time stands after its geotag's GPS time (issue
+    // 141): without it a camera that fires late is placed metres behind where it took the photo.
     std::optional<double> clockAfterGeotag() const { return clockAfterGeotag_; }
     void setClockAfterGeotag(const std::optional<double>& after) { clockAfterGeotag_ = after; }
     int32_t gpsAccuracyGiven() const { return gpsAccuracyGiven_; }

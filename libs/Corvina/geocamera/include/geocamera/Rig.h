@@ -13,6 +13,8 @@
 
 namespace corv::rig {
 
+struct RigTestAccess;
+
 // Cameras triggered together, their relative rotations and translations with respect to a
 // reference camera, and the fused frame: a distortion-free pinhole frame on the reference camera.
 class Rig {
@@ -61,14 +63,15 @@ public:
     bool warpImages(const std::vector<std::unique_ptr<image::ImageBase>>& images, unsigned width,
                     std::unique_ptr<image::ImageBase>& out) const;
 
+    friend bool operator==(const Rig& a, const Rig& b) { return a.hash_ == b.hash_; }
+
+private:
+    // The tests read the extents the fused frame was sized from.
+    friend struct RigTestAccess;
     // Half-widths in the reference camera's normalised plane seen by camera i (each at most 1).
     Eigen::Vector2d cameraExtents(size_t i, double margin) const;
     Eigen::Vector2d extents(double margin) const;
     double projectedArea(size_t i, const Eigen::Vector2d& extents) const;
-
-    friend bool operator==(const Rig& a, const Rig& b) { return a.hash_ == b.hash_; }
-
-private:
     bool computeFusedFrame();
 
     std::vector<Eigen::Matrix3d> initialRelatives_;

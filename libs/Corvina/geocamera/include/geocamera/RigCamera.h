@@ -24,12 +24,13 @@ struct RigCamera {
     int64_t cols = 0;
     std::vector<image::BandInfo> bands;
     OptimizeInternals optimizeInternals;
-    // The camera database says this camera reads its rows one after another (a rolling shutter),
-    // with the time from the first to the last row when the record states it (seconds).
+    // Rolling-shutter cameras are calibrated and stitched with their row readout (issue 141): taken
+    // as instantaneous, their photos of a moving drone would smear the map. Readout time from the
+    // first to the last row, seconds, when the camera record states it.
     bool rollingShutter = false;
     std::optional<double> readoutTime;
-    // The database says this camera takes its photos this long (seconds) after the moment their
-    // geotag belongs to.
+    // Kept with the readout (issue 141): a camera that fires this long (seconds) after its geotag
+    // would otherwise be placed where the drone was, not where it took the photo.
     std::optional<double> geotagLag;
 };
 

@@ -29,7 +29,8 @@ class CostFunctionMotionStructure : public ceres::CostFunction {
   bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
   // The evaluation itself, bypassing the cache.
   bool evaluateDirectly(double const* const* parameters, double* residuals, double** jacobians) const;
-  // Answers from the cache's slot where it was filled at the asked parameter values.
+  // Answers from the cache's slot where it was filled at the asked parameter values: the cache
+  // evaluates all image residuals on every thread, without it a large flight's bundles run on one.
   void useCache(const ProjectionEvaluationCache* cache, std::size_t slot) {
     cache_ = cache;
     slot_ = slot;

@@ -98,13 +98,13 @@ class GPSErrorModel : public common::ErrorModel {
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double weight) override;
 
-  void setAbsoluteResiduals(bool absolute) { absoluteResiduals_ = absolute; }
+  void setAbsoluteResiduals(bool absolute) { absoluteResiduals = absolute; }
 
  private:
   CameraEntryMap* cameras_;
   std::vector<std::uint64_t> cameraIds_;
   OptimExtType extType_;
-  bool absoluteResiduals_ = false;
+  bool absoluteResiduals = false;
   BiasBlock* bias_;
   BiasBlock* leverArm_;
   IExternalsPriorProvider* priors_;

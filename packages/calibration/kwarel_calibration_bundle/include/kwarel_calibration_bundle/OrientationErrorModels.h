@@ -89,7 +89,7 @@ class IMUErrorModel : public common::ErrorModel {
   optimization::ErrorDistribution* errorDistribution() override { return &distribution_; }
   optimization::EMProblem::ExpectationCallback* expectationCallback() override { return &callback_; }
   void setWeight(double weight) override;
-  void setAbsoluteResiduals(bool absolute) { absoluteResiduals_ = absolute; }
+  void setAbsoluteResiduals(bool absolute) { absoluteResiduals = absolute; }
   // The measurement screening refits this distribution on the absolute residuals.
   IMUDistribution& distribution() { return distribution_; }
 
@@ -97,7 +97,7 @@ class IMUErrorModel : public common::ErrorModel {
   CameraEntryMap* cameras_;
   std::vector<std::uint64_t> cameraIds_;
   OptimExtType extType_;
-  bool absoluteResiduals_ = false;
+  bool absoluteResiduals = false;
   BiasBlock* bias_;
   BiasBlock* offset_;
   IExternalsPriorProvider* priors_;

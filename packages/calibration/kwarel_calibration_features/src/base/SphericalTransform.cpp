@@ -73,6 +73,7 @@ void buildFeatureImage(const Matrix& in, Matrix& out)
 
 } // namespace
 
+// An empty image counts as not equirectangular: building its feature image would index row −1.
 const FloatImage& SphericalTransform::transformImage(const FloatImage& image)
 {
     active = image.rows() > 0 && image.cols() == 2 * image.rows();

@@ -25,7 +25,7 @@ class CameraPose3d2d : public CameraPoseOptimizer {
   void addCorrespondence(const Eigen::Vector3d& point, const Eigen::Vector2d& observation,
                          const Eigen::Vector3d& bearing, double weight);
   void clearCorrespondences();
-  void setCamera(std::shared_ptr<CalibCamera> camera) { placed_ = std::move(camera); }
+  void setCamera(std::shared_ptr<CalibCamera> camera) { camera_ = std::move(camera); }
 
   // n = -1: all correspondences; otherwise the first max(n, 50) of them are sampled and scored.
   void estimate(std::int64_t n);
@@ -36,10 +36,16 @@ class CameraPose3d2d : public CameraPoseOptimizer {
 
   double threshold = 25.0;  // pixels
   double targetScore = 0.1;
-  std::int32_t maxSamples = 100;
+  std::int32_t maxIterations = 100;
+  std::int32_t minCorrespondences = 4;  // estimate sets it to 3
+  std::int32_t rotationSampleSize = 3;
   double inlierRatio = 0.0;
   double refinedVariance = 0.0;
 
+ private:
+  std::shared_ptr<CalibCamera> camera_;
+
+ public:
   std::vector<Eigen::Vector3d> points;
   std::vector<Eigen::Vector2d> observations;
   std::vector<Eigen::Vector3d> bearings;
@@ -51,10 +57,7 @@ class CameraPose3d2d : public CameraPoseOptimizer {
   double score(std::size_t n, double weightSum) const;
   double reprojectionError(std::size_t i) const;
 
-  std::shared_ptr<CalibCamera> placed_;
   std::mt19937* generator_;
-  std::int32_t minCorrespondences_ = 4;
-  std::int32_t rotationSampleSize_ = 3;
 };
 
 }  // namespace kwarel::calibration

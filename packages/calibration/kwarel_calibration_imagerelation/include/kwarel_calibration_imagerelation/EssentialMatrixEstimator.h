@@ -28,10 +28,9 @@ enum class ErrorEstimatorType : std::int32_t {
   ScalingTwoSidedSampson = 2,
   EpipolarLineDistance = 3,
 };
-// "TwoSidedSampson", "ScalingTwoSidedSampson", "EpipolarLineDistance"; every other value
-// (the MSAC kind included) "Unsupported type".
-const char* toText(ErrorEstimatorType type);
-std::ostream& operator<<(std::ostream& stream, ErrorEstimatorType type);
+// A log message receives "TwoSidedSampson", "ScalingTwoSidedSampson", "EpipolarLineDistance"
+// for these types and "Unsupported type" for every other value, the MSAC kind included
+// (LogMessage::operator<<).
 
 enum class MultipleErrorEstimatorType : std::int32_t { MultipleSolution = 0, MultipleSolutionPosePrior = 1 };
 

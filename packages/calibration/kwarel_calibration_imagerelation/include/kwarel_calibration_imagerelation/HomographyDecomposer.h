@@ -43,6 +43,10 @@ class HomographyDecomposer {
   std::vector<HomographyDecomposition> solutions;
 };
 
+// The relations' entry: normalises the record's homography in place and fills its solutions
+// (compute), refining improper rotations when refineRotations is set.
+void decomposeHomography(HomographyDecomposer& decomposition, bool refineRotations);
+
 // Removes from the record, in place and keeping the order, the solutions for which the first
 // ray of an inlier pair (made unit length) lies behind the plane in the first view (n·x ≤ 0) or
 // the second ((Mᵀ·n)·(H·x) ≤ 0), H the record's homography.

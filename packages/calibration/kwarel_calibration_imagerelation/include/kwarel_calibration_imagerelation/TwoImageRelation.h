@@ -119,7 +119,6 @@ class TwoImageRelationRef {
   Eigen::Vector3d planeNormal() const { return planeNormal(0); }
   // B's centre in A's frame in units of B's distance from the plane: -Q^T t / (1 + n . Q^T t).
   Eigen::Vector3d secondCentreInFirst() const;
-  std::uint64_t matchCount() const { return relation->matchCount; }
   // The plane normal of every kept solution in the frame of the reference's second image; none
   // for an empty handle or a relation that is not a homography.
   std::vector<Eigen::Vector3d> planeNormals() const;

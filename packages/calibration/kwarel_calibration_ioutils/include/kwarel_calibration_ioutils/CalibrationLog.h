@@ -13,6 +13,8 @@
 
 namespace kwarel::calibration {
 
+enum class ErrorEstimatorType : std::int32_t;
+
 // Levels used on this channel.
 enum CalibrationLogLevel : uint8_t { LevelInfo = 3, LevelNotice = 5, LevelWarning = 6, LevelError = 7 };
 
@@ -91,6 +93,9 @@ class LogMessage {
   ~LogMessage();
 
   LogMessage& setLocation(const SourceLocation& location);
+
+  // The text form of a two-view error-estimator type; defined beside the estimators.
+  LogMessage& operator<<(ErrorEstimatorType type);
 
   LogMessage& operator<<(const std::string& appended) {
     text += appended;

@@ -12,23 +12,4 @@ namespace kwarel::calibration {
 void solveSingleBlock(ceres::CostFunction& cost, double* parameters, double functionTolerance,
                       double gradientTolerance, double parameterTolerance);
 
-// Cost function over an owner with residuals(x, r) and jacobian(x, J) (row-major, one row per
-// residual); always succeeds.
-template <class Owner>
-class CeresFunctionProxy : public ceres::CostFunction {
- public:
-  CeresFunctionProxy(const Owner* owner, int residualCount, int parameterCount) : owner_(owner) {
-    set_num_residuals(residualCount);
-    mutable_parameter_block_sizes()->push_back(parameterCount);
-  }
-  bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override {
-    owner_->residuals(parameters[0], residuals);
-    if (jacobians != nullptr && jacobians[0] != nullptr) owner_->jacobian(parameters[0], jacobians[0]);
-    return true;
-  }
-
- private:
-  const Owner* owner_;
-};
-
 }  // namespace kwarel::calibration

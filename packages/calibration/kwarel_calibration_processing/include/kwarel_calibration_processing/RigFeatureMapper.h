@@ -26,6 +26,9 @@ class CameraImageVector;
 // The matching record of one image: its descriptors, keypoints, bearings and camera.
 MatchedImage makeMatchedImage(const FeatureSet& features, const CameraImageVector& cameras, uint32_t image);
 
+// An entry keeps image indices and reads the feature tables and cameras when it needs them
+// (makeMatchedImage): pointers into those per-image vectors would dangle once a table is resized,
+// and the matching would then read freed memory.
 struct RigPairEntry {
   uint32_t firstImage = 0;
   uint32_t secondImage = 0;

@@ -2,8 +2,8 @@
 
 // Small operations on tracks and cameras shared by the incremental calibration and the
 // strategies: reprojection statistics, viewing rays of candidate records, re-linking of tracks
-// to their records and per-sensor observation statistics. Track subsets for local work are
-// TrackSubset's (TrackFiles.h).
+// to their records and per-sensor observation statistics. The split of a track set and its merge
+// back (extractTracksInImages, mergeTracks) live with the track containers (TrackFiles.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -23,24 +23,6 @@ struct SensorObservationStatistics {
   double min = 0.0;
   double max = 0.0;
 };
-
-// What a track's error divides its squared residuals by: twice its number of observations (the
-// statistics of a set) or twice the number of those that project (rmsTrackReprojectionError).
-enum class TrackErrorCount { AllObservations, ProjectedObservations };
-
-// One pass over the tracks that sets every track's error, sqrt(sum / (2 n)) with n as counted, -1
-// below two observations or when nothing projects, and gathers the sums of the whole set. The
-// sums do not depend on the number of threads.
-struct TrackReprojectionSums {
-  double squaredSum = 0.0;     // scale-normalised squared residuals of the projecting observations
-  std::size_t residuals = 0;   // projecting observations of the tracks with two or more
-  std::size_t observations = 0;  // all observations of all tracks
-  std::vector<std::size_t> tracksBySize;  // number of tracks per observation count (the index)
-  // RMS of the residuals, 0 when none projects.
-  double rms() const;
-};
-TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks,
-                                            TrackErrorCount count);
 
 // RMS of the scale-normalised residuals over all projecting observations (0 when none); each
 // track's error becomes the root of its squared residuals over twice the number of its
@@ -72,25 +54,5 @@ inline void assignTrackIds(const PointTrackStructVector& records, PointTrackVect
 // of its enabled, not excluded images.
 std::map<uint64_t, SensorObservationStatistics> perSensorObservationStatistics(const CameraImageVector& cameras,
                                                                                const PointTrackStructVector& records);
-
-// Streaming median: the P-square estimate from five samples on, the exact median (upper middle
-// for an even count) below.
-class MedianAccumulator {
- public:
-  MedianAccumulator();
-  ~MedianAccumulator();
-  MedianAccumulator(const MedianAccumulator&) = delete;
-  MedianAccumulator& operator=(const MedianAccumulator&) = delete;
-  MedianAccumulator(MedianAccumulator&&) noexcept;
-  void add(double value);
-  std::size_t count() const { return few_.size() < 5 ? few_.size() : count_; }
-  double median() const;
-
- private:
-  struct Estimator;
-  std::vector<double> few_;
-  std::size_t count_ = 0;
-  Estimator* estimator_ = nullptr;
-};
 
 }  // namespace kwarel::calibration

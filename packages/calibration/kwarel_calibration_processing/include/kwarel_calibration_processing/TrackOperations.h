@@ -90,6 +90,24 @@ double removeTracksByError(IntersectionTrackVector& itps, double threshold, cons
 // track filters are made this way, so both containers follow one rule.
 void filterItpsAsTracks(IntersectionTrackVector& itps, const std::function<void(PointTrackVector&)>& filter);
 
+// What a track's error divides its squared residuals by: twice its number of observations (the
+// statistics of a set) or twice the number of those that project (rmsTrackReprojectionError).
+enum class TrackErrorCount { AllObservations, ProjectedObservations };
+
+// One pass over the tracks that sets every track's error, sqrt(sum / (2 n)) with n as counted, -1
+// below two observations or when nothing projects, and gathers the sums of the whole set. The
+// sums do not depend on the number of threads.
+struct TrackReprojectionSums {
+  double squaredSum = 0.0;     // scale-normalised squared residuals of the projecting observations
+  std::size_t residuals = 0;   // projecting observations of the tracks with two or more
+  std::size_t observations = 0;  // all observations of all tracks
+  std::vector<std::size_t> tracksBySize;  // number of tracks per observation count (the index)
+  // RMS of the residuals, 0 when none projects.
+  double rms() const;
+};
+TrackReprojectionSums trackReprojectionSums(const CameraImageVector& cameras, PointTrackVector& tracks,
+                                            TrackErrorCount count);
+
 // The channel the statistics lines go to, normally a member of LoggerCallbacks (its info).
 using StatisticsLine = std::function<void(const std::string&)>;
 

@@ -37,8 +37,6 @@ class Worker {
   std::string errorMessage() const;
 
  protected:
-  State state() const;
-
   // Prepares a run and reports its number of items; false fails the step. Runs alone, on the
   // worker thread, before any item.
   virtual bool prepare_steps(uint64_t& itemCount) = 0;
@@ -46,6 +44,7 @@ class Worker {
   virtual bool do_step(uint64_t index) = 0;
 
  private:
+  friend struct WorkerTestAccess;
   void run(uint64_t threadCount);
   void runItem(uint64_t index, uint64_t threadCount);
   void setState(State state);

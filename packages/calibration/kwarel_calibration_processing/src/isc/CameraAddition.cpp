@@ -133,7 +133,7 @@ std::pair<double, double> inlierDistribution(const std::vector<Eigen::Vector2d>&
 void setCameraAdditionPoseSettings(CameraPose3d2d& estimator) {
   estimator.threshold = 25.0;
   estimator.targetScore = 0.8;
-  estimator.maxSamples = 500;
+  estimator.maxIterations = 500;
   estimator.maxIterations = 20;
   estimator.minNoiseVariance = 0.1;
   estimator.inlierFraction = 0.1;
@@ -213,9 +213,9 @@ std::map<uint64_t, std::size_t> calibratedCountPerSensor(const SceneState& scene
   return out;
 }
 
-bool reachedGlobalBundleCameraCount(const SceneState& scene, const std::vector<std::size_t>& values) {
+bool reachedGlobalBundleCameraCount(const SceneState& scene, const std::vector<std::size_t>& counts) {
   for (const auto& [sensor, count] : calibratedCountPerSensor(scene))
-    if (std::find(values.begin(), values.end(), count) != values.end()) return true;
+    if (std::find(counts.begin(), counts.end(), count) != counts.end()) return true;
   return false;
 }
 

@@ -139,7 +139,9 @@ class CameraImageVector {
   bool read(BinReader& reader);
   void write(BinWriter& writer) const;
   // Written to a temporary name and renamed into place; never throws for I/O failures.
-  WriteResult write(const std::string& path) const;
+  WriteResult writeFile(const std::string& path) const;
+  // The calibration steps' name for it.
+  WriteResult write(const std::string& path) const { return writeFile(path); }
 
   void clear() { images.clear(); }
   std::size_t size() const { return images.size(); }

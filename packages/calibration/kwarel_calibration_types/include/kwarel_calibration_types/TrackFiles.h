@@ -146,8 +146,8 @@ class TrackSubset {
   PointTrackVector tracks;
 
  private:
-  PointTrackVector& source_;
-  const LoggerCallbacks& logger_;
+  PointTrackVector& source;
+  const LoggerCallbacks& logger;
 };
 
 }  // namespace kwarel::calibration
