@@ -1,6 +1,7 @@
 #include "cameracreation/SensorModel.h"
 
 #include "cameracreation/ExifKeyLookup.h"
+#include "utils/Numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,19 +81,12 @@ bool allFinite(const std::array<double, N>& values)
     return true;
 }
 
-// Whole text a finite decimal number; one leading '+' allowed unless a '-' follows.
+// Whole text a finite decimal number; one leading '+' allowed unless a '-' follows. Read whatever the
+// locale: the window runs in the user's, where strtod stops at the '.' of "0.5" under a decimal
+// comma, and every dewarp text of a German or French desktop fell back to no lens model.
 std::optional<double> parseWholeNumber(const std::string& text)
 {
-    std::string body = text;
-    if (!body.empty() && body[0] == '+') {
-        if (body.size() > 1 && body[1] == '-') return std::nullopt;
-        body.erase(0, 1);
-    }
-    if (body.empty() || std::isspace(static_cast<unsigned char>(body[0]))) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(body.c_str(), &end);
-    if (end != body.c_str() + body.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return corv::utils::parseFiniteDouble(text);
 }
 
 std::vector<std::string> split(const std::string& text, char separator)

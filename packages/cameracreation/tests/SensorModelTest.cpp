@@ -5,6 +5,7 @@
 #include <boost/container_hash/hash.hpp>
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <random>
 #include <regex>
@@ -154,6 +155,21 @@ TEST(SensorModel, PrincipalPointFallsBackKeyByKey)
     EXPECT_EQ(getPrincipalPoint(pp, v, 4000, 3000, 2.0), (Double2{500, 500}));
     pp.value.reset();
     EXPECT_EQ(getPrincipalPoint(pp, v, 4001, 3001, 2.0), (Double2{2000.5, 1500.5}));
+}
+
+TEST(SensorModel, DewarpDataReadsTheSameUnderADecimalCommaLocale)
+{
+    // The window runs in the user's locale; a desktop set to German must read "0.1" as 0.1.
+    const char* changed = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    if (changed == nullptr) changed = std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    if (changed == nullptr) GTEST_SKIP() << "no decimal-comma locale is installed";
+    std::vector<WarningInfo> warnings;
+    const auto m = sensorModelFromDewarpData(std::string("2022-01-01;3700,3710,10,-5,0.1,0.2,0.001,0.002,0.3"),
+                                             std::nullopt, props(4000, 3000), {}, 1.0, std::nullopt, warnings);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_DOUBLE_EQ(perspective(*m).k3, 0.3);
 }
 
 TEST(SensorModel, DewarpData)
