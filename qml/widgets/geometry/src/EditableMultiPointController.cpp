@@ -48,7 +48,7 @@ void EditableMultiPointControllerImpl::onItemChanged()
         if (!m_picker)
             return;
         const Qt::CursorShape shape =
-            m_points->hovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
+            m_points->isHovered() && !pointJustAdded ? Qt::PointingHandCursor : Qt::CrossCursor;
         if (MapItemPicker* picker = m_picker.data())
             picker->setCursorShape(shape);
         pointJustAdded = false;
@@ -104,10 +104,10 @@ void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
     if (!point.isValid())
         return;
     if (m_points) {
-        if (m_points->containsTreePoint(point))
+        if (m_points->hasPointAt(point))
             return;
         const QSignalBlocker blocker(this);
-        m_points->addTreePoint(point);
+        m_points->addPointAt(point);
     } else {
         // A plain point set (a count annotation being drawn): one single-vertex polygon per point;
         // appended to one polygon, the points were drawn, exported and reported as a line.
@@ -131,7 +131,7 @@ QGeoCoordinate EditableMultiPointControllerImpl::anchorCoordinate() const
     if (!m_points)
         return m_item ? highestCoordinate(m_item->geoPoints()) : QGeoCoordinate();
     if (single())
-        return m_points->firstTreePoint().first;
+        return m_points->firstPoint().first;
     if (polygonIndex() != -1)
         return selectedPointCoordinate;
     return m_points->geoBoundingBox().topRight();
@@ -155,7 +155,7 @@ void EditableMultiPointControllerImpl::removeSelected()
     // searched with an invalid (NaN) coordinate.
     if (polygonIndex() != -1 && selectedPointCoordinate.isValid()) {
         const QSignalBlocker blocker(this);
-        m_points->removeTreePoint(selectedPointCoordinate, polygonIndex());
+        m_points->removePointAt(selectedPointCoordinate, polygonIndex());
     }
     clearSelection();
     updateProperties();

@@ -65,7 +65,14 @@ public:
     void removeTreePoint(const QGeoCoordinate& coordinate, int id);
     bool containsTreePoint(const QGeoCoordinate& coordinate) const;
     TreePoint firstTreePoint() const;
+    // The editing controller's names for the tree-point operations above.
+    int addPointAt(const QGeoCoordinate& coordinate) { return addTreePoint(coordinate); }
+    void removePointAt(const QGeoCoordinate& coordinate, int id) { removeTreePoint(coordinate, id); }
+    bool hasPointAt(const QGeoCoordinate& coordinate) const { return containsTreePoint(coordinate); }
     bool hovered() const { return pointHovered; }
+    // The editing controller's names for `firstTreePoint` and `hovered`.
+    TreePoint firstPoint() const { return firstTreePoint(); }
+    bool isHovered() const { return hovered(); }
 
     bool onClick(application::MapPosition mapPosition, double zoomLevel, const QGeoCoordinate& point,
                  int mouseButton) override;
