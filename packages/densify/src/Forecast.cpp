@@ -21,9 +21,9 @@ uint64_t projectionSlotCount(const Parameters& p) {
 uint64_t quadCount(const Parameters& p) {
   const uint64_t slots = projectionSlotCount(p);
   switch (p.opt.diffMethod) {
-    case DiffMethod::forwardDifference: return slots * 3;
-    case DiffMethod::centralDifference: return slots * 6;
-    case DiffMethod::exact: return slots;
+    case DiffMethod::ForwardDifference: return slots * 3;
+    case DiffMethod::CentralDifference: return slots * 6;
+    case DiffMethod::Exact: return slots;
   }
   throw std::logic_error("Unknown DiffMethod enumeration value (" +
                          std::to_string(static_cast<int32_t>(p.opt.diffMethod)) + ")");

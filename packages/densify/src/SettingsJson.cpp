@@ -19,9 +19,9 @@ const char* qualityWord(QualityMethod m) {
 }
 const char* diffWord(DiffMethod m) {
   switch (m) {
-    case DiffMethod::forwardDifference: return "forwardDifference";
-    case DiffMethod::centralDifference: return "centralDifference";
-    case DiffMethod::exact: return "exact";
+    case DiffMethod::ForwardDifference: return "forwardDifference";
+    case DiffMethod::CentralDifference: return "centralDifference";
+    case DiffMethod::Exact: return "exact";
   }
   throw std::logic_error("unknown DiffMethos enumeration value (" + std::to_string(static_cast<int32_t>(m)) + ")");
 }

@@ -36,7 +36,7 @@ Parameters smallBatch() {
   p.exp.maxProcessingPatchCount = 5;
   p.init.maxProjectionsCount = 4;
   p.init.cameraSelectionBatchSize = 6;
-  p.opt.diffMethod = DiffMethod::centralDifference;
+  p.opt.diffMethod = DiffMethod::CentralDifference;
   return p;
 }
 

@@ -527,11 +527,11 @@ TEST(Forecast, PatchBuffersFormula) {
   };
   const Case cases[] = {
       // 1560 + 172 * 2 + 44 * 6 + 16 = 2184, score computer 4 * (49 + 3) = 208; device 8 * 49 + 22 + 74 * 6 + 4.
-      {1, 2, 1, DiffMethod::forwardDifference, 7, 2, 6, 2184 + 208, 392 + 22 + 444 + 4},
-      {1, 2, 2, DiffMethod::centralDifference, 1, 2, 12, 1560 + 344 + 528 + 16 + 16, 8 + 22 + 888 + 4},
-      {3, 20, 50, DiffMethod::exact, 3, 150, 150, 4680 + 25800 + 6600 + 16 + 144, 216 + 66 + 11100 + 4},
-      {3, 20, 10, DiffMethod::exact, 3, 60, 60, 4680 + 10320 + 2640 + 16 + 144, 216 + 66 + 4440 + 4},
-      {0, 9, 9, DiffMethod::exact, 7, 0, 0, 16, 4},
+      {1, 2, 1, DiffMethod::ForwardDifference, 7, 2, 6, 2184 + 208, 392 + 22 + 444 + 4},
+      {1, 2, 2, DiffMethod::CentralDifference, 1, 2, 12, 1560 + 344 + 528 + 16 + 16, 8 + 22 + 888 + 4},
+      {3, 20, 50, DiffMethod::Exact, 3, 150, 150, 4680 + 25800 + 6600 + 16 + 144, 216 + 66 + 11100 + 4},
+      {3, 20, 10, DiffMethod::Exact, 3, 60, 60, 4680 + 10320 + 2640 + 16 + 144, 216 + 66 + 4440 + 4},
+      {0, 9, 9, DiffMethod::Exact, 7, 0, 0, 16, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.maxProjections << "/" << c.selectionBatch);
@@ -573,10 +573,10 @@ TEST(Forecast, PatchBuffersAreReservedForOneBatch) {
     std::size_t slots, quads;
   };
   const Case cases[] = {
-      {3, 20, 50, DiffMethod::exact, 2, 150, 150},
-      {3, 20, 10, DiffMethod::centralDifference, 3, 60, 360},
-      {2, 4, 1, DiffMethod::forwardDifference, 0, 8, 24},
-      {64, 9, 9, DiffMethod::exact, 4, 576, 576},
+      {3, 20, 50, DiffMethod::Exact, 2, 150, 150},
+      {3, 20, 10, DiffMethod::CentralDifference, 3, 60, 360},
+      {2, 4, 1, DiffMethod::ForwardDifference, 0, 8, 24},
+      {64, 9, 9, DiffMethod::Exact, 4, 576, 576},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.patches << " patches, " << c.quads << " quads, " << c.threads

@@ -20,7 +20,7 @@ TEST(Settings, DefaultsOfAFreshRecord) {
   EXPECT_EQ(p.init.maxCandidateRefCam, 5);
   EXPECT_EQ(p.opt.maxIterations, 10u);
   EXPECT_NEAR(p.opt.finiteDiffEpsilon, 0.00031622776f, 1e-10);
-  EXPECT_EQ(p.opt.diffMethod, DiffMethod::exact);
+  EXPECT_EQ(p.opt.diffMethod, DiffMethod::Exact);
   EXPECT_EQ(p.score.gridSize, 7);
   EXPECT_EQ(p.score.imageLevel, 1);
   EXPECT_EQ(p.score.dMethod, DispersionMethod::Mad);

@@ -445,12 +445,12 @@ void optimizePatches(int threads, const OptSettings& settings, ScoreSettings sco
   using Variant = PatchScoreEvaluator<CameraSet, ImageSet, Reference>;
   std::unique_ptr<Variant> evaluator;
   switch (settings.diffMethod) {
-    case DiffMethod::forwardDifference:
+    case DiffMethod::ForwardDifference:
       evaluator = std::make_unique<Variant>(std::in_place_index<0>, threads, score, settings.finiteDiffEpsilon, images,
                                             cameras, frames, reference, offsets, cameraIndices, cameraLevels,
                                             projectionBuffers);
       break;
-    case DiffMethod::centralDifference:
+    case DiffMethod::CentralDifference:
       evaluator = std::make_unique<Variant>(std::in_place_index<1>, threads, score, settings.finiteDiffEpsilon, images,
                                             cameras, frames, reference, offsets, cameraIndices, cameraLevels,
                                             projectionBuffers);

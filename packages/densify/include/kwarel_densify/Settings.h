@@ -33,7 +33,7 @@ using QualityMetric = QualityMethod;
 enum class CameraSelectionMethod : uint32_t { First = 0, Best = 1 };
 // The settings' name for it.
 using CamSelectionMethod = CameraSelectionMethod;
-enum class DiffMethod : int32_t { forwardDifference = 0, centralDifference = 1, exact = 2 };
+enum class DiffMethod : int32_t { ForwardDifference = 0, CentralDifference = 1, Exact = 2 };
 
 struct ExpansionParameters {
   int32_t cellSize = 2;
@@ -75,7 +75,7 @@ struct OptimizerParameters {
   double functionTolerance = 1e-4;
   // The square root of 1e-7 in single precision.
   float finiteDiffEpsilon = static_cast<float>(std::sqrt(static_cast<double>(1e-7f)));
-  DiffMethod diffMethod = DiffMethod::exact;
+  DiffMethod diffMethod = DiffMethod::Exact;
 };
 
 // The patch-score settings, copied by value into every score driver.
