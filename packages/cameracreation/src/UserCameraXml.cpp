@@ -1,4 +1,5 @@
 #include "cameracreation/UserCameraXml.h"
+#include "utils/Numbers.h"
 
 #include "cameracreation/SensorModel.h"
 
@@ -102,7 +103,8 @@ T childValue(const Node* camera, const char* tag, T fallback, Convert convert)
 }
 
 int toInt(const std::string& text) { return std::stoi(text); }
-double toDouble(const std::string& text) { return std::stod(text); }
+// Read as in the classic locale: a camera file's "3.75" is the same on a decimal-comma desktop.
+double toDouble(const std::string& text) { return corv::utils::classicStod(text); }
 bool toBool(const std::string& text)
 {
     if (text == "true" || text == "1") return true;
@@ -256,9 +258,9 @@ CameraReading readCamera(const Node* node, const std::map<std::string, std::vect
             for (const Node* band = bandConfig->first_node("band"); band; band = band->next_sibling("band")) {
                 if (const auto* a = band->first_attribute("name")) names.emplace_back(a->value(), a->value_size());
                 if (const auto* a = band->first_attribute("centralWaveLength"))
-                    wavelengths.push_back(static_cast<float>(std::stod(a->value())));
-                if (const auto* a = band->first_attribute("width")) widths.push_back(static_cast<float>(std::stod(a->value())));
-                if (const auto* a = band->first_attribute("weight")) weights.push_back(std::stod(a->value()));
+                    wavelengths.push_back(static_cast<float>(toDouble(a->value())));
+                if (const auto* a = band->first_attribute("width")) widths.push_back(static_cast<float>(toDouble(a->value())));
+                if (const auto* a = band->first_attribute("weight")) weights.push_back(toDouble(a->value()));
             }
         } catch (const std::exception& error) {
             throw std::runtime_error(std::string("Failed to read band config from XML: ") + error.what());

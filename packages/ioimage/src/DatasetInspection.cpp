@@ -1,4 +1,5 @@
 #include "ioimage/gdal/DatasetInspection.h"
+#include "utils/Numbers.h"
 
 #include "ioimage/Errors.h"
 #include "ioimage/Formats.h"
@@ -71,8 +72,9 @@ std::optional<uint32_t> micrometresToNanometres(const char* text)
     if (!text) return std::nullopt;
     double micrometres = 0.0;
     // The standard library's own texts differ between implementations; these are the library's.
+    // Read as in the classic locale: under a decimal comma std::stod took "0.55" for 0 nm.
     try {
-        micrometres = std::stod(text);
+        micrometres = corv::utils::classicStod(text);
     } catch (const std::invalid_argument&) {
         throw std::invalid_argument("invalid stod argument");
     } catch (const std::out_of_range&) {

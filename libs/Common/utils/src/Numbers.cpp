@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 #include <limits>
 
 namespace corv::utils {
@@ -41,6 +42,17 @@ std::optional<double> parseFiniteDouble(std::string_view text)
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
     if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+double classicStod(std::string_view text)
+{
+    while (!text.empty() && isClassicSpace(text.front())) text.remove_prefix(1);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (ec == std::errc::invalid_argument) throw std::invalid_argument("stod");
+    if (ec == std::errc::result_out_of_range) throw std::out_of_range("stod");
     return value;
 }
 

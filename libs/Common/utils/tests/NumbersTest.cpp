@@ -1,6 +1,8 @@
 #include "utils/Numbers.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 
 #include <clocale>
 #include <cmath>
@@ -75,5 +77,15 @@ TEST(NumbersTest, ResultsDoNotDependOnTheCLocale)
     if (changed == nullptr) changed = std::setlocale(LC_ALL, "fr_FR.UTF-8");
     EXPECT_EQ(formatByteSize(1536), "1.50 kB");
     EXPECT_DOUBLE_EQ(parseDouble("1.5"), 1.5);
+    EXPECT_DOUBLE_EQ(classicStod("0.55"), 0.55);
     std::setlocale(LC_ALL, "C");
+}
+
+TEST(NumbersTest, ClassicStodReadsAsStodDoesInTheClassicLocale)
+{
+    for (const char* text : {"0.55", " 1.5x", "+2", "-3e2", "\t7"})
+        EXPECT_DOUBLE_EQ(classicStod(text), std::stod(text)) << text;
+    for (const char* text : {"", "abc", "+-1", ",5"})
+        EXPECT_THROW(classicStod(text), std::invalid_argument) << text;
+    EXPECT_THROW(classicStod("1e999"), std::out_of_range);
 }
