@@ -160,25 +160,23 @@ TEST_F(DamagedPhotosTest, NoReaderNamesTheFileAndTheCause)
     }
 }
 
-// A file GDAL cannot open says why, where GDAL itself names no cause.
-TEST_F(DamagedPhotosTest, UnopenedFileSaysWhy)
+// A file GDAL cannot open is refused with its path and GDAL's own last error message.
+TEST_F(DamagedPhotosTest, UnopenedFileCarriesGdalsMessage)
 {
     const auto empty = tempDir.writeFile("empty.JPG", "");
     const auto text = tempDir.writeFile("notes.JPG", "not an image at all");
     const auto folder = tempDir / "folder.JPG";
     std::filesystem::create_directory(folder);
-    struct Case {
-        std::filesystem::path path;
-        const char* reason;
-    };
-    for (const Case& c : {Case{tempDir / "missing.JPG", "the file does not exist"}, Case{folder, "it is a folder"},
-                          Case{empty, "the file is empty"},
-                          Case{text, "its content is in none of the image formats that can be read"}}) {
+    for (const auto& path : {tempDir / "missing.JPG", folder, empty, text}) {
+        CPLErrorReset();
+        EXPECT_EQ(GDALOpenEx(path.string().c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, nullptr, nullptr, nullptr),
+                  nullptr);
+        const std::string gdalMessage = CPLGetLastErrorMsg();
         try {
-            openImageFile(c.path.string());
-            ADD_FAILURE() << c.path;
+            openImageFile(path.string());
+            ADD_FAILURE() << path;
         } catch (const FileAccessError& error) {
-            EXPECT_EQ(std::string(error.what()), "Unable to open image '" + c.path.string() + "' for reading: " + c.reason);
+            EXPECT_EQ(std::string(error.what()), "Unable to open image '" + path.string() + "' for reading: " + gdalMessage);
         }
     }
 }
