@@ -4,7 +4,6 @@
 
 #include "common/Product.h"
 #include "common/utils/SystemInfo.h"
-#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -166,9 +165,6 @@ CrashReporter::CrashReporter(const CrashReporterConfig& config)
         }
         g_previousTerminate = std::set_terminate(&onTerminate);
     }
-    if (m_debug)
-        CORV_LOG(corv::log::Debug) << "CrashReporter: reports of release " << m_release << " go to "
-                                   << reportFolder().toStdString();
 }
 
 CrashReporter::~CrashReporter()

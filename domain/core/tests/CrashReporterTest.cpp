@@ -14,7 +14,8 @@
 
 // The reporter's private parts as its tests read them.
 struct CrashReporterProbe {
-    static CrashReporter::BuildKind classifyVersion(const QString& v) { return CrashReporter::classifyVersion(v); }
+    using BuildKind = CrashReporter::BuildKind;
+    static BuildKind classifyVersion(const QString& v) { return CrashReporter::classifyVersion(v); }
     static std::string releaseNameFor(const QString& v, const std::string& prefix, const std::string& product)
     {
         return CrashReporter::releaseNameFor(v, prefix, product);
@@ -41,7 +42,7 @@ TEST(CrashReporterRelease, VersionClassesAndReleaseNames)
         {"2.4.1", false, false, "tillora-2.4.1"},
     };
     for (const Row& row : rows) {
-        const CrashReporter::BuildKind kind = Probe::classifyVersion(row.version);
+        const Probe::BuildKind kind = Probe::classifyVersion(row.version);
         EXPECT_EQ(kind.preRelease, row.pre) << row.version;
         EXPECT_EQ(kind.releaseCandidate, row.rc) << row.version;
         EXPECT_EQ(Probe::releaseNameFor(row.version, "tillora", "X"), row.release) << row.version;

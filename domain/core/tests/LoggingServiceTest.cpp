@@ -181,6 +181,17 @@ TEST_F(LoggingServiceTest, QtMessagesAreMaskedBeforeTheyReachTheLog)
     EXPECT_TRUE(text.contains("qt-msg:   QNetworkReply: https://********@example.org/a failed, --token  ******** kept"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("?secret=******** and --password= ********")) << text.toStdString();
-    EXPECT_EQ(LoggingService::maskSecrets(""), "");
-    EXPECT_EQ(LoggingService::maskSecrets("plain text\n"), "plain text\n");
+}
+
+TEST_F(LoggingServiceTest, QtMessagesWithoutSecretsReachTheLogAsTheyStand)
+{
+    core_testing::LogCapture log;
+    corv::utils::setLogLevel(6);
+    QMessageLogContext context;
+    LoggingService::qtMessageHandler(QtWarningMsg, context, "");
+    LoggingService::qtMessageHandler(QtWarningMsg, context, "plain  text");
+    const QString text = log.text();
+    EXPECT_TRUE(text.contains(QRegularExpression("qt-msg: $", QRegularExpression::MultilineOption)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("qt-msg: plain  text\n")) << text.toStdString();
 }

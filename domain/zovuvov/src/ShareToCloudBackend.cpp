@@ -78,7 +78,7 @@ void removeAttachments(Geometry& g)
 
 bool tooManyVertices(const Geometry& g)
 {
-    return corv::geometry::isPolygonKind(g.kind) && helpers::annotation::isTooBig(g);
+    return (g.kind == corv::geometry::POLYGON || g.kind == corv::geometry::MULTIPOLYGON) && helpers::annotation::isTooBig(g);
 }
 
 } // namespace
@@ -501,7 +501,7 @@ QList<Geometry> ShareToCloudBackend::prepareAnnotations(QList<Geometry> geometri
     kept.append(extraPoints);
 
     for (Geometry& g : kept)
-        if (corv::geometry::isPolygonKind(g.kind))
+        if ((g.kind == corv::geometry::POLYGON || g.kind == corv::geometry::MULTIPOLYGON))
             for (auto& part : g.parts)
                 part.holes.clear();
 

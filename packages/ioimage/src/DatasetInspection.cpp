@@ -9,11 +9,8 @@
 #include <cpl_string.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <stdexcept>
 
 namespace kwarel::ioimage {
@@ -29,43 +26,6 @@ std::string defaultItem(GDALMajorObjectH object, const char* name)
     const char* value = CSLFetchNameValue(GDALGetMetadata(object, nullptr), name);
     return value ? value : "";
 }
-
-// What the markers before a JPEG's scan say about the file.
-struct JpegMarkers {
-    bool jpeg = false;
-    bool app3 = false;      // DJI's thermal cameras keep the raw image in APP3 segments
-    bool djiApp1 = false;   // an APP1 segment (Exif or XMP) that names DJI
-};
-
-JpegMarkers scanJpegMarkers(const char* path)
-{
-    JpegMarkers found;
-    std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
-    if (!file) return found;
-    unsigned char header[2];
-    if (std::fread(header, 1, 2, file) == 2 && header[0] == 0xFF && header[1] == 0xD8) {
-        found.jpeg = true;
-        unsigned char marker[4];
-        while (std::fread(marker, 1, 4, file) == 4 && marker[0] == 0xFF && marker[1] != 0xDA) {
-            const long length = (marker[2] << 8) | marker[3];
-            if (length < 2) break;
-            if (marker[1] == 0xE3) found.app3 = true;
-            if (marker[1] == 0xE1 && !found.djiApp1) {
-                std::string segment(static_cast<size_t>(length - 2), '\0');
-                if (std::fread(segment.data(), 1, segment.size(), file) != segment.size()) break;
-                found.djiApp1 = segment.find("DJI") != std::string::npos;
-                continue;
-            }
-            if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
-        }
-    }
-    std::fclose(file);
-    return found;
-}
-
-// GDAL 3.6 does not expose the raw thermal image of DJI's radiometric JPEGs as a subdataset. They
-// carry it in APP3 segments of a file whose metadata names DJI: look at the markers before the scan.
-bool looksLikeDjiRadiometricJpeg(const JpegMarkers& markers) { return markers.app3 && markers.djiApp1; }
 
 std::optional<uint32_t> micrometresToNanometres(const char* text)
 {
@@ -85,37 +45,12 @@ std::optional<uint32_t> micrometresToNanometres(const char* text)
 
 } // namespace
 
-namespace {
-
-// Why GDAL could not open the file, as the file system and its first bytes tell it.
-std::string unopenedReason(const std::string& path)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(std::filesystem::u8path(path), error);
-    if (error || !std::filesystem::exists(status)) return "the file does not exist";
-    if (std::filesystem::is_directory(status)) return "it is a folder";
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::strerror(errno);
-    unsigned char head[4] = {};
-    const size_t got = std::fread(head, 1, sizeof(head), file);
-    std::fclose(file);
-    if (got == 0) return "the file is empty";
-    return "its content is in none of the image formats that can be read";
-}
-
-} // namespace
-
 ImageFile openImageFile(const std::string& path)
 {
     CPLErrorReset();
     auto dataset = gdal::openDataset(path, gdal::ReadOnly);
-    if (!dataset) {
-        // GDAL names no cause when no driver knows the content, and a message ending in ": " would
-        // tell the user nothing: the file itself tells it.
-        std::string reason = CPLGetLastErrorMsg();
-        if (reason.empty()) reason = unopenedReason(path);
-        throw FileAccessError("Unable to open image '" + path + "' for reading: " + reason);
-    }
+    if (!dataset)
+        throw FileAccessError("Unable to open image '" + path + "' for reading: " + std::string(CPLGetLastErrorMsg()));
     return ImageFile(std::move(dataset));
 }
 
@@ -147,7 +82,6 @@ std::optional<ImageFormat> detectFormat(GDALDatasetH dataset)
             if (endsWith(sub, "\":FLIR_RAW_THERMAL_IMAGE")) return ImageFormat::FlirRadiometricJpeg;
         for (const auto& sub : subdatasets)
             if (endsWith(sub, "\":DJI_RAW_THERMAL_IMAGE")) return ImageFormat::DjiRadiometricJpeg;
-        if (looksLikeDjiRadiometricJpeg(scanJpegMarkers(GDALGetDescription(dataset)))) return ImageFormat::DjiRadiometricJpeg;
         return ImageFormat::Jpeg;
     }
     return std::nullopt;

@@ -23,8 +23,6 @@ bool exactlyEqual(const Eigen::MatrixXf& a, const Eigen::MatrixXf& b)
     return true;
 }
 
-} // namespace
-
 bool sameSetting(const PixelRangeSetting& a, const PixelRangeSetting& b)
 {
     if (a.index() != b.index()) return false;
@@ -32,6 +30,8 @@ bool sameSetting(const PixelRangeSetting& a, const PixelRangeSetting& b)
         return std::fabs(std::get<0>(a).percentileToIgnore - std::get<0>(b).percentileToIgnore) < FLT_EPSILON;
     return std::get<1>(a) == std::get<1>(b);
 }
+
+} // namespace
 
 bool operator==(const PixelRangeAndWeights& a, const PixelRangeAndWeights& b)
 {

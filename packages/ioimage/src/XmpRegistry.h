@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <string>
+
 namespace kwarel::ioimage::metadata {
 
 // Exiv2 keeps one process-wide table of XMP prefixes, and reading a file whose packet declares
@@ -52,5 +54,9 @@ void restoreOurNamespaces();
 // Takes the lock itself: registers our six prefixes where they are missing, so that a view made
 // before (or without) the library's start-up still reads and writes our keys.
 void ensureOurNamespaces();
+
+// Rewrites the URIs that a packet declares for our registered prefixes to the URIs we registered,
+// so keys such as Xmp.Camera.* are found whatever URI the camera used for that prefix.
+std::string normalizeXmpNamespaces(const std::string& packet);
 
 } // namespace kwarel::ioimage::metadata

@@ -12,6 +12,16 @@ using namespace kwarel::ioimage::converters;
 
 namespace {
 
+// Two range settings compared through the equality of the records that hold them.
+bool sameSetting(const PixelRangeSetting& a, const PixelRangeSetting& b)
+{
+    PixelRangeAndWeights left;
+    PixelRangeAndWeights right;
+    left.range = a;
+    right.range = b;
+    return left == right;
+}
+
 // A band-sequential image from per-band sample lists.
 template <typename T>
 Image makeImage(PixelType type, int64_t width, int64_t height, const std::vector<std::vector<T>>& bands)

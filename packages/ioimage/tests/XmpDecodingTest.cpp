@@ -1,3 +1,4 @@
+#include "../src/XmpRegistry.h"
 #include "../src/XmpSimpleDecoder.h"
 
 #include "ioimage/metadata/ExifView.h"

@@ -7,10 +7,8 @@
 
 #include <proj/util.hpp>
 
-#include <algorithm>
+#include <regex>
 #include <string>
-#include <string_view>
-
 
 namespace kwarel::srs {
 
@@ -25,10 +23,8 @@ bool replacedByEtrs89(const std::string& name) {
     // "ETRF" followed by a two-digit year, or by "20" and a two-digit year (ETRF89, ETRF2000).
     if (name.rfind("ETRF", 0) != 0)
         return false;
-    std::string_view year = std::string_view(name).substr(4);
-    if (year.size() == 4 && year.substr(0, 2) == "20")
-        year.remove_prefix(2);
-    return year.size() == 2 && std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const std::regex realisation("^ETRF(20)?[0-9]{2}$", std::regex::ECMAScript);
+    return std::regex_match(name, realisation);
 }
 
 crs::CRSNNPtr rebound(const crs::CRSNNPtr& base, const crs::BoundCRS& bound) {

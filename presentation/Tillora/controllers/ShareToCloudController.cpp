@@ -351,7 +351,7 @@ QString ShareToCloudController::containsTooBigAnnotation() const
         if (!item->geometry())
             continue;
         const auto feature = item->toFeature(true);
-        if (corv::geometry::isPolygonKind(feature.kind) && helpers::annotation::isTooBig(feature))
+        if ((feature.kind == corv::geometry::POLYGON || feature.kind == corv::geometry::MULTIPOLYGON) && helpers::annotation::isTooBig(feature))
             return tr("At least one annotation was excluded because polygons with more than 1000 vertices are "
                       "not yet supported by KWARELcloud.");
     }

@@ -19,8 +19,12 @@ TEST(Version, Parsing)
         {"12345678901.0.0", {0, 0, 0}},
         {"", {0, 0, 0}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Version::fromString(c.text), c.expected) << c.text;
+    for (const Case& c : cases) {
+        const Version parsed = Version::fromString(c.text);
+        EXPECT_EQ(parsed.major, c.expected.major) << c.text;
+        EXPECT_EQ(parsed.minor, c.expected.minor) << c.text;
+        EXPECT_EQ(parsed.patch, c.expected.patch) << c.text;
+    }
 }
 
 TEST(Version, ComparisonAndText)

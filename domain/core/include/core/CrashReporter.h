@@ -19,11 +19,6 @@ struct CrashReporterConfig {
 // early at start-up and destroyed at exit (which restores the previous handlers).
 class CrashReporter {
 public:
-    struct BuildKind {
-        bool preRelease = false;
-        bool releaseCandidate = false;
-    };
-
     explicit CrashReporter(const CrashReporterConfig& config);
     ~CrashReporter();
     CrashReporter(const CrashReporter&) = delete;
@@ -36,6 +31,11 @@ public:
 private:
     // The reporter's tests read its release, tags and report folder.
     friend struct CrashReporterProbe;
+
+    struct BuildKind {
+        bool preRelease = false;
+        bool releaseCandidate = false;
+    };
 
     static QString reportFolder();
     // The report file a crash of this process writes.

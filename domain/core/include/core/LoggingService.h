@@ -29,10 +29,10 @@ public:
     // credential ("--opt value", "--opt=value", "--opt= value", "name=value" in a query) and the
     // user-info of URLs ("user:pass@") become "********"; the option names stay.
     static QString launchReason(const QStringList& arguments);
-    // The same masking for free text (Qt's messages): words are separated by blanks.
-    static QString maskSecrets(const QString& text);
 
 private:
+    // The same masking for free text (Qt's messages): words are separated by blanks.
+    static QString maskSecrets(const QString& text);
     static constexpr qint64 kMaxLogFileBytes = 10485760;
     static constexpr int kMaxLogFiles = 50;
 };

@@ -173,7 +173,7 @@ void setGeometryFilled(GeometryRecord& record, bool filled)
 
 bool geometryFilled(const GeometryRecord& record, bool& filled)
 {
-    if (!corv::geometry::isPolygonKind(record.kind)) {
+    if (!(record.kind == corv::geometry::POLYGON || record.kind == corv::geometry::MULTIPOLYGON)) {
         filled = false;
         return true;
     }
@@ -228,7 +228,7 @@ bool geometryCoordinate(const GeometryRecord& record, const QString& name, QGeoC
 
 void setGeometryHighestLowestPoints(const QGeoCoordinate& highest, const QGeoCoordinate& lowest, GeometryRecord& record)
 {
-    if (!corv::geometry::isPolygonKind(record.kind))
+    if (!(record.kind == corv::geometry::POLYGON || record.kind == corv::geometry::MULTIPOLYGON))
         return;
     setGeometryCoordinate(record, highest, nameOf(Key::HIGHEST_POINT));
     setGeometryCoordinate(record, lowest, nameOf(Key::LOWEST_POINT));

@@ -76,7 +76,7 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
     const bool readerRemovedHoles = result == application::Result::INCOMPLETE;
     Features read = fileService::toLibraryFeatures(group);
     for (auto& feature : read)
-        if (corv::geometry::isPolygonKind(feature.kind))
+        if ((feature.kind == corv::geometry::POLYGON || feature.kind == corv::geometry::MULTIPOLYGON))
             ::helpers::geometry::closeRings(feature);
 
     IOErrorCodes flags = NONE;
@@ -115,7 +115,7 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
     for (const auto& feature : read) {
         if (helpers::project::isMultiLineWithSeveralLines(feature))
             flags |= MULTILINEGEOMETRY_IGNORED;
-        if (corv::geometry::isPolygonKind(feature.kind))
+        if ((feature.kind == corv::geometry::POLYGON || feature.kind == corv::geometry::MULTIPOLYGON))
             ++polygons;
     }
     if (polygons > kPolygonLimit)

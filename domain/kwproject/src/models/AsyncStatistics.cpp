@@ -234,7 +234,7 @@ application::Measurement annotationAreaStatistics(const QString& layerFile, doub
                                                   std::optional<std::pair<float, float>> range,
                                                   const std::function<bool(float)>& keepRunning)
 {
-    if (!corv::geometry::isPolygonKind(feature.kind))
+    if (!(feature.kind == corv::geometry::POLYGON || feature.kind == corv::geometry::MULTIPOLYGON))
         return {};
     corv::agIndex::ValueConstraints constraints;
     if (range)
@@ -250,7 +250,7 @@ application::Measurement annotationStatistics(const QString& layerFile, double p
 {
     application::Measurement result;
     const corv::geometry::GeometryGroup<> group{feature};
-    if (corv::geometry::isPolygonKind(feature.kind)) {
+    if ((feature.kind == corv::geometry::POLYGON || feature.kind == corv::geometry::MULTIPOLYGON)) {
         QString raster = layerFile;
         double groundSize = pixelSize;
         if (pixelSize > 1.0) {

@@ -111,7 +111,7 @@ void LayerItem::setFromFeature(const QString& givenName, const corv::geometry::G
         return;
     bool fill = settings.filled;
     if (!settings.fillFixed) {
-        if (corv::geometry::isPolygonKind(feature.kind)) {
+        if ((feature.kind == corv::geometry::POLYGON || feature.kind == corv::geometry::MULTIPOLYGON)) {
             bool stored = false;
             if (helpers::geometry::geometryFilled(feature, stored))
                 fill = stored;

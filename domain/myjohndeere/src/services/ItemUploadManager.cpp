@@ -136,7 +136,7 @@ void ItemUploadManager::uploadBoundaryTask(WorkflowTask& task)
         return;
     }
     const corv::geometry::Geometry<> boundary = entry->boundaryGeometry();
-    if (!corv::geometry::isPolygonKind(boundary.kind)) {
+    if (!(boundary.kind == corv::geometry::POLYGON || boundary.kind == corv::geometry::MULTIPOLYGON)) {
         CORV_LOG(corv::log::Error) << kLog << "selected boundary has invalid geometry type!";
         task.finish(false);
         return;

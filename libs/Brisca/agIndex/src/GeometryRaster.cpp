@@ -168,7 +168,7 @@ ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGrou
     for (auto& geometry : group) {
         // Lines and points cover no area: their open edges would add a winding to every pixel
         // right of them, putting pixels beside a drawn line into a field's statistics and mask.
-        if (!geometry::isPolygonKind(geometry.kind))
+        if (!(geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON))
             continue;
         for (auto& part : geometry.parts) {
             if (!(ringSignedArea(part.outer) >= 0.0))

@@ -136,7 +136,7 @@ bool toBoostMultiPolygon(const PlaneGroup& group, BoostMultiPolygon& polygons)
 {
     polygons.clear();
     for (const auto& geometry : group) {
-        if (!geometry::isPolygonKind(geometry.kind))
+        if (!(geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON))
             continue;
         for (const auto& part : geometry.parts) {
             BoostPolygon polygon;
@@ -204,7 +204,7 @@ double totalUnionArea(const LatLngGroup& group)
     LatLngGroupList groups;
     groups.reserve(group.size());
     for (const auto& geometry : group)
-        if (geometry::isPolygonKind(geometry.kind))
+        if ((geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON))
             groups.push_back(LatLngGroup{geometry});
     return totalUnionArea(groups);
 }
@@ -228,7 +228,7 @@ double totalLength(const LatLngGroup& group)
     };
     double length = 0.0;
     for (const auto& geometry : metres) {
-        if (!geometry::isLineKind(geometry.kind))
+        if (!(geometry.kind == corv::geometry::LINE || geometry.kind == corv::geometry::MULTILINE))
             continue;
         for (const auto& part : geometry.parts) {
             length += sequenceLength(part.outer);

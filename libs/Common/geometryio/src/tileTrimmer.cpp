@@ -19,7 +19,7 @@ namespace {
 bool onlyPolygons(const LatLngGroup& group)
 {
     for (const auto& geometry : group)
-        if (!geometry::isPolygonKind(geometry.kind)) {
+        if (!(geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON)) {
             CORV_LOG(corv::log::Warning) << "Geometry group must contain only polygons or multipolygons!";
             return false;
         }

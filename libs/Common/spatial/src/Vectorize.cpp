@@ -56,8 +56,6 @@ void eraseEntry(EdgeMap& edges, const cv::Point& key, const cv::Point& end, cons
 std::vector<cv::Point> cleanRing(const std::vector<cv::Point>& ring)
 {
     const std::size_t n = ring.size();
-    if (n < 3)
-        return ring;
     std::vector<cv::Point> cleaned;
     cleaned.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {

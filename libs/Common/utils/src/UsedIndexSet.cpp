@@ -1,8 +1,17 @@
 #include "utils/UsedIndexSet.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 
 namespace corv::utils {
+
+UsedIndexSet::UsedIndexSet(std::size_t capacity)
+{
+    constexpr std::size_t kMaxCapacity = (std::size_t(1) << 61) - 1;
+    if (capacity > kMaxCapacity) throw std::length_error("vector too long");
+    indices_.reserve(capacity);
+}
 
 void UsedIndexSet::insert(std::uint64_t index)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <random>
 #include <set>
 
@@ -52,6 +54,16 @@ TEST(UsedIndexSetTest, NthUnusedIndexSkipsUsedOnes)
     twice.insert(1);
     twice.insert(1);
     EXPECT_EQ(twice.nthUnusedIndex(1), 3u);  // each copy counts
+}
+
+TEST(UsedIndexSetTest, CapacityBeyondTheLimitIsRefused)
+{
+    try {
+        UsedIndexSet tooLarge(std::size_t(1) << 61);
+        ADD_FAILURE() << "no length error";
+    } catch (const std::length_error& error) {
+        EXPECT_STREQ(error.what(), "vector too long");
+    }
 }
 
 TEST(UsedIndexSetTest, DrawingWithoutRepetitionVisitsEveryIndexOnce)

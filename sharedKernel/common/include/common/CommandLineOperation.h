@@ -18,12 +18,10 @@ class CommandLineOperation : public QObject {
 public:
     using Handler = std::function<void(CommandLineOperation&, QObject*)>;
 
-    explicit CommandLineOperation(QString name = {}, Handler handler = {}, QString description = {});
+    explicit CommandLineOperation(QString name = {}, Handler handler = {});
 
     const QString& name() const { return m_name; }
-    // What the operation does, as the command-line help shows it.
-    const QString& description() const { return m_description; }
-    QCommandLineOption option() const { return QCommandLineOption(m_name, m_description); }
+    QCommandLineOption option() const { return QCommandLineOption(m_name); }
     // Calls the handler with this operation and the context; does nothing without a handler.
     void run(QObject* context);
     void finish() { emit finished(); }
@@ -34,7 +32,6 @@ signals:
 private:
     QString m_name;
     Handler m_handler;
-    QString m_description;
 };
 
 // The characters a file or layer name may not hold: / . \ < > : " | ? * %

@@ -13,7 +13,6 @@ struct Version {
     // The version at the start of the text ("^[0-9]+\.[0-9]+\.[0-9]+"); trailing text is ignored.
     static Version fromString(const QString& text);
     bool operator>(const Version& other) const;
-    bool operator==(const Version&) const = default;
     QString toString() const;
 };
 

@@ -100,8 +100,8 @@ QJsonObject TargetedOperationsSettings::toJson() const
     object.insert(key(TargetedOperationsKey::ZONES_GRID_FILE_NAME), m_zonesGridFileName);
     object.insert(key(TargetedOperationsKey::ZONES_OPACITY), m_zonesOpacity);
     QJsonObject flight;
-    flight.insert(key(FlightParametersKey::FLIGHT_HEIGHT), json::fixed(m_flightHeight, 6));
-    flight.insert(key(FlightParametersKey::SPRAY_WIDTH), json::fixed(m_sprayWidth, 6));
+    flight.insert(key(FlightParametersKey::FLIGHT_HEIGHT), json::fixed(m_flightParameters.first, 6));
+    flight.insert(key(FlightParametersKey::SPRAY_WIDTH), json::fixed(m_flightParameters.second, 6));
     object.insert(key(TargetedOperationsKey::FLIGHT_PARAMETERS), flight);
     QJsonArray rates;
     for (const PrescriptionRate& rate : m_prescriptionRates) {
@@ -143,8 +143,7 @@ void TargetedOperationsSettings::copyFrom(const TargetedOperationsSettings& othe
     m_obstaclesFileName = other.m_obstaclesFileName;
     m_boundaryFileName = other.m_boundaryFileName;
     m_zonesGridFileName = other.m_zonesGridFileName;
-    m_flightHeight = other.m_flightHeight;
-    m_sprayWidth = other.m_sprayWidth;
+    m_flightParameters = other.m_flightParameters;
     m_prescriptionRates = other.m_prescriptionRates;
     m_prescriptionRateUnit = other.m_prescriptionRateUnit;
     m_zonesOpacity = other.m_zonesOpacity;

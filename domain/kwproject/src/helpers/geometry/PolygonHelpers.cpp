@@ -300,7 +300,7 @@ QList<GeometryRecord> innerRingsAsPolygons(const QList<GeometryRecord>& geometri
 {
     QList<GeometryRecord> result;
     for (const GeometryRecord& geometry : geometries) {
-        if (!corv::geometry::isPolygonKind(geometry.kind))
+        if (!(geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON))
             continue;
         for (const Part& part : geometry.parts)
             for (const auto& hole : part.holes) {

@@ -235,8 +235,8 @@ Statistics computeStatistics(const std::string& path, const LatLngGroup& group, 
                              const image::DimensionsT& tileSize, const std::function<bool(float)>& progress,
                              const imageio::ThreadCounts& threads)
 {
-    const bool areas = std::all_of(group.begin(), group.end(), [](const auto& g) { return geometry::isPolygonKind(g.kind); });
-    const bool lines = !areas && std::all_of(group.begin(), group.end(), [](const auto& g) { return geometry::isLineKind(g.kind); });
+    const bool areas = std::all_of(group.begin(), group.end(), [](const auto& g) { return (g.kind == corv::geometry::POLYGON || g.kind == corv::geometry::MULTIPOLYGON); });
+    const bool lines = !areas && std::all_of(group.begin(), group.end(), [](const auto& g) { return (g.kind == corv::geometry::LINE || g.kind == corv::geometry::MULTILINE); });
     if (!areas && !lines) {
         CORV_LOG(log::Warning) << "index statistics: geometry type not supported";
         return Statistics::invalid();

@@ -35,9 +35,6 @@ enum GeometryKind : std::int32_t {
     MULTIPOLYGON = 6,
 };
 
-inline bool isPolygonKind(std::int32_t kind) { return kind == POLYGON || kind == MULTIPOLYGON; }
-inline bool isLineKind(std::int32_t kind) { return kind == LINE || kind == MULTILINE; }
-
 enum AttributeType : std::int32_t {
     TEXT = 0,
     NUMBER = 1,

@@ -9,7 +9,8 @@ namespace corv::utils {
 // Sorted indices already drawn, for sampling without repetition.
 class UsedIndexSet {
 public:
-    explicit UsedIndexSet(std::size_t capacity = 0) { indices_.reserve(capacity); }
+    // A capacity above 2^61 - 1 throws std::length_error "vector too long".
+    explicit UsedIndexSet(std::size_t capacity = 0);
     // Inserted after equal values, keeping the order.
     void insert(std::uint64_t index);
     // The k-th (from 0) non-negative integer that is not in the set.

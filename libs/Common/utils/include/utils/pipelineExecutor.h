@@ -157,10 +157,6 @@ public:
         return table;
     }
 
-    // Read after joinThreads(): the run succeeded when `failed` is false.
-    std::atomic<bool> failed{false};
-    std::atomic<bool> exceptionCaught{false};
-
 private:
     // The tests read the per-thread timings without a public accessor.
     friend struct PipelineExecutorProbe;
@@ -438,6 +434,13 @@ private:
     Settings settings_;
     bool collectStatistics = false;
     std::array<std::vector<StepThreadStatistics>, kStepCount> statistics{};
+
+public:
+    // Read after joinThreads(): the run succeeded when `failed` is false.
+    std::atomic<bool> failed{false};
+    std::atomic<bool> exceptionCaught{false};
+
+private:
     std::array<std::vector<std::thread>, kStepCount> threadGroups{};
     std::array<std::atomic<std::uint64_t>, kStepCount> finishedThreads{};
     std::array<std::uint64_t, kStepCount> threadCounts{};

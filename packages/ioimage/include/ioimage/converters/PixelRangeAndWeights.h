@@ -19,7 +19,6 @@ struct DynamicRange {
 
 // Alternative 0: dynamic, alternative 1: fixed.
 using PixelRangeSetting = std::variant<DynamicRange, PixelRange>;
-bool sameSetting(const PixelRangeSetting& a, const PixelRangeSetting& b);
 
 struct PixelRangeAndWeights {
     PixelRangeSetting range = PixelRange{0, 255};

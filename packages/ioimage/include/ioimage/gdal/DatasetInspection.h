@@ -26,9 +26,6 @@ struct BandInfo {
 // Owns one dataset opened read-only.
 class ImageFile {
 public:
-    explicit ImageFile(gdal::DatasetHandle dataset) : dataset_(std::move(dataset)) {}
-    GDALDatasetH dataset() const { return dataset_.get(); }
-
     std::optional<ImageFormat> format() const;
     std::vector<BasicImageProperties> pages() const;
     std::unordered_map<std::string, std::string> metadata(const std::string& domain) const;
@@ -36,11 +33,14 @@ public:
     std::vector<BandInfo> bandInfos() const;
 
 private:
+    friend ImageFile openImageFile(const std::string& path);
+    explicit ImageFile(gdal::DatasetHandle dataset) : dataset_(std::move(dataset)) {}
+    GDALDatasetH dataset() const { return dataset_.get(); }
+
     gdal::DatasetHandle dataset_;
 };
 
-// Throws FileAccessError "Unable to open image '<path>' for reading: <GDAL's message>", or, when
-// GDAL gives none, what the file is (missing, a folder, unreadable, empty, of no known format).
+// Throws FileAccessError "Unable to open image '<path>' for reading: <GDAL's last error message>".
 ImageFile openImageFile(const std::string& path);
 
 namespace readers {

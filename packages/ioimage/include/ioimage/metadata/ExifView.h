@@ -72,8 +72,4 @@ void writeMetadata(const ExifView& view, const std::string& path);
 void setXmpPacket(ExifView& view, const std::string& packet);
 std::string xmpPacket(const ExifView& view);
 
-// Rewrites the URIs that a packet declares for our registered prefixes to the URIs we registered,
-// so keys such as Xmp.Camera.* are found whatever URI the camera used for that prefix.
-std::string normalizeXmpNamespaces(const std::string& packet);
-
 } // namespace kwarel::ioimage::metadata

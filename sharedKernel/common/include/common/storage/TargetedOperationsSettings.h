@@ -103,12 +103,8 @@ public:
     QString zonesGridFileName() const { return m_zonesGridFileName; }
     void setZonesGridFileName(const QString& v) { m_zonesGridFileName = v; }
     // (flight height, spray width)
-    std::pair<double, double> flightParameters() const { return {m_flightHeight, m_sprayWidth}; }
-    void setFlightParameters(double flightHeight, double sprayWidth)
-    {
-        m_flightHeight = flightHeight;
-        m_sprayWidth = sprayWidth;
-    }
+    std::pair<double, double> flightParameters() const { return m_flightParameters; }
+    void setFlightParameters(double flightHeight, double sprayWidth) { m_flightParameters = {flightHeight, sprayWidth}; }
     QList<PrescriptionRate> prescriptionRates() const { return m_prescriptionRates; }
     void setPrescriptionRates(const QList<PrescriptionRate>& v) { m_prescriptionRates = v; }
     QString prescriptionRateUnit() const { return m_prescriptionRateUnit; }
@@ -127,8 +123,8 @@ private:
     QString m_obstaclesFileName;
     QString m_boundaryFileName;
     QString m_zonesGridFileName;
-    double m_flightHeight = 0.0;
-    double m_sprayWidth = 0.0;
+    // (flight height, spray width)
+    std::pair<double, double> m_flightParameters{0.0, 0.0};
     QList<PrescriptionRate> m_prescriptionRates;
     QString m_prescriptionRateUnit;
     double m_zonesOpacity = 0.5;
