@@ -57,7 +57,7 @@ protected:
     {
         auto* sources = qobject_cast<AbstractListFilterModel*>(model);
         for (int row = 0; sources && row < sources->rowCount(); ++row)
-            if (sources->imageLayerAt(row) == layer)
+            if (imageLayerAt(sources, row) == layer)
                 return row;
         return -1;
     }

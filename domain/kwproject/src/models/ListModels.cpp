@@ -63,10 +63,12 @@ int AbstractListFilterModel::mapToSourceIndex(int proxyIndex) const
     return mapToSource(index(proxyIndex, 0)).row();
 }
 
-ImageLayer* AbstractListFilterModel::imageLayerAt(int proxyIndex) const
+ImageLayer* imageLayerAt(const AbstractListFilterModel* filter, int proxyIndex)
 {
-    auto* layers = qobject_cast<AbstractLayerModel*>(sourceModel());
-    const int row = mapToSourceIndex(proxyIndex);
+    if (!filter)
+        return nullptr;
+    auto* layers = qobject_cast<AbstractLayerModel*>(filter->sourceModel());
+    const int row = filter->mapToSourceIndex(proxyIndex);
     return layers && row >= 0 ? qobject_cast<ImageLayer*>(layers->itemAt(row)) : nullptr;
 }
 
