@@ -190,3 +190,10 @@ QImage ImageConverter::toQImage(const image::ImageBase& image, FalseColorComposi
     }
     return {};
 }
+
+image::Image<std::uint8_t> ImageConverter::fromRgbaQImage(const QImage& picture)
+{
+    image::Image<std::uint8_t> out(picture.convertToFormat(QImage::Format_RGBA8888));
+    out.setBandInfos({BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha});
+    return out;
+}

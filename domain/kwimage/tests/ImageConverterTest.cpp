@@ -127,8 +127,8 @@ TEST(ImageConverter, RgbaPictureRoundTrip)
     QImage picture(2, 1, QImage::Format_ARGB32);
     picture.setPixel(0, 0, qRgba(1, 2, 3, 4));
     picture.setPixel(1, 0, qRgba(200, 100, 50, 255));
-    image::Image<std::uint8_t> image(picture.convertToFormat(QImage::Format_RGBA8888));
-    image.setBandInfos({BandType::Red, BandType::Green, BandType::Blue, BandType::Alpha});
+    const auto image = ImageConverter::fromRgbaQImage(picture);
+    EXPECT_EQ(image.bandInfos()[3].type, BandType::Alpha);
     const QImage back = ImageConverter::toQImage(image, {}, 0, 0, false);
     EXPECT_EQ(back.pixel(1, 0), picture.pixel(1, 0));
 }

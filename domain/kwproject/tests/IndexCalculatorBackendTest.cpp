@@ -182,7 +182,7 @@ TEST_F(IndexCalculatorBackendTest, AnIndexLayersGreyBandIsOfferedAsIndex)
     ASSERT_NE(sources, nullptr);
     const auto rowOf = [&](ImageLayer* layer) {
         for (int row = 0; row < sources->rowCount(); ++row)
-            if (imageLayerAt(sources, row) == layer)
+            if (sources->imageLayerAt(row) == layer)
                 return row;
         return -1;
     };

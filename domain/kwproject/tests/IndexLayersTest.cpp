@@ -57,7 +57,7 @@ protected:
     {
         auto* sources = qobject_cast<AbstractListFilterModel*>(model);
         for (int row = 0; sources && row < sources->rowCount(); ++row)
-            if (imageLayerAt(sources, row) == layer)
+            if (sources->imageLayerAt(row) == layer)
                 return row;
         return -1;
     }

@@ -160,7 +160,7 @@ TEST_F(LayerFilterTest, LayerKindsAndOwnSelection)
     }
     LayersListFilterModel rejected(&layers, ortho.get(), LayersListFilterModel::DSM_LAYERS);
     EXPECT_EQ(rejected.selectedIndex(), 0);
-    EXPECT_NE(imageLayerAt(&rejected, 0), nullptr);
+    EXPECT_NE(rejected.imageLayerAt(0), nullptr);
     for (auto* layer : {ortho.get(), index.get(), dsm.get(), opsDsm.get(), hidden.get()})
         layers.removeLayer(layer->id());
 }

@@ -387,7 +387,7 @@ TEST_F(CreateOperationBackendTest, AnnotationStepListsPreviewsAndMovesTheChecked
     ASSERT_NE(sources, nullptr);
     int row = -1;
     for (int i = 0; i < sources->rowCount(); ++i)
-        if (imageLayerAt(sources, i) == base)
+        if (sources->imageLayerAt(i) == base)
             row = i;
     ASSERT_GE(row, 0);
     QSignalSpy listed(wizard.data(), &CreateOperationBackend::annotationsModelChanged);

@@ -122,10 +122,7 @@ std::unique_ptr<corv::image::Image<std::uint8_t>> BasemapTileCaptureService::qIm
 {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return nullptr;
-    auto rgba = std::make_unique<corv::image::Image<std::uint8_t>>(image.convertToFormat(QImage::Format_RGBA8888));
-    rgba->setBandInfos({corv::image::BandType::Red, corv::image::BandType::Green, corv::image::BandType::Blue,
-                        corv::image::BandType::Alpha});
-    return rgba;
+    return std::make_unique<corv::image::Image<std::uint8_t>>(ImageConverter::fromRgbaQImage(image));
 }
 
 // The capture reads its tiles from a copy of the project's tile source with the custom template set

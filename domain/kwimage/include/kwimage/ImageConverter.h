@@ -17,6 +17,9 @@ public:
     static QImage toQImage(const corv::image::ImageBase& image,
                            corv::falseColorComposite::FalseColorCompositeData composite, float minValue,
                            float maxValue, bool packedRgba, std::int32_t option = 0);
+
+    // The inverse for RGBA pictures: bands Red, Green, Blue, Alpha of the picture's size.
+    static corv::image::Image<std::uint8_t> fromRgbaQImage(const QImage& image);
 };
 
 // An RGBA8888 image of an 8-bit image with at least three display bands (alpha from the fourth

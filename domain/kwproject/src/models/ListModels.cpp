@@ -63,12 +63,10 @@ int AbstractListFilterModel::mapToSourceIndex(int proxyIndex) const
     return mapToSource(index(proxyIndex, 0)).row();
 }
 
-ImageLayer* imageLayerAt(const AbstractListFilterModel* filter, int proxyIndex)
+ImageLayer* AbstractListFilterModel::imageLayerAt(int proxyIndex) const
 {
-    if (!filter)
-        return nullptr;
-    auto* layers = qobject_cast<AbstractLayerModel*>(filter->sourceModel());
-    const int row = filter->mapToSourceIndex(proxyIndex);
+    auto* layers = qobject_cast<AbstractLayerModel*>(sourceModel());
+    const int row = mapToSourceIndex(proxyIndex);
     return layers && row >= 0 ? qobject_cast<ImageLayer*>(layers->itemAt(row)) : nullptr;
 }
 

@@ -57,7 +57,7 @@ void MultiStateBackend::createSourceLayersModel(int filter)
 
 void MultiStateBackend::setSelectedLayer(int row)
 {
-    ImageLayer* layer = sourceModel ? imageLayerAt(sourceModel, row) : nullptr;
+    ImageLayer* layer = sourceModel ? sourceModel->imageLayerAt(row) : nullptr;
     if (sourceModel)
         sourceModel->setSelectedIndex(row);
     if (layer)

@@ -127,7 +127,7 @@ bool TrimLayersService::isTrimPossible(LayerItem* boundary, AbstractListFilterMo
         return false;
     const auto group = boundary->toFeatureGroup(false);
     for (int row = 0; row < imageLayers->rowCount(); ++row) {
-        ImageLayer* layer = imageLayerAt(imageLayers, row);
+        ImageLayer* layer = imageLayers->imageLayerAt(row);
         if (layer == nullptr) {
             CORV_LOG(corv::log::Error) << kLog << "Invalid image layer.";
             continue;
@@ -158,7 +158,7 @@ void TrimLayersService::updateLayersToTrim(LayerItem* boundary)
     QList<CheckableItem> entries;
     const AbstractLayer* selected = layersFilter ? layersFilter->selectedLayer() : nullptr;
     for (int row = 0; layersFilter && row < layersFilter->rowCount(); ++row) {
-        ImageLayer* layer = imageLayerAt(layersFilter.get(), row);
+        ImageLayer* layer = layersFilter->imageLayerAt(row);
         if (layer == nullptr) {
             CORV_LOG(corv::log::Error) << kLog << "Invalid image layer.";
             continue;

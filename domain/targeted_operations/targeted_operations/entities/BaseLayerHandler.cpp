@@ -104,7 +104,7 @@ ImageLayer* BaseLayerListModel::layerAt(int row) const
     if (row < fixedRows() || row >= rowCount())
         return nullptr;
     auto* filter = qobject_cast<AbstractListFilterModel*>(m_source.data());
-    return filter ? imageLayerAt(filter, row - fixedRows()) : nullptr;
+    return filter ? filter->imageLayerAt(row - fixedRows()) : nullptr;
 }
 
 void BaseLayerListModel::setCurrentBaseLayerRowVisible(bool visible)
@@ -159,7 +159,7 @@ BaseLayerListModel* BaseLayerHandler::getBaseLayerList()
     if (!ownPath.isEmpty()) {
         int found = -1;
         for (int row = 0; row < m_filterModel->rowCount(); ++row) {
-            ImageLayer* candidate = imageLayerAt(m_filterModel, row);
+            ImageLayer* candidate = m_filterModel->imageLayerAt(row);
             if (candidate && imagePathOf(images, candidate->id()) == ownPath) {
                 found = row;
                 break;

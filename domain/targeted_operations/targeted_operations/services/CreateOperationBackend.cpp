@@ -554,7 +554,7 @@ void CreateOperationBackend::setSourceLayerForAnnotations(int index)
     m_checkedAnnotations.clear();
     m_annotationsModel->clear();
     LayersListFilterModel* sources = sourceLayersModel();
-    ImageLayer* source = sources ? imageLayerAt(sources, index) : nullptr;
+    ImageLayer* source = sources ? sources->imageLayerAt(index) : nullptr;
     if (!source || !source->layerItemsController()) {
         CORV_LOG(corv::log::Info) << kLog << "There is no layerItemsController on the selected layer";
         return;

@@ -134,7 +134,7 @@ void MultiStateController::setSelectedLayer(int index)
     if (!m_backend || !m_backend->sourceLayersModel())
         return;
     m_backend->setSelectedLayer(index);
-    ImageLayer* layer = imageLayerAt(m_backend->sourceLayersModel(), index);
+    ImageLayer* layer = m_backend->sourceLayersModel()->imageLayerAt(index);
     if (!layer)
         return;
     if (m_boundaries)

@@ -33,13 +33,12 @@ public:
     int selectedProxyIndex() const;
     Q_INVOKABLE int mapFromSourceIndex(int index) const;
     Q_INVOKABLE int mapToSourceIndex(int proxyIndex) const;
+    // The image layer of a proxy row of a layer list; null otherwise.
+    ImageLayer* imageLayerAt(int proxyIndex) const;
 
 signals:
     void selectedProxyIndexChanged();
 };
-
-// The image layer at a proxy row of a filter over a layer list; null for any other row or source.
-ImageLayer* imageLayerAt(const AbstractListFilterModel* filter, int proxyIndex);
 
 // The layers of a layer list whose data is available, with a selected row of its own.
 class AbstractLayerFilterModel : public AbstractListFilterModel {
