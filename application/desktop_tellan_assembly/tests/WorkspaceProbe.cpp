@@ -995,7 +995,7 @@ public:
             const double lat = env("TILLORA_PROBE_DRAW_LAT").toDouble(), lon = env("TILLORA_PROBE_DRAW_LON").toDouble();
             const double dLat = 12000.0 / 111320.0, dLon = 12000.0 / (111320.0 * std::cos(lat * M_PI / 180.0));
             backend->addBoundaryGeometry(QGeoCoordinate(lat + dLat, lon));
-            if (EditableGeometryItem* shape = backend->editableBoundary() ? backend->editableBoundary()->editableGeometry() : nullptr) {
+            if (EditableGeometryItem* shape = backend->editableBoundary() ? backend->editableBoundary()->geometry() : nullptr) {
                 shape->addPoint(1, QGeoCoordinate(lat + dLat, lon + dLon));
                 shape->addPoint(2, QGeoCoordinate(lat, lon + dLon));
                 shape->addPoint(3, QGeoCoordinate(lat, lon));
@@ -1006,7 +1006,7 @@ public:
         steps << [this] {
             auto* service = kwsatellite::services::SatelliteService::instance();
             BoundaryBackend* backend = project()->boundaryBackend();
-            EditableGeometryItem* shape = backend && backend->editableBoundary() ? backend->editableBoundary()->editableGeometry() : nullptr;
+            EditableGeometryItem* shape = backend && backend->editableBoundary() ? backend->editableBoundary()->geometry() : nullptr;
             appendRecord(QStringLiteral("satelliteDrawing|%1|%2|%3|%4")
                              .arg(service->hasBoundaryCreationMode() ? 1 : 0)
                              .arg(service->hasBoundaryCreationMode() ? static_cast<int>(kwsatellite::services::BoundaryCreationModeProbe::statusMessageCode(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*service))) : -1)

@@ -447,7 +447,7 @@ bool drawBoundary(BoundaryBackend& boundaries, const QGeoPolygon& shape)
 {
     boundaries.addBoundaryStart(geometry::VisualGeometryType::BOUNDARY);
     boundaries.addBoundaryGeometry(shape.perimeter().first());
-    EditableGeometryItem* drawn = boundaries.editableBoundary() ? boundaries.editableBoundary()->editableGeometry() : nullptr;
+    EditableGeometryItem* drawn = boundaries.editableBoundary() ? boundaries.editableBoundary()->geometry() : nullptr;
     if (!drawn) {
         ADD_FAILURE() << "no boundary is being drawn";
         return false;

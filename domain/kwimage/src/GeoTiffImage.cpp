@@ -50,7 +50,8 @@ GeoTiffImage::GeoTiffImage(QObject* parent) : QObject(parent), m_overviewsGenera
 
 GeoTiffImage::~GeoTiffImage()
 {
-    // A build on the pool reports back to this image: stop it while the image is whole.
+    // A running overview build reports back to this image: left running, it would write into a
+    // destroyed image and crash the program, so it is stopped while the image is whole.
     m_overviewsGenerator->cancelAndWait();
     CORV_LOG(corv::log::Debug) << "Deleted GeoTiffImage: " << m_sourcePath.toStdString();
 }

@@ -102,7 +102,6 @@ void GridRenderBackend::updateGridTransform()
     const Eigen::Vector2d s00 = offsetOf(0, 0), sn0 = offsetOf(n, 0), s0n = offsetOf(0, n), snn = offsetOf(n, n);
     const double cellWidth = (sn0 - s00).norm() / n;
     const double cellHeight = (s0n - s00).norm() / n;
-    m_cellSizeInPixels = QSizeF(cellWidth, cellHeight);
 
     const std::array<QGeoCoordinate, 4> corners = {m_visibleRegion.topLeft(), m_visibleRegion.topRight(),
                                                    m_visibleRegion.bottomLeft(), m_visibleRegion.bottomRight()};
@@ -138,6 +137,7 @@ void GridRenderBackend::updateGridTransform()
     if (!h.allFinite() || !(std::abs(h.determinant()) > 1e-12))
         return;
     const auto f = [](double x) { return static_cast<float>(x); };
+    m_cellSizeInPixels = QSizeF(cellWidth, cellHeight);
     m_transformationMatrix = QMatrix4x4(f(h(0, 0)), f(h(0, 1)), 0, f(h(0, 2)), f(h(1, 0)), f(h(1, 1)), 0, f(h(1, 2)),
                                         0, 0, 0, 0, f(h(2, 0)), f(h(2, 1)), 0, f(h(2, 2)));
     emit transformationMatrixChanged();

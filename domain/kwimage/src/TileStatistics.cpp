@@ -116,9 +116,8 @@ void forEachCellBatched(const ImageBase& image, const TileRect& tile, std::pair<
                         const std::function<void(const std::vector<CellData>&)>& batch)
 {
     const auto [sr, sc] = cellSizes(tile, gridSize, cellCount);
-    // A batch size of 0 (a caller's function returning 0 for very tall cells) would never flush the
-    // buffer and hand back no cell at all; one cell per batch is the smallest batch that makes progress.
-    const std::size_t size = std::max<std::size_t>(1, batchSize(sr));
+    // A batch size of 0 never fills, so every taken cell of the tile goes out as the one last batch.
+    const std::size_t size = batchSize(sr);
     if (sr == 0 || sc == 0 || gridSize.first == 0 || gridSize.second == 0)
         throw std::runtime_error("cell size or grid size invalid");
     const MaskMatrix mask = tileValidMask(image, valueRange);
@@ -169,10 +168,10 @@ imageio::InfoAndImage Computation::snappedTile(const imageio::InfoAndImage& rect
     return out;
 }
 
-imageio::InfoAndImage Computation::processTile(imageio::InfoAndImage&& tile)
+std::unique_ptr<geoimage::GeolocatedImage> Computation::processTile(imageio::InfoAndImage&& tile)
 {
     if (!tile.image || !tile.image->image())
-        return std::move(tile);
+        return std::move(tile.image);
     auto tileResult = newTileResult();
     const TileRect rect{tile.row, tile.col, tile.rows, tile.cols};
     forEachCell(*tile.image->image(), rect, m_gridSizeInPixels, m_cellCount, m_valueRange,
@@ -184,7 +183,7 @@ imageio::InfoAndImage Computation::processTile(imageio::InfoAndImage&& tile)
         const std::lock_guard lock(m_mutex);
         mergeTileResult(std::move(tileResult));
     }
-    return std::move(tile);
+    return std::move(tile.image);
 }
 
 std::shared_ptr<Result> Computation::result()

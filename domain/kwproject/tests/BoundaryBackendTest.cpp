@@ -63,7 +63,7 @@ protected:
     {
         backend.addBoundaryStart(type);
         backend.addBoundaryGeometry(QGeoCoordinate(55.51, 9.5));
-        EditableGeometryItem* shape = backend.editableBoundary()->editableGeometry();
+        EditableGeometryItem* shape = backend.editableBoundary()->geometry();
         shape->addPoint(1, QGeoCoordinate(55.51, 9.51));
         shape->addPoint(2, QGeoCoordinate(55.5, 9.51));
         shape->addPoint(3, QGeoCoordinate(55.5, 9.5));
@@ -126,7 +126,7 @@ TEST_F(BoundaryBackendTest, DrawingGoesThroughTheEditStatesAndStoresTheBaseKind)
     ASSERT_TRUE(backend.editableBoundary());
     EXPECT_EQ(backend.editableBoundary()->displayName(), QStringLiteral("Boundary"));
     EXPECT_EQ(backend.editableBoundary()->geometry()->visualType(), VisualGeometryType::BOUNDARY_SAM);
-    EditableGeometryItem* shape = backend.editableBoundary()->editableGeometry();
+    EditableGeometryItem* shape = backend.editableBoundary()->geometry();
     shape->addPoint(1, QGeoCoordinate(55.5, 9.5));
     shape->addPoint(2, QGeoCoordinate(55.5, 9.51));
     shape->addPoint(3, QGeoCoordinate(55.51, 9.51)); // counter-clockwise: normalised on finish
@@ -241,7 +241,7 @@ TEST_F(BoundaryBackendTest, ShapeChangesAskBeforeTheyAreReverted)
     backend.editBoundaryStart(id);
     backend.editBoundaryGeometryStart();
     EXPECT_EQ(editStates(backend), BoundaryBackend::Editing | BoundaryBackend::Geometry);
-    backend.editableBoundary()->editableGeometry()->movePoint(0, QGeoCoordinate(55.52, 9.5));
+    backend.editableBoundary()->geometry()->movePoint(0, QGeoCoordinate(55.52, 9.5));
     backend.editGeometryCancel();
     ASSERT_EQ(notifications.published.size(), 1);
     EXPECT_EQ(notifications.published.last()->code, notification::Code::REVERT_CHANGE_OF_AREA);

@@ -131,16 +131,29 @@ TEST(GeometryAttributesTest, ShapefileShortNamesAnswerFullNamesButFullNameWins)
     GeometryRecord record;
     setGeometryAttribute(record, QStringLiteral("descriptio"), QStringLiteral("short"));
     QString text;
-    ASSERT_TRUE(geometryTextAttribute(record, QStringLiteral("description"), text));
+    ASSERT_TRUE(geometryTextAttribute(record, AttributeKey::DESCRIPTION, text));
     EXPECT_EQ(text, QStringLiteral("short"));
+    // Asked by its exact name, the attribute is not found under the cut one.
+    text = QStringLiteral("untouched");
+    EXPECT_FALSE(geometryTextAttribute(record, QStringLiteral("description"), text));
+    EXPECT_EQ(text, QStringLiteral("untouched"));
     setGeometryAttribute(record, QStringLiteral("description"), QStringLiteral("full"));
+    ASSERT_TRUE(geometryTextAttribute(record, AttributeKey::DESCRIPTION, text));
+    EXPECT_EQ(text, QStringLiteral("full"));
     ASSERT_TRUE(geometryTextAttribute(record, QStringLiteral("description"), text));
     EXPECT_EQ(text, QStringLiteral("full"));
+
+    // The list form finds a cut name the same way.
+    setGeometryAttribute(record, QStringLiteral("highestPoi"), QStringList{QStringLiteral("1"), QStringLiteral("2")});
+    QStringList list;
+    ASSERT_TRUE(geometryListAttribute(record, AttributeKey::HIGHEST_POINT, list));
+    EXPECT_EQ(list, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_FALSE(geometryListAttribute(record, QStringLiteral("highestPoint"), list));
 
     // A value of another form is not found, and the short name is not tried then.
     record.attributes["name"] = corv::geometry::AttributeValue(2.0);
     text = QStringLiteral("untouched");
-    EXPECT_FALSE(geometryTextAttribute(record, QStringLiteral("name"), text));
+    EXPECT_FALSE(geometryTextAttribute(record, AttributeKey::NAME, text));
     EXPECT_EQ(text, QStringLiteral("untouched"));
 }
 

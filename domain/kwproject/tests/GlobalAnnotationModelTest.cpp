@@ -1,4 +1,5 @@
 #include "kwproject/models/GlobalAnnotationModel.h"
+#include "kwproject/models/GlobalAnnotationFilterModel.h"
 
 #include "kwproject/models/GeometryItem.h"
 #include "style/Annotation.h"
@@ -69,6 +70,28 @@ TEST(GlobalAnnotationModelTest, IsCreatedByTheMetaTypeSystem)
     ASSERT_NE(qobject_cast<GlobalAnnotationModel*>(created.get()), nullptr);
     EXPECT_EQ(created->parent(), nullptr);
     EXPECT_EQ(static_cast<GlobalAnnotationModel*>(created.get())->rowCount(), 0);
+}
+
+// The filter shows the plain list's rows and carries its selection both ways.
+TEST(GlobalAnnotationModelTest, FilterShowsTheListAndItsSelection)
+{
+    GlobalAnnotationModel model;
+    model.addItem(annotation("Stone"));
+    model.addItem(annotation("Well"));
+    GlobalAnnotationFilterModel filter;
+    filter.setSourceModel(&model);
+    EXPECT_EQ(filter.rowCount(), 2);
+    EXPECT_EQ(filter.data(filter.index(1, 0), GlobalAnnotationModel::DisplayName).toString(), "Well");
+
+    QSignalSpy announced(&filter, &AbstractListFilterModel::selectedProxyIndexChanged);
+    model.setSelectedIndex(-1);
+    announced.clear();
+    filter.setSelectedProxyIndex(1);
+    EXPECT_EQ(model.selectedIndex(), 1);
+    EXPECT_EQ(announced.count(), 1);
+    model.setSelectedIndex(0);
+    EXPECT_EQ(filter.property("selectedProxyIndex").toInt(), 0);
+    EXPECT_EQ(announced.count(), 2);
 }
 
 TEST(AnnotationCombinedModelTest, RowsFollowTheSourcesInOrder)

@@ -696,7 +696,7 @@ TEST(EditableLayerItemTest, AnEditDiffersByItsGeometryMarkOrItsName)
 {
     std::unique_ptr<LayerItem> stored(polygonItem("Soil sample"));
     EditableLayerItem edit(*stored);
-    ASSERT_NE(edit.editableGeometry(), nullptr);
+    ASSERT_NE(edit.geometry(), nullptr);
     EXPECT_FALSE(edit.isGeometryModified());
     EXPECT_FALSE(edit.differsFrom(stored.get()));
 
@@ -705,7 +705,7 @@ TEST(EditableLayerItemTest, AnEditDiffersByItsGeometryMarkOrItsName)
     EXPECT_TRUE(edit.differsFrom(stored.get()));
 
     edit.setDisplayName("Soil sample");
-    edit.editableGeometry()->setModified(true);
+    edit.geometry()->setModified(true);
     EXPECT_TRUE(edit.isGeometryModified());
     EXPECT_TRUE(edit.differsFrom(stored.get()));
 }
@@ -743,7 +743,7 @@ TEST(EditableLayerItemTest, QmlSeesItsEditableGeometryAndWhetherItsOutlineCanBeE
         EditableLayerItem edit(stored);
         EXPECT_EQ(edit.property("isEditGeometrySupported").toBool(), c.editable);
         auto* seen = edit.property("geometry").value<EditableGeometryItem*>();
-        EXPECT_EQ(seen, edit.editableGeometry());
+        EXPECT_EQ(seen, edit.geometry());
         EXPECT_EQ(seen != nullptr, c.corners > 0);
     }
 }

@@ -67,7 +67,7 @@ protected:
         const double dLat = side / 111320.0;
         const double dLon = side / (111320.0 * std::cos(55.5 * M_PI / 180.0));
         backend->addBoundaryGeometry(QGeoCoordinate(55.5 + dLat, 9.5));
-        EditableGeometryItem* shape = backend->editableBoundary()->editableGeometry();
+        EditableGeometryItem* shape = backend->editableBoundary()->geometry();
         shape->addPoint(1, QGeoCoordinate(55.5 + dLat, 9.5 + dLon));
         shape->addPoint(2, QGeoCoordinate(55.5, 9.5 + dLon));
         shape->addPoint(3, QGeoCoordinate(55.5, 9.5));
@@ -207,7 +207,7 @@ TEST_F(BoundaryCreationModeTest, AreaCheckAnswersNoneForABoxRejectedBeforeTheSha
     backend->addBoundaryStart();
     // Two points 5 m apart: a box side of 10 m or less and no area yet.
     backend->addBoundaryGeometry(QGeoCoordinate(55.5, 9.5));
-    EditableGeometryItem* shape = backend->editableBoundary()->editableGeometry();
+    EditableGeometryItem* shape = backend->editableBoundary()->geometry();
     shape->addPoint(1, QGeoCoordinate(55.5, 9.50008));
     ASSERT_FALSE(codes.isEmpty());
     EXPECT_EQ(codes.last(), Code::NONE);

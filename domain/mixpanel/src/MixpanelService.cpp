@@ -274,7 +274,8 @@ void MixpanelService::onCloseCleanup()
             if (!bulk.isEmpty())
                 m_unsentBulks.push_back(bulk);
     }
-    // What was in flight goes back to its queue so that the save keeps it.
+    // What was in flight goes back to its queue so that the save keeps it: a cancelled upload
+    // leaves it in its slot, and the event would be lost with the process.
     if (!m_eventInFlight.isEmpty()) {
         m_unsentEvents.push_back(m_eventInFlight);
         m_eventInFlight = {};

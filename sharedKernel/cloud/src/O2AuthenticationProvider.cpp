@@ -170,14 +170,14 @@ void O2AuthenticationProvider::finishSignIn(bool ok)
         }
         return;
     }
-    CORV_LOG(3) << kLog << "linking failed.";
+    CORV_LOG(corv::log::Notice) << kLog << "linking failed.";
     emit loginFailed();
     emit accessTokenRefreshed(GenericStatus::NETWORK_ERROR, m_token->accessToken());
 }
 
 void O2AuthenticationProvider::finishRefresh(bool ok)
 {
-    CORV_LOG(3) << kLog << "refresh finished.";
+    CORV_LOG(corv::log::Notice) << kLog << "refresh finished.";
     m_pending = Pending::None;
     if (ok) {
         takeFlowToken();

@@ -75,14 +75,13 @@ public:
                 std::int32_t kernelType, std::pair<float, float> valueRange);
     ~Computation() override = default;
 
-    virtual imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile);
+    // Walks the tile's cells and merges its partial result; hands the tile's image back.
+    virtual std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile);
     // The accumulated result, moved out.
     virtual std::shared_ptr<Result> result();
     std::shared_ptr<Result> takeResult() { return result(); }
 
     image::DimensionsT outputDimensions() const { return image::DimensionsT(units_.rows, units_.cols); }
-    std::pair<std::int64_t, std::int64_t> cellCount() const { return m_cellCount; }
-    std::pair<double, double> gridSizeInPixels() const { return m_gridSizeInPixels; }
 
     // The tiler's read step: tiles of the rotated image snapped to cell boundaries.
     template <class Processor>

@@ -22,7 +22,8 @@ class MapImageData : public QObject {
     Q_PROPERTY(QMatrix4x4 transform READ transform NOTIFY transformChanged)
     Q_PROPERTY(QGeoCoordinate coordinate READ coordinate NOTIFY coordinateChanged)
     Q_PROPERTY(double zoomLevel READ zoomLevel WRITE setZoomLevel NOTIFY zoomLevelChanged)
-    // The user's display choices of the raster on the map: shown or hidden, and how opaque (0 to 1).
+    // The user's show/hide switch and opacity slider of the layer panel: without them a raster always
+    // covers the basemap and the boundaries under it, and a user cannot look through or past it.
     Q_PROPERTY(bool shownByUser READ shownByUser WRITE setShownByUser NOTIFY shownByUserChanged)
     Q_PROPERTY(double opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
 public:

@@ -22,8 +22,9 @@ class MapService : public QObject {
     Q_PROPERTY(double zoomLevel READ zoomLevel WRITE setZoomLevel)
     Q_PROPERTY(Qt::CursorShape mapCursor READ mapCursor WRITE setMapCursor NOTIFY mapCursorChanged)
     Q_PROPERTY(application::MapType mapType READ mapType WRITE setMapType NOTIFY mapTypeChanged)
-    // How far the sidebars and panels reach over the map's left and right edges, for items
-    // placed along them.
+    // How far the sidebars and panels reach over the map's left and right edges: without them the
+    // zone statistics, the geometry edit tool bar and the map buttons are drawn under the sidebars,
+    // where the user can neither read nor reach them.
     Q_PROPERTY(int visibleMapLeftMargin READ visibleMapLeftMargin NOTIFY visibleMapMarginsChanged)
     Q_PROPERTY(int visibleMapRightMargin READ visibleMapRightMargin NOTIFY visibleMapMarginsChanged)
 public:

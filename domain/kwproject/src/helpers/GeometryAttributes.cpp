@@ -82,13 +82,32 @@ void setGeometryAttribute(GeometryRecord& record, const QString& name, const QSt
 
 void removeGeometryAttribute(GeometryRecord& record, const QString& name) { record.attributes.erase(name.toStdString()); }
 
-bool geometryTextAttribute(const GeometryRecord& record, const QString& name, QString& value)
+namespace {
+bool readText(const AttributeValue* found, QString& value)
 {
-    const AttributeValue* found = findWithShortName(record, name);
     if (!found || found->type != AttributeType::TEXT)
         return false;
     value = QString::fromStdString(found->text);
     return true;
+}
+
+bool readList(const AttributeValue* found, QStringList& value)
+{
+    if (!found || found->type != AttributeType::TEXT_LIST)
+        return false;
+    value = toStringList(found->list);
+    return true;
+}
+} // namespace
+
+bool geometryTextAttribute(const GeometryRecord& record, const QString& name, QString& value)
+{
+    return readText(findExact(record, name), value);
+}
+
+bool geometryTextAttribute(const GeometryRecord& record, AttributeKey attribute, QString& value)
+{
+    return readText(findWithShortName(record, nameOf(attribute)), value);
 }
 
 bool geometryNumberAttribute(const GeometryRecord& record, const QString& name, double& value)
@@ -102,11 +121,12 @@ bool geometryNumberAttribute(const GeometryRecord& record, const QString& name, 
 
 bool geometryListAttribute(const GeometryRecord& record, const QString& name, QStringList& value)
 {
-    const AttributeValue* found = findWithShortName(record, name);
-    if (!found || found->type != AttributeType::TEXT_LIST)
-        return false;
-    value = toStringList(found->list);
-    return true;
+    return readList(findExact(record, name), value);
+}
+
+bool geometryListAttribute(const GeometryRecord& record, AttributeKey attribute, QStringList& value)
+{
+    return readList(findWithShortName(record, nameOf(attribute)), value);
 }
 
 bool geometryTextListAttribute(const GeometryRecord& record, const QString& name, QStringList& value)
@@ -130,10 +150,10 @@ void setGeometryName(GeometryRecord& record, const QString& name) { setGeometryA
 QString geometryDisplayName(const GeometryRecord& record)
 {
     QString text;
-    if (geometryTextAttribute(record, nameOf(Key::NAME), text) && !text.isEmpty())
+    if (geometryTextAttribute(record, Key::NAME, text) && !text.isEmpty())
         return text;
     text.clear();
-    if (geometryTextAttribute(record, nameOf(Key::TITLE), text) && !text.isEmpty())
+    if (geometryTextAttribute(record, Key::TITLE, text) && !text.isEmpty())
         return text;
     return {};
 }
@@ -156,7 +176,9 @@ void setGeometryVisualType(GeometryRecord& record, ::geometry::VisualGeometryTyp
     const AttributeValue& stored = it->second;
     switch (stored.type) {
     case AttributeType::TEXT:
-        return ::geometry::visualGeometryTypeFromName(QString::fromStdString(stored.text));
+        // Exact, case-sensitive; anything unknown reads as UNSET.
+        return static_cast<::geometry::VisualGeometryType>(
+            data::storage::visualTypeFromText(QString::fromStdString(stored.text)));
     case AttributeType::INTEGER:
         return static_cast<::geometry::VisualGeometryType>(data::storage::visualTypeFromNumber(stored.integer));
     case AttributeType::NUMBER:
@@ -193,7 +215,7 @@ void setGeometryColor(GeometryRecord& record, const QColor& color)
 
 bool geometryColor(const GeometryRecord& record, QString& color)
 {
-    return geometryTextAttribute(record, nameOf(Key::COLOR), color);
+    return geometryTextAttribute(record, Key::COLOR, color);
 }
 
 void setGeometryCreationDate(GeometryRecord& record, const QDateTime& time)
@@ -204,7 +226,7 @@ void setGeometryCreationDate(GeometryRecord& record, const QDateTime& time)
 bool geometryCreationDate(const GeometryRecord& record, QDateTime& time)
 {
     QString text;
-    if (!geometryTextAttribute(record, nameOf(Key::CREATION_DATE), text))
+    if (!geometryTextAttribute(record, Key::CREATION_DATE, text))
         return false;
     time = QDateTime::fromString(text, Qt::ISODate).toUTC();
     return true;
@@ -220,7 +242,8 @@ void setGeometryCoordinate(GeometryRecord& record, const QGeoCoordinate& coordin
 bool geometryCoordinate(const GeometryRecord& record, const QString& name, QGeoCoordinate& coordinate)
 {
     QStringList values;
-    if (!geometryListAttribute(record, name, values) || values.size() != 2)
+    // The extreme points are attributes of the table: a shapefile holds them under cut names.
+    if (!readList(findWithShortName(record, name), values) || values.size() != 2)
         return false;
     coordinate = QGeoCoordinate(values.at(0).toDouble(), values.at(1).toDouble());
     return true;

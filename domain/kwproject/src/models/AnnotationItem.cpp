@@ -206,7 +206,8 @@ EditableAnnotationItem::EditableAnnotationItem(const AnnotationItem* source, QOb
     : AnnotationItem(layer, parent, id)
 {
     if (const GeometryItem* g = source->geometry()) {
-        LayerItem::setGeometry(new EditableGeometryItem(*g, this));
+        m_geometry = new EditableGeometryItem(*g, this);
+        LayerItem::setGeometry(m_geometry);
     }
     setDisplayName(source->displayName());
     setColor(source->color());
@@ -242,7 +243,8 @@ EditableAnnotationItem::EditableAnnotationItem(QObject* layer, GeometryType type
                                                QObject* parent)
     : AnnotationItem(layer, parent)
 {
-    LayerItem::setGeometry(new EditableGeometryItem(type, first, this));
+    m_geometry = new EditableGeometryItem(type, first, this);
+    LayerItem::setGeometry(m_geometry);
 }
 
 EditableAnnotationItem* EditableAnnotationItem::copyWithAttachmentFiles(const AnnotationItem* source, QObject* layer)
@@ -258,10 +260,14 @@ EditableAnnotationItem* EditableAnnotationItem::copy(const AnnotationItem* sourc
 
 void EditableAnnotationItem::setGeometry(GeometryItem* value)
 {
+    // Handed nothing, or its own geometry: copying and then deleting it would leave the item
+    // pointing at a deleted object, so nothing changes.
     if (value == nullptr || value == geometry()) {
         return;
     }
-    AnnotationItem::setGeometry(new EditableGeometryItem(*value, this));
+    // Held here before the base announces the change, so that listeners read the new one.
+    m_geometry = new EditableGeometryItem(*value, this);
+    AnnotationItem::setGeometry(m_geometry);
     value->deleteLater();
 }
 

@@ -6,6 +6,7 @@
 #include "kwproject/helpers/geometry/AreaHelpers.h"
 #include "core/FileService.h"
 #include "kwimage/GeoTiffImage.h"
+#include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "imageio/TiffIo.h"
@@ -223,7 +224,7 @@ application::Measurement finish(const corv::agIndex::Statistics& statistics, dou
 
 } // namespace
 
-AnnotationAsyncStatistics::AnnotationAsyncStatistics(LayerItem* annotation, ImageLayer* layer, QObject* parent,
+AnnotationAsyncStatistics::AnnotationAsyncStatistics(AnnotationItem* annotation, ImageLayer* layer, QObject* parent,
                                                      application::LegendType legendType)
     : AbstractAsyncStatistics(layer, parent, static_cast<int>(legendType)), item(annotation)
 {

@@ -1,7 +1,6 @@
 #include "kwproject/models/GeometryItem.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
-#include "common/helpers/CoordinatesHelpers.h"
 #include "geometryio/BoostPolygons.h"
 #include "geometryio/GeometryExtFunctions.h"
 #include "kwproject/helpers/GeometryAttributes.h"
@@ -295,7 +294,8 @@ GeometryItem::GeometryRecord GeometryItem::toGeometry(bool withAttributes, bool 
             if (m_type == GeometryType::POLYGON)
                 break;
         }
-        record.kind = record.parts.size() == 1 ? corv::geometry::POLYGON : corv::geometry::MULTIPOLYGON;
+        record.kind = m_type == GeometryType::POLYGON || record.parts.size() == 1 ? corv::geometry::POLYGON
+                                                                                  : corv::geometry::MULTIPOLYGON;
         if (withAttributes) {
             helpers::geometry::setGeometryHighestLowestPoints(m_highestPoint, m_lowestPoint, record);
             helpers::geometry::setGeometryVisualType(record, m_visualType);

@@ -96,7 +96,7 @@ void LayerItem::setFromFeature(const QString& givenName, const corv::geometry::G
         setDisplayName(name);
 
     QString dateText;
-    if (helpers::geometry::geometryTextAttribute(feature, QStringLiteral("creationDate"), dateText)) {
+    if (helpers::geometry::geometryTextAttribute(feature, helpers::geometry::AttributeKey::CREATION_DATE, dateText)) {
         const QDateTime parsed = QDateTime::fromString(dateText, Qt::ISODate);
         m_creationDate = parsed.isValid() ? parsed.toUTC() : QDateTime::currentDateTimeUtc();
     }
@@ -173,7 +173,7 @@ void EditableLayerItem::copyFrom(const LayerItem& source)
 
 bool EditableLayerItem::isGeometryModified() const
 {
-    const EditableGeometryItem* shape = editableGeometry();
+    const EditableGeometryItem* shape = geometry();
     return shape && shape->modified();
 }
 

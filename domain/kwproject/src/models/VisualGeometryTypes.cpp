@@ -46,11 +46,6 @@ QString visualGeometryTypeName(VisualGeometryType type)
     return data::storage::visualTypeName(static_cast<int>(type));
 }
 
-VisualGeometryType visualGeometryTypeFromName(const QString& name)
-{
-    return static_cast<VisualGeometryType>(data::storage::visualTypeFromText(name));
-}
-
 using notification::Code;
 
 Code discardChangesCode(VisualGeometryType type)

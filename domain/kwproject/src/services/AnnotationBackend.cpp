@@ -12,6 +12,7 @@
 #include "kwproject/helpers/VectorFileSrsResolver.h"
 #include "kwproject/models/AttachmentModel.h"
 #include "kwproject/models/EditableGeometryItem.h"
+#include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/ListModels.h"
 #include "kwproject/models/VisualGeometryFactory.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
@@ -359,7 +360,7 @@ void AnnotationBackend::addAnnotation(const QGeoCoordinate& coordinate)
     clearEditableAnnotation();
     selectAnnotation(QUuid());
     setState(AnnotationState::EDIT_GEOMETRY_ADD);
-    QObject* layer = m_layerItemsController ? static_cast<QObject*>(m_layerItemsController->layer()) : nullptr;
+    QObject* layer = m_layerItemsController ? qobject_cast<ImageLayer*>(m_layerItemsController->layer()) : nullptr;
     auto* copy = new EditableAnnotationItem(layer, m_addedGeometryType, coordinate, this);
     VisualGeometryFactory::applyVisualType(copy, m_currentVisualMode);
     // The label last given to this kind (the empty text at first), made unique among the layer's

@@ -52,7 +52,7 @@ BoundaryBackend::BoundaryBackend(BusyStateController* busyStateController, Bound
         disconnect(areaValidConnection);
         if (!workingCopy || !workingCopy->geometry())
             return;
-        if (EditableGeometryItem* shape = workingCopy->editableGeometry())
+        if (EditableGeometryItem* shape = workingCopy->geometry())
             areaValidConnection = connect(shape, &EditableGeometryItem::areaSizeValidChanged, this,
                                           &BoundaryBackend::boundaryAreaValidChanged);
         setSelectedVisualType(workingCopy->geometry()->visualType());
@@ -113,7 +113,7 @@ void BoundaryBackend::setAreaSizeValidator(std::function<bool(double)> validator
 {
     if (!workingCopy)
         return;
-    if (EditableGeometryItem* shape = workingCopy->editableGeometry())
+    if (EditableGeometryItem* shape = workingCopy->geometry())
         shape->setAreaSizeValidator(std::move(validator));
 }
 
@@ -125,7 +125,7 @@ Code BoundaryBackend::discardCode() const
     const VisualGeometryType type = shape ? shape->visualType() : VisualGeometryType::UNSET;
     if (has(Adding))
         return geometry::discardUnsavedCode(type);
-    const EditableGeometryItem* editable = workingCopy->editableGeometry();
+    const EditableGeometryItem* editable = workingCopy->geometry();
     const bool shapeModified = editable && editable->modified();
     const LayerItem* selected = layer ? layer->selectedBoundaryItem() : nullptr;
     const bool differs = shapeModified || !selected || workingCopy->displayName() != selected->displayName();
@@ -232,7 +232,7 @@ void BoundaryBackend::editBoundaryGeometryStart()
 void BoundaryBackend::editGeometryFinish()
 {
     if (workingCopy)
-        if (EditableGeometryItem* shape = workingCopy->editableGeometry()) {
+        if (EditableGeometryItem* shape = workingCopy->geometry()) {
             shape->normalizeOrientation();
             shape->refreshExtremePoints();
             shape->setCompleted(true);

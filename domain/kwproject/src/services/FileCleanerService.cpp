@@ -216,7 +216,7 @@ bool FileCleanerService::isOrphan(const QString& name) const
                         (ApplicationPaths::projectsDataPath() + items).toStdString(), true);
                     for (const auto& feature : features) {
                         QStringList paths;
-                        if (helpers::geometry::geometryListAttribute(feature, QStringLiteral("attachmentPath"), paths) &&
+                        if (helpers::geometry::geometryListAttribute(feature, helpers::geometry::AttributeKey::ATTACHMENT_PATH, paths) &&
                             paths.contains(name)) {
                             referenced = true;
                             break;

@@ -2,8 +2,8 @@
 
 // QML declarations of the geometry items and annotations: the annotation and measurement back
 // ends, the geometry and annotation items and their lists, the attachments of an annotation, the
-// map item picker, the multi-point item that screens create themselves, and the visual roles and
-// fill kinds as the namespace "GeometryEnum".
+// map item picker, the filter over the plain annotation list, the multi-point item that screens
+// create themselves, and the visual roles and fill kinds as the namespace "GeometryEnum".
 
 #include "kwproject/models/AnnotationItem.h"
 #include "kwproject/models/AnnotationModel.h"
@@ -11,6 +11,7 @@
 #include "kwproject/models/AttachmentModel.h"
 #include "kwproject/models/EditableGeometryItem.h"
 #include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/GlobalAnnotationFilterModel.h"
 #include "kwproject/models/MultiPointGeometryItem.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "kwproject/services/AnnotationBackend.h"
@@ -105,6 +106,12 @@ struct AttachmentModelForeign {
 struct EditableAnnotationItemForeign {
     Q_GADGET
     QML_FOREIGN(EditableAnnotationItem)
+    QML_ANONYMOUS
+};
+
+struct GlobalAnnotationFilterModelForeign {
+    Q_GADGET
+    QML_FOREIGN(GlobalAnnotationFilterModel)
     QML_ANONYMOUS
 };
 

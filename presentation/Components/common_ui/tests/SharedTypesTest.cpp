@@ -67,7 +67,8 @@ TEST(SharedTypes, AnonymousTypesAreDeclaredWithoutAName)
     const QString types = commonUiQmlTypes();
     ASSERT_FALSE(types.isEmpty()) << COMMON_UI_QMLTYPES;
     for (const char* className :
-         {"AttachmentController", "AttachmentModel", "EditableAnnotationItem", "MapItemPicker", "AbstractLayer",
+         {"AttachmentController", "AttachmentModel", "EditableAnnotationItem", "GlobalAnnotationFilterModel",
+          "MapItemPicker", "AbstractLayer",
           "AbstractLayerModel", "AbstractListFilterModel", "DynamicMapImageRequester", "LayersListModel",
           "AbstractProject", "MapOverlayController", "MediaController", "OverlayController", "ProjectStatistics",
           "ProjectDemoItemModel", "ColorMapData", "TurboColorModeData", "MapService", "MapImageData"}) {

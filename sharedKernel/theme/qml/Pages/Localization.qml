@@ -29,7 +29,8 @@ Rectangle {
             source: root.product && root.product.logoTextHorizontalPath ? root.product.logoTextHorizontalPath : ""
         }
         Text {
-            text: qsTr("Welcome") //: Title of the first-login localization page
+            //: Title of the first-login localization page
+            text: qsTr("Welcome")
             color: Theme.foregroundLighterColor
             font: Theme.light24
         }
@@ -51,7 +52,8 @@ Rectangle {
             spacing: 32
 
             Text {
-                text: qsTr("Language, unit and country/region settings") //: Subtitle of the localization page
+                //: Subtitle of the localization page
+                text: qsTr("Language, unit and country/region settings")
                 color: Theme.foregroundLighterColor
                 font: Theme.bold16
             }
@@ -65,7 +67,8 @@ Rectangle {
             }
             Column {
                 spacing: 6
-                Text { text: qsTr("Language"); color: Theme.foregroundLighterColor; font: Theme.normal14 } //: Label of the language list
+                //: Label of the language list
+                Text { text: qsTr("Language"); color: Theme.foregroundLighterColor; font: Theme.normal14 }
                 ComboBox {
                     id: languageBox
                     objectName: "languageBox"
@@ -84,7 +87,8 @@ Rectangle {
                 spacing: 15
                 Column {
                     spacing: 6
-                    Text { text: qsTr("Country/Region"); color: Theme.foregroundLighterColor; font: Theme.normal14 } //: Label of the country list
+                    //: Label of the country list
+                    Text { text: qsTr("Country/Region"); color: Theme.foregroundLighterColor; font: Theme.normal14 }
                     ComboBox {
                         id: territoryBox
                         objectName: "territoryBox"
@@ -99,7 +103,8 @@ Rectangle {
                         }
                     }
                     Text {
-                        text: qsTr("(defines date, number and time format)") //: Note under the country list
+                        //: Note under the country list
+                        text: qsTr("(defines date, number and time format)")
                         color: Theme.foregroundDarkColor
                         font: Theme.light12
                     }
@@ -107,7 +112,8 @@ Rectangle {
                 Column {
                     Layout.alignment: Qt.AlignTop
                     spacing: 6
-                    Text { text: qsTr("Unit"); color: Theme.foregroundLighterColor; font: Theme.normal14 } //: Label of the unit list
+                    //: Label of the unit list
+                    Text { text: qsTr("Unit"); color: Theme.foregroundLighterColor; font: Theme.normal14 }
                     ComboBox {
                         id: unitBox
                         objectName: "unitBox"
@@ -142,7 +148,8 @@ Rectangle {
         Button {
             objectName: "logoutButton"
             Layout.minimumWidth: Theme.dialogButtonWidth
-            text: qsTr("Log out") //: Button of the localization page
+            //: Button of the localization page
+            text: qsTr("Log out")
             flat: true
             palette.buttonText: Theme.foregroundColor
             // A bordered button: the outline beside the filled "Apply".
@@ -161,7 +168,8 @@ Rectangle {
         Button {
             objectName: "applyButton"
             Layout.minimumWidth: Theme.dialogButtonWidth
-            text: qsTr("Apply") //: Button of the localization page
+            //: Button of the localization page
+            text: qsTr("Apply")
             onClicked: root.loginController.userSavedLocalization()
         }
     }

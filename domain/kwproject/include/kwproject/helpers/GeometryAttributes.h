@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/storage/JsonKeys.h"
 #include "geometryio/Geometry.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 
@@ -11,8 +12,8 @@
 
 // Reading and writing the attributes that annotation, boundary and obstacle records carry.
 // Getters answer true when they produced a value and leave the output untouched otherwise.
-// Getters of the fixed attribute names also find a name cut to ten characters, as shapefiles
-// store it.
+// Getters that address an attribute of the fixed table also find its name cut to ten characters,
+// as shapefiles store it.
 namespace helpers::geometry {
 
 using GeometryRecord = corv::geometry::Geometry<>;
@@ -22,9 +23,13 @@ void setGeometryAttribute(GeometryRecord& record, const QString& name, float val
 void setGeometryAttribute(GeometryRecord& record, const QString& name, const QStringList& value);
 void removeGeometryAttribute(GeometryRecord& record, const QString& name);
 
+using AttributeKey = data::storage::AnnotationPropertyKey;
+
 bool geometryTextAttribute(const GeometryRecord& record, const QString& name, QString& value);
+bool geometryTextAttribute(const GeometryRecord& record, AttributeKey attribute, QString& value);
 bool geometryNumberAttribute(const GeometryRecord& record, const QString& name, double& value);
 bool geometryListAttribute(const GeometryRecord& record, const QString& name, QStringList& value);
+bool geometryListAttribute(const GeometryRecord& record, AttributeKey attribute, QStringList& value);
 // A text list as stored, or the double-quoted items of a text value; no short-name fallback.
 bool geometryTextListAttribute(const GeometryRecord& record, const QString& name, QStringList& value);
 

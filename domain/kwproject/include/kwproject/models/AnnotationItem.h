@@ -109,8 +109,8 @@ public:
     static EditableAnnotationItem* copyWithAttachmentFiles(const AnnotationItem* source, QObject* layer);
     static EditableAnnotationItem* copy(const AnnotationItem* source, QObject* layer, bool copyAttachmentFiles);
 
-    // The base's geometry, always an editable one here.
-    EditableGeometryItem* geometry() const override { return qobject_cast<EditableGeometryItem*>(LayerItem::geometry()); }
+    // The same object as the base's geometry, held here with its editable type.
+    EditableGeometryItem* geometry() const override { return m_geometry; }
     // Takes the given geometry over: the item keeps an editable copy and disposes of the original.
     void setGeometry(GeometryItem* value) override;
     bool isEditGeometrySupported() const;
@@ -120,4 +120,6 @@ public:
 private:
     EditableAnnotationItem(const AnnotationItem* source, QObject* layer, bool copyAttachmentFiles, QObject* parent,
                            QUuid id);
+
+    EditableGeometryItem* m_geometry = nullptr;
 };

@@ -104,7 +104,7 @@ private:
     Functor makeCalculationFunctor() override;
 };
 
-class LayerItem;
+class AnnotationItem;
 
 // Statistics of one annotation on its image layer: polygons over the layer's raster (an upscaled
 // copy for rasters coarser than a metre), points and multi-points by their raster values.
@@ -113,13 +113,13 @@ class AnnotationAsyncStatistics : public AbstractAsyncStatistics {
     QML_NAMED_ELEMENT(AnnotationAsyncStatistics)
     QML_UNCREATABLE("Only creatable in c++")
 public:
-    AnnotationAsyncStatistics(LayerItem* annotation, ImageLayer* layer, QObject* parent = nullptr,
+    AnnotationAsyncStatistics(AnnotationItem* annotation, ImageLayer* layer, QObject* parent = nullptr,
                               application::LegendType legendType = application::LegendType::NONE);
 
 private:
     Functor makeCalculationFunctor() override;
 
-    QPointer<LayerItem> item;
+    QPointer<AnnotationItem> item;
 };
 
 // The statistics of an image layer under one annotation. They take the layer's raster file, its

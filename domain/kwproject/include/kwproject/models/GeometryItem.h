@@ -62,8 +62,8 @@ public:
 
     QList<QGeoCoordinate> geoPoints() const;
     const QList<QGeoPolygon>& geoPolygons() const { return m_geoPolygons; }
-    // No bounds check. The modifiable form detaches the list from shared copies. Not invokable: a
-    // reference result in the meta-object crashes QML's registration of the type.
+    // No bounds check. The modifiable form detaches the list from shared copies. Not invokable: with a
+    // reference result in the meta-object the program crashes when QML registers the type.
     QGeoPolygon& polygon(int i) { return m_geoPolygons[i]; }
     const QGeoPolygon& polygon(int i) const { return m_geoPolygons.at(i); }
     application::GeometryType type() const { return m_type; }
@@ -72,8 +72,8 @@ public:
     QGeoCoordinate lowestPoint() const { return m_lowestPoint; }
     geometry::VisualGeometryType visualType() const { return m_visualType; }
 
-    Q_INVOKABLE virtual QGeoRectangle geoBoundingBox() const;
-    Q_INVOKABLE virtual int polygonsCount() const;
+    virtual QGeoRectangle geoBoundingBox() const;
+    virtual int polygonsCount() const;
 
     void setVisualType(geometry::VisualGeometryType type);
     void updateSizeInMetric();

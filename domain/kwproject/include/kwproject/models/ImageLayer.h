@@ -117,7 +117,7 @@ signals:
     void layerAsyncStatisticsVisibleChanged();
 
 private:
-    // The creation type's key name, for the property.
+    // The creation type's display text, for the property.
     QString creationTypeText() const;
     void initializeColorMap(const ColorMapDefaults& defaults);
     void renewVisibleStatistics();

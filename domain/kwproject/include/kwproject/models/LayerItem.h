@@ -102,7 +102,7 @@ class EditableLayerItem : public LayerItem {
     QML_ELEMENT
     QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
-    Q_PROPERTY(EditableGeometryItem* geometry READ editableGeometry NOTIFY geometryChanged)
+    Q_PROPERTY(EditableGeometryItem* geometry READ geometry NOTIFY geometryChanged)
     // Whether the outline can be changed point by point on the map (areas of more than 1000
     // corners cannot).
     Q_PROPERTY(bool isEditGeometrySupported READ isEditGeometrySupported CONSTANT)
@@ -115,10 +115,9 @@ public:
     // A copy under a new random id (name, geometry copy, colour, fill; its own creation date).
     static EditableLayerItem* copyWithNewId(const LayerItem& source, QObject* parent = nullptr);
 
-    EditableGeometryItem* geometry() const override { return editableGeometry(); }
+    EditableGeometryItem* geometry() const override { return qobject_cast<EditableGeometryItem*>(LayerItem::geometry()); }
     // Holds an editable copy of the given geometry, which is consumed (deleted later).
     void setGeometry(GeometryItem* value) override;
-    EditableGeometryItem* editableGeometry() const { return qobject_cast<EditableGeometryItem*>(LayerItem::geometry()); }
     // The editable geometry's modified mark (false without one).
     bool isGeometryModified() const;
     // Whether editing changed anything against a reference: false without one, else true when the

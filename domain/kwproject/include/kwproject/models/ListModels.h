@@ -192,11 +192,13 @@ public:
     explicit SortedDisplayNamesModel(SortableDisplayNamesInterface* sortable, QObject* parent = nullptr);
 
     void setSourceModel(QAbstractItemModel* model) override;
-    Q_INVOKABLE int selectedSourceIndex() const override;
-    void setSelectedProxyIndex(int proxyIndex) override;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+public:
+    Q_INVOKABLE int selectedSourceIndex() const override;
+    void setSelectedProxyIndex(int proxyIndex) override;
 
 private:
     SortableDisplayNamesInterface* interface;

@@ -34,8 +34,6 @@ Q_ENUM_NS(VisualGeometryFillType)
 VisualGeometryType baseVisualGeometryType(VisualGeometryType type);
 // The text written to "visualType"; "UNSET" for any value outside the enumeration.
 QString visualGeometryTypeName(VisualGeometryType type);
-// Exact, case-sensitive; anything unknown reads as UNSET.
-VisualGeometryType visualGeometryTypeFromName(const QString& name);
 
 // Notification codes chosen by role; NONE means no specific text.
 notification::Code discardChangesCode(VisualGeometryType type);

@@ -77,7 +77,7 @@ public:
     Qt::CursorShape cursorShape() const { return currentCursor; }
     // Shows this cursor over the map now (an editing overlay that tracks the pointer itself sets
     // it); announced only when it differs.
-    Q_INVOKABLE void setCursorShape(int shape);
+    void setCursorShape(int shape);
 
     // The item whose outline lies within 5 pixels of the point, the nearest (the first on a tie);
     // points and multi-points are never hit. Null when none.

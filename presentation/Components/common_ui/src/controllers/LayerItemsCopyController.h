@@ -35,8 +35,8 @@ public:
     void classBegin() override;
     void componentComplete() override {}
 
-    void copyItem(const QUuid& id, Kind kind);
     void convertItem(const QUuid& id, Kind from, Kind to);
+    void copyItem(const QUuid& id, Kind kind);
     void convertAllItems(Kind from, Kind to);
     void copyItemToCheckedLayers(const QUuid& id, Kind kind);
     void copyAllItemsToCheckedLayers(Kind kind);

@@ -80,7 +80,7 @@ void LayerSelector::refresh()
             if (listed)
                 listed(layer);
             entries.append(CheckableItem(layer->displayName(), checked.contains(layer->id()),
-                                         QVariant::fromValue(static_cast<QObject*>(layer)), true));
+                                         QVariant::fromValue(layer), true));
         }
         if (entries.isEmpty())
             index = -1;

@@ -48,8 +48,8 @@ private:
     void sendForm(const QList<QPair<QString, QString>>& items, int timeout,
                   std::function<void(const cloud::entities::CloudRequest&, cloud::GenericStatus, QByteArray)> handler);
 
-    mutable std::mutex m_lock;
     cloud::entities::ZoVuvovToken m_token;
+    mutable std::mutex m_lock;
     // Bumped by every sign-in and sign-out: a refresh reply of an older session is dropped.
     quint64 m_generation = 0;
     std::atomic<bool> m_refreshing{false};
