@@ -13,6 +13,10 @@
 #include <memory>
 
 class BoundaryBackend;
+namespace core::entities::project {
+class CompareState;
+class SatelliteImportState;
+} // namespace core::entities::project
 class LayerItemsImporter;
 class MultiStateBackend;
 class BusyStateController;
@@ -137,7 +141,6 @@ public:
     Q_INVOKABLE void centerLayer(const QUuid& id);
     // Warns that the selected item's data is missing (its storage folder is not the one in use).
     Q_INVOKABLE void notifyItemMissingData() const;
-    void clearRightMapSelection() { setRightMapSelectedLayer({}); }
 
     MapService* mapService() const { return m_mapService; }
     MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }
@@ -247,6 +250,9 @@ private slots:
 private:
     // The project's tests reach its snapshot service and state manager.
     friend struct ProjectTestAccess;
+    // These states select on a given map through the private slot.
+    friend class core::entities::project::CompareState;
+    friend class core::entities::project::SatelliteImportState;
     SnapshotService* snapshotService() const { return m_snapshotService; }
     core::services::project::ProjectStateManager* stateManager() const { return m_stateManager; }
 
