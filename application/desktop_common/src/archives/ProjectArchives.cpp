@@ -344,7 +344,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
                                  ProjectImportService::ImportMode::Import, copyFromArchive);
     running = &service;
     const auto status = service.importLocalProject(documentPath, false);
-    if (status == ProjectImportService::ProjectImportStatus::Success && ProjectImportService::migrateLegacyAnnotationFiles() &&
+    if (status == ProjectImportService::ProjectImportStatus::Success && ProjectImportService::convertLegacyAnnotationFiles() &&
         storage.project(newProjectId)) {
         // Each layer read as the project's load will read it: a damaged file fails the import now,
         // instead of a damaged archive being reported as imported and failing when the project

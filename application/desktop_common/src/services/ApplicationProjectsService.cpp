@@ -657,8 +657,8 @@ void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
     auto start = [this, name, path](ProjectImportService::ImportMode mode) {
         QTimer::singleShot(100, this, [this, name, path, mode] { importLegacyProject(name, path, int(mode)); });
     };
-    question.optionCallbacks[notification::YES] = [start] { start(ProjectImportService::ImportMode::Import); };
-    question.optionCallbacks[notification::YES_TO_ALL] = [start] { start(ProjectImportService::ImportMode::Migrate); };
+    question.optionCallbacks[notification::YES] = [start] { start(ProjectImportService::ImportMode::COPY); };
+    question.optionCallbacks[notification::YES_TO_ALL] = [start] { start(ProjectImportService::ImportMode::MOVE); };
     question.optionCallbacks[notification::CANCEL] = [this] { releaseLoadingLock(); };
     NotificationService::publish(question);
 }
@@ -676,9 +676,9 @@ void ApplicationProjectsService::importLegacyProject(const QString& name, const 
             ProjectImportService import(location, name, projectId, static_cast<ProjectImportService::ImportMode>(mode),
                                         &fileService::copyFile);
             auto status = import.importLocalProject(filePath, true);
-            if (status == ProjectImportService::ProjectImportStatus::Success && !ProjectImportService::migrateLegacyAnnotationFiles()) {
+            if (status == ProjectImportService::ProjectImportStatus::SUCCESS && !ProjectImportService::convertLegacyAnnotationFiles()) {
                 CORV_LOG(corv::log::Error) << "Importing of annotations' file format to GeoJSON failed.";
-                status = ProjectImportService::ProjectImportStatus::Failed;
+                status = ProjectImportService::ProjectImportStatus::FAILED;
             }
             return int(status);
         },
@@ -694,7 +694,7 @@ void ApplicationProjectsService::onLegacyImportFinished(int status, const QStrin
     using Status = ProjectImportService::ProjectImportStatus;
     releaseLoadingLock();
     switch (static_cast<Status>(status)) {
-    case Status::Success: {
+    case Status::SUCCESS: {
         emit projectsChanged();
         // The imported project opens after its data migrations, whatever their outcome.
         if (m_migration) {
@@ -706,21 +706,21 @@ void ApplicationProjectsService::onLegacyImportFinished(int status, const QStrin
         }
         break;
     }
-    case Status::NotEnoughSpace:
+    case Status::NOT_ENOUGH_DISK_SPACE:
         CORV_LOG(corv::log::Error) << "Not enough empty space to perform project import or migration.";
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
                                                           notification::Code::NOT_ENOUGH_EMPTY_SPACE_ON_DISK_FOR_IMPORT_OR_MIGRATION, name);
         break;
-    case Status::GroupsFailed:
+    case Status::PROJECT_GROUPS_MIGRATION_FAILED:
         CORV_LOG(corv::log::Warning) << "Failed to migrate one or more of the project groups to storage format.";
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::FAILED_MIGRATING_PROJECT_GROUPS);
         break;
-    case Status::Failed:
+    case Status::FAILED:
         CORV_LOG(corv::log::Error) << "Failed to import or migrate project.";
         NotificationService::showNotificationWithArgument(notification::Type::ERROR,
                                                           notification::Code::FAILED_PROJECT_IMPORT_OR_MIGRATION, name);
         break;
-    case Status::Canceled:
+    case Status::CANCELED:
         CORV_LOG(corv::log::Warning) << "Migration has been canceled!";
         break;
     }

@@ -141,6 +141,7 @@ public:
     Q_INVOKABLE void centerLayer(const QUuid& id);
     // Warns that the selected item's data is missing (its storage folder is not the one in use).
     Q_INVOKABLE void notifyItemMissingData() const;
+    void clearRightMapSelection() { setRightMapSelectedLayer({}); }
 
     MapService* mapService() const { return m_mapService; }
     MapItemPicker* mapItemPicker() const { return m_mapItemPicker; }

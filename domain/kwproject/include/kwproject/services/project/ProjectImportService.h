@@ -36,13 +36,19 @@ class ProgressUpdater;
 class ProjectImportService : public QObject {
     Q_OBJECT
 public:
-    enum class ImportMode { Import = 0, Migrate = 1 };
+    // The upper-case enumerators are the projects service's names for the same values.
+    enum class ImportMode { Import = 0, Migrate = 1, COPY = Import, MOVE = Migrate };
     enum class ProjectImportStatus {
         Success = 0,
         NotEnoughSpace = 1,
         GroupsFailed = 2,
         Failed = 3,
         Canceled = 4,
+        SUCCESS = Success,
+        NOT_ENOUGH_DISK_SPACE = NotEnoughSpace,
+        PROJECT_GROUPS_MIGRATION_FAILED = GroupsFailed,
+        FAILED = Failed,
+        CANCELED = Canceled,
     };
     // Copies source to destination; the service always asks for FAIL (an existing destination is
     // an error) and counts a copy as failed when the result is not SUCCESS (a missing source
@@ -76,6 +82,8 @@ public:
     // Converts every stored layer's annotation file still in the obsolete layout; false when a
     // layer could not be stored with its converted file.
     static bool migrateLegacyAnnotationFiles();
+    // The archive import's and the projects service's name for it.
+    static bool convertLegacyAnnotationFiles() { return migrateLegacyAnnotationFiles(); }
 
     // The record step: new records in the store, data files copied. 0 success, 2 a group could
     // not be resolved or the project record is unreadable, 3 another failure, 4 canceled.
