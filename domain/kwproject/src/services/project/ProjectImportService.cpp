@@ -161,12 +161,14 @@ bool ProjectImportService::checkSpaceForMigration(const QString& legacyFolder) c
     const QString projects = ApplicationPaths::projectLocation();
     const qint64 available = spaceProbe ? spaceProbe(projects) : LowDiskSpaceChecker::check(projects, required).bytesAvailable;
     const bool enough = required < available;
-    const std::string sizes = "available: " + helpers::formatDataSize(available, 1).toStdString()
-                              + " while required: " + helpers::formatDataSize(required, 1).toStdString();
+    const std::string availableText = helpers::formatDataSize(available, 1).toStdString();
+    const std::string requiredText = helpers::formatDataSize(required, 1).toStdString();
     if (enough)
-        CORV_LOG(corv::log::Debug) << kLog << "there is enough disk space to perform project migration " << sizes;
+        CORV_LOG(corv::log::Debug) << kLog << "there is enough disk space to perform project migration available: "
+                                   << availableText << " while required: " << requiredText;
     else
-        CORV_LOG(corv::log::Error) << kLog << "not enough disk space to perform project migration " << sizes;
+        CORV_LOG(corv::log::Error) << kLog << "not enough disk space to perform project migration available: "
+                                   << availableText << " while required: " << requiredText;
     return enough;
 }
 
