@@ -1014,6 +1014,37 @@ TEST_F(ScreensTest, PickListDragAndKeys)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
+// The acknowledgements list: one expanding row per library; a click on a row opens its licence
+// text and a second click closes it again.
+TEST_F(ScreensTest, AcknowledgementsExpandEachLibrary)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    ASSERT_NE(dashboard.thirdPartyLicenseModel(), nullptr);
+    sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/AcknowledgementsPage.qml"));
+    QTest::qWait(400);
+    ASSERT_TRUE(settledItem(window, "acknowledgementsPage"));
+    QList<QQuickItem*> rows;
+    collect(window->contentItem(), "licenseEntry", rows);
+    ASSERT_EQ(rows.size(), dashboard.thirdPartyLicenseModel()->rowCount());
+    QQuickItem* first = rows.first();
+    const qreal collapsed = first->height();
+    EXPECT_FALSE(first->property("titleText").toString().isEmpty());
+    QList<QQuickItem*> header;
+    collect(first, "expandingHeader", header);
+    ASSERT_EQ(header.size(), 1);
+    click(window, header[0]);
+    QTest::qWait(100);
+    EXPECT_TRUE(first->property("isExpanded").toBool());
+    EXPECT_GT(first->height(), collapsed);
+    click(window, header[0]);
+    QTest::qWait(100);
+    EXPECT_FALSE(first->property("isExpanded").toBool());
+    EXPECT_EQ(first->height(), collapsed);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
 TEST_F(ScreensTest, ExportAndImportDialogs)
 {
     TestProductPages pages;
