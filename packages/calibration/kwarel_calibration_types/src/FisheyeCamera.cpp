@@ -59,6 +59,8 @@ void FisheyeCamera::setSizeDefaults() {
 
 void FisheyeCamera::assignValues(const std::vector<double>& coefficients, double c, double d, double e, double f,
                                  double cx, double cy) {
+  // A list of another length would write past the parameter vector or leave part of the
+  // polynomial unset, giving a camera that maps nowhere near its photos.
   if (static_cast<int>(coefficients.size()) != polynomialSize()) {
     throw std::invalid_argument("Fisheye model needs " + std::to_string(polynomialSize()) +
                                 " polynomial coefficients, got " + std::to_string(coefficients.size()));
