@@ -327,7 +327,7 @@ void BM_LegacyMigrationCopy(benchmark::State& state)
     for (auto _ : state) {
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         ProjectImportService import(ApplicationPaths::projectLocation(), "Big field " + id, id,
-                                    ProjectImportService::ImportMode::Import, &ProjectImportService::copyWithoutOverwriting);
+                                    ProjectImportService::ImportMode::Import, &fileService::copyFile);
         if (import.importLocalProject(legacy.projectFile, false) != ProjectImportService::ProjectImportStatus::Success)
             state.SkipWithError("the import failed");
         state.PauseTiming();

@@ -106,33 +106,49 @@ TEST(TilloraProduct, LogsItsCreationAtDebugLevel)
     EXPECT_EQ(text.find("Creating product: Tillora", first + 1), std::string::npos) << text;
 }
 
-TEST(TilloraProduct, ReleaseNotesOfThisRelease)
+TEST(TilloraProduct, ReleaseNotesOfTheLastReleases)
 {
     const TilloraProduct product;
     const QString text = product.releaseNotesText();
     EXPECT_EQ(text, product.releaseNotesText());
     EXPECT_EQ(product.property("releaseNotesText").toString(), text);
-    // One release, this one; items of one sentence each.
-    const QString head = QStringLiteral("Changes in release ") + product.releaseNotesVersion() + QStringLiteral(":<ul>");
-    ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("Changes in release ")), 1);
-    ASSERT_TRUE(text.endsWith(QStringLiteral("</ul>")));
-    const QString list = text.mid(head.size(), text.size() - head.size() - 5);
-    const QRegularExpression item(R"(<li>\[(New|Change|Fix)\] [A-Z][^<]*\.</li>)");
-    int items = 0;
-    int lastTag = 0;
-    QString rest = list;
-    while (!rest.isEmpty()) {
-        const auto match = item.match(rest, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-        ASSERT_TRUE(match.hasMatch()) << rest.toStdString();
-        const int tag = QStringList({"New", "Change", "Fix"}).indexOf(match.captured(1));
-        EXPECT_GE(tag, lastTag);
-        lastTag = tag;
-        ++items;
-        rest = rest.mid(match.capturedLength());
+    // Newest release first; per release its items, [New] before [Change] before [Fix], each one
+    // sentence, or a sentence ending in a colon followed by one line per device.
+    const struct {
+        const char* version;
+        int items;
+        int deviceItems;
+    } expected[] = {{"2.13.6", 1, 0}, {"2.13.5", 1, 0}, {"2.13.4", 8, 0},
+                    {"2.13.3", 3, 0}, {"2.13.2", 3, 0}, {"2.13.0", 16, 2}};
+    const QRegularExpression release(R"(Changes in release ([0-9.]+):<ul>(.*?)</ul>)");
+    const QRegularExpression item(R"(<li>\[(New|Change|Fix)\] [A-Z][^<]*(\.|:((<br>- [^<]+\.)+))</li>)");
+    int at = 0;
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.version);
+        const auto match = release.match(text, at, QRegularExpression::NormalMatch,
+                                         QRegularExpression::AnchorAtOffsetMatchOption);
+        ASSERT_TRUE(match.hasMatch()) << text.mid(at).toStdString();
+        EXPECT_EQ(match.captured(1), QString::fromLatin1(e.version));
+        at = match.capturedEnd();
+        QString rest = match.captured(2);
+        int items = 0;
+        int deviceItems = 0;
+        int lastTag = 0;
+        while (!rest.isEmpty()) {
+            const auto one = item.match(rest, 0, QRegularExpression::NormalMatch,
+                                        QRegularExpression::AnchorAtOffsetMatchOption);
+            ASSERT_TRUE(one.hasMatch()) << rest.toStdString();
+            const int tag = QStringList({"New", "Change", "Fix"}).indexOf(one.captured(1));
+            EXPECT_GE(tag, lastTag);
+            lastTag = tag;
+            ++items;
+            deviceItems += one.captured(3).isEmpty() ? 0 : 1;
+            rest = rest.mid(one.capturedLength());
+        }
+        EXPECT_EQ(items, e.items);
+        EXPECT_EQ(deviceItems, e.deviceItems);
     }
-    EXPECT_GE(items, 4);
-    EXPECT_LE(items, 6);
+    EXPECT_EQ(at, text.size());
 }
 
 TEST(ReleaseNotes, ReleasesInOrderItemsByTag)

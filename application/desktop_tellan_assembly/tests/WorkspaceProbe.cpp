@@ -1257,7 +1257,7 @@ public:
             QQuickItem* menu = item(QStringLiteral("exportMenuPage"));
             std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
                 if (at->objectName() == QLatin1String("exportMenuEntry"))
-                    entries << at->property("text").toString() + (at->isEnabled() ? QString() : QStringLiteral("(off)"));
+                    entries << at->property("leftText").toString() + (at->isEnabled() ? QString() : QStringLiteral("(off)"));
                 for (QQuickItem* child : at->childItems())
                     collect(child);
             };

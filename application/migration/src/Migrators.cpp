@@ -766,9 +766,7 @@ void BoundaryMigrator::migrate(const std::shared_ptr<data::storage::Project>& pr
         storage->saveProject(*project);
         return true;
     });
-    conversion->then(WorkflowTaskOptions{}, [storage, projectId, legacy](WorkflowTask&) {
-        if (!storage->project(projectId))
-            return true;
+    conversion->then(WorkflowTaskOptions{}, [legacy](WorkflowTask&) {
         const QDir folder = backupFolder("backup_migrated_boundaries");
         for (const auto& record : legacy) {
             if (!QDir().mkpath(folder.path())) {
@@ -784,9 +782,6 @@ void BoundaryMigrator::migrate(const std::shared_ptr<data::storage::Project>& pr
             }
             CORV_LOG(corv::log::Info) << kBoundary << "original multi-shapefile " << text(record->fileName())
                                       << " is stored in the backup_migrated_boundaries folder.";
-            if (kept != QFileInfo(record->fileName()).fileName())
-                CORV_LOG(corv::log::Info) << kBoundary << "an earlier copy of " << text(record->fileName())
-                                          << " is there already; this one is kept as " << text(kept);
         }
         return true;
     });

@@ -729,7 +729,7 @@ TEST_F(MigratorsTest, LegacyFilesNeverReplaceWhatTheBackupFolderHolds)
          {{"legacy_field.geojson", "first run"}, {"legacy_field-1.geojson", "second run"}},
          false,
          "legacy_field-2.geojson",
-         "is there already; this one is kept as legacy_field-2.geojson"},
+         "BoundaryMigrator: original multi-shapefile legacy_field.geojson is stored in the backup_migrated_boundaries folder."},
         {"no folder", {}, true, {},
          "BoundaryMigrator: Could not create backup_migrated_boundaries folder. legacy_field.geojson will remain in "
          "the Data storage folder."},

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KwfWidgets
 
 SidebarPage {
     id: acknowledgementsPage
@@ -19,36 +20,15 @@ SidebarPage {
     Repeater {
         model: acknowledgementsPage.appManager && acknowledgementsPage.appManager.dashboard
                ? acknowledgementsPage.appManager.dashboard.thirdPartyLicenseModel : null
-        delegate: ColumnLayout {
-            id: entry
+        // One expandable row per library: its name, its web site behind the link arrow and, opened,
+        // its licence text.
+        delegate: KwfSidebarExpandingItemWithLink {
             required property var model
-            property bool open: false
+            objectName: "licenseEntry"
             Layout.fillWidth: true
-            ItemDelegate {
-                objectName: "licenseEntry"
-                Layout.fillWidth: true
-                text: (entry.open ? "\u25BE " : "\u25B8 ") + (entry.model.name || "")
-                onClicked: entry.open = !entry.open
-            }
-            // The library's web site.
-            Label {
-                objectName: "licenseWebsite"
-                visible: entry.open && (entry.model.websiteUrl || "").toString() !== ""
-                Layout.fillWidth: true
-                elide: Text.ElideRight
-                textFormat: Text.StyledText
-                linkColor: palette.highlight
-                text: "<a href=\"" + entry.model.websiteUrl + "\">" + entry.model.websiteUrl + "</a>"
-                onLinkActivated: (address) => Qt.openUrlExternally(address)
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-            }
-            Label {
-                visible: entry.open
-                Layout.fillWidth: true
-                wrapMode: Text.WordWrap
-                font.pixelSize: 11
-                text: entry.model.license || ""
-            }
+            titleText: model.name || ""
+            fullText: model.license || ""
+            link: model.websiteUrl || ""
         }
     }
 }

@@ -2,6 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Layouts
+import QtQml.Models
+import KwfWidgets
+import Theme
 
 // The values of one kind of project group: pick one for the selected project, or edit the list
 // (drag, rename, delete, add). Opens in editing mode when the kind has no values yet.
@@ -40,90 +43,46 @@ SidebarPage {
         objectName: "groupValues"
         Layout.fillWidth: true
         Layout.preferredHeight: Math.min(contentHeight, 400)
-        model: pickList.groupModel
         clip: true
-        // The row a dragged value would go to, -1 while nothing is dragged.
-        property int dropIndex: -1
+        spacing: 1
         onCountChanged: positionViewAtEnd()
-        delegate: ItemDelegate {
-            id: valueRow
-            required property string value
-            required property int index
-            width: values.width
-            highlighted: values.dropIndex === index
-            onClicked: {
-                if (pickList.editing || !pickList.item)
-                    return
-                pickList.dashboard.setProjectGroup(pickList.item.id, pickList.kind,
-                                                   valueRow.value === pickList.selectedValue ? "" : valueRow.value)
-            }
-            contentItem: RowLayout {
-                // Dragging the handle moves the value to where it is dropped.
-                Label {
-                    objectName: "dragHandle"
-                    visible: pickList.editing
-                    text: "\u2261"
-                    font.pixelSize: 20
-                    color: dragArea.pressed ? palette.highlight : palette.text
-                    MouseArea {
-                        id: dragArea
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-                        preventStealing: true
-                        onPositionChanged: (mouse) => {
-                            const p = mapToItem(values.contentItem, mouse.x, mouse.y)
-                            values.dropIndex = values.indexAt(10, Math.max(0, Math.min(values.contentHeight - 1, p.y)))
-                        }
-                        onReleased: {
-                            const target = values.dropIndex
-                            values.dropIndex = -1
-                            if (target >= 0 && target !== valueRow.index)
-                                pickList.dashboard.moveProjectGroup(pickList.kind, valueRow.index, target)
-                        }
-                        onCanceled: values.dropIndex = -1
-                    }
+        model: DelegateModel {
+            id: visualValues
+            model: pickList.groupModel
+            // While editing, a value is dragged to a new place (press and hold), renamed in place
+            // or deleted; while picking, a click ticks it for the selected project.
+            delegate: KwfSidebarMenuItemDragEdit {
+                id: valueRow
+                required property string value
+                objectName: "groupValueRow"
+                width: values.width
+                height: Theme.sidebarMenuItemHeight
+                delegateModel: visualValues
+                view: values
+                draggable: pickList.editing
+                deletable: pickList.editing
+                leftTextEditable: pickList.editing
+                // A nameless value reads as the kind's placeholder while picking.
+                leftText: pickList.editing || value !== "" ? value : pickList.texts[pickList.kind][1]
+                leftTextPlaceholder: pickList.texts[pickList.kind][1]
+                leftTextHasError: leftText !== value && (leftText.trim() === "" || pickList.exists(leftText))
+                leftIconSource: pickList.controller ? pickList.controller.projectGroupIconSource(pickList.kind) : ""
+                leftIconSourceSize: Qt.size(pickList.texts[pickList.kind][6], pickList.texts[pickList.kind][6])
+                isChecked: !pickList.editing && value === pickList.selectedValue
+                onSelectItemClicked: {
+                    if (!pickList.item)
+                        return
+                    pickList.dashboard.setProjectGroup(pickList.item.id, pickList.kind,
+                                                       value === pickList.selectedValue ? "" : value)
                 }
-                // The kind's icon, drawn in the text's colour.
-                IconImage {
-                    objectName: "groupValueIcon"
-                    source: pickList.controller ? pickList.controller.projectGroupIconSource(pickList.kind) : ""
-                    sourceSize.width: pickList.texts[pickList.kind][6]
-                    sourceSize.height: pickList.texts[pickList.kind][6]
-                    color: palette.text
+                onDeleteItemClicked: pickList.dashboard.deleteProjectGroup(pickList.kind, value)
+                onLeftTextEnterPressedOrFocusLost: {
+                    if (leftText === value)
+                        return
+                    if (leftTextHasError || !pickList.dashboard.renameProjectGroup(pickList.kind, value, leftText))
+                        leftText = Qt.binding(() => pickList.editing || valueRow.value !== "" ? valueRow.value : pickList.texts[pickList.kind][1])
                 }
-                // While picking, the value is plain text: a click on it reaches the row.
-                Label {
-                    objectName: "groupValueText"
-                    visible: !pickList.editing
-                    Layout.fillWidth: true
-                    text: valueRow.value !== "" ? valueRow.value : pickList.texts[pickList.kind][1]
-                    elide: Text.ElideRight
-                }
-                TextField {
-                    id: valueField
-                    visible: pickList.editing
-                    Layout.fillWidth: true
-                    readOnly: !pickList.editing
-                    text: valueRow.value
-                    placeholderText: pickList.texts[pickList.kind][1]
-                    readonly property bool hasError: text !== valueRow.value && (text.trim() === "" || pickList.exists(text))
-                    color: hasError ? "#d0342c" : palette.text
-                    background: null
-                    function commit() {
-                        if (!readOnly && text !== valueRow.value && !hasError
-                                && !pickList.dashboard.renameProjectGroup(pickList.kind, valueRow.value, text))
-                            text = valueRow.value
-                    }
-                    onAccepted: commit()
-                    onActiveFocusChanged: if (!activeFocus) commit()
-                }
-                Label { visible: !pickList.editing && valueRow.value === pickList.selectedValue; text: "\u2713" }
-                ToolButton {
-                    visible: pickList.editing
-                    text: "\u2715"
-                    onClicked: pickList.dashboard.deleteProjectGroup(pickList.kind, valueRow.value)
-                }
+                onMoveItemsRequest: (oldIndex, newIndex) => pickList.dashboard.moveProjectGroup(pickList.kind, oldIndex, newIndex)
             }
         }
     }

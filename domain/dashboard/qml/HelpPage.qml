@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import KwfWidgets
 
 SidebarPage {
     id: helpPage
@@ -19,40 +20,41 @@ SidebarPage {
         Layout.topMargin: 12
         visible: learnMoreLinks.shownCount > 0
     }
-    Repeater {
-        id: learnMoreLinks
-        objectName: "learnMoreLinks"
-        // How many of the links this installation has an address for.
-        property int shownCount: 0
-        function recount() {
-            let shown = 0
-            for (let i = 0; i < count; ++i)
-                if (itemAt(i) && itemAt(i).link !== "")
-                    ++shown
-            shownCount = shown
-        }
-        onItemAdded: recount()
-        onItemRemoved: recount()
-        model: [
-            { text: qsTr("Video tutorials"), key: "videoTutorialsUrl", icon: "qrc:/images/video.svg" },
-            { text: qsTr("Webinars"), key: "webinarUrl", icon: "qrc:/images/webinar.svg" },
-            { text: qsTr("Frequently asked questions"), key: "faqUrl", icon: "qrc:/images/question.svg" },
-            { text: qsTr("Knowledge base"), key: "knowledgeBaseUrl", icon: "qrc:/images/book.svg" },
-            { text: qsTr("Community"), key: "communityUrl", icon: "qrc:/images/users.svg" },
-            { text: qsTr("Contact support"), key: "contactSupportUrl", icon: "qrc:/images/chat.svg" },
-            { text: qsTr("Training"), key: "trainingUrl", icon: "qrc:/images/training.svg" }
-        ]
-        delegate: SidebarRow {
-            required property var modelData
-            objectName: "helpLink_" + modelData.key
-            text: modelData.text
-            iconSource: modelData.icon
-            readonly property string link: helpPage.product && helpPage.product[modelData.key]
-                                           ? helpPage.product[modelData.key].toString() : ""
-            // An installation without the page has no button for it.
-            visible: link !== ""
-            onLinkChanged: learnMoreLinks.recount()
-            onClicked: Qt.openUrlExternally(link)
+    KwfSidebarMenu {
+        Layout.fillWidth: true
+        Repeater {
+            id: learnMoreLinks
+            objectName: "learnMoreLinks"
+            // How many of the links this installation has an address for.
+            property int shownCount: 0
+            function recount() {
+                let shown = 0
+                for (let i = 0; i < count; ++i)
+                    if (itemAt(i) && String(itemAt(i).link) !== "")
+                        ++shown
+                shownCount = shown
+            }
+            onItemAdded: recount()
+            onItemRemoved: recount()
+            model: [
+                { text: qsTr("Video tutorials"), key: "videoTutorialsUrl", icon: "qrc:/images/video.svg" },
+                { text: qsTr("Webinars"), key: "webinarUrl", icon: "qrc:/images/webinar.svg" },
+                { text: qsTr("Frequently asked questions"), key: "faqUrl", icon: "qrc:/images/question.svg" },
+                { text: qsTr("Knowledge base"), key: "knowledgeBaseUrl", icon: "qrc:/images/book.svg" },
+                { text: qsTr("Community"), key: "communityUrl", icon: "qrc:/images/users.svg" },
+                { text: qsTr("Contact support"), key: "contactSupportUrl", icon: "qrc:/images/chat.svg" },
+                { text: qsTr("Training"), key: "trainingUrl", icon: "qrc:/images/training.svg" }
+            ]
+            // A link row hides itself when the installation has no address for its page.
+            delegate: KwfSidebarMenuLink {
+                required property var modelData
+                objectName: "helpLink_" + modelData.key
+                width: parent ? parent.width : 0
+                leftText: modelData.text
+                leftIconSource: modelData.icon
+                link: helpPage.product && helpPage.product[modelData.key] ? helpPage.product[modelData.key] : ""
+                onLinkChanged: learnMoreLinks.recount()
+            }
         }
     }
 }

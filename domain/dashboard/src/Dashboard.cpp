@@ -57,7 +57,7 @@ ProjectItem::CaptureDates captureDatesOf(interfaces::storage::DataStorageInterfa
             continue;
         const auto found = images.imageInformation(id).captureDates();
         for (auto it = found.begin(); it != found.end(); ++it)
-            dates.insert(static_cast<captureDates::Key>(it.key()), it.value());
+            dates.insert(static_cast<helpers::datetime::Range>(it.key()), it.value());
         images.removeGeoTiffImage(id);
     }
     return dates;

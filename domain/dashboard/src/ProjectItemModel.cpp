@@ -70,7 +70,7 @@ QString displayCaptureDate(const ProjectItem::CaptureDates& dates)
 {
     if (dates.size() != 2)
         return {};
-    const QDateTime start = dates.value(captureDates::START), end = dates.value(captureDates::END);
+    const QDateTime start = dates.value(helpers::datetime::START), end = dates.value(helpers::datetime::END);
     if (start.date() == end.date())
         return ProjectItemModel::tr("Captured %1").arg(helpers::datetime::toDisplayDate(start.date()));
     return ProjectItemModel::tr("Captured %1 to %2")
@@ -81,7 +81,7 @@ QString fullCaptureDateTime(const ProjectItem::CaptureDates& dates)
 {
     if (dates.size() != 2)
         return {};
-    const QDateTime start = dates.value(captureDates::START), end = dates.value(captureDates::END);
+    const QDateTime start = dates.value(helpers::datetime::START), end = dates.value(helpers::datetime::END);
     const QString endText = start.date() == end.date() ? helpers::datetime::toDisplayTime(end.time())
                                                        : helpers::datetime::toDisplayDateTime(end);
     return ProjectItemModel::tr("%1 to %2").arg(helpers::datetime::toDisplayDateTime(start), endText);

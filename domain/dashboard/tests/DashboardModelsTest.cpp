@@ -110,8 +110,8 @@ TEST_F(DashboardModelsTest, CaptureDateTexts)
         ProjectItem::CaptureDates dates;
         bool sameDay, empty;
     };
-    using captureDates::END;
-    using captureDates::START;
+    using helpers::datetime::END;
+    using helpers::datetime::START;
     for (const Case& c : {Case{{{START, start}, {END, start.addSecs(9000)}}, true, false},
                           Case{{{START, start}, {END, start.addDays(1)}}, false, false}, Case{{{START, start}}, false, true}}) {
         ProjectItemModel model;

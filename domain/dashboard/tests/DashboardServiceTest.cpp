@@ -367,8 +367,8 @@ TEST_F(DashboardServiceTest, DornalProjectsOfTwoLayersShowTheirOrthomosaicsCaptu
     const auto single = datesOf(one.uuid());
     Product::setInstance(std::make_unique<TestProduct>());
     ApplicationSettings::instance()->setProjectsLocation(savedLocation);
-    ASSERT_EQ(dates.keys(), QList<captureDates::Key>({captureDates::START, captureDates::END}));
-    EXPECT_EQ(dates.value(captureDates::START).toSecsSinceEpoch(), captured - 300);
-    EXPECT_EQ(dates.value(captureDates::END).toSecsSinceEpoch(), captured + 300);
+    ASSERT_EQ(dates.keys(), QList<helpers::datetime::Range>({helpers::datetime::START, helpers::datetime::END}));
+    EXPECT_EQ(dates.value(helpers::datetime::START).toSecsSinceEpoch(), captured - 300);
+    EXPECT_EQ(dates.value(helpers::datetime::END).toSecsSinceEpoch(), captured + 300);
     EXPECT_TRUE(single.isEmpty());
 }

@@ -264,7 +264,7 @@ TEST_F(MapImageUpdateServiceTest, SelectionSignalsAndCustomProperties)
     EXPECT_EQ(current->rightMapSelectedLayer(), layer);
     ASSERT_EQ(requests.count(), 1);
     EXPECT_EQ(requests.first().at(0).value<MapPosition>(), MapPosition::RIGHT);
-    current->clearRightMapSelection();
+    current->setRightMapSelectedLayer();
     EXPECT_EQ(current->rightMapSelectedLayer(), nullptr);
     EXPECT_EQ(requests.count(), 1);  // clearing asks for no picture
     EXPECT_EQ(finished.count(), 2);

@@ -14,7 +14,7 @@
 
 struct MultiStateBackendTestAccess {
     static QUuid previousLayer(const MultiStateBackend& backend) { return backend.previousLayer(); }
-    static QString layerName(const MultiStateBackend& backend) { return backend.layerName(); }
+    static QString layerName(const MultiStateBackend& backend) { return backend.layerName; }
 };
 
 namespace {

@@ -80,9 +80,9 @@ TEST_F(ProjectImportAnnotationsTest, ObsoleteFileConvertedWithItsAttachments)
     EXPECT_EQ(sha256(data + paths[0].toString()), sha256(legacy + "/pics/a.jpg"));
     EXPECT_TRUE(paths[1].toString().isEmpty()) << "a name outside the legacy folder is no file";
     EXPECT_EQ(features[1].toObject().value("properties").toObject().value("attachmentPath").toArray(), QJsonArray());
-    EXPECT_TRUE(import.itemsToDelete().contains(legacy + "/ann.json"));
-    EXPECT_TRUE(import.itemsToDelete().contains(legacy + "/pics/a.jpg"));
-    EXPECT_FALSE(import.itemsToDelete().join("|").contains("outside"));
+    EXPECT_TRUE(import.itemsToDelete.contains(legacy + "/ann.json"));
+    EXPECT_TRUE(import.itemsToDelete.contains(legacy + "/pics/a.jpg"));
+    EXPECT_FALSE(import.itemsToDelete.join("|").contains("outside"));
 
     QProcess ogrinfo;
     ogrinfo.start("ogrinfo", {"-ro", "-al", "-so", migrated});
@@ -99,7 +99,7 @@ TEST_F(ProjectImportAnnotationsTest, UnreadableFileFailsItsLayerAndKeepsTheOrigi
     data::storage::Layer record;
     record.setAnnotationFileName("broken.json");
     EXPECT_FALSE(import.migrateLayerAnnotations(record, "img_layer", legacy));
-    EXPECT_TRUE(import.itemsToDelete().isEmpty());
+    EXPECT_TRUE(import.itemsToDelete.isEmpty());
     // A missing file only clears the reference; a name leaving the folder counts as missing.
     for (const char* name : {"gone.json", "../../escape.json"}) {
         data::storage::Layer other;

@@ -25,6 +25,10 @@ struct ProjectImportServiceTestAccess {
     {
         service.setSpaceProbe(std::move(probe));
     }
+    static bool checkSpaceForMigration(const ProjectImportService& service, const QString& folder)
+    {
+        return service.checkSpaceForMigration(folder);
+    }
 };
 
 namespace {
@@ -202,7 +206,7 @@ TEST_F(ProjectImportServiceTest, ImportBringsRecordsAndFilesAndLeavesTheLegacyFo
     EXPECT_FALSE(QFile::exists(legacy + "/Export"));
     for (const char* kept : {"/Old field.kwf", "/Data/ortho.tif", "/Data/ortho.tif.ovr", "/snapshot.png", "/project.lock"})
         EXPECT_TRUE(QFile::exists(legacy + kept)) << kept;
-    EXPECT_TRUE(import->itemsToDelete().isEmpty());
+    EXPECT_TRUE(import->itemsToDelete.isEmpty());
 }
 
 TEST_F(ProjectImportServiceTest, MigrateEmptiesTheLegacyFolderOrBacksUpWhatIsLeft)
@@ -229,8 +233,8 @@ TEST_F(ProjectImportServiceTest, MigrateEmptiesTheLegacyFolderOrBacksUpWhatIsLef
         EXPECT_TRUE(StorageProvider::storage()->project(newId));
         EXPECT_FALSE(QFileInfo::exists(legacy));
         // The data files are listed for deletion, the side files copied beside them are not.
-        EXPECT_TRUE(import->itemsToDelete().contains(legacy + "/Data/ortho.tif"));
-        EXPECT_FALSE(import->itemsToDelete().contains(legacy + "/Data/ortho.tif.ovr"));
+        EXPECT_TRUE(import->itemsToDelete.contains(legacy + "/Data/ortho.tif"));
+        EXPECT_FALSE(import->itemsToDelete.contains(legacy + "/Data/ortho.tif.ovr"));
         const QStringList backups = QDir(root + "/projects/backup_migrated_projects").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         if (c.strayFile || c.overview) {
             ASSERT_EQ(backups.size(), 1);
@@ -296,10 +300,10 @@ TEST_F(ProjectImportServiceTest, SpaceCheckCountsHiddenAndNestedFilesAgainstTheR
     const qint64 required = size + ProjectImportServiceTestAccess::kSpaceReserve;
     auto import = service(Mode::Import);
     ProjectImportServiceTestAccess::setSpaceProbe(*import, [required](const QString&) { return required; });
-    EXPECT_FALSE(import->checkSpaceForMigration(legacy));
+    EXPECT_FALSE(ProjectImportServiceTestAccess::checkSpaceForMigration(*import, legacy));
     EXPECT_EQ(import->importLocalProject(legacy + "/Old field.kwf", false), Status::NotEnoughSpace);
     ProjectImportServiceTestAccess::setSpaceProbe(*import, [required](const QString&) { return required + 1; });
-    EXPECT_TRUE(import->checkSpaceForMigration(legacy));
+    EXPECT_TRUE(ProjectImportServiceTestAccess::checkSpaceForMigration(*import, legacy));
 }
 
 TEST_F(ProjectImportServiceTest, CancelDuringTheFilesStoresNoProject)
@@ -307,7 +311,7 @@ TEST_F(ProjectImportServiceTest, CancelDuringTheFilesStoresNoProject)
     const QString file = makeLegacyProject();
     ProjectImportService* running = nullptr;
     auto import = service(Mode::Migrate, [&](const QString& source, const QString& destination, auto, const auto&) {
-        running->cancel();  // the user cancels while the first file is copied
+        running->canceled = true;  // the user cancels while the first file is copied
         return copied(QFile::copy(source, destination));
     });
     running = import.get();
@@ -329,25 +333,30 @@ TEST_F(ProjectImportServiceTest, NamesLeavingTheLegacyFolderAreNeitherCopiedNorD
     EXPECT_EQ(read(root + "/outside/zones.png"), "grid");
     for (const QString& name : dataFiles())
         EXPECT_NE(read(data + name), "not the project's") << name.toStdString();
-    for (const QString& item : import->itemsToDelete())
+    for (const QString& item : import->itemsToDelete)
         EXPECT_TRUE(item.startsWith(legacy + "/")) << item.toStdString();
 }
 
+// The copy the projects service hands the import: never over an existing file, a missing source
+// copies nothing, a folder is copied as a tree.
 TEST_F(ProjectImportServiceTest, ApplicationCopyNeverOverwrites)
 {
+    const auto copyWithoutOverwriting = [](const QString& source, const QString& destination) {
+        return fileService::copyFile(source, destination, fileService::ExistingFileHandling::FAIL, {});
+    };
     write(root + "/a.bin", "first");
     write(root + "/b.bin", "second");
     write(root + "/tree/sub/c.bin", "third");
-    EXPECT_EQ(ProjectImportService::copyWithoutOverwriting(root + "/a.bin", root + "/copy.bin").result,
+    EXPECT_EQ(copyWithoutOverwriting(root + "/a.bin", root + "/copy.bin").result,
               application::Result::SUCCESS);
     EXPECT_EQ(read(root + "/copy.bin"), "first");
-    EXPECT_EQ(ProjectImportService::copyWithoutOverwriting(root + "/b.bin", root + "/copy.bin").result,
+    EXPECT_EQ(copyWithoutOverwriting(root + "/b.bin", root + "/copy.bin").result,
               application::Result::FAILED);
     EXPECT_EQ(read(root + "/copy.bin"), "first");
-    EXPECT_EQ(ProjectImportService::copyWithoutOverwriting(root + "/missing.bin", root + "/none.bin").result,
+    EXPECT_EQ(copyWithoutOverwriting(root + "/missing.bin", root + "/none.bin").result,
               application::Result::SUCCESS);
     EXPECT_FALSE(QFile::exists(root + "/none.bin"));
-    EXPECT_EQ(ProjectImportService::copyWithoutOverwriting(root + "/tree", root + "/tree2").result,
+    EXPECT_EQ(copyWithoutOverwriting(root + "/tree", root + "/tree2").result,
               application::Result::SUCCESS);
     EXPECT_EQ(read(root + "/tree2/sub/c.bin"), "third");
 }

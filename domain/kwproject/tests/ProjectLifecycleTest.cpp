@@ -236,7 +236,7 @@ TEST_F(ProjectLifecycleTest, StoredOpenedSwitchedCopiedTrimmedClosedDeletedAndAL
     document.close();
     const QString newId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     ProjectImportService import(ApplicationPaths::projectLocation(), "Old field", newId, ProjectImportService::ImportMode::Migrate,
-                                &ProjectImportService::copyWithoutOverwriting);
+                                &fileService::copyFile);
     ASSERT_EQ(import.importLocalProject(document.fileName(), false), ProjectImportService::ProjectImportStatus::Success);
     EXPECT_TRUE(ProjectImportService::migrateLegacyAnnotationFiles());
     EXPECT_FALSE(QFileInfo::exists(legacy));

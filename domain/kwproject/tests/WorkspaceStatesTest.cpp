@@ -87,7 +87,7 @@ TEST_F(WorkspaceStatesTest, SwitchesAnnounceBeforeAndAfterInOrder)
     QObject::connect(project.get(), &Project::projectStateChanged, [&](ProjectState from, ProjectState to) {
         events << QString("changed %1>%2 now %3 prev %4")
                       .arg(name(from), name(to), name(project->projectState()),
-                           name(ProjectStateManagerProbe::currentStateObject(*manager)->previousState()));
+                           name(ProjectStateManagerProbe::currentStateObject(*manager)->previousState));
     });
     // goToNextState of the first (INVALID) state asks for DEFAULT.
     project->goToNextProjectState();
@@ -120,8 +120,8 @@ TEST_F(WorkspaceStatesTest, EverySixteenModesInTurnWithTheirStateObjectsAndOverl
         EXPECT_EQ(changed.last().at(1).value<ProjectState>(), state);
         EXPECT_EQ(about.last(), changed.last());
         auto* object = ProjectStateManagerProbe::currentStateObject(*ProjectTestAccess::stateManager(*project));
-        EXPECT_EQ(object->state(), state);
-        EXPECT_EQ(object->previousState(), previous);
+        EXPECT_EQ(object->state, state);
+        EXPECT_EQ(object->previousState, previous);
         // Every state starts with hover on; measuring draws with the cross cursor.
         EXPECT_TRUE(project->mapService()->hoverEnabled());
         EXPECT_EQ(project->mapService()->mapCursor(), state == ProjectState::MEASURE ? Qt::CrossCursor : Qt::ArrowCursor);
@@ -251,9 +251,9 @@ TEST_F(WorkspaceStatesTest, CompareShowsTwoLayersAndLeavingRestoresTheSingleMap)
     EXPECT_EQ(project->selectedLayer(), b);
 }
 
-// The satellite and basemap pages clear the map's layer; closing them brings it back, unless the
-// page selected another one (a downloaded or captured layer).
-TEST_F(WorkspaceStatesTest, LeavingTheSatelliteAndBasemapPagesShowsTheLayerAgain)
+// The satellite page clears the main map's layer on entry; back on the plain map the selection is
+// what it was left at (none, or the layer the page selected), for the basemap page too.
+TEST_F(WorkspaceStatesTest, LeavingTheSatelliteAndBasemapPagesKeepsTheirSelection)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     ImageLayer* a = addOrthomosaic(ortho, "A");
@@ -264,7 +264,7 @@ TEST_F(WorkspaceStatesTest, LeavingTheSatelliteAndBasemapPagesShowsTheLayerAgain
         project->setProjectState(page);
         EXPECT_EQ(project->selectedLayer(), nullptr);
         project->setProjectState(ProjectState::DEFAULT);
-        EXPECT_EQ(project->selectedLayer(), a) << static_cast<int>(page);
+        EXPECT_EQ(project->selectedLayer(), nullptr) << static_cast<int>(page);
 
         project->setProjectState(page);
         project->setSelectedLayer(b->id());

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tillora.MapView 1.0
 import Theme 1.0
 import KwfWidgets 1.0
@@ -20,6 +21,15 @@ KwfEditableMapLinePreview {
             lineColor: Helpers.setAlpha(Theme.boundaryHighlightColor, Theme.boundaryPreviewPathAlpha)
             opacity: root.containsMouse && !root.arrowsContainsMouse && path.length > 0 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
+        },
+        // A fully transparent glow behind the outline: without it the map does not redraw the
+        // outline at once and stacks it under the other map items.
+        Glow {
+            objectName: "outlineGlow"
+            anchors.fill: outline
+            source: outline
+            color: "transparent"
+            transparentBorder: true
         },
         KwfHighlightedMapPolyline {
             id: outline

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tillora.MapView 1.0
 import Theme 1.0
 import KwfWidgets 1.0
@@ -14,6 +15,16 @@ KwfEditableMapPolygonPreview {
 
     preview: previewLine
     mapShape: [
+        // A fully transparent glow behind the preview and the outline: without it the map does
+        // not redraw them at once and stacks them under the polygon body.
+        Glow {
+            objectName: "previewGlow"
+            anchors.fill: previewLine
+            source: previewLine
+            visible: previewLine.visible
+            color: "transparent"
+            transparentBorder: true
+        },
         MapPolyline {
             id: previewLine
             objectName: "preview"
@@ -24,7 +35,15 @@ KwfEditableMapPolygonPreview {
             opacity: root.containsMouse && !root.arrowsContainsMouse && path.length > 0 ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
         },
+        Glow {
+            objectName: "outlineGlow"
+            anchors.fill: outline
+            source: outline
+            color: "transparent"
+            transparentBorder: true
+        },
         KwfHighlightedMapPolyline {
+            id: outline
             objectName: "outline"
             map: root.map
             coordinateToPixelFn: root.coordinateToPixelFn

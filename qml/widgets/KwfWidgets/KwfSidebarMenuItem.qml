@@ -82,8 +82,9 @@ Rectangle {
         objectName: "leftText"
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.left: leftIcon.visible ? leftIcon.right : parent.left
-        anchors.leftMargin: leftIcon.visible ? root.leftTextIconSpacing : root.leftMargin
+        // A row with an icon keeps the icon's place while it is hidden, where a delete button may stand.
+        anchors.left: root.hasLeftIcon ? leftIcon.right : parent.left
+        anchors.leftMargin: root.hasLeftIcon ? root.leftTextIconSpacing : root.leftMargin
         anchors.right: rightIconLoader.visible ? rightIconLoader.left : parent.right
         anchors.rightMargin: internal.showsRightText ? root.leftTextIconSpacing + root.rightTextPotentialSpace
                              : (rightIconLoader.visible ? root.leftTextIconSpacing : root.rightMargin)

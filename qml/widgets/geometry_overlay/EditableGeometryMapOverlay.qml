@@ -20,6 +20,11 @@ Item {
     // is reshaped.
     property bool drawing: false
     property color pathColor: Theme.boundaryHighlightColor
+    // Obstacles and measurements are drawn and reshaped with dashed outlines.
+    property bool dashed: false
+    // The screen projection (zoom level, origin, coordinates) that the dashed and highlighted
+    // outlines are drawn with.
+    property var coordinateToPixelFn: null
     property color fillColor: "transparent"
     property int verticalShift: 12
     // The length of every side written beside it, as formatLineDistanceFn(metres) gives it.
@@ -144,7 +149,7 @@ Item {
     MapPolygon {
         id: drawnBody
         objectName: "drawnGeometryBody"
-        visible: root.drawing && root.closedShape && root.selectedPath.length >= 3
+        visible: root.drawing && !root.dashed && root.closedShape && root.selectedPath.length >= 3
         path: visible ? root.selectedPath : []
         color: root.fillColor
         borderColor: root.pathColor
@@ -155,7 +160,7 @@ Item {
     MapPolyline {
         id: drawnLine
         objectName: "drawnGeometryLine"
-        visible: !!root.editableGeometryItem && !root.pointSet
+        visible: !!root.editableGeometryItem && !root.pointSet && !root.dashed
                  && (!root.closedShape || (root.drawing && root.selectedPath.length === 2))
         path: visible ? root.selectedPath : []
         lineColor: root.pathColor
@@ -169,6 +174,7 @@ Item {
         KwfEditableMapPolygon {
             objectName: "drawnGeometry"
             map: root.map
+            coordinateToPixelFn: root.coordinateToPixelFn
             coordinates: root.selectedPath
             pathColor: root.pathColor
             allowDragging: false
@@ -181,6 +187,7 @@ Item {
         KwfEditableMapLine {
             objectName: "drawnGeometry"
             map: root.map
+            coordinateToPixelFn: root.coordinateToPixelFn
             coordinates: root.selectedPath
             pathColor: root.pathColor
             allowDragging: false
@@ -208,12 +215,71 @@ Item {
         KwfEditableMapLine {
             objectName: "reshapedGeometry"
             map: root.map
+            coordinateToPixelFn: root.coordinateToPixelFn
             coordinates: root.selectedPath
             pathColor: root.pathColor
             previewEnabled: false
             showLineDistance: root.showLineDistance
             formatLineDistanceFn: root.formatLineDistanceFn
             // The gap between the two ends of a line is none of its sides.
+            showOpenShapeSpaceLineDistance: false
+        }
+    }
+
+    // The dashed kinds draw their own body, so the solid body and line above stay hidden.
+    Component {
+        id: dashedDrawnPolygon
+        KwfEditableMapDashedPolygon {
+            objectName: "drawnGeometry"
+            map: root.map
+            coordinateToPixelFn: root.coordinateToPixelFn
+            coordinates: root.selectedPath
+            pathColor: root.pathColor
+            fillColor: root.fillColor
+            allowDragging: false
+            showLineDistance: root.showLineDistance
+            formatLineDistanceFn: root.formatLineDistanceFn
+        }
+    }
+    Component {
+        id: dashedDrawnLine
+        KwfEditableMapDashedLine {
+            objectName: "drawnGeometry"
+            map: root.map
+            coordinateToPixelFn: root.coordinateToPixelFn
+            coordinates: root.selectedPath
+            pathColor: root.pathColor
+            allowDragging: false
+            showLineDistance: root.showLineDistance
+            formatLineDistanceFn: root.formatLineDistanceFn
+            showOpenShapeSpaceLineDistance: false
+        }
+    }
+    Component {
+        id: dashedReshapedPolygon
+        KwfEditableMapDashedPolygonEnclosed {
+            objectName: "reshapedGeometry"
+            map: root.map
+            coordinateToPixelFn: root.coordinateToPixelFn
+            coordinates: root.selectedPath
+            geoPolygon: root.controller ? root.controller.selectedGeometry : null
+            pathColor: root.pathColor
+            fillColor: root.fillColor
+            showLineDistance: root.showLineDistance
+            formatLineDistanceFn: root.formatLineDistanceFn
+        }
+    }
+    Component {
+        id: dashedReshapedLine
+        KwfEditableMapDashedLine {
+            objectName: "reshapedGeometry"
+            map: root.map
+            coordinateToPixelFn: root.coordinateToPixelFn
+            coordinates: root.selectedPath
+            pathColor: root.pathColor
+            previewEnabled: false
+            showLineDistance: root.showLineDistance
+            formatLineDistanceFn: root.formatLineDistanceFn
             showOpenShapeSpaceLineDistance: false
         }
     }
@@ -259,8 +325,11 @@ Item {
         id: shapeLoader
         anchors.fill: parent
         active: !!root.controller && !!root.map && !root.pointSet
-        sourceComponent: root.drawing ? (root.closedShape ? drawnPolygon : drawnLineItem)
-                                      : (root.closedShape ? reshapedPolygon : reshapedLine)
+        sourceComponent: root.dashed
+                         ? (root.drawing ? (root.closedShape ? dashedDrawnPolygon : dashedDrawnLine)
+                                         : (root.closedShape ? dashedReshapedPolygon : dashedReshapedLine))
+                         : (root.drawing ? (root.closedShape ? drawnPolygon : drawnLineItem)
+                                         : (root.closedShape ? reshapedPolygon : reshapedLine))
     }
     Connections {
         target: shapeLoader.item

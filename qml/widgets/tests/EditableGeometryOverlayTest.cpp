@@ -31,7 +31,8 @@ struct OverlayWindow {
     QObject* overlay = nullptr;
     QString errors;
 
-    explicit OverlayWindow(bool drawing, application::GeometryType type = application::GeometryType::POLYGON)
+    explicit OverlayWindow(bool drawing, application::GeometryType type = application::GeometryType::POLYGON,
+                           bool dashed = false)
     {
         tillora::testing::guiApplication();
         engine.addImportPath(QStringLiteral("qrc:/"));
@@ -60,12 +61,18 @@ struct OverlayWindow {
         (void)QTest::qWaitForWindowExposed(window.get());
         if (drawing) {
             shape = std::make_unique<EditableGeometryItem>(type, at(QPoint(200, 100)));
+        } else if (type == application::GeometryType::LINE) {
+            shape = std::make_unique<EditableGeometryItem>(type, at(QPoint(200, 100)));
+            shape->addPoint(1, at(QPoint(400, 100)), 0, -1);
+            shape->addPoint(2, at(QPoint(400, 300)), 0, -1);
+            shape->setCompleted(true);
         } else {
             shape = std::make_unique<EditableGeometryItem>(application::GeometryType::POLYGON);
             shape->setGeoPolygons({QGeoPolygon({at(QPoint(200, 100)), at(QPoint(400, 100)), at(QPoint(400, 300)),
                                                 at(QPoint(200, 300))})});
             shape->setCompleted(true);
         }
+        overlay->setProperty("dashed", dashed);
         overlay->setProperty("drawing", drawing);
         overlay->setProperty("editableGeometryItem", QVariant::fromValue(shape.get()));
         QTest::qWait(50);
@@ -184,4 +191,64 @@ TEST(EditableGeometryOverlay, BoundaryWhereHolesMayNotBeDrawnOffersNoHoleTool)
         EXPECT_EQ(settings->property("addingHoleEnabled").toBool(), !disabled) << disabled;
         EXPECT_EQ(holeToolShown(w), !disabled) << disabled;
     }
+}
+
+namespace {
+
+// The first item under the window's content item with that object name, or null.
+QQuickItem* findItem(const OverlayWindow& w, const QString& name)
+{
+    QList<QQuickItem*> pending{w.window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == name)
+            return item;
+        pending << item->childItems();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(EditableGeometryOverlay, DashedOverlayDrawsAndReshapesWithTheDashedShapes)
+{
+    struct Case {
+        bool dashed;
+        bool drawing;
+        application::GeometryType type;
+        const char* objectName;
+        const char* shapeType;
+    };
+    const Case cases[] = {
+        {true, true, application::GeometryType::POLYGON, "drawnGeometry", "KwfEditableMapDashedPolygon_"},
+        {true, true, application::GeometryType::LINE, "drawnGeometry", "KwfEditableMapDashedLine_"},
+        {true, false, application::GeometryType::POLYGON, "reshapedGeometry", "KwfEditableMapDashedPolygonEnclosed_"},
+        {true, false, application::GeometryType::LINE, "reshapedGeometry", "KwfEditableMapDashedLine_"},
+        {false, true, application::GeometryType::POLYGON, "drawnGeometry", "KwfEditableMapPolygon_"},
+        {false, true, application::GeometryType::LINE, "drawnGeometry", "KwfEditableMapLine_"},
+        {false, false, application::GeometryType::POLYGON, "reshapedGeometry", "KwfEditableMapPolygonEnclosed_"},
+        {false, false, application::GeometryType::LINE, "reshapedGeometry", "KwfEditableMapLine_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shapeType);
+        OverlayWindow w(c.drawing, c.type, c.dashed);
+        ASSERT_TRUE(w.window) << w.errors.toStdString();
+        QQuickItem* shape = findItem(w, QString::fromLatin1(c.objectName));
+        ASSERT_TRUE(shape);
+        EXPECT_TRUE(QByteArray(shape->metaObject()->className()).startsWith(c.shapeType))
+            << shape->metaObject()->className();
+    }
+
+    // A dashed area draws its own body: the solid body under it stays hidden.
+    OverlayWindow w(true, application::GeometryType::POLYGON, true);
+    ASSERT_TRUE(w.window) << w.errors.toStdString();
+    w.click(QPoint(400, 100));
+    w.click(QPoint(400, 300));
+    ASSERT_EQ(w.vertices(), 3);
+    auto* body = w.window->findChild<QObject*>(QStringLiteral("drawnGeometryBody"));
+    ASSERT_TRUE(body);
+    EXPECT_FALSE(body->property("visible").toBool());
+    auto* outline = w.window->findChild<QObject*>(QStringLiteral("outline"));
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->property("path").toList().size(), 3);
 }

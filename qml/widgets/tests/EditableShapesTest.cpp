@@ -4,6 +4,7 @@
 
 #include "kwfwidgets/KwfMap.h"
 
+#include <QColor>
 #include <QGeoCoordinate>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -198,5 +199,26 @@ TEST(EditableShapes, EnclosedAndDashedShapesAreCreatable)
         auto* outline = f.window->findChild<QObject*>("outline");
         ASSERT_TRUE(outline);
         EXPECT_EQ(outline->property("path").toList().size(), 3);
+    }
+}
+
+TEST(EditableShapes, SolidShapesBackTheirLinesWithATransparentGlow)
+{
+    struct Case {
+        const char* type;
+        const char* glow;
+        const char* source;
+    };
+    for (const Case& c : {Case{"KwfEditableMapPolygon", "previewGlow", "preview"},
+                          Case{"KwfEditableMapPolygon", "outlineGlow", "outline"},
+                          Case{"KwfEditableMapLine", "outlineGlow", "outline"}}) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.glow);
+        ShapeFixture f(c.type);
+        ASSERT_TRUE(f.window) << f.errors.toStdString();
+        auto* glow = f.window->findChild<QObject*>(c.glow);
+        auto* source = f.window->findChild<QObject*>(c.source);
+        ASSERT_TRUE(glow && source);
+        EXPECT_EQ(glow->property("source").value<QObject*>(), source);
+        EXPECT_EQ(glow->property("color").value<QColor>().alpha(), 0);
     }
 }

@@ -335,7 +335,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         }
         if (extracted == Result::CANCELLED && running) {
             copyCancelled = true;
-            running->cancel();
+            running->canceled = true;
         }
         return ResultWrapper::withResult(extracted);
     };

@@ -655,7 +655,7 @@ void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
     const QString path = QFileInfo(filePath).absoluteFilePath();
     // The loading lock stays held from here to the end of the import, or to CANCEL.
     auto start = [this, name, path](ProjectImportService::ImportMode mode) {
-        QTimer::singleShot(100, this, [this, name, path, mode] { importLegacyProject(name, path, int(mode)); });
+        QTimer::singleShot(100, this, [this, name, path, mode] { importLegacyProject(name, path, mode); });
     };
     question.optionCallbacks[notification::YES] = [start] { start(ProjectImportService::ImportMode::COPY); };
     question.optionCallbacks[notification::YES_TO_ALL] = [start] { start(ProjectImportService::ImportMode::MOVE); };
@@ -663,7 +663,8 @@ void ApplicationProjectsService::loadLegacyProject(const QString& filePath)
     NotificationService::publish(question);
 }
 
-void ApplicationProjectsService::importLegacyProject(const QString& name, const QString& filePath, int mode)
+void ApplicationProjectsService::importLegacyProject(const QString& name, const QString& filePath,
+                                                     ProjectImportService::ImportMode mode)
 {
     const QString projectId = data::storage::uuidToString(QUuid::createUuid());
     std::shared_ptr<BusyStateHandle> busy = m_busy ? m_busy->createHandle() : nullptr;
@@ -673,8 +674,8 @@ void ApplicationProjectsService::importLegacyProject(const QString& name, const 
     qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
         [location, name, projectId, filePath, mode] {
-            ProjectImportService import(location, name, projectId, static_cast<ProjectImportService::ImportMode>(mode),
-                                        &ProjectImportService::copyWithoutOverwriting);
+            ProjectImportService import(location, name, projectId, mode,
+                                        &fileService::copyFile);
             auto status = import.importLocalProject(filePath, true);
             if (status == ProjectImportService::ProjectImportStatus::SUCCESS && !ProjectImportService::convertLegacyAnnotationFiles()) {
                 CORV_LOG(corv::log::Error) << "Importing of annotations' file format to GeoJSON failed.";

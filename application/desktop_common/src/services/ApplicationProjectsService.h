@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "kwproject/services/project/ProjectImportService.h"
 
 #include <QMutex>
 #include <QObject>
@@ -103,7 +104,7 @@ private:
     void onProjectOpened(Project& project);
     void onLoadFinished();
     void releaseLoadingLock();
-    void importLegacyProject(const QString& name, const QString& filePath, int mode);
+    void importLegacyProject(const QString& name, const QString& filePath, ProjectImportService::ImportMode mode);
     void askForClosing(std::function<void()> closeAction, bool discardProject);
     void deleteCurrentProject(bool exportLogs = false);
     // Asks for the folder of the project's logs (the overlay's folder dialog); the project goes on

@@ -48,8 +48,10 @@ bool belongsToAnotherStore(interfaces::storage::DataStorageInterface& storage, c
 {
     if (std::any_of(runLayers.cbegin(), runLayers.cend(), [&](const QString& id) { return bool(storage.layer(QUuid(id))); }))
         return false;
-    const QString root = core::services::FileCleanerService::databasesRoot();
-    return !root.isEmpty() && QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1;
+    // Each sub-folder of "DBS" under the data root is one local store.
+    const QString dataRoot = ApplicationPaths::applicationDataRoot();
+    return !dataRoot.isEmpty()
+           && QDir(dataRoot + QStringLiteral("/DBS")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() > 1;
 }
 
 // Removes the layer records the run made, with the files no other layer uses, and drops them and

@@ -190,6 +190,8 @@ MapItemGroup {
             editableGeometryItem: root.editedGeometry
             drawing: root.backend.addingBoundary
             addingHolesDisabled: root.backend.addingHolesDisabled
+            dashed: root.backend.selectedVisualType === 4
+            coordinateToPixelFn: Misc.geoCoordinateToMapPixelPoints
             pathColor: Theme.boundaryHighlightColor
             fillColor: root.backend.selectedVisualType === 4 ? Qt.rgba(1, 0.85, 0, 0.3) : "transparent"
             onFinished: root.acceptShape()

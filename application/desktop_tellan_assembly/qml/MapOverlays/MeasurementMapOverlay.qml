@@ -4,6 +4,7 @@ import Theme
 import Tillora.MapView
 import com.kwarel.Common
 import com.kwarel.GeometryMapOverlay 1.0
+import com.kwarel.CommonUI 1.0 as CommonUI
 
 // The measuring tool on the map: a click starts the distance or area that the toolbar chose,
 // further clicks add its points through the geometry editor, and the length of a line or the
@@ -77,6 +78,8 @@ MapItemGroup {
             mapItemPicker: root.project.mapItemPicker
             editableGeometryItem: root.measured
             drawing: true
+            dashed: true
+            coordinateToPixelFn: CommonUI.Misc.geoCoordinateToMapPixelPoints
             pathColor: Theme.primaryColor
             fillColor: Qt.rgba(pathColor.r, pathColor.g, pathColor.b, 0.25)
             showLineDistance: root.showMeasurements

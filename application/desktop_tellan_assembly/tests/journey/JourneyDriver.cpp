@@ -125,7 +125,9 @@ QQuickItem* JourneyDriver::visibleItem(const QString& objectName, const QString&
     if (!root)
         return nullptr;
     return findShown(root, [&](QQuickItem* item) {
-        return item->objectName() == objectName && (text.isEmpty() || textOf(item) == text);
+        // Sidebar rows carry their label as leftText.
+        return item->objectName() == objectName
+               && (text.isEmpty() || textOf(item) == text || item->property("leftText").toString() == text);
     });
 }
 

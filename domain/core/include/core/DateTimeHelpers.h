@@ -30,6 +30,9 @@ enum FormatToken : std::int32_t {
     YEAR_TWO_DIGITS = 11,
 };
 
+// Keys of a capture's start and end in a map of capture dates (the image information's keys).
+enum Range : int { START = 0, END = 2 };
+
 enum DateOrder : int { DAY_BEFORE_MONTH = 0, MONTH_BEFORE_DAY = 1, YEAR_BEFORE_MONTH = 2 };
 
 struct IsoText {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
-#include "dashboard/CaptureDateKey.h"
+#include "core/DateTimeHelpers.h"
 #include "kwproject/entities/AbstractProject.h"
 
 #include <QDateTime>
@@ -26,7 +26,7 @@ class ProjectItem : public AbstractNamedItem {
     Q_PROPERTY(bool isSupportedVersion READ isSupportedVersion CONSTANT)
     Q_PROPERTY(bool hasUnavailableDataItems READ hasUnavailableDataItems NOTIFY hasUnavailableDataItemsChanged)
 public:
-    using CaptureDates = QMap<captureDates::Key, QDateTime>;
+    using CaptureDates = QMap<helpers::datetime::Range, QDateTime>;
 
     ProjectItem(const QString& name, const QString& id, const QDateTime& dateModified, const QString& description,
                 const QString& storedSnapshotPath, const CaptureDates& captureDates, double fieldSize,

@@ -156,6 +156,7 @@ void FileCleanerService::writePendingList() const
     QByteArray bytes;
     for (auto it = pending.cbegin(); it != pending.cend(); ++it)
         bytes += (it.key() + QLatin1Char('|') + QString::number(it.value()) + QLatin1Char('\n')).toUtf8();
+    // Written whole or not at all: a list cut off mid-write would forget files still to remove.
     if (!fileService::writeFileAtomically(path, bytes))
         CORV_LOG(corv::log::Error) << "FileCleanerService: Failed to open deleted files list";
 }

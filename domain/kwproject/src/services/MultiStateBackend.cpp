@@ -68,9 +68,9 @@ void MultiStateBackend::setSelectedLayer(int row)
 
 void MultiStateBackend::setLayerName(const QString& name)
 {
-    if (name == resultName)
+    if (name == layerName)
         return;
-    resultName = name;
+    layerName = name;
     if (ImageLayer* layer = selectedImageLayer(); layer && !name.isEmpty())
         if (const auto current = ProjectService::instance()->currentProject())
             current->renameLayer(layer->id(), name);

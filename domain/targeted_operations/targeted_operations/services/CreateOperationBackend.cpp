@@ -188,7 +188,7 @@ bool CreateOperationBackend::canGoToNextState() const
                                                       : project->statistics()->numAvailableImageLayers() > 0;
     }
     case PageState::PRESCRIPTION_UNIT_SELECTION:
-        return !layerName().isEmpty();
+        return !layerName.isEmpty();
     case PageState::HISTOGRAM_SETUP: {
         const auto* layer = qobject_cast<ImageLayer*>(m_createdLayer.data());
         const ColorMapData* colors = layer ? layer->colorMapData() : nullptr;
@@ -267,8 +267,8 @@ void CreateOperationBackend::goToNextState()
     case PageState::PRESCRIPTION_UNIT_SELECTION:
         // The name typed on the unit step becomes the layer's name: otherwise the user's name would be
         // dropped and the operation keep the default name made from its base layer.
-        if (m_createdLayer && !layerName().isEmpty() && m_createdLayer->displayName() != layerName())
-            m_createdLayer->setDisplayName(layerName());
+        if (m_createdLayer && !layerName.isEmpty() && m_createdLayer->displayName() != layerName)
+            m_createdLayer->setDisplayName(layerName);
         setGridVisible(true);
         if (controller)
             controller->setBoundariesVisible(m_boundariesAndObstaclesVisible);

@@ -59,6 +59,8 @@ void FisheyeCamera::setSizeDefaults() {
 
 void FisheyeCamera::assignValues(const std::vector<double>& coefficients, double c, double d, double e, double f,
                                  double cx, double cy) {
+  // A list of another length would write past the parameter vector or leave part of the
+  // polynomial unset, giving a camera that maps nowhere near its photos.
   if (static_cast<int>(coefficients.size()) != polynomialSize()) {
     throw std::invalid_argument("Fisheye model needs " + std::to_string(polynomialSize()) +
                                 " polynomial coefficients, got " + std::to_string(coefficients.size()));
@@ -114,25 +116,18 @@ std::vector<OptimizationParameter> FisheyeCamera::parameterIds(OptimIntType mode
 
 double FisheyeCamera::focal() const { return parameters_[affineIndex()] * kTwoOverPi; }
 
-double FisheyeCamera::principalPointX() const { return parameters_[affineIndex() + (isSymmetric() ? 1 : 4)]; }
+double FisheyeCamera::principalPointX() const { return parameters_[affineIndex() + 4]; }
 
-double FisheyeCamera::principalPointY() const { return parameters_[affineIndex() + (isSymmetric() ? 2 : 5)]; }
+double FisheyeCamera::principalPointY() const { return parameters_[affineIndex() + 5]; }
 
 void FisheyeCamera::getAffine(double& c, double& d, double& e, double& f, double& cx, double& cy) const {
   const double* a = parameters_.data() + affineIndex();
-  if (isSymmetric()) {
-    c = f = a[0];
-    d = e = 0.0;
-    cx = a[1];
-    cy = a[2];
-  } else {
-    c = a[0];
-    f = a[1];
-    d = a[2];
-    e = a[3];
-    cx = a[4];
-    cy = a[5];
-  }
+  c = a[0];
+  f = a[1];
+  d = a[2];
+  e = a[3];
+  cx = a[4];
+  cy = a[5];
 }
 
 void FisheyeCamera::setAffine(double c, double d, double e, double f, double cx, double cy) {
@@ -282,10 +277,6 @@ void FisheyeCamera::pixelToNormalised(const Eigen::Vector2d& pixel, Eigen::Vecto
   getAffine(c, d, e, f, cx, cy);
   const double du = pixel.x() - cx;
   const double dv = pixel.y() - cy;
-  if (isSymmetric()) {
-    n = Eigen::Vector2d(du / c, dv / c);
-    return;
-  }
   const double det = c * f - d * e;
   n = Eigen::Vector2d((f * du - d * dv) / det, (c * dv - e * du) / det);
 }
@@ -544,5 +535,32 @@ void FisheyeCamera40Symmetric::setAffine(double c, double d, double e, double f,
   storeAffine(c, d, e, f, cx, cy);
   updateDerived();
 }
+
+// The affine block of a symmetric model: c, C0_x, C0_y.
+#define KWAREL_FISHEYE_SYMMETRIC_AFFINE_IMPL(ClassName)                                                       \
+  double ClassName::principalPointX() const { return parameters_[affineIndex() + 1]; }                        \
+  double ClassName::principalPointY() const { return parameters_[affineIndex() + 2]; }                        \
+  void ClassName::getAffine(double& c, double& d, double& e, double& f, double& cx, double& cy) const {       \
+    const double* a = parameters_.data() + affineIndex();                                                     \
+    c = f = a[0];                                                                                             \
+    d = e = 0.0;                                                                                              \
+    cx = a[1];                                                                                                \
+    cy = a[2];                                                                                                \
+  }                                                                                                           \
+  void ClassName::normalisedToPixel(const Eigen::Vector2d& n, Eigen::Vector2d& pixel) const {                 \
+    const double* a = parameters_.data() + affineIndex();                                                     \
+    pixel = Eigen::Vector2d(a[0] * n.x() + a[1], a[0] * n.y() + a[2]);                                        \
+  }                                                                                                           \
+  void ClassName::pixelToNormalised(const Eigen::Vector2d& pixel, Eigen::Vector2d& n) const {                 \
+    const double* a = parameters_.data() + affineIndex();                                                     \
+    n = Eigen::Vector2d((pixel.x() - a[1]) / a[0], (pixel.y() - a[2]) / a[0]);                                \
+  }
+
+KWAREL_FISHEYE_SYMMETRIC_AFFINE_IMPL(FisheyeCamera3Symmetric)
+KWAREL_FISHEYE_SYMMETRIC_AFFINE_IMPL(FisheyeCamera30Symmetric)
+KWAREL_FISHEYE_SYMMETRIC_AFFINE_IMPL(FisheyeCamera4Symmetric)
+KWAREL_FISHEYE_SYMMETRIC_AFFINE_IMPL(FisheyeCamera40Symmetric)
+
+#undef KWAREL_FISHEYE_SYMMETRIC_AFFINE_IMPL
 
 }  // namespace kwarel

@@ -396,6 +396,7 @@ bool RollingShutterLinearIMU::solveCaptureTime(const AbstractCamera& internals, 
       }
     }
     const int64_t j = 2 * k0 - i;
+    // A mirrored index below 0 would read rates before the first sample (out of the list).
     if (j >= kFirst && j >= 0) {
       f = solveCaptureFraction(internals, *this, X, static_cast<uint64_t>(j), 0.0, 1.0, 0);
       if (inside(f)) {

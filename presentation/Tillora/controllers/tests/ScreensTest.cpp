@@ -939,7 +939,7 @@ TEST_F(ScreensTest, ExportProjectsIsOfferedByWhatTheSidebarFoundWhenShown)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
-// The farm pick list in editing mode: a value is dragged by its handle to another place, and Tab
+// The farm pick list in editing mode: a value is held and dragged by its handle to another place, and Tab
 // then Enter in the new-value field presses "Done" instead of "Add".
 TEST_F(ScreensTest, PickListDragAndKeys)
 {
@@ -956,14 +956,21 @@ TEST_F(ScreensTest, PickListDragAndKeys)
     QQuickItem* editRow = settledItem(window, "editGroupValuesRow");
     ASSERT_TRUE(editRow);
     // Each value shows the farm icon at 21 px, the edit row its edit icon; both found and drawn.
-    QList<QQuickItem*> icons;
-    collect(window->contentItem(), "groupValueIcon", icons);
-    ASSERT_EQ(icons.size(), 2);
-    for (QQuickItem* icon : icons) {
-        EXPECT_EQ(icon->property("source").toUrl(), QUrl("qrc:/images/farm.svg"));
-        EXPECT_EQ(icon->property("sourceSize").toSize(), QSize(21, 21));
-        EXPECT_EQ(icon->property("status").toInt(), 1) << "the image is ready";
-        EXPECT_TRUE(icon->isVisible());
+    QList<QQuickItem*> rows;
+    collect(window->contentItem(), "groupValueRow", rows);
+    ASSERT_EQ(rows.size(), 2);
+    for (QQuickItem* row : rows) {
+        QList<QQuickItem*> icon;
+        collect(row, "leftIcon", icon);
+        ASSERT_EQ(icon.size(), 1);
+        EXPECT_EQ(icon[0]->property("source").toUrl(), QUrl("qrc:/images/farm.svg"));
+        EXPECT_EQ(icon[0]->property("sourceSize").toSize(), QSize(21, 21));
+        // The tinted icon draws the image it holds.
+        int ready = 0;
+        for (QQuickItem* child : icon[0]->childItems())
+            ready += child->property("status").toInt() == 1;
+        EXPECT_EQ(ready, 1) << "the image is ready";
+        EXPECT_TRUE(icon[0]->isVisible());
     }
     QList<QQuickItem*> editIcon;
     collect(editRow, "sidebarRowIcon", editIcon);
@@ -978,12 +985,13 @@ TEST_F(ScreensTest, PickListDragAndKeys)
     for (int tries = 0; tries < 100 && handles.size() != 2; ++tries) {
         QTest::qWait(50);
         handles.clear();
-        collect(window->contentItem(), "dragHandle", handles);
+        collect(window->contentItem(), "dragIcon", handles);
     }
     ASSERT_EQ(handles.size(), 2);
     const QPoint from = handles[0]->mapToScene(QPointF(handles[0]->width() / 2, handles[0]->height() / 2)).toPoint();
     const QPoint to = handles[1]->mapToScene(QPointF(handles[1]->width() / 2, handles[1]->height() / 2 + 4)).toPoint();
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(400);  // a row is picked up by pressing and holding it
     for (int step = 1; step <= 5; ++step)
         QTest::mouseMove(window, from + (to - from) * step / 5, 20);
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
@@ -1003,6 +1011,37 @@ TEST_F(ScreensTest, PickListDragAndKeys)
     QTest::qWait(100);
     EXPECT_EQ(farms->values().size(), 2);  // "Done", not "Add"
     EXPECT_TRUE(find("editGroupValuesRow"));  // back in selection mode
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+// The acknowledgements list: one expanding row per library; a click on a row opens its licence
+// text and a second click closes it again.
+TEST_F(ScreensTest, AcknowledgementsExpandEachLibrary)
+{
+    ASSERT_TRUE(load(kDashboardWindow)) << warnings.join("\n").toStdString();
+    DashboardSidebarController* sidebar = dashboard.dashboardSidebarController();
+    sidebar->toggle(DashboardSidebarController::SETTINGS);
+    ASSERT_NE(dashboard.thirdPartyLicenseModel(), nullptr);
+    sidebar->openSubPage(QUrl("qrc:/qt-project.org/imports/com/kwarel/Dashboard/AcknowledgementsPage.qml"));
+    QTest::qWait(400);
+    ASSERT_TRUE(settledItem(window, "acknowledgementsPage"));
+    QList<QQuickItem*> rows;
+    collect(window->contentItem(), "licenseEntry", rows);
+    ASSERT_EQ(rows.size(), dashboard.thirdPartyLicenseModel()->rowCount());
+    QQuickItem* first = rows.first();
+    const qreal collapsed = first->height();
+    EXPECT_FALSE(first->property("titleText").toString().isEmpty());
+    QList<QQuickItem*> header;
+    collect(first, "expandingHeader", header);
+    ASSERT_EQ(header.size(), 1);
+    click(window, header[0]);
+    QTest::qWait(100);
+    EXPECT_TRUE(first->property("isExpanded").toBool());
+    EXPECT_GT(first->height(), collapsed);
+    click(window, header[0]);
+    QTest::qWait(100);
+    EXPECT_FALSE(first->property("isExpanded").toBool());
+    EXPECT_EQ(first->height(), collapsed);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 

@@ -29,6 +29,7 @@ Q_IMPORT_QML_PLUGIN(ThemePlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
+Q_IMPORT_QML_PLUGIN(KwfWidgetsPlugin)
 
 namespace {
 

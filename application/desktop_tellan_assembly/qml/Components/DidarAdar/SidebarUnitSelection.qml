@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Theme
+import KwfWidgets 1.0 as Kwf
 
 // The unit of an operation result's prescription rates.
 ColumnLayout {
@@ -16,14 +17,21 @@ ColumnLayout {
         font: Theme.light12
         color: Theme.inactiveColor
     }
-    ButtonGroup { id: units }
-    Repeater {
-        model: [qsTr("Volume"), qsTr("Weight"), qsTr("Pieces")]
-        RadioButton {
-            text: modelData
-            checked: index === 0
-            ButtonGroup.group: units
-            onToggled: if (checked && root.backend) root.backend.setPrescriptionUnit(index)
+    // The three units side by side; the row shows the choice, the page makes it.
+    Kwf.KwfToolbarButtonRow {
+        id: units
+        objectName: "prescriptionUnitRow"
+        firstButtonText: qsTr("Volume")
+        middleButtonText: qsTr("Weight")
+        lastButtonText: qsTr("Pieces")
+        // The buttons in the order of the units: volume, weight, pieces.
+        function choose(unit) {
+            selectedButton = unit
+            if (root.backend)
+                root.backend.setPrescriptionUnit(unit)
         }
+        onFirstButtonClicked: choose(Kwf.KwfToolbarButtonRow.Button.FIRST)
+        onMiddleButtonClicked: choose(Kwf.KwfToolbarButtonRow.Button.MIDDLE)
+        onLastButtonClicked: choose(Kwf.KwfToolbarButtonRow.Button.LAST)
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
+import KwfWidgets 1.0 as Kwf
 import "../../Workspace/Sidebar"
 
 // The custom index calculator: a source image layer, a name (or a stored formula to load), a
@@ -146,17 +147,12 @@ ProjectViewSidebarContent {
                             font: Theme.normal12
                             color: Theme.foregroundColor
                         }
-                        Button {
+                        Kwf.KwfDeleteButton {
                             id: deleteButton
                             objectName: "deleteStoredFormula_" + model.name
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 24
-                            height: 24
-                            flat: true
-                            padding: 0
-                            text: "\u00D7"
-                            ToolTip.visible: hovered
+                            ToolTip.visible: isHovered
                             ToolTip.text: ButtonTexts.deleteStr()
                             onClicked: root.backend.deleteCustomIndexFromDatabase(model.id)
                         }

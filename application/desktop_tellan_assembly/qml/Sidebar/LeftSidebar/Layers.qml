@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Theme
 import com.kwarel.Common
 import com.kwarel.CommonUI
+import KwfWidgets 1.0 as Kwf
 import "../../Workspace/Sidebar"
 import "../../Components/Common"
 import "../LayerKinds.js" as LayerKinds
@@ -93,7 +94,7 @@ ProjectViewSidebarContent {
                     readonly property bool child: layerList.model ? layerList.model.isChild(index) : false
                     leftPadding: horizontalPadding + (child ? 16 : 0) + shownToggle.width
                     readonly property real annotationsWidth: annotationsToggle.visible ? annotationsToggle.width + annotationsMark.width : 0
-                    rightPadding: horizontalPadding + menuButton.width + 14 + annotationsWidth
+                    rightPadding: horizontalPadding + menuButton.width + 18 + annotationsWidth
                     // The number of the layer's annotations.
                     Repeater {
                         id: annotationCount
@@ -206,20 +207,18 @@ ProjectViewSidebarContent {
                     }
                 }
                 // The row's menu lies over the row, beside the annotations box.
-                Button {
+                Kwf.KwfMenuVerticalButton {
                     id: menuButton
                     objectName: "layerRowMenuButton"
                     // Clear of the page's scroll bar along the right edge, which takes the clicks there.
                     anchors.right: parent.right
-                    anchors.rightMargin: row.annotationsWidth + 14
+                    anchors.rightMargin: row.annotationsWidth + 18
                     anchors.verticalCenter: parent.verticalCenter
-                    // Narrow, so that it stays on the row's line.
-                    width: 28
-                    leftPadding: 0
-                    rightPadding: 0
-                    flat: true
-                    text: "\u22EE"
-                    font: Theme.bold12
+                    // Small, so that it stays on the row's line.
+                    buttonSize: 20
+                    buttonInteractionOffset: 4
+                    dotSize: 3
+                    dotSpacing: 2
                     enabled: !root.busy && row.enabled
                     onClicked: layerMenu.open()
                     FittingMenu {
@@ -250,26 +249,30 @@ ProjectViewSidebarContent {
             x: Theme.sidebarMenuSideMargin
             spacing: 8
             visible: root.workspaceState === ApplicationEnum.ProjectState.DEFAULT
-            Button {
+            Kwf.KwfRoundButtonWithImageText {
                 objectName: "layersMagicButton"
                 visible: root.project !== null && root.project.customProperties
                          && root.project.customProperties.didarAdarService !== undefined
                          && root.project.customProperties.didarAdarService !== null
-                text: qsTr("Magic")
-                font: Theme.normal12
+                labelText: qsTr("Magic")
+                imageSource: "qrc:/images/magic.svg"
+                imageSourceSize: Qt.size(22, 22)
+                showBackground: false
+                buttonSize: 32
                 enabled: root.imageToolsEnabled
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Magic selection tool")
+                tooltipText: qsTr("Magic selection tool")
                 onClicked: root.toolbarController.buttonClicked(ApplicationEnum.ProjectToolbarButtonId.MAGIC_TOOL)
             }
-            Button {
+            Kwf.KwfRoundButtonWithImageText {
                 objectName: "layersPlantButton"
                 visible: AppManager.settings.plantCountingEnabled || showWipUi
-                text: qsTr("Plant")
-                font: Theme.normal12
+                labelText: qsTr("Plant")
+                imageSource: "qrc:/images/crop_type.svg"
+                imageSourceSize: Qt.size(22, 22)
+                showBackground: false
+                buttonSize: 32
                 enabled: root.imageToolsEnabled
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Plant counting tool")
+                tooltipText: qsTr("Plant counting tool")
                 onClicked: root.toolbarController.buttonClicked(ApplicationEnum.ProjectToolbarButtonId.PLANT_COUNTING)
             }
         }

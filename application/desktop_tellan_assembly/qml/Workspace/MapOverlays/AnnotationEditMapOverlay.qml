@@ -121,6 +121,7 @@ MapItemGroup {
             mapItemPicker: root.project.mapItemPicker
             editableGeometryItem: root.editedGeometry
             drawing: root.addingNew
+            coordinateToPixelFn: CommonUI.Misc.geoCoordinateToMapPixelPoints
             pathColor: root.editedItem && root.editedItem.color.a > 0 ? root.editedItem.color : Theme.primaryColor
             fillColor: Qt.rgba(pathColor.r, pathColor.g, pathColor.b, 0.25)
             onFinished: root.acceptShape()

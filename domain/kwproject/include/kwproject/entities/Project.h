@@ -13,6 +13,10 @@
 #include <memory>
 
 class BoundaryBackend;
+namespace core::entities::project {
+class CompareState;
+class SatelliteImportState;
+} // namespace core::entities::project
 class LayerItemsImporter;
 class MultiStateBackend;
 class BusyStateController;
@@ -247,6 +251,9 @@ private slots:
 private:
     // The project's tests reach its snapshot service and state manager.
     friend struct ProjectTestAccess;
+    // These states select on a given map through the private slot.
+    friend class core::entities::project::CompareState;
+    friend class core::entities::project::SatelliteImportState;
     SnapshotService* snapshotService() const { return m_snapshotService; }
     core::services::project::ProjectStateManager* stateManager() const { return m_stateManager; }
 

@@ -13,6 +13,12 @@ namespace json_storage {
 class JsonStorage;
 }
 
+namespace application::services {
+class ApplicationProjectsService;
+struct InterruptedRun;
+InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects);
+} // namespace application::services
+
 namespace core::services {
 
 // Deletes data files of the projects data folder that are no longer needed. A file that cannot be
@@ -33,18 +39,21 @@ public:
     void writePendingList() const;
     // Deletes the GeoTIFFs of the data folder that no local database references, with their side files.
     void deleteOrphanedFiles();
-    // The interrupted-run recovery's scan: only files last written at or after the time are
-    // candidates; answers the GeoTIFFs removed (their side files went with them).
-    QStringList deleteOrphanedFilesModifiedSince(const QDateTime& modifiedSince);
-
-    // The folder whose sub-folders are the local databases searched by the orphan scan.
-    static QString databasesRoot();
 
 signals:
     void numberOfItemsChanged();
 
 private:
+    // The recovery after a killed run removes only the unreferenced files that run wrote.
+    friend application::services::InterruptedRun
+    application::services::recoverInterruptedRun(application::services::ApplicationProjectsService& projects);
+
     FileCleanerService();
+    // The orphan scan limited to files last written at or after the time; answers the GeoTIFFs
+    // removed (their side files went with them).
+    QStringList deleteOrphanedFilesModifiedSince(const QDateTime& modifiedSince);
+    // The folder whose sub-folders are the local databases searched by the orphan scan.
+    static QString databasesRoot();
     static QString pendingListPath();
     QStringList deleteOrphans(const QDateTime& modifiedSince);
     bool isOrphan(const QString& name) const;

@@ -100,9 +100,7 @@ public slots:
 protected:
     // The labelling-tool exit question; `decided` gets true only for YES.
     void askExitConfirmation(std::function<void(bool)> decided);
-    // The result layer's name, the ticked boundaries and obstacles and their geometries, for the
-    // tools' own steps.
-    QString layerName() const { return resultName; }
+    // The ticked boundaries and obstacles and their geometries, for the tools' own steps.
     const QList<QObject*>& selectedBoundaryItems() const { return boundaryItems; }
     const QList<BoundaryGeometry>& selectedBoundaryGeometries() const { return boundaryGeometries; }
 
@@ -115,7 +113,12 @@ private:
     QList<QObject*> boundaryItems;
     QList<BoundaryGeometry> boundaryGeometries;
     LayersListFilterModel* sourceModel = nullptr;
-    QString resultName;
+
+protected:
+    // The name chosen for the result layer.
+    QString layerName;
+
+private:
     QUuid previousLayerId;
     QPointer<Project> openProject;
     // The working area the multi-state controller hands over with the ticks.

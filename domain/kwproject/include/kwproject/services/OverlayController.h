@@ -95,5 +95,7 @@ signals:
 private:
     application::MediaControllerState m_state = application::MediaControllerState::NONE;
     bool m_controlOverlayVisible = false;
+    // Not owned: guarded so that the viewer sees null, not freed memory, once the annotation
+    // holding the model is deleted while its images are shown.
     QPointer<AttachmentModel> m_attachmentModel;
 };

@@ -48,7 +48,9 @@ private:
     static void onSnapshotFinished(const QUuid& layerId);
     QString snapshotPath() const;
 
-    // Every rendering not known to have finished: changes in a row start several.
+    // Every rendering not known to have finished, not only the last: changes in a row start
+    // several, and waiting for the last alone would let an earlier one still write the snapshot
+    // after its project has been closed and its folder removed.
     qtgenerics::helpers::PendingFutures renderings;
     Project* project;
 };

@@ -21,7 +21,7 @@ namespace core::entities::project {
 // --- base ---
 
 ProjectState::ProjectState(Project* owner, application::ProjectState previousState, application::ProjectState state)
-    : project(owner), m_previousState(previousState), m_state(state)
+    : project(owner), previousState(previousState), state(state)
 {
     if (project && project->mapService()) {
         project->mapService()->setHoverEnabled(true);
@@ -36,11 +36,11 @@ void ProjectState::goToNextState()
     request(application::ProjectState::DEFAULT);
 }
 
-void ProjectState::request(application::ProjectState state)
+void ProjectState::request(application::ProjectState next)
 {
     // Destroys this object when the state changes: nothing may follow the call.
     if (project)
-        project->setProjectState(state);
+        project->setProjectState(next);
 }
 
 std::unique_ptr<ProjectState> ProjectState::create(Project* project, application::ProjectState previousState,
@@ -105,11 +105,6 @@ void DefaultState::enter()
 {
     if (!project)
         return;
-    // The satellite and basemap pages clear the map's layer to show their own; back on the plain
-    // map the layer shown before comes back unless they selected another.
-    if ((m_previousState == application::ProjectState::SATELLITE_IMPORT || m_previousState == application::ProjectState::BASEMAP_LAYER)
-        && !project->selectedLayer() && !Product::isDornal())
-        project->restoreRememberedLayer();
     if (AnnotationBackend* annotations = project->annotationBackend())
         annotations->setClickEnabled(true);
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -188,7 +183,7 @@ CompareState::~CompareState()
     if (!project)
         return;
     project->setMapDisplayMode(application::MapDisplayMode::NORMAL);
-    project->clearRightMapSelection();
+    project->setSelectedLayer(QUuid(), application::MapPosition::RIGHT);
 }
 
 void CompareState::enter()
@@ -353,7 +348,7 @@ void BoundaryState::enter()
                 picker->setDefaultMapCursor(backend->addingBoundary() ? Qt::CrossCursor : Qt::ArrowCursor);
         });
     }
-    if (m_previousState == application::ProjectState::SATELLITE_IMPORT) {
+    if (previousState == application::ProjectState::SATELLITE_IMPORT) {
         if (overlay)
             overlay->setBoundariesClickEnabled(false);
         if (!backend)
@@ -368,7 +363,7 @@ void BoundaryState::enter()
         });
         return;
     }
-    if (m_previousState == application::ProjectState::BASEMAP_LAYER) {
+    if (previousState == application::ProjectState::BASEMAP_LAYER) {
         if (overlay)
             overlay->setBoundariesClickEnabled(false);
         if (!backend)
@@ -403,11 +398,11 @@ void BoundaryState::enter()
 
 void BoundaryState::goToNextState()
 {
-    if (m_previousState == application::ProjectState::SATELLITE_IMPORT) {
+    if (previousState == application::ProjectState::SATELLITE_IMPORT) {
         request(application::ProjectState::SATELLITE_IMPORT);
         return;
     }
-    if (m_previousState == application::ProjectState::BASEMAP_LAYER) {
+    if (previousState == application::ProjectState::BASEMAP_LAYER) {
         BoundaryBackend* backend = project ? project->boundaryBackend() : nullptr;
         if (backend && (backend->editingBoundaryGeometry() || backend->editingBoundary()) && backend->editableBoundary()) {
             backend->exitCurrentState();
@@ -442,7 +437,7 @@ void SatelliteImportState::enter()
 {
     if (!project)
         return;
-    project->setSelectedLayer(QUuid());
+    project->setSelectedLayer(QUuid(), application::MapPosition::LEFT);
     project->createBoundaryBackend();
 }
 

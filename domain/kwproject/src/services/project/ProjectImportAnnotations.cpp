@@ -99,15 +99,15 @@ bool ProjectImportService::copyAnnotationAttachments(const QString& legacyDataFo
             paths[i] = QString();
             continue;
         }
-        const QString name = fileService::newAttachmentFileName(QUuid::createUuid(), QFileInfo(*source).completeSuffix());
-        if (!fileService::isSingleSafeComponent(name) || !copy(*source, dataFolder() + name)) {
+        const QString fileName = fileService::newAttachmentFileName(QUuid::createUuid(), QFileInfo(*source).completeSuffix());
+        if (!fileService::isSingleSafeComponent(fileName) || !copy(*source, projectsDataFolder + fileName)) {
             CORV_LOG(corv::log::Error) << kLog << "Failed to copy/move project annotation attachment data from : '"
-                                       << source->toStdString() << "' to : '" << dataFolder().toStdString()
-                                       << "' file when migrating project : " << projectName.toStdString();
+                                       << source->toStdString() << "' to : '" << projectsDataFolder.toStdString()
+                                       << "' file when migrating project : " << name.toStdString();
             return false;
         }
         addItemToDelete(*source);
-        paths[i] = name;
+        paths[i] = fileName;
     }
     return true;
 }
@@ -151,14 +151,14 @@ bool ProjectImportService::migrateLayerAnnotations(data::storage::Layer& record,
 {
     if (!record.annotationFileName().isEmpty()) {
         const std::optional<QString> legacy = legacyPath(legacyDataFolder, record.annotationFileName());
-        const QString name = fileService::newAnnotationFileName();
-        const QString destination = dataFolder() + name;
+        const QString fileName = fileService::newAnnotationFileName();
+        const QString destination = projectsDataFolder + fileName;
         if (legacy && QFileInfo(*legacy).isFile()) {
             if (!migrateAnnotationFile(legacyDataFolder, *legacy, destination)) {
                 CORV_LOG(corv::log::Error) << kLog << "Failed to migrate project annotation file " << destination.toStdString();
                 return false;
             }
-            record.setAnnotationFileName(name);
+            record.setAnnotationFileName(fileName);
             addItemToDelete(*legacy);
         } else {
             CORV_LOG(corv::log::Warning) << kLog << "annotation file does not exist - will be removed from reference";
@@ -168,14 +168,14 @@ bool ProjectImportService::migrateLayerAnnotations(data::storage::Layer& record,
     if (!fileService::isSingleSafeComponent(dataFileBaseName + QStringLiteral(".geojson")))
         return true;
     const QString side = QDir(legacyDataFolder).filePath(dataFileBaseName + QStringLiteral(".geojson"));
-    if (QFileInfo(side).isFile() && !toDelete.contains(side)) {
-        const QString name = fileService::newAnnotationFileName();
-        if (!QFile::copy(side, dataFolder() + name)) {
-            CORV_LOG(corv::log::Error) << kLog << "Failed to migrate project annotation file " << (dataFolder() + name).toStdString();
+    if (QFileInfo(side).isFile() && !itemsToDelete.contains(side)) {
+        const QString fileName = fileService::newAnnotationFileName();
+        if (!QFile::copy(side, projectsDataFolder + fileName)) {
+            CORV_LOG(corv::log::Error) << kLog << "Failed to migrate project annotation file " << (projectsDataFolder + fileName).toStdString();
             return false;
         }
         addItemToDelete(side);
-        record.setAnnotationFileName(name);
+        record.setAnnotationFileName(fileName);
     }
     return true;
 }

@@ -26,7 +26,6 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
-#include <filesystem>
 
 namespace {
 
@@ -85,37 +84,21 @@ QFileInfoList entries(const QString& folder, bool hidden)
 
 } // namespace
 
-ProjectImportService::ProjectImportService(const QString& projectsLocation, const QString& name, const QString& newId,
-                                           ImportMode mode, CopyFunction copyFunction)
-    : location(projectsLocation), projectName(name), projectId(newId), importMode(mode),
-      copyFunction(std::move(copyFunction))
+ProjectImportService::ProjectImportService(const QString& projectsLocation, const QString& name,
+                                           const QString& projectUuid, ImportMode importMode,
+                                           CopyFunction copyFunction, fileService::ProgressCallback copyProgress)
+    : name(name), projectUuid(projectUuid), projectsLocation(projectsLocation),
+      projectsDataFolder(ApplicationPaths::projectDataPath(projectsLocation)),
+      projectsExportFolder(ApplicationPaths::projectExportPath(projectsLocation)),
+      projectsLogFolder(ApplicationPaths::projectLogPath(projectsLocation)), importMode(importMode),
+      copyFunction(std::move(copyFunction)), copyProgress(std::move(copyProgress))
 {
 }
 
 bool ProjectImportService::copy(const QString& source, const QString& destination) const
 {
-    return copyFunction &&
-           copyFunction(source, destination, fileService::ExistingFileHandling::FAIL, {}) == application::Result::SUCCESS;
-}
-
-ResultWrapper ProjectImportService::copyWithoutOverwriting(const QString& source, const QString& destination,
-                                                           fileService::ExistingFileHandling,
-                                                           const fileService::ProgressCallback&)
-{
-    const QFileInfo info(source);
-    if (!info.exists())
-        return {};
-    if (!info.isFile())
-        return fileService::copyFile(source, destination, fileService::ExistingFileHandling::FAIL, {});
-    std::error_code error;
-    const bool copied = std::filesystem::copy_file(std::filesystem::path(source.toStdString()),
-                                                   std::filesystem::path(destination.toStdString()),
-                                                   std::filesystem::copy_options::none, error);
-    if (!copied) {
-        CORV_LOG(corv::log::Error) << kLog << "copy of " << source.toStdString() << " failed: " << error.message();
-        return ResultWrapper::failure(QString::fromStdString(error.message()));
-    }
-    return {};
+    return copyFunction && copyFunction(source, destination, fileService::ExistingFileHandling::FAIL, copyProgress) ==
+                               application::Result::SUCCESS;
 }
 
 namespace {
@@ -156,12 +139,10 @@ bool ProjectImportService::isProjectsOwnFolder(const QString& projectFilePath, c
     return projectFiles.size() == 1;
 }
 
-QString ProjectImportService::dataFolder() const { return ApplicationPaths::projectDataPath(location); }
-
 void ProjectImportService::addItemToDelete(const QString& path)
 {
     if (importMode == ImportMode::Migrate)
-        toDelete << path;
+        itemsToDelete << path;
 }
 
 void ProjectImportService::addProgress(double step)
@@ -180,12 +161,14 @@ bool ProjectImportService::checkSpaceForMigration(const QString& legacyFolder) c
     const QString projects = ApplicationPaths::projectLocation();
     const qint64 available = spaceProbe ? spaceProbe(projects) : LowDiskSpaceChecker::check(projects, required).bytesAvailable;
     const bool enough = required < available;
-    const std::string sizes = "available: " + helpers::formatDataSize(available, 1).toStdString()
-                              + " while required: " + helpers::formatDataSize(required, 1).toStdString();
+    const std::string availableText = helpers::formatDataSize(available, 1).toStdString();
+    const std::string requiredText = helpers::formatDataSize(required, 1).toStdString();
     if (enough)
-        CORV_LOG(corv::log::Debug) << kLog << "there is enough disk space to perform project migration " << sizes;
+        CORV_LOG(corv::log::Debug) << kLog << "there is enough disk space to perform project migration available: "
+                                   << availableText << " while required: " << requiredText;
     else
-        CORV_LOG(corv::log::Error) << kLog << "not enough disk space to perform project migration " << sizes;
+        CORV_LOG(corv::log::Error) << kLog << "not enough disk space to perform project migration available: "
+                                   << availableText << " while required: " << requiredText;
     return enough;
 }
 
@@ -252,7 +235,7 @@ ProjectImportService::ProjectImportStatus ProjectImportService::importLocalProje
         CORV_LOG(corv::log::Warning) << kLog << "the folder of " << projectFilePath.toStdString()
                                      << " is not the project's own: what remains of it stays where it is";
     else if (importMode == ImportMode::Migrate && !backupRemainingFiles(legacyPath))
-        CORV_LOG(corv::log::Warning) << kLog << "Project: '" << projectName.toStdString()
+        CORV_LOG(corv::log::Warning) << kLog << "Project: '" << name.toStdString()
                                      << "' was migrated but some old data still remain in path: " << legacyPath.toStdString();
     return ProjectImportStatus::Success;
 }
@@ -262,7 +245,7 @@ ProjectImportService::ProjectImportStatus ProjectImportService::importLocalProje
 int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& legacyDataFolder, double weight)
 {
     using namespace data::storage;
-    if (!QDir().mkpath(dataFolder())) {
+    if (!QDir().mkpath(projectsDataFolder)) {
         CORV_LOG(corv::log::Error) << kLog
                                    << "Failed to migrate project to new storage format reason could not create all projects Data Folder.";
         return 3;
@@ -312,7 +295,7 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
             break;
         const auto layer = value.isObject() && !value.toObject().isEmpty() ? Layer::fromJson(value.toObject()) : nullptr;
         if (!layer || layer->uuid().isNull()) {
-            CORV_LOG(corv::log::Error) << "Failed to read a layer data while migrating project: " << projectName.toStdString();
+            CORV_LOG(corv::log::Error) << "Failed to read a layer data while migrating project: " << name.toStdString();
             continue;
         }
         QString indexName = layer->imageIndexName();
@@ -322,7 +305,7 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
         layerIds << layer->uuid();
         if (!storage->saveLayer(*layer))
             CORV_LOG(corv::log::Error) << "Failed to save layer '" << layer->displayName().toStdString()
-                                       << "' while migrating project: " << projectName.toStdString();
+                                       << "' while migrating project: " << name.toStdString();
         addProgress(layers.isEmpty() ? 0.0 : step / layers.size());
     }
     QList<QUuid> borderIds;
@@ -331,13 +314,13 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
             break;
         const auto border = value.isObject() ? Boundary::fromJson(value.toObject()) : nullptr;
         if (!border) {
-            CORV_LOG(corv::log::Error) << "Failed to read a boundary data while migrating project:" << projectName.toStdString();
+            CORV_LOG(corv::log::Error) << "Failed to read a boundary data while migrating project:" << name.toStdString();
             continue;
         }
         borderIds << border->uuid();
         if (!storage->saveBoundary(*border))
             CORV_LOG(corv::log::Error) << "Failed to save boundary '" << border->displayName().toStdString()
-                                       << "' while migrating project: " << projectName.toStdString();
+                                       << "' while migrating project: " << name.toStdString();
         addProgress(step / borders.size());
     }
     if (canceled)
@@ -348,9 +331,9 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
             boundaryId = boundary->uuid();
             if (!storage->saveBoundary(*boundary))
                 CORV_LOG(corv::log::Error) << "Failed to save boundary '" << boundary->displayName().toStdString()
-                                           << "' while migrating project: " << projectName.toStdString();
+                                           << "' while migrating project: " << name.toStdString();
         } else {
-            CORV_LOG(corv::log::Error) << "Failed to read a boundary layer while migrating project:" << projectName.toStdString();
+            CORV_LOG(corv::log::Error) << "Failed to read a boundary layer while migrating project:" << name.toStdString();
         }
         addProgress(step);
     }
@@ -368,7 +351,7 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
     project->setCropTypeId(groupUuid(root, int(ProjectGroupType::CROP_TYPE)));
     project->setCropVarietyId(groupUuid(root, int(ProjectGroupType::CROP_VARIETY)));
     project->setFarmId(groupUuid(root, int(ProjectGroupType::FARM)));
-    project->setName(projectName);
+    project->setName(name);
     project->clearLayers();
     for (const QUuid& id : std::as_const(layerIds))
         project->addLayer(id);
@@ -379,9 +362,9 @@ int ProjectImportService::migrateProjectData(QJsonObject& root, const QString& l
         for (const QUuid& id : std::as_const(borderIds))
             project->addBorder(id);
     }
-    project->setUuid(QUuid(projectId));
+    project->setUuid(QUuid(projectUuid));
     if (!canceled && !storage->saveProject(*project)) {
-        CORV_LOG(corv::log::Error) << kLog << "Failed save newly migrated file into storage: " << projectName.toStdString();
+        CORV_LOG(corv::log::Error) << kLog << "Failed save newly migrated file into storage: " << name.toStdString();
         return 3;
     }
     addProgress(step);
@@ -465,7 +448,7 @@ bool ProjectImportService::migrateVadudOravurov(const UuidMap& layerUuidMap, con
         if (!storage->saveVadudOravurov(*record))
             CORV_LOG(corv::log::Error) << "Failed to save Vadud Oravurov for layer '"
                                        << record->requestData().uiLayerName().toStdString()
-                                       << "' while migrating project: " << projectName.toStdString();
+                                       << "' while migrating project: " << name.toStdString();
     }
     return true;
 }
@@ -526,11 +509,11 @@ bool ProjectImportService::migrateLayerDataFile(data::storage::Layer& record, Na
             // A type without a file-name pattern has no new name: a copy to it would write over
             // the projects Data folder itself. Its record keeps the legacy base name (below).
             if (!newName.isEmpty()) {
-                const QString destination = dataFolder() + newName;
+                const QString destination = projectsDataFolder + newName;
                 if (!copy(*source, destination)) {
                     CORV_LOG(corv::log::Error) << kLog << "Failed to copy/move project data from: '" << source->toStdString()
                                                << "' to: '" << destination.toStdString()
-                                               << "' file when migrating project: " << projectName.toStdString();
+                                               << "' file when migrating project: " << name.toStdString();
                     return false;
                 }
                 for (const QString& side : fileService::rasterSideFiles(legacyName))
@@ -546,17 +529,17 @@ bool ProjectImportService::migrateLayerDataFile(data::storage::Layer& record, Na
             // folders the Data folder does not have (the copy fails) or out of it; the record is
             // rewritten to the name the copy really has so the zones grid is found after migration.
             QString gridName = QFileInfo(grid).fileName();
-            if (!fileService::isSingleSafeComponent(gridName) || QFileInfo::exists(dataFolder() + gridName)) {
+            if (!fileService::isSingleSafeComponent(gridName) || QFileInfo::exists(projectsDataFolder + gridName)) {
                 gridName = data::storage::uuidToString(QUuid::createUuid()) + QStringLiteral(".png");
                 settings.setZonesGridFileName(gridName);
             } else if (gridName != grid) {
                 settings.setZonesGridFileName(gridName);
             }
-            const QString destination = dataFolder() + gridName;
+            const QString destination = projectsDataFolder + gridName;
             if (!copy(*gridSource, destination)) {
                 CORV_LOG(corv::log::Error) << kLog << "Failed to copy/move project data from: '" << gridSource->toStdString()
                                            << "' to: '" << destination.toStdString()
-                                           << "' file when migrating project: " << projectName.toStdString();
+                                           << "' file when migrating project: " << name.toStdString();
                 return false;
             }
         }
@@ -575,14 +558,14 @@ bool ProjectImportService::copySideFile(const QString& legacyDataFolder, const Q
     const auto source = insideLegacy(legacyDataFolder, sideName);
     if (!source || !QFileInfo(*source).isFile())
         return false;  // nothing to copy
-    QString name = sideName;
-    name.replace(legacyName, newName);
-    if (!fileService::isSingleSafeComponent(name))
-        return false;  // a side file of a nested legacy name lands beside nothing of ours
-    const QString destination = dataFolder() + name;
+    QString sideFile = sideName;
+    sideFile.replace(legacyName, newName);
+    if (!fileService::isSingleSafeComponent(sideFile))
+        return false;  // a side file of a nested legacy sideFile lands beside nothing of ours
+    const QString destination = projectsDataFolder + sideFile;
     if (!copy(*source, destination)) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to copy/move project data from: '" << source->toStdString() << "' to: '"
-                                   << destination.toStdString() << "' file when migrating project: " << projectName.toStdString();
+                                   << destination.toStdString() << "' file when migrating project: " << name.toStdString();
         return true;
     }
     return false;
@@ -603,7 +586,7 @@ bool ProjectImportService::migrateShapefileFolder(const QString& folder, int lay
     }
     newName = fileService::layerFileName(static_cast<application::LayerType>(layerType), QUuid::createUuid(),
                                          QStringLiteral("zip"));
-    const QString destination = dataFolder() + newName;
+    const QString destination = projectsDataFolder + newName;
     const int naming = layerType == int(application::LayerType::ZONATION) ? 3 : 0;
     if (fileService::writeShapefile(destination, group, naming) != application::Result::SUCCESS) {
         CORV_LOG(corv::log::Error) << "Failed to migrate legacy shapefile folder: Cannot write shapefile as zip: "
@@ -621,18 +604,18 @@ bool ProjectImportService::moveProjectLog(const QString& legacyFolder)
     const QString legacyLog = legacyFolder + QStringLiteral("Log");
     if (!QFileInfo(legacyLog).isDir() || QFileInfo(legacyLog).isSymLink() || canceled)
         return true;
-    const QString logFolder = ApplicationPaths::projectLogPath(location);
+    const QString logFolder = projectsLogFolder;
     if (!QDir().mkpath(logFolder)) {
         CORV_LOG(corv::log::Warning) << kLog << "project migration failed to create all projects log folder "
                                      << logFolder.toStdString();
         return false;
     }
     const QString file = legacyLog + QStringLiteral("/logfile.log");
-    const QString target = projectId + QStringLiteral("_logfile.log");
+    const QString target = projectUuid + QStringLiteral("_logfile.log");
     if (QFileInfo(file).isFile() && !QFileInfo(file).isSymLink()) {
         if (!fileService::isSingleSafeComponent(target) || !QFile::rename(file, QDir(logFolder).filePath(target))) {
             CORV_LOG(corv::log::Warning) << kLog << "failed to copy/move project log file when migrating project : "
-                                         << projectName.toStdString();
+                                         << name.toStdString();
             return false;
         }
     }
@@ -646,10 +629,10 @@ bool ProjectImportService::migrateSnapshot(const QString& legacyFolder)
     const QString source = legacyFolder + QStringLiteral("snapshot.png");
     if (!QFileInfo(source).isFile() || QFileInfo(source).isSymLink())
         return true;
-    const QString destination = dataFolder() + projectId + QStringLiteral("_snapshot.png");
-    if (!fileService::isSingleSafeComponent(projectId) || !QFile::copy(source, destination)) {
+    const QString destination = projectsDataFolder + projectUuid + QStringLiteral("_snapshot.png");
+    if (!fileService::isSingleSafeComponent(projectUuid) || !QFile::copy(source, destination)) {
         CORV_LOG(corv::log::Warning) << kLog << "failed to copy/move project snapshot file when migrating project: '"
-                                     << projectName.toStdString() << ", to : " << destination.toStdString()
+                                     << name.toStdString() << ", to : " << destination.toStdString()
                                      << ", from: " << source.toStdString();
         return false;
     }
@@ -661,12 +644,12 @@ bool ProjectImportService::copyStoredSnapshot(const QJsonObject& root)
 {
     const auto record = data::storage::Project::fromJson(root);
     const QString oldId = record ? data::storage::uuidToString(record->uuid()) : QString();
-    const QString source = dataFolder() + oldId + QStringLiteral("_snapshot.png");
-    const QString destination = dataFolder() + projectId + QStringLiteral("_snapshot.png");
-    if (oldId.isEmpty() || !fileService::isSingleSafeComponent(oldId) || !fileService::isSingleSafeComponent(projectId) ||
+    const QString source = projectsDataFolder + oldId + QStringLiteral("_snapshot.png");
+    const QString destination = projectsDataFolder + projectUuid + QStringLiteral("_snapshot.png");
+    if (oldId.isEmpty() || !fileService::isSingleSafeComponent(oldId) || !fileService::isSingleSafeComponent(projectUuid) ||
         !QFile::copy(source, destination)) {
         CORV_LOG(corv::log::Warning) << kLog << "failed to copy/move project snapshot file when migrating project: '"
-                                     << projectName.toStdString() << ", to : " << destination.toStdString()
+                                     << name.toStdString() << ", to : " << destination.toStdString()
                                      << ", from: " << source.toStdString();
         return false;
     }
@@ -678,11 +661,11 @@ bool ProjectImportService::migrateExportFolder(const QString& legacyFolder)
     const QString legacyExport = legacyFolder + QStringLiteral("Export");
     if (!QFileInfo(legacyExport).isDir() || QFileInfo(legacyExport).isSymLink())
         return true;
-    const QString exportFolder = ApplicationPaths::projectExportPath(location);
-    const QString target = QDir(exportFolder).filePath(projectName);
-    if (!fileService::isSingleSafeComponent(projectName)) {
+    const QString exportFolder = projectsExportFolder;
+    const QString target = QDir(exportFolder).filePath(name);
+    if (!fileService::isSingleSafeComponent(name)) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to copy/move project exported file from: '" << legacyExport.toStdString()
-                                   << "' to: '" << target.toStdString() << "' file when migrating project: " << projectName.toStdString();
+                                   << "' to: '" << target.toStdString() << "' file when migrating project: " << name.toStdString();
         return false;
     }
     if (!QFileInfo::exists(target) && !entries(legacyExport, false).isEmpty() && !QDir().mkpath(exportFolder)) {
@@ -691,7 +674,7 @@ bool ProjectImportService::migrateExportFolder(const QString& legacyFolder)
     }
     if (!QDir().rename(legacyExport, target)) {
         CORV_LOG(corv::log::Error) << kLog << "Failed to copy/move project exported file from: '" << legacyExport.toStdString()
-                                   << "' to: '" << target.toStdString() << "' file when migrating project: " << projectName.toStdString();
+                                   << "' to: '" << target.toStdString() << "' file when migrating project: " << name.toStdString();
         return false;
     }
     return true;
@@ -700,7 +683,7 @@ bool ProjectImportService::migrateExportFolder(const QString& legacyFolder)
 bool ProjectImportService::deleteMigratedItems(const QString& legacyDataFolder)
 {
     bool ok = true;
-    for (const QString& path : std::as_const(toDelete)) {
+    for (const QString& path : std::as_const(itemsToDelete)) {
         CORV_LOG(corv::log::Debug) << kLog << "deleting an item: " << path.toStdString();
         const QFileInfo info(path);
         if (info.isSymLink() || (!info.isDir() && !info.isFile())) {
@@ -730,16 +713,16 @@ bool ProjectImportService::backupRemainingFiles(const QString& legacyFolder)
     }
     if (entries(folder, false).isEmpty())
         return QDir(folder).removeRecursively();
-    const QString backup = QDir::cleanPath(location) + QStringLiteral("/backup_migrated_projects");
+    const QString backup = QDir::cleanPath(projectsLocation) + QStringLiteral("/backup_migrated_projects");
     if (!QDir().mkpath(backup)) {
         CORV_LOG(corv::log::Debug) << kLog << "Could not create backup_migrated_projects folder.";
         return false;
     }
     const QString stamp = QDateTime::currentDateTime().toString(Qt::ISODate).replace(QLatin1Char(':'), QLatin1Char('_'));
-    const QString base = fileService::isSingleSafeComponent(projectName) ? projectName : projectId;
+    const QString base = fileService::isSingleSafeComponent(name) ? name : projectUuid;
     if (!QDir().rename(folder, backup + QLatin1Char('/') + base + QLatin1Char('_') + stamp)) {
-        CORV_LOG(corv::log::Debug) << kLog << "Could not move backup unneeded project files (project '"
-                                   << projectName.toStdString() << "' was migrated).";
+        CORV_LOG(corv::log::Debug) << kLog << "Could not move\backup unneeded project files (project '"
+                                   << name.toStdString() << "' was migrated).";
         return false;
     }
     return true;

@@ -27,12 +27,12 @@ ProjectStateManager::~ProjectStateManager() = default;
 
 application::ProjectState ProjectStateManager::currentState() const
 {
-    return state->state();
+    return state->state;
 }
 
 void ProjectStateManager::setCurrentState(application::ProjectState newState)
 {
-    const application::ProjectState oldState = state->state();
+    const application::ProjectState oldState = state->state;
     if (newState == oldState)
         return;
     emit stateAboutToBeChanged(oldState, newState);

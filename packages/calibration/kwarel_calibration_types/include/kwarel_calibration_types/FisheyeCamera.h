@@ -75,6 +75,15 @@ class FisheyeCamera : public AbstractCamera {
   bool solveAngle(double rho, double& t) const;
 };
 
+// The symmetric models keep one scale c for both axes and no shear: they replace the
+// operations that read the affine block.
+#define KWAREL_FISHEYE_SYMMETRIC_AFFINE                                                                       \
+  double principalPointX() const override;                                                                    \
+  double principalPointY() const override;                                                                    \
+  void normalisedToPixel(const Eigen::Vector2d& normalised, Eigen::Vector2d& pixel) const override;           \
+  void pixelToNormalised(const Eigen::Vector2d& pixel, Eigen::Vector2d& normalised) const override;           \
+  void getAffine(double& c, double& d, double& e, double& f, double& cx, double& cy) const override;
+
 #define KWAREL_FISHEYE_MODEL(ClassName, StoredCoefficients, P0Fixed, Symmetric)                              \
   std::shared_ptr<AbstractCamera> clone() const override { return std::make_shared<ClassName>(*this); }      \
   const std::string& modelName() const override {                                                             \
@@ -128,6 +137,7 @@ class FisheyeCamera3Symmetric : public FisheyeCamera {
                             double weight, const Eigen::Vector3d& pointInCameraFrame, double* dPoint,
                             double* dInternalsX, double* dInternalsY, double& residualX,
                             double& residualY) const override;
+  KWAREL_FISHEYE_SYMMETRIC_AFFINE
   KWAREL_FISHEYE_MODEL(FisheyeCamera3Symmetric, 3, false, true)
 };
 
@@ -137,6 +147,7 @@ class FisheyeCamera30Symmetric : public FisheyeCamera {
   FisheyeCamera30Symmetric(const std::vector<double>& coefficients, double c, double cx, double cy, int width,
                            int height);
   void setAffine(double c, double d, double e, double f, double cx, double cy) override;
+  KWAREL_FISHEYE_SYMMETRIC_AFFINE
   KWAREL_FISHEYE_MODEL(FisheyeCamera30Symmetric, 2, true, true)
 };
 
@@ -146,6 +157,7 @@ class FisheyeCamera4Symmetric : public FisheyeCamera {
   FisheyeCamera4Symmetric(const std::vector<double>& coefficients, double c, double cx, double cy, int width,
                           int height);
   void setAffine(double c, double d, double e, double f, double cx, double cy) override;
+  KWAREL_FISHEYE_SYMMETRIC_AFFINE
   KWAREL_FISHEYE_MODEL(FisheyeCamera4Symmetric, 4, false, true)
 };
 
@@ -155,9 +167,11 @@ class FisheyeCamera40Symmetric : public FisheyeCamera {
   FisheyeCamera40Symmetric(const std::vector<double>& coefficients, double c, double cx, double cy, int width,
                            int height);
   void setAffine(double c, double d, double e, double f, double cx, double cy) override;
+  KWAREL_FISHEYE_SYMMETRIC_AFFINE
   KWAREL_FISHEYE_MODEL(FisheyeCamera40Symmetric, 3, true, true)
 };
 
 #undef KWAREL_FISHEYE_MODEL
+#undef KWAREL_FISHEYE_SYMMETRIC_AFFINE
 
 }  // namespace kwarel

@@ -57,6 +57,8 @@ class Rotation {
   }
 
  private:
+  // Read through the accessors only: a direct write to the angles or the matrix alone would leave
+  // them describing two different rotations, and projections would use whichever they read.
   double omega_ = 0.0;
   double phi_ = 0.0;
   double kappa_ = 0.0;

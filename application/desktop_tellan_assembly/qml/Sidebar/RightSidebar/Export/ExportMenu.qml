@@ -5,6 +5,7 @@ import com.kwarel.Common
 import com.kwarel.Tellan 1.0
 import "../../../Workspace/Sidebar"
 import com.kwarel.CommonUI
+import KwfWidgets
 
 // The export menu: one entry per export page, and the project and its log files written into a
 // folder the user picks; the back button leaves the export state.
@@ -21,7 +22,7 @@ ProjectViewSidebarContent {
     headerTitle: qsTr("Export")
     headerBack: function() { if (AppManager.currentProject) AppManager.currentProject.goToNextProjectState() }
 
-    Column {
+    KwfSidebarMenu {
         width: parent.width
         Repeater {
             model: [
@@ -37,12 +38,10 @@ ProjectViewSidebarContent {
                 { text: qsTr("Project"), folderFor: "project" },
                 { text: qsTr("Log files"), folderFor: "logs" }
             ]
-            delegate: ItemDelegate {
+            delegate: KwfSidebarMenuArrow {
                 objectName: "exportMenuEntry"
-                width: parent.width
-                height: Theme.sidebarMenuItemHeight
-                text: modelData.text
-                font: Theme.normal13
+                width: parent ? parent.width : 0
+                leftText: modelData.text
                 enabled: !modelData.needsImage || root.hasImageLayer
                 onClicked: {
                     if (modelData.folderFor) {

@@ -83,12 +83,11 @@ ProjectViewSidebarContent {
             emptyText: qsTr("No master benchmark points yet")
             model: controller.annotationModel
         }
-        KwfButtonWithText {
+        KwfSidebarMenuLink {
             objectName: "exportTrimbleLearnMore"
-            showBackground: false
-            text: LinkTexts.learnMore()
-            visible: AppManager.product && String(AppManager.product.exportTrimbleMoreInfoUrl) !== ""
-            onClicked: Qt.openUrlExternally(AppManager.product.exportTrimbleMoreInfoUrl)
+            width: root.contentWidth
+            leftText: LinkTexts.learnMore()
+            link: AppManager.product ? AppManager.product.exportTrimbleMoreInfoUrl : ""
         }
         KwfButtonWithText {
             objectName: "exportTrimbleStart"

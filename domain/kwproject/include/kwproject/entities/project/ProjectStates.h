@@ -22,9 +22,6 @@ public:
     ProjectState(Project* project, application::ProjectState previousState, application::ProjectState state);
     ~ProjectState() override;
 
-    application::ProjectState state() const { return m_state; }
-    application::ProjectState previousState() const { return m_previousState; }
-
     // Called once the state is current and the previous state object is gone.
     virtual void enter() {}
     // The user finishes the mode: by default back to the default map.
@@ -34,12 +31,14 @@ public:
     static std::unique_ptr<ProjectState> create(Project* project, application::ProjectState previousState,
                                                 application::ProjectState state);
 
-protected:
-    void request(application::ProjectState state);
-
     QPointer<Project> project;
-    application::ProjectState m_previousState;
-    application::ProjectState m_state;
+    // The state current when this one was created (INVALID for a project's first state).
+    const application::ProjectState previousState;
+    // This object's own value; the manager's current state.
+    const application::ProjectState state;
+
+protected:
+    void request(application::ProjectState next);
 };
 
 class DefaultState : public ProjectState {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -32,7 +33,8 @@ class ProgressUpdater;
 // folders: imported projects are made by other people.
 //
 // One object serves one import, on the thread that runs it.
-class ProjectImportService {
+class ProjectImportService : public QObject {
+    Q_OBJECT
 public:
     // The upper-case enumerators are the projects service's names for the same values.
     enum class ImportMode { Import = 0, Migrate = 1, COPY = Import, MOVE = Migrate };
@@ -54,12 +56,6 @@ public:
     using CopyFunction = std::function<FileOperationResult(const QString& source, const QString& destination,
                                                      fileService::ExistingFileHandling handling,
                                                      const fileService::ProgressCallback& progress)>;
-    // The copy the application uses: a file is copied by the kernel (as cp does), never over an
-    // existing destination; a folder tree through the file service; a missing source is no error.
-    static ResultWrapper copyWithoutOverwriting(
-        const QString& source, const QString& destination,
-        fileService::ExistingFileHandling handling = fileService::ExistingFileHandling::FAIL,
-        const fileService::ProgressCallback& progress = {});
     // Whether the folder holding a legacy project file is that project's own, so that it may be
     // removed or moved as a whole: not a root, the home, desktop, documents or downloads folder,
     // the projects location or the application data (nor a folder holding one of them), and no
@@ -68,18 +64,13 @@ public:
     // Bytes free at a path (for the disk-space check).
     using SpaceProbe = std::function<qint64(const QString& path)>;
 
-    ProjectImportService(const QString& projectsLocation, const QString& name, const QString& newId, ImportMode mode,
-                         CopyFunction copyFunction);
+    ProjectImportService(const QString& projectsLocation, const QString& name, const QString& projectUuid,
+                         ImportMode importMode, CopyFunction copyFunction,
+                         fileService::ProgressCallback copyProgress = {});
 
     // Migrates the legacy project of that project file, synchronously. Success, NotEnoughSpace,
     // Failed or Canceled; what was already stored or copied before a failure stays.
     ProjectImportStatus importLocalProject(const QString& projectFilePath, bool showProgress);
-    // Asks a running import to stop at its next check (any thread).
-    void cancel() { canceled = true; }
-    bool isCanceled() const { return canceled; }
-
-    // Whether the projects location has room for the legacy folder plus the reserve.
-    bool checkSpaceForMigration(const QString& legacyFolder) const;
 
     // The file's root object (empty when the file cannot be read) and whether it was converted
     // from the obsolete layout.
@@ -93,9 +84,6 @@ public:
     static bool migrateLegacyAnnotationFiles();
     // The archive import's and the projects service's name for it.
     static bool convertLegacyAnnotationFiles() { return migrateLegacyAnnotationFiles(); }
-
-    // The legacy files to delete after a successful migration.
-    const QStringList& itemsToDelete() const { return toDelete; }
 
     // The record step: new records in the store, data files copied. 0 success, 2 a group could
     // not be resolved or the project record is unreadable, 3 another failure, 4 canceled.
@@ -113,7 +101,8 @@ private:
     using UuidMap = QHash<QUuid, QUuid>;
     using NameMap = QHash<QString, QString>;
 
-    QString dataFolder() const;
+    // Whether the projects location has room for the legacy folder plus the reserve.
+    bool checkSpaceForMigration(const QString& legacyFolder) const;
     void addItemToDelete(const QString& path);
     void addProgress(double step);
 
@@ -138,13 +127,22 @@ private:
     bool deleteMigratedItems(const QString& legacyDataFolder);
     bool backupRemainingFiles(const QString& legacyFolder);
 
-    QString location;
-    QString projectName;
-    QString projectId;
+public:
+    QString name;
+    QString projectUuid;
+    QString projectsLocation;
+    QString projectsDataFolder;
+    QString projectsExportFolder;
+    QString projectsLogFolder;
+    // Absolute legacy paths already migrated (Migrate mode only), deleted at the end.
+    QStringList itemsToDelete;
     ImportMode importMode;
-    CopyFunction copyFunction;
-    QStringList toDelete;
+    // Set by the progress's cancel (or by the caller, from any thread); read between the steps.
     std::atomic<bool> canceled{false};
+    CopyFunction copyFunction;
+    fileService::ProgressCallback copyProgress;
+
+private:
     SpaceProbe spaceProbe;
     // Progress of the running import (none when it shows no progress).
     std::shared_ptr<helpers::progress::ProgressUpdater> progress;

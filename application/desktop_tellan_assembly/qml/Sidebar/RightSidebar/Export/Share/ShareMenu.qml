@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Theme
 import com.kwarel.Common
 import "../../../../Workspace/Sidebar"
+import KwfWidgets
 
 // The share menu: one entry per share page; the back button returns to the export menu.
 ProjectViewSidebarContent {
@@ -13,19 +14,17 @@ ProjectViewSidebarContent {
     isSubLevel: true
     headerBack: function() { if (sidebarController) sidebarController.setSidebarContent(ApplicationEnum.SidebarContent.EXPORT_MENU) }
 
-    Column {
+    KwfSidebarMenu {
         width: parent.width
         Repeater {
             model: [
                 { text: qsTr("Share to cloud"), content: ApplicationEnum.SidebarContent.SHARE_TO_CLOUD },
                 { text: qsTr("Share to John Deere"), content: ApplicationEnum.SidebarContent.SHARE_TO_JOHNDEERE }
             ]
-            delegate: ItemDelegate {
+            delegate: KwfSidebarMenuArrow {
                 objectName: "shareMenuEntry"
-                width: parent.width
-                height: Theme.sidebarMenuItemHeight
-                text: modelData.text
-                font: Theme.normal13
+                width: parent ? parent.width : 0
+                leftText: modelData.text
                 onClicked: if (root.sidebarController) root.sidebarController.setSidebarContent(modelData.content)
             }
         }
