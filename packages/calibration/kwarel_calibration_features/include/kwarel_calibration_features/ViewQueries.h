@@ -32,7 +32,6 @@ ItemSpan queryItemAttribute(const ViewContainer& container, const std::string& n
 ItemSpan queryItemAttributeChecked(const ViewContainer& container, const std::string& name, std::size_t v,
                                    std::uint64_t s);
 bool hasItemAttribute(const ViewContainer& container, const std::string& name);
-bool hasViewAttribute(const ViewContainer& container, const std::string& name);
 
 // Layout rule, then zero-filled data of the laid-out size (for a container being built).
 void layOutForWriting(ViewContainer& container);

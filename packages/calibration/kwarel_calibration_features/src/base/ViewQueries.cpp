@@ -106,14 +106,6 @@ bool hasItemAttribute(const ViewContainer& c, const std::string& name)
     });
 }
 
-bool hasViewAttribute(const ViewContainer& c, const std::string& name)
-{
-    return std::any_of(c.views.begin(), c.views.end(), [&](const ylm::View& view) {
-        return std::any_of(view.attributes.begin(), view.attributes.end(),
-                           [&](const ylm::AttributeDescriptor& d) { return d.id == name; });
-    });
-}
-
 void layOutForWriting(ViewContainer& c)
 {
     c.recomputeLayout();
