@@ -39,7 +39,7 @@ DescMat randomFloat(std::int64_t rows, std::uint64_t seed)
     DescMat m(rows, 1);
     for (std::int64_t r = 0; r < rows; ++r)
         for (int k = 0; k < 128; ++k)
-            m.floatRow(r)[k] = u(rng);
+            floatRow(m, r)[k] = u(rng);
     return m;
 }
 
@@ -61,7 +61,7 @@ std::pair<DescMat, DescMat> floatPair(std::int64_t n)
     DescMat b = randomFloat(n, 2);
     for (std::int64_t i = 0; i < n; i += 2)
         for (int k = 0; k < 128; ++k)
-            b.floatRow(i)[k] = a.floatRow(i)[k] + 0.01f;
+            floatRow(b, i)[k] = floatRow(a, i)[k] + 0.01f;
     return {a, b};
 }
 
