@@ -180,15 +180,21 @@ TEST(ViewQueries, LayoutAndQueries)
 TEST(ViewQueries, FeatureViewLayoutsAndByteRegistration)
 {
     ViewContainer c = kwarel::ylm::createFeatureContainer();
-    const std::vector<std::string> names{"a", "b", "c", "d", "e", "p", "q", "r"};
-    addViewLdahFeaturesWithDepth(c, 7, 3, names);
+    addViewLdahFeaturesWithDepth(c, 7, 3, "a", "b", "c", "d", "e", "p", "q", "r");
     ASSERT_EQ(c.views.size(), 1u);
     EXPECT_EQ(c.views[0].attributes.size(), 5u);
     EXPECT_EQ(c.views[0].attributes[4].elementSize, 4096);
     ASSERT_EQ(c.views[0].itemAttributes.size(), 3u);
     EXPECT_EQ(c.views[0].itemAttributes[1].elementSize, 16);
     EXPECT_EQ(c.views[0].itemAttributes[2].elementSize, 8);
-    addViewSiftFeatures(c, 8, 1, {"a", "b", "c", "d", "e", "p", "q"});
+    // The names are taken in argument order.
+    EXPECT_EQ(c.views[0].attributes[0].id, "a");
+    EXPECT_EQ(c.views[0].attributes[4].id, "e");
+    EXPECT_EQ(c.views[0].itemAttributes[0].id, "p");
+    EXPECT_EQ(c.views[0].itemAttributes[2].id, "r");
+    EXPECT_EQ(c.views[0].key[0], 7u);
+    EXPECT_EQ(c.views[0].itemCount, 3u);
+    addViewSiftFeatures(c, 8, 1, "a", "b", "c", "d", "e", "p", "q");
     EXPECT_EQ(c.views[1].itemAttributes[1].elementSize, 512);
 
     std::vector<kwarel::ylm::AttributeBlock> table;

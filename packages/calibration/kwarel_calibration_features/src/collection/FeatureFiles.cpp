@@ -265,20 +265,29 @@ bool FeatureManager::writeFeatures(const std::string& path) const
     const FeatureSet& set = *featureSet;
     const bool sift = set.descriptorType() == 1;
     ViewContainer c = ylm::createFeatureContainer(1, 0);
-    std::vector<std::string> names{ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
-                                   ylm::kSelectionTypeAttribute,  ylm::kTargetFeaturesAttribute,
-                                   ylm::kHistogramAttribute,      ylm::kPointAttribute,
-                                   sift ? ylm::kDescriptor1Attribute : ylm::kDescriptor0Attribute};
-    std::vector<std::string> withDepth = names;
-    withDepth.push_back(ylm::kDepthAttribute);
+    const std::string descriptor = sift ? ylm::kDescriptor1Attribute : ylm::kDescriptor0Attribute;
     for (std::size_t i = 0; i < set.imageCount(); ++i) {
         const std::uint64_t uid = i < set.cameraUids().size() ? set.cameraUids()[i] : 0;
         const auto n = static_cast<std::uint32_t>(set.keypointCount(i));
         const bool depth = !set.depths()[i].empty();
-        if (sift)
-            depth ? addViewSiftFeaturesWithDepth(c, uid, n, withDepth) : addViewSiftFeatures(c, uid, n, names);
+        if (sift && depth)
+            addViewSiftFeaturesWithDepth(c, uid, n, ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
+                                         ylm::kSelectionTypeAttribute, ylm::kTargetFeaturesAttribute,
+                                         ylm::kHistogramAttribute, ylm::kPointAttribute, descriptor,
+                                         ylm::kDepthAttribute);
+        else if (sift)
+            addViewSiftFeatures(c, uid, n, ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
+                                ylm::kSelectionTypeAttribute, ylm::kTargetFeaturesAttribute, ylm::kHistogramAttribute,
+                                ylm::kPointAttribute, descriptor);
+        else if (depth)
+            addViewLdahFeaturesWithDepth(c, uid, n, ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
+                                         ylm::kSelectionTypeAttribute, ylm::kTargetFeaturesAttribute,
+                                         ylm::kHistogramAttribute, ylm::kPointAttribute, descriptor,
+                                         ylm::kDepthAttribute);
         else
-            depth ? addViewLdahFeaturesWithDepth(c, uid, n, withDepth) : addViewLdahFeatures(c, uid, n, names);
+            addViewLdahFeatures(c, uid, n, ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
+                                ylm::kSelectionTypeAttribute, ylm::kTargetFeaturesAttribute, ylm::kHistogramAttribute,
+                                ylm::kPointAttribute, descriptor);
     }
     layOutForWriting(c);
     const bool containerHasDepth = c.itemAttributeIds.count(ylm::kDepthAttribute) != 0;
