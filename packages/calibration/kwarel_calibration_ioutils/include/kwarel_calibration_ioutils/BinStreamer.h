@@ -6,7 +6,6 @@
 // version that the section reader stores in BinReader::version for nested record readers.
 
 #include <cstdint>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
