@@ -236,7 +236,7 @@ TEST(GaussNoise, OtherDimensionIsAnErrorResultNotAnException) {
   auto result = noise.read(reader);
   ASSERT_FALSE(result);
   EXPECT_STREQ(result.error().what(), "Cannot read a GaussNoise2 into a GaussNoise3");
-  EXPECT_EQ(reader.cursor(), 15);
+  EXPECT_EQ(reader.cursor, 15);
   BinReader cut = readerOf(Bytes().str("GaussNoise3").f64(1).data);
   EXPECT_THROW((void)noise.read(cut), std::runtime_error);
 }

@@ -56,7 +56,7 @@ std::vector<uint8_t> cameraRecord(const tillora::testing::TempDir& dir, const Ca
   } else if (version >= 8) {
     out.i32(static_cast<int32_t>(sensor));
   }
-  out.data.insert(out.data.end(), newest.begin() + in.cursor(), newest.end());
+  out.data.insert(out.data.end(), newest.begin() + in.cursor, newest.end());
   return out.data;
 }
 
@@ -214,7 +214,7 @@ TEST_F(CameraImageTest, NewerVersionIsRefusedBeforeAnythingElse) {
   } catch (const file_version_error& e) {
     EXPECT_EQ(std::string(e.what()).rfind("File version 35: ", 0), 0u);
   }
-  EXPECT_EQ(reader.cursor(), 4);
+  EXPECT_EQ(reader.cursor, 4);
   EXPECT_EQ(v.size(), 1u);
 }
 
