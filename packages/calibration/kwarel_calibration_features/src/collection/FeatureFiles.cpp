@@ -91,7 +91,7 @@ bool FeatureManager::readFeatureContainerFile(const std::string& path, const Ima
         if (featureSet && featureSet->valid() && !featureSet->settings().isCompatible(s))
             continue;
         if (!fresh) {
-            fresh = std::make_unique<FeatureSet>(FeatureSet::create(s, uidMap.size(), 0, 0, 0));
+            fresh = std::make_unique<FeatureSet>(makeFeatureSet(s, uidMap.size(), 0, 0, 0));
             fresh->cameraUids().assign(uidMap.size(), 0);
         }
         const auto found = uidMap.find(c.views[v].key[0]);
@@ -197,7 +197,7 @@ bool FeatureManager::readKwb(const std::string& path, const ImageList& images)
         logger.logInfo("Due to changes in the settings, keypoints need to be recomputed.");
         return false;
     }
-    FeatureSet fresh = FeatureSet::create(s, entries.size(), 0, 0, 0);
+    FeatureSet fresh = makeFeatureSet(s, entries.size(), 0, 0, 0);
     try {
         if (!s.isCompatible(fresh.settings())) {
             failure = "Due to changes in the settings keypoints need to be recomputed.";
