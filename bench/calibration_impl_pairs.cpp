@@ -80,7 +80,7 @@ void BM_SimilarityPairsFromDescriptors(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   HeightMap heights;
   CameraImageVector cameras = gridOfImages(n, heights);
-  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+  FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, cameras.imageIds(), 0);
   features.resize(n);
   std::mt19937_64 random(3);
   for (std::size_t i = 0; i < n; ++i) {

@@ -637,7 +637,7 @@ void BM_TiledExtractionPeakRss(benchmark::State& state) {
   std::size_t keypoints = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{1});
+    FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, std::vector<uint64_t>{1}, 0);
     resetPeakRss();
     before = statusMiB("VmRSS:");
     state.ResumeTiming();

@@ -113,7 +113,7 @@ void BM_WorkFileLoadFreshReader(benchmark::State& state) {
   for (auto _ : state) {
     BinReader reader;
     if (!reader.loadFile(path)) state.SkipWithError("cannot load");
-    benchmark::DoNotOptimize(reader.data().data());
+    benchmark::DoNotOptimize(reader.data.data());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
 }
@@ -127,7 +127,7 @@ void BM_WorkFileLoadReusedReader(benchmark::State& state) {
   for (auto _ : state) {
     reader.clear();
     if (!reader.loadFile(path)) state.SkipWithError("cannot load");
-    benchmark::DoNotOptimize(reader.data().data());
+    benchmark::DoNotOptimize(reader.data.data());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(std::filesystem::file_size(path)));
 }

@@ -35,7 +35,7 @@ std::vector<ImageCaptureEntry> rigEntries(int64_t count)
         l.crs = "arbitrary";
         l.horizontalCrsOrigin = l.verticalCrsOrigin = 1;
         e.location = l;
-        e.image.description.path = {"IMG_" + std::to_string(i) + ".tif", 0};
+        e.image.description.path = "IMG_" + std::to_string(i) + ".tif";
         entries.push_back(std::move(e));
     }
     return entries;

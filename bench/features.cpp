@@ -39,7 +39,7 @@ DescMat randomFloat(std::int64_t rows, std::uint64_t seed)
     DescMat m(rows, 1);
     for (std::int64_t r = 0; r < rows; ++r)
         for (int k = 0; k < 128; ++k)
-            m.floatRow(r)[k] = u(rng);
+            floatRow(m, r)[k] = u(rng);
     return m;
 }
 
@@ -61,7 +61,7 @@ std::pair<DescMat, DescMat> floatPair(std::int64_t n)
     DescMat b = randomFloat(n, 2);
     for (std::int64_t i = 0; i < n; i += 2)
         for (int k = 0; k < 128; ++k)
-            b.floatRow(i)[k] = a.floatRow(i)[k] + 0.01f;
+            floatRow(b, i)[k] = floatRow(a, i)[k] + 0.01f;
     return {a, b};
 }
 
@@ -208,7 +208,7 @@ BENCHMARK(BM_AkazeExtractionPerCapture)->Unit(benchmark::kMillisecond)->UseRealT
 // threshold (0.001, 3,500 features), beside what it replaces and its floor, on the same pictures
 // downsized as the extraction does (1,000 columns at most: by 5):
 //   mode 0: our extraction (downsizing included);
-//   mode 1: the plain search it replaced: OpenCV AKAZE detectAndCompute at 0.001, 0.0008, ...
+//   mode 1: the same search written out with OpenCV AKAZE detectAndCompute at 0.001, 0.0008, ...
 //           until 3,500 keypoints are found;
 //   mode 2: the floor: one OpenCV AKAZE detectAndCompute at the threshold the search ends at.
 // threads: OpenCV's worker threads (0: its default).

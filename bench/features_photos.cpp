@@ -359,7 +359,7 @@ void BM_MatchFloatProducts(benchmark::State& state)
         for (DescMat* m : {&a, &b})
             for (std::int64_t r = 0; r < m->rows; ++r)
                 for (int k = 0; k < 128; ++k)
-                    m->floatRow(r)[k] *= 1e-7f;
+                    floatRow(*m, r)[k] *= 1e-7f;
     ThreadBudgetScope budget(1);
     DescMatcherDistFrac matcher;
     matcher.setParameters(1e6f, 0.8f, false);

@@ -263,6 +263,7 @@ GpuRuntime& gpuRuntime()
 
 // ---- memory usage line ---------------------------------------------------------------------------
 
+namespace {
 std::string memoryUsageText(int device, const std::string& name, std::size_t freeBytes, std::size_t totalBytes)
 {
     const std::uint64_t totalMiB = static_cast<std::uint64_t>(totalBytes) >> 20;
@@ -273,6 +274,7 @@ std::string memoryUsageText(int device, const std::string& name, std::size_t fre
     return "GPU " + std::to_string(device) + " (" + name + ")  memory usage: used = " + std::to_string(usedMiB) +
            " MB (" + percentText + "%), total = " + std::to_string(totalMiB) + " MB";
 }
+} // namespace
 
 void logMemoryUsage(const Device& device, int level)
 {

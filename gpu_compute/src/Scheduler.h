@@ -56,7 +56,6 @@ int synchronize(Context& context);
 class ProcessingScheduler {
 public:
     explicit ProcessingScheduler(int deviceCount);
-    int size() const { return static_cast<int>(m_entries.size()); }
     std::unique_lock<std::mutex> lock(int device);
     int waitingCount(int device) const;
     int waitingCount() const;
@@ -64,6 +63,8 @@ public:
     static int totalWaitingCount();
 
 private:
+    friend class GpuRuntime;  // skips devices that appeared after the table was sized
+    int size() const { return static_cast<int>(m_entries.size()); }
     struct Entry {
         std::atomic<int> waiting{0};
         std::mutex mutex;
@@ -134,6 +135,5 @@ inline ProcessingScheduler& exclusiveScheduler(int policy) { return gpuRuntime()
 
 // Writes the "GPU <id> (<name>)  memory usage: ..." line for the current device at `level`.
 void logMemoryUsage(const Device& device, int level);
-std::string memoryUsageText(int device, const std::string& name, std::size_t freeBytes, std::size_t totalBytes);
 
 } // namespace processing

@@ -15,6 +15,8 @@ using namespace processing;
 
 namespace {
 
+// An exception (a failed allocation, say) crossing the plain function interface would end the
+// host program; the caller is told of a processing error instead.
 template <typename F>
 KWC_STATUS guarded(F&& f) noexcept
 {

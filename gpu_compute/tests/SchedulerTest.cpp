@@ -272,11 +272,20 @@ TEST_F(SchedulerTest, LaunchShapes)
     EXPECT_EQ(Device(5, &api).gridShape2D(10, 10).x, 0u);
 }
 
-TEST(MemoryUsageLine, MatchesTheDocumentedText)
+TEST_F(SchedulerTest, MemoryUsageLineOfTheCurrentDevice)
 {
-    const std::size_t MiB = 1024 * 1024;
-    EXPECT_EQ(memoryUsageText(0, "Fake GPU", 6144 * MiB + MiB / 2, 8192 * MiB),
-              "GPU 0 (Fake GPU)  memory usage: used = 2048 MB (25.000000%), total = 8192 MB");
+    LogCapture log;
+    api.add(6144.5, 8192);
+    ASSERT_EQ(api.setDevice(0), 0);
+    logMemoryUsage(Device(0, &api), 2);
+    ASSERT_EQ(LogCapture::lines().size(), 1u);
+    EXPECT_EQ(LogCapture::lines()[0].first, 2);
+    EXPECT_EQ(LogCapture::lines()[0].second,
+              "GPU 0 (Fake GPU 0)  memory usage: used = 2048 MB (25.000000%), total = 8192 MB");
+    // A failed memory query writes nothing.
+    api.devices[0].memoryQueryFails = true;
+    logMemoryUsage(Device(0, &api), 2);
+    EXPECT_EQ(LogCapture::lines().size(), 1u);
 }
 
 } // namespace

@@ -277,7 +277,7 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
             image.geotagLag = *camera.geotagLagInMilliseconds / 1000.0;
             image.clockAfterGeotag = readClockAfterGeotag(camera.time, meta);
         }
-        image.description = imageDescription(ioimage::ImagePath{path, i}, camera, legacy, user, sp.pixelRanges, props,
+        image.description = imageDescription(path, static_cast<int>(i), camera, legacy, user, sp.pixelRanges, props,
                                              fileKind, meta);
         image.source = sp.source;
         image.modelInfo = info;

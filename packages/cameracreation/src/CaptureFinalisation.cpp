@@ -35,8 +35,8 @@ bool timeEarlier(const Capture& x, const Capture& y)
         return x.captureUid < y.captureUid;
     }
     if (x.time || y.time) return x.time.has_value();
-    const std::string px = x.images.empty() ? std::string() : x.images.front().description.path.path;
-    const std::string py = y.images.empty() ? std::string() : y.images.front().description.path.path;
+    const std::string px = x.images.empty() ? std::string() : x.images.front().description.path;
+    const std::string py = y.images.empty() ? std::string() : y.images.front().description.path;
     return px < py;
 }
 

@@ -13,7 +13,7 @@ WarningImage warningImageOf(const CaptureImage& image, uint64_t captureUid)
     details.cameraModelName = image.cameraModelName;
     details.imageUid = image.imageUid;
     details.captureUid = captureUid;
-    return {image.description.path.path, static_cast<int>(image.description.path.page), details};
+    return {image.description.path, static_cast<int>(image.description.page), details};
 }
 
 WarningImage warningImageOf(const ImageCaptureEntry& entry) { return warningImageOf(entry.image, entry.captureUid); }

@@ -130,7 +130,7 @@ int bandSignature(const BandsConfig& cameraBands, const ExifView& view, uint64_t
     return 0;
 }
 
-ImageDescription imageDescription(const ioimage::ImagePath& path, const CameraConfig& camera,
+ImageDescription imageDescription(const std::string& path, int page, const CameraConfig& camera,
                                   const std::optional<CameraInternalsConfig>& legacy,
                                   const std::optional<CameraInternalsConfig>& user, const PixelRanges& pixelRanges,
                                   const ioimage::ImageProperties& properties, const std::optional<int>& fileKind,
@@ -138,9 +138,10 @@ ImageDescription imageDescription(const ioimage::ImagePath& path, const CameraCo
 {
     ImageDescription out;
     out.path = path;
+    out.page = page;
     out.pixelType = static_cast<int>(properties.pixelType);
     const bool rawThermal = fileKind && (*fileKind == kFlirRawThermalJpeg || *fileKind == kDjiRawThermalJpeg) &&
-                            path.page == 0;
+                            page == 0;
     std::optional<RangeConfig> range;
     for (const auto& [name, config] : pixelRanges)
         if (parsePixelType(name) == properties.pixelType && !range) range = config;

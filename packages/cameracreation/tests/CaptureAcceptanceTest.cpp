@@ -79,7 +79,7 @@ TEST(CaptureAcceptance, DjiPhotosBecomeEighteenSingleCameraCaptures)
     // Sorted by capture time; DJI_0019 (exiftool: 2016:06:23 16:32:06, 46.8426906666667 N,
     // 91.9944272777778 W, 198.609 m, relative altitude 40.10 m, gimbal yaw 42.8).
     const auto first19 = std::find_if(result.captures.begin(), result.captures.end(), [](const Capture& c) {
-        return c.images[0].description.path.path.find("DJI_0019") != std::string::npos;
+        return c.images[0].description.path.find("DJI_0019") != std::string::npos;
     });
     ASSERT_NE(first19, result.captures.end());
     EXPECT_NEAR(first19->location->x, 46.8426906666667, 1e-9);

@@ -25,7 +25,7 @@ ImageCaptureEntry entry(uint64_t captureUid, uint64_t imageUid, uint64_t camera,
     e.image.cameraModelId = camera;
     e.image.rigCameraIndex = rigIndex;
     e.rigCameraIndex = rigIndex;
-    e.image.description.path = {"img" + std::to_string(imageUid) + ".tif", 0};
+    e.image.description.path = "img" + std::to_string(imageUid) + ".tif";
     e.kind = rigIndex ? CaptureKind::rig : CaptureKind::singleCamera;
     e.sensorSignature = {0, 100};
     return e;
@@ -301,7 +301,7 @@ TEST(CaptureFinalisation, CapturesSortByTimeThenPath)
         c.captureUid = uid;
         for (size_t i = 0; i < images; ++i) {
             CaptureImage image;
-            image.description.path = {path, 0};
+            image.description.path = path;
             c.images.push_back(image);
         }
         return c;

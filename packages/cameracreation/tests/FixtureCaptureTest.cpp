@@ -220,7 +220,7 @@ TEST_F(FixtureCapture, PagesOfOneFileFormOneCapture)
     const auto result = createCapture(multi, shipped(), {}, {});
     ASSERT_EQ(result.entries.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(result.entries[i].image.description.path.page, i);
+        EXPECT_EQ(result.entries[i].image.description.page, static_cast<int>(i));
         EXPECT_EQ(result.entries[i].rigCameraIndex, i);
         EXPECT_EQ(result.entries[i].captureUid, result.entries[0].captureUid);
     }

@@ -216,7 +216,7 @@ TEST(ImageBands, SignatureAndDescription)
     camera.bands.weights = {0.5, 0.5};
     auto p = props(10, 10, 2);
     p.pixelType = kwarel::ioimage::PixelType::UInt16;
-    const auto d = imageDescription({"f.tif", 0}, camera, std::nullopt, std::nullopt, {}, p, std::nullopt, xmpView(""));
+    const auto d = imageDescription("f.tif", 0, camera, std::nullopt, std::nullopt, {}, p, std::nullopt, xmpView(""));
     ASSERT_EQ(d.bands.size(), 2u);
     EXPECT_EQ(d.bands[0].centralWaveLength, 550);
     EXPECT_EQ(d.bands[1].centralWaveLength, 550);
@@ -225,12 +225,12 @@ TEST(ImageBands, SignatureAndDescription)
 
     // A configured weights list shorter than the bands is refused, never read past its end.
     camera.bands.weights = {1.0};
-    EXPECT_THROW(imageDescription({"f.tif", 0}, camera, std::nullopt, std::nullopt, {}, p, std::nullopt, xmpView("")),
+    EXPECT_THROW(imageDescription("f.tif", 0, camera, std::nullopt, std::nullopt, {}, p, std::nullopt, xmpView("")),
                  std::runtime_error);
 
     // A single-band raw thermal JPEG on page 0.
     auto thermal = props(640, 512, 1);
-    const auto t = imageDescription({"t.jpg", 0}, CameraConfig{}, std::nullopt, std::nullopt, {}, thermal, 4, xmpView(""));
+    const auto t = imageDescription("t.jpg", 0, CameraConfig{}, std::nullopt, std::nullopt, {}, thermal, 4, xmpView(""));
     EXPECT_EQ(t.bands[0].name, "Thermal IR");
     EXPECT_FLOAT_EQ(std::get<DynamicRangeConfig>(t.pixelRange).percentileToIgnore, 0.5f);
 }

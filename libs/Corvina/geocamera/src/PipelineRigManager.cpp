@@ -23,7 +23,7 @@ std::unique_ptr<GeolocatedCamera> createGeolocatedCamera(RigManager& rigManager,
                                                          uint64_t rigId, const LoadOptions& options)
 {
     std::vector<std::string> fileNames;
-    for (const auto& image : capture.images) fileNames.push_back(image.description.path.path);
+    for (const auto& image : capture.images) fileNames.push_back(image.description.path);
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
     Eigen::Vector3d location(nan, nan, 0.0);

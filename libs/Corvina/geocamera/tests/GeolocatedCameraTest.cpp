@@ -460,7 +460,7 @@ kwarel::cameracreation::Capture syntheticCapture()
         image.width = 1280;
         image.height = 960;
         image.cameraModelId = 100 + i;
-        image.description.path = {"/data/IMG_" + std::to_string(i) + ".tif", 0};
+        image.description.path = "/data/IMG_" + std::to_string(i) + ".tif";
         image.description.bands = {{std::string(i ? "NIR" : "Green"), i ? 840 : 560, 20, 1.0}};
         image.modelInfo.model = "M";
         capture.images.push_back(image);

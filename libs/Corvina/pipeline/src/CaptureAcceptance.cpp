@@ -54,7 +54,7 @@ std::vector<std::string> GraphBuilderImpl::Capture::imagePaths() const
 {
     std::vector<std::string> paths;
     for (const auto& image : capture.images)
-        paths.push_back(image.description.path.path);
+        paths.push_back(image.description.path);
     return paths;
 }
 

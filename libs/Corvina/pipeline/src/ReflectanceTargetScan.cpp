@@ -138,14 +138,14 @@ void GraphBuilderImpl::prepareTargetDetection(const std::deque<Capture>& pending
             const ImageMetadataEntry& entry = checkedAt(metadata, image.imageUid);
             const stitching::ImageInfo& loading = checkedAt(graph.imageInfos, id);
             cameraTable[image.cameraModelId] = id;
-            const std::string& path = image.description.path.path;
+            const std::string& path = image.description.path;
             if (auto record = takeEarlier(path)) {
                 list.push_back(std::move(*record));
                 continue;
             }
             optical::TargetImageCandidate record;
             record.imagePath = path;
-            record.number = image.description.path.page;
+            record.number = image.description.page;
             record.camera = sensorOf(image);
             record.shutter = kwarel::camera::GlobalShutterParameters{};
             record.cameraUid = image.cameraModelId;

@@ -167,7 +167,7 @@ DatasetReport::CaptureData makeCaptureData(const ReportCapture& capture,
     else
         data.time = "<unknown time>";
     for (const auto& image : c.images)
-        data.files.push_back(image.description.path.path);
+        data.files.push_back(image.description.path);
     data.imageCameras = std::move(cameras);
     for (const auto& b : *capture.bands)
         data.bands.push_back(reportBand(b));
@@ -195,7 +195,7 @@ std::vector<std::string> allImagePaths(const std::vector<ReportCapture>& pending
     for (const auto* group : {&pending, &unsupported})
         for (const auto& c : *group)
             for (const auto& image : c.capture->images)
-                paths.push_back(image.description.path.path);
+                paths.push_back(image.description.path);
     return paths;
 }
 

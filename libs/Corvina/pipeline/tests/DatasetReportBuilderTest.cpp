@@ -23,7 +23,7 @@ cc::CaptureImage shot(const std::string& path, const std::string& camera, cc::Ca
                        std::uint64_t uid, bool fisheye = false)
 {
     cc::CaptureImage i;
-    i.description.path = {path, 0};
+    i.description.path = path;
     i.cameraModelName = camera;
     i.cameraModelId = uid;
     i.source = source;

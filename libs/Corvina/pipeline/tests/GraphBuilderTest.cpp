@@ -24,7 +24,7 @@ Capture captureAt(std::uint64_t index, double latitude, double longitude)
     capture.index = index;
     capture.capture.captureUid = 1000 + index;
     kwarel::cameracreation::CaptureImage image;
-    image.description.path = {"/photos/IMG_" + std::to_string(index) + ".JPG", 0};
+    image.description.path = "/photos/IMG_" + std::to_string(index) + ".JPG";
     image.cameraModelId = 7;
     capture.capture.images.push_back(image);
     kwarel::cameracreation::Location location;
@@ -279,7 +279,7 @@ TEST(CaptureFilters, ImagesWhoseHeaderSizeIsFarOffTheirCamerasGo)
             captures.push_back(djiCapture(i, 3, 0.0));
             captures.back().capture.images[0].width = c.sizes[i].first;
             captures.back().capture.images[0].height = c.sizes[i].second;
-            captures.back().capture.images[0].description.path.path = "p" + std::to_string(i) + ".JPG";
+            captures.back().capture.images[0].description.path = "p" + std::to_string(i) + ".JPG";
         }
         LeftOutImages leftOut;
         filterCapturesWithDamagedImageSize(captures, &leftOut);
@@ -291,7 +291,7 @@ TEST(CaptureFilters, ImagesWhoseHeaderSizeIsFarOffTheirCamerasGo)
         captures.push_back(djiCapture(i, 3, 0.0));
         captures.back().capture.images[0].width = i == 1 ? 16 : 4000;
         captures.back().capture.images[0].height = i == 1 ? 16 : 2250;
-        captures.back().capture.images[0].description.path.path = "p" + std::to_string(i) + ".JPG";
+        captures.back().capture.images[0].description.path = "p" + std::to_string(i) + ".JPG";
     }
     LeftOutImages leftOut;
     filterCapturesWithDamagedImageSize(captures, &leftOut);

@@ -43,7 +43,8 @@ Eigen::MatrixXd covarianceBlock(const SparseMatrixD& cov, const std::pair<int, i
 // the covariances it derived.
 class BundleCovarianceCeresImpl {
  public:
-  explicit BundleCovarianceCeresImpl(bool absolute) : gaugeDimension(absolute ? 0 : 7) {}
+  explicit BundleCovarianceCeresImpl(std::shared_ptr<ParameterOrdering> parameterOrdering)
+      : ordering(std::move(parameterOrdering)) {}
 
   // Jacobian and residuals at the current values, the normal matrix over the a-posteriori
   // variance factor, its inverse through the Schur structure and the blocks of every kind;
@@ -56,10 +57,11 @@ class BundleCovarianceCeresImpl {
   std::vector<double*> gpsBias;
   std::map<std::pair<std::uint64_t, std::uint64_t>, double*> rigBlocks;
   std::vector<double*> freePoints, constrainedPoints;
+  std::shared_ptr<ParameterOrdering> ordering;
   // Block to its first column and size in the Jacobian, and the total size of every kind.
   BlockPositions layout;
   std::vector<int> kindSizes = std::vector<int>(8, 0);
-  int gaugeDimension;
+  int gaugeDimension = 0;
 
  private:
   CovarianceData output_;
@@ -98,7 +100,7 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, int threads, Cova
   }
   applyBiasParameterMasks(bias_, entries_, translationBias_, leverArm_, rotationBias_, problem().problem);
 
-  BundleCovarianceCeresImpl covariance(absolute);
+  BundleCovarianceCeresImpl covariance(ordering_);
   auto& internals = covariance.internals;
   auto& externals = covariance.externals;
   auto& leverArms = covariance.leverArms;
@@ -144,11 +146,10 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, int threads, Cova
   if (constraints_ != nullptr) {
     const auto addPair = [&](std::uint64_t a, std::uint64_t b) {
       for (const std::uint64_t id : {a, b}) {
-        // A constraint may name a track the map no longer holds (dropped as an outlier): it has
-        // no point block to list, so it gets no position rather than a dangling one.
+        // A constraint may name a track the map no longer holds (dropped as an outlier): it keeps
+        // its position but no block, so it gets no record rather than a dangling pointer.
         const auto it = tracks_.find(id);
-        if (it == tracks_.end()) continue;
-        constrainedBlocks.push_back(it->second.parameters());
+        constrainedBlocks.push_back(it == tracks_.end() ? nullptr : it->second.parameters());
         constrainedPoints.push_back(id);
       }
     };
@@ -156,6 +157,7 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, int threads, Cova
     for (const auto& c : constraints_->orientationConstraints()) addPair(c.first, c.second);
   }
 
+  if (!absolute) covariance.gaugeDimension = 7;
   if (!covariance.compute(problem())) return false;
   covariance.results(out);
   CovarianceData& data = absolute ? *out.absoluteUncertainties() : *out.relativeUncertainties();
@@ -178,12 +180,13 @@ bool BundleAdjusterCeresImpl::computeCovariance(bool absolute, int threads, Cova
 
 bool BundleCovarianceCeresImpl::compute(optimization::EMProblem& problem) {
   output_ = CovarianceData();
-  // Roles: the points first (their own ordering key), then every camera-side block.
+  // The parameter ordering's elimination group leads the column order, so the points come first.
   std::unordered_map<double*, optimization::EMProblem::Role> roles;
   std::unordered_map<double*, int> primaryKeys;
   const auto addRole = [&](double* block, std::uint64_t kind, std::uint64_t index) {
+    if (block == nullptr) return;
     roles[block] = {kind, index};
-    primaryKeys[block] = kind == kFreePoint ? 0 : 1;
+    if (ordering != nullptr && ordering->IsMember(block)) primaryKeys[block] = ordering->GroupId(block);
   };
   for (std::size_t i = 0; i < freePoints.size(); ++i) addRole(freePoints[i], kFreePoint, i);
   std::uint64_t k = 0;

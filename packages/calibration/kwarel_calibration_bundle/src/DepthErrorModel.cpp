@@ -93,6 +93,8 @@ int DepthErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
         case OptimExtType::All:
           anglesOffset = 0;
           centreOffset = 3;
+          // Rolling-shutter cameras have more than six pose values; the depth does not depend on the
+          // rest, and Ceres would read their Jacobian entries unwritten (garbage steps) without zeros.
           zeroFromOffset = 6;
           break;
         default: throw std::runtime_error("Unknown camera externals optimisation option detected for depth error.");

@@ -193,6 +193,8 @@ bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& mod
   const bool fitted = problem.estimateGroupNoise(group, 0.0, &stats, 0);
   const Eigen::Vector3d variances = fittedVariances(*model);
   model->setAbsoluteResiduals(false);
+  // A refit that failed leaves the variances of an earlier run: judging the priors by them would
+  // down-weight (or keep) them on numbers that say nothing of these cameras.
   if (!fitted) return false;
   const double largest = variances.maxCoeff();
   std::ostringstream text;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <ceres/gradient_checker.h>
 
 #include "BundleTestFakes.h"
@@ -56,6 +59,44 @@ TEST(DepthResidual, JacobiansForEveryPoseLayout) {
     ceres::GradientChecker::ProbeResults results;
     EXPECT_TRUE(checker.Probe(blocks, 1e-7, &results)) << static_cast<int>(c.type) << results.error_log;
   }
+}
+
+TEST(DepthErrorModel, RollingShutterPoseBlockGetsAFullJacobianRow) {
+  // A rolling-shutter pose has nine values; the depth's derivatives past the six pose values are 0.
+  const auto sensor = testing::brightonSensor(7);
+  CalibCamera camera(*sensor, 1, ShutterModel::RollingShutterLinear);
+  const double pose6[6] = {M_PI - 0.1, 0.05, 0.7, 1, 2, 40};
+  camera.externals().setParameters(pose6, OptimExtType::PositionAndOrientation, true);
+  CameraEntryMap cameras;
+  cameras.emplace(1, BundleCameraEntry(camera));
+  std::vector<double> pose(static_cast<std::size_t>(camera.externals().numberOfParameters()));
+  ASSERT_EQ(pose.size(), 9u);
+  camera.externals().getParameters(pose.data(), OptimExtType::All);
+  cameras.at(1).externalsBlock = pose.data();
+  TrackMap tracks;
+  tracks[5].point = Eigen::Vector3d(3, -1, 0.5);
+  tracks[5].observations[1].depth = DepthMeasurement{35.0, 0.5, 1.0};
+  DepthErrorModel model({{5, 1}}, 1.0, 0.0, &cameras, OptimExtType::All, true, nullptr, &tracks, LoggerCallbacks());
+  optimization::EMProblem problem;
+  ParameterOrdering ordering;
+  ASSERT_EQ(model.addToProblem(0, problem, ordering), 1);
+  std::vector<ceres::ResidualBlockId> blocks;
+  problem.problem.GetResidualBlocks(&blocks);
+  ASSERT_EQ(blocks.size(), 1u);
+  const ceres::CostFunction* cost = problem.problem.GetCostFunctionForResidualBlock(blocks[0]);
+  ASSERT_EQ(cost->parameter_block_sizes(), (std::vector<int32_t>{3, 9}));
+  double point[3] = {3, -1, 0.5};
+  const double* values[2] = {point, pose.data()};
+  double residual = 0, dPoint[3], dPose[9];
+  std::fill(std::begin(dPose), std::end(dPose), std::numeric_limits<double>::quiet_NaN());
+  double* jacobians[2] = {dPoint, dPose};
+  ASSERT_TRUE(cost->Evaluate(values, &residual, jacobians));
+  for (int k = 0; k < 6; ++k) EXPECT_TRUE(std::isfinite(dPose[k])) << k;
+  for (int k = 6; k < 9; ++k) EXPECT_EQ(dPose[k], 0.0) << k;
+  ceres::NumericDiffOptions numeric;
+  ceres::GradientChecker checker(cost, static_cast<const std::vector<const ceres::Manifold*>*>(nullptr), numeric);
+  ceres::GradientChecker::ProbeResults results;
+  EXPECT_TRUE(checker.Probe(values, 1e-7, &results)) << results.error_log;
 }
 
 TEST(DepthErrorModel, RefusesWeightsAndOtherDimensions) {

@@ -26,7 +26,7 @@ DescMat randomRows(std::int64_t rows, std::mt19937& rng, float scale = 1.0f)
     DescMat m(rows, 1);
     for (std::int64_t r = 0; r < rows; ++r)
         for (int k = 0; k < 128; ++k)
-            m.floatRow(r)[k] = u(rng) * scale;
+            floatRow(m, r)[k] = u(rng) * scale;
     return m;
 }
 
@@ -83,7 +83,7 @@ TEST_P(BlockedFloatMatch, AgreesBitForBitWithTheExhaustiveScan)
     std::normal_distribution<float> noise(0.0f, 0.01f * c.scale);
     for (std::int64_t i = 0; i < c.rowsA; i += 2)
         for (int k = 0; k < 128; ++k)
-            A.floatRow(i)[k] = B.floatRow(i % c.rowsB)[k] + noise(rng);
+            floatRow(A, i)[k] = floatRow(B, i % c.rowsB)[k] + noise(rng);
     if (c.shape == 1)
         for (std::int64_t j = 1; j < c.rowsB; j += 3)
             B.copyRow(j - 1, B, j);
@@ -92,7 +92,7 @@ TEST_P(BlockedFloatMatch, AgreesBitForBitWithTheExhaustiveScan)
         // equal to row 0 see many candidates at exactly the same distance.
         for (std::int64_t j = 1; j < c.rowsB; ++j) {
             B.copyRow(0, B, j);
-            B.floatRow(j)[j % 128] += (j % 2 ? 0.25f : -0.25f);
+            floatRow(B, j)[j % 128] += (j % 2 ? 0.25f : -0.25f);
         }
         for (std::int64_t i = 0; i < c.rowsA; i += 3)
             B.copyRow(1 + (i % (c.rowsB - 1)), A, i);
@@ -101,10 +101,10 @@ TEST_P(BlockedFloatMatch, AgreesBitForBitWithTheExhaustiveScan)
         for (DescMat* m : {&A, &B})
             for (std::int64_t r = 0; r < m->rows; ++r)
                 for (int k = 24; k < 128; ++k)
-                    m->floatRow(r)[k] = 0.1f;
+                    floatRow(*m, r)[k] = 0.1f;
     if (c.shape == 3) {
-        A.floatRow(3)[5] = std::numeric_limits<float>::quiet_NaN();
-        B.floatRow(7)[9] = std::numeric_limits<float>::quiet_NaN();
+        floatRow(A, 3)[5] = std::numeric_limits<float>::quiet_NaN();
+        floatRow(B, 7)[9] = std::numeric_limits<float>::quiet_NaN();
     }
     for (bool cross : {false, true})
         for (bool integerScreen : {true, false}) {

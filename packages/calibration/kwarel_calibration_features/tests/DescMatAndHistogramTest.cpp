@@ -64,12 +64,12 @@ TEST(DescriptorHistogram, CodebooksAreFixedDrawsOfTheDefaultSeed)
     // First outputs of a freshly seeded MT19937 (seed 5489): 3499211612, 581869302, 3890346734.
     EXPECT_EQ(binary.words[0], 3499211612ull | (581869302ull << 32));
     EXPECT_EQ(binary.words[1] & 0xffffffffull, 3890346734ull);
-    EXPECT_EQ(floating.floatRow(0)[0], static_cast<float>(3499211612u) * 0x1p-32f);
-    EXPECT_EQ(floating.floatRow(0)[1], static_cast<float>(581869302u) * 0x1p-32f);
+    EXPECT_EQ(floatRow(floating, 0)[0], static_cast<float>(3499211612u) * 0x1p-32f);
+    EXPECT_EQ(floatRow(floating, 0)[1], static_cast<float>(581869302u) * 0x1p-32f);
     for (std::int64_t r = 0; r < floating.rows; ++r)
         for (int k = 0; k < 128; ++k) {
-            ASSERT_GE(floating.floatRow(r)[k], 0.0f);
-            ASSERT_LT(floating.floatRow(r)[k], 1.0f);
+            ASSERT_GE(floatRow(floating, r)[k], 0.0f);
+            ASSERT_LT(floatRow(floating, r)[k], 1.0f);
         }
 }
 
@@ -116,7 +116,7 @@ TEST(DescriptorHistogram, FloatRowsAndTiesAndNaN)
     book.copyRow(42, d, 0);
     book.copyRow(1000, d, 1);
     for (int k = 0; k < 128; ++k)
-        d.floatRow(2)[k] = std::nanf("");
+        floatRow(d, 2)[k] = std::nanf("");
     DescriptorHistogram h(1);
     h.compute(d);
     EXPECT_EQ(h.bins[42], 1);

@@ -177,10 +177,10 @@ TEST(DescriptorMatchers, AgreeWithOpenCvKnnOnBinaryAndFloat)
     DescMat FB(80, 1);
     for (std::int64_t i = 0; i < 80; ++i)
         for (int k = 0; k < 128; ++k)
-            FB.floatRow(i)[k] = u(rng);
+            floatRow(FB, i)[k] = u(rng);
     for (std::int64_t i = 0; i < 60; ++i)
         for (int k = 0; k < 128; ++k)
-            FA.floatRow(i)[k] = i < 30 ? FB.floatRow(i)[k] + 0.05f * u(rng) : u(rng);
+            floatRow(FA, i)[k] = i < 30 ? floatRow(FB, i)[k] + 0.05f * u(rng) : u(rng);
     cv::Mat fa(60, 128, CV_32FC1, FA.words.data());
     cv::Mat fb(80, 128, CV_32FC1, FB.words.data());
     knn.clear();

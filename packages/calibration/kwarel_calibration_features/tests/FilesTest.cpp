@@ -89,7 +89,7 @@ FeatureSet sampleSet(std::uint8_t type, const std::vector<std::uint64_t>& uids)
     s.selectionType = 1;
     s.targetFeatures = 5000;
     s.imageScale = 0.5;
-    FeatureSet set = FeatureSet::create(s, uids.size(), 0, 0, 0);
+    FeatureSet set = makeFeatureSet(s, uids.size(), 0, 0, 0);
     set.cameraUids() = uids;
     for (std::size_t i = 0; i < uids.size(); ++i) {
         KeypointList kps;
@@ -180,15 +180,21 @@ TEST(ViewQueries, LayoutAndQueries)
 TEST(ViewQueries, FeatureViewLayoutsAndByteRegistration)
 {
     ViewContainer c = kwarel::ylm::createFeatureContainer();
-    const std::vector<std::string> names{"a", "b", "c", "d", "e", "p", "q", "r"};
-    addViewLdahFeaturesWithDepth(c, 7, 3, names);
+    addViewLdahFeaturesWithDepth(c, 7, 3, "a", "b", "c", "d", "e", "p", "q", "r");
     ASSERT_EQ(c.views.size(), 1u);
     EXPECT_EQ(c.views[0].attributes.size(), 5u);
     EXPECT_EQ(c.views[0].attributes[4].elementSize, 4096);
     ASSERT_EQ(c.views[0].itemAttributes.size(), 3u);
     EXPECT_EQ(c.views[0].itemAttributes[1].elementSize, 16);
     EXPECT_EQ(c.views[0].itemAttributes[2].elementSize, 8);
-    addViewSiftFeatures(c, 8, 1, {"a", "b", "c", "d", "e", "p", "q"});
+    // The names are taken in argument order.
+    EXPECT_EQ(c.views[0].attributes[0].id, "a");
+    EXPECT_EQ(c.views[0].attributes[4].id, "e");
+    EXPECT_EQ(c.views[0].itemAttributes[0].id, "p");
+    EXPECT_EQ(c.views[0].itemAttributes[2].id, "r");
+    EXPECT_EQ(c.views[0].key[0], 7u);
+    EXPECT_EQ(c.views[0].itemCount, 3u);
+    addViewSiftFeatures(c, 8, 1, "a", "b", "c", "d", "e", "p", "q");
     EXPECT_EQ(c.views[1].itemAttributes[1].elementSize, 512);
 
     std::vector<kwarel::ylm::AttributeBlock> table;
@@ -445,7 +451,7 @@ TEST(FeatureSetTest, ResizeAddMergeAndHistograms)
 TEST(FeatureSetTest, CameraAssignment)
 {
     LevelSink sink(3); // the feature files report an unassigned image at level 3
-    FeatureSet set = FeatureSet::create(FeatureSetSettings{}, 0, 0, 0, 0);
+    FeatureSet set = makeFeatureSet(FeatureSetSettings{}, 0, 0, 0, 0);
     auto pos = matchImagePathsToCameras(set, {"p1", "p2", "p3"}, {{"p3", 30}, {"p1", 10}});
     EXPECT_EQ(pos[0], std::optional<std::uint64_t>(0));
     EXPECT_FALSE(pos[1]);
@@ -454,18 +460,18 @@ TEST(FeatureSetTest, CameraAssignment)
     ASSERT_EQ(sink.texts.size(), 1u);
     EXPECT_EQ(sink.texts[0], "Cannot find image path p2 in camera UID list, ignoring features.");
 
-    FeatureSet byOrder = FeatureSet::create(FeatureSetSettings{}, 0, 0, 0, 0);
+    FeatureSet byOrder = makeFeatureSet(FeatureSetSettings{}, 0, 0, 0, 0);
     pos = matchImagePathsToCameras(byOrder, {"p1", "p2"}, {{"q1", 1}, {"q2", 2}});
     EXPECT_EQ(pos[1], std::optional<std::uint64_t>(1));
     EXPECT_EQ(byOrder.cameraUids(), (std::vector<std::uint64_t>{1, 2}));
     EXPECT_EQ(sink.texts.size(), 1u);
 
-    FeatureSet none = FeatureSet::create(FeatureSetSettings{}, 0, 0, 0, 0);
+    FeatureSet none = makeFeatureSet(FeatureSetSettings{}, 0, 0, 0, 0);
     pos = matchImagePathsToCameras(none, {"p1", "p2", "P3"}, {{"p3", 1}, {"q2", 2}});
     EXPECT_TRUE(none.cameraUids().empty());
     EXPECT_EQ(sink.texts.size(), 4u);
 
-    FeatureSet dup = FeatureSet::create(FeatureSetSettings{}, 0, 0, 0, 0);
+    FeatureSet dup = makeFeatureSet(FeatureSetSettings{}, 0, 0, 0, 0);
     matchImagePathsToCameras(dup, {"p"}, {{"p", 5}, {"p", 6}});
     EXPECT_EQ(dup.cameraUids(), (std::vector<std::uint64_t>{5}));
 }

@@ -213,14 +213,14 @@ TEST(SiftDescriptor, LdahCodeIgnoresPositiveScaleAndRowsFollowOctaves)
                      DetectedKeypoint(100.0f, 40.0f, 3.2f, 0.4f, 1.0f, 1, 0),
                      DetectedKeypoint(100.0f, 40.0f, 3.2f, 0.4f, 1.0f, 2, 1)};
     DescMat out(3, 1);
-    out.floatRow(1)[0] = 42.0f;
-    out.floatRow(2)[0] = 43.0f;
+    floatRow(out, 1)[0] = 42.0f;
+    floatRow(out, 2)[0] = 43.0f;
     computeSiftLdahDescriptors(out, kps, pyramid, 1.0f, true, false);
     const auto expected =
         computeSiftDescriptor(0.4f, 1.6f, 20.0f, 50.0f, pyramid[1][2].gradientMagnitude,
                               pyramid[1][2].gradientOrientation, false);
     for (int k = 0; k < 128; ++k)
-        EXPECT_FLOAT_EQ(out.floatRow(0)[k], expected[static_cast<std::size_t>(k)]);
-    EXPECT_EQ(out.floatRow(1)[0], 42.0f); // level 0: unchanged
-    EXPECT_EQ(out.floatRow(2)[0], 43.0f); // octave beyond the pyramid: unchanged
+        EXPECT_FLOAT_EQ(floatRow(out, 0)[k], expected[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(floatRow(out, 1)[0], 42.0f); // level 0: unchanged
+    EXPECT_EQ(floatRow(out, 2)[0], 43.0f); // octave beyond the pyramid: unchanged
 }

@@ -132,8 +132,8 @@ bool estimateBlockTransform(const OffsetCameras& scene, const OffsetCameras& blo
   }
   if (target.size() < 3) {
     const RigidTransform tb(block.offset), ts(scene.offset);
-    const RigidTransform xb = tb * block.cameras.bias.transform() * tb.inverse();
-    const RigidTransform xs = ts * scene.cameras.bias.transform() * ts.inverse();
+    const RigidTransform xb = tb * block.cameras.bias.transform * tb.inverse();
+    const RigidTransform xs = ts * scene.cameras.bias.transform * ts.inverse();
     transform = (ts * xs).inverse() * (tb * xb);
     logger.log(30, logLine("No common tie points or cameras: effective GPS bias ", transform));
     return false;

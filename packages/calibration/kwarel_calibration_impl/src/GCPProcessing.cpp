@@ -308,7 +308,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   }
   logCameraPositions(cameras);
   if (type == ProcType::Reoptimise) {
-    int32_t kind = cameras.bias.type();
+    int32_t kind = cameras.bias.type;
     if (kind == 1 || kind == 3 || kind == 5) kind -= 1;
     cameras.computeBiasTransform(kind, quiet);
   }

@@ -27,8 +27,6 @@ MatchProcessing::~MatchProcessing() {
   if (state_->resources.useGPU) resetAllGpuDevices();
 }
 
-const std::vector<std::size_t>& MatchProcessing::pairsToProcess() const { return state_->pairsToProcess; }
-
 bool MatchProcessing::prepare_steps(uint64_t& itemCount) {
   State& s = *state_;
   s.pairsToProcess = s.matches.unmatchedPairs();

@@ -40,7 +40,7 @@ Eigen::Matrix3d block3(const Eigen::MatrixXd& matrix, const std::vector<Eigen::I
 // The bias's rotation row by row, its translation and its scale.
 GlobalBias globalBiasNumbers(const GeolocationBias& bias) {
   GlobalBias out{};
-  const RigidTransform& transform = bias.transform();
+  const RigidTransform& transform = bias.transform;
   const Eigen::Matrix3d& rotation = transform.rotation.matrix();
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column) out[static_cast<std::size_t>(3 * row + column)] = rotation(row, column);

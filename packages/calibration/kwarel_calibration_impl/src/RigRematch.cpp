@@ -80,7 +80,7 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
   // features file that cannot be read leaves the set as far as it was read, or empty.
   FeatureManager manager{FeatureLogger(loggers)};
   manager.readKwb(featuresPath, cameras.pathImageIdPairs(), true);
-  if (!manager.featureSet) manager.install(FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds()));
+  if (!manager.featureSet) manager.install(makeFeatureSetFromHeader(FeatureSettings{}, cameras.imageIds(), 0));
   std::optional<MatchSet> read =
       readMatchSet(matchesPath, cameras.imagePaths(), cameras.imageIds(), FeatureLogger(loggers));
   MatchSet matches = read ? std::move(*read) : MatchSet();

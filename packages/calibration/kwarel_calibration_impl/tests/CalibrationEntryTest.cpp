@@ -916,7 +916,7 @@ TEST(InputSummary, SensorPriorsRigsControlPointsAndImages) {
   logControlPointSummary(controls, log);
   EXPECT_EQ(lines, (std::vector<std::string>{"1 control points:", " label \"gcp 1\" type checkPoint 3 clicks"}));
 
-  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+  FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, cameras.imageIds(), 0);
   features.keypoints()[0].resize(42);
   LoggerCallbacks logger;
   std::vector<std::string> trace;

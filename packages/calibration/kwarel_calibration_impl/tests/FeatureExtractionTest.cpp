@@ -238,7 +238,7 @@ TEST(FeatureTiles, TileLoopCoversTheImageWithoutOverlap) {
   struct Case { int32_t width; std::vector<int32_t> x0; bool tooSmall; };
   const Case cases[] = {{8100, {0, 4000, 8000}, false}, {8020, {0, 4000}, true}};
   for (const Case& c : cases) {
-    FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
+    FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, std::vector<uint64_t>{7}, 0);
     std::vector<TileBox> boxes;
     std::vector<PixelPoint> sizes;
     TileLoader loader = [&boxes, &sizes](const TileBox& box, const PixelPoint& size) {
@@ -275,7 +275,7 @@ TEST(FeatureTiles, ATileSizeThatRoundsToZeroIsRejectedBeforeTheLoop) {
     double scale;
   } cases[] = {{0, 1.0}, {1, 4.0}, {400, 1e6}};
   for (const auto& c : cases) {
-    FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
+    FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, std::vector<uint64_t>{7}, 0);
     std::size_t reads = 0;
     TileLoader loader = [&reads](const TileBox& box, const PixelPoint&) {
       ++reads;
@@ -346,7 +346,7 @@ TEST(FeatureTiles, PhotoWindowMatchesGdalBandMeans) {
 
 TEST(FeatureTiles, TexturedTilesGiveKeypointsInImageCoordinates) {
   // Bright squares on a dark ground, in two tiles side by side.
-  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, std::vector<uint64_t>{7});
+  FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, std::vector<uint64_t>{7}, 0);
   TileLoader loader = [](const TileBox& box, const PixelPoint&) {
     const int32_t left = box.min_corner().x();
     FloatTile tile =

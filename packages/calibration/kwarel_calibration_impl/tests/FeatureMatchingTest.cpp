@@ -61,7 +61,7 @@ struct Scene {
       const double pose[6] = {0.0, 0.0, 0.0, static_cast<double>(i), 0.0, 0.0};
       cameras[i].camera->externals().setParameters(pose, OptimExtType::All, true);
     }
-    features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+    features = makeFeatureSetFromHeader(FeatureSettings{}, cameras.imageIds(), 0);
     features.resize(images);
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> x(-3, 4), y(-2, 2), z(nearZ, std::max(farZ, std::nextafter(nearZ, 1e9)));

@@ -43,7 +43,7 @@ struct Scene {
   explicit Scene(std::size_t perLine, double positionNoise = 0.3, double angleNoise = 0.01)
       : block(synthetic::makeBlock(perLine, 2, 1500)) {
     const std::size_t n = block.cameras.size();
-    features = FeatureSet::create(FeatureSettings{}, 0, block.cameras.imageIds());
+    features = makeFeatureSetFromHeader(FeatureSettings{}, block.cameras.imageIds(), 0);
     std::map<std::pair<uint32_t, uint32_t>, std::vector<DescriptorMatch>> byPair;
     for (PointTrackStruct& track : block.tracks) {
       for (PointTrackObservationBase& o : track.observations) {

@@ -25,7 +25,7 @@ inline Scene makeScene(std::size_t pointCount) {
   Scene scene{makeBlock(3, 1, 0), {}, {}, {}};
   placeAtTruth(scene.block);
   const std::size_t n = scene.block.cameras.size();
-  scene.features = FeatureSet::create(FeatureSettings{}, 0, scene.block.cameras.imageIds());
+  scene.features = makeFeatureSetFromHeader(FeatureSettings{}, scene.block.cameras.imageIds(), 0);
   scene.pointOf.resize(n);
   std::mt19937_64 random(5);
   std::uniform_real_distribution<double> x(0.0, 27.2), y(-12.0, 12.0);

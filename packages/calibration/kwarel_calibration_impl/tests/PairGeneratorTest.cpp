@@ -276,7 +276,7 @@ TEST(PairGenerator, ExistingPairsKeepTheirOrder) {
 
 TEST(PairGenerator, SimilarityPairsEachImageWithItsClosestHistograms) {
   Block block(4, 0.0);
-  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, block.images.imageIds());
+  FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, block.images.imageIds(), 0);
   features.resize(4);
   features.histograms().resize(4);
   // Image histograms: 0 and 1 alike, 2 and 3 alike, the two groups far apart.
@@ -305,7 +305,7 @@ TEST(PairGenerator, SimilarityPairsEachImageWithItsClosestHistograms) {
 TEST(PairGenerator, SimilarityMakesMissingHistogramsFromTheDescriptors) {
   constexpr std::size_t kImages = 12;
   Block block(kImages, 0.0);
-  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, block.images.imageIds());
+  FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, block.images.imageIds(), 0);
   features.resize(kImages);
   std::mt19937_64 random(11);
   std::vector<DescriptorHistogram> expected;

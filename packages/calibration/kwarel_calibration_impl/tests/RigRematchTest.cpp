@@ -134,7 +134,7 @@ TEST(RigTracks, SecondaryObservationsJoinThroughTheRelationOrTheRigThreshold) {
 TEST(RigRematch, SkipRulesAndTheRigThreshold) {
   // The footprint distance of the settings is 0: the ground plane adds no pair.
   const CameraImageVector cameras = calibratedRig();
-  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+  FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, cameras.imageIds(), 0);
   features.keypoints() = keypointsOf(cameras);
   MatchSet matches(cameras.imageIds(), {{0, 3}, {1, 4}}, {true, true}, sameKeypoints(2));
   const TwoImageRelationMatrix store = storeWith(cameras.size(), {{0, 3}, {1, 4}});
@@ -296,7 +296,7 @@ TEST(FeatureTrackMatches, ShareOfEachPairByItsImagesLargestPair) {
 
 TEST(RigRematch, InitWithoutOverlappingPairsMatchesAndMergesNothing) {
   const CameraImageVector cameras = calibratedRig();
-  FeatureSet features = FeatureSet::create(FeatureSettings{}, 0, cameras.imageIds());
+  FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, cameras.imageIds(), 0);
   features.keypoints() = keypointsOf(cameras);
   MatchSet matches(cameras.imageIds(), {{0, 3}}, {true}, sameKeypoints(1));
   const MatchSet before = matches;

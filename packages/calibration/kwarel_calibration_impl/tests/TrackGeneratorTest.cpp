@@ -232,7 +232,7 @@ TEST(BuildTracks, WritesWorkFilesAndHonoursTrustedMode) {
   InitialProcessingSettings settings;
   settings.initTracksPath = (dir / "tracks_initial.kwb").string();
   settings.initCameraImageVectorPath = (dir / "cameras_initial.kwb").string();
-  FeatureSet features = FeatureSet::create(FeatureSetSettings{}, 2, 0, 0, 0);
+  FeatureSet features = makeFeatureSet(FeatureSetSettings{}, 2, 0, 0, 0);
   features.keypoints() = grid(2, 20, 30.0f);
   features.depths().resize(2);
   MatchSet matches;

@@ -65,32 +65,32 @@ bool BinReader::loadFile(const std::string& path) {
   stream.seekg(0, std::ios::beg);
 
   if (size == 0) return true;
-  cursor_ = 0;
-  data_.resize(size);
+  cursor = 0;
+  data.resize(size);
   for (uint64_t offset = 0; offset < size; offset += kStreamChunkBytes) {
     const uint64_t length = std::min<uint64_t>(kStreamChunkBytes, size - offset);
-    if (!stream.read(reinterpret_cast<char*>(data_.data() + offset), static_cast<std::streamsize>(length))) {
+    if (!stream.read(reinterpret_cast<char*>(data.data() + offset), static_cast<std::streamsize>(length))) {
       const int error = errno;
       logError().setLocation(KWAREL_CALIBRATION_LOCATION)
           << "Cannot read from file: " << path << " error: " << errnoText(error);
       return false;
     }
   }
-  path_ = path;
+  this->path = path;
   return true;
 }
 
 void BinReader::clear() {
-  data_.clear();
+  data.clear();
   version = kNoVersion;
-  cursor_ = -1;
-  path_.clear();
+  cursor = -1;
+  path.clear();
 }
 
 void BinReader::assign(const std::vector<uint8_t>& bytes) {
-  data_.assign(bytes.begin(), bytes.end());
-  cursor_ = 0;
-  path_.clear();
+  data.assign(bytes.begin(), bytes.end());
+  cursor = 0;
+  path.clear();
 }
 
 void BinReader::throwFileTooSmall() { throw std::runtime_error(kFileTooSmall); }
@@ -98,7 +98,7 @@ void BinReader::throwFileTooSmall() { throw std::runtime_error(kFileTooSmall); }
 void BinReader::requireCount(uint64_t count, uint64_t bytesPerElement) const {
   const uint64_t left = remaining();
   if (bytesPerElement == 0) {
-    if (cursor_ < 0) throw std::runtime_error(kFileTooSmall);
+    if (cursor < 0) throw std::runtime_error(kFileTooSmall);
     return;
   }
   if (count > left / bytesPerElement) throw std::runtime_error(kFileTooSmall);
@@ -106,8 +106,8 @@ void BinReader::requireCount(uint64_t count, uint64_t bytesPerElement) const {
 
 void BinReader::readBytes(void* destination, std::size_t n) {
   require(n);
-  if (n != 0) std::memcpy(destination, data_.data() + cursor_, n);
-  cursor_ += static_cast<int64_t>(n);
+  if (n != 0) std::memcpy(destination, data.data() + cursor, n);
+  cursor += static_cast<int64_t>(n);
 }
 
 void BinReader::readDoubles(double* destination, std::size_t count) {
@@ -120,11 +120,11 @@ std::string BinReader::readString() {
   const uint32_t count = readUInt32();
   if (count == 0) return {};
   if (remaining() < count) {
-    cursor_ -= 4;  // a failed read leaves the cursor where it was
+    cursor -= 4;  // a failed read leaves the cursor where it was
     throw std::runtime_error(kFileTooSmall);
   }
-  std::string text(reinterpret_cast<const char*>(data_.data() + cursor_), count);
-  cursor_ += count;
+  std::string text(reinterpret_cast<const char*>(data.data() + cursor), count);
+  cursor += count;
   return text;
 }
 

@@ -43,33 +43,33 @@ TEST_F(BinStreamerTest, TenByteFileGivesTwoInt32AndThenFileTooSmall) {
   writeBytes(path, {1, 0, 0, 0, 2, 0, 0, 0, 3, 0});
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(path.string()));
-  EXPECT_EQ(reader.cursor(), 0);
-  EXPECT_EQ(reader.path(), path.string());
+  EXPECT_EQ(reader.cursor, 0);
+  EXPECT_EQ(reader.path, path.string());
   EXPECT_EQ(reader.readInt32(), 1);
   EXPECT_EQ(reader.readInt32(), 2);
   expectFileTooSmall([&] { reader.readInt32(); });
-  EXPECT_EQ(reader.cursor(), 8);
+  EXPECT_EQ(reader.cursor, 8);
 }
 
 TEST_F(BinStreamerTest, StringsCountedAndChecked) {
   BinReader reader;
   reader.assign({0, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 'c', 9, 0, 0, 0, 'x'});
   EXPECT_EQ(reader.readString(), "");
-  EXPECT_EQ(reader.cursor(), 4);
+  EXPECT_EQ(reader.cursor, 4);
   EXPECT_EQ(reader.readString(), "abc");
   expectFileTooSmall([&] { reader.readString(); });
-  EXPECT_EQ(reader.cursor(), 11);
+  EXPECT_EQ(reader.cursor, 11);
 }
 
 TEST_F(BinStreamerTest, ReaderStatesBeforeAndAfterLoading) {
   BinReader reader;
   EXPECT_EQ(reader.version, -999999);
-  EXPECT_EQ(reader.cursor(), -1);
-  EXPECT_TRUE(reader.path().empty());
+  EXPECT_EQ(reader.cursor, -1);
+  EXPECT_TRUE(reader.path.empty());
   expectFileTooSmall([&] { reader.readByte(); });
   EXPECT_FALSE(reader.loadFile(""));
   EXPECT_FALSE(reader.loadFile((tempDir / "missing.kwb").string()));
-  EXPECT_EQ(reader.cursor(), -1);
+  EXPECT_EQ(reader.cursor, -1);
 }
 
 TEST_F(BinStreamerTest, EmptyFileLoadsAndLeavesTheReaderAsItWas) {
@@ -79,16 +79,16 @@ TEST_F(BinStreamerTest, EmptyFileLoadsAndLeavesTheReaderAsItWas) {
   writeBytes(empty, {});
   BinReader fresh;
   ASSERT_TRUE(fresh.loadFile(empty.string()));
-  EXPECT_EQ(fresh.cursor(), -1);
-  EXPECT_TRUE(fresh.path().empty());
+  EXPECT_EQ(fresh.cursor, -1);
+  EXPECT_TRUE(fresh.path.empty());
   expectFileTooSmall([&] { fresh.readInt32(); });
 
   // Loading an empty file into a reader that holds a file changes nothing.
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(full.string()));
   ASSERT_TRUE(reader.loadFile(empty.string()));
-  EXPECT_EQ(reader.path(), full.string());
-  EXPECT_EQ(reader.cursor(), 0);
+  EXPECT_EQ(reader.path, full.string());
+  EXPECT_EQ(reader.cursor, 0);
   EXPECT_EQ(reader.readInt32(), 7);
 }
 
@@ -98,8 +98,8 @@ TEST_F(BinStreamerTest, ClearResetsEverything) {
   reader.version = 34;
   reader.clear();
   EXPECT_EQ(reader.version, -999999);
-  EXPECT_EQ(reader.cursor(), -1);
-  EXPECT_TRUE(reader.data().empty());
+  EXPECT_EQ(reader.cursor, -1);
+  EXPECT_TRUE(reader.data.empty());
 }
 
 TEST_F(BinStreamerTest, RequireCountRefusesCountsThatCannotFit) {
@@ -269,9 +269,9 @@ TEST_F(BinStreamerTest, LargeWritesAndReadsCrossTheChunkSize) {
   }
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(path.string()));
-  ASSERT_EQ(reader.data().size(), payload.size() + 1);
+  ASSERT_EQ(reader.data.size(), payload.size() + 1);
   EXPECT_EQ(reader.readByte(), 1);
-  EXPECT_TRUE(std::equal(payload.begin(), payload.end(), reader.data().begin() + 1));
+  EXPECT_TRUE(std::equal(payload.begin(), payload.end(), reader.data.begin() + 1));
 }
 
 TEST(FileVersionError, MessageCarriesTheVersion) {

@@ -154,7 +154,7 @@ TEST(EMProblem, GroupNoiseIsRefittedWithInlierWeightsAndTheCarriedWeightsKept) {
     problem.addResidualBlock(new LineResidual(data.x[i], data.y[i]), nullptr, 0, 0.3 + 0.001 * i, line);
   GroupStatistics stats;
   ASSERT_TRUE(problem.estimateGroupNoise(0, 1e-4, &stats, 0));
-  EXPECT_NEAR(problem.distribution(0)->covariance()(0, 0), 0.25, 0.08);
+  EXPECT_NEAR(problem.distributions.at(0).first->covariance()(0, 0), 0.25, 0.08);
   EXPECT_EQ(stats.outlierCount, 10u);
   const auto& weights = problem.groups.at(0).weightLosses;
   for (std::size_t i = 0; i < weights.size(); ++i) EXPECT_DOUBLE_EQ(weights[i]->weight, 0.3 + 0.001 * i) << i;
@@ -164,7 +164,7 @@ TEST(EMProblem, GroupNoiseIsRefittedWithInlierWeightsAndTheCarriedWeightsKept) {
   double other[2] = {2.0, 1.0};
   testing::addLine(plain, data, other, 0);
   ASSERT_TRUE(plain.estimateGroupNoise(0, 0.0, &stats, 0));
-  EXPECT_GT(plain.distribution(0)->covariance()(0, 0), 100.0);
+  EXPECT_GT(plain.distributions.at(0).first->covariance()(0, 0), 100.0);
   EXPECT_FALSE(plain.estimateGroupNoise(5, 0.0, &stats, 0));  // unknown group
 }
 

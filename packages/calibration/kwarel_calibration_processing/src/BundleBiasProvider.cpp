@@ -7,7 +7,7 @@ bool BundleExternalsBiasProvider::offsetOptimised() const {
 }
 
 bool BundleExternalsBiasProvider::translationMask(const uint64_t&, int& mask) const {
-  const int32_t kind = bias_->type();
+  const int32_t kind = bias_->type;
   mask = (kind == 2 || kind == 3) ? 7 : (kind == 4 || kind == 5) ? 0x177 : 0;
   return true;
 }
@@ -19,7 +19,7 @@ bool BundleExternalsBiasProvider::translationBias(const uint64_t&, RigidTransfor
     return true;
   }
   if (bias_->isRigid()) {
-    bias = bias_->transform();
+    bias = bias_->transform;
     return true;
   }
   return false;
@@ -41,7 +41,7 @@ bool BundleExternalsBiasProvider::blockRotationOptimised(const uint64_t&) const 
 
 bool BundleExternalsBiasProvider::rotationBias(const uint64_t&, RigidTransform& bias) const {
   bias = RigidTransform::identity();
-  if (bias_->hasLeverArm()) bias.translation = bias_->leverArm();
+  if (bias_->hasLeverArm()) bias.translation = bias_->leverArm;
   if (rotationBiasMode_ == 1) {
     bias.rotation.setAngles(rotationAngles_->x(), rotationAngles_->y(), rotationAngles_->z());
     return true;

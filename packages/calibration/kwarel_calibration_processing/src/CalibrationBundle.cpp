@@ -346,7 +346,7 @@ ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping,
 
 bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackControlVector& controls,
                                  int32_t externalsOptimization, double controlWeight, double gpsWeight) {
-  return controls.size() != 0 && bias.type() != 0 && controlWeight > 0 && gpsWeight > 0 && externalsOptimization > 1;
+  return controls.size() != 0 && bias.type != 0 && controlWeight > 0 && gpsWeight > 0 && externalsOptimization > 1;
 }
 
 Result CalibrationCeresGeoBundle::runAdjustment(const BundleImages& selection, const AdjustmentControl& control,

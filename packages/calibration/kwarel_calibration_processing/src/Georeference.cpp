@@ -75,7 +75,7 @@ bool CameraImageVector::calculateGeoRigidTransform(std::mt19937& generator, Rigi
   info(logger, "Estimate rigid transform with ", sources.size(), " from ", usable.size(), " images");
   transform = estimateGeoRigidTransform(targets, sources, tolerances, generator);
   if (cameras.bias.hasLeverArm()) {
-    const Eigen::Vector3d offset = cameras.bias.leverArm() / transform.scale;
+    const Eigen::Vector3d offset = cameras.bias.leverArm / transform.scale;
     for (std::size_t k = 0; k < usable.size(); ++k)
       // The pose's rotation maps camera axes to the world (the transpose of world-to-camera).
       sources[k] += cameras[usable[k]].camera->externals().rotation().matrix() * offset;

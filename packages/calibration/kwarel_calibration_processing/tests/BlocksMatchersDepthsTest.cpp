@@ -89,7 +89,7 @@ TEST(DepthExtractor, SamplesNearestConfidentFiniteDepths) {
 }
 
 TEST(DepthExtractor, RunsAsACalibrationStep) {
-  FeatureSet features = FeatureSet::create(FeatureSetSettings{}, 3, 0, 0, 0);
+  FeatureSet features = makeFeatureSet(FeatureSetSettings{}, 3, 0, 0, 0);
   features.keypoints() = {{{2.0f, 0.0f, 1}}, {}, {{1.0f, 1.0f, 1}}};
   const std::vector<FeatureExtractionImageInfo> images{{"/a/one.jpg", 1}, {"/a/two.jpg", 1}, {"/a/three.jpg", 1}};
   const std::map<uint64_t, std::pair<uint64_t, uint64_t>> sizes{{1, {6, 4}}};

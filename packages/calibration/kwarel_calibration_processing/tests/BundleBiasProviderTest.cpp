@@ -46,7 +46,7 @@ TEST(BundleExternalsBiasProvider, AdjustedBiasesGoBackWhereTheKindKeepsThem) {
   provider.setTranslationBias(0, adjusted);
   provider.setRotationBias(0, adjusted);
   EXPECT_EQ(bias.translation(), Eigen::Vector3d(1, 2, 3));
-  EXPECT_EQ(bias.leverArm(), Eigen::Vector3d(1, 2, 3));
+  EXPECT_EQ(bias.leverArm, Eigen::Vector3d(1, 2, 3));
   EXPECT_TRUE(angles.isApprox(Eigen::Vector3d(0.01, -0.02, 0.03)));
   EXPECT_TRUE(provider.leverArmOptimised(0));
 

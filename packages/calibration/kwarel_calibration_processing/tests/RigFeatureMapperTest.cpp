@@ -46,7 +46,7 @@ struct RigScene {
     for (int i = 0; i < 4; ++i) cameras.images.push_back(makeImage("r" + std::to_string(i), 1, i, 0, 0));
     makeTwoCaptureRig(cameras, Eigen::Matrix3d(Eigen::AngleAxisd(M_PI / 2, Eigen::Vector3d::UnitZ())),
                       Eigen::Vector3d(0.1, 0, 0));
-    features = FeatureSet::create(FeatureSetSettings{}, 4, 0, 0, 0);
+    features = makeFeatureSet(FeatureSetSettings{}, 4, 0, 0, 0);
     features.descriptors().resize(4);
     for (int i = 0; i < 4; ++i) {
       for (int k = 0; k < 40; ++k) {
@@ -125,7 +125,7 @@ struct RigPlaneScene {
     makeTwoCaptureRig(cameras, Q, Eigen::Vector3d::Zero());
     R = Eigen::AngleAxisd(0.09, Eigen::Vector3d::UnitY()) * Eigen::AngleAxisd(-0.05, Eigen::Vector3d::UnitZ());
     t = Eigen::Vector3d(7.0, 1.5, 0.8);
-    features = FeatureSet::create(FeatureSetSettings{}, 4, 0, 0, 0);
+    features = makeFeatureSet(FeatureSetSettings{}, 4, 0, 0, 0);
     features.descriptors().assign(4, DescMat(0, 0));
     std::mt19937_64 rng(7);
     std::vector<std::pair<uint64_t, uint64_t>> codes;

@@ -7,46 +7,46 @@
 
 namespace kwarel::calibration {
 
-void GeolocationBias::setType(int32_t type) {
-  type_ = type;
-  switch (type) {
+void GeolocationBias::setType(int32_t value) {
+  type = value;
+  switch (value) {
     case None:
-      transform_ = RigidTransform();
-      leverArm_.setZero();
+      transform = RigidTransform();
+      leverArm.setZero();
       [[fallthrough]];
     case Translation:
-      transform_.rotation.setIdentity();
-      transform_.scale = 1.0;
-      leverArm_.setZero();
+      transform.rotation.setIdentity();
+      transform.scale = 1.0;
+      leverArm.setZero();
       [[fallthrough]];
     case Rigid:
-      leverArm_.setZero();
+      leverArm.setZero();
       [[fallthrough]];
     case LeverArm:
-      transform_ = RigidTransform();
+      transform = RigidTransform();
       [[fallthrough]];
     case TranslationLeverArm:
-      transform_.rotation.setIdentity();
-      transform_.scale = 1.0;
+      transform.rotation.setIdentity();
+      transform.scale = 1.0;
       break;
     default:
       break;
   }
 }
 
-void GeolocationBias::setLeverArm(const Eigen::Vector3d& leverArm) {
+void GeolocationBias::setLeverArm(const Eigen::Vector3d& value) {
   if (!hasLeverArm()) throw std::runtime_error("cannot set lever-arm on a non-lever-arm bias");
-  leverArm_ = leverArm;
+  leverArm = value;
 }
 
 void GeolocationBias::setTranslation(const Eigen::Vector3d& translation) {
   if (!hasTranslation()) throw std::runtime_error("cannot set translation on a non-translation bias");
-  transform_.translation = translation;
+  transform.translation = translation;
 }
 
-void GeolocationBias::setRigidTransform(const RigidTransform& transform) {
+void GeolocationBias::setRigidTransform(const RigidTransform& value) {
   if (!isRigid()) throw std::runtime_error("cannot set rigid transform on a non-rigid bias");
-  transform_ = transform;
+  transform = value;
 }
 
 bool GeolocationBias::estimate(const std::vector<Eigen::Vector3d>& geolocations,
@@ -54,9 +54,9 @@ bool GeolocationBias::estimate(const std::vector<Eigen::Vector3d>& geolocations,
                                const std::vector<Eigen::Vector3d>& angles,
                                const std::vector<Eigen::Vector3d>& accuracies, const std::vector<double>& weights) {
   if (geolocations.size() != positions.size() || geolocations.size() != accuracies.size()) return false;
-  if (type_ == None) return true;
-  if (type_ == LeverArm) {
-    transform_ = RigidTransform();
+  if (type == None) return true;
+  if (type == LeverArm) {
+    transform = RigidTransform();
     return true;
   }
   std::vector<Eigen::Vector3d> corrected = positions;
@@ -66,21 +66,21 @@ bool GeolocationBias::estimate(const std::vector<Eigen::Vector3d>& geolocations,
     if (angles.size() != positions.size()) return false;
     for (std::size_t i = 0; i < corrected.size(); ++i) {
       const Rotation rotation(angles[i].x(), angles[i].y(), angles[i].z());
-      corrected[i] += rotation.matrix() * leverArm_;
+      corrected[i] += rotation.matrix() * leverArm;
     }
   }
   Eigen::Vector3d t;
   if (hasTranslation() && estimateTranslation(geolocations, corrected, accuracies, weights, t)) {
-    transform_ = RigidTransform();
-    transform_.translation = t;
+    transform = RigidTransform();
+    transform.translation = t;
     return true;
   }
   if (!isRigid()) return false;
-  RigidTransform fitted = transform_;
+  RigidTransform fitted = transform;
   const bool ok = weights.empty() ? estimateSimilarity(geolocations, corrected, accuracies, fitted)
                                   : estimateSimilarity(geolocations, corrected, accuracies, weights, fitted);
   if (!ok) return false;
-  transform_ = fitted;
+  transform = fitted;
   return true;
 }
 
@@ -92,7 +92,7 @@ bool GeolocationBias::estimateLeverArm(const std::vector<Eigen::Vector3d>& geolo
   if (!hasLeverArm()) return false;
   const std::size_t n = positions.size();
   if (geolocations.size() != n || angles.size() != n || accuracies.size() != n) return false;
-  const RigidTransform inverse = transform_.inverse();
+  const RigidTransform inverse = transform.inverse();
   std::vector<Eigen::Vector3d> a(n), b(n);
   for (std::size_t i = 0; i < n; ++i) {
     const Rotation rotation(angles[i].x(), angles[i].y(), angles[i].z());
@@ -102,49 +102,49 @@ bool GeolocationBias::estimateLeverArm(const std::vector<Eigen::Vector3d>& geolo
   }
   Eigen::Vector3d arm;
   if (!estimateTranslation(a, b, accuracies, weights, arm)) return false;
-  leverArm_ = arm;
+  leverArm = arm;
   return true;
 }
 
 void GeolocationBias::read(BinReader& reader) {
-  type_ = reader.readInt32();
+  type = reader.readInt32();
   double angles[3];
   reader.readDoubles(angles, 3);
-  transform_.rotation.setAngles(angles[0], angles[1], angles[2]);
-  reader.readDoubles(transform_.translation.data(), 3);
-  transform_.scale = reader.readDouble();
-  if (reader.version > 20) reader.readDoubles(leverArm_.data(), 3);
+  transform.rotation.setAngles(angles[0], angles[1], angles[2]);
+  reader.readDoubles(transform.translation.data(), 3);
+  transform.scale = reader.readDouble();
+  if (reader.version > 20) reader.readDoubles(leverArm.data(), 3);
 }
 
 void GeolocationBias::write(BinWriter& writer) const {
-  writer.writeInt32(type_);
-  const Eigen::Vector3d angles = transform_.rotation.angles();
+  writer.writeInt32(type);
+  const Eigen::Vector3d angles = transform.rotation.angles();
   writer.writeDoubles(angles.data(), 3);
-  writer.writeDoubles(transform_.translation.data(), 3);
-  writer.writeDouble(transform_.scale);
-  writer.writeDoubles(leverArm_.data(), 3);
+  writer.writeDoubles(transform.translation.data(), 3);
+  writer.writeDouble(transform.scale);
+  writer.writeDoubles(leverArm.data(), 3);
 }
 
 std::ostream& operator<<(std::ostream& stream, const GeolocationBias& bias) {
   const Eigen::Vector3d& t = bias.translation();
-  switch (bias.type()) {
+  switch (bias.type) {
     case GeolocationBias::None:
       stream << "none";
       break;
     case GeolocationBias::LeverArm:
-      stream << "cameraGPSOff: " << bias.leverArm();
+      stream << "cameraGPSOff: " << bias.leverArm;
       break;
     case GeolocationBias::Translation:
       stream << "mean: " << t.x() << " " << t.y() << " " << t.z();
       break;
     case GeolocationBias::TranslationLeverArm:
-      stream << "mean cameraGPSOff: " << t.x() << " " << t.y() << " " << t.z() << " camGPSoff: " << bias.leverArm();
+      stream << "mean cameraGPSOff: " << t.x() << " " << t.y() << " " << t.z() << " camGPSoff: " << bias.leverArm;
       break;
     case GeolocationBias::Rigid:
-      stream << "rigid transform: " << bias.transform();
+      stream << "rigid transform: " << bias.transform;
       break;
     case GeolocationBias::RigidLeverArm:
-      stream << "rigid transform cameraGPSOff: " << bias.transform() << " camGPSoff: " << bias.leverArm();
+      stream << "rigid transform cameraGPSOff: " << bias.transform << " camGPSoff: " << bias.leverArm;
       break;
     default:
       break;

@@ -52,11 +52,11 @@ TEST(GeolocationBias, SetTypeResetsByFallThrough) {
   for (const Case& c : cases) {
     GeolocationBias bias(GeolocationBias::RigidLeverArm, sampleTransform(), arm);
     bias.setType(c.type);
-    EXPECT_EQ(bias.type(), c.type);
+    EXPECT_EQ(bias.type, c.type);
     EXPECT_EQ(bias.translation().isApprox(Eigen::Vector3d(1, 2, 3)), c.keepsTranslation) << c.type;
-    EXPECT_EQ(bias.transform().scale == 1.5, c.keepsRotationAndScale) << c.type;
-    EXPECT_EQ(bias.transform().rotation.omega() == 0.1, c.keepsRotationAndScale) << c.type;
-    EXPECT_EQ(bias.leverArm() == arm, c.keepsArm) << c.type;
+    EXPECT_EQ(bias.transform.scale == 1.5, c.keepsRotationAndScale) << c.type;
+    EXPECT_EQ(bias.transform.rotation.omega() == 0.1, c.keepsRotationAndScale) << c.type;
+    EXPECT_EQ(bias.leverArm == arm, c.keepsArm) << c.type;
   }
 }
 
@@ -98,7 +98,7 @@ TEST(GeolocationBias, EstimatesTranslationWithGivenLeverArm) {
   bias.setLeverArm(arm);
   ASSERT_TRUE(bias.estimate(s.geolocations, s.positions, s.angles, s.accuracies, {}));
   EXPECT_TRUE(bias.translation().isApprox(Eigen::Vector3d(2, -3, 4), 1e-9));
-  EXPECT_EQ(bias.leverArm(), arm);
+  EXPECT_EQ(bias.leverArm, arm);
 }
 
 TEST(GeolocationBias, EstimatesLeverArm) {
@@ -107,7 +107,7 @@ TEST(GeolocationBias, EstimatesLeverArm) {
   GeolocationBias bias;
   bias.setType(GeolocationBias::LeverArm);
   ASSERT_TRUE(bias.estimateLeverArm(s.geolocations, s.positions, s.angles, s.accuracies, {}));
-  EXPECT_TRUE(bias.leverArm().isApprox(arm, 1e-9));
+  EXPECT_TRUE(bias.leverArm.isApprox(arm, 1e-9));
   GeolocationBias none;
   EXPECT_FALSE(none.estimateLeverArm(s.geolocations, s.positions, s.angles, s.accuracies, {}));
 }
@@ -118,12 +118,12 @@ TEST(GeolocationBias, EstimatesSimilarityWithAndWithoutWeights) {
   GeolocationBias bias;
   bias.setType(GeolocationBias::Rigid);
   ASSERT_TRUE(bias.estimate(s.geolocations, s.positions, s.angles, s.accuracies, {}));
-  EXPECT_NEAR(bias.transform().scale, 1.5, 1e-9);
-  EXPECT_TRUE(bias.transform().apply(s.positions[3]).isApprox(s.geolocations[3], 1e-9));
+  EXPECT_NEAR(bias.transform.scale, 1.5, 1e-9);
+  EXPECT_TRUE(bias.transform.apply(s.positions[3]).isApprox(s.geolocations[3], 1e-9));
   GeolocationBias weighted;
   weighted.setType(GeolocationBias::Rigid);
   ASSERT_TRUE(weighted.estimate(s.geolocations, s.positions, s.angles, s.accuracies, std::vector<double>(8, 2.0)));
-  EXPECT_NEAR(weighted.transform().scale, 1.5, 1e-9);
+  EXPECT_NEAR(weighted.transform.scale, 1.5, 1e-9);
 }
 
 TEST(GeolocationBias, FailedEstimatesChangeNothing) {
@@ -146,15 +146,15 @@ TEST_F(BiasAndNoiseTest, RecordIs84BytesAndLeverArmNeedsVersion21) {
   BinReader reader = readerOf(bytes, 21);
   GeolocationBias back;
   back.read(reader);
-  EXPECT_EQ(back.type(), 5);
-  EXPECT_NEAR(back.transform().rotation.phi(), 0.2, 1e-15);
-  EXPECT_EQ(back.transform().scale, 1.5);
-  EXPECT_EQ(back.leverArm(), Eigen::Vector3d(7, 8, 9));
+  EXPECT_EQ(back.type, 5);
+  EXPECT_NEAR(back.transform.rotation.phi(), 0.2, 1e-15);
+  EXPECT_EQ(back.transform.scale, 1.5);
+  EXPECT_EQ(back.leverArm, Eigen::Vector3d(7, 8, 9));
 
   BinReader old = readerOf(bytes, 20);
   GeolocationBias kept(GeolocationBias::RigidLeverArm, RigidTransform(), Eigen::Vector3d(1, 1, 1));
   kept.read(old);
-  EXPECT_EQ(kept.leverArm(), Eigen::Vector3d(1, 1, 1));
+  EXPECT_EQ(kept.leverArm, Eigen::Vector3d(1, 1, 1));
   EXPECT_EQ(old.remaining(), 24u);
 
   BinReader cut = readerOf(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 30), 34);
@@ -236,7 +236,7 @@ TEST(GaussNoise, OtherDimensionIsAnErrorResultNotAnException) {
   auto result = noise.read(reader);
   ASSERT_FALSE(result);
   EXPECT_STREQ(result.error().what(), "Cannot read a GaussNoise2 into a GaussNoise3");
-  EXPECT_EQ(reader.cursor(), 15);
+  EXPECT_EQ(reader.cursor, 15);
   BinReader cut = readerOf(Bytes().str("GaussNoise3").f64(1).data);
   EXPECT_THROW((void)noise.read(cut), std::runtime_error);
 }

@@ -112,29 +112,11 @@ TEST(CovarianceDataContainer, OwnsAndMovesBlocks) {
 TEST(FailureMessages, FixedTexts) {
   EXPECT_EQ(failure::workerStep("Calibrate", "boom"), ">>>Calibrate<<< failed with error (boom)!");
   EXPECT_EQ(failure::workerLoop(""), "Exception in Worker");
-  EXPECT_EQ(failure::controlPoint("G1", "bad"), "Control point 'G1': bad");
-  EXPECT_EQ(failure::loadMatches("/m.bin", "x"), "Loading matches from '/m.bin' failed: x");
-  EXPECT_EQ(failure::cudaDetectorFallback("oom"), "CudaException catch : oom. Falling back to CPU.");
+  EXPECT_EQ(failure::workerLoop("stop"), "stop");
+  EXPECT_EQ(failure::readCameraTracks("eof"), "Unable to read camera tracks: eof");
+  EXPECT_EQ(failure::writeRelations("/r.bin", "io", "No space left on device"),
+            "Unable to write /r.bin: io: No space left on device");
   EXPECT_EQ(failure::readCameraTracksInvalid("file too small"),
             "Unable to read camera tracks: invalid data file too small");
 }
 
-TEST(FailureMessages, PairLoopLogsTheFailingPairAndCount) {
-  std::vector<std::string> warnings;
-  LoggerCallbacks logger;
-  logger.warning = [&warnings](const std::string& s) { warnings.push_back(s); };
-  std::vector<std::pair<std::size_t, std::size_t>> pairs{{0, 1}, {1, 2}, {2, 3}, {3, 4}};
-  std::vector<int> found;
-  const std::size_t done = failure::estimateOverPairs(
-      pairs,
-      [&found](std::size_t a, std::size_t b) {
-        if (a == 2) throw std::runtime_error("degenerate configuration");
-        found.push_back(static_cast<int>(a * 10 + b));
-      },
-      logger);
-  EXPECT_EQ(done, 2u);
-  EXPECT_EQ(found, (std::vector<int>{1, 12}));
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], "Relation estimation failed for images 2 and 3 after 2 of 4 pairs: degenerate configuration");
-  EXPECT_EQ(failure::estimateOverPairs(pairs, [](std::size_t, std::size_t) {}, logger), 4u);
-}

@@ -56,7 +56,7 @@ std::vector<uint8_t> cameraRecord(const tillora::testing::TempDir& dir, const Ca
   } else if (version >= 8) {
     out.i32(static_cast<int32_t>(sensor));
   }
-  out.data.insert(out.data.end(), newest.begin() + in.cursor(), newest.end());
+  out.data.insert(out.data.end(), newest.begin() + in.cursor, newest.end());
   return out.data;
 }
 
@@ -191,8 +191,8 @@ TEST_F(CameraImageTest, NewestVersionRoundTripsEveryStoredMember) {
   EXPECT_EQ(back[1].rigCameraIndex, 0);
   ASSERT_EQ(back.rigs.size(), 1u);
   EXPECT_EQ(back.rigs[0].name, "pair");
-  EXPECT_EQ(back.bias.type(), 3);
-  EXPECT_EQ(back.bias.leverArm(), Eigen::Vector3d(0.1, 0.2, 0.3));
+  EXPECT_EQ(back.bias.type, 3);
+  EXPECT_EQ(back.bias.leverArm, Eigen::Vector3d(0.1, 0.2, 0.3));
   EXPECT_EQ(back.bias.translation(), Eigen::Vector3d(1, 2, 3));
   EXPECT_EQ(back.gpsOutlierProbability, 0.05);
   EXPECT_EQ(back.gpsBiasReference, 12.0);
@@ -214,7 +214,7 @@ TEST_F(CameraImageTest, NewerVersionIsRefusedBeforeAnythingElse) {
   } catch (const file_version_error& e) {
     EXPECT_EQ(std::string(e.what()).rfind("File version 35: ", 0), 0u);
   }
-  EXPECT_EQ(reader.cursor(), 4);
+  EXPECT_EQ(reader.cursor, 4);
   EXPECT_EQ(v.size(), 1u);
 }
 
@@ -274,7 +274,7 @@ TEST_F(CameraImageTest, OlderVersionsReadWithTheirDefaults) {
     EXPECT_EQ(v[0].orientationWeight, 1.0);
     EXPECT_EQ(v[0].blockIndex, -1);
     EXPECT_EQ(v.georeferenceStatus, 2);
-    EXPECT_EQ(v.bias.type(), 0);
+    EXPECT_EQ(v.bias.type, 0);
   }
 }
 
@@ -317,7 +317,7 @@ TEST_F(CameraImageTest, TranslationBiasOfVersionsSixteenToEighteen) {
   BinReader reader = readerOf(file.data);
   CameraImageVector v;
   ASSERT_TRUE(v.read(reader));
-  EXPECT_EQ(v.bias.type(), GeolocationBias::Translation);
+  EXPECT_EQ(v.bias.type, GeolocationBias::Translation);
   EXPECT_EQ(v.bias.translation(), Eigen::Vector3d(1, 2, 3));
   EXPECT_EQ(v.gpsOutlierProbability, 0.25);
 }
@@ -613,9 +613,9 @@ TEST_F(CameraImageTest, BiasBlocksOfVersionsNineteenAndTwentyEight) {
     CameraImageVector v;
     ASSERT_TRUE(v.read(reader));
     EXPECT_EQ(reader.remaining(), 0u);
-    EXPECT_EQ(v.bias.type(), GeolocationBias::Rigid);
+    EXPECT_EQ(v.bias.type, GeolocationBias::Rigid);
     EXPECT_EQ(v.bias.translation(), Eigen::Vector3d(4, 5, 6));
-    EXPECT_EQ(v.bias.transform().scale, 2.0);
+    EXPECT_EQ(v.bias.transform.scale, 2.0);
     EXPECT_EQ(v.gpsOutlierProbability, 0.125);
     EXPECT_EQ(v.georeferenceStatus, 2);
   }
@@ -631,7 +631,7 @@ TEST_F(CameraImageTest, BiasBlocksOfVersionsNineteenAndTwentyEight) {
     v.imuOutlierProbability = 0.25;
     ASSERT_TRUE(v.read(reader));
     EXPECT_EQ(reader.remaining(), 0u);
-    EXPECT_EQ(v.bias.leverArm(), Eigen::Vector3d(0.1, 0.2, 0.3));
+    EXPECT_EQ(v.bias.leverArm, Eigen::Vector3d(0.1, 0.2, 0.3));
     EXPECT_EQ(v.gpsBiasReference, 7.0);
     EXPECT_EQ(v.georeferenceStatus, 1);
     EXPECT_EQ(v.imuRotation.omega(), 0.1);

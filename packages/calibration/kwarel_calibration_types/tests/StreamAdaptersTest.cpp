@@ -19,11 +19,11 @@ TEST_F(StreamAdaptersTest, SignedAndUnsignedReadsShareTheBytes) {
   BinReader reader = readerOf({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   CameraBinReaderWrapper wrapper(reader);
   EXPECT_EQ(wrapper.readInt32(), -1);
-  EXPECT_EQ(reader.cursor(), 4);
+  EXPECT_EQ(reader.cursor, 4);
   EXPECT_EQ(wrapper.readUInt32(), 4294967295u);
-  EXPECT_EQ(reader.cursor(), 8);
+  EXPECT_EQ(reader.cursor, 8);
   EXPECT_THROW(wrapper.readDouble(), std::runtime_error);
-  EXPECT_EQ(reader.cursor(), 8);
+  EXPECT_EQ(reader.cursor, 8);
   double none = 0;
   EXPECT_NO_THROW(wrapper.readDoubles(&none, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "cameracreation/CaptureRecords.h"
 #include "ioimage/gdal/DatasetInspection.h"
+#include "ioimage/readers/ImagePath.h"
 
 #include <functional>
 #include <optional>

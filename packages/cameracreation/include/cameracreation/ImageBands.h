@@ -2,7 +2,6 @@
 
 #include "cameracreation/CameraDatabaseRecords.h"
 #include "ioimage/ImageProperties.h"
-#include "ioimage/readers/ImagePath.h"
 
 #include <optional>
 #include <string>
@@ -18,7 +17,8 @@ struct BandDescription {
 };
 
 struct ImageDescription {
-    ioimage::ImagePath path;
+    std::string path;
+    int page = 0;  // the page within the file
     int pixelType = 0;  // ioimage::PixelType
     RangeConfig pixelRange;
     std::vector<BandDescription> bands;
@@ -32,7 +32,7 @@ struct SensorSignature {
 };
 bool operator>(const SensorSignature& a, const SensorSignature& b);
 
-ImageDescription imageDescription(const ioimage::ImagePath& path, const CameraConfig& camera,
+ImageDescription imageDescription(const std::string& path, int page, const CameraConfig& camera,
                                   const std::optional<CameraInternalsConfig>& legacy,
                                   const std::optional<CameraInternalsConfig>& user, const PixelRanges& pixelRanges,
                                   const ioimage::ImageProperties& properties, const std::optional<int>& fileKind,

@@ -26,8 +26,6 @@ public:
     {
         return words.data() + static_cast<std::size_t>(i) * wordsPerRow;
     }
-    const float* floatRow(std::int64_t i) const { return reinterpret_cast<const float*>(row(i)); }
-    float* floatRow(std::int64_t i) { return reinterpret_cast<float*>(row(i)); }
     std::uint64_t rowBytes() const { return wordsPerRow * 8; }
     std::uint64_t byteSize() const { return words.size() * 8; }
     bool empty() const { return words.empty(); }
@@ -42,5 +40,9 @@ public:
 private:
     static std::uint64_t wordsForType(std::uint8_t descriptorType) { return descriptorType == 0 ? 2 : 64; }
 };
+
+// Row i of a SIFT matrix as its 128 float32 values, in memory order.
+inline const float* floatRow(const DescMat& m, std::int64_t i) { return reinterpret_cast<const float*>(m.row(i)); }
+inline float* floatRow(DescMat& m, std::int64_t i) { return reinterpret_cast<float*>(m.row(i)); }
 
 } // namespace kwarel::calibration

@@ -64,12 +64,6 @@ public:
     FeatureSet(const FeatureSet&) = delete;
     FeatureSet& operator=(const FeatureSet&) = delete;
 
-    static FeatureSet create(const FeatureSetSettings& settings, std::size_t imageCount, std::uint8_t detectorType,
-                             std::uint8_t extractorType, std::uint8_t transformType);
-    // Descriptor size 128 for SIFT and 16 for LDAH; sized to the UID list, which is copied.
-    static FeatureSet create(const FeatureSettings& settings, std::uint8_t descriptorType,
-                             const std::vector<std::uint64_t>& cameraUids);
-
     bool valid() const { return contents_ != nullptr; }
     void resize(std::size_t n);
     void clearImage(std::size_t i);
@@ -129,6 +123,9 @@ public:
 
 private:
     friend struct FeatureSetTestAccess;
+    friend FeatureSet makeFeatureSet(const FeatureSetSettings&, std::size_t, std::uint8_t, std::uint8_t, std::uint8_t);
+    friend FeatureSet makeFeatureSetFromHeader(const FeatureFileHeader&, const std::vector<std::uint64_t>&,
+                                               std::uint8_t);
 
     // Appends descriptors and keypoints (offset by the region's origin); new keypoints of an image
     // with depths get absent depths.

@@ -32,7 +32,6 @@ ItemSpan queryItemAttribute(const ViewContainer& container, const std::string& n
 ItemSpan queryItemAttributeChecked(const ViewContainer& container, const std::string& name, std::size_t v,
                                    std::uint64_t s);
 bool hasItemAttribute(const ViewContainer& container, const std::string& name);
-bool hasViewAttribute(const ViewContainer& container, const std::string& name);
 
 // Layout rule, then zero-filled data of the laid-out size (for a container being built).
 void layOutForWriting(ViewContainer& container);
@@ -40,13 +39,21 @@ void layOutForWriting(ViewContainer& container);
 // The four feature view layouts: view attributes of sizes 1, 4, 1, 4, 4096 (names 1-5), then
 // item attributes 12 and 512 (SIFT) or 16 (LDAH), and 8 for depths.
 void addViewSiftFeatures(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount,
-                         const std::vector<std::string>& names);
+                         const std::string& name1, const std::string& name2, const std::string& name3,
+                         const std::string& name4, const std::string& name5, const std::string& name6,
+                         const std::string& name7);
 void addViewSiftFeaturesWithDepth(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount,
-                                  const std::vector<std::string>& names);
+                                  const std::string& name1, const std::string& name2, const std::string& name3,
+                                  const std::string& name4, const std::string& name5, const std::string& name6,
+                                  const std::string& name7, const std::string& name8);
 void addViewLdahFeatures(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount,
-                         const std::vector<std::string>& names);
+                         const std::string& name1, const std::string& name2, const std::string& name3,
+                         const std::string& name4, const std::string& name5, const std::string& name6,
+                         const std::string& name7);
 void addViewLdahFeaturesWithDepth(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount,
-                                  const std::vector<std::string>& names);
+                                  const std::string& name1, const std::string& name2, const std::string& name3,
+                                  const std::string& name4, const std::string& name5, const std::string& name6,
+                                  const std::string& name7, const std::string& name8);
 
 // Step of the layout rule for one list of declarations: names go into both sets, each block
 // grows by element size x count (a new block starts at 0).

@@ -35,7 +35,7 @@ DescMat makeFloatCodebook()
     DescMat book(kCodewords, 1);
     std::mt19937 engine(5489u);
     for (std::int64_t r = 0; r < book.rows; ++r) {
-        float* v = book.floatRow(r);
+        float* v = floatRow(book, r);
         for (int k = 0; k < 128; ++k) {
             float x;
             do
@@ -155,11 +155,11 @@ void DescriptorHistogram::compute(const DescMat& descriptors)
             return;
         const DescMat& book = histogramCodebook(1);
         for (std::int64_t r = 0; r < descriptors.rows; ++r) {
-            const float* v = descriptors.floatRow(r);
+            const float* v = floatRow(descriptors, r);
             float best = std::numeric_limits<float>::max();
             int bestIndex = -1;
             for (int c = 0; c < kBins; ++c) {
-                const float d = detail::squaredDistance128(v, book.floatRow(c));
+                const float d = detail::squaredDistance128(v, floatRow(book, c));
                 if (d < best) {
                     best = d;
                     bestIndex = c;

@@ -252,10 +252,10 @@ bool forwardAndCrossBlocked(const DescMat& A, const DescMat& B, float maxDistanc
                    std::vector<std::optional<DescriptorMatch>>& out) {
         return detail::visitFloatCandidates(
             Q, rows, C, [&](std::uint32_t q, const std::uint32_t* candidates, std::size_t count) {
-                const float* v = Q.floatRow(q);
+                const float* v = floatRow(Q, q);
                 out[q] = bestMatchAmong<float>(
                     q, static_cast<std::int64_t>(count), maxDistance, fraction,
-                    [&](std::int64_t j) { return detail::squaredDistance128(v, C.floatRow(j)); },
+                    [&](std::int64_t j) { return detail::squaredDistance128(v, floatRow(C, j)); },
                     [&](std::int64_t t) { return static_cast<std::int64_t>(candidates[t]); });
             });
     };
@@ -425,10 +425,10 @@ std::vector<DescriptorMatch> DescMatcherDistFrac::matchCpu(const DescMat& A, con
             return out;
         }
         auto dist = [&](std::int64_t q, bool reversed, float* out) {
-            const float* v = reversed ? B.floatRow(q) : A.floatRow(q);
+            const float* v = reversed ? floatRow(B, q) : floatRow(A, q);
             const DescMat& other = reversed ? A : B;
             for (std::int64_t c = 0; c < other.rows; ++c)
-                out[c] = detail::squaredDistance128(v, other.floatRow(c));
+                out[c] = detail::squaredDistance128(v, floatRow(other, c));
         };
         forwardAndCross<float>(A.rows, B.rows, kFloatBlock, maxFloatDistance, distanceFraction, crossCheck, dist, out);
         sortMatches(out);

@@ -590,7 +590,7 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
     std::vector<const float*> queries(queryCount);
     std::vector<float> queryNorms(queryCount);
     for (std::size_t t = 0; t < queryCount; ++t) {
-        queries[t] = Q.floatRow(queryRow(t));
+        queries[t] = floatRow(Q, queryRow(t));
         queryNorms[t] = squaredNorm(queries[t]);
         if (!(queryNorms[t] <= kLargestNorm))
             return false;
@@ -599,7 +599,7 @@ bool visitFloatCandidates(const DescMat& Q, const std::vector<std::uint32_t>* qu
     std::vector<float> candidateNorms(panels * kPanel, std::numeric_limits<float>::quiet_NaN());
     float largestCandidateNorm = 0.0f;
     for (std::size_t j = 0; j < rows; ++j) {
-        candidates[j] = C.floatRow(static_cast<std::int64_t>(j));
+        candidates[j] = floatRow(C, static_cast<std::int64_t>(j));
         candidateNorms[j] = squaredNorm(candidates[j]);
         if (!(candidateNorms[j] <= kLargestNorm))
             return false;

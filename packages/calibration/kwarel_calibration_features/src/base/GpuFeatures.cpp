@@ -60,7 +60,7 @@ void FeatureDetectorLDAHCuda::detect(const FloatImage& image, KeypointList& keyp
     const auto cols = static_cast<std::size_t>(image.cols());
     // Images below 5 x 5 have no room for the detector's border: no keypoints.
     const std::size_t capacity = (rows < 5 || cols < 5) ? 0 : gpuApi().maximumKeypointsLdah(rows, cols);
-    keypoints.assign(capacity, DetectedKeypoint());
+    keypoints.resize(capacity);
     std::size_t count = 0;
     const int status = gpuApi().detectLdah(image.data(), rows, cols,
                                            reinterpret_cast<KwcKeypoint*>(keypoints.data()), &count);

@@ -220,7 +220,7 @@ void computeSiftLdahDescriptors(DescMat& out, const KeypointList& keypoints, con
                                              rootSift);
         const auto r = static_cast<std::int64_t>(i);
         if (floatOutput)
-            std::copy(d.begin(), d.end(), out.floatRow(r));
+            std::copy(d.begin(), d.end(), floatRow(out, r));
         else
             ldahBinarise(d.data(), out.row(r));
     });

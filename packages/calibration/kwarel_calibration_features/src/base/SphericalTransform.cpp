@@ -60,6 +60,8 @@ void buildFeatureImage(const Matrix& in, Matrix& out)
     };
     for (long i = -r; i < r; ++i) {
         const long R = std::clamp(i + centreRow, 0L, outRows - 1);
+        // The rounded radius r can exceed f, and the square root of the negative rest would give
+        // a NaN half-width, whose rounding is undefined.
         const long L = nearest(std::sqrt(std::max(0.0, f * f - static_cast<double>(i * i))));
         for (long j = -L; j < L; ++j) {
             const double P = static_cast<double>(i) / E;

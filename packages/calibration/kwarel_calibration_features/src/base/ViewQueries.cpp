@@ -1,6 +1,7 @@
 #include "kwarel_calibration_features/ViewQueries.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace kwarel::calibration {
@@ -12,20 +13,18 @@ std::string quoted(const std::string& name)
     return "\"" + name + "\"";
 }
 
-void addView(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount, const std::vector<std::string>& names,
-             const std::vector<std::uint16_t>& itemSizes)
+void addView(ViewContainer& c, std::uint64_t imageId, std::uint32_t itemCount,
+             std::initializer_list<const std::string*> names, std::initializer_list<std::uint16_t> itemSizes)
 {
     static const std::uint16_t viewSizes[5] = {1, 4, 1, 4, 4096};
-    // The names come as one list: a list shorter than the layout would be read past its end.
-    if (names.size() != 5 + itemSizes.size())
-        throw std::invalid_argument("feature view: wrong number of attribute names");
     ylm::ViewRecord view;
     view.key = {imageId, 0};
     view.itemCount = itemCount;
-    for (std::size_t i = 0; i < 5; ++i)
-        view.attributes.push_back({names[i], viewSizes[i]});
-    for (std::size_t i = 0; i < itemSizes.size(); ++i)
-        view.itemAttributes.push_back({names[5 + i], itemSizes[i]});
+    auto name = names.begin();
+    for (std::size_t i = 0; i < 5; ++i, ++name)
+        view.attributes.push_back({**name, viewSizes[i]});
+    for (const std::uint16_t size : itemSizes)
+        view.itemAttributes.push_back({**name++, size});
     c.views.push_back(std::move(view));
 }
 
@@ -106,14 +105,6 @@ bool hasItemAttribute(const ViewContainer& c, const std::string& name)
     });
 }
 
-bool hasViewAttribute(const ViewContainer& c, const std::string& name)
-{
-    return std::any_of(c.views.begin(), c.views.end(), [&](const ylm::View& view) {
-        return std::any_of(view.attributes.begin(), view.attributes.end(),
-                           [&](const ylm::AttributeDescriptor& d) { return d.id == name; });
-    });
-}
-
 void layOutForWriting(ViewContainer& c)
 {
     c.recomputeLayout();
@@ -123,26 +114,34 @@ void layOutForWriting(ViewContainer& c)
     c.data.assign(total, 0);
 }
 
-void addViewSiftFeatures(ViewContainer& c, std::uint64_t id, std::uint32_t n, const std::vector<std::string>& names)
+void addViewSiftFeatures(ViewContainer& c, std::uint64_t id, std::uint32_t n, const std::string& name1,
+                         const std::string& name2, const std::string& name3, const std::string& name4,
+                         const std::string& name5, const std::string& name6, const std::string& name7)
 {
-    addView(c, id, n, names, {12, 512});
+    addView(c, id, n, {&name1, &name2, &name3, &name4, &name5, &name6, &name7}, {12, 512});
 }
 
-void addViewSiftFeaturesWithDepth(ViewContainer& c, std::uint64_t id, std::uint32_t n,
-                                  const std::vector<std::string>& names)
+void addViewSiftFeaturesWithDepth(ViewContainer& c, std::uint64_t id, std::uint32_t n, const std::string& name1,
+                                  const std::string& name2, const std::string& name3, const std::string& name4,
+                                  const std::string& name5, const std::string& name6, const std::string& name7,
+                                  const std::string& name8)
 {
-    addView(c, id, n, names, {12, 512, 8});
+    addView(c, id, n, {&name1, &name2, &name3, &name4, &name5, &name6, &name7, &name8}, {12, 512, 8});
 }
 
-void addViewLdahFeatures(ViewContainer& c, std::uint64_t id, std::uint32_t n, const std::vector<std::string>& names)
+void addViewLdahFeatures(ViewContainer& c, std::uint64_t id, std::uint32_t n, const std::string& name1,
+                         const std::string& name2, const std::string& name3, const std::string& name4,
+                         const std::string& name5, const std::string& name6, const std::string& name7)
 {
-    addView(c, id, n, names, {12, 16});
+    addView(c, id, n, {&name1, &name2, &name3, &name4, &name5, &name6, &name7}, {12, 16});
 }
 
-void addViewLdahFeaturesWithDepth(ViewContainer& c, std::uint64_t id, std::uint32_t n,
-                                  const std::vector<std::string>& names)
+void addViewLdahFeaturesWithDepth(ViewContainer& c, std::uint64_t id, std::uint32_t n, const std::string& name1,
+                                  const std::string& name2, const std::string& name3, const std::string& name4,
+                                  const std::string& name5, const std::string& name6, const std::string& name7,
+                                  const std::string& name8)
 {
-    addView(c, id, n, names, {12, 16, 8});
+    addView(c, id, n, {&name1, &name2, &name3, &name4, &name5, &name6, &name7, &name8}, {12, 16, 8});
 }
 
 void registerAttributeBytes(std::vector<ylm::AttributeBlock>& table,

@@ -91,7 +91,7 @@ bool FeatureManager::readFeatureContainerFile(const std::string& path, const Ima
         if (featureSet && featureSet->valid() && !featureSet->settings().isCompatible(s))
             continue;
         if (!fresh) {
-            fresh = std::make_unique<FeatureSet>(FeatureSet::create(s, uidMap.size(), 0, 0, 0));
+            fresh = std::make_unique<FeatureSet>(makeFeatureSet(s, uidMap.size(), 0, 0, 0));
             fresh->cameraUids().assign(uidMap.size(), 0);
         }
         const auto found = uidMap.find(c.views[v].key[0]);
@@ -197,7 +197,7 @@ bool FeatureManager::readKwb(const std::string& path, const ImageList& images)
         logger.logInfo("Due to changes in the settings, keypoints need to be recomputed.");
         return false;
     }
-    FeatureSet fresh = FeatureSet::create(s, entries.size(), 0, 0, 0);
+    FeatureSet fresh = makeFeatureSet(s, entries.size(), 0, 0, 0);
     try {
         if (!s.isCompatible(fresh.settings())) {
             failure = "Due to changes in the settings keypoints need to be recomputed.";
@@ -265,20 +265,29 @@ bool FeatureManager::writeFeatures(const std::string& path) const
     const FeatureSet& set = *featureSet;
     const bool sift = set.descriptorType() == 1;
     ViewContainer c = ylm::createFeatureContainer(1, 0);
-    std::vector<std::string> names{ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
-                                   ylm::kSelectionTypeAttribute,  ylm::kTargetFeaturesAttribute,
-                                   ylm::kHistogramAttribute,      ylm::kPointAttribute,
-                                   sift ? ylm::kDescriptor1Attribute : ylm::kDescriptor0Attribute};
-    std::vector<std::string> withDepth = names;
-    withDepth.push_back(ylm::kDepthAttribute);
+    const std::string descriptor = sift ? ylm::kDescriptor1Attribute : ylm::kDescriptor0Attribute;
     for (std::size_t i = 0; i < set.imageCount(); ++i) {
         const std::uint64_t uid = i < set.cameraUids().size() ? set.cameraUids()[i] : 0;
         const auto n = static_cast<std::uint32_t>(set.keypointCount(i));
         const bool depth = !set.depths()[i].empty();
-        if (sift)
-            depth ? addViewSiftFeaturesWithDepth(c, uid, n, withDepth) : addViewSiftFeatures(c, uid, n, names);
+        if (sift && depth)
+            addViewSiftFeaturesWithDepth(c, uid, n, ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
+                                         ylm::kSelectionTypeAttribute, ylm::kTargetFeaturesAttribute,
+                                         ylm::kHistogramAttribute, ylm::kPointAttribute, descriptor,
+                                         ylm::kDepthAttribute);
+        else if (sift)
+            addViewSiftFeatures(c, uid, n, ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
+                                ylm::kSelectionTypeAttribute, ylm::kTargetFeaturesAttribute, ylm::kHistogramAttribute,
+                                ylm::kPointAttribute, descriptor);
+        else if (depth)
+            addViewLdahFeaturesWithDepth(c, uid, n, ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
+                                         ylm::kSelectionTypeAttribute, ylm::kTargetFeaturesAttribute,
+                                         ylm::kHistogramAttribute, ylm::kPointAttribute, descriptor,
+                                         ylm::kDepthAttribute);
         else
-            depth ? addViewLdahFeaturesWithDepth(c, uid, n, withDepth) : addViewLdahFeatures(c, uid, n, names);
+            addViewLdahFeatures(c, uid, n, ylm::kImageScaleTypeAttribute, ylm::kImageScaleAttribute,
+                                ylm::kSelectionTypeAttribute, ylm::kTargetFeaturesAttribute, ylm::kHistogramAttribute,
+                                ylm::kPointAttribute, descriptor);
     }
     layOutForWriting(c);
     const bool containerHasDepth = c.itemAttributeIds.count(ylm::kDepthAttribute) != 0;

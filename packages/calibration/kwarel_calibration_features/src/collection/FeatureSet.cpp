@@ -7,47 +7,35 @@
 
 namespace kwarel::calibration {
 
-FeatureSet FeatureSet::create(const FeatureSetSettings& settings, std::size_t imageCount, std::uint8_t detectorType,
-                              std::uint8_t extractorType, std::uint8_t transformType)
+FeatureSet makeFeatureSet(const FeatureSetSettings& settings, std::size_t imageCount, std::uint8_t keypointDetectorType,
+                          std::uint8_t descriptorExtractorType, std::uint8_t featuresTransformationType)
 {
     FeatureSet set;
-    set.contents_ = std::make_unique<FeatureSetContents>();
+    set.contents_ = std::make_unique<FeatureSet::FeatureSetContents>();
     auto& c = *set.contents_;
     c.settings = settings;
-    c.keypointDetectorType = detectorType;
-    c.descriptorExtractorType = extractorType;
-    c.featuresTransformationType = transformType;
+    c.keypointDetectorType = keypointDetectorType;
+    c.descriptorExtractorType = descriptorExtractorType;
+    c.featuresTransformationType = featuresTransformationType;
     c.keypointSelectorAlgo = static_cast<std::uint8_t>(selectorAlgoFor(settings.selectionType));
     set.resize(imageCount);
     return set;
 }
 
-FeatureSet FeatureSet::create(const FeatureSettings& fs, std::uint8_t descriptorType,
-                              const std::vector<std::uint64_t>& cameraUids)
+FeatureSet makeFeatureSetFromHeader(const FeatureFileHeader& header, const std::vector<std::uint64_t>& imageIds,
+                                    std::uint8_t descriptorType)
 {
     FeatureSetSettings s;
     s.descriptorType = descriptorType;
     s.descriptorSize = descriptorType == 1 ? 128 : 16;
-    s.selectionType = fs.selectionType;
-    s.targetFeatures = fs.targetNumberOfKeypoints;
-    s.imageScale = fs.imageScale;
-    s.imageScaleType = fs.imageScaleType;
-    FeatureSet set = create(s, cameraUids.size(), fs.detectorType, fs.extractorType, fs.transformationType);
-    set.contents_->imageIds = cameraUids;
+    s.selectionType = header.selectionType;
+    s.targetFeatures = header.targetNumberOfKeypoints;
+    s.imageScale = header.imageScale;
+    s.imageScaleType = header.imageScaleType;
+    FeatureSet set =
+        makeFeatureSet(s, imageIds.size(), header.detectorType, header.extractorType, header.transformationType);
+    set.contents_->imageIds = imageIds;
     return set;
-}
-
-FeatureSet makeFeatureSet(const FeatureSetSettings& settings, std::size_t imageCount, std::uint8_t keypointDetectorType,
-                          std::uint8_t descriptorExtractorType, std::uint8_t featuresTransformationType)
-{
-    return FeatureSet::create(settings, imageCount, keypointDetectorType, descriptorExtractorType,
-                              featuresTransformationType);
-}
-
-FeatureSet makeFeatureSetFromHeader(const FeatureFileHeader& header, const std::vector<std::uint64_t>& imageIds,
-                                    std::uint8_t descriptorType)
-{
-    return FeatureSet::create(header, descriptorType, imageIds);
 }
 
 void FeatureSet::resize(std::size_t n)
@@ -172,7 +160,7 @@ FeatureManager::FeatureManager(const FeatureLogger& l, const FeatureSettings& se
     : logger(l)
 {
     const std::uint8_t descriptorType = settings.detectorType == 0 ? 0 : 1;
-    featureSet = std::make_unique<FeatureSet>(FeatureSet::create(settings, descriptorType, cameraUids));
+    featureSet = std::make_unique<FeatureSet>(makeFeatureSetFromHeader(settings, cameraUids, descriptorType));
 }
 
 void FeatureManager::install(FeatureSet&& set)

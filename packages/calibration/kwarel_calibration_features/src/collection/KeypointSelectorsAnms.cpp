@@ -19,21 +19,30 @@ std::uint32_t squaredDistance(const DetectedKeypoint& p, const DetectedKeypoint&
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(d));
 }
 
-// Minimum over candidates [0, end).
+// Minimum over candidates [0, end), four at a time: the radius pass is quadratic at worst.
 std::uint32_t minimumOver(const std::vector<AnmsCandidate>& candidates, std::size_t end, const DetectedKeypoint& p)
 {
     std::uint32_t best = kNoRadius;
-    for (std::size_t k = 0; k < end; ++k)
+    std::size_t k = 0;
+    for (; k + 4 <= end; k += 4) {
+        const std::uint32_t a = std::min(squaredDistance(p, candidates[k].keypoint),
+                                         squaredDistance(p, candidates[k + 1].keypoint));
+        const std::uint32_t b = std::min(squaredDistance(p, candidates[k + 2].keypoint),
+                                         squaredDistance(p, candidates[k + 3].keypoint));
+        best = std::min(best, std::min(a, b));
+    }
+    for (; k < end; ++k)
         best = std::min(best, squaredDistance(p, candidates[k].keypoint));
     return best;
 }
 
-// End of the prefix of candidates whose response is at least the bound (responses never increase).
+// End of the prefix of candidates whose response is at least the bound: a lower bound over the
+// reversed list, whose responses ascend.
 std::size_t boundPrefix(const std::vector<AnmsCandidate>& candidates, float bound)
 {
-    auto it = std::partition_point(candidates.begin(), candidates.end(),
-                                   [bound](const AnmsCandidate& q) { return q.keypoint.response >= bound; });
-    return static_cast<std::size_t>(it - candidates.begin());
+    const auto it = std::lower_bound(candidates.rbegin(), candidates.rend(), bound,
+                                     [](const AnmsCandidate& q, float b) { return q.keypoint.response < b; });
+    return static_cast<std::size_t>(candidates.rend() - it);
 }
 
 } // namespace

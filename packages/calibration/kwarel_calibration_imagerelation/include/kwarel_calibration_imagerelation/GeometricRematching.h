@@ -21,7 +21,9 @@ void rematchGeometric(MatchedImagePair& pair, IDescriptorMatcher& matcher,
 // Homography relation (its homography H takes the first image's normalised points to the
 // second's; its inliers index the pair's match list): every keypoint of image 0 is matched against
 // the keypoints of image 1 within `radius` (pixel-scaled) of its transfer, both ways; the list is
-// then made one-to-one, H choosing the partner that stays.
+// then made one-to-one, H choosing the partner that stays. Any matcher kind: the calibration
+// rematches with the distance-fraction matcher it chose for the pair, and a left-right-only
+// parameter would refuse it.
 void rematchGeometricHomography(MatchedImagePair& pair, IDescriptorMatcher& matcher,
                                 const TwoImageRelationHomography& relation, double radius);
 

@@ -25,9 +25,6 @@ class MatchProcessing : public Worker {
                   MatchSet& matches, std::function<std::string(uint64_t)> imageName, const LoggerCallbacks& loggers);
   ~MatchProcessing() override;
 
-  // The pair indices of the last run, ascending.
-  const std::vector<std::size_t>& pairsToProcess() const;
-
  protected:
   bool prepare_steps(uint64_t& itemCount) override;
   bool do_step(uint64_t index) override;

@@ -6,7 +6,6 @@
 // version that the section reader stores in BinReader::version for nested record readers.
 
 #include <cstdint>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -106,37 +105,33 @@ class BinReader {
     static_assert(std::is_trivially_copyable_v<T>);
     require(sizeof(T));
     T value;
-    std::memcpy(&value, data_.data() + cursor_, sizeof(T));
-    cursor_ += static_cast<int64_t>(sizeof(T));
+    std::memcpy(&value, data.data() + cursor, sizeof(T));
+    cursor += static_cast<int64_t>(sizeof(T));
     return value;
   }
 
   // Bytes between the cursor and the end of the data (0 before a load).
-  uint64_t remaining() const { return cursor_ < 0 ? 0 : data_.size() - static_cast<uint64_t>(cursor_); }
+  uint64_t remaining() const { return cursor < 0 ? 0 : data.size() - static_cast<uint64_t>(cursor); }
   // Throws "file too small" unless count elements of at least bytesPerElement bytes each can
   // still lie in the remaining data. Readers call it before reserving or resizing for a count
   // read from a file, so a corrupt count never allocates.
   void requireCount(uint64_t count, uint64_t bytesPerElement) const;
 
-  const WorkFileBuffer& data() const { return data_; }
   // A copy of the held bytes.
-  std::vector<uint8_t> bytes() const { return {data_.begin(), data_.end()}; }
-  int64_t cursor() const { return cursor_; }
-  const std::string& path() const { return path_; }
+  std::vector<uint8_t> bytes() const { return {data.begin(), data.end()}; }
   // Reads from an in-memory copy of a file's bytes (as if loaded from path "").
   void assign(const std::vector<uint8_t>& bytes);
 
-  int32_t version = kNoVersion;
+  int32_t version = kNoVersion;  // of the section being read
+  WorkFileBuffer data;           // the whole file
+  int64_t cursor = -1;           // next byte to decode; -1 until a file is loaded
+  std::string path;              // of the loaded file
 
  private:
   void require(std::size_t n) const {
-    if (cursor_ < 0 || data_.size() - static_cast<uint64_t>(cursor_) < n) throwFileTooSmall();
+    if (cursor < 0 || data.size() - static_cast<uint64_t>(cursor) < n) throwFileTooSmall();
   }
   [[noreturn]] static void throwFileTooSmall();
-
-  WorkFileBuffer data_;
-  int64_t cursor_ = -1;
-  std::string path_;
 };
 
 // Writes a work file to a temporary name beside the target and renames it into place on a

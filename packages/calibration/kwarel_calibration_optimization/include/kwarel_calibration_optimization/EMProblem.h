@@ -142,9 +142,10 @@ class EMProblem {
 
   // Called by Ceres before each evaluation of the problem (none by default).
   ceres::EvaluationCallback* evaluationCallback() const { return evaluationCallback_; }
-  ErrorDistribution* distribution(int group) const;
 
  private:
+  // The group's distribution, null when it has none.
+  ErrorDistribution* distribution(int group) const;
   std::size_t residualDimension(const ResidualGroup& group) const;
 
   ceres::EvaluationCallback* evaluationCallback_ = nullptr;

@@ -66,7 +66,6 @@ class PointPairSubset {
   const WeightedPointPair& operator[](std::size_t i) const { return set_->pairs[positions_[i]]; }
   std::uint64_t usableCount() const { return positiveCount_; }
   const std::vector<std::uint64_t>& positions() const { return positions_; }
-  const PointPairSet& set() const { return *set_; }
 
  private:
   const PointPairSet* set_;

@@ -86,6 +86,8 @@ class RigFeatureMapper {
   // the one induced by the plane fitted through the relation's inliers triangulated under its
   // pose, or the rotation alone (the homography of the plane at infinity) when fewer than three
   // inliers triangulate in front of both cameras or the plane passes through the first centre.
+  // Guiding by the pose's rotation alone would look for the ground points of a rig that moved
+  // between captures far from where they lie, and the rematching would drop the true matches.
   Eigen::Matrix3d captureHomography(const TwoImageRelationEssentialMatrix& relation) const;
   // The capture homography carried into entry i's cameras (the rig's relative rotation).
   Eigen::Matrix3d entryHomography(std::size_t i, const Eigen::Matrix3d& captureHomography) const;

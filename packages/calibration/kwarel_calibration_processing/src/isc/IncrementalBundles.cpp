@@ -146,7 +146,8 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
   logger.log(10, "Created subset with " + std::to_string(subset.size()) + " tracks, " +
                      std::to_string(tracks.size()) + " remaining.");
   // Whatever the outcome (failed, cancelled or thrown), the subset's tracks go back to the tie
-  // tracks as the bundle left them: none is lost.
+  // tracks as the bundle left them: a failed local bundle would otherwise take every tie point
+  // around the new camera out of the block for good.
   struct MergeBack {
     PointTrackVector& subset;
     PointTrackVector& tracks;

@@ -28,22 +28,19 @@ class GeolocationBias {
 
   GeolocationBias() = default;
   GeolocationBias(int32_t type, const RigidTransform& transform, const Eigen::Vector3d& leverArm)
-      : type_(type), transform_(transform), leverArm_(leverArm) {}
+      : type(type), transform(transform), leverArm(leverArm) {}
 
   // Stores the type and resets the parts it does not keep (see the type table).
   void setType(int32_t type);
-  int32_t type() const { return type_; }
-  bool hasLeverArm() const { return (type_ & 1) != 0; }
-  bool hasTranslation() const { return (type_ & 2) != 0; }
-  bool isRigid() const { return (type_ & 4) != 0; }
+  bool hasLeverArm() const { return (type & 1) != 0; }
+  bool hasTranslation() const { return (type & 2) != 0; }
+  bool isRigid() const { return (type & 4) != 0; }
 
   void setLeverArm(const Eigen::Vector3d& leverArm);
   void setTranslation(const Eigen::Vector3d& translation);
   void setRigidTransform(const RigidTransform& transform);
 
-  const RigidTransform& transform() const { return transform_; }
-  const Eigen::Vector3d& translation() const { return transform_.translation; }
-  const Eigen::Vector3d& leverArm() const { return leverArm_; }
+  const Eigen::Vector3d& translation() const { return transform.translation; }
 
   // Per-image sequences of equal length; empty weights mean all 1.
   bool estimate(const std::vector<Eigen::Vector3d>& geolocations, const std::vector<Eigen::Vector3d>& positions,
@@ -57,10 +54,9 @@ class GeolocationBias {
   void read(BinReader& reader);
   void write(BinWriter& writer) const;
 
- private:
-  int32_t type_ = None;
-  RigidTransform transform_;
-  Eigen::Vector3d leverArm_ = Eigen::Vector3d::Zero();
+  int32_t type = None;
+  RigidTransform transform;
+  Eigen::Vector3d leverArm = Eigen::Vector3d::Zero();  // in the camera frame, metres
 };
 // The bundle providers' name for the camera images' GPS bias record.
 using GpsBias = GeolocationBias;
