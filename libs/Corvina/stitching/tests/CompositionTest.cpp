@@ -716,8 +716,12 @@ TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
     const FakeGpu gpu(launch.pipeline);
     run.request.orthoPath = (tempDir / "launcher.tif").string();
     run.request.gpu.gpuDsmLoader = nullptr;
-    EXPECT_EQ(run.dsmRun(), 0);
-    EXPECT_EQ(run.report.gpuFailureReason, "DSM loader for GPU not valid");
+    {
+        LogCapture log(log::Warning);
+        EXPECT_EQ(run.dsmRun(), 0);
+        EXPECT_NE(log.text().find("GPU stitching pipline object could not be created"), std::string::npos);
+    }
+    EXPECT_EQ(run.report.gpuFailureReason, "GPU stitching pipline object could not be created");
     EXPECT_TRUE(std::filesystem::exists(run.request.orthoPath));
     EXPECT_EQ(runs, 2);
     run.request.gpu.gpuDsmLoader = [](int, int, auto) { return false; };

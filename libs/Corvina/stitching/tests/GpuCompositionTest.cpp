@@ -1,10 +1,12 @@
-// Whole compositions stitched on the software Vulkan device (chosen through the composition's
-// device selector) against the CPU stitching of the same photos: three real photos seen by nadir
+// Whole compositions stitched on the software Vulkan device (chosen through the tests' device
+// selector) against the CPU stitching of the same photos: three real photos seen by nadir
 // cameras over flat ground, whose views of one photo agree, over the DSM and over the mesh.
 #include "stitching/Blender.h"
 #include "stitching/GpuStitching.h"
 #include "stitching/gpuStitchingProcessing.h"
 #include "stitching/imageComposition.h"
+
+#include "gpuPipelineOverride.h"
 
 #include "LogCapture.h"
 #include "NadirPhotos.h"
@@ -66,8 +68,9 @@ struct PhotoComposition : NadirPhotos {
     void onGpu(GpuUsage use = GpuUsage::Yes)
     {
         request.run.useGpu = use;
-        request.run.gpu.deviceSelector = softwareDevice;
+        gpuDeviceSelectorOverride() = softwareDevice;
     }
+    ~PhotoComposition() { gpuDeviceSelectorOverride() = nullptr; }
 };
 
 struct Raster {
@@ -241,7 +244,7 @@ TEST_F(GpuComposition, RefusalsAndVulkanErrorsFallBackToTheCpu)
          "GPU processing failed: occlusion tile window size must be strictly positive and odd",
          "Unknown GPU failure reason"},
         {"the standard choice never takes a CPU device",
-         [](PhotoComposition& run) { run.request.run.gpu.deviceSelector = nullptr; }, "GPU processing failed: ",
+         [](PhotoComposition&) { gpuDeviceSelectorOverride() = nullptr; }, "GPU processing failed: ",
          "Unknown GPU failure reason"},
     };
     for (const auto& c : cases) {
