@@ -181,7 +181,7 @@ void gpuRun(benchmark::State& state, bool deghost)
         const auto result = gpuStitchingProcessing<std::uint8_t, DsmGroundModel>(
             s.cameras, s.dsm, nullptr, kGsd, 1.0, tiler, {}, lists, {}, true, false, blender, {}, kThreads, false,
             outputPath, "", "", {}, log::Warning, options, {}, nullptr, nullptr, panSharpener);
-        if (result.status != 0) return state.SkipWithError(("GPU run failed: " + result.message).c_str());
+        if (result.status != Status::Success) return state.SkipWithError(("GPU run failed: " + result.message).c_str());
     }
     gpuDeviceSelectorOverride() = nullptr;
     perRun(state, s);

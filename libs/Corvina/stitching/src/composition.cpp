@@ -126,7 +126,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                     std::is_same_v<Finder, AxialCameraFinder>, blender, progress, threads, fillOcclusionHoles,
                     orthoPath, elevationPath, colorBalance.debugTilesPath, tileCallback, gpuFailureLogLevel,
                     gpuOptions, bandLabels, report.timings, report.coverage, report.gpuDeviceName, panSharpener);
-                status = result.status;
+                status = static_cast<int>(result.status);
                 gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);
                 if (!result.message.empty())
                     report.gpuFailureReason = result.message;

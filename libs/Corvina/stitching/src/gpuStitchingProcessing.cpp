@@ -79,7 +79,7 @@ GpuProcessingResult pipelineNotCreated(int failureLogLevel)
     const std::string message = "GPU stitching pipline object could not be created";
     if (logs(failureLogLevel))
         CORV_LOG(failureLogLevel) << message;
-    return {static_cast<int>(Status::GpuFailed), message};
+    return {Status::GpuFailed, message};
 }
 
 } // namespace
@@ -183,27 +183,27 @@ GpuProcessingResult gpuStitchingProcessing(
         if (written != static_cast<int>(Status::Success)) {
             gpu->cancel();
             gpu->wait();
-            return {static_cast<int>(Status::WriteFailed), {}};
+            return {Status::WriteFailed, {}};
         }
         if (!stepProgress(static_cast<float>(count) / denominator)) {
             gpu->cancel();
             gpu->wait();
-            return {static_cast<int>(Status::Cancelled), {}};
+            return {Status::Cancelled, {}};
         }
     }
     gpu->wait();
     if (gpu->stepFailed() || gpu->stepThrew()) {
         if (logs(failureLogLevel))
             CORV_LOG(failureLogLevel) << "GPU pipeline execution failed: " << gpu->pipelineError();
-        return {static_cast<int>(Status::GpuFailed), gpu->pipelineError()};
+        return {Status::GpuFailed, gpu->pipelineError()};
     }
     writeGpuRunVrts(outputFiles, debugTilesPath);
     // An empty raster adds nothing: the fraction would be 0 / 0 and make the coverage NaN.
     if (coverage != nullptr && tiler.rows() > 0 && tiler.cols() > 0)
         *coverage += static_cast<double>(validPixels) / static_cast<double>(tiler.rows() * tiler.cols());
     if (orthoWriter && !orthoWriter->flush(true, true))
-        return {static_cast<int>(Status::WriteFailed), {}};
-    return {static_cast<int>(Status::Success), {}};
+        return {Status::WriteFailed, {}};
+    return {Status::Success, {}};
 }
 
 template <class T>

@@ -210,7 +210,7 @@ TEST_F(CompositionRun, GpuOutcomes)
                 throw vk::OutOfDeviceMemoryError("allocating the tile buffers");
             if (c.gpuThrows)
                 throw std::runtime_error("device lost");
-            return GpuStitchingResult{c.gpuStatus, c.gpuStatus > 1 ? "out of device memory" : ""};
+            return GpuStitchingResult{static_cast<Status>(c.gpuStatus), c.gpuStatus > 1 ? "out of device memory" : ""};
         });
         EXPECT_EQ(run.dsmRun(), c.status);
         EXPECT_EQ(calls, c.use == GpuUsage::No ? 0 : 1);
@@ -239,7 +239,7 @@ TEST_F(CompositionRun, TheGpuAttemptGetsItsLogLevelAndBandLabels)
         const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             level = inputs.failureLogLevel;
             labels = inputs.bandLabels;
-            return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
+            return GpuStitchingResult{Status::UnknownError, ""};
         });
         const int status = run.dsmRun();
         EXPECT_EQ(level, use == GpuUsage::Yes ? log::Error : log::Warning);
@@ -265,7 +265,7 @@ TEST_F(CompositionRun, TheGpuAttemptGetsTheFindersSearchPoints)
         std::vector<Eigen::Vector2d> centres;
         const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             centres = inputs.verticalCentres;
-            return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
+            return GpuStitchingResult{Status::UnknownError, ""};
         });
         run.meshRun();
         const auto expected = cameraFinderPositions(run.request.cameras, vertical, run.mesh);
@@ -398,7 +398,7 @@ TEST_F(CompositionRun, TheLauncherTakesTheRadiometricCorrectionFromItsHolder)
         const RadiometryWrapper* seenByGpu = nullptr;
         const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             seenByGpu = inputs.radiometryWrapper;
-            return GpuStitchingResult{static_cast<int>(Status::Success), ""};
+            return GpuStitchingResult{Status::Success, ""};
         });
         // corrected captures make a float orthomosaic
         image::Image<float> corrected;
@@ -476,7 +476,7 @@ TEST_F(CompositionRun, AFailedMappingStopsBeforeStitching)
     bool gpuCalled = false;
     const FakeGpu gpu([&](const GpuStitchingInputs&) {
         gpuCalled = true;
-        return GpuStitchingResult{0, ""};
+        return GpuStitchingResult{Status::Success, ""};
     });
     const int status = run.dsmRun();
     EXPECT_EQ(status, static_cast<int>(Status::CameraMappingFailed));
@@ -688,7 +688,7 @@ TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
     launch.pipeline = [&](const GpuStitchingInputs&, const GpuStitchingTables& tables) {
         ++runs;
         seen = tables;
-        return GpuStitchingResult{0, ""};
+        return GpuStitchingResult{Status::Success, ""};
     };
     std::vector<colorbalance::BandColorCorrection> corrections;
     TileCameraLists tileCameras;
@@ -760,7 +760,7 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
     const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
         seenByGpu = inputs.radiometryWrapper;
         gpuBandLabels = inputs.bandLabels;
-        return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
+        return GpuStitchingResult{Status::GpuFailed, "no device"};
     });
     RadiometryReport radiometry;
     ASSERT_EQ(composeImage(corrected.request, corrected.report, radiometry), 0);
@@ -802,7 +802,7 @@ TEST_F(CompositionRun, TheRadiometryReportFollowsASuccessfulColourBalancing)
     forced.correctWithCameraType();
     forced.request.run.useGpu = GpuUsage::Yes;
     const FakeGpu gpu([](const GpuStitchingInputs&) {
-        return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
+        return GpuStitchingResult{Status::GpuFailed, "no device"};
     });
     RadiometryReport taken;
     taken.discardedImageCount = 7;

@@ -106,7 +106,7 @@ TEST_F(GpuProcessing, WritesTheMosaicElevationAndDebugTiles)
     };
     LogCapture log(log::Info);
     const auto result = scene.run();
-    ASSERT_EQ(result.status, 0) << result.message << log.text();
+    ASSERT_EQ(result.status, Status::Success) << result.message << log.text();
     EXPECT_TRUE(result.message.empty());
     EXPECT_NE(scene.deviceName.find("llvmpipe"), std::string::npos);
     EXPECT_NE(log.text().find("Processing 8 tile(s)"), std::string::npos);
@@ -168,7 +168,7 @@ TEST_F(GpuProcessing, CallbackCancellationAndEmptyRuns)
             EXPECT_EQ(tile.bandCount(), 4u);
             tiles.emplace_back(col, row);
         };
-        EXPECT_EQ(scene.run().status, 0);
+        EXPECT_EQ(scene.run().status, Status::Success);
         EXPECT_EQ(tiles.size(), 8u);
         EXPECT_FALSE(fs::exists(scene.outputPath));
     }
@@ -180,7 +180,7 @@ TEST_F(GpuProcessing, CallbackCancellationAndEmptyRuns)
         scene.tileCallback = [&](std::int64_t, std::int64_t, const image::ImageBase&) { ++written; };
         scene.progress = [](float) { return false; };
         const auto result = scene.run();
-        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.status, Status::Cancelled);
         EXPECT_TRUE(result.message.empty());
         EXPECT_EQ(written, 1);
         EXPECT_EQ(scene.coverage, 0.0);
@@ -193,7 +193,7 @@ TEST_F(GpuProcessing, CallbackCancellationAndEmptyRuns)
         scene.outputPath = (tempDir / "empty.tif").string();
         bool called = false;
         scene.progress = [&](float) { return called = true; };
-        EXPECT_EQ(scene.run().status, 0);
+        EXPECT_EQ(scene.run().status, Status::Success);
         EXPECT_FALSE(called);
         EXPECT_FALSE(fs::exists(scene.outputPath));
         EXPECT_EQ(scene.coverage, 0.0);
@@ -206,7 +206,7 @@ TEST_F(GpuProcessing, CallbackCancellationAndEmptyRuns)
         scene.failureLogLevel = log::Error;
         LogCapture log(log::Error);
         const auto result = scene.run();
-        EXPECT_EQ(result.status, 5);
+        EXPECT_EQ(result.status, Status::GpuFailed);
         EXPECT_EQ(result.message, "GPU stitching pipline object could not be created");
         EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
     }
@@ -239,7 +239,7 @@ TEST_F(GpuProcessing, AFailedPipelineStepGivesStatusFive)
     LogCapture log(log::Warning);
     const auto result = scene.run();
     // the message is the pipeline's last Vulkan error text: none here, the loader answered false
-    EXPECT_EQ(result.status, 5) << log.text();
+    EXPECT_EQ(result.status, Status::GpuFailed) << log.text();
     EXPECT_NE(log.text().find("Could not load image (id: 17, layer: 0)"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("GPU pipeline execution failed: " + result.message), std::string::npos) << log.text();
     EXPECT_FALSE(fs::exists(fs::path(scene.debugTilesPath) / "gpu_mapping_0.vrt"));
@@ -258,7 +258,7 @@ TEST_F(GpuProcessing, AFullDiskGivesStatusFour)
         const tillora::testing::FileSizeLimit limit(16 * 1024);
         result = scene.run();
     }
-    EXPECT_EQ(result.status, 4);
+    EXPECT_EQ(result.status, Status::WriteFailed);
     EXPECT_FALSE(fs::exists(scene.outputPath));
 }
 

@@ -30,7 +30,7 @@ namespace corv::stitching {
 // What a GPU stitching run answers: a status (0 success, 1 cancelled, others failures) and a
 // failure text (empty when there is none).
 struct GpuStitchingResult {
-    int status = static_cast<int>(Status::GpuFailed);
+    Status status = Status::GpuFailed;
     std::string message;
 };
 
