@@ -225,7 +225,9 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
 std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
                                          const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& positions)
 {
-    const auto perRow = static_cast<std::size_t>(std::max<std::int64_t>(tiler.tilesPerRow(), 1));
+    // tiles per tile row: ceil(columns / tile size)
+    const auto perRow = static_cast<std::size_t>(
+        std::max<std::int64_t>((tiler.cols() + tiler.maxCols - 1) / std::max<std::int64_t>(tiler.maxCols, 1), 1));
     std::vector<std::size_t> tiles;
     tiles.reserve(positions.size());
     for (const auto& position : positions)
