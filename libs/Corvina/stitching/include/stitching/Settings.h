@@ -35,7 +35,6 @@ using GpuDsmLoader = std::function<bool(
     int column, int row,
     Eigen::Ref<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>, 0, Eigen::OuterStride<>> heights)>;
 
-
 struct GpuStitchingOptions {
     GpuDsmLoader gpuDsmLoader;
     std::int32_t occlusionWindowSize = 1;
