@@ -266,7 +266,7 @@ void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& paramete
 
 template <class Ground, class Finder>
 void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMap& cameras, const Ground& ground,
-                        const Finder& cameraFinder, const stitching::Tiler::TileInfo& tile, std::size_t threadCount,
+                        const Finder& cameraFinder, stitching::Tiler::TileInfo tile, std::size_t threadCount,
                         TileSamples& samples, std::vector<std::size_t>& tileCameras,
                         stitching::CameraTileFootprints& footprints)
 {
@@ -333,7 +333,7 @@ template class TileSamplingContext<MeshGroundModel>;
 
 #define CORV_COLLECT_INSTANCE(Ground, Finder)                                                                          \
     template void collectTileSamples(const ColorBalanceParameters&, const CameraMap&, const Ground&, const Finder&,     \
-                                     const stitching::Tiler::TileInfo&, std::size_t, TileSamples&,                    \
+                                     stitching::Tiler::TileInfo, std::size_t, TileSamples&,                          \
                                      std::vector<std::size_t>&, stitching::CameraTileFootprints&);
 CORV_COLLECT_INSTANCE(DsmGroundModel, stitching::AxialCameraFinder)
 CORV_COLLECT_INSTANCE(DsmGroundModel, stitching::TwoDTreeCameraFinder)

@@ -1,5 +1,7 @@
 #include "stitching/imageComposition.h"
 
+#include "windowFit.h"
+
 #include "stitching/AxialCameraFinder.h"
 #include "stitching/Blender.h"
 #include "stitching/Bounds.h"

@@ -562,13 +562,17 @@ void composeAs(image::ImageBase& prototype, const CameraMap& cameras, const DsmG
 
 bool loadTileDsm::operator()(const Tiler::TileInfo& tile, MultiTileOcclusionChecker::Heights& out) const
 {
-    if (static_cast<std::uint64_t>(tile.cols) > tileSize || static_cast<std::uint64_t>(tile.rows) > tileSize) {
+    const std::uint64_t size = settings.tileSize;
+    // a tile size of 0 (which the tiler replaces by its default) would divide by zero below
+    if (size == 0)
+        return false;
+    if (static_cast<std::uint64_t>(tile.cols) > size || static_cast<std::uint64_t>(tile.rows) > size) {
         CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
         return false;
     }
-    const auto size = static_cast<std::int64_t>(tileSize);
-    const std::int64_t col = tile.colOffset / size;
-    const std::int64_t row = tile.rowOffset / size;
+    const auto signedSize = static_cast<std::int64_t>(size);
+    const std::int64_t col = tile.colOffset / signedSize;
+    const std::int64_t row = tile.rowOffset / signedSize;
     return occlusionChecker.copyCachedHeights(col, row, out) || dsmLoader(col, row, out);
 }
 
@@ -660,7 +664,7 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
         occlusion->setEnabled(settings.enableOcclusion);
         dsm.occlusionChecker = occlusion.get();
         dsm.mesh = &mesh;
-        dsm.loadTile = [load = loadTileDsm{static_cast<std::uint64_t>(tileSize), *occlusion, dsmLoader}](
+        dsm.loadTile = [load = loadTileDsm{settings, *occlusion, dsmLoader}](
                            const Tiler::TileInfo& tile, ElevationGrid& grid) {
             MultiTileOcclusionChecker::Heights heights;
             if (!load(tile, heights))

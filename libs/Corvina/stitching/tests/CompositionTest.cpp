@@ -1,4 +1,5 @@
 #include "ComposeImageCall.h"
+#include "windowFit.h"
 #include "stitching/imageComposition.h"
 #include "stitching/gpuStitchingProcessing.h"
 

@@ -187,14 +187,11 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
 // occlusion checker's cache when it is there, else from the loader. False, with a WARNING and
 // nothing requested, for a stitching tile larger than one DSM tile.
 struct loadTileDsm {
-    std::uint64_t tileSize; // the DSM tile size in pixels: the stitching settings' tile size
+    const Settings& settings; // its tileSize is the DSM tile size in pixels
     const MultiTileOcclusionChecker& occlusionChecker;
     MultiTileOcclusionChecker::DsmLoader dsmLoader;
 
     bool operator()(const Tiler::TileInfo& tile, MultiTileOcclusionChecker::Heights& out) const;
 };
-
-// The window of a "Window" blender fitted to the camera spacing, as composeTyped does it.
-void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd);
 
 } // namespace corv::stitching
