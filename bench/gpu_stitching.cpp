@@ -13,6 +13,8 @@
 #include "stitching/gpuHelper.h"
 #include "stitching/gpuStitchingProcessing.h"
 
+#include "gpuPipelineOverride.h"
+
 #include "geocamera/GeolocatedCamera.h"
 #include "ioimage/Library.h"
 #include "testing/SharedData.h"
@@ -164,27 +166,24 @@ void gpuRun(benchmark::State& state, bool deghost)
     if (!s.ready) return state.SkipWithError("brighton_beach photos not found");
     const Tiler tiler(s.rows, s.cols, state.range(0), state.range(0), "EPSG:32615", s.matrix());
     const TileCameraLists lists = s.tileCameras(tiler);
-    GpuProcessingRequest request;
-    request.cameras = &s.cameras;
-    request.gsd = kGsd;
-    request.elevationGsdLimit = 1.0;
-    request.tiler = &tiler;
-    request.tileCameras = &lists;
-    request.verticalCentre = true;
-    request.blender = blenderOf(deghost);
-    request.maxThreads = kThreads;
-    request.outputPath = s.folder + "/gpu.tif";
-    request.options.gpuDsmLoader = [](int, int, vulkan::HeightView heights) {
+    BlenderParameters blender = blenderOf(deghost);
+    const std::string outputPath = s.folder + "/gpu.tif";
+    GpuStitchingOptions options;
+    options.gpuDsmLoader = [](int, int, vulkan::HeightView heights) {
         heights.setZero();
         return true;
     };
-    request.deviceSelector = softwareDevice;
+    gpuDeviceSelectorOverride() = softwareDevice;
     tillora::bench::resetPeakRss();
     for (auto _ : state) {
-        std::filesystem::remove(request.outputPath);
-        const auto result = gpuStitchingProcessing<std::uint8_t, DsmGroundModel>(request, s.dsm);
-        if (result.status != 0) return state.SkipWithError(("GPU run failed: " + result.message).c_str());
+        std::filesystem::remove(outputPath);
+        PanSharpener panSharpener(false, false, false);
+        const auto result = gpuStitchingProcessing<std::uint8_t, DsmGroundModel>(
+            s.cameras, s.dsm, nullptr, kGsd, 1.0, tiler, {}, lists, {}, true, false, blender, {}, kThreads, false,
+            outputPath, "", "", {}, log::Warning, options, {}, nullptr, nullptr, panSharpener);
+        if (result.status != Status::Success) return state.SkipWithError(("GPU run failed: " + result.message).c_str());
     }
+    gpuDeviceSelectorOverride() = nullptr;
     perRun(state, s);
 }
 void BM_GpuStitchingFast(benchmark::State& state) { gpuRun(state, false); }

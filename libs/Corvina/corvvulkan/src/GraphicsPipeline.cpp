@@ -29,8 +29,6 @@ std::optional<vk::SpecializationInfo> makeSpecializationInfo(const Specializatio
         specialization);
 }
 
-namespace {
-
 // The create-info blocks of one pipeline with every array they point to; it lives for one
 // creation only, and since the blocks point into it, it stays where it was built.
 struct GraphicsPipelineState {
@@ -97,8 +95,6 @@ struct GraphicsPipelineState {
     vk::RenderPass renderPass;
     uint32_t subpassIndex;
 };
-
-} // namespace
 
 void createGraphicsPipeline(VulkanBase& context, vk::RenderPass renderPass, uint64_t subpassIndex, uint64_t tileSize,
                             const GraphicsPipelineDescription& d, vk::UniqueDescriptorSetLayout& setLayout,

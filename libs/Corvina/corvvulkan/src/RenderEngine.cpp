@@ -125,6 +125,9 @@ RenderPassDescription dsmRankedMapping(const EngineParameters& p, bool nadir, ui
     return d;
 }
 
+} // namespace
+
+// The six configurations: one per ground model and blending algorithm.
 class DsmFastEngineConfig : public EngineConfig {
 public:
     RenderPassDescription describeMappingPass(const EngineParameters& p) const override { return dsmRankedMapping(p, false, 0xFFFF); }
@@ -205,8 +208,6 @@ public:
     }
     RenderPassDescription describeBlendingPass(const EngineParameters& p) const override { return fullBlendingPass(p); }
 };
-
-} // namespace
 
 std::unique_ptr<EngineConfig> chooseEngineConfig(int groundModel, uint32_t blendingType)
 {

@@ -163,12 +163,13 @@ std::vector<Eigen::Vector3d> pointsOnHomographyPlane(const Eigen::Matrix3d& cali
     return out;
 }
 
-Eigen::Matrix3d calibratedHomography(const Eigen::Matrix3d& h, double f1, double f2, const Eigen::Vector2d& p1,
-                                     const Eigen::Vector2d& p2)
+Eigen::Matrix3d calibratedHomography(const Eigen::Matrix3d& h, double f1, double f2, const Eigen::Vector2f& p1,
+                                     const Eigen::Vector2f& p2)
 {
     Eigen::Matrix3d k1, k2;
-    k1 << f1, 0, p1.x(), 0, f1, p1.y(), 0, 0, 1;
-    k2 << f2, 0, p2.x(), 0, f2, p2.y(), 0, 0, 1;
+    const Eigen::Vector2d q1 = p1.cast<double>(), q2 = p2.cast<double>();
+    k1 << f1, 0, q1.x(), 0, f1, q1.y(), 0, 0, 1;
+    k2 << f2, 0, q2.x(), 0, f2, q2.y(), 0, 0, 1;
     return k2.inverse() * h * k1;
 }
 

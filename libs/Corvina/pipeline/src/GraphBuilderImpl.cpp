@@ -31,7 +31,7 @@
 
 namespace corv::pipeline {
 
-struct GraphBuilderImpl::LoadCaptureResult {
+struct GraphBuilderImpl::BuilderPipeline::LoadCaptureResult {
     Chunk captures;
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;  // null where loading failed
 };
@@ -42,14 +42,16 @@ struct UnloadedCapture {
     std::string reason;
 };
 
-struct GraphBuilderImpl::FeatureExtractionResult {
+struct GraphBuilderImpl::BuilderPipeline::FeatureExtractionResult {
     std::vector<std::vector<std::uint64_t>> candidates;  // earlier nodes to match, per entry of nodes
     std::vector<std::uint64_t> nodes;                    // nodes of the loaded captures, chunk order
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;
+    // The captures that did not load, with why: without them a photo that cannot be decoded would
+    // leave a hole in the map that nothing explains.
     std::vector<UnloadedCapture> unloaded;
 };
 
-struct GraphBuilderImpl::BuildEdgesResult {
+struct GraphBuilderImpl::BuilderPipeline::BuildEdgesResult {
     std::vector<std::uint64_t> nodes;
     std::vector<std::vector<EdgeCandidate>> edges;
     std::vector<std::unique_ptr<geocamera::GeolocatedCamera>> cameras;
@@ -312,98 +314,96 @@ void GraphBuilderImpl::notifyGraphCallback(std::uint64_t id, const Eigen::Matrix
         graphCallback_(id, matrix, position, flag);
 }
 
-struct GraphBuilderImpl::BuilderPipeline {
-    // Loads all captures of a chunk at once.
-    struct LoadCapturesTask {
-        GraphBuilderImpl& builder;
+// Loads all captures of a chunk at once.
+struct GraphBuilderImpl::BuilderPipeline::LoadCapturesTask {
+    GraphBuilderImpl& builder;
 
-        bool operator()(Chunk chunk, LoadCaptureResult& result)
-        {
-            result.captures = std::move(chunk);
-            result.cameras.clear();
-            result.cameras.resize(result.captures.size());
-            utils::ScopedStopwatch watch("Load captures for chunk");
-            runInParallel(result.captures.size(), [&](std::size_t i) {
-                result.cameras[i] = builder.loadCapture(result.captures[i]);
+    bool operator()(Chunk chunk, LoadCaptureResult& result)
+    {
+        result.captures = std::move(chunk);
+        result.cameras.clear();
+        result.cameras.resize(result.captures.size());
+        utils::ScopedStopwatch watch("Load captures for chunk");
+        runInParallel(result.captures.size(), [&](std::size_t i) {
+            result.cameras[i] = builder.loadCapture(result.captures[i]);
+        });
+        return true;
+    }
+};
+
+// Extracts the loaded captures' features in batches of batchSize, renewing the extraction
+// threshold after each batch (a batch may span chunks), then registers the chunk's nodes.
+struct GraphBuilderImpl::BuilderPipeline::ExtractFeaturesTask {
+    GraphBuilderImpl& builder;
+    std::uint64_t batchSize;
+    std::uint64_t remaining; // captures still to extract before the next renewal
+
+    bool operator()(LoadCaptureResult input, FeatureExtractionResult& result)
+    {
+        utils::ScopedStopwatch watch("Extract features for chunk");
+        auto cameras = std::move(input.cameras);
+        const Chunk captures = std::move(input.captures);
+        const std::size_t total = cameras.size();
+        std::size_t count = total;
+        std::vector<std::vector<features::Feature>> features(total);
+        while (!builder.nodesOnly && count > 0) {
+            const std::size_t first = total - count;
+            runInParallel(std::min<std::uint64_t>(count, remaining), [&](std::size_t i) {
+                features[first + i] = builder.extractFeatures(cameras[first + i].get());
             });
-            return true;
-        }
-    };
-
-    // Extracts the loaded captures' features in batches of batchSize, renewing the extraction
-    // threshold after each batch (a batch may span chunks), then registers the chunk's nodes.
-    struct ExtractFeaturesTask {
-        GraphBuilderImpl& builder;
-        std::uint64_t batchSize;
-        std::uint64_t remaining; // captures still to extract before the next renewal
-
-        bool operator()(LoadCaptureResult input, FeatureExtractionResult& result)
-        {
-            utils::ScopedStopwatch watch("Extract features for chunk");
-            auto cameras = std::move(input.cameras);
-            const Chunk captures = std::move(input.captures);
-            const std::size_t total = cameras.size();
-            std::size_t count = total;
-            std::vector<std::vector<features::Feature>> features(total);
-            while (!builder.nodesOnly && count > 0) {
-                const std::size_t first = total - count;
-                runInParallel(std::min<std::uint64_t>(count, remaining), [&](std::size_t i) {
-                    features[first + i] = builder.extractFeatures(cameras[first + i].get());
-                });
-                if (count < remaining) {
-                    remaining -= count;
-                    count = 0;
-                    continue;
-                }
-                count -= remaining;
-                float threshold = 0.0f;
-                {
-                    std::lock_guard lock(builder.thresholdMutex);
-                    if (builder.thresholdCount > 0)
-                        builder.featureThreshold = builder.thresholdSum / static_cast<float>(builder.thresholdCount);
-                    builder.thresholdSum = 0.0f;
-                    builder.thresholdCount = 0;
-                    threshold = builder.featureThreshold;
-                }
-                CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
-                remaining = batchSize;
+            if (count < remaining) {
+                remaining -= count;
+                count = 0;
+                continue;
             }
-            result = builder.registerChunkNodes(cameras, captures, std::move(features));
-            result.cameras = std::move(cameras);
-            return true;
+            count -= remaining;
+            float threshold = 0.0f;
+            {
+                std::lock_guard lock(builder.thresholdMutex);
+                if (builder.thresholdCount > 0)
+                    builder.featureThreshold = builder.thresholdSum / static_cast<float>(builder.thresholdCount);
+                builder.thresholdSum = 0.0f;
+                builder.thresholdCount = 0;
+                threshold = builder.featureThreshold;
+            }
+            CORV_LOG(corv::log::Info) << "Current feature extraction threshold is " << threshold;
+            remaining = batchSize;
         }
-    };
+        result = builder.registerChunkNodes(cameras, captures, std::move(features));
+        result.cameras = std::move(cameras);
+        return true;
+    }
+};
 
-    // Matches every new node of the chunk against its candidates, one thread matcher per node.
-    struct BuildEdgesTask {
-        GraphBuilderImpl& builder;
-        FeatureMatcher& featureMatcher;
-        std::vector<ThreadMatcher>& threadMatchers;
+// Matches every new node of the chunk against its candidates, one thread matcher per node.
+struct GraphBuilderImpl::BuilderPipeline::BuildEdgesTask {
+    GraphBuilderImpl& builder;
+    FeatureMatcher& featureMatcher;
+    std::vector<ThreadMatcher>& threadMatchers;
 
-        bool operator()(FeatureExtractionResult input, BuildEdgesResult& result)
-        {
-            utils::ScopedStopwatch watch("Build edges for chunk");
-            const std::uint64_t loadedCount = input.nodes.size();
-            GraphBuilderImpl& owner = builder;
-            utils::Deferred countProcessedCaptures([&owner, loadedCount] {
-                std::lock_guard lock(owner.mutex);
-                owner.processedCaptures += loadedCount;
-            });
-            result.cameras = std::move(input.cameras);
-            result.unloaded = std::move(input.unloaded);
-            const auto candidates = std::move(input.candidates);
-            result.nodes = std::move(input.nodes);
-            const std::size_t n = candidates.size();
-            result.edges.assign(n, {});
-            while (threadMatchers.size() < n)
-                threadMatchers.push_back(featureMatcher.makeThreadMatcher(builder.featureSettings.targetCount));
-            CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
-            runInParallel(n, [&](std::size_t i) {
-                result.edges[i] = builder.buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
-            });
-            return true;
-        }
-    };
+    bool operator()(FeatureExtractionResult input, BuildEdgesResult& result)
+    {
+        utils::ScopedStopwatch watch("Build edges for chunk");
+        const std::uint64_t loadedCount = input.nodes.size();
+        GraphBuilderImpl& owner = builder;
+        utils::Deferred countProcessedCaptures([&owner, loadedCount] {
+            std::lock_guard lock(owner.mutex);
+            owner.processedCaptures += loadedCount;
+        });
+        result.cameras = std::move(input.cameras);
+        result.unloaded = std::move(input.unloaded);
+        const auto candidates = std::move(input.candidates);
+        result.nodes = std::move(input.nodes);
+        const std::size_t n = candidates.size();
+        result.edges.assign(n, {});
+        while (threadMatchers.size() < n)
+            threadMatchers.push_back(featureMatcher.makeThreadMatcher(builder.featureSettings.targetCount));
+        CORV_LOG(corv::log::Info) << "Build edges for chunk: " << loadedCount << " captures, " << n << " threads.";
+        runInParallel(n, [&](std::size_t i) {
+            result.edges[i] = builder.buildNodeEdges(threadMatchers[i], result.nodes[i], candidates[i]);
+        });
+        return true;
+    }
 };
 
 // ---- a pass ----
@@ -429,9 +429,9 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
         if (!input.push(std::move(chunk)))
             throw std::runtime_error("Failed to push items to the input queue");
     input.setFinished();
-    utils::ConcurrentQueue<LoadCaptureResult> loaded(1);
-    utils::ConcurrentQueue<FeatureExtractionResult> extracted(1);
-    utils::ConcurrentQueue<BuildEdgesResult> built(1);
+    utils::ConcurrentQueue<BuilderPipeline::LoadCaptureResult> loaded(1);
+    utils::ConcurrentQueue<BuilderPipeline::FeatureExtractionResult> extracted(1);
+    utils::ConcurrentQueue<BuilderPipeline::BuildEdgesResult> built(1);
 
     BuilderPipeline::LoadCapturesTask loadTask{*this};
     BuilderPipeline::ExtractFeaturesTask extractTask{*this, thresholdBatch, thresholdBatch};
@@ -443,7 +443,7 @@ void GraphBuilderImpl::processChunk(const ChunkCallback& callback, bool filterNa
                             decltype(extracted), decltype(edgeTask), decltype(built)>
         executor({0, "", true}, input, loadTask, loaded, extractTask, extracted, edgeTask, built);
 
-    BuildEdgesResult result;
+    BuilderPipeline::BuildEdgesResult result;
     while (built.pop(result)) {
         // A capture that could not be loaded is left out of the map with its reason, said in the
         // log and listed with the left-out images of the report: dropped without a word, the
@@ -596,11 +596,11 @@ void symmetrizeNeighbourLists(CaptureQueue& captures)
     }
 }
 
-GraphBuilderImpl::FeatureExtractionResult GraphBuilderImpl::registerChunkNodes(
+GraphBuilderImpl::BuilderPipeline::FeatureExtractionResult GraphBuilderImpl::registerChunkNodes(
     const std::vector<std::unique_ptr<geocamera::GeolocatedCamera>>& cameras, const Chunk& captures,
     std::vector<std::vector<features::Feature>> features)
 {
-    FeatureExtractionResult result;
+    BuilderPipeline::FeatureExtractionResult result;
     for (std::size_t i = 0; i < captures.size(); ++i) {
         const auto& camera = cameras[i];
         if (!camera) {
@@ -652,7 +652,7 @@ std::vector<EdgeCandidate> GraphBuilderImpl::buildNodeEdges(Matcher& matcher, st
     return edges;
 }
 
-void GraphBuilderImpl::addChunkResult(BuildEdgesResult& result)
+void GraphBuilderImpl::addChunkResult(BuilderPipeline::BuildEdgesResult& result)
 {
     auto& edges = graph.graph;
     std::size_t next = 0;

@@ -165,12 +165,14 @@ bool TileSamples::accumulateBandStatistics(std::size_t bandCount, const std::fun
             for (std::size_t k = 0; k < n; ++k) {
                 const double x = static_cast<double>(o.bandValues[k]);
                 auto& s = point.bandStatistics[k];
-                // Extremes start from the first value: from the record's 0 every positive band would report minimum 0.
+                // Extremes start from the first value: from the record's 0 every positive band would
+                // report a minimum of 0, a value no image holds.
                 s.min = point.observationCount == 0 ? x : std::min(s.min, x);
                 s.max = point.observationCount == 0 ? x : std::max(s.max, x);
                 s.totalWeight += w;
                 const double mean = s.mean + (w / s.totalWeight) * (x - s.mean);
-                // West's update w (x - mean) (x - mean'): w (x - mean')^2 undercounts the deviations (18.75 for 75).
+                // West's update w (x - mean) (x - mean'): w (x - mean')^2 undercounts the deviations
+                // (18.75 for 75), so the deviation sample image would show too little spread.
                 s.sumSquaredDeviations += w * (x - s.mean) * (x - mean);
                 s.mean = mean;
             }
@@ -266,7 +268,7 @@ void findCandidates(TwoDTreeQuery& query, const ColorBalanceParameters& paramete
 
 template <class Ground, class Finder>
 void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMap& cameras, const Ground& ground,
-                        const Finder& cameraFinder, const stitching::Tiler::TileInfo& tile, std::size_t threadCount,
+                        const Finder& cameraFinder, stitching::Tiler::TileInfo tile, std::size_t threadCount,
                         TileSamples& samples, std::vector<std::size_t>& tileCameras,
                         stitching::CameraTileFootprints& footprints)
 {
@@ -333,7 +335,7 @@ template class TileSamplingContext<MeshGroundModel>;
 
 #define CORV_COLLECT_INSTANCE(Ground, Finder)                                                                          \
     template void collectTileSamples(const ColorBalanceParameters&, const CameraMap&, const Ground&, const Finder&,     \
-                                     const stitching::Tiler::TileInfo&, std::size_t, TileSamples&,                    \
+                                     stitching::Tiler::TileInfo, std::size_t, TileSamples&,                          \
                                      std::vector<std::size_t>&, stitching::CameraTileFootprints&);
 CORV_COLLECT_INSTANCE(DsmGroundModel, stitching::AxialCameraFinder)
 CORV_COLLECT_INSTANCE(DsmGroundModel, stitching::TwoDTreeCameraFinder)

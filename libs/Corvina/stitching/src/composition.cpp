@@ -1,5 +1,7 @@
 #include "stitching/imageComposition.h"
 
+#include "windowFit.h"
+
 #include "stitching/AxialCameraFinder.h"
 #include "stitching/Blender.h"
 #include "stitching/Bounds.h"
@@ -126,7 +128,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                     std::is_same_v<Finder, AxialCameraFinder>, blender, progress, threads, fillOcclusionHoles,
                     orthoPath, elevationPath, colorBalance.debugTilesPath, tileCallback, gpuFailureLogLevel,
                     gpuOptions, bandLabels, report.timings, report.coverage, report.gpuDeviceName, panSharpener);
-                status = result.status;
+                status = static_cast<int>(result.status);
                 gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);
                 if (!result.message.empty())
                     report.gpuFailureReason = result.message;
@@ -220,209 +222,6 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
         blenderParams, mappingParams, std::move(radiometryWrapper), radiometryReport, radiometryDebug, progress,
         imageSink, tileCallback, threads, fillOcclusionHoles, orthoPath, elevationPath, deghost, useGpu, gpuOptions,
         report, status);
-}
-
-std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
-                                         const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& positions)
-{
-    const auto perRow = static_cast<std::size_t>(std::max<std::int64_t>(tiler.tilesPerRow(), 1));
-    std::vector<std::size_t> tiles;
-    tiles.reserve(positions.size());
-    for (const auto& position : positions)
-        tiles.push_back(static_cast<std::size_t>(position.y() / tiler.maxRows) * perRow +
-                        static_cast<std::size_t>(position.x() / tiler.maxCols));
-    std::stable_sort(tiles.begin(), tiles.end(), [perRow](std::size_t a, std::size_t b) {
-        const std::size_t rowA = a / perRow;
-        const std::size_t rowB = b / perRow;
-        if (rowA != rowB)
-            return rowA < rowB;
-        return rowA % 2 == 0 ? a < b : a > b;
-    });
-    return tiles;
-}
-
-namespace {
-
-std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, double gsd)
-{
-    const auto [rows, cols] = orthoPixelSize(box, gsd);
-    return {static_cast<std::uint64_t>(cols), static_cast<std::uint64_t>(rows)};
-}
-
-// The member of the output's pixel type and the run's ground model, handed the request's settings.
-template <class T>
-void composeAs(image::ImageBase& prototype, CompositionRequest& run, const DsmGroundSource* dsm,
-               const surface::Mesh& mesh, const BoundingBox& box, const Tiler& tiler,
-               std::unique_ptr<RadiometryWrapper>& radiometryWrapper, RadiometryReport& radiometryReport,
-               StitchingReport& report, int& status)
-{
-    auto& output = dynamic_cast<image::Image<T>&>(prototype);
-    const auto threads = static_cast<std::uint64_t>(run.threads);
-    if (dsm != nullptr)
-        composeTypedImage<T, DsmGroundModel>(output, run.cameras, *dsm, box, run.orthoGsd, run.elevationGsd, tiler,
-                                             run.tiles, run.colorBalance, run.blenderParams, run.mappingParams,
-                                             radiometryWrapper, radiometryReport, run.radiometryDebug, run.progress,
-                                             run.previewSink, run.tileCallback, threads, run.fillOcclusionHoles,
-                                             run.orthoPath, run.elevationPath, run.deghost, run.useGpu, run.gpu,
-                                             run.oblique, report, status);
-    else
-        composeTypedImage<T, MeshGroundModel>(output, run.cameras, mesh, box, run.orthoGsd, run.elevationGsd, tiler,
-                                              run.tiles, run.colorBalance, run.blenderParams, run.mappingParams,
-                                              radiometryWrapper, radiometryReport, run.radiometryDebug, run.progress,
-                                              run.previewSink, run.tileCallback, threads, run.fillOcclusionHoles,
-                                              run.orthoPath, run.elevationPath, run.deghost, run.useGpu, run.gpu,
-                                              run.oblique, report, status);
-}
-
-} // namespace
-
-bool loadTileDsm::operator()(const Tiler::TileInfo& tile, MultiTileOcclusionChecker::Heights& out) const
-{
-    if (static_cast<std::uint64_t>(tile.cols) > tileSize || static_cast<std::uint64_t>(tile.rows) > tileSize) {
-        CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
-        return false;
-    }
-    const auto size = static_cast<std::int64_t>(tileSize);
-    const std::int64_t col = tile.colOffset / size;
-    const std::int64_t row = tile.rowOffset / size;
-    return occlusionChecker.copyCachedHeights(col, row, out) || dsmLoader(col, row, out);
-}
-
-int composeImage(ComposeImageRequest request, StitchingReport& report)
-{
-    RadiometryReport radiometry;
-    return composeImage(std::move(request), report, radiometry);
-}
-
-int composeImage(ComposeImageRequest request, StitchingReport& report, RadiometryReport& radiometryReport)
-{
-    CompositionRequest& run = request.run;
-    if (run.oblique != ObliqueMode::Vertical) {
-        if (run.colorBalance.vertical_center)
-            CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
-        run.colorBalance.vertical_center = false;
-    }
-    utils::ScopedStopwatch stopwatch("Compose Image");
-    if (!(request.bboxMin.x() < request.bboxMax.x()) || !(request.bboxMin.y() < request.bboxMax.y())) {
-        std::ostringstream text;
-        text << "Wrong bounding box " << request.bboxMin << " to " << request.bboxMax;
-        throw InvalidInputError(text.str());
-    }
-    if (!run.tileCallback)
-        logFreeDiskSpace(run.tilesDir, true, 0, "");
-    BoundingBox box;
-    box.grow(request.bboxMin);
-    box.grow(request.bboxMax);
-    report.extent = request.bboxMax - request.bboxMin;
-    report.requestedSize = rasterSize(box, request.gsd);
-    report.requestedGsd = request.gsd;
-    const auto [cols, rows] = report.requestedSize;
-    CORV_LOG(log::Notice) << "Ortho gsd " << request.gsd;
-    CORV_LOG(log::Notice) << "Ortho dimensions: \n    Pixels: " << cols << " " << rows << " (cols rows)\n    Units: "
-                          << report.extent << " (x y)";
-    if (!run.tileCallback && run.orthoPath.empty())
-        throw InvalidInputError("Missing path to write orthomosaic");
-
-    Eigen::Matrix3d transform;
-    transform << request.gsd, 0, request.bboxMin.x(), 0, -request.gsd, request.bboxMax.y(), 0, 0, 1;
-    const Tiler tiler(static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols),
-                      static_cast<std::int64_t>(request.tileSize), static_cast<std::int64_t>(request.tileSize), request.crs,
-                      transform);
-    run.orthoGsd = request.gsd;
-
-    std::set<std::uint64_t> rigIds;
-    for (const auto& [id, camera] : run.cameras)
-        rigIds.insert(camera->rigId());
-    std::unique_ptr<RadiometryWrapper> radiometry;
-    if (request.radiometricCorrection.enabled &&
-        request.radiometryInfo.hasCorrection(rigIds)) {
-        try {
-            const coordinates::ProjectedCoordinates coordinates(request.crs);
-            // the composition's cameras are the caller's objects; the set-up disables some of them
-            MutableCameraMap cameras;
-            for (const auto& [id, camera] : run.cameras)
-                cameras.emplace(id, const_cast<geocamera::GeolocatedCamera*>(camera));
-            radiometry = std::make_unique<RadiometryWrapper>(cameras, request.imageInfos,
-                                                             request.radiometricCorrection, request.radiometryInfo,
-                                                             coordinates);
-            request.radiometryInfo.logCorrectionTypes(request.rigs);
-        } catch (const std::exception& e) {
-            CORV_LOG(log::Error) << "Error creating radiometry object: " << e.what();
-            return static_cast<int>(Status::RadiometryFailed);
-        }
-    }
-
-    const auto prototype = createOrthoImage(run.cameras, radiometry != nullptr);
-    if (!prototype)
-        throw InvalidInputError("Cannot determine ortho bands from inconsistent input images");
-    if (std::none_of(run.cameras.begin(), run.cameras.end(),
-                     [](const auto& entry) { return entry.second->isEnabled(); }))
-        throw InvalidInputError("All images were disabled. Stitching cannot continue");
-
-    utils::StopwatchCollection timing("time", false);
-    std::optional<utils::StopwatchCollection::Lap> total;
-    std::unique_ptr<MultiTileOcclusionChecker> occlusion;
-    DsmGroundSource dsm;
-    static const surface::Mesh noMesh;
-    const surface::Mesh& mesh = request.mesh != nullptr ? *request.mesh : noMesh;
-    if (request.useDsm) {
-        total.emplace(timing.startLap("Total"));
-        if (!request.dsmLoader)
-            throw InvalidInputError("DSM loader missing");
-        occlusion = std::make_unique<MultiTileOcclusionChecker>(transform, static_cast<std::uint64_t>(tiler.maxRows),
-                                                                static_cast<std::int64_t>(cols), request.dsmLoader);
-        occlusion->setEnabled(request.enableOcclusion);
-        dsm.occlusionChecker = occlusion.get();
-        dsm.mesh = request.mesh;
-        const auto tileSize = static_cast<std::int64_t>(tiler.maxRows);
-        dsm.loadTile = [load = loadTileDsm{static_cast<std::uint64_t>(tileSize), *occlusion, request.dsmLoader}](
-                           const Tiler::TileInfo& tile, ElevationGrid& grid) {
-            MultiTileOcclusionChecker::Heights heights;
-            if (!load(tile, heights))
-                return false;
-            // a DSM tile is whole; the output tile at the raster's right and bottom edges is not
-            if (heights.rows() < tile.rows || heights.cols() < tile.cols)
-                return false;
-            grid = heights.topLeftCorner(tile.rows, tile.cols).matrix();
-            return true;
-        };
-        run.tiles = serpentineTiles(tiler, request.tilePositions);
-    } else {
-        run.fillOcclusionHoles = false;
-        const FarTileFinder finder(run.cameras, mesh, tiler);
-        run.tiles.clear();
-        for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
-            if (!finder.hasPoints || finder.keepsTile(tiler, i, run.blenderParams.farTilesMarginFactor))
-                run.tiles.push_back(static_cast<std::size_t>(i));
-        total.emplace(timing.startLap("Total"));
-    }
-
-    // The GPU reads the DSM through the run's own loader unless the caller brought one for it.
-    if (request.useDsm && !run.gpu.gpuDsmLoader)
-        run.gpu.gpuDsmLoader = gpuDsmLoaderOf(request.dsmLoader);
-    const DsmGroundSource* ground = request.useDsm ? &dsm : nullptr;
-    int status = static_cast<int>(Status::Success);
-    switch (prototype->pixelType()) {
-    case image::UInt8:
-        composeAs<std::uint8_t>(*prototype, run, ground, mesh, box, tiler, radiometry, radiometryReport, report, status);
-        break;
-    case image::UInt16:
-        composeAs<std::uint16_t>(*prototype, run, ground, mesh, box, tiler, radiometry, radiometryReport, report, status);
-        break;
-    case image::Float32:
-        composeAs<float>(*prototype, run, ground, mesh, box, tiler, radiometry, radiometryReport, report, status);
-        break;
-    case image::Int32:
-        composeAs<std::int32_t>(*prototype, run, ground, mesh, box, tiler, radiometry, radiometryReport, report, status);
-        break;
-    }
-    total.reset();
-    report.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
-    // Colour balancing that failed or was cancelled leaves the median GSD NaN (or 0): the raster
-    // size of such a GSD would convert a non-finite quotient to an integer, so the size stays unset.
-    if (std::isfinite(report.medianImageGsd) && report.medianImageGsd > 0.0)
-        report.medianGsdSize = rasterSize(box, report.medianImageGsd);
-    return status;
 }
 
 #define CORV_COMPOSITION_ARGUMENTS(T, Ground)                                                                          \

@@ -521,26 +521,21 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                            const RadiometryDebugParameters& radiometryDebug, double& coverage,
                            std::vector<TimingEntry>& timings, PanSharpener& panSharpener)
 {
-    // Refused before any file is made: without a camera there is no band list; a GSD that is not a
-    // positive number gives no elevation GSD to divide by and tiles of no size; a camera whose
-    // images hold more bands than the mosaic would be sampled past the layers' bands.
+    // Refused before any file is made: without a camera there is no band list (the first camera's
+    // would be read past the map's end); a GSD that is not a positive number gives an elevation GSD
+    // of 0 to divide by and tiles of no size.
     if (cameras.empty())
         throw InvalidInputError("No cameras to stitch");
     if (!(orthoGsd > 0.0) || !std::isfinite(orthoGsd))
         throw InvalidInputError("The orthomosaic's ground sampling distance must be a positive number, not " +
                                 std::to_string(orthoGsd));
-    const std::vector<image::BandInfo> bandInfos = cameras.begin()->second->bands();
-    for (const auto& [id, camera] : cameras)
-        if (camera->bands().size() > bandInfos.size())
-            throw InvalidInputError("Images of " + joinedFileNames(*camera) + " hold " +
-                                    std::to_string(camera->bands().size()) + " bands, the mosaic " +
-                                    std::to_string(bandInfos.size()));
 
     RunSharedState shared;
     shared.cameras = &cameras;
     shared.tiler = &tiler;
     shared.rasterTransform = tiler.geoTransform();
     CORV_LOG(log::Notice) << "Processing " << tiler.tileCount() << " tile(s)";
+    const std::vector<image::BandInfo> bandInfos = cameras.begin()->second->bands();
     const double elevationGsd = elevationGsdFor(orthoGsd, requestedElevationGsd, tiler.rows(), tiler.cols());
     CORV_LOG(log::Notice) << "Elevation model gsd: " << elevationGsd;
     GroundSource elevationSource = &groundSource;

@@ -26,28 +26,26 @@ namespace {
 
 bool logs(int level) { return level <= 5 && level <= utils::logLevel(); }
 
-// The Vulkan context of one run: the selector's device, else the standard choice (first discrete,
-// else first integrated device; known-bad devices skipped for occlusion windows above 1).
-std::unique_ptr<vulkan::VulkanBase> openContext(const GpuProcessingRequest& request)
+// Initializes the run's Vulkan context: the standard choice (first discrete, else first integrated
+// device; known-bad devices skipped for occlusion windows above 1), or the tests' software device.
+void initializeContext(vulkan::VulkanBase& context, const GpuStitchingOptions& options, std::string* deviceName)
 {
-    auto context = std::make_unique<vulkan::VulkanBase>(request.options.minFreeGpuMemoryMb);
     try {
         const vulkan::QueueCounts queues{1, 0, 0};
-        if (request.deviceSelector) {
-            context->createInstance();
-            context->pickPhysicalDevice(request.deviceSelector);
-            context->createDevice(queues);
-            context->findDeviceLocalHeap();
+        if (const auto& selector = gpuDeviceSelectorOverride()) {
+            context.createInstance();
+            context.pickPhysicalDevice(selector);
+            context.createDevice(queues);
+            context.findDeviceLocalHeap();
         } else {
-            context->initialize(queues, vulkan::PreferDiscrete,
-                                static_cast<std::uint32_t>(request.options.occlusionWindowSize) > 1u);
+            context.initialize(queues, vulkan::PreferDiscrete,
+                               static_cast<std::uint32_t>(options.occlusionWindowSize) > 1u);
         }
     } catch (...) {
-        if (request.deviceName != nullptr) *request.deviceName = std::string(context->deviceName());
+        if (deviceName != nullptr) *deviceName = std::string(context.deviceName());
         throw;
     }
-    if (request.deviceName != nullptr) *request.deviceName = std::string(context->deviceName());
-    return context;
+    if (deviceName != nullptr) *deviceName = std::string(context.deviceName());
 }
 
 // Deghosting runs on the device only with enough input attachments and their dynamic indexing.
@@ -55,11 +53,10 @@ void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters&
 {
     if (blender.blenderType != BlenderType::NadirsRobust)
         return;
-    const std::uint64_t needed = static_cast<std::uint64_t>(static_cast<std::uint32_t>(blender.numImages));
     const std::uint32_t available = context.maxInputAttachments();
-    if (available < needed) {
-        options.blendOnCpu = true;
-        CORV_LOG(log::Warning) << "GPU deghosting requires " << needed
+    options.blendOnCpu = available < static_cast<std::uint32_t>(blender.numImages);
+    if (options.blendOnCpu) {
+        CORV_LOG(log::Warning) << "GPU deghosting requires " << blender.numImages
                                << " shader input attachments but a max of " << available
                                << " is supported. Blending will be done on the CPU.";
     } else if (!context.inputAttachmentArrayIndexing()) {
@@ -72,95 +69,89 @@ void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters&
     }
 }
 
-GpuStitchingSetup setupOf(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
-                          const GpuStitchingOptions& options)
-{
-    GpuStitchingSetup setup;
-    setup.tiler = request.tiler;
-    setup.tileCameras = request.tileCameras;
-    setup.verticalCentres = request.verticalCentres;
-    setup.verticalCentre = request.verticalCentre;
-    setup.oblique = request.oblique;
-    setup.colorBalance = colorBalance;
-    setup.radiometry = request.radiometry;
-    // The GPU memory budget and the executors are sized by the thread count; a "max_threads" of 0
-    // would size them for no thread at all.
-    setup.maxThreads = std::max<std::uint64_t>(request.maxThreads, 1);
-    setup.blender = request.blender;
-    setup.failureLogLevel = request.failureLogLevel;
-    setup.debugTilesPath = request.debugTilesPath;
-    setup.options = options;
-    setup.fillOcclusionHoles = request.fillOcclusionHoles;
-    return setup;
-}
+// The GPU memory budget and the executors are sized by the thread count; a "max_threads" of 0
+// would size them for no thread at all.
+std::uint64_t atLeastOneThread(std::size_t maxThreads) { return std::max<std::uint64_t>(maxThreads, 1); }
 
-template <class Ground>
-std::unique_ptr<GpuStitching> makeFor(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
-                                      const GpuStitchingOptions& options, vulkan::VulkanBase& context,
-                                      const typename GroundSourceOf<Ground>::type& groundModel)
+// Status 5 of a run whose GPU context could not be made (the DSM form without a GPU DSM loader).
+GpuProcessingResult pipelineNotCreated(int failureLogLevel)
 {
-    if constexpr (std::is_same_v<Ground, MeshGroundModel>)
-        return makeGpuStitching(request, colorBalance, options, context, groundModel);
-    else
-        return makeGpuStitching(request, colorBalance, options, context);
+    const std::string message = "GPU stitching pipline object could not be created";
+    if (logs(failureLogLevel))
+        CORV_LOG(failureLogLevel) << message;
+    return {Status::GpuFailed, message};
 }
 
 } // namespace
 
-std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
-                                               const GpuStitchingOptions& options, vulkan::VulkanBase& context)
+std::unique_ptr<GpuStitching> makeGpuStitching(const CameraMap& cameras, const Tiler& tiler,
+                                               const TileCameraLists& tileCameras,
+                                               const std::vector<Eigen::Vector2d>& verticalCentres,
+                                               bool verticalCentre, bool oblique, const GpuColorBalance& colorBalance,
+                                               const DsmTileSource&, int failureLogLevel,
+                                               const GpuStitchingOptions& options, const RadiometryWrapper* radiometry,
+                                               std::size_t maxThreads, const BlenderParameters& blenderParameters,
+                                               bool fillOcclusionHoles, const std::string& debugTilesPath,
+                                               vulkan::VulkanBase& context)
 {
     if (!options.gpuDsmLoader) {
         CORV_LOG(log::Error) << "DSM loader for GPU not valid";
         return nullptr;
     }
-    const GpuStitchingSetup s = setupOf(request, colorBalance, options);
-    return createGpuStitching(*request.cameras, *s.tiler, *s.tileCameras, s.verticalCentres, s.verticalCentre,
-                              s.oblique, s.colorBalance, s.radiometry, s.maxThreads, s.blender, s.failureLogLevel,
-                              s.debugTilesPath, context, s.options, s.fillOcclusionHoles);
+    return createGpuStitching(cameras, tiler, tileCameras, verticalCentres, verticalCentre, oblique, colorBalance,
+                              radiometry, atLeastOneThread(maxThreads), blenderParameters, failureLogLevel,
+                              debugTilesPath, context, options, fillOcclusionHoles);
 }
 
-std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
-                                               const GpuStitchingOptions& options, vulkan::VulkanBase& context,
-                                               const surface::Mesh& mesh)
+std::unique_ptr<GpuStitching> makeGpuStitching(const CameraMap& cameras, const Tiler& tiler,
+                                               const TileCameraLists& tileCameras,
+                                               const std::vector<Eigen::Vector2d>& verticalCentres,
+                                               bool verticalCentre, bool oblique, const GpuColorBalance& colorBalance,
+                                               const surface::Mesh& groundModel, int failureLogLevel,
+                                               const GpuStitchingOptions& options, const RadiometryWrapper* radiometry,
+                                               std::size_t maxThreads, const BlenderParameters& blenderParameters,
+                                               bool, const std::string& debugTilesPath, vulkan::VulkanBase& context)
 {
-    const GpuStitchingSetup s = setupOf(request, colorBalance, options);
-    return createGpuStitching(*request.cameras, *s.tiler, *s.tileCameras, s.verticalCentres, s.verticalCentre,
-                              s.oblique, s.colorBalance, s.radiometry, s.maxThreads, s.blender, s.failureLogLevel,
-                              s.debugTilesPath, context, s.options, mesh);
+    return createGpuStitching(cameras, tiler, tileCameras, verticalCentres, verticalCentre, oblique, colorBalance,
+                              radiometry, atLeastOneThread(maxThreads), blenderParameters, failureLogLevel,
+                              debugTilesPath, context, options, groundModel);
 }
 
 template <class T, class Ground>
-GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
-                                           const typename GroundSourceOf<Ground>::type& groundModel)
+GpuProcessingResult gpuStitchingProcessing(
+    const CameraMap& cameras, const typename GroundSourceOf<Ground>::type& groundModel,
+    const RadiometryWrapper* radiometry, double gsd, double elevationGsdLimit, const Tiler& tiler,
+    const GpuColorBalance& colorBalance, const TileCameraLists& tileCameras,
+    const std::vector<Eigen::Vector2d>& verticalCentres, bool verticalCentre, bool oblique,
+    BlenderParameters& blenderParameters, const ProgressFunction& progress, std::size_t maxThreads,
+    bool fillOcclusionHoles, const std::string& outputPath, const std::string& elevationPath,
+    const std::string& debugTilesPath, const TileCallback& tileCallback, int failureLogLevel,
+    GpuStitchingOptions options, const std::vector<std::string>& bandTexts, double* coverage,
+    std::string* deviceName, PanSharpener& panSharpener)
 {
-    const Tiler& tiler = *request.tiler;
-    const CameraMap& cameras = *request.cameras;
-    GpuStitchingOptions options = request.options;
     CORV_LOG(log::Notice) << "Processing " << tiler.tileCount() << " tile(s)";
-    const auto progress = stepCallback(request.progress, 4, 0.0f, 1.0f);
-    const double elevationGsd = elevationGsdFor(request.gsd, request.elevationGsdLimit, tiler.rows(), tiler.cols());
+    const auto stepProgress = stepCallback(progress, 4, 0.0f, 1.0f);
+    const double elevationGsd = elevationGsdFor(gsd, elevationGsdLimit, tiler.rows(), tiler.cols());
     CORV_LOG(log::Notice) << "Elevation model gsd: " << elevationGsd;
 
     std::unique_ptr<imageio::GeoTiffWriter> orthoWriter;
     std::unique_ptr<imageio::GeoTiffWriter> overviewWriter;
-    ElevationWriter elevationWriter(request.elevationPath, tiler, GroundSource(&groundModel), request.gsd / elevationGsd,
-                                    request.blender.writeBlockyTiff);
+    ElevationWriter elevationWriter(elevationPath, tiler, GroundSource(&groundModel), gsd / elevationGsd,
+                                    blenderParameters.writeBlockyTiff);
     TileOutputFiles outputFiles;
-    const auto context = openContext(request);
-    checkDeghosting(*context, request.blender, options);
+    vulkan::VulkanBase context(options.minFreeGpuMemoryMb);
+    initializeContext(context, options, deviceName);
+    checkDeghosting(context, blenderParameters, options);
     const GpuColorBalance noBalance;
-    const GpuColorBalance& colorBalance =
-        request.blender.blenderType == BlenderType::Nadirs ? noBalance : request.colorBalance;
 
     // released before the context it runs on
-    std::unique_ptr<GpuStitching> gpu = makeFor<Ground>(request, colorBalance, options, *context, groundModel);
-    if (!gpu) {
-        const std::string message = "GPU stitching pipline object could not be created";
-        if (logs(request.failureLogLevel))
-            CORV_LOG(request.failureLogLevel) << message;
-        return {static_cast<int>(Status::GpuFailed), message};
-    }
+    std::unique_ptr<GpuStitching> gpu = makeGpuStitching(
+        cameras, tiler, tileCameras, verticalCentres, verticalCentre, oblique,
+        blenderParameters.blenderType == BlenderType::Nadirs ? noBalance : colorBalance, groundModel,
+        failureLogLevel, options, radiometry, maxThreads, blenderParameters, fillOcclusionHoles, debugTilesPath,
+        context);
+    if (!gpu)
+        return pipelineNotCreated(failureLogLevel);
     gpu->submitTiles();
 
     std::unique_ptr<image::ImageBase> image;
@@ -168,9 +159,7 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
     std::uint64_t tileIndex = 0;
     std::uint64_t validPixels = 0;
     std::uint64_t count = 0;
-    const float denominator = static_cast<float>(request.tileCameras->size());
-    PanSharpener noSharpening(false, false, false);
-    PanSharpener& panSharpener = request.panSharpener != nullptr ? *request.panSharpener : noSharpening;
+    const float denominator = static_cast<float>(tileCameras.size());
     while (gpu->nextResult(image, results, tileIndex, outputFiles)) {
         ++count;
         if (!options.blendOnCpu && !image) {
@@ -179,7 +168,7 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
         }
         const Tiler::TileInfo tile = tiler.tileInfo(tileIndex);
         if (options.blendOnCpu)
-            blendTileOnCpu<T>(image, results, cameras, request.blender, tile, request.maxThreads, request.gsd);
+            blendTileOnCpu<T>(image, results, cameras, blenderParameters, tile, maxThreads, gsd);
         // A slot the CPU blender left empty would be dereferenced below; it is refused as a tile of
         // no pixel type.
         if (!image || image->pixelType() != image::pixelTypeOf<T>())
@@ -188,34 +177,33 @@ GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
         const image::MaskMatrix mask = image::bandThresholdMask(typed, static_cast<float>(image::alphaThresholdOf<T>()));
         elevationWriter.writeTile(tile, mask);
         validPixels += static_cast<std::uint64_t>(mask.template cast<std::uint64_t>().sum());
-        const int written = writeResultTile(request.outputPath, typed, tiler, tileIndex, orthoWriter, overviewWriter,
-                                            panSharpener, cameras, request.tileCallback, request.blender,
-                                            request.bandTexts);
+        const int written = writeResultTile(outputPath, typed, tiler, tileIndex, true, orthoWriter, overviewWriter,
+                                            outputFiles, panSharpener, cameras, tileCallback, blenderParameters,
+                                            bandTexts);
         if (written != static_cast<int>(Status::Success)) {
             gpu->cancel();
             gpu->wait();
-            return {static_cast<int>(Status::WriteFailed), {}};
+            return {Status::WriteFailed, {}};
         }
-        if (!progress(static_cast<float>(count) / denominator)) {
+        if (!stepProgress(static_cast<float>(count) / denominator)) {
             gpu->cancel();
             gpu->wait();
-            return {static_cast<int>(Status::Cancelled), {}};
+            return {Status::Cancelled, {}};
         }
     }
     gpu->wait();
     if (gpu->stepFailed() || gpu->stepThrew()) {
-        const std::string message = "GPU pipeline execution failed: " + gpu->pipelineError();
-        if (logs(request.failureLogLevel))
-            CORV_LOG(request.failureLogLevel) << message;
-        return {static_cast<int>(Status::GpuFailed), gpu->pipelineError()};
+        if (logs(failureLogLevel))
+            CORV_LOG(failureLogLevel) << "GPU pipeline execution failed: " << gpu->pipelineError();
+        return {Status::GpuFailed, gpu->pipelineError()};
     }
-    writeGpuRunVrts(outputFiles, request.debugTilesPath);
+    writeGpuRunVrts(outputFiles, debugTilesPath);
     // An empty raster adds nothing: the fraction would be 0 / 0 and make the coverage NaN.
-    if (request.coverage != nullptr && tiler.rows() > 0 && tiler.cols() > 0)
-        *request.coverage += static_cast<double>(validPixels) / static_cast<double>(tiler.rows() * tiler.cols());
+    if (coverage != nullptr && tiler.rows() > 0 && tiler.cols() > 0)
+        *coverage += static_cast<double>(validPixels) / static_cast<double>(tiler.rows() * tiler.cols());
     if (orthoWriter && !orthoWriter->flush(true, true))
-        return {static_cast<int>(Status::WriteFailed), {}};
-    return {static_cast<int>(Status::Success), {}};
+        return {Status::WriteFailed, {}};
+    return {Status::Success, {}};
 }
 
 template <class T>
@@ -302,42 +290,28 @@ GpuDsmLoader gpuDsmLoaderOf(MultiTileOcclusionChecker::DsmLoader loader)
 GpuPipelineRun gpuProcessingRun()
 {
     return [](const GpuStitchingInputs& inputs, const GpuStitchingTables&) {
-        GpuProcessingRequest request;
-        request.cameras = &inputs.cameras;
-        request.radiometry = inputs.radiometryWrapper;
-        request.gsd = inputs.orthoGsd;
-        request.elevationGsdLimit = inputs.elevationGsd;
-        request.tiler = inputs.tiler;
-        request.colorBalance = gpuColorBalance(inputs.corrections);
-        request.tileCameras = &inputs.tileCameras;
-        request.verticalCentre = inputs.verticalCenter;
-        request.verticalCentres = inputs.verticalCentres;
-        request.oblique = inputs.axialFinder;
-        request.blender = inputs.blenderParams;
-        request.progress = inputs.progress;
-        request.maxThreads = inputs.threads;
-        request.fillOcclusionHoles = inputs.fillOcclusionHoles;
-        request.outputPath = inputs.orthoPath;
-        request.elevationPath = inputs.elevationPath;
-        request.debugTilesPath = inputs.debugTilesPath;
-        request.tileCallback = inputs.tileCallback;
-        request.failureLogLevel = inputs.failureLogLevel;
-        request.options = inputs.gpuOptions;
-        request.bandTexts = inputs.bandLabels;
-        request.coverage = inputs.coverage;
-        request.deviceName = inputs.deviceName;
-        request.panSharpener = &inputs.panSharpener;
-        request.deviceSelector = inputs.gpuOptions.deviceSelector;
+        const GpuColorBalance colorBalance = gpuColorBalance(inputs.corrections);
+        BlenderParameters blender = inputs.blenderParams;
         return std::visit(
             [&](auto ground) -> GpuProcessingResult {
                 if (ground == nullptr) throw std::logic_error("The GPU stitching needs the composition's ground");
                 using Source = std::remove_const_t<std::remove_pointer_t<decltype(ground)>>;
                 using Ground = std::conditional_t<std::is_same_v<Source, DsmTileSource>, DsmGroundModel, MeshGroundModel>;
+                const auto run = [&](auto pixel) {
+                    using T = decltype(pixel);
+                    return gpuStitchingProcessing<T, Ground>(
+                        inputs.cameras, *ground, inputs.radiometryWrapper, inputs.orthoGsd, inputs.elevationGsd,
+                        *inputs.tiler, colorBalance, inputs.tileCameras, inputs.verticalCentres, inputs.verticalCenter,
+                        inputs.axialFinder, blender, inputs.progress, static_cast<std::size_t>(inputs.threads),
+                        inputs.fillOcclusionHoles, inputs.orthoPath, inputs.elevationPath, inputs.debugTilesPath,
+                        inputs.tileCallback, inputs.failureLogLevel, inputs.gpuOptions, inputs.bandLabels,
+                        inputs.coverage, inputs.deviceName, inputs.panSharpener);
+                };
                 switch (inputs.pixelType) {
-                case image::UInt8: return gpuStitchingProcessing<std::uint8_t, Ground>(request, *ground);
-                case image::UInt16: return gpuStitchingProcessing<std::uint16_t, Ground>(request, *ground);
-                case image::Int32: return gpuStitchingProcessing<std::int32_t, Ground>(request, *ground);
-                default: return gpuStitchingProcessing<float, Ground>(request, *ground);
+                case image::UInt8: return run(std::uint8_t{});
+                case image::UInt16: return run(std::uint16_t{});
+                case image::Int32: return run(std::int32_t{});
+                default: return run(float{});
                 }
             },
             inputs.ground);
@@ -376,6 +350,12 @@ GpuPipelineRun& gpuPipelineOverride()
 {
     static GpuPipelineRun pipeline;
     return pipeline;
+}
+
+vulkan::DeviceSelector& gpuDeviceSelectorOverride()
+{
+    static vulkan::DeviceSelector selector;
+    return selector;
 }
 
 namespace {
@@ -441,15 +421,20 @@ GpuProcessingResult gpuStitchingProcessing(
     else
         result = runGpuStitchingMesh(inputs, launch);
     if (!result)
-        return GpuProcessingResult{static_cast<int>(Status::GpuFailed), "DSM loader for GPU not valid"};
+        return pipelineNotCreated(failureLogLevel);
     return *result;
 }
 
+#define CORV_GPU_RUN_INSTANCE(T, Ground)                                                                               \
+    template GpuProcessingResult gpuStitchingProcessing<T, Ground>(                                                    \
+        const CameraMap&, const GroundSourceOf<Ground>::type&, const RadiometryWrapper*, double, double, const Tiler&, \
+        const GpuColorBalance&, const TileCameraLists&, const std::vector<Eigen::Vector2d>&, bool, bool,               \
+        BlenderParameters&, const ProgressFunction&, std::size_t, bool, const std::string&, const std::string&,       \
+        const std::string&, const TileCallback&, int, GpuStitchingOptions, const std::vector<std::string>&, double*,  \
+        std::string*, PanSharpener&);
 #define CORV_GPU_STITCHING_INSTANCES(T)                                                                                \
-    template GpuProcessingResult gpuStitchingProcessing<T, DsmGroundModel>(const GpuProcessingRequest&,                \
-                                                                           const DsmTileSource&);                      \
-    template GpuProcessingResult gpuStitchingProcessing<T, MeshGroundModel>(const GpuProcessingRequest&,               \
-                                                                            const surface::Mesh&);                     \
+    CORV_GPU_RUN_INSTANCE(T, DsmGroundModel)                                                                           \
+    CORV_GPU_RUN_INSTANCE(T, MeshGroundModel)                                                                          \
     template void blendTileOnCpu<T>(std::unique_ptr<image::ImageBase>&, vulkan::TileResults&, const CameraMap&,        \
                                     const BlenderParameters&, const Tiler::TileInfo&, std::size_t, double);
 #define CORV_GPU_ATTEMPT_INSTANCE(T, Ground, CameraList)                                                              \

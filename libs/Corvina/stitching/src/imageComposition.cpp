@@ -1,3 +1,15 @@
+#include "stitching/imageComposition.h"
+
+#include "stitching/Bounds.h"
+#include "stitching/FarTileFinder.h"
+#include "stitching/helper.h"
+#include "coordinates/Coordinates.h"
+#include "utils/Log.h"
+#include "utils/Stopwatch.h"
+
+#include <optional>
+#include <set>
+#include <sstream>
 #include "stitching/Blender.h"
 #include "stitching/RobustBlending.h"
 
@@ -482,5 +494,224 @@ CORV_BLENDER_INSTANCE(std::uint8_t)
 CORV_BLENDER_INSTANCE(std::uint16_t)
 CORV_BLENDER_INSTANCE(std::int32_t)
 CORV_BLENDER_INSTANCE(float)
+
+} // namespace corv::stitching
+
+namespace corv::stitching {
+
+std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
+                                         const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& positions)
+{
+    // tiles per tile row: ceil(columns / tile size)
+    const auto perRow = static_cast<std::size_t>(
+        std::max<std::int64_t>((tiler.cols() + tiler.maxCols - 1) / std::max<std::int64_t>(tiler.maxCols, 1), 1));
+    std::vector<std::size_t> tiles;
+    tiles.reserve(positions.size());
+    for (const auto& position : positions)
+        tiles.push_back(static_cast<std::size_t>(position.y() / tiler.maxRows) * perRow +
+                        static_cast<std::size_t>(position.x() / tiler.maxCols));
+    std::stable_sort(tiles.begin(), tiles.end(), [perRow](std::size_t a, std::size_t b) {
+        const std::size_t rowA = a / perRow;
+        const std::size_t rowB = b / perRow;
+        if (rowA != rowB)
+            return rowA < rowB;
+        return rowA % 2 == 0 ? a < b : a > b;
+    });
+    return tiles;
+}
+
+namespace {
+
+std::pair<std::uint64_t, std::uint64_t> rasterSize(const BoundingBox& box, double gsd)
+{
+    const auto [rows, cols] = orthoPixelSize(box, gsd);
+    return {static_cast<std::uint64_t>(cols), static_cast<std::uint64_t>(rows)};
+}
+
+// The typed composition of the output's pixel type and the run's ground model (DSM when dsm is set).
+template <class T>
+void composeAs(image::ImageBase& prototype, const CameraMap& cameras, const DsmGroundSource* dsm,
+               const surface::Mesh& mesh, const BoundingBox& box, double gsd, double elevationGsd,
+               const Tiler& tiler, const std::vector<std::size_t>& tiles,
+               const colorbalance::ColorBalanceParameters& colorBalance, BlenderParameters& blenderParams,
+               const MappingParameters& mappingParams, std::unique_ptr<RadiometryWrapper>& radiometryWrapper,
+               RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+               const ProgressFunction& progress, const PreviewSink& imageSink, const TileCallback& tileCallback,
+               std::size_t maxThreads, bool fillOcclusionHoles, const Settings& settings,
+               StitchingReport& stitchingReport, int& status)
+{
+    auto& output = dynamic_cast<image::Image<T>&>(prototype);
+    const auto threads = static_cast<std::uint64_t>(maxThreads);
+    const bool deghost = settings.blendingAlgorithm == BlendingAlgorithm::Deghost;
+    if (dsm != nullptr)
+        composeTypedImage<T, DsmGroundModel>(output, cameras, *dsm, box, gsd, elevationGsd, tiler, tiles, colorBalance,
+                                             blenderParams, mappingParams, radiometryWrapper, radiometryReport,
+                                             radiometryDebug, progress, imageSink, tileCallback, threads,
+                                             fillOcclusionHoles, settings.outputPathA, settings.outputPathB, deghost,
+                                             settings.useGpu, settings.gpu, settings.oblique, stitchingReport, status);
+    else
+        composeTypedImage<T, MeshGroundModel>(output, cameras, mesh, box, gsd, elevationGsd, tiler, tiles,
+                                              colorBalance, blenderParams, mappingParams, radiometryWrapper,
+                                              radiometryReport, radiometryDebug, progress, imageSink, tileCallback,
+                                              threads, false, settings.outputPathA, settings.outputPathB, deghost,
+                                              settings.useGpu, settings.gpu, settings.oblique, stitchingReport,
+                                              status);
+}
+
+} // namespace
+
+bool loadTileDsm::operator()(const Tiler::TileInfo& tile, MultiTileOcclusionChecker::Heights& out) const
+{
+    const std::uint64_t size = settings.tileSize;
+    // a tile size of 0 (which the tiler replaces by its default) would divide by zero below
+    if (size == 0)
+        return false;
+    if (static_cast<std::uint64_t>(tile.cols) > size || static_cast<std::uint64_t>(tile.rows) > size) {
+        CORV_LOG(log::Warning) << "Trying to load multiple dsm tiles together";
+        return false;
+    }
+    const auto signedSize = static_cast<std::int64_t>(size);
+    const std::int64_t col = tile.colOffset / signedSize;
+    const std::int64_t row = tile.rowOffset / signedSize;
+    return occlusionChecker.copyCachedHeights(col, row, out) || dsmLoader(col, row, out);
+}
+
+Status composeImage(const Settings& settings, const CameraMap& cameras, const surface::Mesh& mesh,
+                    const MultiTileOcclusionChecker::DsmLoader& dsmLoader,
+                    const std::pair<Eigen::Vector2d, Eigen::Vector2d>& bbox, const ProgressFunction& progress,
+                    const PreviewSink& imageSink, const TileCallback& tileCallback, const std::string& crs,
+                    const ImageInfos& imageInfos, colorbalance::ColorBalanceParameters colorBalance,
+                    BlenderParameters& blenderParams, MappingParameters& mappingParams,
+                    const RadiometricCorrectionSettings& radiometricCorrection, const RadiometryInfo& radiometryInfo,
+                    const RadiometryDebugParameters& radiometryDebug, RadiometryReport& radiometryReport,
+                    StitchingReport& stitchingReport, const std::map<std::uint64_t, rig::Rig>& rigs, double gsd,
+                    double elevationGsd, const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& tilePositions,
+                    std::size_t maxThreads)
+{
+    const auto& [bboxMin, bboxMax] = bbox;
+    if (settings.oblique != ObliqueMode::Vertical) {
+        if (colorBalance.vertical_center)
+            CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
+        colorBalance.vertical_center = false;
+    }
+    utils::ScopedStopwatch stopwatch("Compose Image");
+    if (!(bboxMin.x() < bboxMax.x()) || !(bboxMin.y() < bboxMax.y())) {
+        std::ostringstream text;
+        text << "Wrong bounding box " << bboxMin << " to " << bboxMax;
+        throw InvalidInputError(text.str());
+    }
+    if (!tileCallback)
+        logFreeDiskSpace(settings.outputPathA, true, 0, "");
+    BoundingBox box;
+    box.grow(bboxMin);
+    box.grow(bboxMax);
+    stitchingReport.extent = bboxMax - bboxMin;
+    stitchingReport.requestedSize = rasterSize(box, gsd);
+    stitchingReport.requestedGsd = gsd;
+    const auto [cols, rows] = stitchingReport.requestedSize;
+    CORV_LOG(log::Notice) << "Ortho gsd " << gsd;
+    CORV_LOG(log::Notice) << "Ortho dimensions: \n    Pixels: " << cols << " " << rows << " (cols rows)\n    Units: "
+                          << stitchingReport.extent << " (x y)";
+    if (!tileCallback && settings.outputPathA.empty())
+        throw InvalidInputError("Missing path to write orthomosaic");
+
+    Eigen::Matrix3d transform;
+    transform << gsd, 0, bboxMin.x(), 0, -gsd, bboxMax.y(), 0, 0, 1;
+    const Tiler tiler(static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols),
+                      static_cast<std::int64_t>(settings.tileSize), 0, crs, transform);
+
+    std::set<std::uint64_t> rigIds;
+    for (const auto& [id, camera] : cameras)
+        rigIds.insert(camera->rigId());
+    std::unique_ptr<RadiometryWrapper> radiometry;
+    if (radiometryInfo.hasCorrection(rigIds) && radiometricCorrection.enabled) {
+        try {
+            const coordinates::ProjectedCoordinates coordinates(crs);
+            // the composition's cameras are the caller's objects; the set-up disables some of them
+            MutableCameraMap corrected;
+            for (const auto& [id, camera] : cameras)
+                corrected.emplace(id, const_cast<geocamera::GeolocatedCamera*>(camera));
+            radiometry = std::make_unique<RadiometryWrapper>(corrected, imageInfos, radiometricCorrection,
+                                                             radiometryInfo, coordinates);
+            radiometryInfo.logCorrectionTypes(rigs);
+        } catch (const std::exception& e) {
+            CORV_LOG(log::Error) << "Error creating radiometry object: " << e.what();
+            return Status::RadiometryFailed;
+        }
+    }
+
+    const auto prototype = createOrthoImage(cameras, radiometry != nullptr);
+    if (!prototype)
+        throw InvalidInputError("Cannot determine ortho bands from inconsistent input images");
+    if (std::none_of(cameras.begin(), cameras.end(), [](const auto& entry) { return entry.second->isEnabled(); }))
+        throw InvalidInputError("All images were disabled. Stitching cannot continue");
+
+    utils::StopwatchCollection timing("time", false);
+    int status = static_cast<int>(Status::Success);
+    std::optional<utils::StopwatchCollection::Lap> total;
+    std::unique_ptr<MultiTileOcclusionChecker> occlusion;
+    DsmGroundSource dsm;
+    std::vector<std::size_t> tiles;
+    if (settings.useDsm) {
+        total.emplace(timing.startLap("Total"));
+        if (!dsmLoader)
+            throw InvalidInputError("DSM loader missing");
+        // the tiler's edge rather than tileSize itself: a tile size of 0, which the tiler takes as its
+        // default, would make every DSM tile look-up divide by zero
+        const auto tileSize = static_cast<std::int64_t>(tiler.maxRows);
+        occlusion = std::make_unique<MultiTileOcclusionChecker>(transform, static_cast<std::uint64_t>(tileSize),
+                                                                static_cast<std::int64_t>(cols), dsmLoader);
+        occlusion->setEnabled(settings.enableOcclusion);
+        dsm.occlusionChecker = occlusion.get();
+        dsm.mesh = &mesh;
+        dsm.loadTile = [load = loadTileDsm{settings, *occlusion, dsmLoader}](
+                           const Tiler::TileInfo& tile, ElevationGrid& grid) {
+            MultiTileOcclusionChecker::Heights heights;
+            if (!load(tile, heights))
+                return false;
+            // a DSM tile is whole; the output tile at the raster's right and bottom edges is not
+            if (heights.rows() < tile.rows || heights.cols() < tile.cols)
+                return false;
+            grid = heights.topLeftCorner(tile.rows, tile.cols).matrix();
+            return true;
+        };
+        tiles = serpentineTiles(tiler, tilePositions);
+    } else {
+        const FarTileFinder finder(cameras, mesh, tiler);
+        for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
+            if (!finder.hasPoints || finder.keepsTile(tiler, i, blenderParams.farTilesMarginFactor))
+                tiles.push_back(static_cast<std::size_t>(i));
+        total.emplace(timing.startLap("Total"));
+    }
+
+    const DsmGroundSource* ground = settings.useDsm ? &dsm : nullptr;
+    const bool fillHoles = settings.fillOcclusionHoles;
+    switch (prototype->pixelType()) {
+#define CORV_COMPOSE_AS(T)                                                                                             \
+    composeAs<T>(*prototype, cameras, ground, mesh, box, gsd, elevationGsd, tiler, tiles, colorBalance, blenderParams,  \
+                 mappingParams, radiometry, radiometryReport, radiometryDebug, progress, imageSink, tileCallback,       \
+                 maxThreads, fillHoles, settings, stitchingReport, status)
+    case image::UInt8:
+        CORV_COMPOSE_AS(std::uint8_t);
+        break;
+    case image::UInt16:
+        CORV_COMPOSE_AS(std::uint16_t);
+        break;
+    case image::Float32:
+        CORV_COMPOSE_AS(float);
+        break;
+    case image::Int32:
+        CORV_COMPOSE_AS(std::int32_t);
+        break;
+#undef CORV_COMPOSE_AS
+    }
+    total.reset();
+    stitchingReport.timings.push_back({"Total", timing.totalMilliseconds("Total") / 60000.0});
+    // Colour balancing that failed or was cancelled leaves the median GSD NaN (or 0): the raster
+    // size of such a GSD would convert a non-finite quotient to an integer, so the size stays unset.
+    if (std::isfinite(stitchingReport.medianImageGsd) && stitchingReport.medianImageGsd > 0.0)
+        stitchingReport.medianGsdSize = rasterSize(box, stitchingReport.medianImageGsd);
+    return static_cast<Status>(status);
+}
 
 } // namespace corv::stitching

@@ -73,8 +73,9 @@ CaptureImages loadCorrectedCaptureImages(const geocamera::GeolocatedCamera& capt
     try {
         return corrector(capture, std::move(images));
     } catch (const std::exception& e) {
-        // The capture leaves the run: later steps that test the flag skip it. Every capture lives in
-        // a mutable table; the stitching steps only see it through const pointers.
+        // The capture leaves the run: kept in, its missing images would enter the colour balancing as
+        // zero observations and skew every colour model. Captures live in a mutable table; the
+        // stitching steps only see them through const pointers.
         const_cast<geocamera::GeolocatedCamera&>(capture).disable();
         CORV_LOG(log::Warning) << "Capture could not be corrected for rig with ID " << capture.rigId()
                                << ". Error: " << e.what();

@@ -3,10 +3,12 @@
 #include "image/BandType.h"
 #include "imageio/TiffWriter.h"
 #include "stitching/HalfResolution.h"
+#include "stitching/RunRecords.h"
 #include "stitching/helper.h"
 #include "utils/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace corv::stitching {
@@ -109,6 +111,32 @@ int writeResults(const std::string& outputPath, image::Image<T>& tile, const Til
 }
 
 template <class T>
+int writeResultTile(const std::string& outputPath, image::Image<T>& tile, const Tiler& tiler, std::uint64_t tileIndex,
+                    bool singleFile, std::unique_ptr<imageio::GeoTiffWriter>& mosaicWriter,
+                    std::unique_ptr<imageio::GeoTiffWriter>& halfResolutionWriter, TileOutputFiles& outputFiles,
+                    PanSharpener& panSharpener, const CameraMap& cameras, const TileCallback& tileCallback,
+                    const BlenderParameters& parameters, const std::vector<std::string>& bandTexts)
+{
+    if (singleFile || tileCallback)
+        return writeResults(outputPath, tile, tiler, tileIndex, mosaicWriter, halfResolutionWriter, panSharpener,
+                            cameras, tileCallback, parameters, bandTexts);
+    panSharpener.sharpenTile(tileIndex, tile);
+    const std::filesystem::path output(outputPath);
+    const auto [column, row] = tiler.tilePosition(tileIndex);
+    const std::string path = (output.parent_path() / output.stem()).string() + "_" + std::to_string(column) + "_" +
+                             std::to_string(row) + output.extension().string();
+    imageio::GeoTiffWriter writer(path, tiler.transform.crs(), tiler.tileGeoTransform(tileIndex, 1.0), tile.rows(),
+                                  tile.cols(), tile.bandInfos(), static_cast<int>(tile.pixelType()),
+                                  mosaicOptions(cameras, parameters, bandTexts));
+    outputFiles.tiles.push_back(path);
+    if (!writer.write(tile, 0, 0)) {
+        writer.discardOnClose();
+        return 4;
+    }
+    return 0;
+}
+
+template <class T>
 void writeTileImages(const Tiler& tiler, std::uint64_t tileIndex, std::vector<image::BandInfo> bands,
                      const std::vector<image::Image<T>>& images, const std::string& directory, const std::string& name,
                      std::vector<std::vector<std::string>>& outputs, const std::vector<Eigen::Matrix3d>& matrices)
@@ -154,6 +182,10 @@ void writeCameraPlanes(const Tiler& tiler, std::uint64_t tileIndex, const std::v
                               std::unique_ptr<imageio::GeoTiffWriter>&, std::unique_ptr<imageio::GeoTiffWriter>&,     \
                               PanSharpener&, const CameraMap&, const TileCallback&, const BlenderParameters&,         \
                               const std::vector<std::string>&);                                                       \
+    template int writeResultTile(const std::string&, image::Image<T>&, const Tiler&, std::uint64_t, bool,             \
+                                 std::unique_ptr<imageio::GeoTiffWriter>&, std::unique_ptr<imageio::GeoTiffWriter>&,  \
+                                 TileOutputFiles&, PanSharpener&, const CameraMap&, const TileCallback&,               \
+                                 const BlenderParameters&, const std::vector<std::string>&);                          \
     template void writeTileImages(const Tiler&, std::uint64_t, std::vector<image::BandInfo>,                          \
                                   const std::vector<image::Image<T>>&, const std::string&, const std::string&,        \
                                   std::vector<std::vector<std::string>>&, const std::vector<Eigen::Matrix3d>&);

@@ -9,17 +9,17 @@
 
 namespace corv::stitching {
 
-Tiler::Tiler(std::int64_t rows, std::int64_t cols, std::int64_t tileRows, std::int64_t tileCols, std::string crsText,
+Tiler::Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxRows, std::int64_t maxCols, std::string crsText,
              const Eigen::Matrix3d& pixelToCrs)
-    : maxRows(tileRows != 0 ? tileRows : kDefaultTileSize), maxCols(tileCols != 0 ? tileCols : this->maxRows),
+    : maxRows(maxRows != 0 ? maxRows : kDefaultTileSize), maxCols(maxCols != 0 ? maxCols : this->maxRows),
       transform(std::move(crsText), pixelToCrs, rows, cols)
 {
     // A negative raster or tile size would give a negative grid and tiles outside the raster, whose
     // offsets the stitching would then read and write: refused.
-    if (rows < 0 || cols < 0 || maxRows < 0 || maxCols < 0)
+    if (rows < 0 || cols < 0 || this->maxRows < 0 || this->maxCols < 0)
         throw std::invalid_argument("Tiler : invalid raster or tile size");
     CORV_LOG(log::Notice) << "Creating tiler for original of " << cols << "x" << rows << " , max sizes of "
-                          << maxRows << ", " << maxCols;
+                          << this->maxRows << ", " << this->maxCols;
 }
 
 std::int64_t Tiler::tilesPerRow() const

@@ -1,3 +1,5 @@
+#include "ComposeImageCall.h"
+#include "windowFit.h"
 #include "stitching/imageComposition.h"
 #include "stitching/gpuStitchingProcessing.h"
 
@@ -210,7 +212,7 @@ TEST_F(CompositionRun, GpuOutcomes)
                 throw vk::OutOfDeviceMemoryError("allocating the tile buffers");
             if (c.gpuThrows)
                 throw std::runtime_error("device lost");
-            return GpuStitchingResult{c.gpuStatus, c.gpuStatus > 1 ? "out of device memory" : ""};
+            return GpuStitchingResult{static_cast<Status>(c.gpuStatus), c.gpuStatus > 1 ? "out of device memory" : ""};
         });
         EXPECT_EQ(run.dsmRun(), c.status);
         EXPECT_EQ(calls, c.use == GpuUsage::No ? 0 : 1);
@@ -239,7 +241,7 @@ TEST_F(CompositionRun, TheGpuAttemptGetsItsLogLevelAndBandLabels)
         const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             level = inputs.failureLogLevel;
             labels = inputs.bandLabels;
-            return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
+            return GpuStitchingResult{Status::UnknownError, ""};
         });
         const int status = run.dsmRun();
         EXPECT_EQ(level, use == GpuUsage::Yes ? log::Error : log::Warning);
@@ -265,7 +267,7 @@ TEST_F(CompositionRun, TheGpuAttemptGetsTheFindersSearchPoints)
         std::vector<Eigen::Vector2d> centres;
         const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             centres = inputs.verticalCentres;
-            return GpuStitchingResult{static_cast<int>(Status::UnknownError), ""};
+            return GpuStitchingResult{Status::UnknownError, ""};
         });
         run.meshRun();
         const auto expected = cameraFinderPositions(run.request.cameras, vertical, run.mesh);
@@ -398,7 +400,7 @@ TEST_F(CompositionRun, TheLauncherTakesTheRadiometricCorrectionFromItsHolder)
         const RadiometryWrapper* seenByGpu = nullptr;
         const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
             seenByGpu = inputs.radiometryWrapper;
-            return GpuStitchingResult{static_cast<int>(Status::Success), ""};
+            return GpuStitchingResult{Status::Success, ""};
         });
         // corrected captures make a float orthomosaic
         image::Image<float> corrected;
@@ -476,7 +478,7 @@ TEST_F(CompositionRun, AFailedMappingStopsBeforeStitching)
     bool gpuCalled = false;
     const FakeGpu gpu([&](const GpuStitchingInputs&) {
         gpuCalled = true;
-        return GpuStitchingResult{0, ""};
+        return GpuStitchingResult{Status::Success, ""};
     });
     const int status = run.dsmRun();
     EXPECT_EQ(status, static_cast<int>(Status::CameraMappingFailed));
@@ -546,7 +548,7 @@ TEST_F(CompositionRun, ComposeImageWritesTheRequestedRaster)
         WholeComposition whole;
         whole.request.useDsm = useDsm;
         whole.request.run.orthoPath = (tempDir / (useDsm ? "dsm.tif" : "mesh.tif")).string();
-        ASSERT_EQ(composeImage(whole.request, whole.report), 0);
+        ASSERT_EQ(composeWith(whole.request, whole.report), 0);
         EXPECT_EQ(whole.report.requestedSize, (std::pair<std::uint64_t, std::uint64_t>{260, 160}));
         EXPECT_EQ(whole.report.medianGsdSize, (std::pair<std::uint64_t, std::uint64_t>{260, 160}));
         EXPECT_EQ(whole.report.extent, Eigen::Vector2d(260, 160));
@@ -621,7 +623,7 @@ TEST_F(CompositionRun, ComposeImageRefusesBadRequestsBeforeWriting)
         whole.request.run.orthoPath = (tempDir / "refused.tif").string();
         c.spoil(whole);
         try {
-            composeImage(whole.request, whole.report);
+            composeWith(whole.request, whole.report);
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const InvalidInputError& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
@@ -631,7 +633,7 @@ TEST_F(CompositionRun, ComposeImageRefusesBadRequestsBeforeWriting)
     WholeComposition whole;
     whole.request.run.orthoPath = (tempDir / "refused.tif").string();
     whole.request.gsd = 0.0;
-    EXPECT_THROW(composeImage(whole.request, whole.report), std::invalid_argument);
+    EXPECT_THROW(composeWith(whole.request, whole.report), std::invalid_argument);
 }
 
 TEST_F(CompositionRun, FreeDiskSpaceIsLoggedBeforeTheOrthoSizeAndOnlyForAFile)
@@ -639,15 +641,14 @@ TEST_F(CompositionRun, FreeDiskSpaceIsLoggedBeforeTheOrthoSizeAndOnlyForAFile)
     std::string fileRun;
     {
         WholeComposition whole;
-        // the line names the tiles folder's place, not the orthomosaic's
+        // the line names the orthomosaic's folder
         std::filesystem::create_directories(tempDir / "ortho");
         whole.request.run.orthoPath = (tempDir / "ortho" / "sized.tif").string();
-        whole.request.run.tilesDir = (tempDir / "tiles").string();
         LogCapture capture(log::Notice);
-        EXPECT_EQ(composeImage(whole.request, whole.report), 0);
+        EXPECT_EQ(composeWith(whole.request, whole.report), 0);
         fileRun = capture.text();
     }
-    const auto freeSpace = fileRun.find("Free disk space  at " + tempDir.path().string() + ": ");
+    const auto freeSpace = fileRun.find("Free disk space  at " + (tempDir / "ortho").string() + ": ");
     const auto size = fileRun.find("Ortho gsd ");
     ASSERT_NE(freeSpace, std::string::npos) << fileRun;
     ASSERT_NE(size, std::string::npos) << fileRun;
@@ -659,7 +660,7 @@ TEST_F(CompositionRun, FreeDiskSpaceIsLoggedBeforeTheOrthoSizeAndOnlyForAFile)
     std::size_t tiles = 0;
     whole.request.run.tileCallback = [&tiles](std::int64_t, std::int64_t, const image::ImageBase&) { ++tiles; };
     LogCapture capture(log::Notice);
-    EXPECT_EQ(composeImage(whole.request, whole.report), 0);
+    EXPECT_EQ(composeWith(whole.request, whole.report), 0);
     EXPECT_GT(tiles, 0u);
     EXPECT_EQ(capture.text().find("Free disk space"), std::string::npos) << capture.text();
 }
@@ -670,7 +671,7 @@ TEST_F(CompositionRun, ObliqueRequestsDropTheVerticalCentre)
     whole.request.run.oblique = ObliqueMode::Dense;
     whole.request.run.orthoPath = (tempDir / "oblique.tif").string();
     LogCapture capture(log::Info);
-    EXPECT_EQ(composeImage(whole.request, whole.report), 0);
+    EXPECT_EQ(composeWith(whole.request, whole.report), 0);
     EXPECT_NE(capture.text().find("Changing to center projection for oblique algorithm"), std::string::npos);
 }
 
@@ -688,7 +689,7 @@ TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
     launch.pipeline = [&](const GpuStitchingInputs&, const GpuStitchingTables& tables) {
         ++runs;
         seen = tables;
-        return GpuStitchingResult{0, ""};
+        return GpuStitchingResult{Status::Success, ""};
     };
     std::vector<colorbalance::BandColorCorrection> corrections;
     TileCameraLists tileCameras;
@@ -716,8 +717,12 @@ TEST_F(CompositionRun, GpuLaunchersBuildTheTablesAndNeedTheGpuDsmLoader)
     const FakeGpu gpu(launch.pipeline);
     run.request.orthoPath = (tempDir / "launcher.tif").string();
     run.request.gpu.gpuDsmLoader = nullptr;
-    EXPECT_EQ(run.dsmRun(), 0);
-    EXPECT_EQ(run.report.gpuFailureReason, "DSM loader for GPU not valid");
+    {
+        LogCapture log(log::Warning);
+        EXPECT_EQ(run.dsmRun(), 0);
+        EXPECT_NE(log.text().find("GPU stitching pipline object could not be created"), std::string::npos);
+    }
+    EXPECT_EQ(run.report.gpuFailureReason, "GPU stitching pipline object could not be created");
     EXPECT_TRUE(std::filesystem::exists(run.request.orthoPath));
     EXPECT_EQ(runs, 2);
     run.request.gpu.gpuDsmLoader = [](int, int, auto) { return false; };
@@ -744,7 +749,7 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
     };
     WholeComposition plain;
     plain.request.run.orthoPath = (tempDir / "plain.tif").string();
-    ASSERT_EQ(composeImage(plain.request, plain.report), 0);
+    ASSERT_EQ(composeWith(plain.request, plain.report), 0);
 
     WholeComposition corrected;
     corrected.request.run.orthoPath = (tempDir / "corrected.tif").string();
@@ -756,10 +761,10 @@ TEST_F(CompositionRun, ComposeImageAppliesRadiometricCorrection)
     const FakeGpu gpu([&](const GpuStitchingInputs& inputs) {
         seenByGpu = inputs.radiometryWrapper;
         gpuBandLabels = inputs.bandLabels;
-        return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
+        return GpuStitchingResult{Status::GpuFailed, "no device"};
     });
     RadiometryReport radiometry;
-    ASSERT_EQ(composeImage(corrected.request, corrected.report, radiometry), 0);
+    ASSERT_EQ(composeWith(corrected.request, corrected.report, radiometry), 0);
     EXPECT_NE(seenByGpu, nullptr);
     // the band labels come from the correction's report taken after colour balancing
     EXPECT_EQ(gpuBandLabels, std::vector<std::string>{"camera"});
@@ -788,7 +793,7 @@ TEST_F(CompositionRun, TheRadiometryReportFollowsASuccessfulColourBalancing)
     cancelled.request.run.progress = [](float) { return false; };
     RadiometryReport untouched;
     untouched.discardedImageCount = 7;
-    EXPECT_EQ(composeImage(cancelled.request, cancelled.report, untouched), static_cast<int>(Status::Cancelled));
+    EXPECT_EQ(composeWith(cancelled.request, cancelled.report, untouched), static_cast<int>(Status::Cancelled));
     EXPECT_EQ(untouched.discardedImageCount, 7u);
     EXPECT_TRUE(untouched.correctionTypes.empty());
     EXPECT_FALSE(std::filesystem::exists(cancelled.request.run.orthoPath));
@@ -798,11 +803,11 @@ TEST_F(CompositionRun, TheRadiometryReportFollowsASuccessfulColourBalancing)
     forced.correctWithCameraType();
     forced.request.run.useGpu = GpuUsage::Yes;
     const FakeGpu gpu([](const GpuStitchingInputs&) {
-        return GpuStitchingResult{static_cast<int>(Status::GpuFailed), "no device"};
+        return GpuStitchingResult{Status::GpuFailed, "no device"};
     });
     RadiometryReport taken;
     taken.discardedImageCount = 7;
-    EXPECT_EQ(composeImage(forced.request, forced.report, taken), static_cast<int>(Status::GpuFailed));
+    EXPECT_EQ(composeWith(forced.request, forced.report, taken), static_cast<int>(Status::GpuFailed));
     EXPECT_EQ(taken.discardedImageCount, 0u);
     EXPECT_EQ(taken.correctionTypes.at({0, 0}), "camera");
     ASSERT_EQ(forced.report.timings.size(), 1u); // no stitching timings after a forced GPU failure
@@ -828,7 +833,7 @@ TEST_F(CompositionRun, TheOrthomosaicNamesItsRadiometricCorrection)
         whole.request.run.orthoPath = (tempDir / (std::string(c.name) + ".tif")).string();
         if (c.corrected)
             whole.correctWithCameraType();
-        ASSERT_EQ(composeImage(whole.request, whole.report), 0);
+        ASSERT_EQ(composeWith(whole.request, whole.report), 0);
         const auto exif = tillora::testing::runCommand("exiftool -s -s -s -XMP-kwarel:RadiometricCorrection " +
                                                        whole.request.run.orthoPath);
         EXPECT_EQ(exif.substr(0, exif.find_last_not_of("\r\n") + 1), c.label) << exif;

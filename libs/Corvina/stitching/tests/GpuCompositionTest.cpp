@@ -1,10 +1,13 @@
-// Whole compositions stitched on the software Vulkan device (chosen through the composition's
-// device selector) against the CPU stitching of the same photos: three real photos seen by nadir
+// Whole compositions stitched on the software Vulkan device (chosen through the tests' device
+// selector) against the CPU stitching of the same photos: three real photos seen by nadir
 // cameras over flat ground, whose views of one photo agree, over the DSM and over the mesh.
 #include "stitching/Blender.h"
 #include "stitching/GpuStitching.h"
 #include "stitching/gpuStitchingProcessing.h"
+#include "ComposeImageCall.h"
 #include "stitching/imageComposition.h"
+
+#include "gpuPipelineOverride.h"
 
 #include "LogCapture.h"
 #include "NadirPhotos.h"
@@ -66,8 +69,9 @@ struct PhotoComposition : NadirPhotos {
     void onGpu(GpuUsage use = GpuUsage::Yes)
     {
         request.run.useGpu = use;
-        request.run.gpu.deviceSelector = softwareDevice;
+        gpuDeviceSelectorOverride() = softwareDevice;
     }
+    ~PhotoComposition() { gpuDeviceSelectorOverride() = nullptr; }
 };
 
 struct Raster {
@@ -146,7 +150,7 @@ TEST_F(GpuComposition, StitchesOnTheDeviceAsTheCpuDoes)
         cpu.request.run.useGpu = GpuUsage::No;
         cpu.request.run.orthoPath = (tempDir / (name + "_cpu.tif")).string();
         cpu.request.run.elevationPath = (tempDir / (name + "_cpu_dsm.tif")).string();
-        ASSERT_EQ(composeImage(cpu.request, cpu.report), 0);
+        ASSERT_EQ(composeWith(cpu.request, cpu.report), 0);
 
         PhotoComposition gpu;
         ASSERT_TRUE(gpu.load(data));
@@ -155,7 +159,7 @@ TEST_F(GpuComposition, StitchesOnTheDeviceAsTheCpuDoes)
         gpu.request.run.orthoPath = (tempDir / (name + "_gpu.tif")).string();
         gpu.request.run.elevationPath = (tempDir / (name + "_gpu_dsm.tif")).string();
         LogCapture log(log::Info);
-        ASSERT_EQ(composeImage(gpu.request, gpu.report), 0) << log.text();
+        ASSERT_EQ(composeWith(gpu.request, gpu.report), 0) << log.text();
         EXPECT_TRUE(gpu.report.gpuSucceeded) << gpu.report.gpuFailureReason;
         EXPECT_NE(gpu.report.gpuDeviceName.find("llvmpipe"), std::string::npos) << gpu.report.gpuDeviceName;
         EXPECT_NE(log.text().find("Number of tiles for GPU stitching: "), std::string::npos);
@@ -202,13 +206,13 @@ TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
         ASSERT_TRUE(cpu.load(data));
         setUp(cpu, "deghost_cpu");
         cpu.request.run.useGpu = GpuUsage::No;
-        ASSERT_EQ(composeImage(cpu.request, cpu.report), 0);
+        ASSERT_EQ(composeWith(cpu.request, cpu.report), 0);
         PhotoComposition gpu;
         ASSERT_TRUE(gpu.load(data));
         setUp(gpu, "deghost_gpu");
         gpu.onGpu();
         LogCapture log(log::Notice);
-        ASSERT_EQ(composeImage(gpu.request, gpu.report), 0) << log.text();
+        ASSERT_EQ(composeWith(gpu.request, gpu.report), 0) << log.text();
         EXPECT_TRUE(gpu.report.gpuSucceeded) << gpu.report.gpuFailureReason;
         if (probe->maxInputAttachments() == 8) {
             EXPECT_NE(log.text().find(c.warning), std::string::npos) << log.text();
@@ -241,7 +245,7 @@ TEST_F(GpuComposition, RefusalsAndVulkanErrorsFallBackToTheCpu)
          "GPU processing failed: occlusion tile window size must be strictly positive and odd",
          "Unknown GPU failure reason"},
         {"the standard choice never takes a CPU device",
-         [](PhotoComposition& run) { run.request.run.gpu.deviceSelector = nullptr; }, "GPU processing failed: ",
+         [](PhotoComposition&) { gpuDeviceSelectorOverride() = nullptr; }, "GPU processing failed: ",
          "Unknown GPU failure reason"},
     };
     for (const auto& c : cases) {
@@ -256,7 +260,7 @@ TEST_F(GpuComposition, RefusalsAndVulkanErrorsFallBackToTheCpu)
             run.request.run.orthoPath = (tempDir / "fallback.tif").string();
             fs::remove(run.request.run.orthoPath);
             LogCapture log(log::Notice);
-            const int status = composeImage(run.request, run.report);
+            const int status = composeWith(run.request, run.report);
             EXPECT_FALSE(run.report.gpuSucceeded);
             EXPECT_NE(log.text().find(c.log), std::string::npos) << log.text();
             EXPECT_EQ(run.report.gpuFailureReason, c.reason);
@@ -341,7 +345,7 @@ TEST_F(GpuComposition, OverARealSurfaceModelAsTheCpuDoes)
         run.request.run.orthoPath = (tempDir / ("plot_" + name + ".tif")).string();
         run.request.run.elevationPath = (tempDir / ("plot_" + name + "_dsm.tif")).string();
         LogCapture log(log::Notice);
-        ASSERT_EQ(composeImage(run.request, run.report), 0) << log.text();
+        ASSERT_EQ(composeWith(run.request, run.report), 0) << log.text();
         EXPECT_EQ(run.report.gpuSucceeded, use == GpuUsage::Yes) << run.report.gpuFailureReason;
         mosaics[name] = readRaster(run.request.run.orthoPath);
         heights[name] = readRaster(run.request.run.elevationPath);
@@ -397,7 +401,7 @@ TEST_F(GpuComposition, RadiometricallyCorrectedAsOnTheCpu)
             run.request.run.orthoPath = (tempDir / ("corrected_" + name + ".tif")).string();
             LogCapture log(log::Notice);
             RadiometryReport radiometry;
-            ASSERT_EQ(composeImage(run.request, run.report, radiometry), 0) << log.text();
+            ASSERT_EQ(composeWith(run.request, run.report, radiometry), 0) << log.text();
             EXPECT_EQ(run.report.gpuSucceeded, use == GpuUsage::Yes) << run.report.gpuFailureReason << log.text();
             EXPECT_GT(radiometry.correctedImageCount, 0u);
             mosaics[name] = readRaster(run.request.run.orthoPath);

@@ -5,6 +5,8 @@
 #include "stitching/Blender.h"
 #include "stitching/cpuStitchingProcessing.h"
 
+#include "gpuPipelineOverride.h"
+
 #include "LogCapture.h"
 #include "NadirPhotos.h"
 #include "VulkanTestSupport.h"
@@ -40,7 +42,14 @@ struct RunScene : NadirPhotos {
     Tiler tiler{240, 400, 128, 128, "EPSG:32615", rasterTransform()};
     TileCameraLists tileCameras;
     DsmTileSource dsm;
-    GpuProcessingRequest request;
+    // the run's arguments besides the scene's cameras, tiler, tile lists and ground
+    BlenderParameters blender;
+    ProgressFunction progress;
+    std::string outputPath, elevationPath, debugTilesPath;
+    TileCallback tileCallback;
+    int failureLogLevel = log::Warning;
+    GpuStitchingOptions options;
+    PanSharpener panSharpener{false, false, false};
     double coverage = 0.0;
     std::string deviceName;
 
@@ -52,27 +61,27 @@ struct RunScene : NadirPhotos {
             grid.setZero(tile.rows, tile.cols);
             return true;
         };
-        request.cameras = &cameras;
-        request.gsd = 0.25;
-        request.elevationGsdLimit = 1.0;
-        request.tiler = &tiler;
-        request.tileCameras = &tileCameras;
-        request.verticalCentre = true;
-        request.blender.blenderType = BlenderType::Window;
-        request.blender.windowType = WindowType::Pixel;
-        request.blender.windowAmount = 8;
-        request.maxThreads = 2;
-        request.options.gpuDsmLoader = [](int, int, vulkan::HeightView heights) {
+        blender.blenderType = BlenderType::Window;
+        blender.windowType = WindowType::Pixel;
+        blender.windowAmount = 8;
+        options.gpuDsmLoader = [](int, int, vulkan::HeightView heights) {
             heights.setZero();
             return true;
         };
-        request.coverage = &coverage;
-        request.deviceName = &deviceName;
-        request.deviceSelector = softwareDevice;
+        gpuDeviceSelectorOverride() = softwareDevice;
         return true;
     }
+    ~RunScene() { gpuDeviceSelectorOverride() = nullptr; }
 
-    GpuProcessingResult run() { return gpuStitchingProcessing<std::uint8_t, DsmGroundModel>(request, dsm); }
+    template <class T = std::uint8_t>
+    GpuProcessingResult run()
+    {
+        // gsd 0.25, elevation gsd limit 1.0, vertical centres, two threads
+        return gpuStitchingProcessing<T, DsmGroundModel>(
+            cameras, dsm, nullptr, 0.25, 1.0, tiler, {}, tileCameras, {}, true, false, blender, progress, 2, false,
+            outputPath, elevationPath, debugTilesPath, tileCallback, failureLogLevel, options, {}, &coverage,
+            &deviceName, panSharpener);
+    }
 };
 
 } // namespace
@@ -86,18 +95,18 @@ TEST_F(GpuProcessing, WritesTheMosaicElevationAndDebugTiles)
     RunScene scene;
     ASSERT_TRUE(scene.load(data));
     scene.tileCameras[7] = {}; // seen by nobody: never processed, but counted for progress
-    scene.request.outputPath = (tempDir / "ortho.tif").string();
-    scene.request.elevationPath = (tempDir / "elevation.tif").string();
-    scene.request.debugTilesPath = (tempDir / "debug").string();
-    fs::create_directories(scene.request.debugTilesPath);
+    scene.outputPath = (tempDir / "ortho.tif").string();
+    scene.elevationPath = (tempDir / "elevation.tif").string();
+    scene.debugTilesPath = (tempDir / "debug").string();
+    fs::create_directories(scene.debugTilesPath);
     std::vector<float> reported;
-    scene.request.progress = [&](float p) {
+    scene.progress = [&](float p) {
         reported.push_back(p);
         return true;
     };
     LogCapture log(log::Info);
     const auto result = scene.run();
-    ASSERT_EQ(result.status, 0) << result.message << log.text();
+    ASSERT_EQ(result.status, Status::Success) << result.message << log.text();
     EXPECT_TRUE(result.message.empty());
     EXPECT_NE(scene.deviceName.find("llvmpipe"), std::string::npos);
     EXPECT_NE(log.text().find("Processing 8 tile(s)"), std::string::npos);
@@ -110,7 +119,7 @@ TEST_F(GpuProcessing, WritesTheMosaicElevationAndDebugTiles)
     // the last tile (bottom right, 16 x 112 pixels) was left empty
     EXPECT_NEAR(scene.coverage, 1.0 - 16.0 * 112.0 / (400.0 * 240.0), 0.01);
 
-    const std::unique_ptr<GDALDataset> ortho(GDALDataset::Open(scene.request.outputPath.c_str(), GDAL_OF_RASTER));
+    const std::unique_ptr<GDALDataset> ortho(GDALDataset::Open(scene.outputPath.c_str(), GDAL_OF_RASTER));
     ASSERT_TRUE(ortho);
     EXPECT_EQ(ortho->GetRasterXSize(), 400);
     EXPECT_EQ(ortho->GetRasterCount(), 4);
@@ -121,7 +130,7 @@ TEST_F(GpuProcessing, WritesTheMosaicElevationAndDebugTiles)
     EXPECT_EQ(alpha[0], 0);
     EXPECT_EQ(alpha[1], 255);
     // elevation gsd: max(0.25, min(1.0, 240 x 0.25 / 1000)) = 0.25
-    const std::unique_ptr<GDALDataset> elevation(GDALDataset::Open(scene.request.elevationPath.c_str(), GDAL_OF_RASTER));
+    const std::unique_ptr<GDALDataset> elevation(GDALDataset::Open(scene.elevationPath.c_str(), GDAL_OF_RASTER));
     ASSERT_TRUE(elevation);
     EXPECT_EQ(elevation->GetRasterXSize(), 400);
     EXPECT_EQ(elevation->GetRasterYSize(), 240);
@@ -129,7 +138,7 @@ TEST_F(GpuProcessing, WritesTheMosaicElevationAndDebugTiles)
     ASSERT_EQ(elevation->GetRasterBand(1)->RasterIO(GF_Read, 10, 10, 1, 1, &height, 1, 1, GDT_Float32, 0, 0), CE_None);
     EXPECT_FLOAT_EQ(height, 0.0f);
 
-    const fs::path debug = scene.request.debugTilesPath;
+    const fs::path debug = scene.debugTilesPath;
     for (const char* file : {"gpu_composite_0_1_1.tif", "gpu_nearest_0_1_1.tif", "gpu_nearest_1_1_1.tif",
                              "gpu_mapping_0_2_1.tif", "gpu_weights_1_3_2.tif", "gpu_mapping_0.vrt",
                              "gpu_weights_1.vrt", "gpu_nearest_0.vrt"})
@@ -153,25 +162,25 @@ TEST_F(GpuProcessing, CallbackCancellationAndEmptyRuns)
         SCOPED_TRACE("tiles to the callback");
         RunScene scene;
         ASSERT_TRUE(scene.load(data));
-        scene.request.outputPath = (tempDir / "none.tif").string();
+        scene.outputPath = (tempDir / "none.tif").string();
         std::vector<std::pair<std::int64_t, std::int64_t>> tiles;
-        scene.request.tileCallback = [&](std::int64_t col, std::int64_t row, const image::ImageBase& tile) {
+        scene.tileCallback = [&](std::int64_t col, std::int64_t row, const image::ImageBase& tile) {
             EXPECT_EQ(tile.bandCount(), 4u);
             tiles.emplace_back(col, row);
         };
-        EXPECT_EQ(scene.run().status, 0);
+        EXPECT_EQ(scene.run().status, Status::Success);
         EXPECT_EQ(tiles.size(), 8u);
-        EXPECT_FALSE(fs::exists(scene.request.outputPath));
+        EXPECT_FALSE(fs::exists(scene.outputPath));
     }
     {
         SCOPED_TRACE("cancelled at the first tile");
         RunScene scene;
         ASSERT_TRUE(scene.load(data));
         int written = 0;
-        scene.request.tileCallback = [&](std::int64_t, std::int64_t, const image::ImageBase&) { ++written; };
-        scene.request.progress = [](float) { return false; };
+        scene.tileCallback = [&](std::int64_t, std::int64_t, const image::ImageBase&) { ++written; };
+        scene.progress = [](float) { return false; };
         const auto result = scene.run();
-        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.status, Status::Cancelled);
         EXPECT_TRUE(result.message.empty());
         EXPECT_EQ(written, 1);
         EXPECT_EQ(scene.coverage, 0.0);
@@ -181,23 +190,23 @@ TEST_F(GpuProcessing, CallbackCancellationAndEmptyRuns)
         RunScene scene;
         ASSERT_TRUE(scene.load(data));
         for (auto& [tile, ids] : scene.tileCameras) ids.clear();
-        scene.request.outputPath = (tempDir / "empty.tif").string();
+        scene.outputPath = (tempDir / "empty.tif").string();
         bool called = false;
-        scene.request.progress = [&](float) { return called = true; };
-        EXPECT_EQ(scene.run().status, 0);
+        scene.progress = [&](float) { return called = true; };
+        EXPECT_EQ(scene.run().status, Status::Success);
         EXPECT_FALSE(called);
-        EXPECT_FALSE(fs::exists(scene.request.outputPath));
+        EXPECT_FALSE(fs::exists(scene.outputPath));
         EXPECT_EQ(scene.coverage, 0.0);
     }
     {
         SCOPED_TRACE("no GPU DSM loader");
         RunScene scene;
         ASSERT_TRUE(scene.load(data));
-        scene.request.options.gpuDsmLoader = nullptr;
-        scene.request.failureLogLevel = log::Error;
+        scene.options.gpuDsmLoader = nullptr;
+        scene.failureLogLevel = log::Error;
         LogCapture log(log::Error);
         const auto result = scene.run();
-        EXPECT_EQ(result.status, 5);
+        EXPECT_EQ(result.status, Status::GpuFailed);
         EXPECT_EQ(result.message, "GPU stitching pipline object could not be created");
         EXPECT_NE(log.text().find("DSM loader for GPU not valid"), std::string::npos);
     }
@@ -210,10 +219,10 @@ TEST_F(GpuProcessing, TilesOfAnotherPixelTypeAreRefused)
     CORVVULKAN_REQUIRE_CONTEXT(probe);
     RunScene scene;
     ASSERT_TRUE(scene.load(data));
-    scene.request.outputPath = (tempDir / "wrong.tif").string();
-    EXPECT_THROW((gpuStitchingProcessing<std::uint16_t, DsmGroundModel>(scene.request, scene.dsm)),
+    scene.outputPath = (tempDir / "wrong.tif").string();
+    EXPECT_THROW(scene.run<std::uint16_t>(),
                  image::BadImageCast);
-    EXPECT_FALSE(fs::exists(scene.request.outputPath));
+    EXPECT_FALSE(fs::exists(scene.outputPath));
 }
 
 // A photo gone from the disk mid-run: the pipeline step fails and the run reports it.
@@ -224,16 +233,16 @@ TEST_F(GpuProcessing, AFailedPipelineStepGivesStatusFive)
     RunScene scene;
     ASSERT_TRUE(scene.load(data));
     fs::remove(scene.cameras.at(17)->fileNames()[0]);
-    scene.request.outputPath = (tempDir / "failed.tif").string();
-    scene.request.debugTilesPath = (tempDir / "debug").string();
-    fs::create_directories(scene.request.debugTilesPath);
+    scene.outputPath = (tempDir / "failed.tif").string();
+    scene.debugTilesPath = (tempDir / "debug").string();
+    fs::create_directories(scene.debugTilesPath);
     LogCapture log(log::Warning);
     const auto result = scene.run();
     // the message is the pipeline's last Vulkan error text: none here, the loader answered false
-    EXPECT_EQ(result.status, 5) << log.text();
+    EXPECT_EQ(result.status, Status::GpuFailed) << log.text();
     EXPECT_NE(log.text().find("Could not load image (id: 17, layer: 0)"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("GPU pipeline execution failed: " + result.message), std::string::npos) << log.text();
-    EXPECT_FALSE(fs::exists(fs::path(scene.request.debugTilesPath) / "gpu_mapping_0.vrt"));
+    EXPECT_FALSE(fs::exists(fs::path(scene.debugTilesPath) / "gpu_mapping_0.vrt"));
 }
 
 // A disk that fills up: status 4 and the mosaic is not left behind half written.
@@ -243,14 +252,14 @@ TEST_F(GpuProcessing, AFullDiskGivesStatusFour)
     CORVVULKAN_REQUIRE_CONTEXT(probe);
     RunScene scene;
     ASSERT_TRUE(scene.load(data));
-    scene.request.outputPath = (tempDir / "full.tif").string();
+    scene.outputPath = (tempDir / "full.tif").string();
     GpuProcessingResult result;
     {
         const tillora::testing::FileSizeLimit limit(16 * 1024);
         result = scene.run();
     }
-    EXPECT_EQ(result.status, 4);
-    EXPECT_FALSE(fs::exists(scene.request.outputPath));
+    EXPECT_EQ(result.status, Status::WriteFailed);
+    EXPECT_FALSE(fs::exists(scene.outputPath));
 }
 
 TEST(GpuProcessingRules, ElevationGsd)

@@ -27,6 +27,18 @@
 #include <random>
 
 using namespace corv::stitching;
+
+namespace {
+
+// Stitching settings whose tile size is the DSM tile size of the loader under test.
+Settings dsmSettings(std::uint64_t tileSize)
+{
+    Settings settings;
+    settings.tileSize = tileSize;
+    return settings;
+}
+
+} // namespace
 using Heights = SingleTileOcclusionChecker::Heights;
 
 namespace {
@@ -356,17 +368,17 @@ TEST(TileDsm, OneDsmTilePerStitchingTile)
     };
     const MultiTileOcclusionChecker checker(northUp(), 1024, 4096, loader);
     Heights out;
-    EXPECT_TRUE((loadTileDsm{1024, checker, loader}({2048, 1024, 1024, 1024}, out)));
+    EXPECT_TRUE((loadTileDsm{dsmSettings(1024), checker, loader}({2048, 1024, 1024, 1024}, out)));
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0], std::make_pair(std::int64_t(1), std::int64_t(2)));
     EXPECT_EQ(out(0, 0), 12.0f);
     {
         LogCapture log(corv::log::Warning);
-        EXPECT_FALSE((loadTileDsm{1024, checker, loader}({2048, 1024, 1024, 1025}, out)));
+        EXPECT_FALSE((loadTileDsm{dsmSettings(1024), checker, loader}({2048, 1024, 1024, 1025}, out)));
         EXPECT_NE(log.text().find("Trying to load multiple dsm tiles together"), std::string::npos);
     }
     EXPECT_EQ(requests.size(), 1u);
-    EXPECT_FALSE((loadTileDsm{1024, checker, loader}({7 * 1024 + 5, 0, 10, 10}, out)));
+    EXPECT_FALSE((loadTileDsm{dsmSettings(1024), checker, loader}({7 * 1024 + 5, 0, 10, 10}, out)));
     EXPECT_EQ(requests.back(), std::make_pair(std::int64_t(0), std::int64_t(7)));
 
     // a tile the occlusion checks have cached is copied, not requested again
@@ -375,7 +387,7 @@ TEST(TileDsm, OneDsmTilePerStitchingTile)
     MultiTileOcclusionChecker::TileMap tiles;
     cached.checkRay({20, 80, 50}, {21, 79, 0}, tiles); // inside DSM tile (1, 1)
     const int loads = surface.loads.load();
-    EXPECT_TRUE((loadTileDsm{16, cached, surface.loader}({16, 16, 16, 16}, out)));
+    EXPECT_TRUE((loadTileDsm{dsmSettings(16), cached, surface.loader}({16, 16, 16, 16}, out)));
     EXPECT_EQ(surface.loads.load(), loads);
     EXPECT_TRUE(out.isApprox(surface.all.block(16, 16, 16, 16)));
 }

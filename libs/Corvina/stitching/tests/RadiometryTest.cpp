@@ -1,6 +1,7 @@
 #include "stitching/RadiometryWrapper.h"
 
 #include "captureImageLoading.h"
+#include "ComposeImageCall.h"
 #include "stitching/imageComposition.h"
 
 #include "LogCapture.h"
@@ -460,7 +461,7 @@ TEST(RadiometryComposition, AFailedSetUpEndsTheRunBeforeAnyTile)
     StitchingReport report;
     RadiometryReport radiometry;
     LogCapture log(log::Error);
-    EXPECT_EQ(composeImage(request, report, radiometry), static_cast<int>(Status::RadiometryFailed));
+    EXPECT_EQ(composeWith(request, report, radiometry), static_cast<int>(Status::RadiometryFailed));
     EXPECT_NE(log.text().find("Error creating radiometry object: Unable to read parameter file: "), std::string::npos)
         << log.text();
     EXPECT_NE(log.text().find("/no/such/file.dat"), std::string::npos);
@@ -471,7 +472,7 @@ TEST(RadiometryComposition, AFailedSetUpEndsTheRunBeforeAnyTile)
     request.run.cameras.erase(2);
     // switched off: no wrapper, the run goes on (and fails later for want of a mesh, which is fine here)
     request.radiometricCorrection.enabled = false;
-    EXPECT_NE(composeImage(request, report, radiometry), static_cast<int>(Status::RadiometryFailed));
+    EXPECT_NE(composeWith(request, report, radiometry), static_cast<int>(Status::RadiometryFailed));
 }
 
 // The maker's sample panel capture as a custom reflectance target: the NIR band's panel square

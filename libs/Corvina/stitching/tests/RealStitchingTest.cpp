@@ -2,6 +2,7 @@
 // gimbal yaw as exiftool reports them), over flat ground: each photo's GPS point lies inside its
 // single-camera mosaic, and the two mosaics register on their overlap within the GPS error.
 #include "stitching/cpuStitchingProcessing.h"
+#include "ComposeImageCall.h"
 #include "stitching/imageComposition.h"
 
 #include "geocamera/GeolocatedCamera.h"
@@ -255,7 +256,7 @@ TEST_F(RealStitching, ComposeImageMatchesGdalwarpsGrid)
         for (std::int64_t c = 0; c < 1001; c += 512)
             request.tilePositions.push_back({c, r});
     StitchingReport report;
-    ASSERT_EQ(composeImage(request, report), 0);
+    ASSERT_EQ(composeWith(request, report), 0);
     EXPECT_TRUE(report.gpuRequested);
     EXPECT_FALSE(report.gpuSucceeded);
     EXPECT_GT(report.coverage, 0.1);

@@ -1,5 +1,6 @@
 #include "stitching/HalfResolution.h"
 #include "stitching/ResultsIO.h"
+#include "stitching/RunRecords.h"
 
 #include "image/BandType.h"
 #include "imageio/Io.h"
@@ -94,6 +95,34 @@ TEST_F(ResultsIO, TileCallbackReceivesEveryTileAndNoFileIsCreated)
     EXPECT_EQ(offsets, (std::vector<std::pair<std::int64_t, std::int64_t>>{
                            {0, 0}, {128, 0}, {256, 0}, {0, 64}, {128, 64}, {256, 64}}));
     EXPECT_TRUE(std::filesystem::is_empty(tempDir.path()));
+}
+
+// Outside single-file mode every tile is a georeferenced file of its own, named by its grid
+// position, and listed; no mosaic is made.
+TEST_F(ResultsIO, PerTileModeWritesOneListedFilePerTile)
+{
+    if (!tillora::testing::hasCommand("gdalinfo"))
+        GTEST_SKIP() << "gdalinfo missing";
+    const stitching::Tiler tiler(100, 300, 64, 128, kUtm, matrix());
+    MosaicRun run;
+    stitching::TileOutputFiles files;
+    const auto path = (tempDir / "ortho.tif").string();
+    for (std::uint64_t i = 0; i < static_cast<std::uint64_t>(tiler.tileCount()); ++i) {
+        const auto info = tiler.tileInfo(i);
+        auto tile = tileImage<std::uint8_t>(info.rows, info.cols, kRgba, 9);
+        ASSERT_EQ(stitching::writeResultTile(path, tile, tiler, i, false, run.mosaic, run.half, files, run.sharpener,
+                                             run.cameras, {}, run.parameters, {"Reflectance"}),
+                  0);
+    }
+    EXPECT_FALSE(run.mosaic);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_EQ(files.tiles.size(), 6u);
+    EXPECT_EQ(files.tiles.front(), (tempDir / "ortho_1_1.tif").string());
+    EXPECT_EQ(files.tiles.back(), (tempDir / "ortho_3_2.tif").string());
+    // the last tile: 44 x 36 pixels at column 256, row 64 of the raster
+    const auto info = gdalinfo(tempDir / "ortho_3_2.tif");
+    EXPECT_NE(info.find("Size is 44, 36"), std::string::npos) << info;
+    EXPECT_NE(info.find("Origin = (500064.000000000000000,4999984.000000000000000)"), std::string::npos) << info;
 }
 
 TEST_F(ResultsIO, RgbaMosaicGetsUncompressedHalfResolutionLevel)

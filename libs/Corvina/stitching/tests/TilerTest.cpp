@@ -13,6 +13,14 @@
 
 using corv::stitching::Tiler;
 
+namespace corv::stitching {
+// Tile rectangles compare member by member in these tests.
+bool operator==(const Tiler::TileInfo& a, const Tiler::TileInfo& b)
+{
+    return a.rowOffset == b.rowOffset && a.colOffset == b.colOffset && a.rows == b.rows && a.cols == b.cols;
+}
+} // namespace corv::stitching
+
 namespace {
 Eigen::Matrix3d matrix()
 {
@@ -25,7 +33,9 @@ Eigen::Matrix3d matrix()
 TEST(Tiler, NumbersTilesRowByRowWithShorterLastRowAndColumn)
 {
     const Tiler tiler(250, 300, 100, 128, "EPSG:32633", matrix());
-    EXPECT_EQ(tiler.tilesPerRow(), 3);
+    // three tiles to a grid row: tile 3 opens the second one
+    EXPECT_EQ(tiler.tileInfo(3).rowOffset, 100);
+    EXPECT_EQ(tiler.tileInfo(3).colOffset, 0);
     EXPECT_EQ(tiler.tileCount(), 9u);
     struct Case {
         std::uint64_t index;

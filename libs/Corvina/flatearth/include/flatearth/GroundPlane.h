@@ -63,7 +63,7 @@ std::vector<Eigen::Vector3d> pointsOnHomographyPlane(const Eigen::Matrix3d& cali
 
 // K2^-1 H K1 with K = [[f, 0, p.x], [0, f, p.y], [0, 0, 1]]: a pixel homography between two images
 // as one between their normalised camera coordinates.
-Eigen::Matrix3d calibratedHomography(const Eigen::Matrix3d& h, double f1, double f2, const Eigen::Vector2d& p1,
-                                     const Eigen::Vector2d& p2);
+Eigen::Matrix3d calibratedHomography(const Eigen::Matrix3d& h, double f1, double f2, const Eigen::Vector2f& p1,
+                                     const Eigen::Vector2f& p2);
 
 } // namespace corv::flatearth

@@ -155,11 +155,16 @@ private:
     void setMatcherDeviceSelector(MatcherDeviceSelector selector);
     float currentFeatureThreshold() const;
 
-    struct LoadCaptureResult;
-    struct FeatureExtractionResult;
-    struct BuildEdgesResult;
-    // The three steps of a pass (load, extract, match) as the executor runs them.
-    struct BuilderPipeline;
+    // The three steps of a pass (load, extract, match) as the executor runs them, and the results
+    // they hand on.
+    struct BuilderPipeline {
+        struct LoadCaptureResult;
+        struct FeatureExtractionResult;
+        struct BuildEdgesResult;
+        struct LoadCapturesTask;
+        struct ExtractFeaturesTask;
+        struct BuildEdgesTask;
+    };
 
     // Capture creation and acceptance.
     void processCaptures(std::uint64_t startIndex, const ProgressFunction& progress, float weight);
@@ -180,9 +185,9 @@ private:
     void updateGraphCenter();
     void addCaptureNodes(bool withCameraModel);
     void buildNeighbourLists();
-    void addChunkResult(BuildEdgesResult& result);
+    void addChunkResult(BuilderPipeline::BuildEdgesResult& result);
     void limitMemoryUsage(std::uint64_t node, std::uint64_t memoryKb);
-    FeatureExtractionResult registerChunkNodes(const std::vector<std::unique_ptr<geocamera::GeolocatedCamera>>& cameras,
+    BuilderPipeline::FeatureExtractionResult registerChunkNodes(const std::vector<std::unique_ptr<geocamera::GeolocatedCamera>>& cameras,
                                                const Chunk& captures, std::vector<std::vector<features::Feature>> features);
     template <class Matcher>
     std::vector<EdgeCandidate> buildNodeEdges(Matcher& matcher, std::uint64_t node,

@@ -4,6 +4,7 @@
 #include "imageio/TiffReader.h"
 #include "pipeline/StepWeights.h"
 #include "stitching/ProjectionSurface.h"
+#include "stitching/gpuStitchingProcessing.h"
 #include "stitching/imageComposition.h"
 #include "utils/Config.h"
 #include "utils/FileUtils.h"
@@ -175,41 +176,20 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         s.dsmTileLoader = DsmTileReader::settingsLoader(reader);
         s.orthomosaicPath() = groupOrthomosaicPath(basePath, group, groups.size());
 
-        stitching::ComposeImageRequest request;
-        for (const auto& [number, camera] : cameras) request.run.cameras[number] = camera; // the run's small capture keys
-        request.run.elevationGsd = run.elevationGsd;
-        request.run.colorBalance = parameters.colorBalance;
-        request.run.blenderParams = parameters.blender;
-        request.run.mappingParams = parameters.mapping;
-        request.run.radiometryDebug = debug;
-        request.run.progress = nested;
-        request.run.previewSink = run.geolocatedImageCallback;
-        request.run.threads = run.threads;
-        request.run.fillOcclusionHoles = s.fillOcclusionHoles;
-        request.run.orthoPath = s.orthomosaicPath();
-        request.run.elevationPath = s.dsmPath();
-        request.run.tilesDir = s.tilesDir;
-        request.run.deghost = s.blendingAlgorithm == stitching::BlendingAlgorithm::Deghost;
-        request.run.useGpu = s.useGpu;
-        request.run.gpu = s.gpu;
-        request.run.oblique = s.oblique;
-        request.bboxMin = run.frame.min;
-        request.bboxMax = run.frame.max;
-        request.gsd = run.frame.gsd;
-        request.crs = run.frame.wkt;
-        request.tileSize = s.tileSize;
-        request.useDsm = s.useDsm;
-        request.enableOcclusion = s.enableOcclusion;
-        request.dsmLoader = DsmTileReader::compositionLoader(reader);
-        request.mesh = run.mesh;
-        request.tilePositions = run.dsmTiles;
-        request.radiometricCorrection = s.radiometry;
-        request.radiometryInfo = run.radiometryInfo;
-        request.imageInfos = run.imageInfos;
-        request.rigs = run.rigs;
+        stitching::CameraMap composed;
+        for (const auto& [number, camera] : cameras) composed[number] = camera; // the run's small capture keys
+        const auto dsmLoader = DsmTileReader::compositionLoader(reader);
+        // the GPU reads the DSM through the same reader as the CPU composition
+        if (s.useDsm) s.gpu.gpuDsmLoader = stitching::gpuDsmLoaderOf(dsmLoader);
+        static const surface::Mesh noMesh;
         int status = -1;
         try {
-            status = stitching::composeImage(request, outcome.report, outcome.radiometryReport);
+            status = static_cast<int>(stitching::composeImage(
+                s, composed, run.mesh != nullptr ? *run.mesh : noMesh, dsmLoader, {run.frame.min, run.frame.max},
+                nested, run.geolocatedImageCallback, {}, run.frame.wkt, run.imageInfos, parameters.colorBalance,
+                parameters.blender, parameters.mapping, s.radiometry, run.radiometryInfo, debug,
+                outcome.radiometryReport, outcome.report, run.rigs, run.frame.gsd, run.elevationGsd, run.dsmTiles,
+                run.threads));
         } catch (const std::exception& e) {
             CORV_LOG(corv::log::Critical) << "Could not compose image. Reason: " << e.what();
         }

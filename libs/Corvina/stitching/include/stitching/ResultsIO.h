@@ -45,12 +45,17 @@ int writeTileResult(const std::string& outputPath, image::Image<T>& tile, Args&&
 {
     return writeResults(outputPath, tile, std::forward<Args>(args)...);
 }
-// And the GPU stitching's.
-template <class T, class... Args>
-int writeResultTile(const std::string& outputPath, image::Image<T>& tile, Args&&... args)
-{
-    return writeResults(outputPath, tile, std::forward<Args>(args)...);
-}
+struct TileOutputFiles;
+// The GPU stitching's tile writer: in single-file mode (or with a tile callback) writeResults; else
+// the pan-sharpened tile goes to a file of its own, <output path without extension>_<column>_<row>.<extension>
+// at its 1-based grid position, listed in outputFiles.tiles. 0 when written or handed over, 4 when
+// the write failed.
+template <class T>
+int writeResultTile(const std::string& outputPath, image::Image<T>& tile, const Tiler& tiler, std::uint64_t tileIndex,
+                    bool singleFile, std::unique_ptr<imageio::GeoTiffWriter>& mosaicWriter,
+                    std::unique_ptr<imageio::GeoTiffWriter>& halfResolutionWriter, TileOutputFiles& outputFiles,
+                    PanSharpener& panSharpener, const CameraMap& cameras, const TileCallback& tileCallback,
+                    const BlenderParameters& parameters, const std::vector<std::string>& bandTexts);
 
 // Debug images of one tile, each to directory/name_<image>_<column>_<row>.tif; appends each path
 // to outputs[image]. matrices: none (the tile's own) or one per image.

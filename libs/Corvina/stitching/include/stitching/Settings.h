@@ -35,17 +35,11 @@ using GpuDsmLoader = std::function<bool(
     int column, int row,
     Eigen::Ref<Eigen::Array<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>, 0, Eigen::OuterStride<>> heights)>;
 
-// Picks the Vulkan device among the physical devices found (their index).
-using GpuDeviceSelector = std::function<std::size_t(const std::vector<vk::PhysicalDevice>&)>;
-
 struct GpuStitchingOptions {
     GpuDsmLoader gpuDsmLoader;
     std::int32_t occlusionWindowSize = 1;
     bool blendOnCpu = false;
     std::uint64_t minFreeGpuMemoryMb = 0;
-    // Chooses the Vulkan device of the GPU attempt; empty: the standard choice, which never takes a
-    // CPU device.
-    GpuDeviceSelector deviceSelector;
 };
 
 // The main record of a stitching run; the configuration keys are named beside the members.

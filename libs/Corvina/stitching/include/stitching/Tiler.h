@@ -19,21 +19,16 @@ public:
         std::int64_t colOffset = 0;
         std::int64_t rows = 0;
         std::int64_t cols = 0;
-        friend bool operator==(const TileInfo&, const TileInfo&) = default;
     };
-
-    // Tile height used when none is given; a missing tile width takes the tile height.
-    static constexpr std::int64_t kDefaultTileSize = 4096;
 
     // crsText: the reference system text of the whole raster; pixelToCrs: its 3 x 3 pixel-to-unit
     // matrix, (column, row, 1) to CRS coordinates.
-    // tileRows, tileCols: the tile limits, maxRows and maxCols (0: the defaults above).
-    Tiler(std::int64_t rows, std::int64_t cols, std::int64_t tileRows, std::int64_t tileCols, std::string crsText,
+    // maxRows, maxCols: the tile limits (0 height: 4096; 0 width: the tile height).
+    Tiler(std::int64_t rows, std::int64_t cols, std::int64_t maxRows, std::int64_t maxCols, std::string crsText,
           const Eigen::Matrix3d& pixelToCrs);
 
     std::int64_t rows() const { return transform.rows; }
     std::int64_t cols() const { return transform.cols; }
-    std::int64_t tilesPerRow() const;
     // tilesPerColumn x tilesPerRow; both counts come from single-precision quotients.
     std::uint64_t tileCount() const;
     // All four values 0 when index is not below the tile count.
@@ -51,6 +46,10 @@ public:
     geoimage::GeoImageTransformUnits transform; // the raster's CRS, matrix and size
 
 private:
+    // Tile height used when none is given.
+    static constexpr std::int64_t kDefaultTileSize = 4096;
+
+    std::int64_t tilesPerRow() const;
     std::int64_t tilesPerColumn() const;
 };
 

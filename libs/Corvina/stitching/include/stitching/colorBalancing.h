@@ -106,7 +106,7 @@ private:
     // the collection's workers start every grid point at pointObservationCount 0
     template <class G, class F>
     friend void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMap& cameras,
-                                   const G& ground, const F& cameraFinder, const stitching::Tiler::TileInfo& tile,
+                                   const G& ground, const F& cameraFinder, stitching::Tiler::TileInfo tile,
                                    std::size_t threadCount, TileSamples& samples,
                                    std::vector<std::size_t>& tileCameras,
                                    stitching::CameraTileFootprints& footprints);
@@ -152,7 +152,7 @@ private:
     // the collection's workers read the elevation through the query and merge the footprints
     template <class G, class F>
     friend void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMap& cameras,
-                                   const G& ground, const F& cameraFinder, const stitching::Tiler::TileInfo& tile,
+                                   const G& ground, const F& cameraFinder, stitching::Tiler::TileInfo tile,
                                    std::size_t threadCount, TileSamples& samples,
                                    std::vector<std::size_t>& tileCameras,
                                    stitching::CameraTileFootprints& footprints);
@@ -180,7 +180,7 @@ void excludeOutlierObservations(TileSamples& samples, std::size_t numNearestObse
 // AxialCameraFinder or TwoDTreeCameraFinder.
 template <class Ground, class Finder>
 void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMap& cameras, const Ground& ground,
-                        const Finder& cameraFinder, const stitching::Tiler::TileInfo& tile, std::size_t threadCount,
+                        const Finder& cameraFinder, stitching::Tiler::TileInfo tile, std::size_t threadCount,
                         TileSamples& samples, std::vector<std::size_t>& tileCameras,
                         stitching::CameraTileFootprints& footprints);
 

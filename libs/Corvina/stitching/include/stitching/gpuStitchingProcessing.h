@@ -32,58 +32,48 @@ namespace corv::stitching {
 class RadiometryWrapper;
 class GpuStitching;
 
-// Status 0 success, 1 cancelled, 4 a tile or the mosaic's flush failed, 5 GPU failure (with the
-// failure text as message).
 using GpuProcessingResult = GpuStitchingResult;
 
-// Everything one GPU stitching run works from; the pointers are borrowed for the run.
-struct GpuProcessingRequest {
-    const CameraMap* cameras = nullptr;
-    const RadiometryWrapper* radiometry = nullptr;
-    double gsd = 0.0;
-    double elevationGsdLimit = 0.0;
-    const Tiler* tiler = nullptr;
-    // Per camera id; ignored (an empty list goes on) with the "Nadirs" blender.
-    GpuColorBalance colorBalance;
-    const TileCameraLists* tileCameras = nullptr;
-    std::vector<Eigen::Vector2d> verticalCentres;
-    bool verticalCentre = false;
-    bool oblique = false;
-    BlenderParameters blender;
-    ProgressFunction progress;
-    std::size_t maxThreads = 1;
-    bool fillOcclusionHoles = false;
-    std::string outputPath;
-    std::string elevationPath;
-    std::string debugTilesPath;
-    TileCallback tileCallback;
-    int failureLogLevel = 2;
-    GpuStitchingOptions options;
-    std::vector<std::string> bandTexts;
-    double* coverage = nullptr;
-    std::string* deviceName = nullptr;
-    PanSharpener* panSharpener = nullptr;
-    // Chooses the Vulkan device; empty: the first discrete device, else the first integrated one
-    // (never a CPU device).
-    vulkan::DeviceSelector deviceSelector;
-};
-
-// The GPU context of a run over the DSM (without a GPU DSM loader: null after the ERROR "DSM
-// loader for GPU not valid") or over the mesh.
-std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
-                                               const GpuStitchingOptions& options, vulkan::VulkanBase& context);
-std::unique_ptr<GpuStitching> makeGpuStitching(const GpuProcessingRequest& request, const GpuColorBalance& colorBalance,
-                                               const GpuStitchingOptions& options, vulkan::VulkanBase& context,
-                                               const surface::Mesh& mesh);
+// The GPU context of a run over the DSM, whose own ground-model argument is not used (without a
+// GPU DSM loader in the options: null after the ERROR "DSM loader for GPU not valid"), or over the
+// mesh, which must outlive the context.
+std::unique_ptr<GpuStitching> makeGpuStitching(const CameraMap& cameras, const Tiler& tiler,
+                                               const TileCameraLists& tileCameras,
+                                               const std::vector<Eigen::Vector2d>& verticalCentres,
+                                               bool verticalCentre, bool oblique, const GpuColorBalance& colorBalance,
+                                               const DsmTileSource& groundModel, int failureLogLevel,
+                                               const GpuStitchingOptions& options, const RadiometryWrapper* radiometry,
+                                               std::size_t maxThreads, const BlenderParameters& blenderParameters,
+                                               bool fillOcclusionHoles, const std::string& debugTilesPath,
+                                               vulkan::VulkanBase& context);
+std::unique_ptr<GpuStitching> makeGpuStitching(const CameraMap& cameras, const Tiler& tiler,
+                                               const TileCameraLists& tileCameras,
+                                               const std::vector<Eigen::Vector2d>& verticalCentres,
+                                               bool verticalCentre, bool oblique, const GpuColorBalance& colorBalance,
+                                               const surface::Mesh& groundModel, int failureLogLevel,
+                                               const GpuStitchingOptions& options, const RadiometryWrapper* radiometry,
+                                               std::size_t maxThreads, const BlenderParameters& blenderParameters,
+                                               bool fillOcclusionHoles, const std::string& debugTilesPath,
+                                               vulkan::VulkanBase& context);
 
 // One GPU stitching run of pixel type T over the DSM tiles or the mesh: opens the Vulkan device,
 // submits the tiles seen by some camera, writes the finished tiles into the orthomosaic (or the
 // tile callback) and the elevation raster, reports progress and writes the debug virtual rasters.
-// Vulkan initialization errors, a tile of another pixel type (image::BadImageCast) and refusals
-// of the dataset leave as exceptions; the run never falls back to the CPU itself.
+// Status 0 success, 1 cancelled, 4 a tile or the mosaic's flush failed, 5 GPU failure (with the
+// failure text as message). Vulkan initialization errors, a tile of another pixel type
+// (image::BadImageCast) and refusals of the dataset leave as exceptions; the run never falls back
+// to the CPU itself.
 template <class T, class Ground>
-GpuProcessingResult gpuStitchingProcessing(const GpuProcessingRequest& request,
-                                           const typename GroundSourceOf<Ground>::type& groundModel);
+GpuProcessingResult gpuStitchingProcessing(
+    const CameraMap& cameras, const typename GroundSourceOf<Ground>::type& groundModel,
+    const RadiometryWrapper* radiometry, double gsd, double elevationGsdLimit, const Tiler& tiler,
+    const GpuColorBalance& colorBalance, const TileCameraLists& tileCameras,
+    const std::vector<Eigen::Vector2d>& verticalCentres, bool verticalCentre, bool oblique,
+    BlenderParameters& blenderParameters, const ProgressFunction& progress, std::size_t maxThreads,
+    bool fillOcclusionHoles, const std::string& outputPath, const std::string& elevationPath,
+    const std::string& debugTilesPath, const TileCallback& tileCallback, int failureLogLevel,
+    GpuStitchingOptions options, const std::vector<std::string>& bandTexts, double* coverage,
+    std::string* deviceName, PanSharpener& panSharpener);
 
 // Robustly blends a tile the device mapped and sampled (blender "NadirsRobust" only, else
 // std::logic_error "CPU blending not implemented for blender type <name>"): the layer images are
@@ -120,7 +110,7 @@ GpuColorBalance gpuColorBalance(const std::vector<colorbalance::BandColorCorrect
 GpuDsmLoader gpuDsmLoaderOf(MultiTileOcclusionChecker::DsmLoader loader);
 
 // The pipeline of the program: gpuStitchingProcessing of the inputs' pixel type and ground, with
-// the colour balance of the composition, the GPU DSM loader and the device of the inputs' options.
+// the colour balance of the composition and the GPU DSM loader of the inputs' options.
 GpuPipelineRun gpuProcessingRun();
 
 // Builds the tables for the run's cameras and runs the pipeline. Over a DSM the GPU needs the

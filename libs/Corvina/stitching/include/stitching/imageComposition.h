@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,7 +31,7 @@ namespace corv::stitching {
 // What a GPU stitching run answers: a status (0 success, 1 cancelled, others failures) and a
 // failure text (empty when there is none).
 struct GpuStitchingResult {
-    int status = static_cast<int>(Status::GpuFailed);
+    Status status = Status::GpuFailed;
     std::string message;
 };
 
@@ -76,37 +77,6 @@ struct GpuStitchingInputs {
     std::string debugTilesPath;
     TileCallback tileCallback;
     GpuStitchingOptions gpuOptions;
-};
-
-// The run's settings of a composition (see ComposeImageRequest); composeImage hands them to
-// composeTyped one by one.
-struct CompositionRequest {
-    CameraMap cameras;
-    double orthoGsd = 0.0;
-    double elevationGsd = 0.0;
-    const Tiler* tiler = nullptr;
-    std::vector<std::size_t> tiles;
-    colorbalance::ColorBalanceParameters colorBalance;
-    // The window of a "Window" blender may be rewritten to the camera spacing (see composeTyped).
-    BlenderParameters blenderParams;
-    MappingParameters mappingParams;
-    RadiometryDebugParameters radiometryDebug;
-    ProgressFunction progress;
-    PreviewSink previewSink;
-    TileCallback tileCallback;
-    std::size_t threads = 1;
-    bool fillOcclusionHoles = false;
-    std::string orthoPath;
-    std::string elevationPath;
-    // "tiles_dir": the free disk space is reported for its folder before a run that writes files
-    std::string tilesDir;
-    // "blending_algorithm" = "deghost"
-    bool deghost = false;
-    GpuUsage useGpu = GpuUsage::Auto;
-    // "min_free_gpu_memory_mb", the GPU's DSM loader, occlusion window and device choice;
-    // composeImage gives a DSM run without a GPU DSM loader one over its own DSM loader.
-    GpuStitchingOptions gpu;
-    ObliqueMode oblique = ObliqueMode::Vertical;
 };
 
 // What a composition reports besides its status.
@@ -182,35 +152,6 @@ void composeTypedImage(image::Image<T>& output, Args&&... args)
     composeTyped<T, Ground>(output, std::forward<Args>(args)...);
 }
 
-// A whole composition request: the output raster's extent, GSD and tiling, the ground (DSM tiles
-// or mesh) and the run's settings; the request's tiler, tiles and oblique handling are derived.
-struct ComposeImageRequest {
-    CompositionRequest run;
-    Eigen::Vector2d bboxMin = Eigen::Vector2d::Zero();
-    Eigen::Vector2d bboxMax = Eigen::Vector2d::Zero();
-    double gsd = 0.0;
-    std::string crs;
-    // "tile_size": edge of the output and DSM tiles in pixels.
-    std::size_t tileSize = 4096;
-    bool useDsm = true;
-    // "enable_occlusion"
-    bool enableOcclusion = true;
-    // Fills the heights of DSM tile (column, row), whose top-left pixel is (column, row) x tileSize;
-    // false when there is none. Called from several threads.
-    MultiTileOcclusionChecker::DsmLoader dsmLoader;
-    const surface::Mesh* mesh = nullptr;
-    // Output pixel positions (column, row) naming the tiles composed in DSM mode.
-    std::vector<Eigen::Matrix<std::int64_t, 2, 1>> tilePositions;
-    // Radiometric correction: applies when enabled and some camera's rig has a correction type other
-    // than none; it then replaces run.radiometry. The cameras of run.cameras must be the caller's own
-    // modifiable objects: the set-up disables those whose images lack what their correction needs.
-    RadiometricCorrectionSettings radiometricCorrection;
-    RadiometryInfo radiometryInfo;
-    ImageInfos imageInfos;
-    // The rigs whose band names the correction types are logged with (none: not logged).
-    std::map<std::uint64_t, rig::Rig> rigs;
-};
-
 // The tiles of the positions in serpentine order: tile rows top to bottom, even tile rows left to
 // right, odd ones right to left; a position named twice keeps both entries.
 std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
@@ -219,31 +160,38 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
 // Runs a whole composition: checks the request, sizes and tiles the raster (north up from the
 // box's top-left corner), decides the orthomosaic's pixel type and bands from the first camera
 // (32-bit float when the captures are corrected), builds the occlusion checker and the tile DSM
-// loader (DSM) or keeps the tiles some footprint reaches (mesh), and runs composeTyped.
-// InvalidInputError for an empty box ("Wrong bounding box ..."), no output ("Missing path to
-// write orthomosaic"), cameras of differing bands ("Cannot determine ortho bands from inconsistent
-// input images"), no enabled camera ("All images were disabled. Stitching cannot continue"), a DSM
-// run without loader ("DSM loader missing") or without mesh; std::invalid_argument for a GSD that
-// is not a positive number. The report gets the requested and median-GSD sizes and the "Total".
-// With radiometric correction a wrapper is built first ("Error creating radiometry object: ..." and
-// Status::RadiometryFailed when that fails, before anything is written) and its report fills
-// radiometryReport as runComposition describes.
-int composeImage(ComposeImageRequest request, StitchingReport& report, RadiometryReport& radiometryReport);
-int composeImage(ComposeImageRequest request, StitchingReport& report);
+// loader (settings.useDsm) or keeps the tiles some footprint reaches (mesh), and runs the typed
+// composition. bbox is (min corner, max corner); tilePositions are the (column, row) output pixels
+// naming the DSM mode's tiles. InvalidInputError for an empty box ("Wrong bounding box ..."), no
+// output ("Missing path to write orthomosaic"), cameras of differing bands ("Cannot determine
+// ortho bands from inconsistent input images"), no enabled camera ("All images were disabled.
+// Stitching cannot continue") or a DSM run without loader ("DSM loader missing"). The report gets
+// the requested and median-GSD sizes and the "Total". With radiometric correction a wrapper is
+// built first ("Error creating radiometry object: ..." and Status::RadiometryFailed when that
+// fails, before anything is written); the cameras must then be the caller's own modifiable
+// objects, as the set-up disables those whose images lack what their correction needs.
+Status composeImage(const Settings& settings, const CameraMap& cameras, const surface::Mesh& mesh,
+                    const MultiTileOcclusionChecker::DsmLoader& dsmLoader,
+                    const std::pair<Eigen::Vector2d, Eigen::Vector2d>& bbox, const ProgressFunction& progress,
+                    const PreviewSink& imageSink, const TileCallback& tileCallback, const std::string& crs,
+                    const ImageInfos& imageInfos, colorbalance::ColorBalanceParameters colorBalance,
+                    BlenderParameters& blenderParams, MappingParameters& mappingParams,
+                    const RadiometricCorrectionSettings& radiometricCorrection, const RadiometryInfo& radiometryInfo,
+                    const RadiometryDebugParameters& radiometryDebug, RadiometryReport& radiometryReport,
+                    StitchingReport& stitchingReport, const std::map<std::uint64_t, rig::Rig>& rigs, double gsd,
+                    double elevationGsd, const std::vector<Eigen::Matrix<std::int64_t, 2, 1>>& tilePositions,
+                    std::size_t maxThreads);
 
 // The tile loader of a DSM ground model, holding what the composition gives it: called with a
 // stitching tile, it gives the heights of the DSM tile that holds the tile's first pixel, from the
 // occlusion checker's cache when it is there, else from the loader. False, with a WARNING and
 // nothing requested, for a stitching tile larger than one DSM tile.
 struct loadTileDsm {
-    std::uint64_t tileSize; // the DSM tile size in pixels: the stitching settings' tile size
+    const Settings& settings; // its tileSize is the DSM tile size in pixels
     const MultiTileOcclusionChecker& occlusionChecker;
     MultiTileOcclusionChecker::DsmLoader dsmLoader;
 
     bool operator()(const Tiler::TileInfo& tile, MultiTileOcclusionChecker::Heights& out) const;
 };
-
-// The window of a "Window" blender fitted to the camera spacing, as composeTyped does it.
-void fitWindowToSpacing(BlenderParameters& blender, double spacing, double orthoGsd);
 
 } // namespace corv::stitching
