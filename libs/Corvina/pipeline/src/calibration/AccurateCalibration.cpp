@@ -556,8 +556,7 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         setSensors(*camera, sensors, rig);
     }
     if (independent.empty()) return;
-    // Keeps the run within the user's limits: workerThreads() holds the run's "max_threads" (and
-    // OMP_NUM_THREADS and the processors this program may run on).
+    // The processors this program may run on (OMP_NUM_THREADS when the user set it).
     const unsigned threads = workerThreads();
     utils::parallelForEach({}, threads, independent.begin(), independent.end(), [&](auto& entry) {
         geocamera::GeolocatedCamera& camera = *cameras.at(entry.first);
@@ -611,9 +610,8 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     if (captures.knownMotion) settings.externalsOptimType = kPositionAndOrientation;
     utils::releaseFreeMemory();
     calibpkg::Resources resources;
-    // Keeps the run within the limits the user gave: the package gets no more threads than the
-    // run's "max_threads" (workerThreads) and no more memory than its "max_mem_mb", so a run told
-    // 4 threads and 2000 MB does not take every core and all the memory of the machine.
+    // The package gets the processors this program may run on (a CPU set or container limit
+    // counts) and no more memory than the run's "max_mem_mb".
     resources.maxCPUs = workerThreads();
     resources.maxRamMB = packageMemoryMiB(utils::availableMemory(), memoryLimitMb);
     resources.useGpu = true;
