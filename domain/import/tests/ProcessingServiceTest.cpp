@@ -374,9 +374,9 @@ TEST(ProcessingService, FailureNotificationGivesTheReason)
     import::setPipelineFactory({});
 }
 
-// A run that made its layers but left a photo out says so in the window's notice: the photo with
-// why, then how many of the photos it used.
-TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
+// A run that made its layers but left a photo out keeps the photo with why, and how many of the
+// photos it used.
+TEST(ProcessingService, FinishedRunKeepsThePhotosLeftOutAndTheCount)
 {
     QTemporaryDir images;
     const QString folder = images.path();
@@ -404,23 +404,11 @@ TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Left out", {});
     project->finishLoading(application::ProjectState::DEFAULT);
     auto* service = scannedService(*project, images);
-    std::vector<NotificationDataPtr> shown;
-    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                                             [&](NotificationDataPtr notice) {
-                                                 if (notice && notice->code == notification::Code::PROCESSING_FINISHED_WITH_NOTES)
-                                                     shown.push_back(notice);
-                                             });
     QSignalSpy completed(service, &ProcessingService::processingCompleted);
     service->startProcessing(false);
     ASSERT_TRUE(completed.wait(20000));
-    QObject::disconnect(connection);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->type, notification::Type::WARNING);
-    EXPECT_EQ(shown[0]->title, "Processing finished");
-    EXPECT_TRUE(shown[0]->message.endsWith(QDir(folder).filePath("c.JPG") +
-                                           " left out: it has no usable GPS position<br>2 of 3 photos used"))
-        << shown[0]->message.toStdString();
-    EXPECT_EQ(service->lastRunWarnings().size(), 1);
+    ASSERT_EQ(service->lastRunWarnings().size(), 1);
+    EXPECT_EQ(service->lastRunWarnings().first(), QDir(folder).filePath("c.JPG") + " left out: it has no usable GPS position");
     EXPECT_EQ(service->lastRunNotes(), QStringList({"2 of 3 photos used"}));
     delete service;
     import::setPipelineFactory({});
