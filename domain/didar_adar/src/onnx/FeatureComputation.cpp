@@ -195,9 +195,9 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
 
 std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::FalseColorCompositeData& composite,
                                                  const geoimage::GeoImageTransformUnits& source,
-                                                 const Eigen::Matrix3d& gridToPixel,
                                                  std::pair<std::int64_t, std::int64_t> counts,
-                                                 std::pair<double, double> extent, std::int32_t kernel,
+                                                 std::pair<double, double> extent,
+                                                 const Eigen::Matrix3d& gridToPixel, std::int32_t kernel,
                                                  std::pair<float, float> valueRange,
                                                  const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
                                                  const TileComputerFactory& factory)
@@ -234,7 +234,7 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
         text << "cell size must not be smaller than " << minCellSize << "px but was (" << size << ")";
         throw std::domain_error(text.str());
     }
-    auto computer = createTileComputer(composite, reader.geoImageTransformUnits(), gridToPixel, rowColumn, extent,
+    auto computer = createTileComputer(composite, reader.geoImageTransformUnits(), rowColumn, extent, gridToPixel,
                                        kernel, valueRange, colorMap, factory);
     const auto result = image::statistics::runComputation(reader, *computer,
                                                           image::DimensionsT(tileSize.first, tileSize.second),

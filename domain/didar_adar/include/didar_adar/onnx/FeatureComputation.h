@@ -94,7 +94,7 @@ private:
     // Copies the layer's rendering data and colour map in before the run.
     friend std::shared_ptr<TileComputer> createTileComputer(
         const falseColorComposite::FalseColorCompositeData&, const geoimage::GeoImageTransformUnits&,
-        const Eigen::Matrix3d&, std::pair<std::int64_t, std::int64_t>, std::pair<double, double>, std::int32_t,
+        std::pair<std::int64_t, std::int64_t>, std::pair<double, double>, const Eigen::Matrix3d&, std::int32_t,
         std::pair<float, float>, const std::optional<didar_adar::utils::IndexColorMapData>&,
         const std::function<std::shared_ptr<TileComputer>(const geoimage::GeoImageTransformUnits&,
                                                            const Eigen::Matrix3d&, std::pair<std::int64_t, std::int64_t>,
@@ -122,9 +122,9 @@ using TileComputerFactory = std::function<std::shared_ptr<TileComputer>(
 // colour map.
 std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::FalseColorCompositeData& composite,
                                                  const geoimage::GeoImageTransformUnits& source,
-                                                 const Eigen::Matrix3d& gridToPixel,
                                                  std::pair<std::int64_t, std::int64_t> counts,
-                                                 std::pair<double, double> extent, std::int32_t kernel,
+                                                 std::pair<double, double> extent,
+                                                 const Eigen::Matrix3d& gridToPixel, std::int32_t kernel,
                                                  std::pair<float, float> valueRange,
                                                  const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
                                                  const TileComputerFactory& factory);
