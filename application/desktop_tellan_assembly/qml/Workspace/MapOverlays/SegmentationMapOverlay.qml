@@ -138,7 +138,7 @@ Item {
             active: root.outliningBoundary && !!root.controller
             sourceComponent: BoundarySegments {
                 geoPolygons: root.controller ? root.controller.completedPolygons : []
-                boundingBoxVisible: !!root.controller && root.controller.processingPolygons.length === 0
+                boundingBoxVisible: !!root.controller && !(root.controller.processingPolygons && root.controller.processingPolygons.length > 0)
                 z: Theme.mapAnnotationAreaZIndex
             }
         }

@@ -13,7 +13,7 @@ AnnotationEditMarkers {
     readonly property var customProperties: currentProject ? currentProject.customProperties : null
     readonly property var controller: customProperties ? (customProperties["editableSAMController"] || null) : null
     readonly property var handler: controller ? (controller.userInputHandler || null) : null
-    readonly property bool hasProcessingPolygons: !!controller && controller.processingPolygons.length > 0
+    readonly property bool hasProcessingPolygons: !!controller && !!controller.processingPolygons && controller.processingPolygons.length > 0
     // ApplicationEnum.GeometryType POLYGON and MULTIPOLYGON.
     readonly property int polygonType: 8
     readonly property int multiPolygonType: 32
