@@ -258,10 +258,11 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
                            minCellSize, colorMap, copy);
 }
 
-std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
+std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
                                            const Eigen::Matrix3d& gridToPixel, std::pair<std::int64_t, std::int64_t> cell,
-                                           std::string path, std::int32_t kernel)
+                                           std::string path, const float* option)
 {
+    const auto kernel = static_cast<std::int32_t>(option ? *option : 0.0f);
     const auto [nc, nr] = counts;
     const auto [column, row] = cell;
     if (!(column >= 0 && row >= 0 && column < nc && row < nr)) {
