@@ -169,10 +169,10 @@ imageio::InfoAndImage Computation::snappedTile(const imageio::InfoAndImage& rect
     return out;
 }
 
-imageio::InfoAndImage Computation::processTile(imageio::InfoAndImage&& tile)
+std::unique_ptr<geoimage::GeolocatedImage> Computation::processTile(imageio::InfoAndImage&& tile)
 {
     if (!tile.image || !tile.image->image())
-        return std::move(tile);
+        return std::move(tile.image);
     auto tileResult = newTileResult();
     const TileRect rect{tile.row, tile.col, tile.rows, tile.cols};
     forEachCell(*tile.image->image(), rect, m_gridSizeInPixels, m_cellCount, m_valueRange,
@@ -184,7 +184,7 @@ imageio::InfoAndImage Computation::processTile(imageio::InfoAndImage&& tile)
         const std::lock_guard lock(m_mutex);
         mergeTileResult(std::move(tileResult));
     }
-    return std::move(tile);
+    return std::move(tile.image);
 }
 
 std::shared_ptr<Result> Computation::result()

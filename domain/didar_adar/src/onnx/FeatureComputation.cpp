@@ -124,11 +124,11 @@ std::size_t NNFeatureComputer::batchSize(std::int64_t cellSize, std::uint64_t av
     return static_cast<std::size_t>(std::min<double>(size, std::numeric_limits<std::int32_t>::max()));
 }
 
-imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& tile)
+std::unique_ptr<geoimage::GeolocatedImage> NNFeatureComputer::processTile(imageio::InfoAndImage&& tile)
 {
     DidarAdarFeatures store;
     if (!tile.image || !tile.image->image())
-        return std::move(tile);
+        return std::move(tile.image);
     const image::ImageBase& source = *tile.image->image();
     const auto patch = didar_adar::utils::generateImagePatch(
         source, std::optional<didar_adar::utils::IndexColorMapData>(m_renderingData), m_colorMap);
@@ -143,7 +143,7 @@ imageio::InfoAndImage NNFeatureComputer::processTile(imageio::InfoAndImage&& til
         const std::lock_guard lock(m_mutex);
         m_features->merge(store);
     }
-    return std::move(tile);
+    return std::move(tile.image);
 }
 
 void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vector<image::statistics::CellData>& batch,

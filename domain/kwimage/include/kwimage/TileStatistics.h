@@ -75,7 +75,8 @@ public:
                 std::int32_t kernelType, std::pair<float, float> valueRange);
     ~Computation() override = default;
 
-    virtual imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile);
+    // Hands the tile's own image back (null when it had none) for the tiler to dispose of.
+    virtual std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile);
     // The accumulated result, moved out.
     virtual std::shared_ptr<Result> result();
     std::shared_ptr<Result> takeResult() { return result(); }

@@ -87,7 +87,7 @@ public:
                       std::pair<std::int64_t, std::int64_t> counts, std::pair<double, double> extent,
                       std::int32_t kernel, std::pair<float, float> valueRange);
 
-    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) override;
+    std::unique_ptr<geoimage::GeolocatedImage> processTile(imageio::InfoAndImage&& tile) override;
 
 private:
     friend struct FeatureBatchesProbe;
