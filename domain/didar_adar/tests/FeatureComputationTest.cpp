@@ -203,7 +203,7 @@ TEST(GridCell, WritingACellEqualsTheSourceWindow)
     corv::imageio::GeoTiffReader reader(path);
     // 3 columns, 2 rows of 32 px cells.
     const std::string out = (dir.path() / "cell.tif").string();
-    const auto infos = writeCellTiff(reader, {3, 2}, squareGrid(32), {2, 1}, out, nullptr);
+    const auto infos = writeGridCell(reader, {3, 2}, squareGrid(32), {2, 1}, out, 0);
     // The rotated read adds an Alpha band of the covered pixels: all set inside the raster.
     ASSERT_EQ(infos.size(), 4u);
     GDALDatasetH written = GDALOpen(out.c_str(), GA_ReadOnly);

@@ -142,6 +142,7 @@ TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
     EXPECT_TRUE(stopped.first().first().toString().contains("CANCELLED_PROCESSING"));
     EXPECT_EQ(service->processImagesBackend(), nullptr);
     EXPECT_TRUE(imageLayers(*project).isEmpty()) << "the placeholder goes";
+    EXPECT_EQ(project->selectedLayer(), nullptr) << "the only layer went: nothing is selected";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
     ScanImagesBackend* rescan = service->scanImagesBackend();
     ASSERT_NE(rescan, nullptr);

@@ -258,11 +258,10 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
                            minCellSize, colorMap, copy);
 }
 
-std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
+std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
                                            const Eigen::Matrix3d& gridToPixel, std::pair<std::int64_t, std::int64_t> cell,
-                                           std::string path, const float* option)
+                                           std::string path, std::int32_t kernel)
 {
-    const auto kernel = static_cast<std::int32_t>(option ? *option : 0.0f);
     const auto [nc, nr] = counts;
     const auto [column, row] = cell;
     if (!(column >= 0 && row >= 0 && column < nc && row < nr)) {
@@ -289,6 +288,8 @@ std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader, std::
     const image::ImageBase& source = *tile.image->image();
     const std::vector<image::BandInfo> infos = source.bandInfos();
 
+    if (nr <= 0 || nc <= 0)
+        throw std::invalid_argument("cell count must be positive");
     const std::int64_t h = nearest(cellRows), w = nearest(cellCols);
     const std::int64_t orow = window.row, ocol = window.col;
     if (!(orow >= tile.row && orow + h <= tile.row + tile.rows && ocol >= tile.col && ocol + w <= tile.col + tile.cols)) {
@@ -304,6 +305,7 @@ std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader, std::
         typed.copyWindow(image::PixelCoordT(orow - tile.row, ocol - tile.col), image::DimensionsT(h, w), *out);
     });
     imageio::TiffWriter writer(path, h, w, infos, static_cast<int>(source.pixelType()), imageio::TiffWriterOptions{});
+    // A write that failed would otherwise hand back the bands of a file that is not there.
     if (!writer.write(*out, 0, 0) || !writer.flush(false, true))
         throw std::runtime_error("writing the grid cell failed: " + path);
     return infos;

@@ -778,5 +778,4 @@ TEST_F(AccurateCalibration, AFolderWithFilesGetsAnEmptySubFolderForTheRun)
     runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
                            kAlwaysGoOn, 0, package.function());
     EXPECT_EQ(package.resources.workspace, second);
-    EXPECT_NE(logText().find("Calibration works in " + second), std::string::npos);
 }

@@ -156,10 +156,20 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
 
 // Cuts one cell (column, row) out of the raster along the grid's rotation and writes it as a TIFF
 // without georeference; counts are (columns, rows). The band descriptions written, none when the
-// read gave no image. Throws std::invalid_argument for a cell outside [0, count). `option` is the
-// cut's numeric parameter, the one the feature run takes (none or 0: none).
-std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
+// read gave no image. Throws std::invalid_argument for a cell outside [0, count). `kernel` is the
+// rotated read's resampling kernel (0 or 1).
+std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
                                            const Eigen::Matrix3d& gridToPixel, std::pair<std::int64_t, std::int64_t> cell,
-                                           std::string path, const float* option);
+                                           std::string path, std::int32_t kernel);
+// The magic tool's name for writeGridCell, the kernel given by pointer (none: 0).
+inline std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader,
+                                                  std::pair<std::int64_t, std::int64_t> counts,
+                                                  const Eigen::Matrix3d& gridToPixel,
+                                                  std::pair<std::int64_t, std::int64_t> cell, std::string path,
+                                                  const float* option)
+{
+    return writeGridCell(reader, counts, gridToPixel, cell, std::move(path),
+                         static_cast<std::int32_t>(option ? *option : 0.0f));
+}
 
 } // namespace corv::didaradar
