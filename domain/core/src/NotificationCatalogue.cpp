@@ -198,7 +198,6 @@ const Entry kEntries[] = {
     {Code::BASEMAP_INVALID_BOUNDARY_TOO_LARGE, {"NotificationService", QT_TRANSLATE_NOOP("NotificationService", "Some boundaries are hidden")}, {{"NotificationService", QT_TRANSLATE_NOOP("NotificationService", "Some boundaries were removed from the list of available boundaries because they were too large for basemap layer creation.")}}, notification::OK, {}, {}, LinkProperty::None, {}, false},
     {Code::CONFIRM_EXIT_LABELING_TOOL, {"NotificationService", QT_TRANSLATE_NOOP("NotificationService", "Confirm to discard changes")}, {{"NotificationService", QT_TRANSLATE_NOOP("NotificationService", "Are you sure you want to exit? Your unsaved changes will be discarded.")}}, notification::YES | notification::NO, {}, {}, LinkProperty::None, {}, false},
     // A run that left photos out: which ones, and how many went into the map.
-    {Code::PROCESSING_FINISHED_WITH_NOTES, {"NotificationService", QT_TRANSLATE_NOOP("NotificationService", "Processing finished")}, {{"NotificationService", QT_TRANSLATE_NOOP("NotificationService", "The project's layers were made. Check the result:<br>%1")}}, notification::OK, {}, {}, LinkProperty::None, {}, false},
 };
 
 } // namespace

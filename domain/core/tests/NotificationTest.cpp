@@ -36,11 +36,9 @@ TEST(NotificationCatalogue, EveryCodeHasOneEntryAndTheEnumerationMatches)
         EXPECT_TRUE(entry.options == notification::NONE || entry.customButtons.empty());
     }
     EXPECT_EQ(static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER), 201);
-    // The marker ends the listed codes; only the notice of a run that left photos out lies above it.
+    // The marker ends the listed codes.
     for (int i = 0; i < codes.keyCount(); ++i)
-        if (codes.value(i) != static_cast<int>(Code::PROCESSING_FINISHED_WITH_NOTES))
-            EXPECT_LE(codes.value(i), static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER)) << codes.key(i);
-    EXPECT_EQ(static_cast<int>(Code::PROCESSING_FINISHED_WITH_NOTES), 202);
+        EXPECT_LE(codes.value(i), static_cast<int>(Code::LAST_NOTIFICATON_CODE_MARKER)) << codes.key(i);
     EXPECT_EQ(static_cast<int>(Code::EXPORT_FAILED), 11);
     EXPECT_EQ(static_cast<int>(Code::CONFIRM_EXIT_LABELING_TOOL), 199);
     // The dashboard's group codes are catalogue entries of the matching kind.

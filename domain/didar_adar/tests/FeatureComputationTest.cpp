@@ -231,7 +231,7 @@ TEST(GridCell, CellsOutsideTheGridAreRefused)
     for (const Case& c : {Case{{3, 2}, {3, 0}}, Case{{3, 2}, {0, 2}}, Case{{3, 2}, {-1, 0}}, Case{{3, 2}, {0, -1}},
                           Case{{0, 2}, {0, 0}}}) {
         try {
-            writeGridCell(reader, c.counts, squareGrid(32), c.cell, out, 0);
+            writeCellTiff(reader, c.counts, squareGrid(32), c.cell, out, nullptr);
             ADD_FAILURE() << "no error for cell " << c.cell.first << ", " << c.cell.second;
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(std::string(e.what()).rfind("cell coordinate outside of allowed range\ncell coord:  [", 0), 0u);

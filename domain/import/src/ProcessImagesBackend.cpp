@@ -50,13 +50,6 @@ const char* kLog = "ProcessImagesBackend: ";
 // The notification's message with the run's reason after it, as its own line: a failed run tells
 // the user why it failed (full disk, unreadable photo, ...) instead of a bare "failed", which left
 // nothing to act on. The reason is escaped, so a file name cannot inject markup.
-QString withReason(const QString& message, const QString& reason)
-{
-    if (reason.isEmpty())
-        return message;
-    return message + QStringLiteral("<br>") + NotificationService::escapedArgument(reason);
-}
-
 bool folderHasVisibleEntries(const QString& path)
 {
     return !QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot).isEmpty();
@@ -613,42 +606,12 @@ void ProcessImagesBackend::generateOverviews()
                                                                        keyOf(result)).toStdString();
                                  import::analytics::recordOverviewsTime(double(timer->elapsed()) / 1000.0);
                                  if (result == application::Result::SUCCESS)
-                                     guard->generateElevationOverviews();
-                                 else
-                                     guard->overviewsFailed(result, file);
-                             },
-                             true);
-    import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
-}
-
-// The surface model gets overviews as the orthomosaic does, so that a GIS program draws it quickly
-// and the reduced-resolution exports of the surface model read them; the run reports SUCCESS only
-// once they are written, so a finished project never holds a surface model without them (which
-// the headless import check and the surface-model export rely on).
-void ProcessImagesBackend::generateElevationOverviews()
-{
-    const auto image = m_elevationModelLayer && m_imageManager ? m_imageManager->geoTiffImage(m_elevationModelLayer->id())
-                                                               : nullptr;
-    if (!image || m_mode == ProcessMode::PHOTO_STREAMING) {
-        processingFinished(InternalResult::SUCCESS);
-        return;
-    }
-    CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Generating overviews for layer %1...").arg(m_elevationModelLayer->displayName())).toStdString();
-    QPointer<ProcessImagesBackend> guard(this);
-    m_overviewsImage = image;
-    const QString file = ApplicationPaths::projectsDataPath() + m_elevationModelLayer->fileName();
-    image->generateOverviews({1, 0.1f},
-                             [guard, file](application::Result result) {
-                                 if (!guard)
-                                     return;
-                                 CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Surface model overviews finished with result = ") +
-                                                                       keyOf(result)).toStdString();
-                                 if (result == application::Result::SUCCESS)
                                      guard->processingFinished(InternalResult::SUCCESS);
                                  else
                                      guard->overviewsFailed(result, file);
                              },
                              true);
+    import::killIfRequestedAt(QStringLiteral("OVERVIEWS"));
 }
 
 // An overviews generation that did not finish ends the run, saying why when it failed.
@@ -683,8 +646,9 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
     m_internalResult = result;
     CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Processing finished with result = ") + keyOf(result)).toStdString();
     const QString projectToClean = ApplicationSettings::instance()->takeLoadingProjectId();
-    // The id comes from the settings: only a single safe name is ever removed. The run's mark
-    // stays until its results are stored or its files are gone (clearRunMark).
+    // The id comes from the settings: only a single safe name is ever removed. "LastLoadingProject"
+    // is cleared only once the results are stored (clearRunMark): cleared here, a program killed
+    // before the store's write left the run's layer files on disk with no project naming them.
     if (!projectToClean.isEmpty())
         ApplicationPaths::removeTempSubfolder(projectToClean);
     if (m_busyHandle) {
@@ -720,12 +684,6 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         ImageLayer* placeholder = m_placeholder.data();
         m_placeholder.clear();
         m_pendingOutputs.clear();
-        // Without this notice a run that left photos out (no position, unreadable, another camera)
-        // would read as a complete success, its mosaic's holes unexplained.
-        if (m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions && (!m_warnings.isEmpty() || !m_notes.isEmpty()))
-            NotificationService::publish(NotificationService::notificationWithArgument(
-                m_warnings.isEmpty() ? notification::Type::MESSAGE : notification::Type::WARNING,
-                notification::Code::PROCESSING_FINISHED_WITH_NOTES, (m_warnings + m_notes).join(QLatin1Char('\n'))));
         emit processingImagesFinished(Result::SUCCESS, placeholder, orthoLayers, elevation, index, toSelect);
         return;
     }
@@ -750,7 +708,6 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         // The project of a failed import goes; the user decides whether its logs are kept first.
         NotificationData question = NotificationService::composeNotification(
             notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
-        question.message = withReason(question.message, m_failureReason);
         QPointer<ProcessImagesBackend> guard(this);
         question.optionCallbacks[notification::YES] = [guard] {
             if (guard)
@@ -770,7 +727,6 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
                                             ? notification::Code::PROCESSING_ORTHMOSAIC_FILES_FAILED
                                             : notification::Code::PROCESSING_FILES_FAILED;
         NotificationData notice = NotificationService::composeNotification(notification::Type::ERROR, code, 0);
-        notice.message = withReason(notice.message, m_failureReason);
         NotificationService::publish(notice);
     }
     finishFailed(emitted);

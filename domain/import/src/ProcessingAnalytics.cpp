@@ -89,9 +89,12 @@ void setProcessingImageType(const QString& scannedImageTypeKey)
 }
 
 void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summary,
-                         const QString& reflectanceDetectionKey, bool radiometryAvailable,
-                         double processingTimeEstimate, double outputSizeEstimate)
+                         ScanImagesBackend::ReflectanceTargetDetectionType reflectanceTargetDetectionType,
+                         bool radiometryAvailable, double processingTimeEstimate, double outputSizeEstimate)
 {
+    const QString reflectanceDetectionKey = QString::fromLatin1(
+        QMetaEnum::fromType<ScanImagesBackend::ReflectanceTargetDetectionType>().valueToKey(
+            static_cast<int>(reflectanceTargetDetectionType)));
     // The band names of every band configuration in turn: the last one's remain.
     QStringList bands;
     for (const QStringList& names : report.bandConfigurationNames)

@@ -11,6 +11,7 @@
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
+#include "kwproject/models/LayersListModel.h"
 #include "pipeline/Settings.h"
 #include "utils/Log.h"
 
@@ -225,8 +226,23 @@ void ProcessingService::start(bool isPhotoStreaming)
 void ProcessingService::removePlaceholder()
 {
     // The placeholder goes by its id: never whichever layer happens to be first in the list.
-    if (m_project && !m_placeholderId.isNull() && m_project->layer(m_placeholderId))
+    if (m_project && !m_placeholderId.isNull() && m_project->layer(m_placeholderId)) {
+        // The selection moves on to the next layer with its data after the placeholder's row
+        // (from the top again at the end), or is cleared when the placeholder is the only layer.
+        LayersListModel* layers = m_project->layersModel();
+        const int rows = layers ? layers->rowCount() : 0;
+        int row = 0;
+        while (row < rows && layers->itemAt(row)->id() != m_placeholderId)
+            ++row;
+        QUuid next;
+        for (int step = 1; rows > 1 && step < rows && next.isNull(); ++step) {
+            const AbstractLayer* candidate = layers->itemAt((row + step) % rows);
+            if (candidate && candidate->dataItemAvailable())
+                next = candidate->id();
+        }
+        m_project->setSelectedLayer(next);
         m_project->removeLayer(m_placeholderId);
+    }
     m_placeholderId = QUuid();
 }
 

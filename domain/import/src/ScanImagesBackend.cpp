@@ -462,11 +462,8 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
     emit reflectanceTargetDetectionDescriptionChanged();
     updateWarningsModel();
     updateErrorsModel();
-    const auto detection = reflectanceTargetDetectionType();
-    import::analytics::recordScanAnalytics(report, *m_scanImagesSummary,
-                                  QString::fromLatin1(QMetaEnum::fromType<ReflectanceTargetDetectionType>().valueToKey(
-                                      static_cast<int>(detection))),
-                                  report.radiometryPossible, estimatedProcessingTime(), estimatedOutputSize());
+    import::analytics::recordScanAnalytics(report, *m_scanImagesSummary, reflectanceTargetDetectionType(),
+                                           report.radiometryPossible, estimatedProcessingTime(), estimatedOutputSize());
     if (first && !Product::isDornal() && importedDataHasError() == false && m_showProcessingSettingsOnFirstReport)
         emit showProcessingSettings();
     if (!report.correctionTypeInconsistencies.isEmpty())

@@ -77,31 +77,31 @@ void ScanImagesSummary::scanFile(const QString& path)
     const QString folder = info.absolutePath();
     if (tif) {
         qDebug().noquote() << kLog + QStringLiteral("Adding TIF image '%1'").arg(path);
-        m_tifBytes += info.size();
+        m_tifStorageBytes += info.size();
         m_tifImages.insert(url);
         if (!m_tifFolders.contains(folder))
             m_tifFolders.append(folder);
         m_tifSuffixes.insert(suffix);
     } else {
         qDebug().noquote() << kLog + QStringLiteral("Adding JPG image '%1'").arg(path);
-        m_jpgBytes += info.size();
+        m_jpgStorageBytes += info.size();
         m_jpgImages.insert(url);
         if (!m_jpgFolders.contains(folder))
             m_jpgFolders.append(folder);
         m_jpgSuffixes.insert(suffix);
     }
     const ScannedImageType kind = tif ? ScannedImageType::TIF : ScannedImageType::JPG;
-    if (m_type == ScannedImageType::NONE)
-        m_type = kind;
-    else if (m_type != kind)
-        m_type = ScannedImageType::MIXED;
+    if (m_scannedImageType == ScannedImageType::NONE)
+        m_scannedImageType = kind;
+    else if (m_scannedImageType != kind)
+        m_scannedImageType = ScannedImageType::MIXED;
 }
 
 void ScanImagesSummary::setScannedImageType(ScannedImageType type)
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_type = type;
+        m_scannedImageType = type;
     }
     emit summaryChanged();
 }
@@ -109,16 +109,16 @@ void ScanImagesSummary::setScannedImageType(ScannedImageType type)
 ScannedImageType ScanImagesSummary::scannedImageType() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_type;
+    return m_scannedImageType;
 }
 
 QList<QUrl> ScanImagesSummary::files() const
 {
     QMutexLocker lock(&m_mutex);
     QList<QUrl> list;
-    if (m_type == ScannedImageType::TIF || m_type == ScannedImageType::MIXED)
+    if (m_scannedImageType == ScannedImageType::TIF || m_scannedImageType == ScannedImageType::MIXED)
         list += QList<QUrl>(m_tifImages.begin(), m_tifImages.end());
-    if (m_type == ScannedImageType::JPG || m_type == ScannedImageType::MIXED)
+    if (m_scannedImageType == ScannedImageType::JPG || m_scannedImageType == ScannedImageType::MIXED)
         list += QList<QUrl>(m_jpgImages.begin(), m_jpgImages.end());
     return list;
 }
@@ -143,13 +143,13 @@ int ScanImagesSummary::imageCount() const { return imageCount(scannedImageType()
 qint64 ScanImagesSummary::storageSize() const
 {
     QMutexLocker lock(&m_mutex);
-    switch (m_type) {
+    switch (m_scannedImageType) {
     case ScannedImageType::TIF:
-        return m_tifBytes;
+        return m_tifStorageBytes;
     case ScannedImageType::JPG:
-        return m_jpgBytes;
+        return m_jpgStorageBytes;
     case ScannedImageType::MIXED:
-        return m_tifBytes + m_jpgBytes;
+        return m_tifStorageBytes + m_jpgStorageBytes;
     default:
         return 0;
     }
@@ -164,9 +164,9 @@ void ScanImagesSummary::removeFiles(const QStringList& paths)
             const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
             const qint64 size = info.size();
             if (m_tifImages.remove(url))
-                m_tifBytes = std::max<qint64>(0, m_tifBytes - size);
+                m_tifStorageBytes = std::max<qint64>(0, m_tifStorageBytes - size);
             if (m_jpgImages.remove(url))
-                m_jpgBytes = std::max<qint64>(0, m_jpgBytes - size);
+                m_jpgStorageBytes = std::max<qint64>(0, m_jpgStorageBytes - size);
         }
     }
     emit summaryChanged();
@@ -175,7 +175,7 @@ void ScanImagesSummary::removeFiles(const QStringList& paths)
 QSet<QString> ScanImagesSummary::fileSuffixes() const
 {
     QMutexLocker lock(&m_mutex);
-    switch (m_type) {
+    switch (m_scannedImageType) {
     case ScannedImageType::TIF:
         return m_tifSuffixes;
     case ScannedImageType::JPG:
@@ -191,9 +191,9 @@ bool ScanImagesSummary::multipleFoldersImported() const
 {
     QMutexLocker lock(&m_mutex);
     qsizetype folders = 0;
-    if (m_type == ScannedImageType::TIF || m_type == ScannedImageType::MIXED)
+    if (m_scannedImageType == ScannedImageType::TIF || m_scannedImageType == ScannedImageType::MIXED)
         folders += m_tifFolders.size();
-    if (m_type == ScannedImageType::JPG || m_type == ScannedImageType::MIXED)
+    if (m_scannedImageType == ScannedImageType::JPG || m_scannedImageType == ScannedImageType::MIXED)
         folders += m_jpgFolders.size();
     return folders > 1;
 }
@@ -215,7 +215,7 @@ QSet<QString> ScanImagesSummary::unprocessedFiles(const import::ScanReport& repo
 QStringList ScanImagesSummary::selectedFolders() const
 {
     QMutexLocker lock(&m_mutex);
-    switch (m_type) {
+    switch (m_scannedImageType) {
     case ScannedImageType::TIF:
         return m_tifFolders;
     case ScannedImageType::JPG:
@@ -259,11 +259,11 @@ QString ScanImagesSummary::imageFileStatsForScannedImageType(ScannedImageType ty
         QMutexLocker lock(&m_mutex);
         if (type != ScannedImageType::JPG) {
             count += int(m_tifImages.size());
-            bytes += m_tifBytes;
+            bytes += m_tifStorageBytes;
         }
         if (type != ScannedImageType::TIF) {
             count += int(m_jpgImages.size());
-            bytes += m_jpgBytes;
+            bytes += m_jpgStorageBytes;
         }
     }
     const QString kind = type == ScannedImageType::TIF   ? QStringLiteral("TIF")

@@ -254,43 +254,6 @@ std::optional<ShapeAgainstReference> shapeAgainstReference(GDALDataset& ortho, c
     return shape;
 }
 
-// The most homography inliers the photo shares with one of its nearest photos by GPS (OpenCV's
-// SIFT at 1000 pixels wide, Lowe's ratio test, RANSAC at 3 pixels): whether its features match
-// its neighbours, told by a matcher that is not ours.
-int bestNeighbourInliers(const Photo& photo, const std::vector<Photo>& photos, std::size_t neighbours = 4)
-{
-    const auto featuresOf = [](const QString& path, std::vector<cv::KeyPoint>& points, cv::Mat& descriptors) {
-        cv::Mat image = cv::imread(path.toStdString(), cv::IMREAD_GRAYSCALE);
-        if (image.empty()) return false;
-        cv::resize(image, image, cv::Size(1000, image.rows * 1000 / image.cols), 0.0, 0.0, cv::INTER_AREA);
-        cv::SIFT::create(4000)->detectAndCompute(image, cv::noArray(), points, descriptors);
-        return !descriptors.empty();
-    };
-    std::vector<const Photo*> nearest;
-    for (const Photo& other : photos)
-        if (other.path != photo.path) nearest.push_back(&other);
-    std::sort(nearest.begin(), nearest.end(), [&](const Photo* a, const Photo* b) {
-        return (a->gps - photo.gps).squaredNorm() < (b->gps - photo.gps).squaredNorm();
-    });
-    nearest.resize(std::min(nearest.size(), neighbours));
-    std::vector<cv::KeyPoint> points;
-    cv::Mat descriptors;
-    if (!featuresOf(photo.path, points, descriptors)) return 0;
-    int best = 0;
-    for (const Photo* other : nearest) {
-        std::vector<cv::KeyPoint> otherPoints;
-        cv::Mat otherDescriptors;
-        if (!featuresOf(other->path, otherPoints, otherDescriptors)) continue;
-        std::vector<cv::Point2f> from, to;
-        ratioTestMatches(points, descriptors, otherPoints, otherDescriptors, from, to);
-        if (from.size() < 8) continue;
-        cv::Mat inliers;
-        if (cv::findHomography(from, to, cv::RANSAC, 3.0, inliers).empty()) continue;
-        best = std::max(best, cv::countNonZero(inliers));
-    }
-    return best;
-}
-
 } // namespace
 
 TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
@@ -343,7 +306,7 @@ TEST(MainJobRealPhotos, PhotoCentresLieWhereTheirViewingAxesMeetTheBeach)
 // The fixed-wing farm flight (167 photos scaled down from 4000 to 3240 pixels, a NIR-converted
 // camera): the run ends without a warning about its GPS, and the photo centres found in its
 // orthomosaic lie on the flight's GPS positions at scale 1 (2 %), most of them within metres.
-// Photos may be left out only for too few features matched, up to the given count; the others
+// Photos may be left out only for not being placed among the others, up to the given count; the others
 // found outside the map (repetitive fields give a few false placements) are not weighed.
 // Reads $TILLORA_EXTRA_DATA/seneca.
 void checkFarmFlight(const QStringList& options, int mostLeftOut)
@@ -359,7 +322,7 @@ void checkFarmFlight(const QStringList& options, int mostLeftOut)
     int leftOut = 0;
     for (const QString& warning : warnings) {
         const bool unmatched =
-            warning.contains(" left out: ") && warning.endsWith("too few features matched its neighbours");
+            warning.contains(" left out: ") && warning.endsWith("it could not be placed among the other photos");
         EXPECT_TRUE(unmatched) << warning.toStdString();
         leftOut += unmatched ? 1 : 0;
     }
@@ -461,18 +424,6 @@ void checkCompactCameraFlight(const QStringList& options, const CompactCameraFig
             continue;
         ++leftOut;
         EXPECT_GT(warning.size(), at + 12) << "a reason: " << warning.toStdString();
-        // A photo whose features match its neighbours is not said to have too few matched, and
-        // one said to have matched them does.
-        const QString path = warning.left(at), reason = warning.mid(at + 11);
-        const auto photo = std::find_if(withGps.begin(), withGps.end(), [&](const Photo& p) {
-            return QFileInfo(p.path).fileName() == QFileInfo(path).fileName();
-        });
-        if (photo == withGps.end()) continue;
-        if (reason.endsWith("too few features matched its neighbours"))
-            EXPECT_LT(bestNeighbourInliers(*photo, withGps), 100) << warning.toStdString();
-        else if (reason.contains("its features matched its neighbours")) {
-            EXPECT_GE(bestNeighbourInliers(*photo, withGps), 20) << warning.toStdString();
-        }
     }
     EXPECT_GE(int(withGps.size()) - leftOut, leastPlaced) << warnings.join('\n').toStdString();
 
@@ -699,7 +650,7 @@ TEST(MainJobRealPhotos, FieldFastSurfaceModelTellsWhatTheTiePointsHeld)
 // The RGB photos of a Parrot Sequoia (28 of the garfield flight, 4608 x 3456 pixels, 4.9 mm, about
 // 3 cm per photo pixel), whose rows are read one after another (the photos record a 47.5 ms line
 // readout) while the aircraft flies on; the photos are placed with a global shutter. Every photo
-// left out has a true reason, told by a matcher that is not ours; the photo centres found in the
+// left out was one that could not be placed among the others; the photo centres found in the
 // orthomosaic keep the GPS positions' scale.
 // Reads $TILLORA_EXTRA_DATA/garfield_rgb.
 void checkSequoiaRgbFlight(const QStringList& options, int leastPlaced)
@@ -725,12 +676,7 @@ void checkSequoiaRgbFlight(const QStringList& options, int leastPlaced)
             return QFileInfo(p.path).fileName() == QFileInfo(path).fileName();
         });
         ASSERT_NE(photo, withGps.end()) << warning.toStdString();
-        if (reason.endsWith("too few features matched its neighbours"))
-            EXPECT_LT(bestNeighbourInliers(*photo, withGps), 100) << warning.toStdString();
-        else if (reason.contains("its features matched its neighbours"))
-            EXPECT_GE(bestNeighbourInliers(*photo, withGps), 20) << warning.toStdString();
-        else
-            ADD_FAILURE() << "a reason: " << warning.toStdString();
+        EXPECT_EQ(reason, "it could not be placed among the other photos") << warning.toStdString();
     }
     EXPECT_GE(28 - leftOut, leastPlaced) << warnings.join('\n').toStdString();
     std::vector<Eigen::Vector2d> found, gps;

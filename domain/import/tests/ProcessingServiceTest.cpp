@@ -142,6 +142,7 @@ TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
     EXPECT_TRUE(stopped.first().first().toString().contains("CANCELLED_PROCESSING"));
     EXPECT_EQ(service->processImagesBackend(), nullptr);
     EXPECT_TRUE(imageLayers(*project).isEmpty()) << "the placeholder goes";
+    EXPECT_EQ(project->selectedLayer(), nullptr) << "the only layer went: nothing is selected";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
     ScanImagesBackend* rescan = service->scanImagesBackend();
     ASSERT_NE(rescan, nullptr);
@@ -318,7 +319,7 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 10000));
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
-        EXPECT_TRUE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
+        EXPECT_FALSE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
         EXPECT_EQ(stopped.count(), 0) << "the run waits for the answer";
         ASSERT_TRUE(shown[0]->optionCallbacks.contains(c.answer));
         if (c.serviceGone) {
@@ -344,8 +345,9 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
     import::setPipelineFactory({});
 }
 
-// With a window, a failed run's notification says why it failed, and the run stops with the reason.
-TEST(ProcessingService, FailureNotificationGivesTheReason)
+// With a window, a failed run shows the catalogue's notification as it stands, and the run stops
+// with the reason.
+TEST(ProcessingService, FailureNotificationAndTheStopReason)
 {
     QTemporaryDir images;
     endlessRun(images, true);
@@ -364,9 +366,9 @@ TEST(ProcessingService, FailureNotificationGivesTheReason)
     QObject::disconnect(connection);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED);
-    EXPECT_TRUE(shown[0]->message.contains("An error occurred while stitching the images.<br>"))
+    EXPECT_TRUE(shown[0]->message.endsWith("An error occurred while stitching the images."))
         << shown[0]->message.toStdString();
-    EXPECT_TRUE(shown[0]->message.endsWith(": no space left on device")) << shown[0]->message.toStdString();
+    EXPECT_FALSE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
     EXPECT_TRUE(stopped.first().first().toString().startsWith("processing ended with FAILED_PROCESSING: in "))
         << stopped.first().first().toString().toStdString();
     EXPECT_TRUE(stopped.first().first().toString().endsWith(": no space left on device"));
@@ -374,9 +376,9 @@ TEST(ProcessingService, FailureNotificationGivesTheReason)
     import::setPipelineFactory({});
 }
 
-// A run that made its layers but left a photo out says so in the window's notice: the photo with
-// why, then how many of the photos it used.
-TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
+// A run that made its layers but left a photo out keeps the photo with why, and how many of the
+// photos it used.
+TEST(ProcessingService, FinishedRunKeepsThePhotosLeftOutAndTheCount)
 {
     QTemporaryDir images;
     const QString folder = images.path();
@@ -404,23 +406,11 @@ TEST(ProcessingService, FinishedRunNotifiesThePhotosLeftOutAndTheCount)
     auto project = Project::createEmptyProject(QUuid::createUuid(), "Left out", {});
     project->finishLoading(application::ProjectState::DEFAULT);
     auto* service = scannedService(*project, images);
-    std::vector<NotificationDataPtr> shown;
-    const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
-                                             [&](NotificationDataPtr notice) {
-                                                 if (notice && notice->code == notification::Code::PROCESSING_FINISHED_WITH_NOTES)
-                                                     shown.push_back(notice);
-                                             });
     QSignalSpy completed(service, &ProcessingService::processingCompleted);
     service->startProcessing(false);
     ASSERT_TRUE(completed.wait(20000));
-    QObject::disconnect(connection);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->type, notification::Type::WARNING);
-    EXPECT_EQ(shown[0]->title, "Processing finished");
-    EXPECT_TRUE(shown[0]->message.endsWith(QDir(folder).filePath("c.JPG") +
-                                           " left out: it has no usable GPS position<br>2 of 3 photos used"))
-        << shown[0]->message.toStdString();
-    EXPECT_EQ(service->lastRunWarnings().size(), 1);
+    ASSERT_EQ(service->lastRunWarnings().size(), 1);
+    EXPECT_EQ(service->lastRunWarnings().first(), QDir(folder).filePath("c.JPG") + " left out: it has no usable GPS position");
     EXPECT_EQ(service->lastRunNotes(), QStringList({"2 of 3 photos used"}));
     delete service;
     import::setPipelineFactory({});

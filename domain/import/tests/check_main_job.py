@@ -5,7 +5,7 @@ folder in a scratch home exits 0 (or 2 with a line for each photo left out), end
 surface model made by processing; gdalinfo reads both as north-up GeoTIFFs in WGS 84 / UTM zone 15N
 around the photos' GPS positions (exiftool, cs2cs), the orthomosaic Byte RGB with overviews and at
 most 50 megapixels at a pixel of 1.4-2.0 cm (or coarser only for the cap), the surface model
-Float32 with NoData -10000 and overviews, covering the orthomosaic, its median height near the beach's.
+Float32 with NoData -10000, covering the orthomosaic, its median height near the beach's.
 
 Usage: check_main_job.py PROGRAM PHOTO_FOLDER WORK_FOLDER [--existing] [--altitude-drift METRES]
 Exit 0 passed, 1 failed, 77 skipped (no program, photos or tools).
@@ -282,8 +282,6 @@ def main():
     band = dsm["bands"][0]
     if band["type"] != "Float32" or band.get("noDataValue") != -10000:
         fail("the surface model is not Float32 with NoData -10000")
-    if not band.get("overviews"):
-        fail("the surface model has no overviews")
     dw, ds, de, dn = extent(dsm)
     if dw > west + 1 or de < east - 1 or ds > south + 1 or dn < north - 1:
         fail("the surface model does not cover the orthomosaic")

@@ -43,7 +43,7 @@ int DuzuzUvoCropOptionModel::rowCount(const QModelIndex& parent) const
 
 QVariant DuzuzUvoCropOptionModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.model() != this || index.row() < 0 || index.column() < 0 || index.row() >= rows.size())
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= rows.size())
         return {};
     if (role == EnglishRole)
         return rows.at(index.row()).english;

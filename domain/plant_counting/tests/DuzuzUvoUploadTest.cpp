@@ -320,7 +320,6 @@ TEST_F(DuzuzUvoUploadTest, ManagerQueuesUploadsRetriesAndDeletes)
 {
     auto provider = std::make_shared<TokenProvider>();
     DuzuzUvoManager manager(provider, nullptr);
-    plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::setRetryDelay(manager, 200);
     manager.start();
     QCoreApplication::processEvents();
     // A generated dataset is saved, queued, uploaded (after one failed attempt and a retry) and deleted.
@@ -329,7 +328,12 @@ TEST_F(DuzuzUvoUploadTest, ManagerQueuesUploadsRetriesAndDeletes)
     manager.onGenerationFinished(d);
     const QString json = folder + "/" + d.fileName();
     EXPECT_TRUE(QFile::exists(json));
-    ASSERT_TRUE(waitUntil([&] { return !QFile::exists(json); }, 60000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            plant_counting::duzuz_uvo::DuzuzUvoManagerTestAccess::retryIfPending(manager);
+            return !QFile::exists(json);
+        },
+        60000));
     for (const QString& path : d.tileFilePaths())
         EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(services->requests("POST", "/v1/datasets").size(), 4u);

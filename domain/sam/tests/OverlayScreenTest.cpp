@@ -2,6 +2,7 @@
 // slider from the service, hint highlights from the handler's signals; saved as a screenshot.
 #include "SamProjectFixture.h"
 
+#include "kwproject/helpers/VisualGeometryTypeHelper.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwsam/SAMPipeline.h"
@@ -10,6 +11,8 @@
 #include "kwsam/UserInputHandler.h"
 
 #include <QDir>
+#include <QGeoCoordinate>
+#include <QGeoRectangle>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -56,6 +59,9 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
   installModels();
   addOrthophoto(ortho);
 
+  // The application's module gives the segmentation markers the textures of each visual type.
+  qmlRegisterSingletonType<VisualGeometryTypeHelper>("com.kwarel.CommonUI", 1, 0, "VisualGeometryTypeHelper",
+                                                     [](QQmlEngine*, QJSEngine*) -> QObject* { return new VisualGeometryTypeHelper; });
   QQmlEngine engine;
   engine.addImportPath(QStringLiteral(":/"));
   QQmlComponent component(&engine);
@@ -88,6 +94,7 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
   controller->insert("isNegativePromptsNull", true);
   controller->insert("processingPolygons", QVariantList());
   controller->insert("completedPolygons", QVariantList());
+  controller->insert("customBoundingBox", QVariant::fromValue(QGeoRectangle()));
   project->setCustomProperty("editableSAMController", QVariant::fromValue(static_cast<QObject*>(controller)));
 
   QTest::qWait(300);
@@ -158,6 +165,22 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
   QKeyEvent spaceUp(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
   QCoreApplication::sendEvent(window, &spaceUp);
   EXPECT_TRUE(markers->property("visible").toBool());
+
+  // The first click makes the annotation (a polygon): the editable marker draws the current object
+  // highlighted, the second marker the finished ones, with the bounding box while no object is
+  // being segmented.
+  EXPECT_EQ(findNamed(root.get(), "processingSegmentsMarker"), nullptr);
+  project->annotationBackend()->addAnnotation(QGeoCoordinate(46.0, 7.0));
+  ASSERT_TRUE(waitUntil([&] { return findNamed(root.get(), "processingSegmentsMarker") && findNamed(root.get(), "completedSegmentsMarker"); }, 5000));
+  QObject* processing = findNamed(root.get(), "processingSegmentsMarker");
+  QObject* completed = findNamed(root.get(), "completedSegmentsMarker");
+  EXPECT_TRUE(processing->property("highlighted").toBool());
+  EXPECT_TRUE(processing->property("boundingBoxVisible").toBool());
+  EXPECT_FALSE(completed->property("highlighted").toBool());
+  EXPECT_TRUE(completed->property("boundingBoxVisible").toBool());
+  EXPECT_FALSE(processing->property("showLabel").toBool());
+  EXPECT_FALSE(completed->property("showThumbnail").toBool());
+  EXPECT_TRUE(markers->property("renderedGeometryIsValid").isValid());
 
   root.reset();
   handler.reset();

@@ -119,7 +119,8 @@ Tensor resizeTensor(const Tensor& input, uint64_t rows, uint64_t cols) {
   if (rows < 2 || cols < 2) throw std::logic_error("Output tensor must be at least (2, 2)");
   if (input.type != TensorType::float32 && input.type != TensorType::uint8)
     throw std::logic_error("Tensor resizing is implemented for tensor of type uint8 and float");
-  // Interpolation reads the next row and column, so the input needs two of each.
+  // Interpolation reads the next row and column: with fewer than two of each it would read
+  // outside the input's buffer.
   if (input.shape[1] < 2 || input.shape[2] < 2) throw std::logic_error("Input tensor must be at least (2, 2)");
   Tensor output(input.type, {input.shape[0], rows, cols});
   if (input.type == TensorType::float32)

@@ -250,16 +250,6 @@ public:
                      m_driver->record(QStringLiteral("layers|") + layerRows().join(QLatin1Char(';')));
                      stopWatchingProgressBar();
                  }),
-                 // The run's notice says which photos went into the map; the user reads it and closes it.
-                 d.waitFor([] { return JourneyDriver::visibleItem(QStringLiteral("title"), QStringLiteral("Processing finished")); },
-                           QStringLiteral("the notice of the finished run")),
-                 d.act([this] {
-                     m_driver->record(QStringLiteral("notice|") +
-                                      JourneyDriver::textOf(JourneyDriver::visibleItem(QStringLiteral("message"))).simplified());
-                 }),
-                 d.pause(500), [] { return JourneyDriver::clickText(QStringLiteral("OK")); },
-                 d.waitFor([] { return !JourneyDriver::visibleItem(QStringLiteral("title"), QStringLiteral("Processing finished")); },
-                           QStringLiteral("the notice to close")),
                  d.pause(1500)},
                 900);
         // TILLORA_JOURNEY_UNTIL=processing ends the walk with the processed project, for timing

@@ -210,10 +210,8 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     EXPECT_TRUE(layers[0].contains("Surface model")) << layers[0].toStdString();
     EXPECT_TRUE(layers[1].split(';').contains("TGI") || layers[1].contains("TGI/")) << layers[1].toStdString();
 
-    // The run's notice (rich text) ends with how many of the 18 photos went into the map.
-    const QStringList notice = lines.value("notice");
-    ASSERT_EQ(notice.size(), 1) << all;
-    EXPECT_TRUE(QRegularExpression(">1[0-8] of 18 photos used(<|$)").match(notice[0]).hasMatch()) << notice[0].toStdString();
+    // A finished run shows its layers without a notice of its own.
+    EXPECT_TRUE(lines.value("notice").isEmpty()) << all;
 
     // The window says what it expects of the run: the options dialog's "about ..." and, from half
     // the bar on, "about ... remaining" (how close they come is the estimate's own test, not the

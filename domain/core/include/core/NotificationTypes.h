@@ -230,9 +230,6 @@ enum class Code : qint32 {
     BASEMAP_INVALID_BOUNDARY_TOO_LARGE = 198,
     CONFIRM_EXIT_LABELING_TOOL = 199,
     LAST_NOTIFICATON_CODE_MARKER = 201,
-    // A run that left photos out of its map says which, or a mosaic with holes would read as a
-    // complete success; it takes a value above the marker, so every code before it keeps its own.
-    PROCESSING_FINISHED_WITH_NOTES = 202,
 };
 Q_ENUM_NS(Code)
 

@@ -195,9 +195,9 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
 
 std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::FalseColorCompositeData& composite,
                                                  const geoimage::GeoImageTransformUnits& source,
-                                                 const Eigen::Matrix3d& gridToPixel,
                                                  std::pair<std::int64_t, std::int64_t> counts,
-                                                 std::pair<double, double> extent, std::int32_t kernel,
+                                                 std::pair<double, double> extent,
+                                                 const Eigen::Matrix3d& gridToPixel, std::int32_t kernel,
                                                  std::pair<float, float> valueRange,
                                                  const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
                                                  const TileComputerFactory& factory)
@@ -234,7 +234,7 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(imageio::GeoTiffReader& reade
         text << "cell size must not be smaller than " << minCellSize << "px but was (" << size << ")";
         throw std::domain_error(text.str());
     }
-    auto computer = createTileComputer(composite, reader.geoImageTransformUnits(), gridToPixel, rowColumn, extent,
+    auto computer = createTileComputer(composite, reader.geoImageTransformUnits(), rowColumn, extent, gridToPixel,
                                        kernel, valueRange, colorMap, factory);
     const auto result = image::statistics::runComputation(reader, *computer,
                                                           image::DimensionsT(tileSize.first, tileSize.second),
@@ -288,6 +288,8 @@ std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::
     const image::ImageBase& source = *tile.image->image();
     const std::vector<image::BandInfo> infos = source.bandInfos();
 
+    if (nr <= 0 || nc <= 0)
+        throw std::invalid_argument("cell count must be positive");
     const std::int64_t h = nearest(cellRows), w = nearest(cellCols);
     const std::int64_t orow = window.row, ocol = window.col;
     if (!(orow >= tile.row && orow + h <= tile.row + tile.rows && ocol >= tile.col && ocol + w <= tile.col + tile.cols)) {
@@ -303,6 +305,7 @@ std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::
         typed.copyWindow(image::PixelCoordT(orow - tile.row, ocol - tile.col), image::DimensionsT(h, w), *out);
     });
     imageio::TiffWriter writer(path, h, w, infos, static_cast<int>(source.pixelType()), imageio::TiffWriterOptions{});
+    // A write that failed would otherwise hand back the bands of a file that is not there.
     if (!writer.write(*out, 0, 0) || !writer.flush(false, true))
         throw std::runtime_error("writing the grid cell failed: " + path);
     return infos;

@@ -20,8 +20,9 @@ QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffP
         const QString stem = QStringLiteral("%1/cell_%2_%3").arg(folder).arg(it->first.x()).arg(it->first.y());
         try {
             corv::imageio::GeoTiffReader reader(geoTiffPath.toStdString());
-            corv::didaradar::writeGridCell(reader, {n, n}, grid.gridToPixelMatrix(), {it->first.x(), it->first.y()},
-                                           (stem + QStringLiteral(".tiff")).toStdString(), 0);
+            const float option = 0.0f;
+            corv::didaradar::writeCellTiff(reader, {n, n}, grid.gridToPixelMatrix(), {it->first.x(), it->first.y()},
+                                           (stem + QStringLiteral(".tiff")).toStdString(), &option);
             const auto image = corv::imageio::readImage((stem + QStringLiteral(".tiff")).toStdString());
             if (!image)
                 continue;

@@ -77,9 +77,9 @@ void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const
         const QString png = base + QLatin1Char('.') + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::PNG);
         try {
             corv::imageio::GeoTiffReader reader(sourcePath.toStdString());
-            // The last argument is the cut's option, 0.
-            bands = corv::didaradar::writeGridCell(reader, {n, n}, grid->gridToPixelMatrix(), {x, y},
-                                                   tiff.toStdString(), 0);
+            const float option = 0.0f;
+            bands = corv::didaradar::writeCellTiff(reader, {n, n}, grid->gridToPixelMatrix(), {x, y},
+                                                   tiff.toStdString(), &option);
         } catch (const std::exception& error) {
             CORV_LOG(corv::log::Error) << kLog << "failed writing grid cell: " << error.what();
             return;

@@ -137,7 +137,6 @@ private:
     // Takes the NDVI task's layer (owned from here on, whether the task failed or not).
     void receiveIndexLayer(ImageLayer* layer, bool failed, const QString& name);
     void generateOverviews();
-    void generateElevationOverviews();
     void overviewsFailed(application::Result result, const QString& file);
     // The layer whose overviews end the run: the index layer of a photo-streaming run, else the
     // first orthomosaic layer, else the placeholder.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/ProcessingPipeline.h"
+#include "import/ScanImagesBackend.h"
 
 #include <QString>
 #include <QVariantList>
@@ -17,7 +18,8 @@ void startImagesScanned();
 // The pending run event learns which kind of images the scan reads.
 void setProcessingImageType(const QString& scannedImageTypeKey);
 void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summary,
-                         const QString& reflectanceDetectionKey, bool radiometryAvailable,
+                         ScanImagesBackend::ReflectanceTargetDetectionType reflectanceTargetDetectionType,
+                         bool radiometryAvailable,
                          double processingTimeEstimate, double outputSizeEstimate);
 void recordRunSettings(const ProcessingSettings& settings, const WorkerSettings& worker);
 void recordRunOutputs(qint64 processingSeconds, double mapGsd, qint64 orthoBytes, qint64 dsmBytes);

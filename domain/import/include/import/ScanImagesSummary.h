@@ -72,13 +72,13 @@ private:
     // The addition fills the sets on a pool thread while the import screen's bindings may read
     // them on the GUI thread; unguarded, a read during an insert touches a rehashing set.
     mutable QMutex m_mutex;
-    scanImages::ScannedImageType m_type = scanImages::ScannedImageType::NONE;
+    scanImages::ScannedImageType m_scannedImageType = scanImages::ScannedImageType::NONE;
     QSet<QUrl> m_tifImages;
     QSet<QUrl> m_jpgImages;
     QStringList m_tifFolders;
     QStringList m_jpgFolders;
-    qint64 m_tifBytes = 0;
-    qint64 m_jpgBytes = 0;
+    qint64 m_tifStorageBytes = 0;
+    qint64 m_jpgStorageBytes = 0;
     QSet<QString> m_tifSuffixes;
     QSet<QString> m_jpgSuffixes;
     qint64 m_acquisitionStart = 0;

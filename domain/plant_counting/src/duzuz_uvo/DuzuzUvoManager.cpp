@@ -44,12 +44,6 @@ DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::Authenticati
 
 DuzuzUvoManager::~DuzuzUvoManager() = default;
 
-int DuzuzUvoManager::queuedCount() const
-{
-    QMutexLocker lock(&queueMutex);
-    return static_cast<int>(queue.size());
-}
-
 void DuzuzUvoManager::scheduleUpdate()
 {
     QTimer::singleShot(0, this, [this] { emit updateNeeded(); });
@@ -260,7 +254,7 @@ void DuzuzUvoManager::onUploadFinished(QUuid datasetId, bool success)
     CORV_LOG(corv::log::Error) << kLog << "Dataset upload failed: " << braced(datasetId);
     if (retryScheduled.exchange(true))
         return;
-    QTimer::singleShot(retryDelayMs, this, &DuzuzUvoManager::onRetryTimeout);
+    QTimer::singleShot(kRetryDelayMs, this, &DuzuzUvoManager::onRetryTimeout);
 }
 
 void DuzuzUvoManager::onRetryTimeout()

@@ -4,22 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <omp.h>
-#include <opencv2/core/utility.hpp>
 #include <unistd.h>
 
 namespace corv::pipeline {
 
 unsigned workerThreads() { return static_cast<unsigned>(std::max(1, omp_get_max_threads())); }
-
-void keepThreadsWithin(std::uint64_t limit)
-{
-    if (limit == 0) return;
-    if (limit < workerThreads()) omp_set_num_threads(static_cast<int>(limit));
-    // OpenCV's pool is one for the whole program; a step that narrows it for a while (the
-    // independent rig alignment) puts back what it found.
-    if (static_cast<int>(std::min<std::uint64_t>(limit, 1u << 16)) < cv::getNumThreads())
-        cv::setNumThreads(static_cast<int>(limit));
-}
 
 bool waitPolicyChosen()
 {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <omp.h>
-#include <opencv2/core/utility.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -340,20 +339,19 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
 }
 
-// A run limited to 2 threads and 1500 MB ("max_threads", "max_mem_mb") hands the package those
-// limits: the threads of the step's own thread, the memory of the user's limit.
+// The package is handed the processors the program may run on (here an OpenMP team of 2, as
+// OMP_NUM_THREADS=2 gives) and the run's memory limit of 1500 MB ("max_mem_mb").
 TEST_F(AccurateCalibration, TheRunsLimitsReachThePackage)
 {
-    const int before = omp_get_max_threads(), openCv = cv::getNumThreads();
+    const int before = omp_get_max_threads();
     Block block;
         FakePackage package;
     package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-    keepThreadsWithin(2);
+    omp_set_num_threads(2);
     runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
                            kAlwaysGoOn, 1500, package.function());
     omp_set_num_threads(before);
-    cv::setNumThreads(openCv);
-    EXPECT_EQ(package.resources.maxCPUs, std::min<uint64_t>(2, static_cast<uint64_t>(before)));
+    EXPECT_EQ(package.resources.maxCPUs, 2u);
     EXPECT_EQ(package.resources.maxRamMB, 1500u);
 }
 
@@ -780,5 +778,4 @@ TEST_F(AccurateCalibration, AFolderWithFilesGetsAnEmptySubFolderForTheRun)
     runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
                            kAlwaysGoOn, 0, package.function());
     EXPECT_EQ(package.resources.workspace, second);
-    EXPECT_NE(logText().find("Calibration works in " + second), std::string::npos);
 }

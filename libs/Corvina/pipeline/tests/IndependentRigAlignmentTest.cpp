@@ -142,7 +142,7 @@ TEST(IndependentRigAlignment, BandPosesAndTheirWriteBackAreInverse)
         node.sensorId = 11;
     }
     // Identity relatives: the band node is the reference node.
-    const auto same = bandNodePose(rigs.graph.node(1).position, rigs.graph.node(1).rotation,
+    const auto same = bandNodePose({rigs.graph.node(1).position, rigs.graph.node(1).rotation},
                                    RigScene::bandCamera(12, corv::image::BandType::Nir));
     EXPECT_EQ(same.first, rigs.graph.node(1).position);
     EXPECT_NEAR(same.second.angularDistance(rigs.graph.node(1).rotation), 0.0, 1e-12);
@@ -151,7 +151,7 @@ TEST(IndependentRigAlignment, BandPosesAndTheirWriteBackAreInverse)
     for (std::uint64_t k = 0; k < 2; ++k) {
         auto& band = layered.layerGraphs[1]->node(k);
         std::tie(band.position, band.rotation) =
-            bandNodePose(rigs.graph.node(k).position, rigs.graph.node(k).rotation, rigs.cameras.at(k)->cameras()[1]);
+            bandNodePose({rigs.graph.node(k).position, rigs.graph.node(k).rotation}, rigs.cameras.at(k)->cameras()[1]);
         band.enabled = true;
     }
     // Capture 1's reference node is disabled: it keeps its records and is disabled.

@@ -1,6 +1,7 @@
 #include "pipeline/DatasetReport.h"
 #include "pipeline/Pipeline.h"
 #include "pipeline/StateMachine.h"
+#include "Pipeline/MemoryBudget.h"
 
 #include "PipelineHarness.h"
 #include "PipelineLogCapture.h"

@@ -7,6 +7,7 @@ import com.kwarel.Common
 import com.kwarel.GeometryMapOverlay 1.0
 import com.kwarel.CommonUI 1.0 as CommonUI
 import KwfWidgets
+import Workspace.MapOverlays.SAM 1.0
 
 // The annotations of a map's selected layer: areas, lines and points in their colours; and, on
 // the left map of the annotate state, the area or line being drawn or reshaped with the
@@ -108,6 +109,18 @@ MapItemGroup {
             const item = model ? model.selectedItem : null
             if (item && item.location.isValid && root.project.mapService)
                 root.project.mapService.moveMapToCoordinate(ApplicationEnum.MapPosition.LEFT, item.location)
+        }
+    }
+    // An annotation outlined with the segmentation tool: its segmented polygons.
+    Loader {
+        objectName: "samAnnotationMarkersLoader"
+        active: !!root.backend && !!root.map && !!root.project && root.mapPosition === ApplicationEnum.MapPosition.LEFT
+                && root.project.projectState === ApplicationEnum.ProjectState.ANNOTATE
+                && root.backend.currentVisualMode === 6
+        sourceComponent: AnnotationEditSAMMarkers {
+            objectName: "samAnnotationMarkers"
+            currentProject: root.project
+            map: root.map
         }
     }
     Loader {

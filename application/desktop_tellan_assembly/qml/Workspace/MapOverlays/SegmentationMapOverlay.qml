@@ -1,6 +1,8 @@
 import QtQuick
+import QtPositioning
 import Theme
 import com.kwarel.Common
+import com.kwarel.CommonUI 1.0 as CommonUI
 import com.kwarel.GeometryWidgets 1.0
 import Workspace.MapOverlays.SAM 1.0
 
@@ -100,11 +102,46 @@ Item {
         visible: root.active
     }
 
-    AnnotationEditSAMMarkers {
+    // A boundary or obstacle outlined with the tool: its segmented polygons as the annotation
+    // markers draw them, hidden while Space is held. An annotation's are drawn by the annotation
+    // edit overlay.
+    Item {
+        id: boundaryMarkers
         objectName: "samMarkers"
-        currentProject: root.active && !!root.controller ? root.project : null
-        map: root.map
-        annotationColor: root.shapeColor
+        readonly property var handler: root.controller ? (root.controller.userInputHandler || null) : null
+        readonly property int visualType: root.boundaryBackend ? root.boundaryBackend.selectedVisualType : 7
+        visible: root.outliningBoundary && !!root.controller && (!handler || handler.segmentsVisible)
+        component BoundarySegments: AnnotationAreaMarker {
+            map: root.map
+            visible: boundaryMarkers.visible
+            filled: true
+            fillType: CommonUI.VisualGeometryTypeHelper.visualAttributeFillType(boundaryMarkers.visualType)
+            holeType: CommonUI.VisualGeometryTypeHelper.visualAttributeHoleType(boundaryMarkers.visualType)
+            fillTexturePath: CommonUI.VisualGeometryTypeHelper.visualAttributeFillTexture(boundaryMarkers.visualType)
+            holeTexturePath: CommonUI.VisualGeometryTypeHelper.visualAttributeHoleTexture(boundaryMarkers.visualType)
+            fillColor: Theme.replaceAlpha(root.shapeColor, Theme.geometryFillAlpha)
+            borderColor: root.shapeColor
+            showLabel: false
+            showThumbnail: false
+            customBoundingBox: root.controller ? root.controller.customBoundingBox : QtPositioning.rectangle()
+        }
+        Loader {
+            active: root.outliningBoundary && !!root.controller
+            sourceComponent: BoundarySegments {
+                geoPolygons: root.controller ? root.controller.processingPolygons : []
+                highlighted: true
+                boundingBoxVisible: true
+                z: Theme.mapAnnotationAreaSelectedZIndex
+            }
+        }
+        Loader {
+            active: root.outliningBoundary && !!root.controller
+            sourceComponent: BoundarySegments {
+                geoPolygons: root.controller ? root.controller.completedPolygons : []
+                boundingBoxVisible: !!root.controller && !(root.controller.processingPolygons && root.controller.processingPolygons.length > 0)
+                z: Theme.mapAnnotationAreaZIndex
+            }
+        }
     }
 
     GeometryEditTools {

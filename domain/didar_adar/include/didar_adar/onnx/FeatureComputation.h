@@ -94,7 +94,7 @@ private:
     // Copies the layer's rendering data and colour map in before the run.
     friend std::shared_ptr<TileComputer> createTileComputer(
         const falseColorComposite::FalseColorCompositeData&, const geoimage::GeoImageTransformUnits&,
-        const Eigen::Matrix3d&, std::pair<std::int64_t, std::int64_t>, std::pair<double, double>, std::int32_t,
+        std::pair<std::int64_t, std::int64_t>, std::pair<double, double>, const Eigen::Matrix3d&, std::int32_t,
         std::pair<float, float>, const std::optional<didar_adar::utils::IndexColorMapData>&,
         const std::function<std::shared_ptr<TileComputer>(const geoimage::GeoImageTransformUnits&,
                                                            const Eigen::Matrix3d&, std::pair<std::int64_t, std::int64_t>,
@@ -122,9 +122,9 @@ using TileComputerFactory = std::function<std::shared_ptr<TileComputer>(
 // colour map.
 std::shared_ptr<TileComputer> createTileComputer(const falseColorComposite::FalseColorCompositeData& composite,
                                                  const geoimage::GeoImageTransformUnits& source,
-                                                 const Eigen::Matrix3d& gridToPixel,
                                                  std::pair<std::int64_t, std::int64_t> counts,
-                                                 std::pair<double, double> extent, std::int32_t kernel,
+                                                 std::pair<double, double> extent,
+                                                 const Eigen::Matrix3d& gridToPixel, std::int32_t kernel,
                                                  std::pair<float, float> valueRange,
                                                  const std::optional<didar_adar::utils::IndexColorMapData>& colorMap,
                                                  const TileComputerFactory& factory);
@@ -156,9 +156,20 @@ std::shared_ptr<DidarAdarFeatures> computeFeatures(const std::string& path,
 
 // Cuts one cell (column, row) out of the raster along the grid's rotation and writes it as a TIFF
 // without georeference; counts are (columns, rows). The band descriptions written, none when the
-// read gave no image. Throws std::invalid_argument for a cell outside [0, count).
+// read gave no image. Throws std::invalid_argument for a cell outside [0, count). `kernel` is the
+// rotated read's resampling kernel (0 or 1).
 std::vector<image::BandInfo> writeGridCell(imageio::GeoTiffReader& reader, std::pair<std::int64_t, std::int64_t> counts,
                                            const Eigen::Matrix3d& gridToPixel, std::pair<std::int64_t, std::int64_t> cell,
                                            std::string path, std::int32_t kernel);
+// The magic tool's name for writeGridCell, the kernel given by pointer (none: 0).
+inline std::vector<image::BandInfo> writeCellTiff(imageio::GeoTiffReader& reader,
+                                                  std::pair<std::int64_t, std::int64_t> counts,
+                                                  const Eigen::Matrix3d& gridToPixel,
+                                                  std::pair<std::int64_t, std::int64_t> cell, std::string path,
+                                                  const float* option)
+{
+    return writeGridCell(reader, counts, gridToPixel, cell, std::move(path),
+                         static_cast<std::int32_t>(option ? *option : 0.0f));
+}
 
 } // namespace corv::didaradar

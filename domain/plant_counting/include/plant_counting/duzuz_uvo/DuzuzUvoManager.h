@@ -52,10 +52,8 @@ private slots:
 private:
     static constexpr int kRetryDelayMs = 300000;
 
-    // Tests shorten the retry delay and look at the queue's length.
+    // Tests fire a pending retry at once and look at the queue's length.
     friend struct DuzuzUvoManagerTestAccess;
-    void setRetryDelay(int milliseconds) { retryDelayMs = milliseconds; }
-    int queuedCount() const;
 
     void loadUnfinished();
     void requeueOrExpire(const std::shared_ptr<DuzuzUvoDataset>& dataset);
@@ -82,7 +80,6 @@ private:
     login::services::SessionValidationService* sessionValidationService = nullptr;
     mutable QMutex queueMutex;
     bool started = false;
-    int retryDelayMs = kRetryDelayMs;
 };
 
 } // namespace plant_counting::duzuz_uvo

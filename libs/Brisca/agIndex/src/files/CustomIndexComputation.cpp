@@ -2,10 +2,32 @@
 
 #include "agIndex/formula/CustomFormula.h"
 #include "files/IndexOutput.h"
+#include "image/Matrix.h"
+#include "imageio/tiler.h"
 
 #include <chrono>
 
 namespace corv::agIndex {
+
+namespace {
+
+// The tiler's processor: the formula over each tile; a tile it cannot compute is not written.
+class TileCustomIndexComputer {
+public:
+    TileCustomIndexComputer(std::string formula, const image::DimensionsT& dimensions)
+        : formula(std::move(formula)), dimensions(dimensions)
+    {
+    }
+    image::DimensionsT outputDimensions() const { return dimensions; }
+    imageio::InfoAndImage process(imageio::InfoAndImage&& tile) const;
+    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const { return process(std::move(tile)); }
+
+private:
+    std::string formula;
+    image::DimensionsT dimensions;
+};
+
+} // namespace
 
 imageio::InfoAndImage TileCustomIndexComputer::process(imageio::InfoAndImage&& tile) const
 {

@@ -24,7 +24,9 @@ public:
     }
 
     image::DimensionsT outputDimensions() const { return {height_, width_}; }
-    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const;
+    imageio::InfoAndImage process(imageio::InfoAndImage&& tile) const;
+    // The tiler's name for process.
+    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const { return process(std::move(tile)); }
 
 private:
     std::int32_t type_;
@@ -33,7 +35,7 @@ private:
     std::int64_t width_;
 };
 
-imageio::InfoAndImage TileIndexComputer::processTile(imageio::InfoAndImage&& tile) const
+imageio::InfoAndImage TileIndexComputer::process(imageio::InfoAndImage&& tile) const
 {
     if (!detail::hasPixels(tile))
         return detail::tileResult(tile, nullptr);

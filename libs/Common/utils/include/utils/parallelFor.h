@@ -16,19 +16,19 @@
 
 namespace corv::utils {
 
-// What the worker threads of one parallelForEach call share. cursor, progress and error change
-// only under mutex; the progress callback is called with mutex held, so calls never overlap. The
-// context is the caller's record: every worker calls its own copy of it with each item it takes.
+// What the worker threads of one parallelForEach call share. cursor, done and error change only
+// under mutex; the progress callback is called with mutex held, so calls never overlap. The task
+// is the caller's record: every worker calls its own copy of it with each item it takes.
 template <class Iterator, class Context>
 struct ParallelForEachJob {
     Iterator cursor;  // the next element to hand out
-    Iterator end;
-    Context& context;
+    Iterator last;
+    Context& task;
     std::mutex mutex;
     std::exception_ptr error; // the first failure (or cancellation) wins
-    double* progress = nullptr; // fraction of the elements whose work has finished
-    double step = 0.0;          // 1 / n
-    ProgressCallback progressCallback;
+    double* done = nullptr;   // fraction of the elements whose work has finished
+    double step = 0.0;        // 1 / n
+    ProgressCallback progress;
 };
 
 // The body of one worker thread: copies the context, then takes one element at a time until the
@@ -40,11 +40,11 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
 {
     std::unique_lock lock(job.mutex);
     try {
-        Context own = job.context;
+        Context own = job.task;
         for (;;) {
-            if (job.cursor == job.end) return;
-            if (job.progressCallback && !job.progressCallback(static_cast<float>(*job.progress))) {
-                job.cursor = job.end;
+            if (job.cursor == job.last) return;
+            if (job.progress && !job.progress(static_cast<float>(*job.done))) {
+                job.cursor = job.last;
                 if (!job.error) job.error = std::make_exception_ptr(CanceledException());
                 return;
             }
@@ -53,12 +53,12 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
             lock.unlock();
             own(*element);
             lock.lock();
-            *job.progress += job.step;
+            *job.done += job.step;
         }
     } catch (...) {
         if (!lock.owns_lock()) lock.lock();
         if (!job.error) job.error = std::current_exception();
-        job.cursor = job.end;
+        job.cursor = job.last;
     }
 }
 
@@ -96,13 +96,13 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         // A thread could not be started: stop handing out elements, let the started ones drain.
         {
             std::lock_guard lock(job.mutex);
-            job.cursor = job.end;
+            job.cursor = job.last;
         }
         for (auto& thread : pool) thread.join();
         throw;
     }
     for (auto& thread : pool) thread.join();
-    job.progressCallback = nullptr;
+    job.progress = nullptr;
     if (job.error) std::rethrow_exception(job.error);
 }
 

@@ -33,7 +33,7 @@ struct CalibrationImageInfo {
     int multiPage = 0;
     kwarel::ioimage::PixelType pixelType = kwarel::ioimage::PixelType::UInt8;
     std::optional<kwarel::ioimage::PixelRange> pixelRange;
-    std::vector<std::pair<std::optional<std::string>, double>> bands;  // name ("garbage" is left out), weight
+    std::vector<std::pair<std::optional<std::string>, double>> bands;  // name (weight 0 for "garbage"), weight
 };
 // The pixel type and value range the stitching loads an image with, for the package: 8- and
 // 16-bit and float images with the range that maps onto the full scale (none when it spans less
@@ -78,13 +78,12 @@ public:
     calibpkg::ProgressCallback createFeedbackCallback();
     std::function<bool()> cancelCallback() const;
     std::function<void(int32_t)> progressCallback();
-    bool cancelled() const { return cancelled_; }
 
 private:
-    calibpkg::Feedback base();
-    std::function<bool(float)> progress_;
-    bool cancelled_ = false;
-    double totalWeight_ = 0.0;
+    std::function<bool(float)> progress;
+    bool cancelled = false;
+    calibpkg::Feedback base; // the package's log lines and the whole run's percentage
+    double totalWeight = 0.0;
 };
 
 uint64_t fnv1a64(const std::string& bytes);

@@ -88,10 +88,10 @@ bool alignBands(const IndependentRigAlignmentSettings& settings, const surface::
 void copyAlignmentResults(const std::map<std::uint64_t, rig::Rig>& rigs, const std::set<std::uint64_t>& referenceCameraIds,
                           const bundle::MultiLayerGraph& graph, CameraMap& cameras);
 
-// A band node's pose from its capture's reference pose and the band's rig relatives.
-std::pair<Eigen::Vector3d, Eigen::Quaterniond> bandNodePose(const Eigen::Vector3d& position,
-                                                           const Eigen::Quaterniond& rotation,
-                                                           const geocamera::PlacedRigCamera& band);
+// A node's pose: its position and its orientation.
+using NodePose = std::pair<Eigen::Vector3d, Eigen::Quaterniond>;
+// A band node's pose from its capture's reference node pose and the band's rig relatives.
+NodePose bandNodePose(const NodePose& reference, const geocamera::PlacedRigCamera& band);
 
 // Fills the band layers of a multi-layer graph: one node per capture and band at the pose the
 // current relatives give, with the band image's keypoints; matches across the bands of each capture

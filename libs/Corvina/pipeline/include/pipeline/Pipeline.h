@@ -92,8 +92,6 @@ void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal);
 // The memory budget in MiB of a run: 0 for calibration_only, otherwise 4 GiB below the available
 // memory and at least 1 MiB.
 std::uint64_t defaultMaxMemoryMb(const Settings& settings);
-// The same rule over a given amount of available memory (MiB).
-std::uint64_t maxMemoryMbFor(WorkflowType workflow, std::uint64_t availableMb);
 
 // One processing run, photos to orthomosaics and surface model, stepped by its worker until END or
 // ERROR. Cancellation comes only through the progress callback answering false.
@@ -218,8 +216,6 @@ private:
     GeolocatedImageCallback geolocatedImageCallback_;
     PipelineState previousState_ = PipelineState::ERROR;
     ProcessReport processReport_;
-    // Why the fast workflow's bundle left each switched-off node out, by node index.
-    std::map<std::uint64_t, std::string> placementFailures_;
     // What the accurate calibration's photos found of a GPS worse than it claims.
     std::optional<GpsFromPhotos> gpsFromPhotos_;
     // Where the photos measured the surface (the dense cloud and the tie points bridging its

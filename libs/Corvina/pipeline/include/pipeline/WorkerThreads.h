@@ -11,12 +11,6 @@ namespace corv::pipeline {
 // core count), so a run confined to 4 cores does not start 15 threads that take turns.
 unsigned workerThreads();
 
-// Keeps the OpenMP loops started from the calling thread, and workerThreads() asked from it, within
-// `limit` threads (the run's "max_threads"), and OpenCV's thread pool too; 0 or a limit above
-// what they have changes nothing. The engine packages called from that thread take their thread
-// counts from there.
-void keepThreadsWithin(std::uint64_t limit);
-
 // True when the environment already fixes how idle OpenMP threads wait (OMP_WAIT_POLICY or
 // GOMP_SPINCOUNT): the user's choice, which a program keeps.
 bool waitPolicyChosen();

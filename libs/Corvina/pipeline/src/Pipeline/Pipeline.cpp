@@ -1,5 +1,7 @@
 #include "pipeline/Pipeline.h"
 
+#include "MemoryBudget.h"
+
 #include "cameracreation/CameraDatabaseRecords.h"
 #include "geocamera/RigCamera.h"
 #include "kwarel_calibration_impl/CalibrationEntry.h"
@@ -9,7 +11,6 @@
 #include "pipeline/OutputFraming.h"
 #include "pipeline/MeasuredMeshFaces.h"
 #include "pipeline/MeshBundleSteps.h"
-#include "pipeline/PlacementFailure.h"
 #include "pipeline/GraphBuilder.h"
 #include "bundle/PercentageCallbackBundle.h"
 #include "flatearth/GroundPlane.h"
@@ -273,12 +274,6 @@ Pipeline::ExecuteStatus Pipeline::executeState()
     }
     const bool logLap = current != prev && current != PipelineState::START && current != PipelineState::WAIT_FOR_IMAGES;
     auto lap = stopwatch_.startLap(toString(current), logLap);
-    // Lowers OpenMP's and OpenCV's program-wide thread counts to the run's "max_threads" before
-    // every state: the engine packages otherwise take every core for the steps that are not
-    // handed a thread count themselves, so a user's limit would hold for some steps only and a
-    // machine shared with other work would be overrun, against what the README promises of
-    // "max_threads".
-    keepThreadsWithin(maxThreads_);
     switch (current) {
     case PipelineState::START:
     case PipelineState::END: return DONE;
@@ -374,9 +369,8 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     writeDebugGraph("graph.adj.geo.json");
     if (!ok) return FAILED;
     disableObliqueCameras(model.graph, model.groundPlane.normal);
-    // Compares the adjusted cameras with the photos' GPS positions: a block that settled away from
-    // them (a wrong match chain, a bent block) would otherwise end as a success with a map that
-    // lies elsewhere; the warning and the report tell the user.
+    // Without this a block that settled away from the photos' GPS (a photo at GPS 0,0, a wrong
+    // match chain) ended as a success with a map out of shape or elsewhere; the user is warned.
     checkGpsAgreement();
     if (computeRigRelatives()) {
         auto lap = laps.startLap("rig alignment");
@@ -392,15 +386,6 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     processReport_.featureCounts = graphBuilder_->featureCountStatistics();
     processReport_.geolocationAccuracy = graphBuilder_->geolocationAccuracyStatistics();
-    // Keeps, for every camera the adjustment disabled, the reason it was left out, so that the run
-    // names each photo it leaves out with its own reason: the general "too few features matched
-    // its neighbours" would be false for one whose matches were sound but did not fit its GPS
-    // position. The reasons are read from the matches, so they are taken before the lists are
-    // emptied below.
-    const auto quality = cameraQualitySettings(configuration_);
-    placementFailures_.clear();
-    for (const auto& node : model.graph.nodes())
-        if (!node.enabled) placementFailures_.emplace(node.id, placementFailureReason(model.graph, node.id, quality));
     utils::flushLog();
     for (auto& node : model.graph.nodes()) node.features.clear();
     for (auto& edge : model.graph.edges()) {
@@ -436,11 +421,8 @@ void Pipeline::recordImageUse(const GraphModel& model)
         if (camera->isEnabled())
             processReport_.usedImages.insert(processReport_.usedImages.end(), camera->fileNames().begin(),
                                              camera->fileNames().end());
-        else if (const auto told = placementFailures_.find(index); told != placementFailures_.end())
-            leaveOut(processReport_.leftOutImages, camera->fileNames(), told->second);
         else
-            leaveOut(processReport_.leftOutImages, camera->fileNames(),
-                     "it could not be placed among the other photos: too few features matched its neighbours");
+            leaveOut(processReport_.leftOutImages, camera->fileNames(), "it could not be placed among the other photos");
     }
     std::sort(processReport_.usedImages.begin(), processReport_.usedImages.end());
     if (!processReport_.leftOutImages.empty())
@@ -467,8 +449,6 @@ void disableObliqueCameras(ImageGraph& graph, const Eigen::Vector3d& normal)
 
 Pipeline::ExecuteStatus Pipeline::accurateCalibration()
 {
-    // The calibration's own graph holds no matches to tell a reason from.
-    placementFailures_.clear();
     graphBuilder_->buildNodesOnly(settings().oblique == stitching::ObliqueMode::Vertical);
     auto& model = graphBuilder_->model();
     if (model.geolocatedCameras.empty()) {

@@ -38,15 +38,10 @@ void describePixels(const stitching::ImageInfo& loading, CalibrationImageInfo& i
 
 namespace calibration {
 
-ProgressWrapper::ProgressWrapper(std::function<bool(float)> progress) : progress_(std::move(progress))
+ProgressWrapper::ProgressWrapper(std::function<bool(float)> callback) : progress(std::move(callback))
 {
-    if (!progress_) throw std::invalid_argument("progress must not be null");
-}
-
-calibpkg::Feedback ProgressWrapper::base()
-{
-    calibpkg::Feedback f;
-    f.log = [](int32_t level, const std::string& text) {
+    if (!progress) throw std::invalid_argument("progress must not be null");
+    base.log = [](int32_t level, const std::string& text) {
         switch (level)
         {
         case 15:
@@ -57,23 +52,22 @@ calibpkg::Feedback ProgressWrapper::base()
         default: CORV_LOG(log::Debug) << text; break;
         }
     };
-    f.progress = progressCallback();
-    return f;
+    base.progress = progressCallback();
 }
 
 std::function<void(int32_t)> ProgressWrapper::progressCallback()
 {
-    return [this](int32_t percent) { cancelled_ = !progress_(static_cast<float>(percent / 100.0)); };
+    return [this](int32_t percent) { cancelled = !progress(static_cast<float>(percent / 100.0)); };
 }
 
 calibpkg::ProgressCallback ProgressWrapper::createFeedbackCallback()
 {
     return [this](calibpkg::CalibrateStep, double weight) {
-        const double start = totalWeight_;
-        totalWeight_ += weight;
-        calibpkg::Feedback f = base();
+        const double start = totalWeight;
+        totalWeight += weight;
+        calibpkg::Feedback f = base;
         f.progress = [this, start, weight](int32_t percent) {
-            cancelled_ = !progress_(static_cast<float>((start + percent * weight / 100.0) / totalWeight_));
+            cancelled = !progress(static_cast<float>((start + percent * weight / 100.0) / totalWeight));
         };
         return f;
     };
@@ -81,7 +75,7 @@ calibpkg::ProgressCallback ProgressWrapper::createFeedbackCallback()
 
 std::function<bool()> ProgressWrapper::cancelCallback() const
 {
-    return [this] { return cancelled_; };
+    return [this] { return cancelled; };
 }
 
 uint64_t fnv1a64(const std::string& bytes)
@@ -145,7 +139,8 @@ calibpkg::CalibrationSettings baseSettings(double imageScale)
     s.minimalRequiredMatchesCount = 20;
     s.minimalDistanceBetweenImages = 0.0;
     s.calibType = 2;
-    s.internalsOptimType = 3;
+    // The per-sensor entries made from the choices start from 2; all become 3 once the choices are applied.
+    s.internalsOptimType = 2;
     s.internalsOptimStrategy = 2;
     s.externalsOptimType = 2;
     s.rigOptimizationType = 2;
@@ -527,7 +522,8 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
             if (rigRelativesOf(settings, sensors[i].hash) == 3) isIndependent = true;
         }
         if (collected.size() != sensors.size()) throw std::logic_error("Inconsistent results");
-        // An image the package left out keeps its sensor as it was.
+        // An image the package left out keeps its sensor as it was: an empty record's zero internals
+        // would leave that band's camera projecting nowhere.
         std::vector<kwarel::camera::CameraParameter> posed(sensors.size());
         for (uint64_t i = 0; i < sensors.size(); ++i)
         {
@@ -556,8 +552,7 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         setSensors(*camera, sensors, rig);
     }
     if (independent.empty()) return;
-    // Keeps the run within the user's limits: workerThreads() holds the run's "max_threads" (and
-    // OMP_NUM_THREADS and the processors this program may run on).
+    // The processors this program may run on (OMP_NUM_THREADS when the user set it).
     const unsigned threads = workerThreads();
     utils::parallelForEach({}, threads, independent.begin(), independent.end(), [&](auto& entry) {
         geocamera::GeolocatedCamera& camera = *cameras.at(entry.first);
@@ -611,9 +606,8 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     if (captures.knownMotion) settings.externalsOptimType = kPositionAndOrientation;
     utils::releaseFreeMemory();
     calibpkg::Resources resources;
-    // Keeps the run within the limits the user gave: the package gets no more threads than the
-    // run's "max_threads" (workerThreads) and no more memory than its "max_mem_mb", so a run told
-    // 4 threads and 2000 MB does not take every core and all the memory of the machine.
+    // The package gets the processors this program may run on (a CPU set or container limit
+    // counts) and no more memory than the run's "max_mem_mb".
     resources.maxCPUs = workerThreads();
     resources.maxRamMB = packageMemoryMiB(utils::availableMemory(), memoryLimitMb);
     resources.useGpu = true;
@@ -621,9 +615,6 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
     {
         if (!calibrate) throw std::runtime_error("no calibration package");
         resources.workspace = calibrationWorkspace(resultsFolder);
-        // Said when it is not the folder asked for, so that the package's files can be found.
-        if (resources.workspace != std::filesystem::path(resultsFolder).string())
-            CORV_LOG(log::Notice) << "Calibration works in " << resources.workspace;
         calibpkg::CalibrationOutput package =
             calibrate(std::move(captures.captures), calibpkg::ControlPointConstraints{}, settings, resources,
                       calibpkg::IntermediateResults{}, std::nullopt, wrapper.createFeedbackCallback(),
@@ -636,6 +627,7 @@ bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& camer
         }
         auto* output = std::get_if<calibpkg::ReconstructedScene>(&result);
         if (!output) return false;  // cancelled: nothing changes
+        // Converted before they replace the list: a failed conversion leaves no half-rewritten tracks.
         TrackList converted = std::move(output->tracks);
         convertTrackIndices(converted, output->cameras, captures.nodeOfImage);
         tracks = std::move(converted);

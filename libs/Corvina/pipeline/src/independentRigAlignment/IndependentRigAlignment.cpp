@@ -198,10 +198,11 @@ bool alignBands(const IndependentRigAlignmentSettings& settings, const surface::
     return true;
 }
 
-std::pair<Eigen::Vector3d, Eigen::Quaterniond> bandNodePose(const Eigen::Vector3d& position,
-                                                           const Eigen::Quaterniond& rotation,
-                                                           const geocamera::PlacedRigCamera& band)
+NodePose bandNodePose(const NodePose& reference, const geocamera::PlacedRigCamera& band)
 {
+    const auto& [position, rotation] = reference;
+    // A stored relative is a rotation only up to a scale: converted as it stands it would give a
+    // quaternion that is not a unit one and a band node turned and scaled off its camera.
     const Eigen::Quaterniond relative = nearestRotation(band.rotation);
     return {position - rotation * band.translation, rotation * relative.conjugate()};
 }

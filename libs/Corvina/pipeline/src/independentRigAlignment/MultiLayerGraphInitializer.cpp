@@ -97,7 +97,7 @@ float MultiLayerGraphInitializer::initTargetNode(const CameraMap::value_type& en
     const geocamera::PlacedRigCamera& band = capture.cameras().at(layer);
     const graph::NodePayload& e = referenceLayer_.nodes().at(i);
     graph::NodePayload& n = layerGraph.nodes().at(i);
-    const auto [position, rotation] = bandNodePose(e.position, e.rotation, band);
+    const auto [position, rotation] = bandNodePose({e.position, e.rotation}, band);
     n.position = position;
     n.rotation = rotation;
     n.principalPoint = e.principalPoint;

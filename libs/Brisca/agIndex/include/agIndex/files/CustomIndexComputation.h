@@ -1,8 +1,5 @@
 #pragma once
 
-#include "image/Matrix.h"
-#include "imageio/tiler.h"
-
 #include <functional>
 #include <string>
 
@@ -20,22 +17,6 @@ struct CustomIndexResult {
     CustomIndexStatus status = CustomIndexStatus::Succeeded;
     double gigapixels = 0.0; // width x height x 1e-9 on success
     double minutes = 0.0;    // run time on success
-};
-
-// The tiler's processor: the formula over each tile; a tile it cannot compute is not written.
-class TileCustomIndexComputer {
-public:
-    TileCustomIndexComputer(std::string formula, const image::DimensionsT& dimensions)
-        : formula(std::move(formula)), dimensions(dimensions)
-    {
-    }
-    image::DimensionsT outputDimensions() const { return dimensions; }
-    imageio::InfoAndImage process(imageio::InfoAndImage&& tile) const;
-    imageio::InfoAndImage processTile(imageio::InfoAndImage&& tile) const { return process(std::move(tile)); }
-
-private:
-    std::string formula;
-    image::DimensionsT dimensions;
 };
 
 // True when the path opens as a GeoTIFF.

@@ -142,8 +142,7 @@ public:
 };
 
 // Max and Min keep the left operand unless the right one compares strictly greater (Max) or
-// smaller (Min): a NaN on the left stays, a NaN on the right gives the left value. The
-// scalar-array form swaps to the array-scalar form.
+// smaller (Min): a NaN on the left stays, a NaN on the right gives the left value, in every form.
 #define CORV_AGINDEX_EXTREMUM_NODE(Class, nodeName, better)                                            \
     template <class ArrayT>                                                                          \
     class Class : public FunctionTwoParams<ArrayT> {                                                 \
@@ -155,9 +154,9 @@ public:
         {                                                                                            \
             return l.unaryExpr([r](float x) { return pick(x, r); });                                 \
         }                                                                                            \
-        ArrayT apply(float l, const ArrayT& r, const MaskArray& mask) const override                 \
+        ArrayT apply(float l, const ArrayT& r, const MaskArray&) const override                      \
         {                                                                                            \
-            return apply(r, l, mask);                                                                \
+            return r.unaryExpr([l](float y) { return pick(l, y); });                                 \
         }                                                                                            \
         ArrayT apply(const ArrayT& l, const ArrayT& r, const MaskArray&) const override              \
         {                                                                                            \
