@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -104,7 +105,7 @@ struct CalibrateProcessingEssMatrix::Cluster {
 CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
     const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections, const Settings& settings,
     ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls,
-    PointTrackStructVector& tracks, const FeatureSet* features, const MatchSet* matches,
+    PointTrackStructVector& tracks, const FeatureSet* features, MatchSet* matches,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
@@ -900,15 +901,11 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
   }
   if (placed == 0) return;
   log().log(20, logLine("Calibrated ", placed, " rig cameras"));
-  // Without a feature set (a strategy run given none) there is nothing to re-match. The strategy
-  // holds the run's match set read only, so the rig step re-matches into a copy of its own, made
-  // at the first rig step and kept for the later ones.
-  if (features_ != nullptr) {
-    if (!rigMatches_) rigMatches_ = matches_ != nullptr ? *matches_ : MatchSet();
+  // Without a feature set or match set (a strategy run given none) there is nothing to re-match.
+  if (features_ != nullptr && matches_ != nullptr)
     ReMatchProcessing::rematchInit({common_.resources.threads, common_.resources.useGpu}, settings_.doMatchesCrossCheck,
                                    settings_.pairGeneratorSettings, cameras, *cluster.overlap, *common_.initialTracks,
-                                   cluster.tracks, *features_, *rigMatches_, common_.stop, log());
-  }
+                                   cluster.tracks, *features_, *matches_, common_.stop, log());
   findMoreTracks(cluster, cluster.updateEvery, maxError / 10.0, updateInternals);
   cluster.nUpdated += placed;
 }

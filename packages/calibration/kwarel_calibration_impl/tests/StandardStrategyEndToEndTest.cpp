@@ -59,8 +59,9 @@ struct StrategyRun {
   std::vector<std::string> records;
 };
 
+// The match set is taken by value: a rig step re-matches into it, and each run starts from the same matches.
 StrategyRun runStandard(CameraImageVector cameras, PointTrackStructVector tracks, const FeatureSet& features,
-                        const MatchSet& matches, const fs::path& clusters, uint64_t threads, const fs::path& logPath) {
+                        MatchSet matches, const fs::path& clusters, uint64_t threads, const fs::path& logPath) {
   fs::create_directories(clusters);
   CalibrateProcessingEssMatrix::Settings settings;
   settings.clustersResultsBasePath = (clusters / "cluster").string();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 // The standard calibration strategy: the scene is calibrated as a sequence of clusters. Each
 // cluster starts from the best initial image pair among the images still free (relative pose
 // from an essential matrix), grows one image at a time by robust pose estimation with local and
@@ -59,7 +57,7 @@ class CalibrateProcessingEssMatrix {
   CalibrateProcessingEssMatrix(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
                                const Settings& settings, ProcessingResources resources, CameraImageVector& cameras,
                                PointTrackControlVector& controls, PointTrackStructVector& tracks,
-                               const FeatureSet* features, const MatchSet* matches, std::function<bool()> cancel,
+                               const FeatureSet* features, MatchSet* matches, std::function<bool()> cancel,
                                const LoggerCallbacks& logger);
 
   // The whole run; false only when cancelled.
@@ -135,9 +133,7 @@ class CalibrateProcessingEssMatrix {
   uint32_t initialPairCount_ = 5;
   std::mt19937 randomEngine_;
   const FeatureSet* features_;
-  const MatchSet* matches_;
-  // The match set as the rig step's re-matching extends it (a copy made when first needed).
-  std::optional<MatchSet> rigMatches_;
+  MatchSet* matches_;
 };
 
 }  // namespace kwarel::calibration
