@@ -53,6 +53,16 @@ struct Log {
   }
 };
 
+// The lists a re-matching holds by reference, empty: the phases near the tracks read none of them.
+struct NearTrackLists {
+  HeightMap pairTable;
+  SensorModels sensors;
+  GeoCorrectionMap corrections;
+  IntersectionTrackVector adjustment;
+  PointTrackControlVector controls;
+  PointTrackStructVector third;
+};
+
 struct StrategyRun {
   bool result = false;
   double seconds = 0.0;
@@ -176,7 +186,10 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
     Log log;
     ASSERT_TRUE(readCameraTracks(first.records[0], cameras, calibrated, controls, header, log.logger));
     const std::size_t before = calibrated.size();
-    ReMatchProcessing rematch(cameras, calibrated, {}, {4, false}, [] { return false; }, {}, log.logger);
+    NearTrackLists rematchLists;
+    ReMatchProcessing rematch(rematchLists.pairTable, rematchLists.sensors, rematchLists.corrections, {}, {4, false},
+                      cameras, calibrated, rematchLists.adjustment, rematchLists.controls, rematchLists.third, [] { return false; },
+                      log.logger);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(rematch.rematchCalibratedCameras(features));
     filterCameraTracks(cameras, calibrated, 20, true, log.logger);
