@@ -108,11 +108,19 @@ class CalibrateProcessingEssMatrix {
   // With candidates, their viewing rays follow the internals the bundle adjusts.
   bool bundle(const std::vector<uint64_t>& images, const std::map<uint64_t, OptimIntType>& internals,
               const ICalibrationBundle::AdjustmentParameters& parameters, int32_t rigMode, int32_t trackDivision,
-              PointTrackVector& tracks, PointTrackStructVector* candidates = nullptr);
+              PointTrackVector& tracks, PointTrackStructVector* candidates = nullptr,
+              const std::function<bool()>* stop = nullptr);
   std::vector<uint64_t> imageList(const std::vector<bool>* only) const;
   std::map<uint64_t, OptimIntType> noInternals() const;
-  bool findMoreTracks(Cluster& cluster, int32_t filter, double error, bool updateInternals);
-  void globalBundle(Cluster& cluster, bool updateInternals, int32_t filter, double error);
+  // True when nothing can be done any more (no image added since the last global step).
+  bool findMoreTracks(bool updateInternals, int32_t& nrAddedSinceGlob, PointTrackStructVector& tracks,
+                      PointTrackVector& calibrated, CameraImageVector& cameras, std::vector<bool>& newImages,
+                      const std::vector<bool>& clusterImages, std::vector<int32_t>& failCounter,
+                      std::mt19937& randomEngine, int32_t filter, double error, double& toleranceB,
+                      bool scaleFromGps, const std::function<bool()>& stop);
+  void globalBundle(PointTrackVector& calibrated, PointTrackStructVector& tracks, CameraImageVector& cameras,
+                    bool scaleFromGps, bool updateInternals, int32_t filter, double error,
+                    const std::function<bool()>& stop);
   std::size_t estimatePoseFromTracks(std::size_t candidate, std::size_t reference, const PointTrackVector& calibrated,
                                      std::size_t minMatches, double& variance, double& inlierRatio);
   bool acceptCandidate(Cluster& cluster, std::size_t candidate, std::size_t minMatches,
