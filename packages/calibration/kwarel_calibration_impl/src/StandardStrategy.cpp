@@ -696,9 +696,9 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
   std::size_t candidate = cluster.second;
   bool stop = false;
   const auto more = [&](double error) {
-    return findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, *common_.cameras,
-                      cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_, cluster.updateEvery, error,
-                      cluster.toleranceB, cluster.scaleFromGps, common_.stop);
+    return findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, cameras,
+                          cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_,
+                          cluster.updateEvery, error, cluster.toleranceB, cluster.scaleFromGps, common_.stop);
   };
   while (!stop) {
     if (cancelled()) break;
@@ -915,9 +915,9 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
     ReMatchProcessing::rematchInit({common_.resources.threads, common_.resources.useGpu}, settings_.doMatchesCrossCheck,
                                    settings_.pairGeneratorSettings, cameras, *cluster.overlap, *common_.initialTracks,
                                    cluster.tracks, *features_, *matches_, common_.stop, log());
-  findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, *common_.cameras,
-                      cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_, cluster.updateEvery, maxError / 10.0,
-                      cluster.toleranceB, cluster.scaleFromGps, common_.stop);
+  findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, cameras,
+                 cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_, cluster.updateEvery,
+                 maxError / 10.0, cluster.toleranceB, cluster.scaleFromGps, common_.stop);
   cluster.nUpdated += placed;
 }
 
@@ -1074,9 +1074,9 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   } else {
     cluster.newImages = cluster.clusterImages;
     cluster.nrAddedSinceGlob = 1;
-    findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, *common_.cameras,
-                        cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_, cluster.updateEvery, maxError,
-                        cluster.toleranceB, cluster.scaleFromGps, common_.stop);
+    findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, cameras,
+                   cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_, cluster.updateEvery,
+                   maxError, cluster.toleranceB, cluster.scaleFromGps, common_.stop);
 
     // Final bundle.
     const bool manyImages = cameras.countCalibrated() >= 50;
