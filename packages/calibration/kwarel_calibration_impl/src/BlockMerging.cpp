@@ -1,5 +1,7 @@
 #include "kwarel_calibration_impl/BlockMerging.h"
 
+#include "ObservationReweighting.h"
+
 #include <cmath>
 #include <sstream>
 
