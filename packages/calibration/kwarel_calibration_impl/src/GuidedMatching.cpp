@@ -78,8 +78,8 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
       }
       if (points.size() < 3) continue;
       const AbstractCamera& model = camera.camera->internals();
-      // The frame's jitter comes from a generator of this image's own, seeded with its index, so
-      // that an image gets the same frame whichever thread takes it and however many there are.
+      // The frame's jitter comes from a generator of this image's own, seeded with its index: with
+      // per-thread generators the same photos would give a different map on every run.
       std::mt19937 generator(static_cast<std::mt19937::result_type>(b));
       for (const Eigen::Vector2d& p :
            imageFramePoints(static_cast<int32_t>(model.width()), static_cast<int32_t>(model.height()), generator)) {
@@ -130,8 +130,8 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
   if (progress) progress(5);
   const uint64_t n = cameras.size();
   const auto t = static_cast<int64_t>(table.size());
-  // Per track its pair matches, merged in track order after the loop so that the result does not
-  // depend on which thread finished first.
+  // Per track its pair matches, merged in track order after the loop: appended as the threads
+  // finish, the same photos would give a different map on every run.
   std::vector<std::vector<std::pair<uint64_t, std::vector<DescriptorMatch>>>> found(table.size());
   std::exception_ptr failure;
 #pragma omp parallel for schedule(dynamic, 1)
