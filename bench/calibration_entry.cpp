@@ -360,9 +360,9 @@ BENCHMARK(BM_MergeItps)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_ThreadPoolEmptyTasks(benchmark::State& state) {
   for (auto _ : state) {
     ThreadPool pool(kThreads);
-    for (int32_t i = 0; i < 10000; ++i) pool.enqueue([] {}, i);
-    pool.waitIdle();
-    pool.stop();
+    for (int32_t i = 0; i < 10000; ++i) pool.enqueue([] {});
+    std::unique_lock lock(pool.mutex);
+    pool.done.wait(lock, [&pool] { return pool.queuedCount == 0 && pool.runningCount == 0; });
   }
 }
 BENCHMARK(BM_ThreadPoolEmptyTasks)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -35,6 +35,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The lists a re-matching holds by reference, empty: the phases near the tracks read none of them.
+struct NearTrackLists {
+  HeightMap pairTable;
+  SensorModels sensors;
+  GeoCorrectionMap corrections;
+  IntersectionTrackVector adjustment;
+  PointTrackControlVector controls;
+  PointTrackStructVector third;
+};
+
+
 constexpr int kThreads = 8;
 
 // The descriptors of one image as OpenCV's binary descriptor rows.
@@ -199,7 +210,10 @@ void BM_GuidedMatchingPerImage(benchmark::State& state) {
   std::size_t found = 0;
   for (auto _ : state) {
     PointTrackVector tracks = scene.tracks;
-    ReMatchProcessing processing(scene.block.cameras, tracks, {}, {kThreads, false}, [] { return false; }, {}, quiet);
+    NearTrackLists processingLists;
+    ReMatchProcessing processing(processingLists.pairTable, processingLists.sensors, processingLists.corrections, {}, {kThreads, false},
+                      scene.block.cameras, tracks, processingLists.adjustment, processingLists.controls, processingLists.third, [] { return false; },
+                      quiet);
     std::vector<std::vector<DescriptorMatch>> matches;
     std::vector<std::pair<int32_t, int32_t>> pairs;
     processing.newMatches(scene.features, matches, pairs);
@@ -222,7 +236,10 @@ void BM_MatchesNearTracks(benchmark::State& state) {
   const LoggerCallbacks quiet;
   for (auto _ : state) {
     PointTrackVector tracks = scene.tracks;
-    ReMatchProcessing processing(scene.block.cameras, tracks, {}, {kThreads, false}, [] { return false; }, {}, quiet);
+    NearTrackLists processingLists;
+    ReMatchProcessing processing(processingLists.pairTable, processingLists.sensors, processingLists.corrections, {}, {kThreads, false},
+                      scene.block.cameras, tracks, processingLists.adjustment, processingLists.controls, processingLists.third, [] { return false; },
+                      quiet);
     ReMatchProcessing::NearTrackTable table;
     processing.computeMatchesNearTrack(scene.features, table);
     benchmark::DoNotOptimize(table.size());

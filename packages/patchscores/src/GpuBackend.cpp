@@ -141,14 +141,20 @@ GpuScoreWorkspace::GpuScoreWorkspace(DeviceApi& d, int32_t threshold)
       imageIndices(d, 2), offsets(d, 4), refPatches(d, 4), corners(d, 4), scores(d, 4), dispersions(d, 4),
       madScratch(d, 4), spareFlags(d, 1), jacobianFlags(d, 1), jacobians(d, 4) {}
 
-std::vector<DeviceBuffer*> GpuScoreWorkspace::buffers() {
-  return {&refMeans, &refDeviations, &refMads, &refTextures, &imageIndices, &offsets,      &refPatches,
-          &corners,  &scores,        &dispersions, &madScratch, &spareFlags, &jacobianFlags, &jacobians};
-}
 
 GpuScoreWorkspacePtr createGpuScoreWorkspace(int32_t threshold, DeviceApi& device) {
   return std::make_unique<GpuScoreWorkspace>(device, threshold);
 }
+
+namespace {
+
+// The device buffers in their table order, for reserve and the memory count.
+std::vector<DeviceBuffer*> buffersOf(GpuScoreWorkspace& w) {
+  return {&w.refMeans, &w.refDeviations, &w.refMads, &w.refTextures, &w.imageIndices, &w.offsets,      &w.refPatches,
+          &w.corners,  &w.scores,        &w.dispersions, &w.madScratch, &w.spareFlags, &w.jacobianFlags, &w.jacobians};
+}
+
+}  // namespace
 
 void copyReferenceDeviations(const GpuScoreWorkspace& w, std::vector<float>& out) {
   copyReferenceDeviations(w.mirror, out);
@@ -160,12 +166,12 @@ void reserve(GpuScoreWorkspace& w, int P, int I, int n) {
   const uint64_t p = P, i = I, N = static_cast<uint64_t>(n) * n;
   const uint64_t counts[] = {p, p, p, p * N, i, p + 1, p, 8 * i, i, i, p * N, p, p, 8 * i};
   std::size_t k = 0;
-  for (DeviceBuffer* buffer : w.buffers()) buffer->ensure(counts[k++]);
+  for (DeviceBuffer* buffer : buffersOf(w)) buffer->ensure(counts[k++]);
 }
 
 MemoryFootprint memoryUsage(const GpuScoreWorkspace& w) {
   uint64_t device = 0;
-  for (DeviceBuffer* buffer : const_cast<GpuScoreWorkspace&>(w).buffers()) device += buffer->bytes();
+  for (DeviceBuffer* buffer : buffersOf(const_cast<GpuScoreWorkspace&>(w))) device += buffer->bytes();
   return {memoryUsage(w.mirror).first, device};
 }
 

@@ -98,6 +98,7 @@ std::vector<MarkerObservation> findQrCodes(const GreyImage& image)
     std::unique_ptr<zbar_processor_t, void (*)(zbar_processor_t*)> processor(zbar_processor_create(0),
                                                                             zbar_processor_destroy);
     std::unique_ptr<zbar_image_t, void (*)(zbar_image_t*)> zimage(zbar_image_create(), zbar_image_destroy);
+    // A reader ZBar could not create would be used through a null pointer and crash the program.
     if (!processor || !zimage) throw std::runtime_error("Unable to start the QR-code reader");
     zbar_image_set_size(zimage.get(), static_cast<unsigned>(image.cols()), static_cast<unsigned>(image.rows()));
     zbar_image_set_format(zimage.get(), zbar_fourcc('Y', '8', '0', '0'));
@@ -181,6 +182,7 @@ std::vector<MarkerPair> pairAssigned(const std::vector<MarkerSpec>& specs,
                                      const std::vector<uint64_t>& assignment)
 {
     std::vector<MarkerPair> pairs;
+    // at(): an assignment naming no observation would otherwise read past the list and crash.
     for (size_t i = 0; i < specs.size(); ++i) pairs.push_back({specs[i], observations.at(assignment.at(i))});
     return pairs;
 }
@@ -195,6 +197,7 @@ Correspondences makeCorrespondences(const std::vector<MarkerPair>& pairs)
     for (const auto& p : pairs)
         for (size_t i = 0; i < p.observation.corners.size(); ++i) {
             c.imagePoints.push_back(p.observation.corners[i]);
+            // at(): an observation with more corners than its spec would read past the spec's list.
             c.targetPoints.push_back(p.spec.corners.at(i));
         }
     return c;

@@ -158,10 +158,11 @@ void ColorMatrix::apply(Bands& bands, WindowOrigin)
     if (!image_) throw MissingData("no image normalization");
     const Eigen::Index n = matrix_.rows();
     checkChannelCount(bands.size(), static_cast<uint64_t>(n), "Correcting for color matrix");
-    if (clamp_ && std::abs(image_->scale) < kEpsilon)
-        throw std::runtime_error("Inverse of LinearTransformation not defined for null scale value.");
     const Eigen::Index rows = bands.front().rows();
     const Eigen::Index cols = bands.front().cols();
+    // The inverse scale is first needed at the first pixel; an empty window never needs it.
+    if (clamp_ && rows > 0 && cols > 0 && std::abs(image_->scale) < kEpsilon)
+        throw std::runtime_error("Inverse of LinearTransformation not defined for null scale value.");
     Eigen::MatrixXd x(n, cols);
     std::vector<char> invalid(static_cast<size_t>(cols));
     std::vector<char> keep(static_cast<size_t>(cols));

@@ -45,14 +45,22 @@ bool GeoreferenceProcessing::transformGeoReferenceClusters() {
 
 bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<void(std::size_t)>& task,
                    const LoggerCallbacks& logger) {
-  ThreadPool pool(std::max<uint64_t>(threads, 1));
-  for (std::size_t i = 0; i < blocks; ++i)
-    pool.enqueue([&task, i] { task(i); }, static_cast<int32_t>(i), -static_cast<int32_t>(i));
-  pool.waitIdle();
-  pool.stop();
-  // A block whose task threw is reported as a failure, not passed off as georeferenced.
-  if (!pool.failed()) return true;
-  logger.log(40, "Georeferencing of a block failed: " + pool.errorText());
+  bool failed = false;
+  std::string text;
+  {
+    ThreadPool pool(std::max<uint64_t>(threads, 1));
+    // The default priorities 0, -1, -2, ... start the blocks in list order.
+    for (std::size_t i = 0; i < blocks; ++i) pool.enqueue([&task, i] { task(i); });
+    std::unique_lock lock(pool.mutex);
+    pool.done.wait(lock, [&pool] { return pool.queuedCount == 0 && pool.runningCount == 0; });
+    // Only a failed task stops the pool before it is destroyed.
+    failed = pool.stop;
+    text = pool.errorText;
+  }
+  // A block whose task threw stays outside the geolocation frame: the run must not go on to merge
+  // it as if it were georeferenced, so the failure is reported instead of returning normally.
+  if (!failed) return true;
+  logger.log(40, "Georeferencing of a block failed: " + text);
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include "kwarel_calibration_impl/BlockMerging.h"
 
+#include "ObservationReweighting.h"
+
 #include <cmath>
 #include <sstream>
 
@@ -85,6 +87,8 @@ bool PointTrackControl::triangulateAndReweight(const CameraImageVector& cameras,
 
 bool readClusterSummary(const std::string& path, ClusterSummary& summary, const LoggerCallbacks& logger) {
   BinReader reader;
+  // The file loader reports nothing itself: without this line a block that cannot be opened would
+  // be dropped from the merge without a word.
   if (!reader.loadFile(path)) {
     logger.log(40, "Unable to read camera tracks: cannot open " + path);
     return false;

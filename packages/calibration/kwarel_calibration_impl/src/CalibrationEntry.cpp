@@ -216,8 +216,8 @@ CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const C
     output.featuresPath = run.featuresPath;
     output.matchesPath = run.matchesPath;
     output.originalMatchesPath = run.originalMatchesPath;
-    // The results folder "calibration" is made in the workspace here, before any phase writes
-    // its work files into it.
+    // The results folder "calibration" is made in the workspace here: without it every work
+    // file of the run (features, matches, tracks, cameras) would fail to be written.
     std::filesystem::create_directories(std::filesystem::path(run.resultsDir));
 
     const PixelRangeMap ranges = makePixelRangesAndWeights(captures);

@@ -126,7 +126,8 @@ bool addCamerasWithPosition(PointTrackStructVector& featureTracks, CameraImageVe
   estimator.maxIterations = 500;
   estimator.threshold = 36.0;
   estimator.targetScore = 0.8;
-  estimator.maxIterations = 20;
+  // The refinement's own limit: the pose's sampling limit shares the name and would drop to 20.
+  estimator.CameraPoseOptimizer::maxIterations = 20;
   estimator.minNoiseVariance = 0.1;
   estimator.inlierFraction = 0.1;
   estimator.outlierWeight = 0.01;

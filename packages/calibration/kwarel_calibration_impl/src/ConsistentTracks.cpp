@@ -294,9 +294,7 @@ void keepBestPerFeature(Tracks& tracks, const FeatureIndex& index) {
 
 template <class Tracks>
 void makeConsistent(Tracks& tracks, const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger) {
-  // A caller without a verbose sink (the control-point step passes its own loggers) would
-  // otherwise lose its whole step to a bad_function_call over this one line.
-  if (logger.verbose) logger.verbose("Check consistency.");
+  logger.verbose("Check consistency.");
   {
     std::ostringstream line;
     line << "Compute consistent tracks with error " << maxError;

@@ -217,7 +217,8 @@ FeatureExtractor::Counts FeatureExtractor::planCounts(const ImageSizeMap& sizes,
                                                       uint64_t availableMiB, uint64_t hardware,
                                                       const LoggerCallbacks& logger) {
   Counts counts;
-  // A zero stands for "no limit" (maxRamMB) or "unknown" (the probe): the other figure decides.
+  // A zero stands for "no limit" (maxRamMB) or "unknown" (the probe): the other figure decides, as a
+  // budget of 0 would cut every image into tiles of no pixels and the photos would get no keypoints.
   if (maxRamMB == 0 || availableMiB == 0)
     counts.budgetMB = std::max(maxRamMB, availableMiB);
   else

@@ -31,33 +31,27 @@ std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std
   return points;
 }
 
-ReMatchProcessing::ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings,
-                                     Resources resources, std::function<bool()> cancel,
-                                     std::function<void(int)> progress, const LoggerCallbacks& loggers)
-    : settings_(std::move(settings)), resources_(resources), cameras_(cameras), tracks_(tracks),
-      cancel_(std::move(cancel)), loggers_(loggers), progress_(std::move(progress)) {}
-
 ReMatchProcessing::ReMatchProcessing(const HeightMap& pairTable, const SensorModels& sensors,
                                      const GeoCorrectionMap& geoCorrections, Settings settings, Resources resources,
                                      CameraImageVector& cameras, PointTrackVector& tracks,
                                      IntersectionTrackVector& adjustmentData, PointTrackControlVector& controlPoints,
                                      PointTrackStructVector& thirdList, std::function<bool()> cancel,
                                      const LoggerCallbacks& loggers)
-    : pairTable_(&pairTable), sensors_(&sensors), geoCorrections_(&geoCorrections), settings_(std::move(settings)),
-      resources_(resources), cameras_(cameras), tracks_(tracks), adjustmentData_(&adjustmentData),
-      controlPoints_(&controlPoints), thirdList_(&thirdList), cancel_(std::move(cancel)), loggers_(loggers),
-      progress_([](int) {}) {
+    : pairTable(pairTable), sensors(sensors), geoCorrections(geoCorrections), settings(std::move(settings)),
+      resources(resources), cameras(cameras), tracks(tracks), adjustmentData(adjustmentData),
+      controlPoints(controlPoints), thirdList(thirdList), geoWeightScale(1.0), cancel(std::move(cancel)),
+      loggers(loggers), progress([](int) {}) {
   const std::string stars(31, '*');
-  loggers_.log(20, stars);
-  loggers_.log(20, "******* ReMatchProcessing *****");
-  loggers_.log(20, stars);
+  loggers.log(20, stars);
+  loggers.log(20, "******* ReMatchProcessing *****");
+  loggers.log(20, stars);
 }
 
 bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, NearTrackTable& table) {
-  loggers_.log(20, "Compute matches near track");
-  table.assign(tracks_.size(), {});
-  loggers_.log(15, "Rematch init.");
-  const auto n = static_cast<int64_t>(cameras_.size());
+  loggers.log(20, "Compute matches near track");
+  table.assign(tracks.size(), {});
+  loggers.log(15, "Rematch init.");
+  const auto n = static_cast<int64_t>(cameras.size());
   std::atomic<bool> cancelled{false};
   // An exception may not leave the parallel region: the first one is carried out of it.
   std::exception_ptr failure;
@@ -65,27 +59,27 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
   for (int64_t image = 0; image < n; ++image) {
     if (cancelled.load()) continue;
     try {
-      if (cancel_ && cancel_()) {
+      if (cancel && cancel()) {
         cancelled = true;
         continue;
       }
       const auto b = static_cast<std::size_t>(image);
-      const CameraImage& camera = cameras_[b];
+      const CameraImage& camera = cameras[b];
       if (camera.status != Enabled || camera.excludedFromPairing) continue;
       // An image the feature set holds no keypoints for has none to assign.
       if (b >= features.imageCount()) continue;
       std::vector<Eigen::Vector2d> points;
       std::vector<int64_t> tags;
       PointTrackObservation found;
-      for (std::size_t t = 0; t < tracks_.size(); ++t) {
-        if (!tracks_[t].findObservation(static_cast<int32_t>(b), found)) continue;
+      for (std::size_t t = 0; t < tracks.size(); ++t) {
+        if (!tracks[t].findObservation(static_cast<int32_t>(b), found)) continue;
         points.push_back(found.pixel);
         tags.push_back(static_cast<int64_t>(t));
       }
       if (points.size() < 3) continue;
       const AbstractCamera& model = camera.camera->internals();
-      // The frame's jitter comes from a generator of this image's own, seeded with its index, so
-      // that an image gets the same frame whichever thread takes it and however many there are.
+      // The frame's jitter comes from a generator of this image's own, seeded with its index: with
+      // per-thread generators the same photos would give a different map on every run.
       std::mt19937 generator(static_cast<std::mt19937::result_type>(b));
       for (const Eigen::Vector2d& p :
            imageFramePoints(static_cast<int32_t>(model.width()), static_cast<int32_t>(model.height()), generator)) {
@@ -98,7 +92,7 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
         std::ostringstream line;
         line << "Add pairs triangle points " << numberOfVertices(triangulation) << " triangles "
              << numberOfFaces(triangulation) << " for: " << camera.path;
-        loggers_.log(20, line.str());
+        loggers.log(20, line.str());
       }
       const auto& keypoints = features.keypoints()[b];
       const auto count = static_cast<int32_t>(points.size());
@@ -126,18 +120,18 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
 
 bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::vector<DescriptorMatch>>& matches,
                                    std::vector<std::pair<int32_t, int32_t>>& pairs) {
-  loggers_.log(10, "ReMatchProcessing::newMatches()");
+  loggers.log(10, "ReMatchProcessing::newMatches()");
   matches.clear();
   pairs.clear();
   NearTrackTable table;
   if (!computeMatchesNearTrack(features, table)) return false;
-  loggers_.log(15, "Rematch images.");
-  double progress = 5.0;
-  if (progress_) progress_(5);
-  const uint64_t n = cameras_.size();
+  loggers.log(15, "Rematch images.");
+  double done = 5.0;
+  if (progress) progress(5);
+  const uint64_t n = cameras.size();
   const auto t = static_cast<int64_t>(table.size());
-  // Per track its pair matches, merged in track order after the loop so that the result does not
-  // depend on which thread finished first.
+  // Per track its pair matches, merged in track order after the loop: appended as the threads
+  // finish, the same photos would give a different map on every run.
   std::vector<std::vector<std::pair<uint64_t, std::vector<DescriptorMatch>>>> found(table.size());
   std::exception_ptr failure;
 #pragma omp parallel for schedule(dynamic, 1)
@@ -146,12 +140,12 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
       const auto& perImage = table[static_cast<std::size_t>(k)];
       // Each track its own matcher, so that every thread has one.
       const std::unique_ptr<IDescriptorMatcher> matcher = createDescriptorMatcher(
-          features.hasFloatDescriptors(), settings_.doMatchesCrossCheck, resources_.useGPU, loggers_);
+          features.hasFloatDescriptors(), settings.doMatchesCrossCheck, resources.useGPU, loggers);
       for (auto first = perImage.begin(); first != perImage.end(); ++first) {
         for (auto second = std::next(first); second != perImage.end(); ++second) {
           const uint32_t a = first->first, b = second->first;
-          if (a >= n) loggers_.log(10, "error iter1->first " + std::to_string(a) + " " + std::to_string(n));
-          if (b >= n) loggers_.log(10, "error iter2->first " + std::to_string(b) + " " + std::to_string(n));
+          if (a >= n) loggers.log(10, "error iter1->first " + std::to_string(a) + " " + std::to_string(n));
+          if (b >= n) loggers.log(10, "error iter2->first " + std::to_string(b) + " " + std::to_string(n));
           if (a >= n || b >= n || second->second.size() < 2) continue;
           const std::vector<uint32_t> rowsA(first->second.begin(), first->second.end());
           const std::vector<uint32_t> rowsB(second->second.begin(), second->second.end());
@@ -167,8 +161,8 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
       }
 #pragma omp critical
       {
-        progress += 95.0 / static_cast<double>(t);
-        if (progress_) progress_(static_cast<int>(progress));
+        done += 95.0 / static_cast<double>(t);
+        if (progress) progress(static_cast<int>(done));
       }
     } catch (...) {
 #pragma omp critical(guided_matching_failure)
@@ -190,16 +184,16 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
 }
 
 bool ReMatchProcessing::rematchCalibratedCameras(const FeatureSet& features) {
-  loggers_.log(20, "Rematch all calibrated cameras");
+  loggers.log(20, "Rematch all calibrated cameras");
   std::vector<std::vector<DescriptorMatch>> matches;
   std::vector<std::pair<int32_t, int32_t>> pairs;
   if (!newMatches(features, matches, pairs)) return false;
-  if (cancel_ && cancel_()) throw AbortProcessing();
+  if (cancel && cancel()) throw AbortProcessing();
   std::vector<MatchPair> imagePairs;
   imagePairs.reserve(pairs.size());
   for (const auto& [a, b] : pairs) imagePairs.emplace_back(static_cast<uint32_t>(a), static_cast<uint32_t>(b));
-  addTracksWithError(cameras_, imagePairs, matches, features.keypoints(), features.depths(),
-                     settings_.robustRematch ? 20.0 : 2.5, tracks_, loggers_);
+  addTracksWithError(cameras, imagePairs, matches, features.keypoints(), features.depths(),
+                     settings.robustRematch ? 20.0 : 2.5, tracks, loggers);
   return true;
 }
 

@@ -210,8 +210,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                ? makeInternalsMapForAllSensors(cameras, OptimIntType::None)
                                : settings.internalsOptimType;
     if (!bundleForRollingShutter(std::max<uint64_t>(settings.maxCPUs, 1), sensors, corrections,
-                                 static_cast<int32_t>(settings.optimizerType), internals,
-                                 static_cast<int32_t>(settings.externalsOptimType),
+                                 settings.optimizerType, internals, settings.externalsOptimType,
                                  settings.rigOptimization, cameras, tracks, scales, orientations, callbacks.cancel, L))
       failRun(L, "Bundle for rolling shutter failed.", "Rolling shutter compensation");
   }

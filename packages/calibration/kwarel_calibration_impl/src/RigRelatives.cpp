@@ -57,6 +57,11 @@ const RigSecondaryProcType& lookUp(const std::map<uint64_t, RigSecondaryProcType
   return found->second;
 }
 
+// Mean of angles (radians) from the weighted sums of their cosines and sines.
+double circularMean(double weight, double cosines, double sines) {
+  return std::atan2(sines / weight, cosines / weight);
+}
+
 }  // namespace
 
 template <int Dim>
@@ -73,10 +78,6 @@ template bool normaliseAccumulatedNoise<3>(GaussNoise<double, 3>&);
 
 std::string describeNoise(const GaussNoise<double, 3>& noise) {
   return logLine("GaussNoise 3x3 determinant: ", noise.variance.determinant(), " covariance: ", noise.variance);
-}
-
-double circularMean(double weight, double cosines, double sines) {
-  return std::atan2(sines / weight, cosines / weight);
 }
 
 bool estimateRigRelatives(CameraImageVector& cameras, PointTrackVector& tracks,

@@ -28,9 +28,6 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
   MatchProcessing matching({1, resources.useGPU}, crossCheck, features, matches, imagePathOf(cameras), loggers);
   matching.setCancelCallback(cancel);
   const bool matched = matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {});
-  // The worker swallows the matching's AbortProcessing; raised again here, a cancelled run stops
-  // instead of going on with pairs left unmatched as if the matching had merely failed.
-  if (!matched && cancel && cancel()) throw AbortProcessing();
   if (!matched || unmatched.empty()) return;
   const std::vector<uint64_t> selected(unmatched.begin(), unmatched.end());
   addMatchedTracks(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), selected,
@@ -56,11 +53,7 @@ void ReMatchProcessing::rematchRig(const Resources& resources, const PairGenerat
   if (matches.needsMatching()) {
     MatchProcessing matching({1, resources.useGPU}, false, features, matches, imagePathOf(cameras), loggers);
     matching.setCancelCallback(cancel);
-    if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) {
-      // As in rematchInit: a cancelled run stops here rather than carrying on without the rig pairs.
-      if (cancel && cancel()) throw AbortProcessing();
-      return;
-    }
+    if (!matching.runStep("Matching rig cameras", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {})) return;
   }
   const double rigThreshold = estimate == GeometryEstimate::Estimate ? 100.0 : 10.0;
   const TwoImageRelationMatrix relationCopy = relations != nullptr ? *relations : TwoImageRelationMatrix();

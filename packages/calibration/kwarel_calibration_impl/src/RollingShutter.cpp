@@ -38,12 +38,12 @@ void restoreRollingShutterMotions(CameraImageVector& cameras,
 }
 
 bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                             int32_t optimizerType, const std::map<uint64_t, OptimIntType>& internals,
-                             int32_t externalsOptimType, const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
+                             OptimizerType optimizerType, const std::map<uint64_t, OptimIntType>& internals,
+                             OptimExtType externalsOptimType, const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
                              CameraImageVector& cameras, PointTrackVector& tracks, ScaleConstraintVector& scales,
                              OrientationConstraintVector& orientations, std::function<bool()> stop,
                              const LoggerCallbacks& logger) {
-  if (externalsOptimType != static_cast<int32_t>(OptimExtType::All)) return true;
+  if (externalsOptimType != OptimExtType::All) return true;
   logger.log(15, "Optimizing with rolling shutter");
   // The track subsampling writes through the debug sink, which the calibration phase may leave
   // empty; calling it empty would end the compensation with bad_function_call over a log line.
@@ -56,7 +56,7 @@ bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, cons
                                              cameras, tracks, noControls, quiet);
   PointTrackStructVector noRecords;
   IntersectionTrackVector noItps;
-  auto bundle = createGeoBundle(threads, &sensors, &corrections, optimizerType, &cameras, &tracks, &noRecords, &noItps,
+  auto bundle = createGeoBundle(threads, &sensors, &corrections, static_cast<int32_t>(optimizerType), &cameras, &tracks, &noRecords, &noItps,
                                 &noControls, &orientations, &scales);
   bundle->setGeoWeight({1.0, 1.0, 0.0});
   bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.1, 0.0));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -104,7 +105,7 @@ struct CalibrateProcessingEssMatrix::Cluster {
 CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
     const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections, const Settings& settings,
     ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls,
-    PointTrackStructVector& tracks, const FeatureSet* features, const MatchSet* matches,
+    PointTrackStructVector& tracks, const FeatureSet* features, MatchSet* matches,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
@@ -319,7 +320,8 @@ std::map<uint64_t, OptimIntType> CalibrateProcessingEssMatrix::noInternals() con
 bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
                                           const std::map<uint64_t, OptimIntType>& internals,
                                           const Parameters& parameters, int32_t rigMode, int32_t trackDivision,
-                                          PointTrackVector& tracks, PointTrackStructVector* candidates) {
+                                          PointTrackVector& tracks, PointTrackStructVector* candidates,
+                                          const std::function<bool()>* stopCheck) {
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = noInternals();
   for (const auto& [sensor, type] : internals) control.internalsOptimization[sensor] = type;
@@ -327,7 +329,7 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
   ICalibrationBundle::BundleImages selection;
   selection.images = images;
   selection.adjustStructure = true;
-  const std::function<bool()> stop = common_.stop;
+  const std::function<bool()> stop = stopCheck != nullptr ? *stopCheck : common_.stop;
   try {
     return common_.runBundle(control, parameters, selection, rigMode, settings_.rigOptimization,
                              ICalibrationGeoBundle::GeoWeight{}, trackDivision,
@@ -492,8 +494,9 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
   log().log(20, logLine("NrNew: ", calibrated.size() - before, " nrAdd: ", nrAdd, " from: ", cleared, " images"));
 }
 
-void CalibrateProcessingEssMatrix::globalBundle(Cluster& cluster, bool updateInternals, int32_t filter, double error) {
-  CameraImageVector& cameras = *common_.cameras;
+void CalibrateProcessingEssMatrix::globalBundle(PointTrackVector& calibrated, PointTrackStructVector& tracks,
+                                                CameraImageVector& cameras, bool scaleFromGps, bool updateInternals,
+                                                int32_t filter, double error, const std::function<bool()>& stop) {
   const std::size_t calibratedCount = cameras.countCalibrated();
   std::map<uint64_t, OptimIntType> internals;
   bool leading = false;
@@ -513,28 +516,31 @@ void CalibrateProcessingEssMatrix::globalBundle(Cluster& cluster, bool updateInt
   parameters.forceFlag = false;
   parameters.maxEmIterations = 10;
   parameters.maxIterations = 50;
-  const int32_t rigMode = !cameras.rigs.empty() && cluster.scaleFromGps && allRigsStandard(settings_.rigOptimization);
-  bundle(imageList(nullptr), internals, parameters, rigMode, filter, cluster.tracks, common_.initialTracks);
-  removeTracksByWeight(cluster.tracks, log(), 0.5);
-  removeProjectionsByError(cameras, cluster.tracks, log());
-  if (calibratedCount <= 10) removeTracksVarianceBaseline(cameras, cluster.tracks, log(), 1.0, nullptr);
+  const int32_t rigMode = !cameras.rigs.empty() && scaleFromGps && allRigsStandard(settings_.rigOptimization);
+  bundle(imageList(nullptr), internals, parameters, rigMode, filter, calibrated, &tracks, &stop);
+  removeTracksByWeight(calibrated, log(), 0.5);
+  removeProjectionsByError(cameras, calibrated, log());
+  if (calibratedCount <= 10) removeTracksVarianceBaseline(cameras, calibrated, log(), 1.0, nullptr);
 }
 
-bool CalibrateProcessingEssMatrix::findMoreTracks(Cluster& cluster, int32_t filter, double error,
-                                                  bool updateInternals) {
-  const CameraImageVector& cameras = *common_.cameras;
-  removeShortTracks(cluster.tracks, log());
-  cluster.toleranceB = 0.05;
-  const int32_t g = cluster.nrAddedSinceGlob;
+bool CalibrateProcessingEssMatrix::findMoreTracks(bool updateInternals, int32_t& nrAddedSinceGlob,
+                                                  PointTrackStructVector& tracks, PointTrackVector& calibrated,
+                                                  CameraImageVector& cameras, std::vector<bool>& newImages,
+                                                  const std::vector<bool>& clusterImages,
+                                                  std::vector<int32_t>& failCounter, std::mt19937& randomEngine,
+                                                  int32_t filter, double error, double& toleranceB, bool scaleFromGps,
+                                                  const std::function<bool()>& stop) {
+  removeShortTracks(calibrated, log());
+  toleranceB = 0.05;
+  const int32_t g = nrAddedSinceGlob;
   if (g == 0) return true;
-  if (g < 0) cluster.newImages = cluster.clusterImages;
-  addPointsToTracks(*common_.initialTracks, cluster.tracks, cameras, cluster.newImages, cluster.clusterImages,
-                    randomEngine_, error);
-  if (g > 0) std::fill(cluster.failCounter.begin(), cluster.failCounter.end(), 0);
-  logTrackReprojectionStatistics(cameras, cluster.tracks, "Find more tracks", log().info);
-  if (g < 0 || g > 4 || rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5)
-    globalBundle(cluster, updateInternals, filter, error);
-  cluster.nrAddedSinceGlob = 0;
+  if (g < 0) newImages = clusterImages;
+  addPointsToTracks(tracks, calibrated, cameras, newImages, clusterImages, randomEngine, error);
+  if (g > 0) std::fill(failCounter.begin(), failCounter.end(), 0);
+  logTrackReprojectionStatistics(cameras, calibrated, "Find more tracks", log().info);
+  if (g < 0 || g > 4 || rmsTrackReprojectionError(cameras, calibrated) >= 2.5)
+    globalBundle(calibrated, tracks, cameras, scaleFromGps, updateInternals, filter, error, stop);
+  nrAddedSinceGlob = 0;
   return false;
 }
 
@@ -689,7 +695,11 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
   std::vector<int32_t> addedCount(n, 0);
   std::size_t candidate = cluster.second;
   bool stop = false;
-  const auto more = [&](double error) { return findMoreTracks(cluster, cluster.updateEvery, error, updateInternals); };
+  const auto more = [&](double error) {
+    return findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, cameras,
+                          cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_,
+                          cluster.updateEvery, error, cluster.toleranceB, cluster.scaleFromGps, common_.stop);
+  };
   while (!stop) {
     if (cancelled()) break;
     cluster.updateEvery = std::clamp(4000 / (cluster.nUpdated + 1), 10, 40);
@@ -900,16 +910,14 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
   }
   if (placed == 0) return;
   log().log(20, logLine("Calibrated ", placed, " rig cameras"));
-  // Without a feature set (a strategy run given none) there is nothing to re-match. The strategy
-  // holds the run's match set read only, so the rig step re-matches into a copy of its own, made
-  // at the first rig step and kept for the later ones.
-  if (features_ != nullptr) {
-    if (!rigMatches_) rigMatches_ = matches_ != nullptr ? *matches_ : MatchSet();
+  // Without a feature set or match set (a strategy run given none) there is nothing to re-match.
+  if (features_ != nullptr && matches_ != nullptr)
     ReMatchProcessing::rematchInit({common_.resources.threads, common_.resources.useGpu}, settings_.doMatchesCrossCheck,
                                    settings_.pairGeneratorSettings, cameras, *cluster.overlap, *common_.initialTracks,
-                                   cluster.tracks, *features_, *rigMatches_, common_.stop, log());
-  }
-  findMoreTracks(cluster, cluster.updateEvery, maxError / 10.0, updateInternals);
+                                   cluster.tracks, *features_, *matches_, common_.stop, log());
+  findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, cameras,
+                 cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_, cluster.updateEvery,
+                 maxError / 10.0, cluster.toleranceB, cluster.scaleFromGps, common_.stop);
   cluster.nUpdated += placed;
 }
 
@@ -1066,7 +1074,9 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   } else {
     cluster.newImages = cluster.clusterImages;
     cluster.nrAddedSinceGlob = 1;
-    findMoreTracks(cluster, cluster.updateEvery, maxError, updateInternals);
+    findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, cameras,
+                   cluster.newImages, cluster.clusterImages, cluster.failCounter, randomEngine_, cluster.updateEvery,
+                   maxError, cluster.toleranceB, cluster.scaleFromGps, common_.stop);
 
     // Final bundle.
     const bool manyImages = cameras.countCalibrated() >= 50;

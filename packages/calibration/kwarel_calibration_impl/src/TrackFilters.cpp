@@ -1,5 +1,6 @@
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_impl/CallbackStream.h"
+#include "kwarel_calibration_impl/TrackTriangulation.h"
 
 #include <Eigen/Core>
 
@@ -21,21 +22,24 @@ bool usable(const CameraImage& image) { return image.status == Enabled && image.
 
 // The length of every item's vector of standard deviations, 0 where the uncertainty cannot be
 // computed; the computable lengths are also appended to `computed`.
-bool ellipseOf(const CameraImageVector& cameras, const PointTrack& track, Eigen::Vector3d& sigma, double& variance) {
-  return trackUncertainty(cameras, track, sigma, variance);
+bool ellipseOf(const TrackTriangulationContext& context, const PointTrack& track, Eigen::Vector3d& sigma,
+               double& variance) {
+  return context.trackUncertainty(track, sigma, variance);
 }
 
-bool ellipseOf(const CameraImageVector& cameras, const ImageMarkSet& itp, Eigen::Vector3d& sigma, double& variance) {
-  return computeErrorEllipse(cameras, itp, sigma, variance);
+bool ellipseOf(const TrackTriangulationContext& context, const ImageMarkSet& itp, Eigen::Vector3d& sigma,
+               double& variance) {
+  return computeErrorEllipse(*context.cameras, itp, sigma, variance);
 }
 
 template <class Items>
-std::vector<double> ellipseSizes(const CameraImageVector& cameras, const Items& items, std::vector<double>& computed) {
+std::vector<double> ellipseSizes(const TrackTriangulationContext& context, const Items& items,
+                                 std::vector<double>& computed) {
   std::vector<double> size(items.size(), 0.0);
   for (std::size_t i = 0; i < items.size(); ++i) {
     Eigen::Vector3d sigma;
     double variance = 0.0;
-    if (!ellipseOf(cameras, items[i], sigma, variance)) continue;
+    if (!ellipseOf(context, items[i], sigma, variance)) continue;
     size[i] = sigma.norm();
     computed.push_back(size[i]);
   }
@@ -48,8 +52,9 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
                           const LoggerCallbacks& logger) {
   if (tracks.empty()) return 0.0;
   const std::size_t before = tracks.size();
+  const TrackTriangulationContext context(&cameras, &logger);
   std::vector<double> computed;
-  const std::vector<double> size = ellipseSizes(cameras, tracks, computed);
+  const std::vector<double> size = ellipseSizes(context, tracks, computed);
   // No computable uncertainty at all: there is no median to compare with. The tracks stay and the
   // filter is passed over, instead of letting the median of nothing throw out of the strategy,
   // which would fail the whole calibration for tracks merely too weakly observed to judge.
@@ -72,8 +77,9 @@ void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVe
                               const LoggerCallbacks& logger) {
   if (itps.empty()) return;
   const std::size_t before = itps.size();
+  const TrackTriangulationContext context(&cameras, &logger);
   std::vector<double> computed;
-  const std::vector<double> size = ellipseSizes(cameras, itps, computed);
+  const std::vector<double> size = ellipseSizes(context, itps, computed);
   // When no tie point has a computable ellipse there is no median to compare with: the tie points
   // are left as they are and the filter is passed over, instead of letting the median of nothing
   // throw out of georeferencing, which would fail the whole run after its bundle for tie points
@@ -108,12 +114,13 @@ double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& 
     spacing[i] = best;
   }
   const std::size_t total = tracks.size();
+  const TrackTriangulationContext context(&cameras, &logger);
   std::vector<bool> flagged(total, false);
   std::size_t kept = 0;
   for (std::size_t t = 0; t < total; ++t) {
     Eigen::Vector3d sigma;
     double variance = 0.0;
-    trackUncertainty(cameras, tracks[t], sigma, variance);
+    context.trackUncertainty(tracks[t], sigma, variance);
     double s = 0.0;
     for (const PointTrackObservation& o : tracks[t].observations)
       // An observation naming no image of the block adds no spacing (and is not read past the list).

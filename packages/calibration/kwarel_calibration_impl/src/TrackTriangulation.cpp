@@ -133,7 +133,7 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
     noise.variance = total < kEpsilon ? Eigen::Matrix2d(1e10 * Eigen::Matrix2d::Identity())
                                       : Eigen::Matrix2d(covariance / total);
     noise.weightSum = total;
-    noise.normalise();
+    noise.normalize();
     double s = 0.0;
     for (std::size_t k = 0; k < usable.size(); ++k) {
       const double density = noise.density(residuals[k]);

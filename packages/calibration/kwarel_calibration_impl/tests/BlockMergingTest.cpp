@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../src/GeoreferenceMinObservations.h"
+#include "../src/ObservationReweighting.h"
 
 #include <Eigen/Geometry>
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,6 +91,18 @@ TEST(ConsistentTracks, SharedFeatureMergesWhenTheGeometryAllows) {
   EXPECT_EQ(lines.info.front(), "Compute consistent tracks with error 2.5");
   EXPECT_EQ(lines.info[1].rfind("Statistics before consistent tracks error: ", 0), 0u) << lines.info[1];
   EXPECT_EQ(lines.info.back().rfind("Statistics after remove inconsistent tracks", 0), 0u) << lines.info.back();
+}
+
+TEST(ConsistentTracks, EmptyVerboseChannelThrowsBeforeAnythingChanges) {
+  Scene scene;
+  PointTrackVector tracks{scene.track(kPoint, {0, 1}, {10, 11}), scene.track(kPoint, {1, 2, 3}, {11, 12, 13})};
+  Lines lines;
+  LoggerCallbacks logger = lines.logger;
+  logger.verbose = nullptr;
+  EXPECT_THROW(tracks.computeConsistentTracks(scene.block.cameras, 2.5, logger), std::bad_function_call);
+  ASSERT_EQ(tracks.size(), 2u);
+  EXPECT_EQ(imagesOf(tracks[1]), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_TRUE(lines.info.empty());
 }
 
 TEST(ConsistentTracks, RefusedMergeLeavesTheFeatureToTheSmallerError) {

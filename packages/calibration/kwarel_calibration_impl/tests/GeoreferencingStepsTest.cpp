@@ -608,7 +608,8 @@ TEST(RollingShutter, OnlyWithAllExternalsFree) {
   for (const int32_t externals : {0, 1, 2, 3, 4}) {
     Scene scene;
     Lines lines;
-    EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, 0, internals, externals, {}, scene.block.cameras,
+    EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, OptimizerType::Ceres, internals,
+                                        static_cast<OptimExtType>(externals), {}, scene.block.cameras,
                                         scene.tracks, scene.scales, scene.orientations, [] { return false; },
                                         lines.logger));
     EXPECT_EQ(Lines::has(lines.verbose, "Optimizing with rolling shutter"), externals == 4) << externals;
@@ -652,7 +653,8 @@ TEST(RollingShutter, TrackDivisorCountsTheCalibratedEnabledImages) {
   const std::vector<std::pair<const char*, std::function<void(Scene&, const LoggerCallbacks&)>>> steps{
       {"rolling shutter",
        [&](Scene& scene, const LoggerCallbacks& logger) {
-         EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, 0, internals, 4, {}, scene.block.cameras,
+         EXPECT_TRUE(bundleForRollingShutter(2, scene.sensors(), {}, OptimizerType::Ceres, internals, OptimExtType::All, {},
+                                             scene.block.cameras,
                                              scene.tracks, scene.scales, scene.orientations, [] { return false; },
                                              logger));
        }},

@@ -26,6 +26,27 @@ using namespace kwarel::calibration;
 using synthetic::makeScene;
 using synthetic::Scene;
 
+namespace kwarel::calibration {
+// The progress function that run sets phase by phase, set for one phase called on its own.
+struct ReMatchProcessingTestAccess {
+  static void setProgress(ReMatchProcessing& processing, std::function<void(int)> progress) {
+    processing.progress = std::move(progress);
+  }
+};
+}  // namespace kwarel::calibration
+
+namespace {
+// The lists a re-matching holds by reference, empty: the phases near the tracks read none of them.
+struct NearTrackLists {
+  HeightMap pairTable;
+  SensorModels sensors;
+  GeoCorrectionMap corrections;
+  IntersectionTrackVector adjustment;
+  PointTrackControlVector controls;
+  PointTrackStructVector third;
+};
+}  // namespace
+
 TEST(GuidedMatching, FrameOfJitteredPointsAroundTheImage) {
   std::mt19937 generator(0);
   const struct {
@@ -65,8 +86,11 @@ TEST(GuidedMatching, KeypointsNearTracksAreMatchedBetweenTheTracksImages) {
   Scene scene = makeScene(400);
   LoggerCallbacks logger;
   std::vector<int> progress;
-  ReMatchProcessing processing(scene.block.cameras, scene.tracks, {}, {4, false}, [] { return false; },
-                               [&progress](int p) { progress.push_back(p); }, logger);
+  NearTrackLists processingLists;
+  ReMatchProcessing processing(processingLists.pairTable, processingLists.sensors, processingLists.corrections, {}, {4, false},
+                    scene.block.cameras, scene.tracks, processingLists.adjustment, processingLists.controls, processingLists.third, [] { return false; },
+                    logger);
+  ReMatchProcessingTestAccess::setProgress(processing, [&progress](int p) { progress.push_back(p); });
   ReMatchProcessing::NearTrackTable table;
   ASSERT_TRUE(processing.computeMatchesNearTrack(scene.features, table));
   ASSERT_EQ(table.size(), scene.tracks.size());
@@ -99,7 +123,10 @@ TEST(GuidedMatching, KeypointsNearTracksAreMatchedBetweenTheTracksImages) {
   EXPECT_EQ(progress.front(), 5);
   EXPECT_GE(progress.back(), 99);
   // On one thread: the same pairs and matches.
-  ReMatchProcessing single(scene.block.cameras, scene.tracks, {}, {1, false}, [] { return false; }, {}, logger);
+  NearTrackLists singleLists;
+  ReMatchProcessing single(singleLists.pairTable, singleLists.sensors, singleLists.corrections, {}, {1, false},
+                    scene.block.cameras, scene.tracks, singleLists.adjustment, singleLists.controls, singleLists.third, [] { return false; },
+                    logger);
   std::vector<std::vector<DescriptorMatch>> again;
   std::vector<std::pair<int32_t, int32_t>> againPairs;
   ASSERT_TRUE(single.newMatches(scene.features, again, againPairs));
@@ -125,7 +152,10 @@ TEST(GuidedMatching, SameMatchesWhateverTheThreadsAndRuns) {
     };
     const int before = omp_get_max_threads();
     omp_set_num_threads(static_cast<int>(threads));
-    ReMatchProcessing processing(cameras, tracks, {}, {threads, false}, [] { return false; }, {}, logger);
+    NearTrackLists processingLists;
+    ReMatchProcessing processing(processingLists.pairTable, processingLists.sensors, processingLists.corrections, {}, {threads, false},
+                      cameras, tracks, processingLists.adjustment, processingLists.controls, processingLists.third, [] { return false; },
+                      logger);
     ASSERT_TRUE(processing.computeMatchesNearTrack(scene.features, table));
     std::vector<std::pair<int32_t, int32_t>> pairs;
     ASSERT_TRUE(processing.newMatches(scene.features, matches, pairs));
@@ -171,7 +201,10 @@ TEST(GuidedMatching, ImagesWithTwoTracksOrDisabledGiveNoCandidates) {
   }
   scene.block.cameras[0].status = Disabled;
   LoggerCallbacks logger;
-  ReMatchProcessing processing(scene.block.cameras, scene.tracks, {}, {2, false}, [] { return false; }, {}, logger);
+  NearTrackLists processingLists;
+  ReMatchProcessing processing(processingLists.pairTable, processingLists.sensors, processingLists.corrections, {}, {2, false},
+                    scene.block.cameras, scene.tracks, processingLists.adjustment, processingLists.controls, processingLists.third, [] { return false; },
+                    logger);
   ReMatchProcessing::NearTrackTable table;
   ASSERT_TRUE(processing.computeMatchesNearTrack(scene.features, table));
   for (const auto& perImage : table) {
@@ -183,7 +216,10 @@ TEST(GuidedMatching, ImagesWithTwoTracksOrDisabledGiveNoCandidates) {
 TEST(GuidedMatching, CancelEndsWithAbortProcessing) {
   Scene scene = makeScene(100);
   LoggerCallbacks logger;
-  ReMatchProcessing processing(scene.block.cameras, scene.tracks, {}, {2, false}, [] { return true; }, {}, logger);
+  NearTrackLists processingLists;
+  ReMatchProcessing processing(processingLists.pairTable, processingLists.sensors, processingLists.corrections, {}, {2, false},
+                    scene.block.cameras, scene.tracks, processingLists.adjustment, processingLists.controls, processingLists.third, [] { return true; },
+                    logger);
   ReMatchProcessing::NearTrackTable table;
   EXPECT_THROW(processing.computeMatchesNearTrack(scene.features, table), AbortProcessing);
 }
@@ -199,7 +235,10 @@ TEST(GuidedMatching, RematchingAddsTheUntrackedPointsAsTracks) {
     const std::lock_guard lock(infoMutex);
     info.push_back(t);
   };
-  ReMatchProcessing processing(scene.block.cameras, scene.tracks, {}, {2, false}, [] { return false; }, {}, logger);
+  NearTrackLists processingLists;
+  ReMatchProcessing processing(processingLists.pairTable, processingLists.sensors, processingLists.corrections, {}, {2, false},
+                    scene.block.cameras, scene.tracks, processingLists.adjustment, processingLists.controls, processingLists.third, [] { return false; },
+                    logger);
   ASSERT_TRUE(processing.rematchCalibratedCameras(scene.features));
   // The odd points had no track: the matches between the even ones' keypoints bring them in.
   EXPECT_GT(scene.tracks.size(), before + before / 2);

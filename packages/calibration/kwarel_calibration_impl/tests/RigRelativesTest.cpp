@@ -158,8 +158,23 @@ TEST(RigRelatives, NothingToEstimateAndMissingRigCameras) {
 }
 
 TEST(RigRelatives, CircularMeanAndIdenticalSamples) {
-  const double a = 179.0 * M_PI / 180.0, b = -179.0 * M_PI / 180.0;
-  EXPECT_NEAR(std::abs(circularMean(2.0, std::cos(a) + std::cos(b), std::sin(a) + std::sin(b))), M_PI, 1e-12);
+  // Two captures whose member is turned by 179 and -179 degrees about the viewing axis: the
+  // circular mean is 180 degrees, not 0.
+  {
+    Rig rig(2, {});
+    for (std::size_t c = 0; c < 2; ++c) {
+      const CameraImage& reference = rig.cameras[2 * c];
+      const Rotation& r = reference.camera->externals().rotation();
+      const Rotation turn(0.0, 0.0, (c == 0 ? 179.0 : -179.0) * M_PI / 180.0);
+      setPose(rig.cameras[2 * c + 1], Rotation(r.matrix() * turn.matrix()), reference.cameraPosition());
+    }
+    PointTrackVector tracks;
+    Lines lines;
+    ASSERT_TRUE(estimateRigRelatives(rig.cameras, tracks, {{2, RigSecondaryProcType::calibrateRotation}},
+                                     lines.logger));
+    const Eigen::Matrix3d halfTurn = Rotation(0.0, 0.0, M_PI).matrix();
+    EXPECT_LT(angleBetween(rig.cameras.rigs[0].relatives[0].rotation.matrix(), halfTurn), 1e-9);
+  }
   // Identical samples: a degenerate model becomes the isotropic 0.0175 square degrees per axis.
   GaussNoise<double, 3> noise;
   noise.minVariance = 5.359375e-06;

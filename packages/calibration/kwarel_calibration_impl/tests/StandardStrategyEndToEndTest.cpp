@@ -53,14 +53,25 @@ struct Log {
   }
 };
 
+// The lists a re-matching holds by reference, empty: the phases near the tracks read none of them.
+struct NearTrackLists {
+  HeightMap pairTable;
+  SensorModels sensors;
+  GeoCorrectionMap corrections;
+  IntersectionTrackVector adjustment;
+  PointTrackControlVector controls;
+  PointTrackStructVector third;
+};
+
 struct StrategyRun {
   bool result = false;
   double seconds = 0.0;
   std::vector<std::string> records;
 };
 
+// The match set is taken by value: a rig step re-matches into it, and each run starts from the same matches.
 StrategyRun runStandard(CameraImageVector cameras, PointTrackStructVector tracks, const FeatureSet& features,
-                        const MatchSet& matches, const fs::path& clusters, uint64_t threads, const fs::path& logPath) {
+                        MatchSet matches, const fs::path& clusters, uint64_t threads, const fs::path& logPath) {
   fs::create_directories(clusters);
   CalibrateProcessingEssMatrix::Settings settings;
   settings.clustersResultsBasePath = (clusters / "cluster").string();
@@ -175,7 +186,10 @@ TEST(StandardStrategyEndToEnd, BrightonBeachOneClusterOnTheGpsPositions) {
     Log log;
     ASSERT_TRUE(readCameraTracks(first.records[0], cameras, calibrated, controls, header, log.logger));
     const std::size_t before = calibrated.size();
-    ReMatchProcessing rematch(cameras, calibrated, {}, {4, false}, [] { return false; }, {}, log.logger);
+    NearTrackLists rematchLists;
+    ReMatchProcessing rematch(rematchLists.pairTable, rematchLists.sensors, rematchLists.corrections, {}, {4, false},
+                      cameras, calibrated, rematchLists.adjustment, rematchLists.controls, rematchLists.third, [] { return false; },
+                      log.logger);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(rematch.rematchCalibratedCameras(features));
     filterCameraTracks(cameras, calibrated, 20, true, log.logger);

@@ -179,13 +179,8 @@ ICalibrationSimpleBundle::ICalibrationSimpleBundle(CameraImageVector* cameras, P
 
 ICalibrationGeoBundle::ICalibrationGeoBundle(CameraImageVector* cameras, PointTrackVector* tieTracks,
                                              PointTrackStructVector* initialTracks,
-                                             IntersectionTrackVector* intersectionTracks,
-                                             PointTrackControlVector* controlTracks,
-                                             OrientationConstraintVector* orientationConstraints,
-                                             ScaleConstraintVector* scaleConstraints)
-    : ICalibrationSimpleBundle(cameras, tieTracks, initialTracks, intersectionTracks) {
-  setTrackConstraints(controlTracks, orientationConstraints, scaleConstraints);
-}
+                                             IntersectionTrackVector* intersectionTracks)
+    : ICalibrationSimpleBundle(cameras, tieTracks, initialTracks, intersectionTracks) {}
 
 void ICalibrationGeoBundle::setTrackConstraints(PointTrackControlVector* controlTracks,
                                                 OrientationConstraintVector* orientationConstraints,
@@ -278,9 +273,10 @@ CalibrationCeresGeoBundle::CalibrationCeresGeoBundle(uint64_t threads, const Sen
                                                      PointTrackControlVector* controlTracks,
                                                      OrientationConstraintVector* orientationConstraints,
                                                      ScaleConstraintVector* scaleConstraints)
-    : ICalibrationCeresBundle(cameras, tieTracks, initialTracks, intersectionTracks, controlTracks,
-                              orientationConstraints, scaleConstraints),
-      threads_(threads), sensors_(sensors), corrections_(corrections) {}
+    : ICalibrationCeresBundle(cameras, tieTracks, initialTracks, intersectionTracks),
+      threads_(threads), sensors_(sensors), corrections_(corrections) {
+  setTrackConstraints(controlTracks, orientationConstraints, scaleConstraints);
+}
 
 namespace {
 

@@ -1,154 +1,90 @@
 #include "kwarel_calibration_processing/ThreadPool.h"
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
 
 namespace kwarel::calibration {
 
 ThreadPool::ThreadPool(uint64_t threadCount) {
   const uint64_t count = std::max<uint64_t>(threadCount, 1);
-  threads_.reserve(count);
+  workers.reserve(count);
   try {
-    for (uint64_t i = 0; i < count; ++i) threads_.emplace_back([this] { loop(); });
+    for (uint64_t i = 0; i < count; ++i) workers.emplace_back([this] { workerLoop(); });
   } catch (const std::system_error&) {
-    stop();
+    // The threads already started must be joined, or destroying them ends the program.
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    workAvailable.notify_all();
+    for (std::thread& worker : workers) worker.join();
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
                             "cannot start a calibration thread");
   }
 }
 
 ThreadPool::~ThreadPool() {
-  try {
-    stop();
-  } catch (...) {
-    // Destroyed from one of its own tasks: the threads cannot be joined from here.
-    for (std::thread& thread : threads_)
-      if (thread.joinable()) thread.detach();
-  }
-}
-
-template <class Priority>
-bool ThreadPool::enqueueWith(Task task, int32_t tag, Priority priority) {
-  bool queued = false;
   {
-    std::lock_guard lock(mutex_);
-    queued = pushLocked(std::move(task), tag, priority());
+    std::lock_guard lock(mutex);
+    stop = true;
   }
-  // One waiting thread is woken per queued task, also when the task was refused.
-  workAvailable_.notify_one();
-  return queued;
+  workAvailable.notify_all();
+  for (std::thread& worker : workers)
+    if (worker.joinable()) worker.join();
+  tasks.clear();
 }
 
-bool ThreadPool::enqueue(Task task, int32_t tag, int32_t priority) {
-  return enqueueWith(std::move(task), tag, [priority] { return priority; });
+void ThreadPool::push(int32_t priority, std::function<void()> function) {
+  if (stop) return;
+  const int32_t last = tasks.empty() ? priority : tasks.back().priority;
+  tasks.push_back(Task{priority, std::move(function)});
+  ++queuedCount;
+  // std::list::sort is stable: equal priorities keep their queue order.
+  if (last < priority) tasks.sort([](const Task& a, const Task& b) { return a.priority > b.priority; });
 }
 
-bool ThreadPool::enqueue(Task task, int32_t tag) {
-  return enqueueWith(std::move(task), tag, [this] { return priorityCounter_--; });
-}
-
-bool ThreadPool::pushLocked(Task task, int32_t tag, int32_t priority) {
-  if (stopping_) return false;
-  const bool resort = !queue_.empty() && priority > queue_.back().priority;
-  queue_.push_back(Entry{tag, priority, std::move(task)});
-  if (resort)
-    std::stable_sort(queue_.begin(), queue_.end(),
-                     [](const Entry& a, const Entry& b) { return a.priority > b.priority; });
-  return true;
-}
-
-void ThreadPool::requestStop() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  workAvailable_.notify_all();
-}
-
-void ThreadPool::stop() {
-  const std::thread::id self = std::this_thread::get_id();
-  for (const std::thread& thread : threads_)
-    if (thread.get_id() == self) throw std::system_error(std::make_error_code(std::errc::resource_deadlock_would_occur));
-  requestStop();
-  for (std::thread& thread : threads_)
-    if (thread.joinable()) thread.join();
-  threads_.clear();
-}
-
-std::size_t ThreadPool::queuedCount() const {
-  std::lock_guard lock(mutex_);
-  return queue_.size();
-}
-
-std::size_t ThreadPool::runningCount() const {
-  std::lock_guard lock(mutex_);
-  return running_;
-}
-
-bool ThreadPool::waitQueueEmpty(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(mutex_);
-  return taskFinished_.wait_for(lock, timeout, [this] { return queue_.empty(); });
-}
-
-void ThreadPool::waitIdle() {
-  std::unique_lock lock(mutex_);
-  // With no threads left nothing queued will ever run.
-  taskFinished_.wait(lock, [this] { return running_ == 0 && (queue_.empty() || threads_.empty()); });
-}
-
-bool ThreadPool::failed() const {
-  std::lock_guard lock(mutex_);
-  return failed_;
-}
-
-std::string ThreadPool::errorText() const {
-  std::lock_guard lock(mutex_);
-  return errorText_;
-}
-
-void ThreadPool::recordFailure(std::string text) {
-  {
-    std::lock_guard lock(mutex_);
-    failed_ = true;
-    errorText_ = std::move(text);
-    stopping_ = true;
-    // The pool counts as idle at once; tasks still running on other threads finish unseen.
-    running_ = 0;
-    queue_.clear();
-  }
-  workAvailable_.notify_all();
-  taskFinished_.notify_all();
-}
-
-void ThreadPool::loop() {
-  std::unique_lock lock(mutex_);
+void ThreadPool::workerLoop() {
   for (;;) {
-    workAvailable_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) {
-      queue_.clear();
-      lock.unlock();
-      taskFinished_.notify_all();
+    std::unique_lock lock(mutex);
+    workAvailable.wait(lock, [this] { return stop || !tasks.empty(); });
+    if (stop) {
+      tasks.clear();
+      queuedCount = 0;
+      done.notify_all();
       return;
     }
-    Entry entry = std::move(queue_.front());
-    queue_.pop_front();
-    ++running_;
+    std::function<void()> function = std::move(tasks.front().function);
+    tasks.pop_front();
+    --queuedCount;
+    ++runningCount;
     lock.unlock();
+    std::string failure;
+    bool failed = false;
     try {
-      entry.task();
+      // An empty function throws std::bad_function_call, which fails the pool like any task.
+      function();
     } catch (const std::exception& error) {
-      recordFailure(error.what());
-      return;
+      failed = true;
+      failure = error.what();
     } catch (...) {
-      recordFailure({});
+      // Anything else leaving the thread would end the program; it fails the pool without a text.
+      failed = true;
+    }
+    function = nullptr;
+    lock.lock();
+    if (failed) {
+      errorText = std::move(failure);
+      stop = true;
+      runningCount = 0;
+      tasks.clear();
+      queuedCount = 0;
+      done.notify_all();
       return;
     }
-    entry.task = nullptr;
-    // Finishing a task and taking the next one share one hold of the lock.
-    lock.lock();
     // After a failure the count is already 0: a late completion must not wrap it round.
-    if (running_ > 0) --running_;
-    taskFinished_.notify_all();
+    if (runningCount > 0) --runningCount;
+    done.notify_all();
   }
 }
 

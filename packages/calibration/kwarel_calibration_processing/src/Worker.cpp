@@ -172,11 +172,21 @@ void Worker::run(uint64_t threadCount) {
       return;
     }
 
-    ThreadPool pool(std::max<uint64_t>(threadCount, 1));
-    for (uint64_t i = 0; i < items; ++i)
-      pool.enqueue([this, i, threadCount] { runItem(i, threadCount); }, 0);
+    // Held so that it can be shut down (its threads joined) at the moments the run gives.
+    std::optional<ThreadPool> held(std::in_place, std::max<uint64_t>(threadCount, 1));
+    ThreadPool& pool = *held;
+    // The default priorities 0, -1, -2, ... start the items in index order.
+    for (uint64_t i = 0; i < items; ++i) pool.enqueue([this, i, threadCount] { runItem(i, threadCount); });
+    const auto waitIdle = [&pool] {
+      std::unique_lock lock(pool.mutex);
+      pool.done.wait(lock, [&pool] { return pool.queuedCount == 0 && pool.runningCount == 0; });
+    };
 
-    while (pool.queuedCount() != 0) {
+    for (;;) {
+      {
+        std::lock_guard lock(pool.mutex);
+        if (pool.queuedCount == 0) break;
+      }
       std::function<bool()> cancel;
       {
         std::lock_guard lock(stateMutex_);
@@ -184,27 +194,38 @@ void Worker::run(uint64_t threadCount) {
       }
       if (cancel && cancel()) requestStop();
       if (stopRequested()) {
-        pool.requestStop();
-        pool.waitIdle();
+        {
+          std::lock_guard lock(pool.mutex);
+          pool.stop = true;
+        }
+        pool.workAvailable.notify_all();
+        waitIdle();
         setState(State::Stopped);
-        pool.stop();
+        held.reset();
         return;
       }
       std::this_thread::sleep_for(kWorkerPoll);
     }
 
-    pool.waitIdle();
-    if (pool.failed()) {
-      std::string text = pool.errorText();
+    waitIdle();
+    bool stoppedByItself = false;
+    std::string text;
+    {
+      std::lock_guard lock(pool.mutex);
+      stoppedByItself = pool.stop;
+      text = pool.errorText;
+    }
+    // Only a failed task stops the pool here, also one whose exception had no text.
+    if (stoppedByItself) {
       {
         std::lock_guard lock(stateMutex_);
         errorText_ = text.empty() ? std::string(kThreadFailureText) : std::move(text);
       }
       setState(State::Failed);
-      pool.stop();
+      held.reset();
       return;
     }
-    pool.stop();
+    held.reset();
     setState(State::Finished);
   } catch (const std::exception& error) {
     {

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -14,53 +14,102 @@
 
 using namespace kwarel::calibration;
 
-// The pool's running count and queue wait, which its callers do not need.
-namespace kwarel::calibration {
-struct ThreadPoolTestAccess {
-  static std::size_t runningCount(const ThreadPool& pool) { return pool.runningCount(); }
-  static bool waitQueueEmpty(ThreadPool& pool, std::chrono::milliseconds timeout) {
-    return pool.waitQueueEmpty(timeout);
+namespace {
+
+// What the pool's owners do: wait on the done condition until nothing is queued or running.
+void waitIdle(ThreadPool& pool) {
+  std::unique_lock lock(pool.mutex);
+  pool.done.wait(lock, [&pool] { return pool.queuedCount == 0 && pool.runningCount == 0; });
+}
+
+uint64_t runningCount(ThreadPool& pool) {
+  std::lock_guard lock(pool.mutex);
+  return pool.runningCount;
+}
+
+uint64_t queuedCount(ThreadPool& pool) {
+  std::lock_guard lock(pool.mutex);
+  return pool.queuedCount;
+}
+
+bool stopped(ThreadPool& pool) {
+  std::lock_guard lock(pool.mutex);
+  return pool.stop;
+}
+
+std::string errorText(ThreadPool& pool) {
+  std::lock_guard lock(pool.mutex);
+  return pool.errorText;
+}
+
+// Holds the pool's only thread until released, so that the queue fills before anything else starts.
+void holdTheThread(ThreadPool& pool, std::atomic<bool>& release) {
+  pool.enqueue(100, [&release] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+  while (runningCount(pool) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+TEST(ThreadPool, ThreadCountZeroOrOneGivesOneWorker) {
+  for (uint64_t count : {0u, 1u, 3u}) {
+    ThreadPool pool(count);
+    EXPECT_EQ(pool.workers.size(), std::max<uint64_t>(count, 1)) << count;
   }
-};
-}  // namespace kwarel::calibration
+}
 
 TEST(ThreadPool, RunsQueuedTasksInPriorityOrderOnOneThread) {
-  ThreadPool pool(0);  // at least one thread
-  EXPECT_EQ(pool.threadCount(), 1u);
+  ThreadPool pool(1);
   std::mutex mutex;
   std::vector<int> order;
   std::atomic<bool> release{false};
-  // Hold the only thread so that the queue fills before anything else starts.
-  pool.enqueue([&] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, 0, 100);
-  while (ThreadPoolTestAccess::runningCount(pool) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  holdTheThread(pool, release);
   const int priorities[] = {1, 5, 3, 5, -2};
   for (int i = 0; i < 5; ++i)
-    pool.enqueue([&, i] { std::lock_guard lock(mutex); order.push_back(i); }, 0, priorities[i]);
+    pool.enqueue(priorities[i], [&, i] { std::lock_guard lock(mutex); order.push_back(i); });
+  {
+    std::lock_guard lock(pool.mutex);
+    EXPECT_EQ(pool.queuedCount, 5u);
+    std::vector<int32_t> queued;
+    for (const ThreadPool::Task& task : pool.tasks) queued.push_back(task.priority);
+    EXPECT_EQ(queued, (std::vector<int32_t>{5, 5, 3, 1, -2}));
+  }
   release = true;
-  pool.waitIdle();
+  waitIdle(pool);
   // Descending priority, equal priorities in queueing order.
   EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 0, 4}));
-  EXPECT_FALSE(pool.failed());
+  EXPECT_FALSE(stopped(pool));
+  EXPECT_EQ(errorText(pool), "");
 }
 
-TEST(ThreadPool, CounterPrioritiesKeepQueueingOrder) {
+TEST(ThreadPool, DefaultPrioritiesCountDownAndKeepQueueingOrder) {
   ThreadPool pool(1);
   std::vector<int> order;
   std::atomic<bool> release{false};
-  pool.enqueue([&] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); }, 0);
-  for (int i = 0; i < 20; ++i) pool.enqueue([&, i] { order.push_back(i); }, 0);
+  holdTheThread(pool, release);
+  for (int i = 0; i < 20; ++i) pool.enqueue([&, i] { order.push_back(i); });
+  {
+    std::lock_guard lock(pool.mutex);
+    int32_t expected = 0;
+    for (const ThreadPool::Task& task : pool.tasks) EXPECT_EQ(task.priority, expected--);
+    EXPECT_EQ(pool.defaultPriority, -20);
+  }
   release = true;
-  pool.waitIdle();
+  waitIdle(pool);
   ASSERT_EQ(order.size(), 20u);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(order[i], i);
 }
 
 TEST(ThreadPool, FailureDropsQueuedTasksAndIsIdleAtOnce) {
   struct Case {
-    bool withText;
+    std::function<void()> failing;
     std::string expected;
   };
-  for (const Case& c : {Case{true, "boom"}, Case{false, ""}}) {
+  const Case cases[] = {
+      {[] { throw std::runtime_error("boom"); }, "boom"},
+      {std::function<void()>(), std::bad_function_call().what()},  // an empty task throws bad_function_call
+      {[] { throw 42; }, ""},
+  };
+  for (const Case& c : cases) {
     ThreadPool pool(2);
     std::atomic<bool> release{false};
     std::atomic<bool> slowDone{false};
@@ -70,63 +119,48 @@ TEST(ThreadPool, FailureDropsQueuedTasksAndIsIdleAtOnce) {
       slowStarted = true;
       while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       slowDone = true;
-    }, 0);
+    });
     while (!slowStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    pool.enqueue([&] {
-      if (c.withText) throw std::runtime_error("boom");
-      throw 42;
-    }, 0);
-    for (int i = 0; i < 50; ++i) pool.enqueue([&] { ++later; }, 0);
-    while (!pool.failed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pool.enqueue(c.failing);
+    for (int i = 0; i < 50; ++i) pool.enqueue([&] { ++later; });
+    while (!stopped(pool)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The slow task is still held, yet nothing counts as running and waiting for idleness returns.
-    EXPECT_EQ(ThreadPoolTestAccess::runningCount(pool), 0u);
-    pool.waitIdle();
+    waitIdle(pool);
     EXPECT_FALSE(slowDone);
-    EXPECT_TRUE(pool.failed());
-    EXPECT_EQ(pool.errorText(), c.expected);
-    EXPECT_EQ(pool.queuedCount(), 0u);
-    EXPECT_EQ(ThreadPoolTestAccess::runningCount(pool), 0u);
+    EXPECT_EQ(errorText(pool), c.expected);
+    EXPECT_EQ(queuedCount(pool), 0u);
+    EXPECT_EQ(runningCount(pool), 0u);
     EXPECT_EQ(later.load(), 0);
-    // A stopping pool takes no more work.
-    EXPECT_FALSE(pool.enqueue([] {}, 0));
+    // A stopped pool drops new tasks silently.
+    pool.enqueue([&] { ++later; });
+    EXPECT_EQ(queuedCount(pool), 0u);
     // The held task completes when released, and its completion leaves the count at 0.
     release = true;
-    pool.stop();
-    EXPECT_TRUE(slowDone);
-    EXPECT_EQ(ThreadPoolTestAccess::runningCount(pool), 0u);
+    while (!slowDone) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(runningCount(pool), 0u);
+    EXPECT_EQ(later.load(), 0);
   }
 }
 
 TEST(ThreadPool, ALaterFailureReplacesTheErrorText) {
-  ThreadPool pool(2);
-  std::atomic<bool> secondStarted{false}, releaseSecond{false};
-  pool.enqueue([&] {
-    secondStarted = true;
-    while (!releaseSecond) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    throw std::runtime_error("second");
-  }, 0);
-  while (!secondStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  pool.enqueue([] { throw std::runtime_error("first"); }, 0);
-  pool.waitIdle();
-  EXPECT_EQ(pool.errorText(), "first");
-  releaseSecond = true;
-  pool.stop();
-  EXPECT_EQ(pool.errorText(), "second");
-  EXPECT_EQ(ThreadPoolTestAccess::runningCount(pool), 0u);
-}
-
-TEST(ThreadPool, ShutdownFromOwnTaskIsRefused) {
-  ThreadPool pool(1);
-  std::atomic<bool> refused{false};
-  pool.enqueue([&] {
-    try {
-      pool.stop();
-    } catch (const std::system_error& error) {
-      refused = error.code() == std::errc::resource_deadlock_would_occur;
-    }
-  }, 0);
-  pool.waitIdle();
-  EXPECT_TRUE(refused);
+  std::string afterwards;
+  {
+    ThreadPool pool(2);
+    std::atomic<bool> secondStarted{false}, releaseSecond{false};
+    pool.enqueue([&] {
+      secondStarted = true;
+      while (!releaseSecond) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      throw std::runtime_error("second");
+    });
+    while (!secondStarted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pool.enqueue([] { throw std::runtime_error("first"); });
+    waitIdle(pool);
+    EXPECT_EQ(errorText(pool), "first");
+    releaseSecond = true;
+    while (errorText(pool) != "second") std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(runningCount(pool), 0u);
+  }
 }
 
 TEST(ThreadPool, DestructionCompletesRunningTasksAndDropsQueuedOnes) {
@@ -138,9 +172,9 @@ TEST(ThreadPool, DestructionCompletesRunningTasksAndDropsQueuedOnes) {
       started = true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       finished = true;
-    }, 0);
+    });
     while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    for (int i = 0; i < 10; ++i) pool.enqueue([&] { ++queuedRan; }, 0);
+    for (int i = 0; i < 10; ++i) pool.enqueue([&] { ++queuedRan; });
   }
   EXPECT_TRUE(finished);
   EXPECT_EQ(queuedRan.load(), 0);
@@ -148,11 +182,8 @@ TEST(ThreadPool, DestructionCompletesRunningTasksAndDropsQueuedOnes) {
 
 TEST(ThreadPool, WaitingForIdlenessWithNothingQueuedReturnsAtOnce) {
   ThreadPool pool(3);
-  EXPECT_EQ(pool.threadCount(), 3u);
-  pool.waitIdle();
-  EXPECT_TRUE(ThreadPoolTestAccess::waitQueueEmpty(pool, std::chrono::milliseconds(1)));
-  pool.stop();
-  EXPECT_FALSE(pool.enqueue([] {}, 0));  // dropped after the stop
+  waitIdle(pool);
+  EXPECT_EQ(queuedCount(pool), 0u);
 }
 
 // A burst of tasks reaches every thread: four tasks that each wait for the other three finish
@@ -164,21 +195,19 @@ TEST(ThreadPool, BurstsOfTasksReachEveryThread) {
   int arrived = 0;
   std::atomic<int> together{0};
   for (int32_t i = 0; i < 4; ++i)
-    pool.enqueue(
-        [&] {
-          std::unique_lock lock(mutex);
-          ++arrived;
-          all.notify_all();
-          if (all.wait_for(lock, std::chrono::seconds(10), [&] { return arrived == 4; })) ++together;
-        },
-        i);
-  pool.waitIdle();
+    pool.enqueue([&] {
+      std::unique_lock lock(mutex);
+      ++arrived;
+      all.notify_all();
+      if (all.wait_for(lock, std::chrono::seconds(10), [&] { return arrived == 4; })) ++together;
+    });
+  waitIdle(pool);
   EXPECT_EQ(together.load(), 4);
 
   std::vector<std::atomic<int>> runs(20000);
   for (int round = 0; round < 3; ++round) {
-    for (std::size_t i = 0; i < runs.size(); ++i) pool.enqueue([&runs, i] { ++runs[i]; }, static_cast<int32_t>(i));
-    pool.waitIdle();
+    for (std::size_t i = 0; i < runs.size(); ++i) pool.enqueue([&runs, i] { ++runs[i]; });
+    waitIdle(pool);
     // Between rounds the threads fall idle, so the next burst has to wake them again.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -192,8 +221,7 @@ TEST(ThreadPool, CallablesWithArgumentsRunOnCopiesInPriorityOrder) {
   std::mutex mutex;
   std::vector<std::string> order;
   std::atomic<bool> release{false};
-  pool.enqueue([&] { while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
-  while (ThreadPoolTestAccess::runningCount(pool) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  holdTheThread(pool, release);
   const auto record = [&](const std::string& name, int value) {
     std::lock_guard lock(mutex);
     order.push_back(name + std::to_string(value));
@@ -208,7 +236,7 @@ TEST(ThreadPool, CallablesWithArgumentsRunOnCopiesInPriorityOrder) {
   pool.enqueue(5, record, std::string("q"), 5);
   name = "changed";
   release = true;
-  pool.waitIdle();
+  waitIdle(pool);
   EXPECT_EQ(order, (std::vector<std::string>{"p5", "q5", "a1", "b2"}));
-  EXPECT_FALSE(pool.failed());
+  EXPECT_FALSE(stopped(pool));
 }

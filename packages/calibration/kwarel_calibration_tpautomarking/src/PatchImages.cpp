@@ -180,9 +180,6 @@ void checkCommon(Settings& settings, const Cameras& cameras, const ImageProvider
     if (settings.windowSize > camera.sensor.width || settings.windowSize > camera.sensor.height)
       throw std::invalid_argument("Window size exceed camera image size");
   }
-  // Image positions are scaled by 1 << pyramidLevel: a negative level, or one of 32 or more, makes
-  // that shift undefined (and the level views wrap), so such a level is refused before anything is read.
-  if (settings.pyramidLevel < 0 || settings.pyramidLevel >= 32) throw std::invalid_argument("Invalid pyramid level");
 }
 
 void dropForcedJunctions(Settings& settings, bool noJunctions, const ExecutionContext& context) {

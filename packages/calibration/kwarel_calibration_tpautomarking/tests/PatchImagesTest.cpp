@@ -147,13 +147,10 @@ TEST(PatchImages, InputChecksInOrder) {
   EXPECT_EQ(message(wide, observations, provider), "Window size exceed camera image size");
   wide.windowSize = 480;
   EXPECT_EQ(message(wide, observations, provider), "");
-  for (int64_t level : {-1, 32, 64}) {
-    Settings deep;
-    deep.pyramidLevel = level;
-    EXPECT_EQ(message(deep, observations, provider), "Invalid pyramid level");
-  }
+  // The unscaled window size is compared, whatever the pyramid level.
   Settings deepest;
-  deepest.pyramidLevel = 17;  // a defined shift: no refusal of its own
+  deepest.windowSize = 480;
+  deepest.pyramidLevel = 17;
   EXPECT_EQ(message(deepest, observations, provider), "");
 
   std::vector<std::string> warnings;

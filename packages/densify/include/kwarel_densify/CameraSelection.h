@@ -208,7 +208,9 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
   };
   rankCandidateCameras();
   if (init.maxCandidateRefCam) {
+    // A cap of 0 would leave no admissible entry yet still try the one under the cursor: it counts as 1.
     const int cap = std::max(1, *init.maxCandidateRefCam);
+#pragma omp parallel for schedule(static) num_threads(workers)
     for (int t = 0; t < listed; ++t) w.counts[w.indices[t]] = std::min(w.counts[w.indices[t]], cap);
   }
   if (init.camSelectionMethod != CameraSelectionMethod::First &&
@@ -338,8 +340,8 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
       }
       end = advanceReferenceCandidates(0, end);
     }
-    // Only candidates with a best trial are kept: with few required views a candidate that was
-    // never accepted would otherwise be judged with no camera at all.
+    // Only candidates with a best trial are kept: with minProjectionsCount 1 a candidate that was
+    // never accepted would be evaluated with the camera 0xFFFF, reading past the camera set.
     int kept = 0;
     for (int t = 0; t < listed; ++t) {
       const int i = w.indices[t];

@@ -355,11 +355,10 @@ void scoreCandidateViews(int threads, ScoreSettings score, float low, float high
   }
   while (!w.selection.pending.empty()) {
     const int P = static_cast<int>(w.selection.pending.size());
-    const int workers = workersFor(threads, P);
-    evaluatePatchScores(workers, score, images, cameras, reference, P, w.selection.pending.data(), w.selection.frames.data(),
+    evaluatePatchScores(threads, score, images, cameras, reference, P, w.selection.pending.data(), w.selection.frames.data(),
                         w.selection.parameters.data(), w.next.data(), w.batch.data(), w.selection.viewCameras.data(), w.selection.viewLevels.data(),
                         w.selection.viewScores.data(), w.viewDispersions.data(), buffers);
-#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
+#pragma omp parallel for schedule(dynamic, 32) num_threads(threads)
     for (int i = 0; i < P; ++i) {
       const int j = w.selection.pending[i];
       const int start = w.next[j], B = w.batch[j];

@@ -36,6 +36,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
   PhaseTimers timers;
   ReaderLists readers;
   PendingBatch pending;
+  // Counted in 64 bits: an int would overflow, and report a wrong total, past 2^31 points.
   uint64_t totalPoints = 0, maxQueueSize = 0, peakHostBytes = 0, expansions = 0, filledCells = 0, totalCells = 0;
   int64_t lastPercent = 0;
   for (const CellGrid& g : state.cellGrids) totalCells += static_cast<uint64_t>(g.cols * g.rows);
@@ -61,13 +62,9 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     const int n = cp.size();
     if (n == 0) continue;
-    // The last iterations take few seeds: they run on the workers their seeds can keep busy (one
-    // per 64 seeds, at most `threads`) rather than on the whole team, which would mostly start,
-    // find nothing to claim and wait. This is for speed, but it is not invisible: the new seeds of
-    // an iteration are queued in worker order, so the team size decides the order in which the
-    // cloud grows. The cloud is the same surface with about as many points either way, and for a
-    // given `threads` every run writes the same points; another rule moves the points, and the
-    // surface model and mosaic built on them, by that much.
+    // Kept: small iterations run on one worker per 64 seeds (at most `threads`), and the seeds they
+    // queue follow worker order; giving every phase the whole team would reorder the cloud's growth
+    // and so move the points, surface models and mosaics of every project already processed.
     const int workers = workersFor(threads, n);
     cp.referenceCameras.resize(n, 0);
     int m = 0;

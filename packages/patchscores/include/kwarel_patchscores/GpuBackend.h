@@ -75,8 +75,6 @@ class GpuScoreWorkspace {
   DeviceBuffer refMeans, refDeviations, refMads, refTextures, imageIndices, offsets, refPatches, corners, scores,
       dispersions, madScratch, spareFlags, jacobianFlags, jacobians;
   ReferenceTextures mirror;
-
-  std::vector<DeviceBuffer*> buffers();
 };
 using GpuScoreWorkspacePtr = std::unique_ptr<GpuScoreWorkspace>;
 // The GPU patch-score computer: the workspace of its device buffers and its switch threshold.

@@ -55,9 +55,4 @@ void addBlockToScene(const RigidTransform& transform, const Eigen::Vector3d& off
 // The observation-weight model of merged tracks: covariance 0.05 I regularised to its bounds.
 GaussNoise<double, 2> mergeDistribution();
 
-// Weight A / (A + 1e-5), A the density of the observation's scale-normalised residual at the
-// track's position, for every observation in an enabled, calibrated image with a ray.
-void reweightObservations(PointTrack& track, const CameraImageVector& cameras,
-                          const GaussNoise<double, 2>& distribution);
-
 }  // namespace kwarel::calibration

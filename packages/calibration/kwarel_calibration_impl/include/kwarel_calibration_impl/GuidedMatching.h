@@ -70,10 +70,6 @@ class ReMatchProcessing {
   // Per track, per image: the keypoints near the track's projections there.
   using NearTrackTable = std::vector<std::map<uint32_t, std::vector<int32_t>>>;
 
-  // The phases near the tracks only (no pair table, sensors or lists: run, rematchCameraPositions
-  // and optimize refuse).
-  ReMatchProcessing(CameraImageVector& cameras, PointTrackVector& tracks, Settings settings, Resources resources,
-                    std::function<bool()> cancel, std::function<void(int)> progress, const LoggerCallbacks& loggers);
   // The whole re-matching. Everything passed by reference is kept by reference: the caller keeps it
   // alive as long as this object. The third list (the frame's tracks) and the adjustment data are
   // only handed to the bundle, the control points only to the pair generator.
@@ -133,23 +129,23 @@ class ReMatchProcessing {
                                   std::function<bool()> cancel, const LoggerCallbacks& loggers);
 
  private:
-  // Weight of the geolocation terms (GPS and IMU alike) in the re-optimisation bundle.
-  static constexpr double geoWeightScale = 1.0;
+  friend struct ReMatchProcessingTestAccess;
 
-  // Null when built for the phases near the tracks only.
-  const HeightMap* pairTable_ = nullptr;
-  const SensorModels* sensors_ = nullptr;
-  const GeoCorrectionMap* geoCorrections_ = nullptr;
-  Settings settings_;
-  Resources resources_;
-  CameraImageVector& cameras_;
-  PointTrackVector& tracks_;
-  IntersectionTrackVector* adjustmentData_ = nullptr;
-  PointTrackControlVector* controlPoints_ = nullptr;
-  PointTrackStructVector* thirdList_ = nullptr;
-  std::function<bool()> cancel_;
-  const LoggerCallbacks& loggers_;
-  std::function<void(int)> progress_;
+  const HeightMap& pairTable;
+  const SensorModels& sensors;
+  const GeoCorrectionMap& geoCorrections;
+  Settings settings;
+  Resources resources;
+  CameraImageVector& cameras;
+  PointTrackVector& tracks;
+  IntersectionTrackVector& adjustmentData;
+  PointTrackControlVector& controlPoints;
+  PointTrackStructVector& thirdList;
+  // Weight of the geolocation terms (GPS and IMU alike) in the re-optimisation bundle.
+  double geoWeightScale = 1.0;
+  std::function<bool()> cancel;
+  const LoggerCallbacks& loggers;
+  std::function<void(int)> progress;
 };
 
 }  // namespace kwarel::calibration

@@ -33,7 +33,4 @@ bool normaliseAccumulatedNoise(GaussNoise<double, Dim>& noise);
 // "GaussNoise 3x3 determinant: <det> covariance: <matrix>".
 std::string describeNoise(const GaussNoise<double, 3>& noise);
 
-// Mean of angles (radians) from the weighted sums of their cosines and sines.
-double circularMean(double weight, double cosines, double sines);
-
 }  // namespace kwarel::calibration

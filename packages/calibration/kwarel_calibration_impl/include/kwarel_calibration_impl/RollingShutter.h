@@ -29,8 +29,8 @@ void restoreRollingShutterMotions(CameraImageVector& cameras,
 
 // True when the externals type is not 4 (all: nothing to do) or the bundle succeeded.
 bool bundleForRollingShutter(uint64_t threads, const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                             int32_t optimizerType, const std::map<uint64_t, OptimIntType>& internals,
-                             int32_t externalsOptimType, const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
+                             OptimizerType optimizerType, const std::map<uint64_t, OptimIntType>& internals,
+                             OptimExtType externalsOptimType, const std::map<uint64_t, RigSecondaryProcType>& rigTypes,
                              CameraImageVector& cameras, PointTrackVector& tracks, ScaleConstraintVector& scales,
                              OrientationConstraintVector& orientations, std::function<bool()> stop,
                              const LoggerCallbacks& logger);

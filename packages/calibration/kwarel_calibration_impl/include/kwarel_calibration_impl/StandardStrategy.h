@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 // The standard calibration strategy: the scene is calibrated as a sequence of clusters. Each
 // cluster starts from the best initial image pair among the images still free (relative pose
 // from an essential matrix), grows one image at a time by robust pose estimation with local and
@@ -59,7 +57,7 @@ class CalibrateProcessingEssMatrix {
   CalibrateProcessingEssMatrix(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
                                const Settings& settings, ProcessingResources resources, CameraImageVector& cameras,
                                PointTrackControlVector& controls, PointTrackStructVector& tracks,
-                               const FeatureSet* features, const MatchSet* matches, std::function<bool()> cancel,
+                               const FeatureSet* features, MatchSet* matches, std::function<bool()> cancel,
                                const LoggerCallbacks& logger);
 
   // The whole run; false only when cancelled.
@@ -110,11 +108,19 @@ class CalibrateProcessingEssMatrix {
   // With candidates, their viewing rays follow the internals the bundle adjusts.
   bool bundle(const std::vector<uint64_t>& images, const std::map<uint64_t, OptimIntType>& internals,
               const ICalibrationBundle::AdjustmentParameters& parameters, int32_t rigMode, int32_t trackDivision,
-              PointTrackVector& tracks, PointTrackStructVector* candidates = nullptr);
+              PointTrackVector& tracks, PointTrackStructVector* candidates = nullptr,
+              const std::function<bool()>* stop = nullptr);
   std::vector<uint64_t> imageList(const std::vector<bool>* only) const;
   std::map<uint64_t, OptimIntType> noInternals() const;
-  bool findMoreTracks(Cluster& cluster, int32_t filter, double error, bool updateInternals);
-  void globalBundle(Cluster& cluster, bool updateInternals, int32_t filter, double error);
+  // True when nothing can be done any more (no image added since the last global step).
+  bool findMoreTracks(bool updateInternals, int32_t& nrAddedSinceGlob, PointTrackStructVector& tracks,
+                      PointTrackVector& calibrated, CameraImageVector& cameras, std::vector<bool>& newImages,
+                      const std::vector<bool>& clusterImages, std::vector<int32_t>& failCounter,
+                      std::mt19937& randomEngine, int32_t filter, double error, double& toleranceB,
+                      bool scaleFromGps, const std::function<bool()>& stop);
+  void globalBundle(PointTrackVector& calibrated, PointTrackStructVector& tracks, CameraImageVector& cameras,
+                    bool scaleFromGps, bool updateInternals, int32_t filter, double error,
+                    const std::function<bool()>& stop);
   std::size_t estimatePoseFromTracks(std::size_t candidate, std::size_t reference, const PointTrackVector& calibrated,
                                      std::size_t minMatches, double& variance, double& inlierRatio);
   bool acceptCandidate(Cluster& cluster, std::size_t candidate, std::size_t minMatches,
@@ -135,9 +141,7 @@ class CalibrateProcessingEssMatrix {
   uint32_t initialPairCount_ = 5;
   std::mt19937 randomEngine_;
   const FeatureSet* features_;
-  const MatchSet* matches_;
-  // The match set as the rig step's re-matching extends it (a copy made when first needed).
-  std::optional<MatchSet> rigMatches_;
+  MatchSet* matches_;
 };
 
 }  // namespace kwarel::calibration

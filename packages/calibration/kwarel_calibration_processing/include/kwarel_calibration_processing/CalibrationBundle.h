@@ -132,9 +132,9 @@ class ICalibrationGeoBundle : public ICalibrationSimpleBundle {
     double controlPoints = 0;  // also the scale and orientation constraints
   };
 
+  // The constraints and the geo weight start empty: setTrackConstraints and setGeoWeight fill them.
   ICalibrationGeoBundle(CameraImageVector* cameras, PointTrackVector* tieTracks, PointTrackStructVector* initialTracks,
-                        IntersectionTrackVector* intersectionTracks, PointTrackControlVector* controlTracks,
-                        OrientationConstraintVector* orientationConstraints, ScaleConstraintVector* scaleConstraints);
+                        IntersectionTrackVector* intersectionTracks);
 
   // Throws std::logic_error when any of the three is null.
   void setTrackConstraints(PointTrackControlVector* controlTracks, OrientationConstraintVector* orientationConstraints,

@@ -1,15 +1,17 @@
 #pragma once
 
-// A fixed pool of calibration threads taking prioritised tasks from one queue. The first task
-// that fails stops the pool: its text is kept (a later failure replaces it), queued tasks are
-// dropped and the pool counts as idle at once; tasks running elsewhere still complete.
+// A fixed pool of calibration threads taking prioritised tasks from one queue. Higher priorities
+// start first, equal ones in queue order. The first task that throws stops the pool: its text is
+// kept for the owner, queued tasks are dropped and the pool counts as idle at once.
+//
+// The owners read the counts, the stop flag and the error text under `mutex`, and wait on `done`
+// themselves until both counts are zero.
 
-#include <chrono>
 #include <concepts>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,86 +23,65 @@ namespace kwarel::calibration {
 
 class ThreadPool {
  public:
-  using Task = std::function<void()>;
+  struct Task {
+    int32_t priority = 0;
+    std::function<void()> function;
+  };
 
-  // Starts max(threadCount, 1) threads at once. When one cannot be started the threads already
-  // made are released and std::system_error (resource unavailable) is raised.
+  // Starts max(threadCount, 1) threads. When one cannot be started, std::system_error (resource
+  // unavailable, try again) is raised.
   explicit ThreadPool(uint64_t threadCount);
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
-  // Shuts the pool down when that has not happened yet.
+  // Stops the pool and joins its threads: running tasks finish, queued ones are discarded.
   ~ThreadPool();
 
-  // Appends a task unless the pool is stopping; a priority above that of the previous last entry
-  // re-sorts the queue by descending priority (stable). Returns false when the task was refused.
-  bool enqueue(Task task, int32_t tag, int32_t priority);
-  // The same with the pool's own priority counter, which starts at 0 and falls by one per task,
-  // so tasks start in the order they were queued.
-  bool enqueue(Task task, int32_t tag);
-
-  // Binds the callable with copies of its arguments into one task and queues it with the priority.
+  // Binds the callable with copies of its arguments into one task and queues it; a stopped pool
+  // drops it.
   template <class F, class... A>
     requires std::invocable<std::decay_t<F>&, std::decay_t<A>&...>
-  bool enqueue(int32_t priority, F&& f, A&&... args) {
-    return enqueue(bound(std::forward<F>(f), std::forward<A>(args)...), 0, priority);
+  void enqueue(int32_t priority, F&& f, A&&... args) {
+    std::function<void()> function = bound(std::forward<F>(f), std::forward<A>(args)...);
+    {
+      std::lock_guard lock(mutex);
+      push(priority, std::move(function));
+    }
+    workAvailable.notify_one();
   }
-  // The same with the pool's own priority counter.
+  // The same with the default-priority counter's value, which then falls by one, so tasks queued
+  // this way start in queue order.
   template <class F, class... A>
     requires std::invocable<std::decay_t<F>&, std::decay_t<A>&...>
-  bool enqueue(F&& f, A&&... args) {
-    return enqueue(bound(std::forward<F>(f), std::forward<A>(args)...), 0);
+  void enqueue(F&& f, A&&... args) {
+    std::function<void()> function = bound(std::forward<F>(f), std::forward<A>(args)...);
+    {
+      std::lock_guard lock(mutex);
+      push(defaultPriority--, std::move(function));
+    }
+    workAvailable.notify_one();
   }
 
-  // Sets the stop flag and wakes the threads: queued tasks are dropped, running ones complete.
-  void requestStop();
-  // Stops the pool and joins its threads. Called from one of its own tasks it raises
-  // std::system_error (resource deadlock). The pool takes no work afterwards.
-  void stop();
-
-  std::size_t queuedCount() const;
-  // Waits until nothing is queued or running.
-  void waitIdle();
-
-  // Whether a task failed, and the text of its exception (empty for an exception without one).
-  bool failed() const;
-  std::string errorText() const;
-  std::size_t threadCount() const { return threads_.size(); }
+  std::vector<std::thread> workers;
+  // In descending priority, equal priorities in queue order.
+  std::list<Task> tasks;
+  uint64_t queuedCount = 0;
+  uint64_t runningCount = 0;
+  std::mutex mutex;
+  std::condition_variable workAvailable;
+  // Notified after every finished task and when the pool stops.
+  std::condition_variable done;
+  bool stop = false;
+  std::string errorText;
+  int32_t defaultPriority = 0;
 
  private:
-  friend struct ThreadPoolTestAccess;
-
-  std::size_t runningCount() const;
-  // Waits up to the timeout until nothing is queued; true when the queue is empty.
-  bool waitQueueEmpty(std::chrono::milliseconds timeout);
-
   template <class F, class... A>
-  static Task bound(F&& f, A&&... args) {
+  static std::function<void()> bound(F&& f, A&&... args) {
     return [f = std::forward<F>(f), ... args = std::forward<A>(args)]() mutable { std::invoke(f, args...); };
   }
-  // Appends under the lock with the priority it gives there and wakes a waiting thread.
-  template <class Priority>
-  bool enqueueWith(Task task, int32_t tag, Priority priority);
-  // Appends under the held lock; false when stopping.
-  bool pushLocked(Task task, int32_t tag, int32_t priority);
-
-  struct Entry {
-    int32_t tag;
-    int32_t priority;
-    Task task;
-  };
-  void loop();
-  void recordFailure(std::string text);
-
-  mutable std::mutex mutex_;
-  std::condition_variable workAvailable_;
-  std::condition_variable taskFinished_;
-  std::deque<Entry> queue_;
-  std::size_t running_ = 0;
-  bool stopping_ = false;
-  bool failed_ = false;
-  std::string errorText_;
-  int32_t priorityCounter_ = 0;
-  std::vector<std::thread> threads_;
+  // Appends under the held mutex; dropped when the pool is stopped.
+  void push(int32_t priority, std::function<void()> function);
+  void workerLoop();
 };
 
 }  // namespace kwarel::calibration

@@ -134,7 +134,8 @@ void setCameraAdditionPoseSettings(CameraPose3d2d& estimator) {
   estimator.threshold = 25.0;
   estimator.targetScore = 0.8;
   estimator.maxIterations = 500;
-  estimator.maxIterations = 20;
+  // The refinement's own limit: the pose's sampling limit shares the name and would drop to 20.
+  estimator.CameraPoseOptimizer::maxIterations = 20;
   estimator.minNoiseVariance = 0.1;
   estimator.inlierFraction = 0.1;
   estimator.outlierWeight = 0.01;

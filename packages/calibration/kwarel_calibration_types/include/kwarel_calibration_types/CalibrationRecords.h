@@ -47,9 +47,9 @@ struct ImageBand {
 struct CaptureImage {
   SensorDescription sensor;
   int shutterType = 0;  // 0 global shutter, 1 rolling shutter
-  // A rolling shutter's displacement of the camera centre over half its readout, in the frame of
-  // the position prior, when the caller knows it (the flight's speed times the sensor's readout);
-  // the calibration starts from it instead of from none.
+  // Rolling-shutter cameras are calibrated with their readout motion: without it their rows are
+  // placed as if exposed at once and the map of a moving drone is smeared. This is the camera
+  // centre's displacement over half the readout, in the prior's frame, when the caller knows it.
   std::optional<Eigen::Vector3d> rollingShutterMotion;
   std::string path;     // UTF-8
   int multiPage = 0;    // non-zero: several pages (refused)
