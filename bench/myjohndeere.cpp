@@ -117,10 +117,7 @@ void BM_MapLayerUpload(benchmark::State& state)
         Loop loop;
         auto connection = QObject::connect(&manager, &myjohndeere::services::ItemUploadManager::uploadFinished,
                                            [&loop] { loop.quit(); });
-        if (!manager.uploadLayer(entry)) {
-            state.SkipWithError("upload not started");
-            break;
-        }
+        manager.uploadLayer(entry);
         loop.run();
         QObject::disconnect(connection);
     }

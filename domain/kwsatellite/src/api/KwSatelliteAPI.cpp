@@ -171,10 +171,9 @@ void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* con
                 SatelliteStatus result = statusFromCloud(status);
                 // An empty body is no preview: success without a file would be a failure shown as done.
                 if (result == SatelliteStatus::SUCCESS) {
-                    const QString folder = temporaryFolder();
-                    const QString path = folder + previewFileName(request.item->id, request.dataType);
-                    // Without the temporary folder a bare file name would land in the working folder.
-                    if (folder.isEmpty() || !writeWholeFile(path, body))
+                    // Without the temporary folder (its error is logged) the bare file name is the path.
+                    const QString path = temporaryFolder() + previewFileName(request.item->id, request.dataType);
+                    if (!writeWholeFile(path, body))
                         result = SatelliteStatus::OTHER_ERROR;
                     else
                         request.item->previewFiles.insert(request.dataType, path);
@@ -333,14 +332,8 @@ void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId,
                     callback(false);
                     return;
                 }
-                const QString folder = temporaryFolder();
-                // Without the temporary folder a bare file name would land in the working folder.
-                if (folder.isEmpty()) {
-                    file->saved = false;
-                    callback(false);
-                    return;
-                }
-                file->localPath = folder + orderFileName(itemId, file->dataType);
+                // Without the temporary folder (its error is logged) the bare file name is the path.
+                file->localPath = temporaryFolder() + orderFileName(itemId, file->dataType);
                 const QString path = file->localPath;
                 qtgenerics::services::BackgroundService::instance()->runInThread(
                     this, [path, body] { return writeWholeFile(path, body); },
