@@ -57,8 +57,8 @@ void OrdersMonitor::checkOrders()
 {
     if (!m_dataManager)
         return;
-    // Without a satellite-data service there are no orders to list: nothing is asked, and no
-    // failure is logged at every change of workspace state.
+    // Local use without a satellite-data service: there are no orders to list, and asking would
+    // log a failed request at every change of workspace state.
     const bool staging = common::helpers::CommonSettings::instance()->stagingServers();
     if (!cloud::helpers::hostConfigured(staging ? QStringLiteral("SatelliteDataHostStaging") : QStringLiteral("SatelliteDataHost")))
         return;
@@ -67,11 +67,11 @@ void OrdersMonitor::checkOrders()
 
 void OrdersMonitor::onOrders(const api::OrderListResult& result)
 {
+    m_orders.clear();
     if (result.status != api::SatelliteStatus::SUCCESS) {
-        // The last list stays: a failed poll is no news about the orders, and an emptied list
-        // that is not announced left the orders model showing rows that `visible` and
-        // `canDownload` no longer counted. Polling goes on while that list still waits for an item.
-        applyPollRule();
+        // The emptied list is announced, so the orders model shows what `visible` and
+        // `canDownload` count; polling stops until the next trigger.
+        emit ordersChanged();
         return;
     }
     QList<api::OrderItemPtr> kept;

@@ -247,6 +247,8 @@ Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, cons
     const QString data = ApplicationPaths::projectsDataPath();
     const QString zonesPath = data + original.fileName();
     const QString layerId = original.uuid().toString();
+    // A layer is converted whole or not at all: saved half-converted it would open as an empty
+    // operation layer that no longer points at its zones, and the user's zonation would be gone.
     const auto fail = [&](const std::string& why) {
         CORV_LOG(corv::log::Error) << kLog << layerId.toStdString() << " stays a zonation layer: " << why;
         return outcome;
