@@ -252,8 +252,7 @@ void ItemUploadManager::uploadPrescriptionFinished()
         return;
     const bool success = finishUpload(*m_workflow, "share prescription map shapefile to John Deere operation center is",
                                       notification::Code::FAILED_MJD_PRESCRIPTION_MAP_UPLOADING, entry->shapefileName());
-    m_analytics->sendPrescriptionUploadEvent(
-        entry->operationLayer() ? entry->operationLayer()->displayName() : QString(), success);
+    m_analytics->sendPrescriptionUploadEvent(*entry, success);
     m_tempDir.reset();
     m_entry.reset();
     emit uploadFinished();
