@@ -153,6 +153,8 @@ void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* con
                                      std::function<void(PreviewResult)> callback, Progress progress)
 {
     const QString url = request.item ? request.item->availablePreviewLayers.value(request.dataType) : QString();
+    // The address comes from the service's reply: a file: or plain http: one would read a local
+    // file into the preview or send the access token unencrypted.
     if (!request.item || !endpoints::isFetchable(QUrl(url))) {
         if (!url.isEmpty())
             CORV_LOG(corv::log::Error) << kLog << "preview address refused (https only): "
@@ -308,6 +310,8 @@ void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId,
                                   std::function<void(bool)> callback, Progress progress)
 {
     const QUrl url(file ? file->link : QString());
+    // The link comes from the service's reply: a file: or plain http: one would copy a local file
+    // into the project or fetch the imagery unencrypted.
     if (!file || !endpoints::isFetchable(url)) {
         CORV_LOG(corv::log::Error) << kLog << "download link refused (https only): "
                                    << cloud::helpers::RequestHelper::loggableUrl(url).toStdString();
