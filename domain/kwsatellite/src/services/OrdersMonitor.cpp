@@ -62,7 +62,7 @@ void OrdersMonitor::checkOrders()
     const bool staging = common::helpers::CommonSettings::instance()->stagingServers();
     if (!cloud::helpers::hostConfigured(staging ? QStringLiteral("SatelliteDataHostStaging") : QStringLiteral("SatelliteDataHost")))
         return;
-    m_dataManager->getOrders(m_showDownloaded, this, [this](const api::OrderListResult& result) { onOrders(result); });
+    m_dataManager->getOrders(showDownloaded, this, [this](const api::OrderListResult& result) { onOrders(result); });
 }
 
 void OrdersMonitor::onOrders(const api::OrderListResult& result)
@@ -76,10 +76,10 @@ void OrdersMonitor::onOrders(const api::OrderListResult& result)
     }
     QList<api::OrderItemPtr> kept;
     for (const auto& order : result.orders) {
-        if (!order || (!m_showDownloaded && order->state == OrderState::DOWNLOADED))
+        if (!order || (!showDownloaded && order->state == OrderState::DOWNLOADED))
             continue;
         for (const auto& item : order->items)
-            if (item && (m_showDownloaded || item->state != OrderState::DOWNLOADED))
+            if (item && (showDownloaded || item->state != OrderState::DOWNLOADED))
                 kept.append(item);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const api::OrderItemPtr& a, const api::OrderItemPtr& b) {
@@ -104,9 +104,9 @@ void OrdersMonitor::applyPollRule()
 void OrdersMonitor::onProjectStateAboutToBeChanged(application::ProjectState, application::ProjectState newState)
 {
     const bool show = newState == application::ProjectState::SATELLITE_IMPORT;
-    if (show == m_showDownloaded)
+    if (show == showDownloaded)
         return;
-    m_showDownloaded = show;
+    showDownloaded = show;
     emit showDownloadedChanged();
 }
 
