@@ -58,14 +58,15 @@ auto answer(WorkflowTask& task, Store store, std::function<std::string()> succes
     };
 }
 
-// Logs the end of an upload ("<text> done!" or "<text> cancelled!") or shows the failure with the
-// argument; true on success.
-bool finishUpload(const Workflow& workflow, const char* text, notification::Code failure, const QString& argument)
+// Logs the end of an upload (its done or cancelled text) or shows the failure with the argument;
+// true on success.
+bool finishUpload(const Workflow& workflow, const char* doneText, const char* cancelledText, notification::Code failure,
+                  const QString& argument)
 {
     const application::Result result = workflow.report().result();
     switch (result) {
-    case application::Result::SUCCESS: CORV_LOG(corv::log::Notice) << kLog << text << " done!"; break;
-    case application::Result::CANCELLED: CORV_LOG(corv::log::Notice) << kLog << text << " cancelled!"; break;
+    case application::Result::SUCCESS: CORV_LOG(corv::log::Notice) << kLog << doneText; break;
+    case application::Result::CANCELLED: CORV_LOG(corv::log::Notice) << kLog << cancelledText; break;
     default: NotificationService::showNotificationWithArgument(failure, argument);
     }
     return result == application::Result::SUCCESS;
@@ -148,7 +149,8 @@ void ItemUploadManager::uploadBoundaryFinished()
     auto entry = std::dynamic_pointer_cast<UploadBoundaryItem>(m_entry);
     if (!entry)
         return;
-    const bool success = finishUpload(*m_workflow, "share boundary and obstacles to John Deere operation center is",
+    const bool success = finishUpload(*m_workflow, "share boundary and obstacles to John Deere operation center is done!",
+                                      "share boundary and obstacles to John Deere operation center is cancelled!",
                                       notification::Code::FAILED_MJD_BOUNDARY_UPLOADING, entry->boundaryName());
     m_analytics->sendBoundaryUploadEvent(*entry, success);
     m_entry.reset();
@@ -250,7 +252,8 @@ void ItemUploadManager::uploadPrescriptionFinished()
     auto entry = std::dynamic_pointer_cast<UploadPrescriptionItem>(m_entry);
     if (!entry)
         return;
-    const bool success = finishUpload(*m_workflow, "share prescription map shapefile to John Deere operation center is",
+    const bool success = finishUpload(*m_workflow, "share prescription map shapefile to John Deere operation center is done!",
+                                      "share prescription map shapefile to John Deere operation center is cancelled!",
                                       notification::Code::FAILED_MJD_PRESCRIPTION_MAP_UPLOADING, entry->shapefileName());
     m_analytics->sendPrescriptionUploadEvent(*entry, success);
     m_tempDir.reset();
@@ -351,7 +354,8 @@ void ItemUploadManager::uploadLayerFinished()
     auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
     if (!entry)
         return;
-    const bool success = finishUpload(*m_workflow, "share layer to John Deere operation center is",
+    const bool success = finishUpload(*m_workflow, "share layer to John Deere operation center is done!",
+                                      "share layer to John Deere operation center is cancelled!",
                                       notification::Code::FAILED_MJD_LAYER_UPLOADING, entry->uploadLayerName());
     m_analytics->sendLayerUploadEvent(*entry, success);
     m_tempDir.reset();
