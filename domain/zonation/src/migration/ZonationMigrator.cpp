@@ -23,7 +23,7 @@
 #include "spatial/Vectorize.h"
 #include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/helpers/utils.h"
-#include "targeted_operations/helpers/ZoneGridGeometryPass.h"
+#include "targeted_operations/helpers/ZoneGridPainting.h"
 #include "targeted_operations/services/ZoneGridFile.h"
 #include "utils/Log.h"
 
