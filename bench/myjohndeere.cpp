@@ -110,17 +110,14 @@ void BM_MapLayerUpload(benchmark::State& state)
     rendertest::OpenProject project(source.toStdString());
     pointApiAt(QString::fromStdString(center.baseUrl()));  // the project moved the settings
     myjohndeere::api::ItemUploadAPI api(&auth());
-    myjohndeere::services::ItemUploadManager manager("bench", &api);
+    myjohndeere::services::ItemUploadManager manager(project.project, &api);
     for (auto _ : state) {
         auto entry = std::make_shared<myjohndeere::entities::UploadLayer>("org", QUuid::createUuid());
         entry->setLayer(project.layer, nullptr);
         Loop loop;
         auto connection = QObject::connect(&manager, &myjohndeere::services::ItemUploadManager::uploadFinished,
                                            [&loop] { loop.quit(); });
-        if (!manager.uploadLayer(entry)) {
-            state.SkipWithError("upload not started");
-            break;
-        }
+        manager.uploadLayer(entry);
         loop.run();
         QObject::disconnect(connection);
     }

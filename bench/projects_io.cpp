@@ -126,7 +126,7 @@ QString exportOnce(Fixture& f, const QString& folder)
         ProjectService::listProjectFiles(data::storage::uuidToString(f.project), true, false, 1 | 8, 0);
     files.projectName = QStringLiteral("Bench field");
     WorkflowTask task({}, WorkflowTask::SyncBody([](WorkflowTask&) { return true; }), 1, 1.0f);
-    const auto [archivePath, status] = ProjectExporter::exportProject(files, folder, task, false);
+    const auto [archivePath, status] = projectExporter::exportProjectArchive(files, folder, task, false);
     if (status != application::Result::SUCCESS)
         std::abort();
     return archivePath;

@@ -100,7 +100,7 @@ void expectTwoByTwo(const QImage& overlay)
 
 TEST_F(TOpsZoneOverlay, KnownGridGivesItsColoursAtCellCentresAndLinesOnTheEdges)
 {
-    const std::optional<QImage> overlay = TOpsMapRenderer::renderZoneOverlay(twoByTwo());
+    const std::optional<QImage> overlay = TOpsMapRendererTestAccess::renderZoneOverlay(twoByTwo());
     ASSERT_TRUE(overlay.has_value()) << "the scene graph draws no shaders";
     expectTwoByTwo(*overlay);
 }
@@ -108,7 +108,7 @@ TEST_F(TOpsZoneOverlay, KnownGridGivesItsColoursAtCellCentresAndLinesOnTheEdges)
 TEST_F(TOpsZoneOverlay, ReportThreadGetsTheOverlayFromTheGuiThread)
 {
     QFuture<std::optional<QImage>> future =
-        QtConcurrent::run([] { return TOpsMapRenderer::renderZoneOverlay(twoByTwo()); });
+        QtConcurrent::run([] { return TOpsMapRendererTestAccess::renderZoneOverlay(twoByTwo()); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 60000));
     const std::optional<QImage> overlay = future.result();
     ASSERT_TRUE(overlay.has_value());
@@ -119,20 +119,20 @@ TEST_F(TOpsZoneOverlay, ZoneOpacityAndMissingTextures)
 {
     auto parameters = twoByTwo();
     parameters.shaderOpacity = 0.5;
-    const std::optional<QImage> half = TOpsMapRenderer::renderZoneOverlay(parameters);
+    const std::optional<QImage> half = TOpsMapRendererTestAccess::renderZoneOverlay(parameters);
     ASSERT_TRUE(half.has_value());
     EXPECT_NEAR(at(*half, 80, 80).alpha(), 128, 3);
     EXPECT_GT(at(*half, 80, 80).red(), 240);
     // An unreadable zone file (a null image) and a layer without colours: nothing to show.
     parameters = twoByTwo();
     parameters.zoneImage = std::make_shared<QImage>();
-    const std::optional<QImage> noZones = TOpsMapRenderer::renderZoneOverlay(parameters);
+    const std::optional<QImage> noZones = TOpsMapRendererTestAccess::renderZoneOverlay(parameters);
     ASSERT_TRUE(noZones.has_value());
     EXPECT_EQ(at(*noZones, 80, 80).alpha(), 0);
     EXPECT_EQ(at(*noZones, 100, 80).alpha(), 0);
     parameters = twoByTwo();
     parameters.colorMapImage.reset();
-    const std::optional<QImage> noColours = TOpsMapRenderer::renderZoneOverlay(parameters);
+    const std::optional<QImage> noColours = TOpsMapRendererTestAccess::renderZoneOverlay(parameters);
     ASSERT_TRUE(noColours.has_value());
     EXPECT_EQ(at(*noColours, 80, 80).alpha(), 0);
     EXPECT_GT(at(*noColours, 100, 80).alpha(), 0); // the lines stay
@@ -157,7 +157,7 @@ TEST_F(TOpsZoneOverlay, AnItemThatCannotBeMadeLeavesNoOverlayAndSaysWhich)
         {
             tillora::testing::LogCapture capture;
             item.remove();
-            overlay = TOpsMapRenderer::renderZoneOverlay(twoByTwo());
+            overlay = TOpsMapRendererTestAccess::renderZoneOverlay(twoByTwo());
             item.restore();
             log = capture.text();
         }
@@ -168,7 +168,7 @@ TEST_F(TOpsZoneOverlay, AnItemThatCannotBeMadeLeavesNoOverlayAndSaysWhich)
         EXPECT_NE(log.find("ERROR"), std::string::npos) << log;
     }
     // Both back: drawn again.
-    const std::optional<QImage> again = TOpsMapRenderer::renderZoneOverlay(twoByTwo());
+    const std::optional<QImage> again = TOpsMapRendererTestAccess::renderZoneOverlay(twoByTwo());
     ASSERT_TRUE(again.has_value());
     expectTwoByTwo(*again);
 }

@@ -99,7 +99,7 @@ TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
     change(service, ProjectState::BOUNDARY, ProjectState::BASEMAP_LAYER);
 
     // The tool ends: the overlay is restored, and leaving the mode removes the back end.
-    backend->exit();
+    emit backend->aboutToExit();
     EXPECT_EQ(project.restored, QStringList({"overlay A"}));
     change(service, ProjectState::BASEMAP_LAYER, ProjectState::DEFAULT);
     EXPECT_EQ(service.basemapLayerBackend(), nullptr);

@@ -126,6 +126,7 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const auto mapTypes = source.supportedMapTypes();
     const auto chosen = std::find_if(mapTypes.begin(), mapTypes.end(),
                                      [style](const auto& entry) { return entry.style == style; });
+    // Invalid corners (a render without a region) would give no tiles to place: no basemap then.
     if (!settings.showBasemap || mapType == application::MapType::NONE || chosen == mapTypes.end() ||
         !topLeft.isValid() || !bottomRight.isValid()) {
         data.incrementProgress(stepTotal);
@@ -135,6 +136,8 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const int zoom = data.tileZoomLevel;
     const int last = (1 << zoom) - 1;
     QPoint tl = tileAt(topLeft, zoom), br = tileAt(bottomRight, zoom);
+    // Corners beyond the tile scheme (past the Mercator latitude limit) give
+    // tile numbers that do not exist and would make the mosaic absurdly large: they are held inside.
     tl = QPoint(std::clamp(tl.x(), 0, last), std::clamp(tl.y(), 0, last));
     br = QPoint(std::clamp(br.x(), 0, last), std::clamp(br.y(), 0, last));
     const int columns = std::max(br.x() - tl.x() + 1, 1);
@@ -162,7 +165,8 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     };
 
     // Grid, column-major: tiles the cache holds are drawn at once, the others requested. This build
-    // has no geo-service plug-in: the cache is the tile source's folder, emptied after each render.
+    // has no geo-service plug-in: the cache is the tile source's folder, emptied after each render,
+    // so there is no memory or texture allowance to set on it.
     QMap<TileKeyXY, TileKeyXY> cells; // tile (x, y) -> cell (column, row)
     for (int x = tl.x(); x <= br.x(); ++x) {
         for (int y = tl.y(); y <= br.y(); ++y) {

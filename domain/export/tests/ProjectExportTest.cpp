@@ -199,6 +199,8 @@ TEST_F(ProjectExportTest, FolderHoldsTheDocumentAndByteIdenticalFiles)
     EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString(); // the opened folder is the completion
     EXPECT_EQ(progress.messages.count("Exporting…"), 1);
     EXPECT_TRUE(progress.completed);
+    // Every listed file, the missing snapshot too, moved the bar by one share of m + 1.
+    EXPECT_NEAR(progress.total.load(), float(list.files.size()) / float(list.files.size() + 1), 1e-4);
     EXPECT_EQ(lastNotification(notification::Code::PROJECT_EXPORT_FAILED), nullptr);
     EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::PROJECT_EXPORTED));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));

@@ -69,7 +69,7 @@ TEST(ProjectFolderExport, LayoutUnsafePathsAndCancel)
     // Cancelling during the large file: CANCELLED, its partial copy gone, no document.
     QDir().mkpath(q(dir / "cancel"));
     EXPECT_EQ(projectExporter::exportProjectFiles(project, root, q(dir / "cancel"), ".kwf",
-                                                  [](float f) { return f < 0.05f; }),
+                                                  [] { return projectExporter::FileProgress([](float f) { return f < 0.05f; }); }),
               application::Result::CANCELLED);
     EXPECT_FALSE(QFile::exists(q(dir / "cancel/Farm/Data/p1/ortho.tif")));
     EXPECT_FALSE(QFile::exists(q(dir / "cancel/Farm/Farm.kwf")));

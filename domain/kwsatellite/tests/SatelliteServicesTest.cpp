@@ -128,27 +128,30 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
     EXPECT_EQ(kwsatellite::services::OrdersMonitorTestAccess::pollInterval(monitor), 30000);
     EXPECT_NE(service.requestsTo("GET", "/api/v1/orders/").back().target.find("isDownloaded=false"), std::string::npos);
 
-    // A failed poll keeps the list and goes on polling; the monitor writes no line of its own.
+    // A failed poll empties the list and says so; the monitor writes no line of its own and
+    // polls no more until the next trigger.
     service.reply("GET", "/api/v1/orders/", 500, "{}");
     const size_t before = listRequests();
     {
         tillora::testing::LogCapture log;
         monitor.checkOrders();
-        ASSERT_TRUE(waitFor([&] { return listRequests() > before; }));
-        waitFor([] { return false; }, 300);
+        ASSERT_TRUE(waitFor([&] { return changed.count() == 2; }));
         EXPECT_FALSE(log.contains("OrdersMonitor:")) << log.text();
     }
-    EXPECT_EQ(monitor.orders().size(), 4);
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
+    EXPECT_EQ(listRequests(), before + 1);
+    EXPECT_TRUE(monitor.orders().isEmpty());
+    EXPECT_FALSE(monitor.visible());
+    EXPECT_FALSE(monitor.canDownload());
+    EXPECT_FALSE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
 
-    // No INIT item left: polling stops.
+    // A list without an INIT item does not poll either.
     service.reply("GET", "/api/v1/orders/", 200,
                   "[{\"status\":\"resolved\",\"items\":[" +
                       item("00000000-0000-4000-8000-000000000001", "resolved", "2024-06-01T10:00:00.000Z") + "]}]");
     monitor.checkOrders();
-    ASSERT_TRUE(waitFor([&] { return changed.count() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return changed.count() == 3; }));
     EXPECT_FALSE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
+    EXPECT_EQ(monitor.orders().size(), 1);
 }
 
 TEST_F(OrdersMonitorTest, TheSatelliteWorkspaceListsDownloadedItemsToo)

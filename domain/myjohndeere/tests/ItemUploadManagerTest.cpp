@@ -135,7 +135,7 @@ protected:
     void SetUp() override
     {
         MyJohnDeereServerTest::SetUp();
-        manager = std::make_unique<ItemUploadManager>("project-1", &upload);
+        manager = std::make_unique<ItemUploadManager>(mjdtest::uploadProject(), &upload);
     }
     bool waitFinished(int ms = 20000)
     {
@@ -165,8 +165,7 @@ TEST_F(ItemUploadManagerTest, BoundaryWithHolesAndObstaclesIsPostedOnce)
     entry->setObstacleStyle(ObstacleStyle::PASSABLE);
 
     cloudtest::LogCapture log;
-    ASSERT_TRUE(manager->uploadBoundary(entry));
-    EXPECT_FALSE(manager->uploadBoundary(entry));  // one upload at a time
+    manager->uploadBoundary(entry);
     ASSERT_TRUE(waitFinished());
     EXPECT_FALSE(myjohndeere::services::ItemUploadManagerProbe::isBusy(*manager));
     const auto posts = center.requestsWith("POST", "/platform/organizations/org1/fields/aaaaaaaa-1111-4222-8333-444455556666/boundaries");
@@ -192,7 +191,7 @@ TEST_F(ItemUploadManagerTest, LineBoundaryAndRefusedPostFail)
     auto entry = std::make_shared<UploadBoundaryItem>("org1", field);
     entry->setBoundary(item("Track", line, &owner));
     cloudtest::LogCapture log;
-    ASSERT_TRUE(manager->uploadBoundary(entry));
+    manager->uploadBoundary(entry);
     ASSERT_TRUE(waitFinished());
     EXPECT_TRUE(log.contains("selected boundary has invalid geometry type!"));
     EXPECT_TRUE(center.requestsWith("POST", "").empty());
@@ -200,7 +199,7 @@ TEST_F(ItemUploadManagerTest, LineBoundaryAndRefusedPostFail)
     center.failPrefix("/platform/organizations", 403);
     auto square1 = std::make_shared<UploadBoundaryItem>("org1", field);
     square1->setBoundary(item("Square", polygon(square(55.0, 9.0, 0.01)), &owner));
-    ASSERT_TRUE(manager->uploadBoundary(square1));
+    manager->uploadBoundary(square1);
     ASSERT_TRUE(waitFinished());
     EXPECT_TRUE(log.contains("could not upload boundary. "));
 }
@@ -293,7 +292,7 @@ TEST_F(ItemUploadManagerTest, OrthophotoMapLayerAgainstGdalwarp)
     rendertest::OpenProject project(*ortho_opt);
     ASSERT_NE(project.layer, nullptr);
     configure();
-    manager = std::make_unique<ItemUploadManager>("project-1", &upload);
+    manager = std::make_unique<ItemUploadManager>(mjdtest::uploadProject(), &upload);
     auto entry = std::make_shared<UploadLayer>("org1", field);
     entry->setLayer(project.layer, nullptr);
     EXPECT_TRUE(entry->isManualAcquisitionDateNeeded());
@@ -303,7 +302,7 @@ TEST_F(ItemUploadManagerTest, OrthophotoMapLayerAgainstGdalwarp)
     QObject::connect(entry.get(), &AbstractUploadLayer::tempFilePathChanged, &owner, [&] { workingCopy = entry->tempFilePath(); });
 
     cloudtest::LogCapture log;
-    ASSERT_TRUE(manager->uploadLayer(entry));
+    manager->uploadLayer(entry);
     ASSERT_TRUE(waitFinished(60000)) << log.text();
     ASSERT_TRUE(log.contains("share layer to John Deere operation center is done!")) << log.text();
     EXPECT_FALSE(QFileInfo::exists(workingCopy));  // the temporary folder is gone
@@ -376,12 +375,12 @@ TEST_F(ItemUploadManagerTest, LandsatNdviMapLayerAgainstGdalwarp)
     ASSERT_TRUE(image);
     ASSERT_TRUE(layer->initializeFromImage(*image, {}));
     configure();
-    manager = std::make_unique<ItemUploadManager>("project-1", &upload);
+    manager = std::make_unique<ItemUploadManager>(mjdtest::uploadProject(), &upload);
     auto entry = std::make_shared<UploadLayer>("org1", field);
     entry->setLayer(layer, nullptr);
     EXPECT_EQ(entry->itemKind(), MapLayerType::OTHER);
     cloudtest::LogCapture log;
-    ASSERT_TRUE(manager->uploadLayer(entry));
+    manager->uploadLayer(entry);
     ASSERT_TRUE(waitFinished(60000)) << log.text();
     ASSERT_TRUE(log.contains("share layer to John Deere operation center is done!")) << log.text();
 

@@ -6,6 +6,7 @@
 #include "myjohndeere/testing/LoopbackOperationsCenter.h"
 
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
+#include "kwproject/entities/Project.h"
 
 #include <QJsonDocument>
 
@@ -26,6 +27,12 @@ inline std::string json(const QJsonObject& object)
 }
 
 inline QJsonObject parse(const std::string& body) { return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object(); }
+
+// The project an upload manager is made for: its id names the uploads' temporary folders.
+inline std::shared_ptr<Project> uploadProject()
+{
+    return Project::createEmptyProject(QUuid("{7e57a11e-0000-4000-8000-000000000007}"), QStringLiteral("Farm"), {});
+}
 
 } // namespace mjdtest
 

@@ -159,12 +159,12 @@ protected:
 // the zone attributes and the rates per zone.
 TEST_F(PrescriptionUploadTest, ZippedRateShapefileIsPutToTheCreatedFile)
 {
-    ItemUploadManager manager("project-7", &upload);
+    ItemUploadManager manager(mjdtest::uploadProject(), &upload);
     auto entry = std::make_shared<UploadPrescriptionItem>("org 1/2", QUuid());
     entry->setShapefileName("Acme_North_F1");
     UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, "Acme_North_F1"));
     cloudtest::LogCapture log;
-    ASSERT_TRUE(manager.uploadPrescription(entry));
+    manager.uploadPrescription(entry);
     ASSERT_TRUE(waitFinished(manager)) << log.text();
     ASSERT_TRUE(log.contains("share prescription map shapefile to John Deere operation center is done!")) << log.text();
     EXPECT_TRUE(log.contains("create file ID is done! Shapefile name: Acme_North_F1"));
@@ -176,6 +176,9 @@ TEST_F(PrescriptionUploadTest, ZippedRateShapefileIsPutToTheCreatedFile)
     ASSERT_EQ(puts.size(), 1u);
     EXPECT_EQ(puts[0].headers.at("content-type"), "application/octet-stream");
     EXPECT_FALSE(QFileInfo::exists(entry->tempFilePath()));  // the upload's folder is gone
+    // The folder was named after the project.
+    EXPECT_NE(entry->tempFilePath().indexOf("-mjd-" + mjdtest::uploadProject()->id() + "-"), -1)
+        << entry->tempFilePath().toStdString();
 
     tillora::testing::TempDir dir;
     const QString zip = QString::fromStdString((dir / "received.zip").string());
@@ -205,13 +208,13 @@ TEST_F(PrescriptionUploadTest, UnsafeOrMissingNamesTouchNothing)
 {
     // A folder beside the upload folders that a ".." name would reach.
     tillora::testing::TempDir dir;
-    ItemUploadManager manager("project-7", &upload);
+    ItemUploadManager manager(mjdtest::uploadProject(), &upload);
     cloudtest::LogCapture log;
     for (const QString& name : {QString(), QStringLiteral(".."), QStringLiteral("/")}) {
         auto entry = std::make_shared<UploadPrescriptionItem>("org", QUuid());
         entry->setShapefileName(name);
         UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, name));
-        ASSERT_TRUE(manager.uploadPrescription(entry));
+        manager.uploadPrescription(entry);
         ASSERT_TRUE(waitFinished(manager));
         EXPECT_TRUE(entry->tempFilePath().isEmpty()) << name.toStdString();  // no folder made
     }
@@ -224,12 +227,12 @@ TEST_F(PrescriptionUploadTest, UnsafeOrMissingNamesTouchNothing)
 TEST_F(PrescriptionUploadTest, RefusedFileCreationEndsTheChain)
 {
     center.failPrefix("/platform/organizations/org/files", 403);
-    ItemUploadManager manager("project-7", &upload);
+    ItemUploadManager manager(mjdtest::uploadProject(), &upload);
     auto entry = std::make_shared<UploadPrescriptionItem>("org", QUuid());
     entry->setShapefileName("Rx_refused");
     UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, "Rx_refused"));
     cloudtest::LogCapture log;
-    ASSERT_TRUE(manager.uploadPrescription(entry));
+    manager.uploadPrescription(entry);
     ASSERT_TRUE(waitFinished(manager));
     EXPECT_TRUE(log.contains("Failed to create file ID. Error code: ")) << log.text();
     EXPECT_TRUE(center.requestsWith("PUT", "").empty());

@@ -1,5 +1,6 @@
 #include "targeted_operations/helpers/MatConversions.h"
 #include "targeted_operations/helpers/ZoneGridGeometryPass.h"
+#include "targeted_operations/helpers/ZoneGridPainting.h"
 
 #include "targeted_operations/helpers/ZoneGridOperations.h"
 

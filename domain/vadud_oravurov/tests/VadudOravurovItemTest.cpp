@@ -35,7 +35,8 @@ data::storage::WeatherRecord march2024()
 
 TEST(WeatherData, ColumnsAndCellsInBothSystems)
 {
-    const WeatherData metric({march2024()}, MeasurementSystem::METRIC);
+    const auto metricTable = vadud_oravurov::models::WeatherDataTestAccess::make({march2024()}, MeasurementSystem::METRIC);
+    const WeatherData& metric = *metricTable;
     ASSERT_EQ(metric.columns().size(), 7);
     EXPECT_EQ(metric.columns()[0].description, "Month");
     EXPECT_EQ(metric.columns()[1].unit, "(°C)");
@@ -46,7 +47,9 @@ TEST(WeatherData, ColumnsAndCellsInBothSystems)
     EXPECT_EQ(metric.getDataPerIndex(0),
               QStringList({"March 2024", "20.00", "-3.46", "31.00", "12.35", "10.00", "401.24"}));
 
-    const WeatherData imperial({march2024()}, MeasurementSystem::IMPERIAL);
+    const auto imperialTable =
+        vadud_oravurov::models::WeatherDataTestAccess::make({march2024()}, MeasurementSystem::IMPERIAL);
+    const WeatherData& imperial = *imperialTable;
     EXPECT_EQ(imperial.columns()[2].unit, "(°F)");
     EXPECT_EQ(imperial.columns()[4].unit, "(in)");
     EXPECT_EQ(imperial.columns()[5].unit, "(hours)");
@@ -89,7 +92,8 @@ TEST(WeatherData, CellsAgreeWithPython)
         if (!out)
             GTEST_SKIP() << "python3 not available";
         const QStringList lines = out->split('\n');
-        const WeatherData table(records, system);
+        const auto made = vadud_oravurov::models::WeatherDataTestAccess::make(records, system);
+        const WeatherData& table = *made;
         ASSERT_EQ(lines.size(), records.size());
         for (int i = 0; i < records.size(); ++i)
             EXPECT_EQ(table.getDataPerIndex(i).mid(1).join(' '), lines[i]) << i;

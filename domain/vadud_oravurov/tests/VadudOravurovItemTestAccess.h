@@ -1,6 +1,9 @@
 #pragma once
 
 #include "vadud_oravurov/models/VadudOravurovItem.h"
+#include "vadud_oravurov/models/WeatherData.h"
+
+#include <memory>
 
 namespace vadud_oravurov::models {
 
@@ -10,6 +13,15 @@ struct VadudOravurovItemTestAccess {
     static QString removeHeading(const QString& text, const QString& title)
     {
         return VadudOravurovItem::removeHeading(text, title);
+    }
+};
+
+// A weather table in a given measurement system.
+struct WeatherDataTestAccess {
+    static std::unique_ptr<WeatherData> make(const QList<data::storage::WeatherRecord>& records,
+                                             application::MeasurementSystem system)
+    {
+        return std::unique_ptr<WeatherData>(new WeatherData(records, system));
     }
 };
 

@@ -3,7 +3,6 @@
 #include "tellan/controllers/export/ExportLayersController.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
-#include "cloud/helpers/DeploymentHosts.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
 #include "cloud/interfaces/CloudAPIProviderInterface.h"
 #include "cloud/services/ServiceAccessibilityChecker.h"
@@ -118,12 +117,6 @@ void ShareToCloudController::setIsOnline(bool value)
         return;
     m_isOnline = value;
     emit isOnlineChanged();
-}
-
-bool ShareToCloudController::cloudConfigured() const
-{
-    return !cloud::helpers::deploymentSetting(QStringLiteral("AccountHost")).isEmpty() &&
-           !cloud::helpers::cloudBaseUrl().isEmpty();
 }
 
 void ShareToCloudController::initialize()

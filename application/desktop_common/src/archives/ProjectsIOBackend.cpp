@@ -157,7 +157,7 @@ void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantLi
                               Product::instance()->projectsIOFileSuffix(),
                           collected->projectIds[i]);
             workflow->addTask({weight, false, true}, [list, folder, excludeData](WorkflowTask& packing) {
-                const ArchiveStatus pack = ProjectExporter::exportProject(list, folder, packing, excludeData);
+                const ArchiveStatus pack = projectExporter::exportProjectArchive(list, folder, packing, excludeData);
                 packing.setResult(pack);
                 return pack.second == Result::SUCCESS;
             });

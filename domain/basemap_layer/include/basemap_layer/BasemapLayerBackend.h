@@ -50,8 +50,6 @@ public:
     Q_INVOKABLE void exitMode();
     Q_INVOKABLE void startBoundaryCreation();
     Q_INVOKABLE void startObstacleCreation();
-    // The user ends the tool without a project to act on.
-    Q_INVOKABLE void exit() { emit aboutToExit(); }
 
 signals:
     void aboutToExit();

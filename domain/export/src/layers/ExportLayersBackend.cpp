@@ -108,9 +108,9 @@ void ExportLayersBackend::startExportAfterStorageCheck()
             guard->startExportAfterOverwriteCheck();
     };
     question.optionCallbacks[notification::CANCEL] = [] {};
+    NotificationService::publish(question);
     MixpanelEventsHelper::setEventFlag(MixpanelEventType::ITEMS_EXPORTED,
                                        MixpanelProperty::LOW_DISK_SPACE_WARNED_LAYER_EXPORT);
-    NotificationService::publish(question);
 }
 
 void ExportLayersBackend::startExportAfterOverwriteCheck()

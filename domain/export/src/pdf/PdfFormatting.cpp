@@ -306,9 +306,9 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
             record.visibleIndexStandardDeviation = m.stddev;
             record.visibleIndexMean = m.mean;
         }
-        // Kept absent rather than required: a real layer's statistics object can hold no area yet
-        // (statistics never requested), and value() would throw std::bad_optional_access out of
-        // the statistics line of a layer that is otherwise fine.
+        // Absent rather than a throw: a layer whose visible-area statistics were never computed
+        // (not yet shown on the map) has no area, and the throw would fail the user's whole
+        // statistics export with nothing written.
         record.visibleArea = m.area;
     }
     if (LayerAsyncStatistics* statistics = layer->layerAsyncStatistics()) {
@@ -332,6 +332,8 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
         range.setHistogramLegendData(legend);
         range.setColorMapData(layer->colorMapData());
         range.updateHistogram();
+        // A legend that sampled nothing holds the empty-range sentinels, which would be written
+        // into the statistics as meaningless huge numbers.
         if (range.histogram.minimum <= range.histogram.maximum) {
             record.legendRangeMaximum = range.histogram.maximum;
             record.legendRangeMinimum = range.histogram.minimum;

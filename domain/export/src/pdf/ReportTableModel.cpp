@@ -8,6 +8,8 @@ ReportTableModel::ReportTableModel(const QString& title, QObject* parent) : QAbs
 {
 }
 
+ReportTableModel::~ReportTableModel() = default;
+
 int ReportTableModel::rowCount(const QModelIndex& /*parent*/) const
 {
     return static_cast<int>(m_rows.size());

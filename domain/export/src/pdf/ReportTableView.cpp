@@ -56,6 +56,7 @@ void ReportTableView::configure(ReportTablePrinter& printer, int dpi) const
     printer.setBodyTextColor(textColor);
     printer.setHeaderTextColor(headerTextColor);
     printer.setHeaderBackground(headerBackground);
+    printer.setCellMargins(pointsToPixels(cellMargins, dpi));
     printer.setModel(model.data());
     printer.setHeaders(model->header());
     printer.setDrawGrid(drawGrid);

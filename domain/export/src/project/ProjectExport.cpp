@@ -37,13 +37,13 @@ void finished(const std::function<void()>& onFinished)
         onFinished();
 }
 
-void startCopy(QObject* context, const ProjectFileList& list, const QString& destination,
+void startCopy(const QObject* context, const ProjectFileList& list, const QString& destination,
                BusyStateController* busyStateController, std::function<void()> onFinished)
 {
     std::shared_ptr<BusyStateHandle> busy = busyStateController ? busyStateController->createHandle() : nullptr;
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
-    QPointer<QObject> guard(context);
+    QPointer<const QObject> guard(context);
     qtgenerics::services::BackgroundService::instance()->runInThread(
         nullptr,
         [guard, list, destination] { return exportProjectFiles(guard.data(), list, destination); },
@@ -70,7 +70,7 @@ void startCopy(QObject* context, const ProjectFileList& list, const QString& des
 
 } // namespace
 
-void exportProject(const QString& projectId, const QUrl& destination, QObject* context,
+void exportProject(const QString& projectId, const QUrl& destination, const QObject* context,
                    BusyStateController* busyStateController, std::function<void()> onFinished)
 {
     MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_EXPORTED,
@@ -88,7 +88,7 @@ void exportProject(const QString& projectId, const QUrl& destination, QObject* c
     exportProjectListing(context, list, destination.toLocalFile(), busyStateController, std::move(onFinished));
 }
 
-void exportProjectListing(QObject* context, const ProjectFileList& list, const QString& destination,
+void exportProjectListing(const QObject* context, const ProjectFileList& list, const QString& destination,
                           BusyStateController* busyStateController, std::function<void()> onFinished)
 {
     const DiskSpaceCheckResult check = LowDiskSpaceChecker::check(destination, list.totalSize);
@@ -102,7 +102,7 @@ void exportProjectListing(QObject* context, const ProjectFileList& list, const Q
         notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_PROJECT_EXPORT, 0);
     warning.message = warning.message.arg(helpers::formatDataSize(check.bytesNeeded, 1),
                                           helpers::formatDataSize(std::max<qint64>(check.bytesAvailable, 0), 1));
-    QPointer<QObject> guard(context);
+    QPointer<const QObject> guard(context);
     QPointer<BusyStateController> busy(busyStateController);
     warning.optionCallbacks[notification::YES] = [guard, list, destination, busy, onFinished] {
         exportProjectImpl(guard.data(), list, destination, busy.data(), onFinished);
@@ -113,7 +113,7 @@ void exportProjectListing(QObject* context, const ProjectFileList& list, const Q
                                        MixpanelProperty::LOW_DISK_SPACE_WARNED_PROJECT_EXPORT);
 }
 
-void exportProjectImpl(QObject* context, const project::listFiles::ProjectListResult& list,
+void exportProjectImpl(const QObject* context, const project::listFiles::ProjectListResult& list,
                        const QString& destination, BusyStateController* busyStateController,
                        std::function<void()> onFinished)
 {
@@ -124,7 +124,7 @@ void exportProjectImpl(QObject* context, const project::listFiles::ProjectListRe
     NotificationData question = NotificationService::composeNotification(
         notification::Type::QUESTION, notification::Code::CONFIRM_EXPORT_WITH_UNAVAILABLE_DATA_ITEMS, 0);
     question.message = question.message.arg(list.name());
-    QPointer<QObject> guard(context);
+    QPointer<const QObject> guard(context);
     QPointer<BusyStateController> busy(busyStateController);
     question.optionCallbacks[notification::YES] = [guard, list, destination, busy, onFinished] {
         startCopy(guard.data(), list, destination, busy.data(), onFinished);
@@ -133,22 +133,33 @@ void exportProjectImpl(QObject* context, const project::listFiles::ProjectListRe
     NotificationService::publish(question);
 }
 
-application::Result exportProjectFiles(QObject* context, const project::listFiles::ProjectListResult& list,
+application::Result exportProjectFiles(const QObject* context, const project::listFiles::ProjectListResult& list,
                                        const QString& destination)
 {
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     const auto progress = helpers::progress::ProgressUpdater::create({0, 1.0f});
     if (context)
-        progress->connectCancel(context, [cancelled] { cancelled->exchange(true); });
+        progress->connectCancel(const_cast<QObject*>(context), [cancelled] { cancelled->exchange(true); });
     progress->start(QCoreApplication::translate("commonStrings::ProgressBarTexts", "Exporting…"), 3);
     ProjectFiles files{list.name(), QStringList(list.files.cbegin(), list.files.cend()), list.projectJson};
     const QString suffix = Product::instance() ? Product::instance()->projectFileSuffix() : QStringLiteral(".kwf");
+    // Every listed file, copied or skipped, moves the bar by the same share; the last share is
+    // the end of the export.
+    const float share = 1.0f / float(files.files.size() + 1);
+    bool written = false;
     const application::Result result =
-        exportProjectFiles(files, ApplicationPaths::projectsDataPath(), destination, suffix, [&](float fraction) {
-            progress->update(fraction);
-            return !cancelled->load();
-        });
-    progress->finish(result);
+        exportProjectFiles(files, ApplicationPaths::projectsDataPath(), destination, suffix, [share, cancelled] {
+            std::shared_ptr<helpers::progress::ProgressUpdater> forFile =
+                helpers::progress::ProgressUpdater::create({1, share});
+            return FileProgress([forFile, cancelled](float fraction) {
+                forFile->update(fraction);
+                return !cancelled->load();
+            });
+        },
+        &written);
+    // The bar ends with the document's write: complete when it was written (also after a late
+    // cancel), stopped otherwise.
+    progress->finish(written ? application::Result::SUCCESS : application::Result::FAILED);
     return result;
 }
 

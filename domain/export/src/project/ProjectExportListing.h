@@ -11,7 +11,7 @@ struct ProjectFileList;
 namespace projectExporter {
 
 // exportProject after the listing: the free-space question, then exportProjectImpl.
-void exportProjectListing(QObject* context, const ProjectFileList& list, const QString& destination,
+void exportProjectListing(const QObject* context, const ProjectFileList& list, const QString& destination,
                           BusyStateController* busyStateController, std::function<void()> onFinished);
 
 } // namespace projectExporter

@@ -15,12 +15,13 @@
 #include <QHash>
 #include <QJsonDocument>
 
-std::pair<QString, application::Result> ProjectExporter::exportProject(const ProjectFileList& list,
-                                                                       const QString& exportFolder,
-                                                                       WorkflowTask& task, bool excludeData)
+namespace projectExporter {
+
+std::pair<QString, application::Result> exportProjectArchive(const ProjectFileList& list, const QString& workFolder,
+                                                             WorkflowTask& task, bool excludeData)
 {
     using application::Result;
-    const QString folder = QDir::cleanPath(exportFolder);
+    const QString folder = QDir::cleanPath(workFolder);
     const QString documentName = list.projectName + Product::instance()->projectFileSuffix();
     const QString archivePath =
         folder + QLatin1Char('/') + list.projectName + QLatin1Char('.') + Product::instance()->projectsIOFileSuffix();
@@ -36,7 +37,10 @@ std::pair<QString, application::Result> ProjectExporter::exportProject(const Pro
 
     QHash<QString, QStringList> byFolder;
     byFolder.insert(folder, {documentName});
-    qint64 totalBytes = QFileInfo(documentPath).size();
+    CORV_LOG(corv::log::Notice) << "ProjectExporter " << archivePath.toStdString() << ", "
+                                << documentName.toStdString() << ", " << folder.toStdString();
+    archiveService::FileCopyProgress info(task.progressCallback());
+    info.totalBytes = QFileInfo(documentPath).size();
     if (!excludeData) {
         const QString dataPath = ApplicationPaths::projectsDataPath();
         QStringList dataEntries;
@@ -49,12 +53,8 @@ std::pair<QString, application::Result> ProjectExporter::exportProject(const Pro
         }
         if (!dataEntries.isEmpty())
             byFolder.insert(QDir::cleanPath(ApplicationPaths::projectLocation()), dataEntries);
-        totalBytes = list.totalSize;
+        info.totalBytes = list.totalSize;
     }
-    CORV_LOG(corv::log::Notice) << "ProjectExporter " << archivePath.toStdString() << ", "
-                                << documentName.toStdString() << ", " << folder.toStdString();
-    archiveService::FileCopyProgress info(task.progressCallback());
-    info.totalBytes = totalBytes;
     // Packed beside its final name and renamed when whole: a failed or cancelled archive never
     // looks finished.
     const QString partial = archivePath + QStringLiteral(".part");
@@ -68,3 +68,5 @@ std::pair<QString, application::Result> ProjectExporter::exportProject(const Pro
         QFile::remove(partial);
     return {archivePath, status};
 }
+
+} // namespace projectExporter

@@ -15,8 +15,11 @@ namespace projectExporter {
 
 application::Result exportProjectFiles(const ProjectFiles& project, const QString& sourceRoot,
                                        const QString& destination, const QString& documentSuffix,
-                                       const std::function<bool(float)>& progress)
+                                       const std::function<FileProgress()>& fileProgress,
+                                       bool* documentWritten)
 {
+    if (documentWritten)
+        *documentWritten = false;
     if (!fileService::isSingleSafeComponent(project.name)) {
         CORV_LOG(corv::log::Error) << "Project Export Failed: the project name is not a plain folder name: "
                                    << project.name.toStdString();
@@ -31,11 +34,10 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
         return application::Result::FAILED;
     }
     bool cancelled = false;
-    const auto count = static_cast<float>(project.files.size() + 1);
-    for (qsizetype i = 0; i < project.files.size(); ++i) {
-        const QString& relative = project.files[i];
-        const auto fileProgress = [&](float f) {
-            if (progress && !progress((static_cast<float>(i) + f) / count))
+    for (const QString& relative : project.files) {
+        FileProgress forFile = fileProgress ? fileProgress() : FileProgress{};
+        const auto copyProgress = [&](float f) {
+            if (forFile && !forFile(f))
                 cancelled = true;
             return !cancelled;
         };
@@ -49,14 +51,14 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
             continue;
         if (source.endsWith(QLatin1String("snapshot.png"))) {
             const QString snapshot = folder + QStringLiteral("/snapshot.png");
-            fileService::copy(source, snapshot, fileProgress);
+            fileService::copy(source, snapshot, copyProgress);
             continue;
         }
         const QString target = QDir(dataFolder).absoluteFilePath(relative);
         // A data file in a subfolder (a layer's own folder) gets that folder first: the copy makes
         // none, so such a file failed the whole export.
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (fileService::copy(source, target, fileProgress) != application::Result::SUCCESS) {
+        if (fileService::copy(source, target, copyProgress) != application::Result::SUCCESS) {
             if (cancelled)
                 return application::Result::CANCELLED;
             CORV_LOG(corv::log::Error) << "Project Export Failed: could not export project file item: '"
@@ -68,13 +70,13 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
     // document and ends as cancelled.
     const QString document = folder + QLatin1Char('/') + project.name + documentSuffix;
     const ResultWrapper written = fileService::writeJsonFile(document, QJsonDocument(project.projectJson));
+    if (documentWritten)
+        *documentWritten = written == application::Result::SUCCESS;
     if (written != application::Result::SUCCESS) {
         if (!cancelled)
             CORV_LOG(corv::log::Error) << "Project Export Failed: could not export project file";
         return cancelled ? application::Result::CANCELLED : application::Result::FAILED;
     }
-    if (progress && !progress(1.0f))
-        cancelled = true;
     return cancelled ? application::Result::CANCELLED : application::Result::SUCCESS;
 }
 

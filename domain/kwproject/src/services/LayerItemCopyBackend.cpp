@@ -260,7 +260,7 @@ void LayerItemCopyBackend::copyItemsToLayers(const QList<LayerItem*>& items, con
         }
         for (LayerItem* item : items)
             if (item != nullptr)
-                flags |= copyItem(item, layer, VisualGeometryType::ANNOTATION);
+                flags |= copyItemToLayer(item, layer, VisualGeometryType::ANNOTATION);
         if (!layer->saveItems())
             CORV_LOG(corv::log::Warning) << kLog << "Couldn't saved copied items.";
     }

@@ -153,6 +153,8 @@ void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* con
                                      std::function<void(PreviewResult)> callback, Progress progress)
 {
     const QString url = request.item ? request.item->availablePreviewLayers.value(request.dataType) : QString();
+    // The address comes from the service's reply: a file: or plain http: one would read a local
+    // file into the preview or send the access token unencrypted.
     if (!request.item || !endpoints::isFetchable(QUrl(url))) {
         if (!url.isEmpty())
             CORV_LOG(corv::log::Error) << kLog << "preview address refused (https only): "
@@ -171,10 +173,9 @@ void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* con
                 SatelliteStatus result = statusFromCloud(status);
                 // An empty body is no preview: success without a file would be a failure shown as done.
                 if (result == SatelliteStatus::SUCCESS) {
-                    const QString folder = temporaryFolder();
-                    const QString path = folder + previewFileName(request.item->id, request.dataType);
-                    // Without the temporary folder a bare file name would land in the working folder.
-                    if (folder.isEmpty() || !writeWholeFile(path, body))
+                    // Without the temporary folder (its error is logged) the bare file name is the path.
+                    const QString path = temporaryFolder() + previewFileName(request.item->id, request.dataType);
+                    if (!writeWholeFile(path, body))
                         result = SatelliteStatus::OTHER_ERROR;
                     else
                         request.item->previewFiles.insert(request.dataType, path);
@@ -309,6 +310,8 @@ void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId,
                                   std::function<void(bool)> callback, Progress progress)
 {
     const QUrl url(file ? file->link : QString());
+    // The link comes from the service's reply: a file: or plain http: one would copy a local file
+    // into the project or fetch the imagery unencrypted.
     if (!file || !endpoints::isFetchable(url)) {
         CORV_LOG(corv::log::Error) << kLog << "download link refused (https only): "
                                    << cloud::helpers::RequestHelper::loggableUrl(url).toStdString();
@@ -333,14 +336,8 @@ void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId,
                     callback(false);
                     return;
                 }
-                const QString folder = temporaryFolder();
-                // Without the temporary folder a bare file name would land in the working folder.
-                if (folder.isEmpty()) {
-                    file->saved = false;
-                    callback(false);
-                    return;
-                }
-                file->localPath = folder + orderFileName(itemId, file->dataType);
+                // Without the temporary folder (its error is logged) the bare file name is the path.
+                file->localPath = temporaryFolder() + orderFileName(itemId, file->dataType);
                 const QString path = file->localPath;
                 qtgenerics::services::BackgroundService::instance()->runInThread(
                     this, [path, body] { return writeWholeFile(path, body); },

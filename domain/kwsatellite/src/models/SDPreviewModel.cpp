@@ -26,10 +26,10 @@ SDPreviewModel::SDPreviewModel(std::shared_ptr<services::SatelliteDataManager> d
 {
     const QDateTime current = now();
     m_searchStart = current.addDays(-30);
+    updateCalendar();
     const QDate today = current.date();
     for (QDate month = earliestDate(); month <= today; month = month.addMonths(1))
         m_calendarList.prepend(::helpers::datetime::monthYearText(month));
-    updateCalendar();
     if (m_calendarIndex != 0) {
         m_calendarIndex = 0;
         emit calendarIndexChanged();
@@ -72,6 +72,11 @@ QVariant SDPreviewModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+QHash<int, QByteArray> SDPreviewModel::roleNames() const
+{
+    return PreviewModel::roleNames();
 }
 
 void SDPreviewModel::updateCalendar()
@@ -189,11 +194,6 @@ void SDPreviewModel::selectDefaultDate()
 }
 
 void SDPreviewModel::preview(WorkflowTask& task, QDateTime start, QDateTime end)
-{
-    search(task, start, end);
-}
-
-void SDPreviewModel::search(WorkflowTask& task, const QDateTime& start, const QDateTime& end)
 {
     std::optional<SearchRequest> request = beginSearch(task, start, end, false, kLog);
     if (!request)

@@ -57,29 +57,29 @@ void OrdersMonitor::checkOrders()
 {
     if (!m_dataManager)
         return;
-    // Without a satellite-data service there are no orders to list: nothing is asked, and no
-    // failure is logged at every change of workspace state.
+    // Local use without a satellite-data service: there are no orders to list, and asking would
+    // log a failed request at every change of workspace state.
     const bool staging = common::helpers::CommonSettings::instance()->stagingServers();
     if (!cloud::helpers::hostConfigured(staging ? QStringLiteral("SatelliteDataHostStaging") : QStringLiteral("SatelliteDataHost")))
         return;
-    m_dataManager->getOrders(m_showDownloaded, this, [this](const api::OrderListResult& result) { onOrders(result); });
+    m_dataManager->getOrders(showDownloaded, this, [this](const api::OrderListResult& result) { onOrders(result); });
 }
 
 void OrdersMonitor::onOrders(const api::OrderListResult& result)
 {
+    m_orders.clear();
     if (result.status != api::SatelliteStatus::SUCCESS) {
-        // The last list stays: a failed poll is no news about the orders, and an emptied list
-        // that is not announced left the orders model showing rows that `visible` and
-        // `canDownload` no longer counted. Polling goes on while that list still waits for an item.
-        applyPollRule();
+        // The emptied list is announced, so the orders model shows what `visible` and
+        // `canDownload` count; polling stops until the next trigger.
+        emit ordersChanged();
         return;
     }
     QList<api::OrderItemPtr> kept;
     for (const auto& order : result.orders) {
-        if (!order || (!m_showDownloaded && order->state == OrderState::DOWNLOADED))
+        if (!order || (!showDownloaded && order->state == OrderState::DOWNLOADED))
             continue;
         for (const auto& item : order->items)
-            if (item && (m_showDownloaded || item->state != OrderState::DOWNLOADED))
+            if (item && (showDownloaded || item->state != OrderState::DOWNLOADED))
                 kept.append(item);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const api::OrderItemPtr& a, const api::OrderItemPtr& b) {
@@ -104,9 +104,9 @@ void OrdersMonitor::applyPollRule()
 void OrdersMonitor::onProjectStateAboutToBeChanged(application::ProjectState, application::ProjectState newState)
 {
     const bool show = newState == application::ProjectState::SATELLITE_IMPORT;
-    if (show == m_showDownloaded)
+    if (show == showDownloaded)
         return;
-    m_showDownloaded = show;
+    showDownloaded = show;
     emit showDownloadedChanged();
 }
 

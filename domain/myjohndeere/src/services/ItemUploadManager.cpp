@@ -4,6 +4,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
 #include "kwimage/GeoTiffImage.h"
+#include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/models/LayerItem.h"
 #include "targeted_operations/entities/OperationLayer.h"
@@ -57,14 +58,15 @@ auto answer(WorkflowTask& task, Store store, std::function<std::string()> succes
     };
 }
 
-// Logs the end of an upload ("<text> done!" or "<text> cancelled!") or shows the failure with the
-// argument; true on success.
-bool finishUpload(const Workflow& workflow, const char* text, notification::Code failure, const QString& argument)
+// Logs the end of an upload (its done or cancelled text) or shows the failure with the argument;
+// true on success.
+bool finishUpload(const Workflow& workflow, const char* doneText, const char* cancelledText, notification::Code failure,
+                  const QString& argument)
 {
     const application::Result result = workflow.report().result();
     switch (result) {
-    case application::Result::SUCCESS: CORV_LOG(corv::log::Notice) << kLog << text << " done!"; break;
-    case application::Result::CANCELLED: CORV_LOG(corv::log::Notice) << kLog << text << " cancelled!"; break;
+    case application::Result::SUCCESS: CORV_LOG(corv::log::Notice) << kLog << doneText; break;
+    case application::Result::CANCELLED: CORV_LOG(corv::log::Notice) << kLog << cancelledText; break;
     default: NotificationService::showNotificationWithArgument(failure, argument);
     }
     return result == application::Result::SUCCESS;
@@ -72,8 +74,8 @@ bool finishUpload(const Workflow& workflow, const char* text, notification::Code
 
 } // namespace
 
-ItemUploadManager::ItemUploadManager(QString projectId, api::ItemUploadAPI* api, QObject* parent)
-    : QObject(parent), m_projectId(std::move(projectId)), m_api(api),
+ItemUploadManager::ItemUploadManager(std::shared_ptr<Project> project, api::ItemUploadAPI* api, QObject* parent)
+    : QObject(parent), m_projectId(project ? project->id() : QString()), m_api(api),
       m_analytics(std::make_unique<MixpanelEventGenerator>())
 {
 }
@@ -103,28 +105,19 @@ QString ItemUploadManager::createTemporaryFolder()
     return m_tempDir->path() + QLatin1Char('/');
 }
 
-bool ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry)
+void ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry)
 {
-    if (!entry || !m_api)
-        return false;
-    // Replacing the running workflow would delete it and its files under its tasks: a second
-    // upload is not started while one runs.
-    if (m_entry)
-        return false;
     m_entry = entry;
     m_workflow = std::make_unique<Workflow>(uploadSettings());
-    return true;
 }
 
 
-bool ItemUploadManager::uploadBoundary(const std::shared_ptr<UploadBoundaryItem>& entry)
+void ItemUploadManager::uploadBoundary(const std::shared_ptr<UploadBoundaryItem>& entry)
 {
-    if (!begin(entry))
-        return false;
+    begin(entry);
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadBoundaryFinished);
     m_workflow->addTask(WorkflowTaskOptions{1.0f, false, false}, [this](WorkflowTask& task) { uploadBoundaryTask(task); });
     m_workflow->start();
-    return true;
 }
 
 void ItemUploadManager::uploadBoundaryTask(WorkflowTask& task)
@@ -156,7 +149,8 @@ void ItemUploadManager::uploadBoundaryFinished()
     auto entry = std::dynamic_pointer_cast<UploadBoundaryItem>(m_entry);
     if (!entry)
         return;
-    const bool success = finishUpload(*m_workflow, "share boundary and obstacles to John Deere operation center is",
+    const bool success = finishUpload(*m_workflow, "share boundary and obstacles to John Deere operation center is done!",
+                                      "share boundary and obstacles to John Deere operation center is cancelled!",
                                       notification::Code::FAILED_MJD_BOUNDARY_UPLOADING, entry->boundaryName());
     m_analytics->sendBoundaryUploadEvent(*entry, success);
     m_entry.reset();
@@ -181,10 +175,9 @@ void ItemUploadManager::putFile(WorkflowTask& task, const AbstractUploadLayer& e
 
 // --- prescription ---
 
-bool ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescriptionItem>& entry)
+void ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescriptionItem>& entry)
 {
-    if (!begin(entry))
-        return false;
+    begin(entry);
     // The layer is read here, on the GUI thread; the tasks work on this copy.
     if (!entry->shapefileData())
         entry->createShapefileData();
@@ -194,7 +187,6 @@ bool ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescript
         ->then(WorkflowTaskOptions{0.0f, true, false}, [this](WorkflowTask& task) { createPrescriptionFileIdTask(task); })
         ->then(WorkflowTaskOptions{0.5f, true, false}, [this](WorkflowTask& task) { uploadPrescriptionFileTask(task); });
     m_workflow->start();
-    return true;
 }
 
 void ItemUploadManager::generatePrescriptionFileTask(WorkflowTask& task)
@@ -260,10 +252,10 @@ void ItemUploadManager::uploadPrescriptionFinished()
     auto entry = std::dynamic_pointer_cast<UploadPrescriptionItem>(m_entry);
     if (!entry)
         return;
-    const bool success = finishUpload(*m_workflow, "share prescription map shapefile to John Deere operation center is",
+    const bool success = finishUpload(*m_workflow, "share prescription map shapefile to John Deere operation center is done!",
+                                      "share prescription map shapefile to John Deere operation center is cancelled!",
                                       notification::Code::FAILED_MJD_PRESCRIPTION_MAP_UPLOADING, entry->shapefileName());
-    m_analytics->sendPrescriptionUploadEvent(
-        entry->operationLayer() ? entry->operationLayer()->displayName() : QString(), success);
+    m_analytics->sendPrescriptionUploadEvent(*entry, success);
     m_tempDir.reset();
     m_entry.reset();
     emit uploadFinished();
@@ -271,10 +263,9 @@ void ItemUploadManager::uploadPrescriptionFinished()
 
 // --- map layer ---
 
-bool ItemUploadManager::uploadLayer(const std::shared_ptr<UploadLayer>& entry)
+void ItemUploadManager::uploadLayer(const std::shared_ptr<UploadLayer>& entry)
 {
-    if (!begin(entry))
-        return false;
+    begin(entry);
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadLayerFinished);
     auto first = m_workflow->addTask(WorkflowTaskOptions{0.3f, true, false},
                                      [this](WorkflowTask& task) { copyTiffFileToTempFolderTask(task); });
@@ -285,7 +276,6 @@ bool ItemUploadManager::uploadLayer(const std::shared_ptr<UploadLayer>& entry)
         ->then(WorkflowTaskOptions{0.0f, true, false}, [this](WorkflowTask& task) { createMapLayerFileResourceTask(task); })
         ->then(WorkflowTaskOptions{0.3f, true, false}, [this](WorkflowTask& task) { uploadMapLayerFileResourceTask(task); });
     m_workflow->start();
-    return true;
 }
 
 void ItemUploadManager::createMapLayerSummaryTask(WorkflowTask& task)
@@ -364,7 +354,8 @@ void ItemUploadManager::uploadLayerFinished()
     auto entry = std::dynamic_pointer_cast<UploadLayer>(m_entry);
     if (!entry)
         return;
-    const bool success = finishUpload(*m_workflow, "share layer to John Deere operation center is",
+    const bool success = finishUpload(*m_workflow, "share layer to John Deere operation center is done!",
+                                      "share layer to John Deere operation center is cancelled!",
                                       notification::Code::FAILED_MJD_LAYER_UPLOADING, entry->uploadLayerName());
     m_analytics->sendLayerUploadEvent(*entry, success);
     m_tempDir.reset();

@@ -2,6 +2,7 @@
 
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "myjohndeere/entities/UploadEntries.h"
+#include "targeted_operations/entities/OperationLayer.h"
 
 namespace myjohndeere::services {
 
@@ -27,8 +28,9 @@ void MixpanelEventGenerator::sendLayerUploadEvent(const entities::UploadLayer& e
           {MixpanelProperty::LAYER_NAME, entry.uploadLayerName()}});
 }
 
-void MixpanelEventGenerator::sendPrescriptionUploadEvent(const QString& operationName, bool success)
+void MixpanelEventGenerator::sendPrescriptionUploadEvent(const entities::UploadPrescriptionItem& entry, bool success)
 {
+    const QString operationName = entry.operationLayer() ? entry.operationLayer()->displayName() : QString();
     send({{MixpanelProperty::AUTHENTIFICATED, QStringLiteral("SUCCESS")},
           {MixpanelProperty::UPLOAD_TYPE, keyName(entities::UploadDataType::PRESCRIPTION)},
           {MixpanelProperty::UPLOAD_STATUS, statusText(success)},

@@ -46,12 +46,12 @@ public:
     // else the grid square's; invalid without a grid.
     QGeoRectangle operationExtent() const;
 
+protected:
     // The zone overlay drawn by the map's QML items in the GUI thread: the output-sized image
     // drawn at (0, 0); a null image (and an ERROR line) when an item cannot be made. None when
     // that scene graph cannot draw the items' shaders (the software one of the offscreen and
     // minimal platforms) or no GUI thread takes the work.
     static std::optional<QImage> renderZoneOverlay(const ZoneOverlayParameters& parameters);
-protected:
     OperationLayer* operationLayer() const { return layer; }
     // The overlay of a render whose layer is an operation layer; none for any other layer.
     std::optional<ZoneOverlayParameters> zoneOverlayParameters(const Settings& settings) const;

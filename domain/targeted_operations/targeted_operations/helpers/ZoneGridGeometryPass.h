@@ -5,12 +5,9 @@
 #include <QImage>
 #include <QList>
 #include <QPair>
-#include <QPoint>
-#include <QPointF>
 
 #include <memory>
 #include <utility>
-#include <vector>
 
 class GeometryItem;
 
@@ -18,27 +15,7 @@ namespace corv::image {
 class GridDefinition;
 }
 
-// Paints boundaries, obstacles, spray areas and zone polygons into a zone grid. Geometries come
-// in grid cell coordinates (x column, y row; cell (c, r) spans [c, c + 1) x [r, r + 1)).
 namespace tops::helpers {
-
-struct GridPolygon {
-    std::vector<QPointF> outer;
-    std::vector<std::vector<QPointF>> holes;
-};
-
-struct GeometryPassInput {
-    std::vector<std::pair<GridPolygon, int>> zoneGeometries; // painted with their zone value
-    std::vector<QPointF> sprayPoints;
-    std::vector<GridPolygon> sprayAreas;
-    std::vector<GridPolygon> boundaries;
-    std::vector<GridPolygon> obstacles;
-};
-
-// Runs the pass over `image` (n x n, 8-bit). A null image or given zone geometries start from a
-// cleared grid. Cells outside every boundary or in a hole end as 0, cells inside a boundary that
-// were 0 as 251; obstacle interiors become 0, spray areas 1.
-void paintGeometries(QImage& image, int cellsPerSide, const GeometryPassInput& input);
 
 // One pass over a zone grid image: the geometries of an operation layer, gathered on the thread
 // that owns them, painted into the image by `paint` (which may run on another thread: the pass
@@ -59,10 +36,6 @@ public:
     // The layer's (geometry item, zone value) pairs; given pairs make the pass start from a
     // cleared grid.
     void setZoneGeometries(const ZoneGeometries& zoneGeometries);
-    // The image the pass writes; a pass gathered on one thread is aimed at the work image of
-    // another with it.
-    void setZoneGridImage(QImage* zoneGridImage) { m_zoneGridImage = zoneGridImage; }
-
     // Paints the gathered geometries into the zone grid image; without cells in the grid
     // definition the image is left untouched.
     void paint();

@@ -96,9 +96,21 @@ inline QString rateText(PrescriptionUnit unit, double ratePerSquareMeter, bool r
 {
     return utils::ratePerAreaString(unit, ratePerSquareMeter, removeTrailingZeros, precision);
 }
+// An amount in base units (cubic metres, kilograms, seeds) in the unit of amountUnitText.
+inline QString amountText(PrescriptionUnit unit, double amount, bool removeTrailingZeros, int precision)
+{
+    return utils::displayAmountString(unit, amount, removeTrailingZeros, precision);
+}
+// "-" for the no-value mark, else the number with fewer decimals for large values.
+inline QString numberText(double value, int precision, bool withPercent)
+{
+    return utils::formatValue(value, precision, withPercent);
+}
 inline QString deviationText(double value, double reference, bool withPercent)
 {
     return utils::deviationString(value, reference, withPercent);
 }
+// The area's share of the total in percent; the no-value mark without an area or total.
+inline double coverage(double area, double total) { return utils::percentage(area, total); }
 
 } // namespace tops::helpers

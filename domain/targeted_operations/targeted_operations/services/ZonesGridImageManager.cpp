@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+#include <memory>
+
 namespace tops::services {
 
 namespace {
@@ -123,9 +125,10 @@ void ZonesGridImageManager::updateZoneImageSource()
     emit zoneImageSourceChanged();
 }
 
-helpers::ZoneGridGeometryPass ZonesGridImageManager::gatherGeometries(ZonesGridOperationFilters filter) const
+helpers::ZoneGridGeometryPass ZonesGridImageManager::gatherGeometries(ZonesGridOperationFilters filter,
+                                                                      QImage* zoneGridImage) const
 {
-    helpers::ZoneGridGeometryPass pass(nullptr, m_gridDefinition);
+    helpers::ZoneGridGeometryPass pass(zoneGridImage, m_gridDefinition);
     if (!m_layer || !m_gridDefinition || !m_gridDefinition->isValid())
         return pass;
 
@@ -161,11 +164,15 @@ void ZonesGridImageManager::apply(Operation operation, ZonesGridOperationFilters
         return;
     }
     // The geometries are copied here, on the thread that owns them; the worker reads only the copies.
-    m_operationQueue->push([operation = std::move(operation), pass = gatherGeometries(filter)](QImage& image) mutable {
+    // The pass writes the image it was made for, so the work image is lent to it and taken back.
+    auto target = std::make_shared<QImage>();
+    m_operationQueue->push([operation = std::move(operation), target, pass = gatherGeometries(filter, target.get())](
+                               QImage& image) mutable {
         if (operation)
             operation(image);
-        pass.setZoneGridImage(&image);
+        target->swap(image);
         pass.paint();
+        image.swap(*target);
     });
 }
 

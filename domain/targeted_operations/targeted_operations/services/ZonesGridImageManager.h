@@ -145,7 +145,7 @@ private:
     bool processOperation(const Operation& operation);
     bool saveZoneGridImage(const std::shared_ptr<QImage>& image);
     void endOfApply();
-    helpers::ZoneGridGeometryPass gatherGeometries(ZonesGridOperationFilters filter) const;
+    helpers::ZoneGridGeometryPass gatherGeometries(ZonesGridOperationFilters filter, QImage* zoneGridImage) const;
 
     using OperationQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<Operation, bool>;
     using SaveQueue = qtgenerics::helpers::ObjectsQueueAsyncHandler<std::shared_ptr<QImage>, bool>;

@@ -49,8 +49,6 @@ public:
 
     // Reads the measurement system of the localisation settings.
     explicit WeatherData(const QList<data::storage::WeatherRecord>& records, QObject* parent = nullptr);
-    WeatherData(const QList<data::storage::WeatherRecord>& records, application::MeasurementSystem system,
-                QObject* parent = nullptr);
 
     QList<WeatherColumn> columns() const { return m_columns; }
     int numberOfMonths() const { return m_numberOfMonths; }
@@ -58,6 +56,10 @@ public:
     Q_INVOKABLE QStringList getDataPerIndex(int index) const;
 
 private:
+    // Tests build tables in both measurement systems.
+    friend struct WeatherDataTestAccess;
+    WeatherData(const QList<data::storage::WeatherRecord>& records, application::MeasurementSystem system,
+                QObject* parent = nullptr);
     // The text of one value of a record.
     static QString cellText(const data::storage::WeatherRecord& record, int key, application::MeasurementSystem system);
 

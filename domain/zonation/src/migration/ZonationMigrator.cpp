@@ -23,7 +23,7 @@
 #include "spatial/Vectorize.h"
 #include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/helpers/utils.h"
-#include "targeted_operations/helpers/ZoneGridGeometryPass.h"
+#include "targeted_operations/helpers/ZoneGridPainting.h"
 #include "targeted_operations/services/ZoneGridFile.h"
 #include "utils/Log.h"
 
@@ -247,6 +247,8 @@ Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, cons
     const QString data = ApplicationPaths::projectsDataPath();
     const QString zonesPath = data + original.fileName();
     const QString layerId = original.uuid().toString();
+    // A layer is converted whole or not at all: saved half-converted it would open as an empty
+    // operation layer that no longer points at its zones, and the user's zonation would be gone.
     const auto fail = [&](const std::string& why) {
         CORV_LOG(corv::log::Error) << kLog << layerId.toStdString() << " stays a zonation layer: " << why;
         return outcome;

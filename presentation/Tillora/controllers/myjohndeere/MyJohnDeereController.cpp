@@ -61,8 +61,7 @@ MyJohnDeereController::MyJohnDeereController(QObject* parent)
     m_project = ProjectService::instance()->currentProject();
     m_authProvider = services::createAuthProvider(services::signInSettings());
     m_apiProvider = std::make_unique<services::MyJohnDeereAPIProvider>(m_authProvider.get());
-    m_uploadManager = std::make_unique<services::ItemUploadManager>(m_project ? m_project->id() : QString(),
-                                                                     m_apiProvider->itemUploadAPI().get());
+    m_uploadManager = std::make_unique<services::ItemUploadManager>(m_project, m_apiProvider->itemUploadAPI().get());
 
     connect(m_authProvider.get(), &cloud::services::O2AuthenticationProvider::authenticated, this,
             &MyJohnDeereController::authorized);

@@ -103,30 +103,22 @@ bool BasemapLayerController::canCreateLayer() const
 {
     const auto project = ProjectService::instance()->currentProject();
     return m_boundaries && project && project->mapService() &&
-           project->mapService()->mapType() != application::MapType::NONE && basemapProblem().isEmpty() &&
+           // Without a tile address the layer would be made from an empty picture.
+           project->mapService()->mapType() != application::MapType::NONE && tilesConfigured() &&
            m_boundaries->boundariesModel()->numberOfCheckedItems() > 0 && !m_tooLarge;
 }
 
-QString BasemapLayerController::basemapProblem() const
+bool BasemapLayerController::tilesConfigured() const
 {
     const auto project = ProjectService::instance()->currentProject();
     if (!project || !project->mapService())
-        return {};
-    const application::MapType type = project->mapService()->mapType();
-    if (type == application::MapType::NONE)
-        return tr("The map shows no basemap to make a layer from: choose Satellite or Street under the map.");
-    // Without a tile address (deployment settings, empty by default) the layer would be made from
-    // an empty picture: the missing setting is named instead.
+        return false;
     const auto* settings = MapSettings::instance();
     if (settings->customBasemapUrlValid())
-        return {};
-    const bool street = type == application::MapType::STREET;
+        return true;
+    const bool street = project->mapService()->mapType() == application::MapType::STREET;
     const QString key = street ? QStringLiteral("StreetTileUrl") : QStringLiteral("SatelliteTileUrl");
-    if (!settings->value(QStringLiteral("Deployment"), key, QString()).toString().trimmed().isEmpty())
-        return {};
-    const QString what = street ? tr("No street basemap is configured") : tr("No satellite basemap is configured");
-    return tr("%1: set %2 under [Deployment] in the settings file, or a custom basemap under Settings, Basemap.")
-        .arg(what, key);
+    return !settings->value(QStringLiteral("Deployment"), key, QString()).toString().trimmed().isEmpty();
 }
 
 void BasemapLayerController::releasePreview()
@@ -331,7 +323,7 @@ void BasemapLayerController::createLayer()
 {
     const auto project = ProjectService::instance()->currentProject();
     if (!m_boundaries || !m_backend || !project || !project->mapService() ||
-        project->mapService()->mapType() == application::MapType::NONE || !basemapProblem().isEmpty() ||
+        project->mapService()->mapType() == application::MapType::NONE || !tilesConfigured() ||
         m_boundaries->boundariesModel()->numberOfCheckedItems() == 0 || m_tooLarge)
         return;
     const auto capture = captureGeometry(true);

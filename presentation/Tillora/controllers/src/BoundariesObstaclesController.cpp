@@ -287,8 +287,15 @@ void BoundariesObstaclesController::clearSourceLayerChecks()
 
 void BoundariesObstaclesController::clearSelection()
 {
-    if (source)
-        source->selectItemById(QUuid());
+    if (!source)
+        return;
+    // The map draws the layer's checked items highlighted: untick those this controller's lists
+    // ticked there, then select nothing.
+    for (CheckableItemModel* model : {m_boundariesModel, m_obstaclesModel})
+        for (const QVariant& reference : model ? model->checkedItemReferences() : QVariantList{})
+            if (LayerItem* item = itemOf(reference))
+                source->setItemChecked(item->id(), false);
+    source->selectItemById(QUuid());
 }
 
 void BoundariesObstaclesController::setZoomHandler(std::shared_ptr<IBoundariesZoomHandler> handler)
@@ -388,8 +395,11 @@ void BoundariesObstaclesController::updateSelectionValidity()
 
 void BoundariesObstaclesController::zoomToCheckedItems(const QList<LayerItem*>& items)
 {
+    // A zoom region set by the owner takes the selected layer's place as the area the ticked
+    // boundaries are shown within.
+    const QGeoRectangle bounds = region.isValid() ? region : m_layerBounds;
     if (zoomHandler)
-        zoomHandler->zoomToBoundaries(items, m_layerBounds, m_boundariesModel ? m_boundariesModel->rowCount() : 0);
+        zoomHandler->zoomToBoundaries(items, bounds, m_boundariesModel ? m_boundariesModel->rowCount() : 0);
 }
 
 } // namespace tellan::controllers

@@ -50,7 +50,7 @@ void ProjectsIOController::refreshGroupEntries()
     // "All projects" keeps the last value list and entry; the filter then lets every project through.
     if (m_projectGroup != ProjectGroupType::NONE) {
         const QString key = QString::fromLatin1(QMetaEnum::fromType<ProjectGroupType>().valueToKey(static_cast<int>(m_projectGroup)));
-        const QSet<QString> values = model()->groupEntries().value(key);
+        const QSet<QString> values = model()->groupValues().value(key);
         if (values.isEmpty()) {
             CORV_LOG(corv::log::Error) << "ProjectsIOController: empty group for invalid group key";
             return;

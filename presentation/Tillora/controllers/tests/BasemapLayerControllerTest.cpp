@@ -183,32 +183,32 @@ TEST_F(BasemapLayerControllerTest, MapWithoutBasemapRefusesCreation)
     EXPECT_EQ(requests[0].name, "Field 1 - Street map");
 }
 
-// A map type whose tiles have no address says so on the page and makes no layer.
-TEST_F(BasemapLayerControllerTest, BasemapWithoutTilesSaysWhyAndRefusesCreation)
+// A map type whose tiles have no address makes no layer (it would be an empty picture); a custom
+// basemap serves every type.
+TEST_F(BasemapLayerControllerTest, BasemapWithoutTilesRefusesCreation)
 {
     add("Field 1", VisualGeometryType::BOUNDARY, 0, 0, 100);
     BasemapLayerController controller;
     start(controller);
-    EXPECT_EQ(controller.basemapProblem(), QString());
+    EXPECT_TRUE(controller.canCreateLayer());
     MapSettings::instance()->remove("Deployment", "StreetTileUrl");
     open->project->mapService()->setMapType(application::MapType::STREET);
-    EXPECT_TRUE(controller.basemapProblem().contains("StreetTileUrl")) << controller.basemapProblem().toStdString();
     EXPECT_FALSE(controller.canCreateLayer());
     controller.createLayer();
     EXPECT_TRUE(requests.empty());
-    // A custom basemap serves every type.
     MapSettings::instance()->setCustomBasemapUrl("https://custom.invalid/{z}/{x}/{y}.png");
-    EXPECT_EQ(controller.basemapProblem(), QString());
+    EXPECT_TRUE(controller.canCreateLayer());
     MapSettings::instance()->setCustomBasemapUrl("");
     MapSettings::instance()->remove("Deployment", "SatelliteTileUrl");
     open->project->mapService()->setMapType(application::MapType::SATELLITE);
-    EXPECT_TRUE(controller.basemapProblem().contains("SatelliteTileUrl")) << controller.basemapProblem().toStdString();
+    EXPECT_FALSE(controller.canCreateLayer());
     MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", "https://tiles.invalid/s/{z}/{x}/{y}.jpg");
     open->project->mapService()->setMapType(application::MapType::NONE);
-    EXPECT_FALSE(controller.basemapProblem().isEmpty());
+    EXPECT_FALSE(controller.canCreateLayer());
     open->project->mapService()->setMapType(application::MapType::SATELLITE);
-    EXPECT_EQ(controller.basemapProblem(), QString());
     EXPECT_TRUE(controller.canCreateLayer());
+    controller.createLayer();
+    EXPECT_EQ(requests.size(), 1u);
 }
 
 TEST_F(BasemapLayerControllerTest, TooLargeBoundariesAndCapturesAreRefusedAtTheLimit)

@@ -92,9 +92,12 @@ struct ExportLayersControllerProbe {
 struct ExportTrimbleControllerTestAccess {
     static commonUI::utils::LayerSelector* layerSelectorExtension(const ExportTrimbleController& c)
     {
-        return c.layerSelectorExtension();
+        return c.layerSelector;
     }
-    static QString benchmarkFilePath(const ExportTrimbleController& c) { return c.benchmarkFilePath(); }
+    static QString benchmarkFilePath(const ExportTrimbleController& c) { return c.benchmarkFile; }
+    static QString boundaryFilePath(const ExportTrimbleController& c) { return c.boundaryFile; }
+    static void selectDsmLayer(ExportTrimbleController& c, QObject* layer) { c.selectDsmLayer(layer); }
+    static Workflow* currentWorkflow(const ExportTrimbleController& c) { return c.workflow.get(); }
     static bool hasIntersections(const ExportTrimbleController& c, const QUuid& id) { return c.hasIntersections(id); }
 };
 } // namespace tellan::controllers
@@ -482,7 +485,7 @@ TEST_F(ExportControllersTest, TrimbleControllerReadsTheSurfaceModelOnlyAfterAnOv
     tillora::testing::LogCapture log(5);
     {
         auto building = fileaccess::lockForWriting(image->sourcePath());
-        controller->selectDsmLayer(surface);
+        ExportTrimbleControllerTestAccess::selectDsmLayer(*controller, surface);
         QTest::qWait(500);
         EXPECT_EQ(annotations.count(), 0);
         EXPECT_FALSE(ExportTrimbleControllerTestAccess::hasIntersections(*controller, surface->id()));
@@ -509,9 +512,9 @@ TEST_F(ExportControllersTest, TrimbleSearchFailsForASurfaceModelWithoutItsImage)
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     ASSERT_NE(controller, nullptr);
     tillora::testing::LogCapture log(5);
-    controller->selectDsmLayer(surface);
-    ASSERT_NE(controller->currentWorkflow(), nullptr);
-    QSignalSpy ended(controller->currentWorkflow(), &Workflow::uiProcessFinished);
+    ExportTrimbleControllerTestAccess::selectDsmLayer(*controller, surface);
+    ASSERT_NE(ExportTrimbleControllerTestAccess::currentWorkflow(*controller), nullptr);
+    QSignalSpy ended(ExportTrimbleControllerTestAccess::currentWorkflow(*controller), &Workflow::uiProcessFinished);
     ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to get DSM image '" + surface->id().toString().toStdString() + "'"))
         << log.text();
@@ -533,7 +536,7 @@ TEST_F(ExportControllersTest, TrimbleScreenClosesWhileAnOverviewBuildWritesTheSu
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
     ASSERT_NE(controller, nullptr);
     auto building = fileaccess::lockForWriting(image->sourcePath());
-    controller->selectDsmLayer(surface);
+    ExportTrimbleControllerTestAccess::selectDsmLayer(*controller, surface);
     QTest::qWait(300);
     QElapsedTimer closing;
     closing.start();
@@ -583,11 +586,27 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
         EXPECT_TRUE(open->project->customProperties()->contains("trimbleBoundaries"));
 
         // Checking the layer again uses the cached results: no new workflow.
-        Workflow* first = controller->currentWorkflow();
-        controller->selectDsmLayer(surface);
-        EXPECT_EQ(controller->currentWorkflow(), first);
+        Workflow* first = ExportTrimbleControllerTestAccess::currentWorkflow(*controller);
+        ExportTrimbleControllerTestAccess::selectDsmLayer(*controller, surface);
+        EXPECT_EQ(ExportTrimbleControllerTestAccess::currentWorkflow(*controller), first);
 
         QSignalSpy finished(controller, &tellan::controllers::ExportTrimbleController::exportFinished);
+        // Without a benchmark the first step fails, yet the boundary step still writes its file
+        // and no conversion starts.
+        {
+            tillora::testing::LogCapture log(1);
+            controller->currentAnnotationModel()->uncheckAll();
+            controller->doExport(QUrl::fromLocalFile(out));
+            Workflow* preparing = ExportTrimbleControllerTestAccess::currentWorkflow(*controller);
+            ASSERT_NE(preparing, nullptr);
+            QSignalSpy prepared(preparing, &Workflow::uiProcessFinished);
+            ASSERT_TRUE(prepared.wait(30000));
+            EXPECT_TRUE(log.contains("ExportTrimbleController: Couldn't save benchmark for trimble export")) << log.text();
+            EXPECT_TRUE(QFileInfo::exists(ExportTrimbleControllerTestAccess::boundaryFilePath(*controller)));
+            EXPECT_FALSE(QFileInfo::exists(ExportTrimbleControllerTestAccess::benchmarkFilePath(*controller)));
+            EXPECT_EQ(finished.count(), 0);
+            controller->currentAnnotationModel()->setItemExclusivelyChecked(0);
+        }
         controller->doExport(QUrl::fromLocalFile(out));
         ASSERT_TRUE(finished.wait(60000));
         EXPECT_TRUE(finished.first().first().toBool());
@@ -597,8 +616,12 @@ TEST_F(ExportControllersTest, TrimbleControllerOffersItemsOnTheSurfaceModelAndEx
         EXPECT_TRUE(QFileInfo::exists(ExportTrimbleControllerTestAccess::benchmarkFilePath(*controller)));
         Q_UNUSED(benchmark);
     }
-    // Closing the screen gives the map back its settings and selection.
+    // Closing the screen gives the map back its settings and selection, and takes back the
+    // highlighting of the boundary it had ticked.
     EXPECT_EQ(overlay->overlaySettings().overlayPath, before.overlayPath);
+    auto* boundaryItems = qobject_cast<LayerItemsModel*>(open->project->boundaryLayer()->layerItemsModel());
+    ASSERT_NE(boundaryItems, nullptr);
+    EXPECT_FALSE(boundaryItems->isItemChecked(inside->id()));
     EXPECT_EQ(open->project->customProperties()->value("trimbleBoundaries").value<QObject*>(), nullptr);
     EXPECT_EQ(open->project->selectedLayer()->id(), selectedBefore);
 }
@@ -721,17 +744,18 @@ TEST_F(ExportControllersTest, TrimbleBoundaryClickedInTheMapFollowsInTheList)
     EXPECT_EQ(boundaries->numberOfCheckedItems(), 1);
 }
 
-// Points stored without a name (as earlier versions kept them) are listed under their kind's name,
-// numbered among the layer's other names as new ones are; what is stored keeps its own name.
-TEST_F(ExportControllersTest, TrimbleBenchmarksStoredWithoutANameAreListedUnderTheirKind)
+// Every benchmark candidate is listed under its own name and its layer's, as stored: a point
+// stored without a name keeps an empty name in the list (no name is made up for it), and the rows
+// follow the names in natural order.
+TEST_F(ExportControllersTest, TrimbleBenchmarksAreListedUnderTheirStoredNames)
 {
     if (!tillora::testing::hasCommand("cs2cs"))
         GTEST_SKIP() << "cs2cs missing";
     prepareTrimbleSurface(*surface, *open->project);
     AnnotationItem* unnamed = addPoint(*surface, "", 1000, 300);
-    addPoint(*surface, "Point", 1050, 350);
-    AnnotationItem* blank = addPoint(*surface, "  ", 1020, 320);
-    addPoint(*surface, "Gate", 1010, 310);
+    AnnotationItem* point10 = addPoint(*surface, "Point 10", 1050, 350);
+    AnnotationItem* point2 = addPoint(*surface, "Point 2", 1020, 320);
+    AnnotationItem* gate = addPoint(*surface, "Gate", 1010, 310);
     QQmlEngine engine;
     const std::unique_ptr<QObject> object = openTrimbleScreen(engine);
     auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
@@ -742,12 +766,9 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksStoredWithoutANameAreListedUnderT
         names << entry.name;
         objects << entry.itemReference.value<QPointer<AnnotationItem>>().data();
     }
-    EXPECT_EQ(names, QStringList({"Gate (Field DSM)", "Point (Field DSM)", "Point 2 (Field DSM)", "Point 3 (Field DSM)"}));
-    ASSERT_EQ(objects.size(), 4);
-    EXPECT_EQ(objects[2], unnamed);
-    EXPECT_EQ(objects[3], blank);
+    EXPECT_EQ(names, QStringList({" (Field DSM)", "Gate (Field DSM)", "Point 2 (Field DSM)", "Point 10 (Field DSM)"}));
+    EXPECT_EQ(objects, QList<QObject*>({unnamed, gate, point2, point10}));
     EXPECT_EQ(unnamed->displayName(), "");
-    EXPECT_EQ(blank->displayName(), "  ");
 }
 
 TEST_F(ExportControllersTest, BoundariesExportRegularAndJohnDeereReadBackByOgr)
@@ -983,7 +1004,7 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
         // cancel has been sent.
         controller->doExport(QUrl::fromLocalFile(out + "/trimble-cancelled"));
         GlobalPoolGate gate;
-        QObject::connect(controller->currentWorkflow(), &Workflow::uiProcessFinished, controller, [&gate] {
+        QObject::connect(ExportTrimbleControllerTestAccess::currentWorkflow(*controller), &Workflow::uiProcessFinished, controller, [&gate] {
             emit ProgressService::instance()->progressCancelled();
             gate.open();
         });

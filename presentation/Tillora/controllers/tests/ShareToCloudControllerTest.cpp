@@ -105,7 +105,6 @@ TEST_F(ShareControllerTest, ListsRefuseASecondCoordinateSystem)
 {
     makeController();
     ASSERT_NE(ShareToCloudControllerProbe::backend(*controller), nullptr);
-    EXPECT_TRUE(controller->cloudConfigured());
     // In the order of the project's layer list (newest first).
     EXPECT_EQ(names(controller->orthoLayers()), (QStringList{"None", "Landsat", "Field 1"}));
     EXPECT_EQ(names(controller->dsmLayers()), (QStringList{"None", "Surface"}));

@@ -103,6 +103,7 @@ TEST(ShareToCloudScreen, PageOverAnOpenProject)
     appManager.insert("apiProvider", QVariant::fromValue<QObject*>(&apiProvider));
     appManager.insert("authProvider", QVariant::fromValue<QObject*>(&provider));
     appManager.insert("loginController", QVariant::fromValue<QObject*>(&login));
+    appManager.insert("cloudConfigured", true);
     engine.rootContext()->setContextProperty("AppManager", &appManager);
     engine.rootContext()->setContextProperty("pageUrl", QUrl::fromLocalFile(QStringLiteral(TILLORA_SHARE_PAGE)));
 
@@ -114,7 +115,6 @@ TEST(ShareToCloudScreen, PageOverAnOpenProject)
     auto* controller = page->findChild<QObject*>("shareToCloudController");
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->property("orthoLayersIndex").toInt(), 1);
-    EXPECT_TRUE(controller->property("cloudConfigured").toBool());
     EXPECT_FALSE(page->findChild<QQuickItem*>("shareToCloudNotConfigured")->isVisible());
     EXPECT_TRUE(page->findChild<QQuickItem*>("shareToCloudUpload")->isEnabled());
     EXPECT_TRUE(QFileInfo(shot).size() > 0);
@@ -131,6 +131,7 @@ TEST(ShareToCloudScreen, PageOverAnOpenProject)
 
     // Without a cloud the page says so and offers nothing.
     sharetest::setDeployment("AccountHost", "");
+    appManager.insert("cloudConfigured", false);
     QObject* bare = nullptr;
     const QString unconfigured = showPage(engine, "share_to_cloud_no_cloud.png", &bare);
     ASSERT_FALSE(unconfigured.isEmpty());

@@ -236,6 +236,41 @@ TEST_F(WorkspaceToolControllersTest, GoneItemsAreSkippedWithTheirRowsKept)
     EXPECT_TRUE(items->selectedId().isNull());
 }
 
+namespace {
+// The bounds every zoom of the controller was asked to show the ticked items within.
+struct RecordingZoomHandler : tellan::controllers::IBoundariesZoomHandler {
+    void zoomToBoundaries(const QList<LayerItem*>&, const QGeoRectangle& layerBounds, int) override
+    {
+        bounds << layerBounds;
+    }
+    QList<QGeoRectangle> bounds;
+};
+} // namespace
+
+// A zoom region set by the owner is where the ticked boundaries are placed, in the selected
+// layer's place; clearing the selection takes back the ticks it made on the layer's items.
+TEST_F(WorkspaceToolControllersTest, ZoomRegionPlacesTicksAndClearSelectionTakesBackHighlighting)
+{
+    LayerItem* first = addItem("Field 1", VisualGeometryType::BOUNDARY, 0, 0, 20);
+    LayerItem* second = addItem("Field 2", VisualGeometryType::BOUNDARY, 60, 0, 20);
+    auto controller = make();
+    auto recorder = std::make_shared<RecordingZoomHandler>();
+    controller->setZoomHandler(recorder);
+    const QGeoRectangle region(QGeoCoordinate(centre.latitude() + 0.01, centre.longitude() - 0.01),
+                               QGeoCoordinate(centre.latitude() - 0.01, centre.longitude() + 0.01));
+    controller->setZoomRegion(region);
+    controller->boundariesModel()->setItemChecked(0, true);
+    ASSERT_FALSE(recorder->bounds.isEmpty());
+    EXPECT_EQ(recorder->bounds.last(), region);
+    controller->boundariesModel()->setItemChecked(1, true);
+    ASSERT_TRUE(items->isItemChecked(first->id()));
+    ASSERT_TRUE(items->isItemChecked(second->id()));
+    controller->clearSelection();
+    EXPECT_FALSE(items->isItemChecked(first->id()));
+    EXPECT_FALSE(items->isItemChecked(second->id()));
+    EXPECT_TRUE(items->selectedId().isNull());
+}
+
 TEST_F(WorkspaceToolControllersTest, MultiModeZoomMovesOncePerStepEntry)
 {
     addItem("Field 1", VisualGeometryType::BOUNDARY, 0, 0, 20);

@@ -64,6 +64,8 @@ public:
 
     void filterByGroup(int groupType, const QString& entryText);
     const GroupEntries& groupEntries() const { return m_groupEntries; }
+    // The name the workspace controllers use for the same value sets.
+    const GroupEntries& groupValues() const { return groupEntries(); }
     static QString anyEntryText();
     static QString notSetEntryText();
     // The export description of a stored project; its group values are added to groupEntries.

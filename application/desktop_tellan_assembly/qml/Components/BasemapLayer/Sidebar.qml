@@ -138,21 +138,6 @@ ProjectViewSidebarContent {
 
         Item { Layout.preferredHeight: 4 }
 
-        // What keeps a layer from being made from the map (no basemap shown, no tile address
-        // configured), said when the page opens: without it the create button is simply
-        // disabled and the user is not told why.
-        Text {
-            objectName: "basemapProblemText"
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.sidebarMenuSideMargin * 2
-            Layout.rightMargin: Theme.sidebarMenuSideMargin * 2
-            visible: text !== ""
-            wrapMode: Text.WordWrap
-            text: controller.basemapProblem
-            font: Theme.normal12
-            color: Theme.errorColor
-        }
-
         CheckSection {
             objectName: "basemapBoundaries"
             namePrefix: "basemapBoundary"

@@ -15,15 +15,28 @@ ColumnLayout {
     id: root
     objectName: "topsStatisticsTable"
 
-    property var zoneModel: null
+    readonly property var project: AppManager.currentProject
+    readonly property var selectedLayer: project ? project.selectedLayer : null
+    // The selected operation layer's zone list.
+    property var zoneModel: selectedLayer && selectedLayer.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION
+                            ? selectedLayer.zoneDataModel : null
     // The operation back end whose zone grid the areas are counted from.
-    property var backend: null
+    property var backend: project && project.customProperties && project.customProperties.tOperationService
+                          ? project.customProperties.tOperationService.backend : null
     property bool containsArea: false
-    property bool sliderPressed: false
+    readonly property var zonationSettings: project && project.customProperties
+                                            ? project.customProperties.zonationSettingsController : null
+    readonly property bool sliderPressed: zonationSettings !== null && zonationSettings !== undefined
+                                          && zonationSettings.isSliderPressed
+
+    // Rows match the prescription table's.
+    readonly property int rowHeight: 41
+    readonly property int swatchSize: 16
+    readonly property int rowSpacing: 4
 
     // The value columns share the width the host gives (80 pixels each without one).
     readonly property int columns: containsArea ? 4 : 3
-    readonly property int columnWidth: width > 0 ? Math.max(50, Math.floor((width - 40 - 6 * columns) / columns)) : 80
+    readonly property int columnWidth: width > 0 ? Math.max(50, Math.floor((width - 40 - rowSpacing * columns) / columns)) : 80
     readonly property var helper: AppManager.measurementSystemHelper
 
     function areaText(squareMetres) {
@@ -49,7 +62,7 @@ ColumnLayout {
         property string text: ""
         property bool busy: false
         Layout.preferredWidth: root.columnWidth
-        implicitHeight: 20
+        implicitHeight: root.rowHeight
         Text {
             objectName: "topsStatisticsValue"
             anchors.fill: parent
@@ -93,7 +106,7 @@ ColumnLayout {
 
     RowLayout {
         objectName: "topsStatisticsHeader"
-        spacing: 6
+        spacing: root.rowSpacing
         Item { Layout.preferredWidth: 40 }
         Heading { text: ValueLabels.meanIndex() }
         Heading {
@@ -119,10 +132,10 @@ ColumnLayout {
             required property int index
             required property var model
             readonly property bool empty: !model.isCreated
-            spacing: 6
+            spacing: root.rowSpacing
             Item {
                 Layout.preferredWidth: 40
-                implicitHeight: 20
+                implicitHeight: root.rowHeight
                 Row {
                     visible: !row.empty
                     anchors.verticalCenter: parent.verticalCenter
@@ -133,8 +146,8 @@ ColumnLayout {
                         color: Theme.foregroundColor
                     }
                     Rectangle {
-                        width: 14
-                        height: 14
+                        width: root.swatchSize
+                        height: root.swatchSize
                         anchors.verticalCenter: parent.verticalCenter
                         color: row.model.color
                     }
@@ -144,8 +157,8 @@ ColumnLayout {
                     objectName: "topsStatisticsEmptyCells"
                     visible: row.empty
                     enabled: false
-                    width: 20
-                    height: 20
+                    width: root.swatchSize + 4
+                    height: root.swatchSize + 4
                     padding: 0
                     anchors.verticalCenter: parent.verticalCenter
                     contentItem: Text {
@@ -190,9 +203,9 @@ ColumnLayout {
             color: Theme.foregroundColor
         }
         RowLayout {
-            spacing: 6
+            spacing: root.rowSpacing
             Text {
-                Layout.preferredWidth: 40 + 6 + root.columnWidth
+                Layout.preferredWidth: 40 + root.rowSpacing + root.columnWidth
                 text: ValueLabels.meanIndex()
                 font: Theme.normal11
                 color: Theme.inactiveColor
@@ -204,9 +217,9 @@ ColumnLayout {
             }
         }
         RowLayout {
-            spacing: 6
+            spacing: root.rowSpacing
             Text {
-                Layout.preferredWidth: 40 + 6 + root.columnWidth
+                Layout.preferredWidth: 40 + root.rowSpacing + root.columnWidth
                 text: ValueLabels.area()
                 font: Theme.normal11
                 color: Theme.inactiveColor

@@ -11,7 +11,8 @@ Column {
     required property var service
     spacing: 6
 
-    // Without a cloud address the reports cannot be had at all: that, not "offline", is the reason.
+    // Local use without a cloud host: reports cannot be had at all, and "offline" alone would send
+    // the user to mend an internet connection that is fine.
     readonly property bool cloudConfigured: AppManager ? AppManager.cloudConfigured : true
 
     VadudOravurovStateController {

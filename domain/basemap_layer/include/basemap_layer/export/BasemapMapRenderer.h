@@ -17,5 +17,7 @@ public:
     QImage render(Settings settings, float progressScale, std::function<bool()> isCancelled) override;
 
 private:
+    // Guarded: a layer removed while its report renders from a pool thread would otherwise be
+    // read after deletion (a crash instead of a map without its border).
     QPointer<BasemapLayer> layer;
 };

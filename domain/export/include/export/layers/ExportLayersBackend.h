@@ -72,9 +72,9 @@ private:
     // The file base name of every entry in order: its display name, made distinct.
     QStringList fileBaseNames() const;
 
-    application::exports::LayerExportType exportType = application::exports::LayerExportType::BOTH;
-    application::exports::OverviewsType overviewsType = application::exports::OverviewsType::EMBEDDED;
-    application::exports::ImageScale scaleType = application::exports::ImageScale::SCALE_100;
+    application::exports::LayerExportType exportType = application::exports::LayerExportType::RGB;
+    application::exports::OverviewsType overviewsType = application::exports::OverviewsType::NONE;
+    application::exports::ImageScale scaleType = application::exports::ImageScale::SCALE_25;
     QUrl destination;
     qint64 neededBytes = 0;
     bool exportLegends = false;

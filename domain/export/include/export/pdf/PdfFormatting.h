@@ -72,8 +72,7 @@ namespace exportHelpers {
 
 using OptionalValue = std::optional<double>;
 
-// What the statistics exports write of an image layer. The areas are absent (rather than a
-// std::bad_optional_access out of the export) when a statistics object computed none.
+// What the statistics exports write of an image layer.
 struct LayerStatisticsRecord {
     OptionalValue visibleDsmStandardDeviation, visibleDsmMean;
     OptionalValue visibleIndexStandardDeviation, visibleIndexMean;
@@ -124,7 +123,8 @@ bool isIndexLayer(const AbstractLayer* layer);
 QString quotedIfNotEmpty(const QString& text);
 // "Point", "Line", "Points" or "Area", by the annotation's geometry.
 QString annotationTypeText(const AnnotationItem* annotation);
-// Waits for running statistics computations of the layer first.
+// Waits for running statistics computations of the layer first; an area that was never computed
+// stays absent.
 LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer);
 // The annotation's record for a surface-model layer and for an index layer: the statistics only
 // when the layer is of that kind, each after its running computation.

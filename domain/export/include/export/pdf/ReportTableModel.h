@@ -14,6 +14,7 @@ class ReportTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ReportTableModel(const QString& title, QObject* parent = nullptr);
+    ~ReportTableModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // The cell count of the first row; 0 without rows.

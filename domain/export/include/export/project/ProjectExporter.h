@@ -9,26 +9,15 @@
 class WorkflowTask;
 struct ProjectFileList;
 
-// One stored project packed as a project archive: its document "<name>.kwf" written into the
-// export folder, then packed with the listed data files (under "Data/") into "<name>.kwz" there.
-class ProjectExporter {
-public:
-    // The files are named after list.projectName, which must be a single safe file name (the
-    // archive export makes one per project). Data files are packed unless excludeData; listed
-    // files that are gone are left out. Progress goes through the task's progress callback.
-    // Returns the archive path and SUCCESS, FAILED when the document cannot be written, or the packing's
-    // FAILED or CANCELLED.
-    static std::pair<QString, application::Result> exportProject(const ProjectFileList& list,
-                                                                 const QString& exportFolder, WorkflowTask& task,
-                                                                 bool excludeData);
-};
-
 namespace projectExporter {
-// The archive export of one project under the exporter's own name: ProjectExporter::exportProject.
-inline std::pair<QString, application::Result> exportProjectArchive(const ProjectFileList& list,
-                                                                    const QString& workFolder, WorkflowTask& task,
-                                                                    bool excludeData)
-{
-    return ProjectExporter::exportProject(list, workFolder, task, excludeData);
-}
+
+// One stored project packed as a project archive: its document "<name>.kwf" written into the work
+// folder, then packed with the listed data files (under "Data/") into "<name>.kwz" there.
+// The files are named after list.projectName, which must be a single safe file name (the archive
+// export makes one per project). Data files are packed unless excludeData; listed files that are
+// gone are left out. Progress goes through the task's progress callback. Returns the archive path
+// and SUCCESS, FAILED when the document cannot be written, or the packing's FAILED or CANCELLED.
+std::pair<QString, application::Result> exportProjectArchive(const ProjectFileList& list, const QString& workFolder,
+                                                             WorkflowTask& task, bool excludeData);
+
 } // namespace projectExporter

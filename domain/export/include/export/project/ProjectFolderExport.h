@@ -21,10 +21,14 @@ struct ProjectFiles {
 // D/name (or D itself when its text ends with the name). The name must be one plain file-name
 // component and each relative path must stay inside both the source root and D/name/Data, else
 // the name fails the export and the path is skipped with a WARNING. Missing sources are skipped.
-// progress (fraction of the files, answering false to cancel) stops the copy with CANCELLED; the
-// document is written last, with the given suffix. Files copied before a cancel or a failure stay.
+// fileProgress gives, once per listed file (copied or skipped), the callback of that file's copy
+// (its fraction; false cancels, and the export ends with CANCELLED); the callback is dropped when
+// the file is done. The document is written last, with the given suffix. Files copied before a
+// cancel or a failure stay. documentWritten, when given, tells whether the document was written.
+using FileProgress = std::function<bool(float)>;
 application::Result exportProjectFiles(const ProjectFiles& project, const QString& sourceRoot,
                                        const QString& destination, const QString& documentSuffix,
-                                       const std::function<bool(float)>& progress);
+                                       const std::function<FileProgress()>& fileProgress,
+                                       bool* documentWritten = nullptr);
 
 } // namespace projectExporter

@@ -43,6 +43,11 @@ private:
     // Copies one item to the layer's item model as the kind; a boundary or obstacle is then
     // announced and centred on by the project's boundary back end. Returns the copy's flags.
     int copyItem(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType);
+    // The same step under the name the export code gives it: one item into one other layer.
+    int copyItemToLayer(LayerItem* item, AbstractLayer* targetLayer, geometry::VisualGeometryType visualType)
+    {
+        return copyItem(item, targetLayer, visualType);
+    }
     static CopyResult createItemCopy(LayerItem* item, AbstractLayer* layer, geometry::VisualGeometryType type);
     LayerItem* findItem(const QUuid& id, geometry::VisualGeometryType type) const;
     static void removeItemsFromLayer(const QList<LayerItem*>& items, AbstractLayer* layer);

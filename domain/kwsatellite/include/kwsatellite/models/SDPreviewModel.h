@@ -23,6 +23,7 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
 
     QStringList calendarList() const { return m_calendarList; }
     QString calendarCurrentMonth() const { return m_calendarCurrentMonth; }
@@ -50,8 +51,6 @@ private:
     static constexpr int kDays = 31;
     // The earliest date of the calendar.
     static QDate earliestDate() { return QDate(2017, 1, 1); }
-    // The search of a window, in the model's thread.
-    void search(WorkflowTask& task, const QDateTime& start, const QDateTime& end);
     void downloadOrder(const api::OrderPtr& order);
     void updateCalendar();
     void moveBy(int days);

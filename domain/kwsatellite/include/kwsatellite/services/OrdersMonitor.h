@@ -57,7 +57,7 @@ private:
 
     std::shared_ptr<SatelliteDataManager> m_dataManager;
     QList<api::OrderItemPtr> m_orders;
-    bool m_showDownloaded = false;
+    bool showDownloaded = false;
     QTimer m_timer;
 };
 

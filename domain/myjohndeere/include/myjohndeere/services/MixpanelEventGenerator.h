@@ -4,6 +4,7 @@
 
 namespace myjohndeere::entities {
 class UploadLayer;
+class UploadPrescriptionItem;
 class UploadBoundaryItem;
 } // namespace myjohndeere::entities
 
@@ -14,7 +15,7 @@ class MixpanelEventGenerator : public QObject {
 public:
     using QObject::QObject;
     void sendLayerUploadEvent(const entities::UploadLayer& entry, bool success);
-    void sendPrescriptionUploadEvent(const QString& operationName, bool success);
+    void sendPrescriptionUploadEvent(const entities::UploadPrescriptionItem& entry, bool success);
     void sendBoundaryUploadEvent(const entities::UploadBoundaryItem& entry, bool success);
     void sendLoginFailedEvent();
 };

@@ -163,25 +163,27 @@ QSharedPointer<ReportTableModel> TOpsLayerPdfPages::prescriptionTable(ZoneDataMo
     const double total = model->totalArea();
     const double totalMean = model->totalMeanIndexValue();
     const auto amountText = [unit](double area, double rate) {
-        return utils::displayAmountString(unit, area * rate, false, 2);
+        return tops::helpers::amountText(unit, area * rate, false, 2);
     };
-    const auto coverage = [total](double area) { return utils::formatValue(utils::percentage(area, total), 2, false); };
+    const auto coverage = [total](double area) {
+        return tops::helpers::numberText(tops::helpers::coverage(area, total), 2, false);
+    };
     const auto& zones = model->zones();
     for (int i = 0; i < zones.size(); ++i) {
         const double area = at(areas, std::size_t(i));
         const double rate = zones[i].rate;
         table->addRow({model->colors().value(i), zoneAreaText(area), tops::helpers::rateText(unit, rate, false, 2),
-                       amountText(area, rate), utils::formatValue(at(means, std::size_t(i)), 2, false),
+                       amountText(area, rate), tops::helpers::numberText(at(means, std::size_t(i)), 2, false),
                        tops::helpers::deviationText(at(means, std::size_t(i)), totalMean, false), coverage(area)});
     }
     const QImage cross = corv::qthelpers::tintedImage(QImage(QStringLiteral(":/images/close.svg")), QColor("#ff5252"));
     const double emptyArea = at(areas, 7);
     table->addRow({cross, zoneAreaText(emptyArea), QStringLiteral("-"), QStringLiteral("-"),
-                   utils::formatValue(at(means, 7), 2, false),
+                   tops::helpers::numberText(at(means, 7), 2, false),
                    tops::helpers::deviationText(at(means, 7), totalMean, false), coverage(emptyArea)});
     table->addRow({tr("Total:"), zoneAreaText(total), tops::helpers::rateText(unit, model->meanRate(), false, 2),
-                   utils::displayAmountString(unit, model->totalAmountValue(), false, 2),
-                   utils::formatValue(totalMean, 2, false), QStringLiteral("-"), QStringLiteral("-")});
+                   tops::helpers::amountText(unit, model->totalAmountValue(), false, 2),
+                   tops::helpers::numberText(totalMean, 2, false), QStringLiteral("-"), QStringLiteral("-")});
     return table;
 }
 

@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kNoBackend = "DataPurchaseController: Cannot find DataPurchaseBackend!";
 constexpr int kNdviIndex = 0;
 
-} // namespace
-
+// The address of a page from the product's settings that a button may open: an https URL with a
+// host, else empty (which hides the button).
 QUrl openablePage(const QString& setting)
 {
     const QUrl url(setting, QUrl::StrictMode);
@@ -29,6 +29,8 @@ QUrl openablePage(const QString& setting)
         return {};
     return url;
 }
+
+} // namespace
 
 DataPurchaseController::DataPurchaseController(QObject* parent)
     : QObject(parent)

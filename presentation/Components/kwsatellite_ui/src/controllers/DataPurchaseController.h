@@ -82,8 +82,4 @@ private:
     QUrl m_buyMoreUrl;
 };
 
-// The address of a page from the product's settings that a button may open: an https URL with a
-// host, else empty (which hides the button).
-QUrl openablePage(const QString& setting);
-
 } // namespace tellan::controllers

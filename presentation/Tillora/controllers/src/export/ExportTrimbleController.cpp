@@ -74,27 +74,6 @@ QSet<QUuid> idsInsideFootprint(const exportTrimble::Footprint& footprint, const 
     return ids;
 }
 
-// The names the screen shows for a layer's annotations: their own, and for those stored without a
-// name their kind's, numbered among the layer's other names ("Point", "Point 2"). The stored names
-// stay as they are.
-void nameUnnamedAnnotations(const AnnotationModel& model, QHash<QUuid, QString>& shown)
-{
-    QSet<QString> names;
-    for (const LayerItem* item : model.layerItems())
-        if (item && !item->displayName().trimmed().isEmpty())
-            names.insert(item->displayName());
-    for (const LayerItem* item : model.layerItems()) {
-        if (!item)
-            continue;
-        QString name = item->displayName();
-        if (name.trimmed().isEmpty()) {
-            name = helpers::uniqueName(names, AnnotationBackend::defaultAnnotationName(item->type()), false);
-            names.insert(name);
-        }
-        shown.insert(item->id(), name);
-    }
-}
-
 } // namespace
 
 ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(parent)
@@ -119,7 +98,6 @@ ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(pare
         previousSelectedLayerId = selected->id();
     if (MapOverlayController* overlay = project->mapOverlayController()) {
         savedOverlaySettings = overlay->overlaySettings();
-        hasSavedOverlay = true;
         overlay->setOverlayPath(kOverlayPath);
         overlay->setBoundariesVisible(false);
         overlay->setHighlightSelectedBoundary(false);
@@ -132,7 +110,8 @@ ExportTrimbleController::ExportTrimbleController(QObject* parent) : QObject(pare
 ExportTrimbleController::~ExportTrimbleController()
 {
     // A workflow or conversion still running ends with the members (the workflow first of them,
-    // before the models it started from); what they would report is of no use any more.
+    // before the models it started from); its end must not call back into this half-destroyed
+    // controller, which would crash the program as the screen closes.
     if (workflow)
         workflow->disconnect(this);
     if (converter)
@@ -142,7 +121,7 @@ ExportTrimbleController::~ExportTrimbleController()
             boundariesObstaclesController->disconnect();
             boundariesObstaclesController->clearSelection();
         }
-        if (MapOverlayController* overlay = project->mapOverlayController(); overlay && hasSavedOverlay)
+        if (MapOverlayController* overlay = project->mapOverlayController())
             overlay->applyOverlaySettings(savedOverlaySettings);
         else
             logError("No mapOverlayController available");
@@ -410,20 +389,12 @@ void ExportTrimbleController::updateAnnotationModel(const AbstractLayer* layer)
 
 void ExportTrimbleController::updateCheckableAnnotations()
 {
-    // The names shown for the annotations, also for those stored without one.
-    QHash<QUuid, QString> names;
-    for (const AnnotationModel* model : combinedAnnotationModel->models())
-        if (model)
-            nameUnnamedAnnotations(*model, names);
     const QList<AnnotationItem*> candidates = pointFilterModel ? pointFilterModel->items() : QList<AnnotationItem*>{};
-    QList<std::pair<QString, AnnotationItem*>> rows;
-    for (AnnotationItem* item : sortByDisplayNameWithParent(candidates, names))
-        rows.append({displayNameWithParent(item, names.value(item->id(), item->displayName())), item});
     // Every candidate starts checked: a single one is the benchmark already; with several, Export
     // stays disabled until the user picks one, which unchecks the others.
     QList<CheckableItem> entries;
-    for (const auto& [text, item] : rows)
-        entries << CheckableItem(text, true, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
+    for (AnnotationItem* item : sortByDisplayNameWithParent(candidates))
+        entries << CheckableItem(displayNameWithParent(item), true, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
     auto model = std::make_unique<CheckableItemModel>();
     model->setItems(entries);
     annotationModel = std::move(model);
@@ -446,18 +417,17 @@ void ExportTrimbleController::doExport(const QUrl& fileUrl)
         reportFailure("Couldn't access project");
         return;
     }
-    // Both files are written now, on the GUI thread (they are small); the workflow only carries
-    // the progress display and the cancel.
     workflow = makeWorkflow(QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
                                                         "Prepare selected items…"));
     Workflow* run = workflow.get();
     connect(run, &Workflow::uiProcessFinished, this, [this, run, fileUrl, project] {
         onPrepareWorkflowFinished(run->report(), fileUrl, project);
     });
-    const bool benchmarkSaved = saveBenchmark();
-    const bool boundarySaved = saveBoundary();
-    auto first = run->addTask({0.5f, false, true}, [benchmarkSaved](WorkflowTask&) { return benchmarkSaved; });
-    first->then({0.5f, false, true}, [boundarySaved](WorkflowTask&) { return boundarySaved; });
+    // A failing step does not stop the workflow: the boundary is saved also when the benchmark
+    // could not be.
+    const WorkflowTaskOptions step{0.5f, false, true};
+    run->addTask(step, [this](WorkflowTask&) { return saveBenchmark(); })
+        ->then(step, [this](WorkflowTask&) { return saveBoundary(); });
     run->start();
 }
 

@@ -54,7 +54,6 @@ ProjectViewSidebarContent {
             rowName: "exportTrimbleLayer"
             exclusive: true
             title: qsTr("Select surface model")
-            emptyText: qsTr("This project has no surface model.")
             model: controller.completed ? controller.layersCheckableModel() : null
             onEntryChosen: function(index) { root.chooseLayer(index) }
             // The list starts with one surface model chosen.
@@ -70,7 +69,6 @@ ProjectViewSidebarContent {
             rowName: "exportTrimbleBoundary"
             exclusive: true
             title: qsTr("Select field boundary")
-            emptyText: qsTr("No field boundary lies on this surface model.")
             model: root.boundariesModel
         }
         ExportCheckList {

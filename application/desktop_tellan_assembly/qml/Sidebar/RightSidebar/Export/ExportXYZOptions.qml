@@ -53,7 +53,6 @@ ProjectViewSidebarContent {
             rowName: "exportXyzLayer"
             exclusive: true
             title: qsTr("Surface model")
-            emptyText: qsTr("This project has no surface model.")
             model: controller.completed ? controller.layersCheckableModel() : null
             onEntryChosen: function(index) { controller.setSelectedLayerIndex(index) }
             onCountChanged: Qt.callLater(root.checkInitialLayer)

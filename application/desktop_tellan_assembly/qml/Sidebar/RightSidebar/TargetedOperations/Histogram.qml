@@ -28,30 +28,33 @@ ColumnLayout {
     signal userMinValueChanged(double newValue)
     signal userMaxValueChanged(double newValue)
 
-    readonly property real imageMin: colorMapData ? colorMapData.imageMinValue : 0
-    readonly property real imageMax: colorMapData ? colorMapData.imageMaxValue : 1
-    readonly property var helper: AppManager.measurementSystemHelper
+    QtObject {
+        id: internal
+        readonly property real imageMin: root.colorMapData ? root.colorMapData.imageMinValue : 0
+        readonly property real imageMax: root.colorMapData ? root.colorMapData.imageMaxValue : 1
+        readonly property var helper: AppManager.measurementSystemHelper
+        onImageMinChanged: root.bindRange()
+        onImageMaxChanged: root.bindRange()
+    }
 
     // Values are shown in the user's units (a surface model's heights in feet in imperial) and
     // stored in the layer's own.
     function toDisplay(value) {
-        return helper ? helper.legendValueToMeasurementUnits(value, colorMapData ? legendType : 0) : value
+        return internal.helper ? internal.helper.legendValueToMeasurementUnits(value, colorMapData ? legendType : 0) : value
     }
     function fromDisplay(value) {
-        return helper ? helper.legendValueFromMeasurementUnits(value, colorMapData ? legendType : 0) : value
+        return internal.helper ? internal.helper.legendValueFromMeasurementUnits(value, colorMapData ? legendType : 0) : value
     }
 
     // The slider clamps its handles into the range it has when they are set: once the image's
     // range is known (or changes), range and handles are bound anew, so that the handles stand
     // at the user's values inside the new range, not at the old range's end.
     function bindRange() {
-        range.from = Qt.binding(function() { return root.toDisplay(root.imageMin) })
-        range.to = Qt.binding(function() { return root.toDisplay(root.imageMax) })
+        range.from = Qt.binding(function() { return root.toDisplay(internal.imageMin) })
+        range.to = Qt.binding(function() { return root.toDisplay(internal.imageMax) })
         range.first.value = Qt.binding(function() { return root.colorMapData ? root.toDisplay(root.colorMapData.userSetMinValue) : range.from })
         range.second.value = Qt.binding(function() { return root.colorMapData ? root.toDisplay(root.colorMapData.userSetMaxValue) : range.to })
     }
-    onImageMinChanged: bindRange()
-    onImageMaxChanged: bindRange()
     Component.onCompleted: bindRange()
 
     visible: layerItem !== null && layerItem.imageLayerType !== undefined
@@ -117,11 +120,11 @@ ColumnLayout {
             stepSize: 0.001
             from: range.from
             to: range.second.value
-            unitsText: root.helper ? root.helper.legendUnitsText(root.legendType) : ""
+            unitsText: internal.helper ? internal.helper.legendUnitsText(root.legendType) : ""
             textHorizontalAlignment: Text.AlignRight
             value: range.first.value
             onEnterPressedOrFocusLost: {
-                const stored = Math.min(Math.max(root.fromDisplay(value), root.imageMin), root.colorMapData.userSetMaxValue)
+                const stored = Math.min(Math.max(root.fromDisplay(value), internal.imageMin), root.colorMapData.userSetMaxValue)
                 root.colorMapData.userSetMinValue = stored
                 root.colorMapData.saveUserSetMinMaxValue()
                 root.userMinValueChanged(stored)
@@ -144,11 +147,11 @@ ColumnLayout {
             stepSize: 0.001
             from: range.first.value
             to: range.to
-            unitsText: root.helper ? root.helper.legendUnitsText(root.legendType) : ""
+            unitsText: internal.helper ? internal.helper.legendUnitsText(root.legendType) : ""
             textHorizontalAlignment: Text.AlignRight
             value: range.second.value
             onEnterPressedOrFocusLost: {
-                const stored = Math.max(Math.min(root.fromDisplay(value), root.imageMax), root.colorMapData.userSetMinValue)
+                const stored = Math.max(Math.min(root.fromDisplay(value), internal.imageMax), root.colorMapData.userSetMinValue)
                 root.colorMapData.userSetMaxValue = stored
                 root.colorMapData.saveUserSetMinMaxValue()
                 root.userMaxValueChanged(stored)

@@ -29,10 +29,6 @@ class BasemapLayerController : public QObject {
     Q_PROPERTY(tellan::controllers::BoundariesObstaclesController* boundariesObstaclesController READ
                    boundariesObstaclesController NOTIFY boundariesObstaclesControllerChanged)
     Q_PROPERTY(bool canCreateLayer READ canCreateLayer NOTIFY canCreateLayerChanged)
-    // Why no layer can be captured from the map's basemap (none shown, or its tiles have no
-    // address); empty when one can. The tile hosts are deployment settings, empty by default:
-    // without this the sidebar offered "Create layer" and the capture then failed without a word.
-    Q_PROPERTY(QString basemapProblem READ basemapProblem NOTIFY canCreateLayerChanged)
     Q_PROPERTY(bool addBuffer READ addBuffer WRITE setAddBuffer NOTIFY addBufferChanged)
     Q_PROPERTY(GeometryItem* bufferPreviewGeometry READ bufferPreviewGeometry NOTIFY bufferPreviewGeometryChanged)
 public:
@@ -48,7 +44,6 @@ public:
     void setBackend(basemap_layer::BasemapLayerBackend* backend);
     BoundariesObstaclesController* boundariesObstaclesController() const { return m_boundaries.get(); }
     bool canCreateLayer() const;
-    QString basemapProblem() const;
     bool addBuffer() const { return m_addBuffer; }
     void setAddBuffer(bool value);
     GeometryItem* bufferPreviewGeometry() const { return m_preview; }
@@ -76,6 +71,9 @@ private:
     friend struct BasemapLayerControllerTestAccess;
 
     bool captureAreaTooLarge() const { return m_tooLarge; }
+    // Whether the shown basemap's tiles have an address (deployment settings, empty by default,
+    // or a custom basemap).
+    bool tilesConfigured() const;
     // The capture outline of the ticks; nullopt when the creation must stop.
     std::optional<Geometries> captureGeometry(bool forCreation) const;
     // The new layer's name from the first ticked boundary and the source's name, as one safe

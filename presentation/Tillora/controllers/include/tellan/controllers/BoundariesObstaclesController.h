@@ -100,12 +100,13 @@ public:
     corv::geometry::GeometryGroup<> checkedAreaGeometries() const;
     // Empties the layer's checked set and its selection (when the mode of the owner ends).
     void clearSourceLayerChecks();
-    // Selects no item of the source model.
+    // Clears the highlighting (the ticks) it made on the source model and selects no item there.
     void clearSelection();
     void setZoomHandler(std::shared_ptr<IBoundariesZoomHandler> handler);
     QGeoRectangle layerBounds() const { return m_layerBounds; }
     void setLayerBounds(const QGeoRectangle& value) { m_layerBounds = value; }
-    // The rectangle an export zooms to.
+    // The rectangle within which the zoom handler places the ticked boundaries (the layer's bounds
+    // while unset).
     QGeoRectangle zoomRegion() const { return region; }
     void setZoomRegion(const QGeoRectangle& value) { region = value; }
 

@@ -51,10 +51,6 @@ class ShareToCloudController : public QObject {
     Q_PROPERTY(QString splitMultiShsapes READ splitMultiShsapes NOTIFY annotationLayerIndexChanged)
     Q_PROPERTY(QString multiShapeAttachments READ multiShapeAttachments NOTIFY annotationLayerIndexChanged)
     Q_PROPERTY(QString multipleAttachments READ multipleAttachments NOTIFY annotationLayerIndexChanged)
-    // Whether a cloud host is configured: this build ships no service address (a setting, empty by
-    // default); the page says when none is set, where it otherwise offered "Upload" and the share
-    // then failed without telling why.
-    Q_PROPERTY(bool cloudConfigured READ cloudConfigured CONSTANT)
 
 public:
     explicit ShareToCloudController(QObject* parent = nullptr);
@@ -87,7 +83,6 @@ public:
     QString splitMultiShsapes() const;
     QString multiShapeAttachments() const;
     QString multipleAttachments() const;
-    bool cloudConfigured() const;
 
     Q_INVOKABLE void setSelectedLayer(CheckableItemModel* model, int index, application::ImageLayerType type);
     Q_INVOKABLE void setSelectedLayerForAnnotation(int index);

@@ -19,6 +19,10 @@ ProjectViewSidebarContent {
     readonly property bool anyLayer: controller.orthoLayersIndex > 0 || controller.dsmLayersIndex > 0
                                      || controller.indexLayersIndex > 0
     property url sharedLink: ""
+    // Without a cloud host (local use) every share could only fail after the user had chosen
+    // everything, with no word of why: the page says so at once and offers nothing.
+    readonly property bool cloudConfigured: AppManager && AppManager.cloudConfigured !== undefined
+                                            ? AppManager.cloudConfigured : true
 
     headerTitle: qsTr("Share to cloud")
     isSubLevel: true
@@ -37,12 +41,12 @@ ProjectViewSidebarContent {
         width: parent.width
         padding: Theme.sidebarMenuSideMargin * 2
         spacing: 10
-        enabled: controller.isOnline && controller.cloudConfigured
+        enabled: controller.isOnline && root.cloudConfigured
 
         Text {
             objectName: "shareToCloudNotConfigured"
             width: root.contentWidth
-            visible: !controller.cloudConfigured
+            visible: !root.cloudConfigured
             wrapMode: Text.WordWrap
             text: qsTr("No cloud is configured for this installation, so projects cannot be shared.")
             font: Theme.light12
@@ -51,7 +55,7 @@ ProjectViewSidebarContent {
         Text {
             objectName: "shareToCloudOffline"
             width: root.contentWidth
-            visible: controller.cloudConfigured && !controller.isOnline
+            visible: root.cloudConfigured && !controller.isOnline
             wrapMode: Text.WordWrap
             text: qsTr("No internet connection.")
             font: Theme.light12

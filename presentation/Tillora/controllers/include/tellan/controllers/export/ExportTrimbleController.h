@@ -70,25 +70,22 @@ public:
 
     Q_INVOKABLE virtual void doExport(const QUrl& fileUrl);
 
-    // For tests and the screen's set-up without QML.
-    void setLayerSelector(commonUI::utils::LayerSelector* value);
-    void selectDsmLayer(QObject* layer);
-    Workflow* currentWorkflow() const { return workflow.get(); }
-
 signals:
     void boundariesModelChanged();
     void checkableAnnotationsChanged();
     void exportFinished(bool result);
 
 private:
-    // Tests reach the layer list, the intersection answers and the written benchmark file.
+    // Tests reach the layer list, the running workflow, the intersection answers and the written
+    // benchmark file.
     friend struct ExportTrimbleControllerTestAccess;
-    commonUI::utils::LayerSelector* layerSelectorExtension() const { return layerSelector; }
-    QString benchmarkFilePath() const { return benchmarkFile; }
     bool hasIntersections(const QUuid& layerId) const;
     using PointFilterModel = GeometryTypeFilterModel<AnnotationCombinedModel>;
 
+    // The layer list of the QML extension object: DSM layers of the project.
+    void setLayerSelector(commonUI::utils::LayerSelector* value);
     void onLayerItemCheckedChanged(const QVariant& sourceObject, bool checked);
+    void selectDsmLayer(QObject* layer);
     void onIntersectionWorkflowFinished(const WorkflowReport& report, QPointer<QObject> layer);
     void updateBoundaryModel(const AbstractLayer* layer);
     void updateAnnotationModel(const AbstractLayer* layer);
@@ -135,7 +132,6 @@ private:
     QString benchmarkFile;
     QPointer<commonUI::utils::LayerSelector> layerSelector;
     MapOverlaySettings savedOverlaySettings;
-    bool hasSavedOverlay = false;
     QUuid previousSelectedLayerId;
     // The boundaries of the project's boundary layer for the current surface model; owned until
     // handed to the project (the map overlay's "trimbleBoundaries").
