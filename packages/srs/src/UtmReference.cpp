@@ -21,7 +21,9 @@ bool replacedByEtrs89(const std::string& name) {
     if (name == "CHTRS95")
         return true;
     // "ETRF" followed by a two-digit year, or by "20" and a two-digit year (ETRF89, ETRF2000).
-    if (name.rfind("ETRF", 0) != 0)
+    // Such names are at most eight characters; a longer datum name from a file never reaches the
+    // pattern engine, which recurses once per character.
+    if (name.rfind("ETRF", 0) != 0 || name.size() > 8)
         return false;
     const std::regex realisation("^ETRF(20)?[0-9]{2}$", std::regex::ECMAScript);
     return std::regex_match(name, realisation);
