@@ -12,6 +12,21 @@ Item {
     property int activeTab: 0
     readonly property int itemMargin: width < 180 ? 3 : 6
 
+    component TabButton: KwfButtonWithImageText {
+        id: tab
+        property bool active: false
+        font: Theme.normal12
+        margin: 0
+        textRightMargin: 0
+        textElide: Text.ElideMiddle
+        imageSourceSize: Qt.size(16, 16)
+        color: active ? Theme.foregroundLightColor : Theme.foregroundDarkColor
+        background: Rectangle {
+            radius: Theme.barRadius
+            color: tab.active ? Theme.backgroundLightColor : "transparent"
+        }
+    }
+
     RowLayout {
         id: tabs
         objectName: "rightToolsTabs"
@@ -24,29 +39,21 @@ Item {
         height: 24
         spacing: root.itemMargin
 
-        SidebarTabButton {
+        TabButton {
             objectName: "selectedDaysTab"
             text: qsTr("Selected days")
             imageSource: "qrc:/images/calendar-16.svg"
-            imageSourceSize: Qt.size(16, 16)
-            textLeftMargin: 1
-            margin: 0
-            textElide: Text.ElideMiddle
-            isTabActive: root.activeTab === 0
+            active: root.activeTab === 0
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: 24
             onClicked: root.activeTab = 0
         }
-        SidebarTabButton {
+        TabButton {
             objectName: "purchasesTab"
             text: qsTr("Purchases")
             imageSource: "qrc:/images/download.svg"
-            imageSourceSize: Qt.size(16, 16)
-            textLeftMargin: 1
-            margin: 0
-            textElide: Text.ElideMiddle
-            isTabActive: root.activeTab === 1
+            active: root.activeTab === 1
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: 24
