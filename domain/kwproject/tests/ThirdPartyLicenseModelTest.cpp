@@ -17,7 +17,7 @@ TEST(ThirdPartyLicenseModel, ShippedLicencesAndBrokenEntries)
     ThirdPartyLicenseModel model;
     model.loadLicenses();
     layer_testing::ModelCheck check(&model);
-    ASSERT_EQ(model.rowCount(), 28);
+    ASSERT_EQ(model.rowCount(), 31);
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row);
@@ -28,7 +28,9 @@ TEST(ThirdPartyLicenseModel, ShippedLicencesAndBrokenEntries)
     EXPECT_TRUE(names.contains("GDAL"));
     EXPECT_TRUE(names.contains("Qt"));
     EXPECT_TRUE(names.contains("Roboto font"));  // the shipped fonts are listed too
-    EXPECT_FALSE(model.data(model.index(28), ThirdPartyLicenseModel::Name).isValid());
+    for (const char* linked : {"RapidXml", "METIS", "LIBSVM"})  // found by the build beside the packages
+        EXPECT_TRUE(names.contains(linked)) << linked;
+    EXPECT_FALSE(model.data(model.index(31), ThirdPartyLicenseModel::Name).isValid());
     EXPECT_FALSE(model.data(model.index(0), Qt::UserRole).isValid());
 
     QTemporaryDir folder;
