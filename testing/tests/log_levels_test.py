@@ -10,14 +10,14 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOOL = os.path.join(HERE, "..", "log_levels.py")
 
-PIECE = """# Part 1.101: Areas
+PIECE = """# Section 1.101: Areas
 - `unionArea`: files being generated are skipped with INFO "Areas: " + "overviews are being generated for " + path + ", skipping it in union area calculation."; errors are logged at ERROR and give 0.
 - The reader logs at NOTICE "could not parse " followed by the path.
 - When padding fails it logs at ERROR "Failed to pad upload tile image" and stops.
 - A finished run logs at NOTICE "Processing finished with result: " and the result.
-# Part 1.102: Saving
+# Section 1.102: Saving
 - Log at INFO "Saving corrected image: " followed by the path.
-# Part 1.103: Saving all
+# Section 1.103: Saving all
 - for each image it logs at DEBUG "Saving corrected image: " and the path.
 """
 
@@ -87,7 +87,7 @@ class LogLevelsTest(unittest.TestCase):
         # Two descriptions of one line at two levels, the code at one of them.
         conflicts = [r for r in rows if r.startswith("CONFLICT")]
         self.assertEqual(len(conflicts), 1, rows)
-        self.assertIn("Part 1.103", conflicts[0])
+        self.assertIn("CONFLICT 1.103 ", conflicts[0])
         self.assertIn("another description INFO", conflicts[0])
         # The level after the semicolon is the errors', the DEBUG line above the fail() belongs to
         # another statement, and the whole "could not parse " is not the Warning's longer text.

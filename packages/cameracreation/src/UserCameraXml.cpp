@@ -315,7 +315,7 @@ std::optional<CameraNameParts> parseCameraName(const std::string& name)
 std::optional<CameraNameParts> parseCameraName(const std::string& name, std::string& error)
 {
     if (name.size() > kLongestCameraName) return std::nullopt;
-    // The form "^(\S+)_(\d+.\d)m{0,2}_(\d+)(?:x|X)(\d+)(?:_.+)?$", read by hand: std::regex matches
+    // The form "^(\S+)_(\d+.\d)m{0,2}_(\d+)(?:x|X)(\d+)(?:_.+)?$", read by hand: a regular-expression engine matches
     // recursively and can exhaust the stack on a long name in a damaged file. The model part is
     // the longest one without blanks after which the rest reads in that form.
     const std::string_view whole(name);

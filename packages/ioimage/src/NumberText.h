@@ -21,7 +21,7 @@ struct RationalText {
 std::optional<RationalText> scanRational(std::string_view text);
 
 // The one rational pattern every thread shares, "^\s*([+-]?\d+)/(\d+)\s*$": the whole text must
-// match. It is matched by the scanner above: std::regex recurses once per character and crashes
+// match. It is matched by the scanner above: a regular-expression engine recurses once per character and crashes
 // the import with a stack overflow on a long metadata text from a file.
 struct RationalMatcher {
     std::optional<RationalText> match(std::string_view text) const { return scanRational(text); }

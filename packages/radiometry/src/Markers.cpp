@@ -197,7 +197,7 @@ Correspondences makeCorrespondences(const std::vector<MarkerPair>& pairs)
     for (const auto& p : pairs)
         for (size_t i = 0; i < p.observation.corners.size(); ++i) {
             c.imagePoints.push_back(p.observation.corners[i]);
-            // at(): an observation with more corners than its spec would read past the spec's list.
+            // at(): an observation with more corners than its target record would read past the record's list.
             c.targetPoints.push_back(p.spec.corners.at(i));
         }
     return c;

@@ -7,8 +7,9 @@
 
 #include <proj/util.hpp>
 
-#include <regex>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace kwarel::srs {
 
@@ -20,13 +21,13 @@ namespace {
 bool replacedByEtrs89(const std::string& name) {
     if (name == "CHTRS95")
         return true;
-    // "ETRF" followed by a two-digit year, or by "20" and a two-digit year (ETRF89, ETRF2000).
-    // Such names are at most eight characters; a longer datum name from a file never reaches the
-    // pattern engine, which recurses once per character.
-    if (name.rfind("ETRF", 0) != 0 || name.size() > 8)
+    // "ETRF" followed by a two-digit year, or by "20" and a two-digit year (ETRF89, ETRF2000),
+    // read by hand: a datum name comes from the user's files.
+    if (name.rfind("ETRF", 0) != 0)
         return false;
-    const std::regex realisation("^ETRF(20)?[0-9]{2}$", std::regex::ECMAScript);
-    return std::regex_match(name, realisation);
+    const std::string_view year = std::string_view(name).substr(4);
+    const bool digits = std::all_of(year.begin(), year.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits && (year.size() == 2 || (year.size() == 4 && year.substr(0, 2) == "20"));
 }
 
 crs::CRSNNPtr rebound(const crs::CRSNNPtr& base, const crs::BoundCRS& bound) {
