@@ -24,6 +24,7 @@
 
 #include "BrightonSteps.h"
 #include "GuidedScene.h"
+#include "NearTrackLists.h"
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/MatchProcessing.h"
@@ -35,15 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The lists a re-matching holds by reference, empty: the phases near the tracks read none of them.
-struct NearTrackLists {
-  HeightMap pairTable;
-  SensorModels sensors;
-  GeoCorrectionMap corrections;
-  IntersectionTrackVector adjustment;
-  PointTrackControlVector controls;
-  PointTrackStructVector third;
-};
 
 
 constexpr int kThreads = 8;

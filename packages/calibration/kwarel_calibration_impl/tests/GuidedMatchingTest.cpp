@@ -14,6 +14,7 @@
 #include "testing/TempDir.h"
 
 #include "GuidedScene.h"
+#include "NearTrackLists.h"
 #include "LogLines.h"
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
@@ -36,15 +37,6 @@ struct ReMatchProcessingTestAccess {
 }  // namespace kwarel::calibration
 
 namespace {
-// The lists a re-matching holds by reference, empty: the phases near the tracks read none of them.
-struct NearTrackLists {
-  HeightMap pairTable;
-  SensorModels sensors;
-  GeoCorrectionMap corrections;
-  IntersectionTrackVector adjustment;
-  PointTrackControlVector controls;
-  PointTrackStructVector third;
-};
 }  // namespace
 
 TEST(GuidedMatching, FrameOfJitteredPointsAroundTheImage) {

@@ -25,6 +25,7 @@
 #include "kwarel_calibration_impl/TrackGenerator.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
 #include "testing/SharedData.h"
+#include "NearTrackLists.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -53,15 +54,6 @@ struct Log {
   }
 };
 
-// The lists a re-matching holds by reference, empty: the phases near the tracks read none of them.
-struct NearTrackLists {
-  HeightMap pairTable;
-  SensorModels sensors;
-  GeoCorrectionMap corrections;
-  IntersectionTrackVector adjustment;
-  PointTrackControlVector controls;
-  PointTrackStructVector third;
-};
 
 struct StrategyRun {
   bool result = false;
