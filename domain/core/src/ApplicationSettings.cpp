@@ -59,7 +59,6 @@ constexpr const char* kKeyNames[] = {
 
 using G = ApplicationSettings::Group;
 using K = ApplicationSettings::Key;
-const QString kDisabledList = QStringLiteral("DisabledNotifications");
 
 } // namespace
 
@@ -136,7 +135,7 @@ void DashboardSettings::setGroupOrder(application::ProjectGroupType kind, const 
 
 QString ApplicationSettings::applicationName() const
 {
-    return common::helpers::settingsApplicationName(m_nameSuffix);
+    return common::helpers::settingsApplicationName(nameSuffix);
 }
 
 // One QSettings per call, so every write reaches the store at once and every read sees the
@@ -355,9 +354,14 @@ QString ApplicationSettings::generateApplicationId()
     return QString::fromLatin1(QCryptographicHash::hash(seed.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QString ApplicationSettings::notificationKey(const QString& codeName, const QString& version)
+bool ApplicationSettings::isNotificationDisabled(notification::Code code, const QString& version) const
 {
-    return QStringLiteral("n_") + codeName + version;
+    return isInDisabledList(QStringLiteral("n_") + enumKey(code) + version);
+}
+
+void ApplicationSettings::disableNotification(notification::Code code, const QString& version)
+{
+    addToDisabledList(QStringLiteral("n_") + enumKey(code) + version);
 }
 
 bool ApplicationSettings::isDialogDisabled(application::OverlayControllerDialog dialog, const QString& version) const
@@ -382,16 +386,16 @@ void ApplicationSettings::disableMessage(const QString& messageId, const QString
 
 bool ApplicationSettings::isInDisabledList(const QString& key) const
 {
-    return value(groupName(G::NOTIFICATIONS), kDisabledList).toStringList().contains(key, Qt::CaseSensitive);
+    return value(groupName(G::NOTIFICATIONS), keyName(K::DISABLED_NOTIFICATIONS)).toStringList().contains(key, Qt::CaseSensitive);
 }
 
 void ApplicationSettings::addToDisabledList(const QString& key)
 {
-    QStringList list = value(groupName(G::NOTIFICATIONS), kDisabledList).toStringList();
+    QStringList list = value(groupName(G::NOTIFICATIONS), keyName(K::DISABLED_NOTIFICATIONS)).toStringList();
     if (list.contains(key, Qt::CaseSensitive))
         return;
     list.append(key);
-    setValue(groupName(G::NOTIFICATIONS), kDisabledList, list);
+    setValue(groupName(G::NOTIFICATIONS), keyName(K::DISABLED_NOTIFICATIONS), list);
 }
 
 QString ApplicationSettings::userOwnershipEntry() const

@@ -20,13 +20,6 @@
 using application::CoordinatesFormat;
 using application::OverlayControllerDialog;
 
-// A notification enumeration registered like the catalogue's own.
-namespace notification_like {
-Q_NAMESPACE
-enum class Code : int { NONE = 0, FAILED_TO_CREATE_APPLICATION_PATHS = 3 };
-Q_ENUM_NS(Code)
-} // namespace notification_like
-
 namespace {
 
 class ApplicationSettingsTest : public ::testing::Test {
@@ -116,10 +109,10 @@ TEST_F(ApplicationSettingsTest, DisabledListKeepsOneKeyPerDialogAndVersion)
     settings.disableMessage("hint");
     EXPECT_TRUE(settings.isMessageDisabled("hint"));
     EXPECT_FALSE(settings.isMessageDisabled("Hint"));
-    settings.disableNotification(notification_like::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
+    settings.disableNotification(notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS);
     EXPECT_TRUE(settings.isInDisabledList("n_FAILED_TO_CREATE_APPLICATION_PATHS"));
-    EXPECT_TRUE(settings.isNotificationDisabled(notification_like::Code::FAILED_TO_CREATE_APPLICATION_PATHS));
-    EXPECT_FALSE(settings.isNotificationDisabled(notification_like::Code::NONE));
+    EXPECT_TRUE(settings.isNotificationDisabled(notification::Code::FAILED_TO_CREATE_APPLICATION_PATHS));
+    EXPECT_FALSE(settings.isNotificationDisabled(notification::Code::NONE));
 }
 
 TEST_F(ApplicationSettingsTest, OwnershipNoticeIsKeptPerUser)

@@ -9,7 +9,7 @@
 // application data root {root} (logs, user databases) and the projects location {projects}
 // (project data files, temporary working folders). Stateless: settings are read at every call.
 // Folder paths end with "/". When no data root can be determined every path derived from it is
-// empty (never a path below the file-system root).
+// empty: a path below the file-system root would write logs and stores where they do not belong.
 class ApplicationPaths {
 public:
     static QString applicationDataRoot();
@@ -20,7 +20,8 @@ public:
     static QString projectLogFilePath(const QString& projectId);
     static QString logFileExtension();
     static QString lockFileExtension();
-    // The single-instance lock, in the data root beside the store it guards ({root}{name}.lock).
+    // The single-instance lock, in the data root beside the store it guards ({root}{name}.lock):
+    // in the shared temp folder another account's lock would keep this user's program from starting.
     static QString lockFilePath();
     // Empty when the user id is not one safe path component.
     static QString userDatabasePath(const QString& userId);
@@ -49,10 +50,11 @@ public:
     static QString databaseDataFolder(const QString& userId) { return userDataPath(userId); }
     static QString fontsFolder() { return fontsPath(); }
     // Name prefix (no trailing "/") of the features' temporary folders: inside this run's own
-    // folder of the system temp folder, which goes when the program ends.
+    // folder of the system temp folder, which goes when the program ends; directly in the shared
+    // temp folder every run would leave its export and model files there for good.
     static QString systemTempPath();
     // Removes this user's run folders of the system temp folder whose process is gone (a run that
-    // was killed); the folders removed.
+    // was killed, which would otherwise fill the disk over time); the folders removed.
     static QStringList removeAbandonedSystemTempFolders();
     static QString fontsPath();
     static QString cameraParametersFile();

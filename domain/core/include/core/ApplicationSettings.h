@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/enums/ApplicationEnums.h"
+#include "core/NotificationTypes.h"
 
 #include <QColor>
 #include <QMetaEnum>
@@ -52,7 +53,8 @@ public:
 
     static ApplicationSettings* instance();
 
-    void setSuffix(const QString& suffix) { m_nameSuffix = suffix; }
+    void setSuffix(const QString& suffix) { nameSuffix = suffix; }
+    // The name the command-line option handler knows it by.
     void setSettingsSuffix(const QString& suffix) { setSuffix(suffix); }
 
     // An empty group addresses the top-level key and ignores subKey.
@@ -92,12 +94,12 @@ public:
     void setLastLoadingProject(const QString& folderName);
     // The older "LastFailedProjectId" once (it is removed), otherwise "LastLoadingProject".
     QString takeLoadingProjectId();
-    QString takeProjectToClean() { return takeLoadingProjectId(); }
     QString userEmail() const;
     void setUserEmail(const QString& email);
 
     // Installation identifier: 64 lower-case hexadecimal digits, made and stored on first use.
     QString applicationId();
+    // The name the crash reporter's set-up knows it by.
     QString getOrCreateApplicationId() { return applicationId(); }
     QString storedApplicationId() const;
     void regenerateApplicationId();
@@ -106,38 +108,28 @@ public:
     void disableDialog(application::OverlayControllerDialog dialog, const QString& version = {});
     bool isMessageDisabled(const QString& messageId, const QString& version = {}) const;
     void disableMessage(const QString& messageId, const QString& version = {});
-    // Code is the notification catalogue's enumeration (registered with Q_ENUM_NS); its key
-    // name builds the stored entry.
-    template <typename Code>
-    bool isNotificationDisabled(Code code, const QString& version = {}) const
-    {
-        return isInDisabledList(notificationKey(enumKey(code), version));
-    }
-    template <typename Code>
-    void disableNotification(Code code, const QString& version = {})
-    {
-        addToDisabledList(notificationKey(enumKey(code), version));
-    }
+    bool isNotificationDisabled(notification::Code code, const QString& version = {}) const;
+    void disableNotification(notification::Code code, const QString& version = {});
     bool isInDisabledList(const QString& key) const;
     void addToDisabledList(const QString& key);
 
     bool isNotifiedForProjectsOwnership() const;
     void markNotifiedForProjectsOwnership();
-    bool notifiedForProjectsOwnership() const { return isNotifiedForProjectsOwnership(); }
-    void setNotifiedForProjectsOwnership() { markNotifiedForProjectsOwnership(); }
 
-    // The settings file holds the account's e-mail in plain text, and the umask would leave it
-    // readable by every account of the machine: it and its folder become the user's alone.
+    // The settings file holds the account's e-mail and the cloud login entries, and the umask
+    // would leave them readable by every other account of the machine: file and folder become
+    // the user's alone.
     void makeSettingsFilePrivate() const;
 
     void removeObsoleteKeys();
+    // The name the start-up sequence knows it by.
     void removeObsoleteSettings() { removeObsoleteKeys(); }
     void removeLegacyLoginKeys();
     // The name the sign-in knows it by: the login keys of older versions stored at the top level.
     void removeRootTokenEntries() { removeLegacyLoginKeys(); }
 
-    void enableCombinedRGBandMSP() { m_combinedRGBandMSPEnabled = true; }
-    bool isCombinedRGBandMSPEnabled() const { return m_combinedRGBandMSPEnabled; }
+    void enableCombinedRGBandMSP() { combinedRGBandMSPEnabled = true; }
+    bool isCombinedRGBandMSPEnabled() const { return combinedRGBandMSPEnabled; }
 
 private:
     template <typename E>
@@ -146,7 +138,6 @@ private:
         const char* key = QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value));
         return key ? QString::fromLatin1(key) : QString();
     }
-    static QString notificationKey(const QString& codeName, const QString& version);
     static QString generateApplicationId();
     QString userOwnershipEntry() const;
     QString text(Group group, Key key, const QString& defaultValue = {}) const;
@@ -155,14 +146,14 @@ private:
     QString applicationName() const;
     QString settingsFilePath() const;
 
-    QString m_nameSuffix;
+    QString nameSuffix;
 
 public:
     // Run-time switch of the plant-counting command-line option; never stored.
     bool plantCountingEnabled = false;
 
 private:
-    bool m_combinedRGBandMSPEnabled = false;
+    bool combinedRGBandMSPEnabled = false;
 };
 
 // The dashboard's own keys in "ProjectInfo"; a separate process-wide instance without suffix.

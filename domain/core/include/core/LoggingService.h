@@ -20,6 +20,7 @@ public:
     static void startProjectLogging(const QString& projectId, const QString& projectName);
     static void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static void setLogLevelByName(const QString& name);
+    // The name the shell's "log-level" option knows setLogLevelByName by.
     static void setLogLevel(const QString& name) { setLogLevelByName(name); }
 
     // Command lines and Qt's messages can carry passwords and tokens, which a log the user exports
