@@ -24,6 +24,26 @@ fs::file_status checkedStatus(const fs::path& path)
     return status;
 }
 
+// Raises the library's error under the operation name callers and logs know the failure by.
+void raiseOn(const std::error_code& error, const char* operation, const fs::path& path)
+{
+    if (error)
+        throw fs::filesystem_error(operation, path, error);
+}
+
+// The entries of a folder in the order the platform lists them; opening and advancing the
+// iteration raise under their operation names.
+std::vector<fs::path> folderEntries(const fs::path& folder)
+{
+    std::vector<fs::path> entries;
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    raiseOn(error, "directory_iterator::directory_iterator", folder);
+    for (; it != fs::directory_iterator(); it.increment(error), raiseOn(error, "directory_iterator::operator++", folder))
+        entries.push_back(it->path());
+    return entries;
+}
+
 } // namespace
 
 bool exists(const Path& path)
@@ -46,14 +66,20 @@ bool isEmptyDirectory(const Path& path)
 {
     if (!isDirectory(path))
         return false;
-    return fs::is_empty(toStdPath(path));
+    std::error_code error;
+    const bool empty = fs::is_empty(toStdPath(path), error);
+    raiseOn(error, "is_empty", toStdPath(path));
+    return empty;
 }
 
 std::uint64_t regularFileSize(const Path& path)
 {
     if (!isRegularFile(path))
         throw std::runtime_error("Cannot get file size of a directory: " + toUtf8String(path));
-    return fs::file_size(toStdPath(path));
+    std::error_code error;
+    const std::uint64_t size = fs::file_size(toStdPath(path), error);
+    raiseOn(error, "file_size", toStdPath(path));
+    return size;
 }
 
 std::uint64_t fileSize(const Path& path) { return regularFileSize(path); }
@@ -74,9 +100,21 @@ std::uint64_t totalSize(const Path& path)
     }
 }
 
-bool createDirectories(const Path& path) { return fs::create_directories(toStdPath(path)); }
+bool createDirectories(const Path& path)
+{
+    std::error_code error;
+    const bool created = fs::create_directories(toStdPath(path), error);
+    raiseOn(error, "create_directories", toStdPath(path));
+    return created;
+}
 
-std::uint64_t removeAll(const Path& path) { return fs::remove_all(toStdPath(path)); }
+std::uint64_t removeAll(const Path& path)
+{
+    std::error_code error;
+    const std::uintmax_t removed = fs::remove_all(toStdPath(path), error);
+    raiseOn(error, "remove_all", toStdPath(path));
+    return removed;
+}
 
 std::uint64_t removeAll(const std::vector<Path>& paths)
 {
@@ -88,7 +126,13 @@ std::uint64_t removeAll(const std::vector<Path>& paths)
 
 std::uint64_t removeAllPaths(const std::vector<Path>& paths) { return removeAll(paths); }
 
-void copyPath(const Path& from, const Path& to) { fs::copy(toStdPath(from), toStdPath(to)); }
+void copyPath(const Path& from, const Path& to)
+{
+    std::error_code error;
+    fs::copy(toStdPath(from), toStdPath(to), error);
+    if (error)
+        throw fs::filesystem_error("copy", toStdPath(from), toStdPath(to), error);
+}
 
 std::vector<Path> listFiles(const Path& folder, const std::string& extensionWanted, bool recursive)
 {
@@ -97,20 +141,20 @@ std::vector<Path> listFiles(const Path& folder, const std::string& extensionWant
     if (folderType == fs::file_type::none || folderType == fs::file_type::not_found)
         return result;
 
-    for (const fs::directory_entry& entry : fs::directory_iterator(toStdPath(folder))) {
-        const Path entryPath = toPath(entry.path());
+    for (const fs::path& entry : folderEntries(toStdPath(folder))) {
+        const Path entryPath = toPath(entry);
         const std::string entryExtension = extension(entryPath);
         if (entryExtension.empty() || entryExtension != extensionWanted)
             continue;
-        if (checkedStatus(entry.path()).type() == fs::file_type::directory)
+        if (checkedStatus(entry).type() == fs::file_type::directory)
             continue;
         result.push_back(entryPath);
     }
     if (recursive) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(toStdPath(folder))) {
-            if (checkedStatus(entry.path()).type() != fs::file_type::directory)
+        for (const fs::path& entry : folderEntries(toStdPath(folder))) {
+            if (checkedStatus(entry).type() != fs::file_type::directory)
                 continue;
-            std::vector<Path> inner = listFiles(toPath(entry.path()), extensionWanted, true);
+            std::vector<Path> inner = listFiles(toPath(entry), extensionWanted, true);
             result.insert(result.end(), std::make_move_iterator(inner.begin()), std::make_move_iterator(inner.end()));
         }
     }

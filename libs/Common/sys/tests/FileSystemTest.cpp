@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -227,4 +228,29 @@ TEST_F(FileSystemTest, StreamsOpenNonAsciiNames)
     EXPECT_FALSE(openInputStream(toPath(base() + "/missing.bin")).is_open());
     const Path beneathFile = joinPath(file, toPath("child.bin"));
     EXPECT_TRUE(openOutputStream(beneathFile).fail());
+}
+
+// Each failing operation raises filesystem_error under its own operation name, which is what
+// the callers' logs show.
+TEST_F(FileSystemTest, FailuresNameTheirOperation)
+{
+    const Path file = at(tempDir.writeFile("plain.txt", "x"));
+    const Path belowFile = joinPath(file, toPath("sub"));
+    const struct {
+        const char* operation;
+        std::function<void()> call;
+    } cases[] = {
+        {"create_directories", [&] { createDirectories(belowFile); }},
+        {"remove_all", [&] { removeAll(belowFile); }},
+        {"copy", [&] { copyPath(file, file); }},
+        {"directory_iterator::directory_iterator", [&] { listFiles(file, ".txt", false); }},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.operation << " did not raise";
+        } catch (const fs::filesystem_error& error) {
+            EXPECT_THAT(std::string(error.what()), ::testing::HasSubstr(c.operation));
+        }
+    }
 }
