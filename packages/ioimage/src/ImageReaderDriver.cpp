@@ -28,7 +28,7 @@ DriverList defaultDrivers()
 
 std::vector<std::pair<int32_t, detail::IImageReaderDriver*>> rankDrivers(const DriverList& drivers,
                                                                           const ImagePath& path,
-                                                                          ReadOptions::Flags options,
+                                                                          ReadOptions options,
                                                                           const std::optional<ImageFormat>& hint)
 {
     std::vector<std::pair<int32_t, detail::IImageReaderDriver*>> ranked;
@@ -41,7 +41,7 @@ std::vector<std::pair<int32_t, detail::IImageReaderDriver*>> rankDrivers(const D
     return ranked;
 }
 
-ImagePtr openImage(const DriverList& drivers, const ImagePath& path, ReadOptions::Flags options,
+ImagePtr openImage(const DriverList& drivers, const ImagePath& path, ReadOptions options,
                    const std::optional<ImageFormat>& hint)
 {
     for (const auto& [priority, driver] : rankDrivers(drivers, path, options, hint)) {
@@ -51,9 +51,9 @@ ImagePtr openImage(const DriverList& drivers, const ImagePath& path, ReadOptions
 }
 
 ImagePtr openImageRegion(const DriverList& drivers, const ImagePath& path, const ImageRegion& region,
-                         ReadOptions::Flags options, const std::optional<ImageFormat>& hint)
+                         ReadOptions options, const std::optional<ImageFormat>& hint)
 {
-    const ReadOptions::Flags regionOptions = options | ReadOptions::Region;
+    const ReadOptions regionOptions = options | ReadOptions::Region;
     for (const auto& [priority, driver] : rankDrivers(drivers, path, regionOptions, hint)) {
         if (auto image = driver->readRegion(path, region, regionOptions)) return std::move(*image);
     }

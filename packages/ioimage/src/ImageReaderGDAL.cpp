@@ -102,7 +102,7 @@ gdal::DatasetHandle openPage(const ImagePath& imagePath)
 }
 
 std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegion& region,
-                                   ReadOptions::Flags options)
+                                   ReadOptions options)
 {
     const int bands = GDALGetRasterCount(dataset.get());
     if (bands == 0) throw FormatError("Error reading image without channels");
@@ -169,12 +169,12 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
 
 } // namespace
 
-int32_t ImageReaderGDAL::priority(const ImagePath&, ReadOptions::Flags, const std::optional<ImageFormat>&) const
+int32_t ImageReaderGDAL::priority(const ImagePath&, ReadOptions, const std::optional<ImageFormat>&) const
 {
     return 50;
 }
 
-std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions::Flags options) const
+std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions options) const
 {
     const StrictQuietReading reading;
     auto dataset = openPage(path);
@@ -189,7 +189,7 @@ std::optional<ImagePtr> ImageReaderGDAL::read(const ImagePath& path, ReadOptions
 }
 
 std::optional<ImagePtr> ImageReaderGDAL::readRegion(const ImagePath& path, const ImageRegion& region,
-                                                    ReadOptions::Flags options) const
+                                                    ReadOptions options) const
 {
     const StrictQuietReading reading;
     auto dataset = openPage(path);

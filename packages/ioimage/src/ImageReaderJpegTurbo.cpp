@@ -66,7 +66,7 @@ std::pair<std::unique_ptr<unsigned char[]>, uint64_t> readWholeFile(const std::s
 
 } // namespace
 
-int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags options,
+int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions options,
                                        const std::optional<ImageFormat>& hint) const
 {
     const std::optional<ImageFormat> format = hint ? hint : identify(path.path);
@@ -75,12 +75,12 @@ int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions::Flags
 }
 
 std::optional<ImagePtr> ImageReaderJpegTurbo::readRegion(const ImagePath&, const ImageRegion&,
-                                                         ReadOptions::Flags) const
+                                                         ReadOptions) const
 {
     return std::nullopt;
 }
 
-std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOptions::Flags options) const
+std::optional<ImagePtr> ImageReaderJpegTurbo::read(const ImagePath& path, ReadOptions options) const
 {
     if (options != ReadOptions::None || path.page != 0) return std::nullopt;
 

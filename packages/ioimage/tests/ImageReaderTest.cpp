@@ -86,15 +86,15 @@ public:
         : priority_(priority), name_(std::move(name)), calls_(calls)
     {
     }
-    int32_t priority(const ImagePath&, ReadOptions::Flags, const std::optional<ImageFormat>&) const override
+    int32_t priority(const ImagePath&, ReadOptions, const std::optional<ImageFormat>&) const override
     {
         return priority_;
     }
-    std::optional<ImagePtr> readRegion(const ImagePath&, const ImageRegion&, ReadOptions::Flags) const override
+    std::optional<ImagePtr> readRegion(const ImagePath&, const ImageRegion&, ReadOptions) const override
     {
         return std::nullopt;
     }
-    std::optional<ImagePtr> read(const ImagePath&, ReadOptions::Flags) const override
+    std::optional<ImagePtr> read(const ImagePath&, ReadOptions) const override
     {
         calls_->push_back(name_);
         return std::nullopt;
@@ -265,7 +265,7 @@ TEST_F(JpegReaderTest, PrioritiesFollowFormatExtensionPageAndOptions)
     struct Case {
         std::string path;
         uint32_t page;
-        ReadOptions::Flags options;
+        ReadOptions options;
         std::optional<ImageFormat> hint;
         int32_t expected;
     };

@@ -19,11 +19,21 @@ struct ImageRegion {
     int32_t height = 0;
 };
 
-namespace ReadOptions {
-using Flags = uint32_t;
-constexpr Flags None = 0;
-constexpr Flags Region = 1;        // set by the region entry point
-constexpr Flags Georeference = 2;  // fill the image's georeference (GDAL driver only)
-} // namespace ReadOptions
+// A set of request flags, combined with | and tested with &.
+enum class ReadOptions : uint32_t {
+    None = 0,
+    Region = 1,        // set by the region entry point
+    Georeference = 2,  // fill the image's georeference (GDAL driver only)
+};
+
+constexpr ReadOptions operator|(ReadOptions a, ReadOptions b)
+{
+    return static_cast<ReadOptions>(static_cast<uint32_t>(a) | static_cast<uint32_t>(b));
+}
+
+constexpr bool operator&(ReadOptions options, ReadOptions flag)
+{
+    return (static_cast<uint32_t>(options) & static_cast<uint32_t>(flag)) != 0;
+}
 
 } // namespace kwarel::ioimage

@@ -18,11 +18,11 @@ namespace detail {
 class IImageReaderDriver {
 public:
     virtual ~IImageReaderDriver() = default;
-    virtual int32_t priority(const ImagePath& path, ReadOptions::Flags options,
+    virtual int32_t priority(const ImagePath& path, ReadOptions options,
                              const std::optional<ImageFormat>& hint) const = 0;
     virtual std::optional<ImagePtr> readRegion(const ImagePath& path, const ImageRegion& region,
-                                               ReadOptions::Flags options) const = 0;
-    virtual std::optional<ImagePtr> read(const ImagePath& path, ReadOptions::Flags options) const = 0;
+                                               ReadOptions options) const = 0;
+    virtual std::optional<ImagePtr> read(const ImagePath& path, ReadOptions options) const = 0;
 };
 
 } // namespace detail
@@ -35,14 +35,14 @@ DriverList defaultDrivers();
 // Drivers with a positive priority, best first; equal priorities keep list order.
 std::vector<std::pair<int32_t, detail::IImageReaderDriver*>> rankDrivers(const DriverList& drivers,
                                                                           const ImagePath& path,
-                                                                          ReadOptions::Flags options,
+                                                                          ReadOptions options,
                                                                           const std::optional<ImageFormat>& hint);
 // Never empty: throws FormatNotSupported "ImageReader: Could not find suitable reader" when no driver
 // delivers an image.
-ImagePtr openImage(const DriverList& drivers, const ImagePath& path, ReadOptions::Flags options,
+ImagePtr openImage(const DriverList& drivers, const ImagePath& path, ReadOptions options,
                    const std::optional<ImageFormat>& hint);
 ImagePtr openImageRegion(const DriverList& drivers, const ImagePath& path, const ImageRegion& region,
-                         ReadOptions::Flags options, const std::optional<ImageFormat>& hint);
+                         ReadOptions options, const std::optional<ImageFormat>& hint);
 ImagePtr readImage(const ImagePath& path, const std::optional<ImageFormat>& hint = std::nullopt);
 // A region equal to the image size reads the whole image with the hint; other regions drop it.
 ImagePtr readImage(const ImagePath& path, const ImageRegion& region, int32_t imageWidth, int32_t imageHeight,

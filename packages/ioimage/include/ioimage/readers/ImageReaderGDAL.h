@@ -9,11 +9,11 @@ namespace kwarel::ioimage::readers {
 // refused (FormatError naming the file and the cause), as are sizes beyond the available memory.
 class ImageReaderGDAL : public detail::IImageReaderDriver {
 public:
-    int32_t priority(const ImagePath& path, ReadOptions::Flags options,
+    int32_t priority(const ImagePath& path, ReadOptions options,
                      const std::optional<ImageFormat>& hint) const override;
     std::optional<ImagePtr> readRegion(const ImagePath& path, const ImageRegion& region,
-                                       ReadOptions::Flags options) const override;
-    std::optional<ImagePtr> read(const ImagePath& path, ReadOptions::Flags options) const override;
+                                       ReadOptions options) const override;
+    std::optional<ImagePtr> read(const ImagePath& path, ReadOptions options) const override;
 };
 
 } // namespace kwarel::ioimage::readers
