@@ -1,5 +1,6 @@
 #include "imageio/FilledCells.h"
 #include "imageio/TiffWriter.h"
+#include "WriteFailure.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>

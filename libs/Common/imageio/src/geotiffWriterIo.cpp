@@ -1,4 +1,5 @@
 #include "WriterImpl.h"
+#include "WriteFailure.h"
 
 #include "image/DisplayBandOrder.h"
 #include "image/ValidityMasks.h"
@@ -109,12 +110,6 @@ std::string fullDiskReason(const std::string& path)
     return free >= 0 && free < kFullBelowBytes ? writeFailureReason(path, {}, free) : std::string();
 }
 
-std::string writeFailureReason(const std::string& path, const std::string& cause)
-{
-    const std::string folder = directoryPrefixOf(path);
-    return writeFailureReason(path, cause, utils::freeDiskSpace(folder.empty() ? "." : folder));
-}
-
 GDALDataType gdalDataTypeOfPixelType(int pixelType)
 {
     switch (pixelType) {
@@ -156,7 +151,8 @@ std::map<std::string, std::string> creationOptions(int pixelType, const std::vec
     case TiffCompression::Deflate: o["COMPRESS"] = "DEFLATE"; break;
     case TiffCompression::Jpeg:
         if (pixelType != image::UInt8) {
-            // libtiff's JPEG codec only takes 8-bit samples: a lossless codec keeps the data.
+            // libtiff's JPEG codec takes 8-bit samples only: a 16-bit or float raster asked for
+            // JPEG could not be created at all, so it is kept losslessly instead.
             o["COMPRESS"] = "LZW";
         } else if (options.tiled || width <= 65536) {
             o["COMPRESS"] = "JPEG";
@@ -278,15 +274,6 @@ TiffWriter::TiffWriter(const std::string& path, std::int64_t rows, std::int64_t 
         GDALSetRasterColorInterpretation(band, static_cast<GDALColorInterp>(colourInterpretationOfBandType(b.type)));
         if (!rgb && i < names.bandNames.size() && !names.bandNames[i].empty())
             GDALSetDescription(band, names.bandNames[i].c_str());
-        // The band's place in the spectrum, in GDAL's imagery domain (micrometres).
-        if (b.centralWavelength > 0) {
-            const std::string centre = std::to_string(b.centralWavelength / 1000.0);
-            GDALSetMetadataItem(band, "CENTRAL_WAVELENGTH_UM", centre.c_str(), "IMAGERY");
-            if (b.wavelengthFwhm > 0) {
-                const std::string width = std::to_string(b.wavelengthFwhm / 1000.0);
-                GDALSetMetadataItem(band, "FWHM_UM", width.c_str(), "IMAGERY");
-            }
-        }
     }
 
     image::Metadata record = names;
@@ -349,6 +336,8 @@ bool TiffWriter::write(const image::ImageBase& image, std::int64_t top, std::int
 
     CPLErrorReset();
     const auto order = fileOrder(d.bandInfos);
+    // The tile is handed as its own pixel type so that GDAL converts it: handed as the file's
+    // type, a tile of another type would be written as reinterpreted bytes (garbage pixels).
     const GDALDataType bufferType = gdalDataTypeOfPixelType(source->pixelType());
     for (std::size_t i = 0; i < source->bandCount(); ++i) {
         GDALRasterBandH band =
@@ -366,6 +355,8 @@ bool TiffWriter::write(const image::ImageBase& image, std::int64_t top, std::int
             CORV_LOG(corv::log::Error) << "Error while trying to write layer " << from << " - " << CPLGetLastErrorMsg();
             return false;
         }
+        // A mere warning (an option the driver ignores) is no failed write: counting it would
+        // abandon a complete raster as failed.
         if (CPLGetLastErrorType() != CE_None && CPLGetLastErrorType() != CE_Warning) {
             CORV_LOG(corv::log::Error) << CPLGetLastErrorMsg() << " -- " << freeSpaceMessage(d.path);
             return false;
@@ -381,6 +372,7 @@ bool TiffWriter::flush(bool discardOnError, bool logError)
         return true;
     CPLErrorReset();
     GDALFlushCache(d.dataset);
+    // As in write: a warning leaves the file complete.
     if (CPLGetLastErrorType() == CE_None || CPLGetLastErrorType() == CE_Warning)
         return true;
     if (logError)

@@ -2,6 +2,7 @@
 
 #include "imageio/TiffReader.h"
 #include "imageio/TiffWriter.h"
+#include "../src/WriteFailure.h"
 #include "ioimage/Library.h"
 #include "ioimage/metadata/Exiv2Compat.h"
 #include "utils/Log.h"

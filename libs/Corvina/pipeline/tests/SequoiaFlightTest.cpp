@@ -112,9 +112,6 @@ TEST_F(SequoiaFlight, StandardRunGivesAFourBandOrthomosaicWithItsBandsAndAPlausi
         GDALRasterBand* band = ortho.GetRasterBand(b + 1);
         EXPECT_EQ(band->GetRasterDataType(), GDT_UInt16) << b;
         EXPECT_STREQ(band->GetDescription(), kBands[b].description);
-        const char* wavelength = band->GetMetadataItem("CENTRAL_WAVELENGTH_UM", "IMAGERY");
-        ASSERT_NE(wavelength, nullptr) << b;
-        EXPECT_NEAR(std::stod(wavelength), kBands[b].wavelengthUm, 1e-6);
     }
     EXPECT_EQ(ortho.GetRasterBand(5)->GetColorInterpretation(), GCI_AlphaBand);
     // About 0.12 m per pixel over the 300 m x 390 m park (GPS frame, UTM 17N).
@@ -126,6 +123,9 @@ TEST_F(SequoiaFlight, StandardRunGivesAFourBandOrthomosaicWithItsBandsAndAPlausi
     GDALClose(opened);
     // The bands the program reads back allow NDVI.
     const auto bands = corv::imageio::TiffReader(orthoPath).bandInfos();
+    // The wavelengths travel in the run's XMP band lists.
+    ASSERT_GE(bands.size(), 4u);
+    for (int b = 0; b < 4; ++b) EXPECT_NEAR(bands[b].centralWavelength / 1000.0, kBands[b].wavelengthUm, 1e-6) << b;
     const auto indices = agIndex::availableIndices(bands, false);
     EXPECT_NE(std::find(indices.begin(), indices.end(), agIndex::NDVI), indices.end());
 
@@ -145,12 +145,11 @@ TEST_F(SequoiaFlight, StandardRunGivesAFourBandOrthomosaicWithItsBandsAndAPlausi
     EXPECT_GT(woods.mean, asphalt.mean + 0.15);
     EXPECT_LT(woods.mean, lawn.mean - 0.15);
 
-    // GDAL's own tool reads the band descriptions and wavelengths.
+    // GDAL's own tool reads the band descriptions.
     if (tillora::testing::hasCommand("gdalinfo")) {
-        const auto info = tillora::testing::runCommandChecked("gdalinfo -mdd IMAGERY '" + orthoPath + "'");
+        const auto info = tillora::testing::runCommandChecked("gdalinfo '" + orthoPath + "'");
         ASSERT_TRUE(info);
         for (const auto& fact : kBands) EXPECT_NE(info->find(std::string("Description = ") + fact.description), std::string::npos);
-        EXPECT_NE(info->find("CENTRAL_WAVELENGTH_UM=0.790000"), std::string::npos) << *info;
     }
     // exiftool reads the run's XMP: no band was corrected (one empty label), and the middle of
     // the flight, whose 28 captures span 16:32 to 16:52 UTC.

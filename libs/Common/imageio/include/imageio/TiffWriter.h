@@ -64,6 +64,7 @@ public:
     // Writes every band of `image` with its top-left pixel at (top, left); false (logged) when it
     // does not fit or GDAL fails. A float writer needs a float image (BadImageCast otherwise).
     bool write(const image::ImageBase& image, std::int64_t top, std::int64_t left);
+    // The name the map-snapshot export knows write by.
     bool writeRegion(const image::ImageBase& image, std::int64_t top, std::int64_t left) { return write(image, top, left); }
     // True when GDAL reported no error; on error optionally logs and marks discard-on-close.
     bool flush(bool discardOnError, bool logError);
@@ -73,8 +74,9 @@ public:
     std::pair<std::int64_t, std::int64_t> blockSize() const;
     std::int64_t rows() const;
     std::int64_t cols() const;
+    // The name the map-snapshot export knows cols by.
     std::int64_t width() const { return cols(); }
-    std::int64_t height() const { return rows(); }
+    // The file being written, for the index output that removes an abandoned file.
     const std::string& path() const;
 
 protected:
@@ -92,25 +94,17 @@ public:
                   const std::vector<image::BandInfo>& bandInfos, int pixelType, const TiffWriterOptions& options);
 };
 
-// Why a raster (or one of its overview files) could not be written, in the program's words: "the
-// overviews of ortho.tif could not be written: the disk that holds it is full" when less than
-// 1 MB is left (`bytesFree`, negative when unknown), else the free space and GDAL's `cause`.
-std::string writeFailureReason(const std::string& path, const std::string& cause, std::int64_t bytesFree);
-// The same with the free space of the disk that holds `path` now.
-std::string writeFailureReason(const std::string& path, const std::string& cause);
-// That reason when the disk that holds `path` is full now, else empty: a write that failed there
-// failed for want of room, whatever the library said.
-std::string fullDiskReason(const std::string& path);
-
 // ".ovr", ".ovr.lock", ".ovr1", ".aux.xml", ".aux.json".
 std::vector<std::string> sideFileSuffixes();
 // path + each suffix, then the upscaled twin (file name cut at its first dot + "_upscale.tif").
 std::vector<std::string> sideFilePaths(const std::string& path);
+// The name layer removal and import know sideFilePaths by.
 std::vector<std::string> auxiliaryFilePaths(const std::string& path);
 
 // A GDAL virtual mosaic over the sources, with the band descriptions of the first source.
 bool buildVrt(const std::string& vrtPath, const std::vector<std::string>& sourcePaths,
               const std::vector<std::string>& arguments);
+// The names the tile exports know buildVrt by.
 inline bool writeVirtualRaster(const std::string& vrtPath, const std::vector<std::string>& sourcePaths)
 {
     return buildVrt(vrtPath, sourcePaths, {});
