@@ -15,11 +15,16 @@ void CommandLineOperation::run(QObject* context)
         m_handler(*this, context);
 }
 
+namespace {
+
+// The characters a file or layer name may not hold.
 const QString& forbiddenNameCharacters()
 {
     static const QString characters = QStringLiteral("/.\\<>:\"|?*%");
     return characters;
 }
+
+} // namespace
 
 QString sanitizedName(const QString& text, QChar replacement)
 {

@@ -11,6 +11,9 @@
 namespace corv::image {
 namespace {
 
+// Narrow-band limit: a FWHM in (0, 40] nm makes a red, green or blue band a narrow-band variant.
+constexpr double narrowBandMaxFwhm = 40.0;
+
 struct NameRow {
     const char* name;
     BandType type;

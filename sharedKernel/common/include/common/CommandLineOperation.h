@@ -20,6 +20,7 @@ public:
 
     explicit CommandLineOperation(QString name = {}, Handler handler = {});
 
+    // The option's name, for the shell's lines about the run.
     const QString& name() const { return m_name; }
     QCommandLineOption option() const { return QCommandLineOption(m_name); }
     // Calls the handler with this operation and the context; does nothing without a handler.
@@ -34,10 +35,7 @@ private:
     Handler m_handler;
 };
 
-// The characters a file or layer name may not hold: / . \ < > : " | ? * %
-const QString& forbiddenNameCharacters();
-
-// The text with every forbidden character replaced by `replacement`, runs of the replacement
+// The text with every forbidden character (/ . \ < > : " | ? * %) replaced by `replacement`, runs of the replacement
 // folded to one (unless it is a space), blanks and replacements trimmed at both ends; "unnamed"
 // when nothing is left.
 QString sanitizedName(const QString& text, QChar replacement);
@@ -47,6 +45,7 @@ std::vector<std::string> quotedSubstrings(const std::string& text);
 
 } // namespace data::common
 
+// The names the layer import and the satellite and basemap screens know these by.
 inline std::vector<std::string> parseQuotedList(const std::string& text) { return data::common::quotedSubstrings(text); }
 inline QString sanitizeFileName(const QString& text, QChar replacement)
 {

@@ -8,13 +8,12 @@
 
 namespace corv::image {
 
-// Narrow-band limit: a FWHM in (0, 40] nm turns Red, Green and Blue into their narrow variants.
-constexpr double narrowBandMaxFwhm = 40.0;
 
 // The type named by the text (compared in full, ASCII case folded); otherwise Custom when the
 // wavelength is positive, else Unknown.
 BandType bandTypeFromName(const std::string& name, double centralWavelength);
-// The same, then the narrow-band rule with the FWHM.
+// The same, then the narrow-band rule: a FWHM in (0, 40] nm turns Red, Green and Blue into their
+// narrow variants.
 BandType bandTypeFromName(const std::string& name, double centralWavelength, double fwhm);
 // The name the camera set-up calls the three-argument form by.
 inline BandType bandTypeFromNameAndWidth(const std::string& name, double centralWavelength, double fwhm)

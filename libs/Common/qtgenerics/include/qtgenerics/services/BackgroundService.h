@@ -88,6 +88,7 @@ public:
     // Stops every registered queue, asks every dedicated thread to quit and turns the service to
     // its stopping state; `onFinished` follows once no work is left.
     void stop();
+    // The stopping flag, which the project service reads before it installs a loaded project.
     bool isStopping() const { return stopping; }
 
     // Blocks until the service's pool is idle and every dedicated thread whose owner is gone has
@@ -123,9 +124,6 @@ public:
     {
         return start(nullptr, std::move(task), std::move(completion));
     }
-
-    // The service's own pool (not Qt's global one), its child; null only while the service is destroyed.
-    QPointer<QThreadPool> threadPool;
 
 signals:
     void onFinished();
@@ -182,6 +180,12 @@ private:
     QHash<QObject*, std::shared_ptr<QThread>> objectThreads;
     QHash<QObject*, std::shared_ptr<QThread>> orphanThreads;
     int timerId = 0;
+
+public:
+    // The service's own pool (not Qt's global one), its child; null only while the service is destroyed.
+    QPointer<QThreadPool> threadPool;
+
+private:
     mutable QMutex mutex;
 };
 
