@@ -150,7 +150,7 @@ QString dataTypeName(int dataType)
 
 QString formatDataSize(qint64 bytes, int decimals)
 {
-    // Powers of 1024 with the short unit names QLocale gives them (kB, MB, GB).
+    // Powers of 1024 with the quantifiers of the traditional format (KB, MB, GB ...).
     return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
 }
 

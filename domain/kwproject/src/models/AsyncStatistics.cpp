@@ -262,7 +262,7 @@ application::Measurement annotationStatistics(const QString& layerFile, double p
                 QStringLiteral("_upscale.tif");
             QMutexLocker lock(&upscaleMutex());
             if (QFileInfo::exists(upscaled) ||
-                corv::imageio::upscaleGeoTiff(upscaled.toStdString(), layerFile.toStdString(), factor)) {
+                corv::imageio::upscaleGeoTiff(upscaled.toStdString(), layerFile.toStdString(), static_cast<double>(factor))) {
                 raster = upscaled;
                 groundSize = pixelSize / static_cast<double>(factor);
             }

@@ -141,7 +141,7 @@ void ZonationService::calculateInto(ZoneImageSink sink, OnZoned onZoned, OnFaile
     auto trim = m_workflow->addTask({0.5f, true, true}, [=](WorkflowTask& task) {
         try {
             std::string input = source;
-            if (upscale && corv::imageio::upscaleGeoTiffByFactor(scaled, source, pixelSize))
+            if (upscale && corv::imageio::upscaleGeoTiff(scaled, source, pixelSize))
                 input = scaled;
             const bool ok = corv::geometryio::trimGeoTiff(trimmed, input, area, task.progressCallback(), false);
             state->trimmed = ok;

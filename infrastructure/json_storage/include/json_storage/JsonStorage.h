@@ -90,10 +90,9 @@ public:
     };
     using TraceProvider = std::function<QList<ProjectTrace>()>;
     static void setTraceProvider(TraceProvider provider);
+private:
     // Copies one store file into the version snapshot; used only by backupForNewVersion.
     void backupFile(const QString& fileName);
-
-private:
     // After the projects file came back without its last changes: rebuilds each project whose
     // record was lost from what is left of it (the beginning of its record in the damaged file,
     // its layer and boundary records that no project names any more), so that its layers and

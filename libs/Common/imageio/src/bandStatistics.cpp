@@ -245,7 +245,8 @@ CountHistogram TiffReader::cachedHistogram(std::uint64_t band, bool clampOutOfRa
         try {
             d.histogramCache = AuxJsonParser::open(sidePath);
         } catch (const std::exception& e) {
-            // An unreadable cache is only a cache: start afresh and replace it when saving.
+            // A damaged side file would otherwise make every histogram of the layer throw, so the
+            // layer could never be opened again; it is only a cache, rebuilt and replaced on save.
             CORV_LOG(corv::log::Warning) << "Ignoring unreadable histogram file " << sidePath << ": " << e.what();
             d.histogramCache = AuxJsonParser::openEmpty(sidePath);
         }

@@ -4,6 +4,7 @@
 #include "image/DisplayBandOrder.h"
 #include "imageio/TiffIo.h"
 #include "imageio/TiffReader.h"
+#include "TiffReadFailure.h"
 #include "ioimage/JpegStream.h"
 #include "ioimage/gdal/ImageDrivers.h"
 #include "utils/FileUtils.h"

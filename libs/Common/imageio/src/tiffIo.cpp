@@ -1,5 +1,6 @@
 #include "imageio/TiffIo.h"
 #include "imageio/FilledCells.h"
+#include "TiffReadFailure.h"
 
 #include "coordinates/GeoImageTransform.h"
 #include "ioimage/Formats.h"
@@ -33,6 +34,15 @@ bool exists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+// The cloud-optimised conversion of the image library: GDAL's COG driver, BIGTIFF IF_SAFER unless given.
+void convertToCloudOptimized(const std::string& source, const std::string& destination,
+                             const std::map<std::string, std::string>& creationOptions,
+                             const ProgressCallback& progress)
+{
+    kwarel::ioimage::gdal::CreationOptions options(creationOptions.begin(), creationOptions.end());
+    kwarel::ioimage::gdal::createCloudOptimizedCopy(source, destination, options, progress);
 }
 
 // Writes source as a cloud-optimised GeoTIFF at destination (which may be the source itself). The
@@ -76,14 +86,6 @@ bool writeCloudOptimized(const std::string& source, const std::string& destinati
 }
 
 } // namespace
-
-void convertToCloudOptimized(const std::string& source, const std::string& destination,
-                             const std::map<std::string, std::string>& creationOptions,
-                             const ProgressCallback& progress)
-{
-    kwarel::ioimage::gdal::CreationOptions options(creationOptions.begin(), creationOptions.end());
-    kwarel::ioimage::gdal::createCloudOptimizedCopy(source, destination, options, progress);
-}
 
 bool copyImageTiff(const std::string& destination, const std::string& source, const ProgressCallback& progress,
                    double scale, OverviewsMode mode)
@@ -173,14 +175,17 @@ bool upscaleFloatTiff(const std::string& destination, const std::string& source,
         return false;
     }
     const auto& units = reader.geoImageTransformUnits();
-    const auto rows = static_cast<std::int64_t>(static_cast<double>(units.rows) * factor);
-    const auto cols = static_cast<std::int64_t>(static_cast<double>(units.cols) * factor);
-    // A factor below 1 can truncate a size to 0, and GDAL cannot create a raster of no pixels:
-    // the writer's constructor would throw out of an operation that answers with false.
+    // A factor of 0, below 0 or not finite makes no raster size (a cast of NaN is undefined), and
+    // one far below 1 truncates a size to 0: the writer would throw out of an answer of false.
+    const bool sized = factor > 0.0 && std::isfinite(factor);
+    const auto rows = sized ? static_cast<std::int64_t>(static_cast<double>(units.rows) * factor) : 0;
+    const auto cols = sized ? static_cast<std::int64_t>(static_cast<double>(units.cols) * factor) : 0;
     if (rows <= 0 || cols <= 0) {
         CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": empty result";
         return false;
     }
+    // Only the first band is carried over: a writer of every source band would store the others
+    // as zeros that read as measured values.
     std::vector<image::BandInfo> infos = reader.metadataBandInfos();
     infos.resize(1);
     GeoTiffWriter writer(destination, units.crs(),
@@ -217,19 +222,8 @@ bool upscaleFloatTiff(const std::string& destination, const std::string& source,
 
 } // namespace
 
-bool upscaleTiff(const std::string& destination, const std::string& source, std::int64_t k)
+bool upscaleTiff(const std::string& destination, const std::string& source, double factor)
 {
-    return upscaleFloatTiff(destination, source, static_cast<double>(k));
-}
-
-bool upscaleTiffByFactor(const std::string& destination, const std::string& source, double factor)
-{
-    // A factor of 0, below 0 or not finite gives no raster size at all; the layer is refused
-    // instead of a writer of absurd size being created.
-    if (!(factor > 0.0) || !std::isfinite(factor)) {
-        CORV_LOG(corv::log::Warning) << "Upscaling failed for " << source << ": factor " << factor;
-        return false;
-    }
     return upscaleFloatTiff(destination, source, factor);
 }
 

@@ -239,7 +239,7 @@ TEST_F(TiffIoTest, UpscaleByAFractionalFactorTruncatesSizesAndSourceIndices)
     spec.rows = 5;
     spec.cols = 7;
     writeRaster(path("g.tif"), spec, [](int, int row, int col) { return row * 100.0 + col; });
-    ASSERT_TRUE(imageio::upscaleTiffByFactor(path("g_upscale.tif"), path("g.tif"), 1.5));
+    ASSERT_TRUE(imageio::upscaleTiff(path("g_upscale.tif"), path("g.tif"), 1.5));
     imageio::GeoTiffReader reader(path("g_upscale.tif"));
     EXPECT_EQ(reader.height(), 7);  // trunc(5 * 1.5)
     EXPECT_EQ(reader.width(), 10);  // trunc(7 * 1.5)
@@ -251,13 +251,13 @@ TEST_F(TiffIoTest, UpscaleByAFractionalFactorTruncatesSizesAndSourceIndices)
             EXPECT_EQ(pixels(i, j), static_cast<float>(static_cast<int>(i / 1.5) * 100 + static_cast<int>(j / 1.5)))
                 << i << "," << j;
     // The integer form gives the same as the fractional one with a whole factor.
-    ASSERT_TRUE(imageio::upscaleTiffByFactor(path("g3.tif"), path("g.tif"), 3.0));
+    ASSERT_TRUE(imageio::upscaleTiff(path("g3.tif"), path("g.tif"), 3.0));
     ASSERT_TRUE(imageio::upscaleTiff(path("g3i.tif"), path("g.tif"), 3));
     const auto a = imageio::GeoTiffReader(path("g3.tif")).read();
     const auto b = imageio::GeoTiffReader(path("g3i.tif")).read();
     EXPECT_EQ(image::imageCast<float>(*a).band(0).pixels, image::imageCast<float>(*b).band(0).pixels);
     for (double bad : {0.0, -1.5, std::nan(""), 0.01})
-        EXPECT_FALSE(imageio::upscaleTiffByFactor(path("bad.tif"), path("g.tif"), bad)) << bad;
+        EXPECT_FALSE(imageio::upscaleTiff(path("bad.tif"), path("g.tif"), bad)) << bad;
 }
 
 TEST_F(TiffIoTest, WholeImageReadsAndWrites)

@@ -66,32 +66,16 @@ inline bool buildOverviews(const std::string& path, const ProgressCallback& prog
         return false;
     }
 }
-// The cloud-optimised conversion of the image library: GDAL's COG driver, BIGTIFF IF_SAFER unless given.
-void convertToCloudOptimized(const std::string& source, const std::string& destination,
-                             const std::map<std::string, std::string>& creationOptions,
-                             const ProgressCallback& progress);
-// A one-band float GeoTIFF whose pixels are the source's first band repeated factor x factor times.
-bool upscaleTiff(const std::string& destination, const std::string& source, std::int64_t factor);
-// The name the layer statistics call upscaleTiff by.
-inline bool upscaleGeoTiff(const std::string& destination, const std::string& source, std::int64_t factor)
+// A one-band float GeoTIFF whose pixels are the source's first band repeated factor x factor
+// times: sizes multiplied and truncated, pixel (i, j) from source pixel (trunc(i / f), trunc(j / f)).
+bool upscaleTiff(const std::string& destination, const std::string& source, double factor);
+// The name the layer statistics and zonation call upscaleTiff by.
+inline bool upscaleGeoTiff(const std::string& destination, const std::string& source, double factor)
 {
     return upscaleTiff(destination, source, factor);
 }
-// The same for a fractional factor (a 1.5 m layer to 1 m pixels: 1.5): sizes multiplied and
-// truncated, pixel (i, j) from source pixel (trunc(i / f), trunc(j / f)). False for a factor
-// that is not positive and finite, an empty result or a layer not stored as 32-bit float.
-bool upscaleTiffByFactor(const std::string& destination, const std::string& source, double factor);
-// The name zonation calls the fractional form by.
-inline bool upscaleGeoTiffByFactor(const std::string& destination, const std::string& source, double factor)
-{
-    return upscaleTiffByFactor(destination, source, factor);
-}
 // Whole-image reads and writes; exceptions are logged and answered with nothing or false.
 std::unique_ptr<image::ImageBase> readTiff(const std::string& path, bool verbose);
-// Why readTiff gives nothing for the file, as GDAL and libtiff tell it ("its pixels could not be
-// read: TIFFReadEncodedStrip:Read error at scanline ..."); empty when it reads. Their messages stay
-// off stderr: they are in the answer.
-std::string tiffReadFailure(const std::string& path);
 bool writeGeoTiff(const image::ImageBase& image, const std::string& path, const std::string& crs,
                   const Eigen::Matrix3d& matrix, bool bigTiff, TiffCompression compression);
 bool writeTiff(const image::ImageBase& image, const std::string& path, bool bigTiff);

@@ -44,8 +44,9 @@ public:
     // Values for display: subtrees whose box diagonal is below minimumDiagonal metres become one
     // marker at the box centre with id -2.
     QList<Object> clusteredObjects(const QGeoRectangle& rectangle, double minimumDiagonal) const;
-    // The same values as plain numbers, written into `out` (cleared first), so that a caller
-    // repeating the query keeps one buffer and makes no coordinate objects.
+    // The same values as plain numbers, written into `out` (cleared first): the point container
+    // redraws a layer of many points every frame of a pan, and a coordinate object per point
+    // per frame made the map stall while moving.
     struct PlainObject {
         double latitude;
         double longitude;

@@ -57,12 +57,13 @@ void flushLog();
 // Makes `sink` the only destination of log lines (the console is dropped).
 void installLogFileSink(std::unique_ptr<LogFileSink> sink);
 void logToConsole();
-// Redirects the console sink to another stream (tests); nullptr restores standard output.
+// Redirects the console sink to another stream (tests and benchmarks, which must not flood
+// standard output); nullptr restores standard output.
 void setLogConsoleStream(std::ostream* stream);
 
 // While it lives, keeps the texts (without prefix and line end) of the last ERROR and CRITICAL
 // lines, whichever thread logged them and whether or not a sink wrote them: what a failed job
-// reports as its reason.
+// reports as its reason (without it a failed photo import tells the user only that it failed).
 class LogErrorRecorder {
 public:
     explicit LogErrorRecorder(std::size_t keep = 8);
