@@ -15,7 +15,8 @@ double parseDouble(std::string_view text);
 std::vector<double> parseDoubles(const std::vector<std::string>& texts);
 // As parseDouble but without skipping white space; nothing on failure.
 std::optional<double> parseFiniteDouble(std::string_view text);
-// std::stod as in the classic locale, whatever the program's: leading blanks, the longest number
+// std::stod as in the classic locale: std::stod follows the C locale, which a Qt program sets to
+// the user's, and with a decimal comma it reads "1.5" as 1. Leading blanks, the longest number
 // at the front, std::invalid_argument when there is none, std::out_of_range when it overflows.
 double classicStod(std::string_view text);
 // Both NaN: equal; one NaN: not equal; otherwise |a - b| <= tolerance.
