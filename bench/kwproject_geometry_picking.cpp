@@ -4,6 +4,7 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/MultiPointGeometryItem.h"
+#include "kwmap/MapService.h"
 #include "kwproject/services/MapItemPicker.h"
 
 #include <benchmark/benchmark.h>
@@ -176,14 +177,15 @@ const Annotations& annotations()
 
 void BM_PickerHover1000Annotations(benchmark::State& state)
 {
-    MapItemPicker picker(nullptr);
+    MapService map;
+    MapItemPicker picker(&map);
     const QList<LayerItem*> items = annotations().pointers;
     picker.setProjectAccess({{}, {}, {}, {}, [] { return true; }, [items] { return items; }});
     std::size_t i = 0;
     for (auto _ : state) {
         const QGeoCoordinate& p = pointerPositions()[static_cast<qsizetype>(i++ % 1000)];
         picker.processPositionChanged(kZoom, p);
-        benchmark::DoNotOptimize(picker.cursorShape());
+        benchmark::DoNotOptimize(map.mapCursor());
     }
 }
 BENCHMARK(BM_PickerHover1000Annotations)->Unit(benchmark::kMicrosecond);

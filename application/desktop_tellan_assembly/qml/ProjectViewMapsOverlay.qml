@@ -150,19 +150,6 @@ MapItemGroup {
     // satellite panel) where it publishes one, else the operation layer's palette.
     property rect stateControlsArea: Qt.rect(0, 0, 0, 0)
     readonly property rect bottomControlsArea: stateControlsArea.width > 0 ? stateControlsArea : tops.paletteArea
-    // The zones of the other operation layers the main map shows, under those of the selected one.
-    Repeater {
-        model: root.mapPosition === ApplicationEnum.MapPosition.LEFT && root.project && root.project.customProperties
-               && root.project.customProperties.tOperationService
-               ? root.project.customProperties.tOperationService.shownBackends : []
-        delegate: TOpsOverlays {
-            required property var modelData
-            map: root.map
-            project: root.project
-            mapPosition: root.mapPosition
-            shownBackend: modelData
-        }
-    }
     TOpsOverlays {
         id: tops
         map: root.map

@@ -54,12 +54,10 @@ private:
                + QStringLiteral("|")
                + (item(QStringLiteral("baseLayerNotInProjectText")) ? QStringLiteral("not in project") : QStringLiteral("no warning"));
     }
-    // The image settings of the layer settings page: the switch that shows the image, the band
-    // composites, and the opacity (of the zones).
+    // The image settings of the layer settings page: the band composites and the opacity (of the zones).
     QString imageSettings() const
     {
-        return QStringList({item(QStringLiteral("layerShownSwitch")) ? QStringLiteral("show switch") : QStringLiteral("no show switch"),
-                            item(QStringLiteral("layerCompositeSettings")) ? QStringLiteral("composites") : QStringLiteral("no composites"),
+        return QStringList({item(QStringLiteral("layerCompositeSettings")) ? QStringLiteral("composites") : QStringLiteral("no composites"),
                             item(QStringLiteral("layerOpacitySlider")) ? QStringLiteral("opacity") : QStringLiteral("no opacity")})
             .join(QLatin1Char('|'));
     }

@@ -140,31 +140,6 @@ private:
         });
         record(QStringLiteral("greyPixels"), [this] { return pixels(QStringLiteral("grey")); });
 
-        // Half opacity: the handle dragged from the right end to the middle.
-        steps << [this] { return drag(QStringLiteral("layerOpacitySlider"), 0.97, 0.5); };
-        pause(5);
-        record(QStringLiteral("opacity"), [this] {
-            const MapImageData* data = selected() ? selected()->mapImageData() : nullptr;
-            QQuickItem* picture = item(QStringLiteral("selectedLayerImage"));
-            return QStringLiteral("%1|%2|%3").arg(text(QStringLiteral("layerOpacityText")),
-                                                  QString::number(data ? data->opacity() : -1, 'f', 2),
-                                                  QString::number(picture ? picture->opacity() : -1, 'f', 2));
-        });
-
-        // Hidden, then shown again.
-        steps << [this] { return click(QStringLiteral("layerShownSwitch")); };
-        pause(5);
-        record(QStringLiteral("hidden"), [this] {
-            return QStringLiteral("%1|%2").arg(item(QStringLiteral("selectedLayerImage")) ? "picture" : "no picture",
-                                               item(QStringLiteral("mapLegend")) ? "legend" : "no legend");
-        });
-        steps << [this] { return click(QStringLiteral("layerShownSwitch")); };
-        pause(5);
-        record(QStringLiteral("shownAgain"), [this] {
-            return QStringLiteral("%1|%2").arg(item(QStringLiteral("selectedLayerImage")) ? "picture" : "no picture",
-                                               item(QStringLiteral("mapLegend")) ? "legend" : "no legend");
-        });
-
         // The zoom buttons: one level in.
         steps << [this] {
             zoomBefore = item(QStringLiteral("projectMap"))->property("zoomLevel").toDouble();

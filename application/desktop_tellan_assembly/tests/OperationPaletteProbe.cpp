@@ -47,6 +47,17 @@ private:
             QCoreApplication::sendEvent(window, &event);
         }
     }
+    // Hides or shows the layer's picture on the map (the palette's tools must look the same either way).
+    bool setPictureShown(bool shown)
+    {
+        if (!hiddenPicture)
+            hiddenPicture = item(QStringLiteral("selectedLayerImage"));
+        if (!hiddenPicture)
+            return until([] { return false; }, 1, QStringLiteral("no layer picture on the map"));
+        hiddenPicture->setVisible(shown);
+        return true;
+    }
+    QPointer<QQuickItem> hiddenPicture;
     QRectF sceneRect(QQuickItem* target) const { return target->mapRectToScene(QRectF(0, 0, target->width(), target->height())); }
     // The layer's picture as drawn: the image inside the map item, through its placing transforms.
     QRectF layerRect() const
@@ -206,7 +217,8 @@ private:
         steps << [this] {
             shownFaces = toolFaces();
             grab(QStringLiteral("operation_palette_tools_over_layer"));
-            return click(QStringLiteral("layerShownSwitch"));
+            // The same tools over the map without the layer's picture under them.
+            return setPictureShown(false);
         };
         pause(20);
         steps << [this] {
@@ -222,7 +234,7 @@ private:
             for (const QColor& face : shownFaces + hiddenFaces)
                 names << face.name();
             appendProbeRecord(QStringLiteral("toolFaces|") + names.join(QLatin1Char(',')));
-            return click(QStringLiteral("layerShownSwitch"));
+            return setPictureShown(true);
         };
         pause(20);
 

@@ -2569,12 +2569,6 @@ TEST(Window, LayerSettingsChangeTheIndexLayerOnTheMap)
     EXPECT_LT(coloured[1].toDouble(), 0.5) << all;
     EXPECT_GT(grey[1].toDouble(), 0.9) << all;
     EXPECT_NE(steps.value("greyMode"), steps.value("mode")) << all;
-    const QStringList opacity = steps.value("opacity");
-    ASSERT_EQ(opacity.size(), 3) << all;
-    EXPECT_NEAR(opacity[1].toDouble(), 0.5, 0.051) << all;
-    EXPECT_EQ(opacity[1], opacity[2]) << "the picture follows the slider\n" << all;
-    EXPECT_EQ(steps.value("hidden"), QStringList({"no picture", "no legend"})) << all;
-    EXPECT_EQ(steps.value("shownAgain"), QStringList({"picture", "legend"})) << all;
     EXPECT_EQ(steps.value("zoomed"), QStringList({"1.0"})) << all;
     const QStringList zoomedOut = steps.value("zoomedOut");
     ASSERT_EQ(zoomedOut.size(), 3) << all;
@@ -2765,206 +2759,6 @@ TEST(Window, OperationLayerOpacityIsItsCellsAndIsKept)
     const ExportWalk again = walkExports(sandbox, "operation_opacity_restarted", "--test::operationOpacity");
     ASSERT_EQ(again.walked.code, 0) << again.all << "\n" << again.walked.err.right(4000).toStdString();
     EXPECT_EQ(again.steps.value("opacityShown"), dragged) << again.all;
-}
-
-namespace {
-
-// The largest difference of two colours over red, green and blue.
-int colourGap(QRgb a, QRgb b)
-{
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-}
-
-// `top` drawn at that opacity over `under`.
-QRgb drawnOver(QRgb top, QRgb under, double opacity)
-{
-    const auto mix = [opacity](int a, int b) { return int(std::lround(opacity * a + (1.0 - opacity) * b)); };
-    return qRgb(mix(qRed(top), qRed(under)), mix(qGreen(top), qGreen(under)), mix(qBlue(top), qBlue(under)));
-}
-
-// The middle of the map part a walk recorded ("mapArea|x|y|w|h"), clear of the map's own controls
-// along its edges (tool buttons, legend, layer name, scale): the given share of its width and height.
-QRect middleOfMap(const QStringList& area, double share)
-{
-    if (area.size() != 4)
-        return {};
-    const QRect whole(area[0].toInt(), area[1].toInt(), area[2].toInt(), area[3].toInt());
-    const int dx = int(whole.width() * (1.0 - share) / 2.0);
-    const int dy = int(whole.height() * (1.0 - share) / 2.0);
-    return whole.adjusted(dx, dy, -dx, -dy);
-}
-
-// The colour that most pixels of the rectangle have.
-QRgb commonestColour(const QImage& image, const QRect& rect)
-{
-    QHash<QRgb, int> counts;
-    for (int y = rect.top(); y <= rect.bottom(); y += 2)
-        for (int x = rect.left(); x <= rect.right(); x += 2)
-            ++counts[image.pixel(x, y) | 0xff000000u];
-    QRgb best = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            best = it.key();
-        }
-    return best;
-}
-
-} // namespace
-
-// An operation layer ticked in the layer list while the surface model it was made from is the
-// selected layer: the map draws its zone cells over the surface model's picture where the
-// fixture's zones lie (the western three fifths of the picture) and leaves the rest of the
-// picture as it was; unticked, the map shows the surface model alone.
-TEST(Window, TickedOperationLayerDrawsItsZonesOverTheSelectedLayer)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no DISPLAY";
-    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
-    Sandbox sandbox;
-    sandbox.extra.insert("TILLORA_PROBE_SURFACE_LAYER", "1");
-    storeOperationFixtureProject(sandbox, dsm);
-    if (HasFatalFailure())
-        return;
-    for (const char* size : {"1024x768", "1920x1080"}) {
-        SCOPED_TRACE(size);
-        sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", size);
-        const ExportWalk walk = walkExports(sandbox, QStringLiteral("operation_shown_under_%1").arg(size), "--test::operationShownUnder");
-        ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
-        EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
-        EXPECT_EQ(walk.steps.value("untickedZones"), QStringList({"0"})) << walk.all;
-        EXPECT_EQ(walk.steps.value("tickedZones"), QStringList({"1", "Surface"})) << walk.all;
-        // In the small window the map shows a part of the picture only, under the sidebars: its
-        // pixels are measured in the large one.
-        if (QByteArray(size) != "1920x1080")
-            continue;
-
-        const QImage unticked = QImage(walk.shots + "/zonesUnticked.png").convertToFormat(QImage::Format_RGB32);
-        const QImage ticked = QImage(walk.shots + "/zonesTicked.png").convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(unticked.isNull()) << walk.shots.toStdString();
-        ASSERT_EQ(unticked.size(), ticked.size());
-        const QRect middle = middleOfMap(walk.steps.value("mapArea"), 0.8);
-        ASSERT_FALSE(middle.isEmpty()) << walk.all;
-        const QRgb background = commonestColour(unticked, middle);
-        // The surface model's pixels per column of the map, and those of them that the zones changed.
-        const int columns = middle.width();
-        std::vector<int> columnSurface(std::size_t(columns), 0);
-        std::vector<int> columnChanged(std::size_t(columns), 0);
-        for (int y = middle.top(); y <= middle.bottom(); ++y)
-            for (int x = middle.left(); x <= middle.right(); ++x) {
-                const QRgb before = unticked.pixel(x, y);
-                if (colourGap(before, background) <= 20)
-                    continue;
-                ++columnSurface[std::size_t(x - middle.left())];
-                columnChanged[std::size_t(x - middle.left())] += colourGap(before, ticked.pixel(x, y)) > 12;
-            }
-        // The picture's columns: those with at least half as many of its pixels as the fullest one
-        // (the legend's few columns below it are not among them).
-        const int fullest = *std::max_element(columnSurface.begin(), columnSurface.end());
-        ASSERT_GT(fullest, 200) << "no surface model on the map";
-        int left = columns;
-        int right = -1;
-        for (int i = 0; i < columns; ++i)
-            if (columnSurface[std::size_t(i)] * 2 >= fullest) {
-                left = std::min(left, i);
-                right = std::max(right, i);
-            }
-        const int width = right - left + 1;
-        ASSERT_GT(width, 50);
-        // The share of the picture's pixels the zones changed between two fractions of its width,
-        // west to east.
-        const auto share = [&](double from, double to) {
-            int all = 0;
-            int hit = 0;
-            for (int i = left + int(from * width); i < left + int(to * width); ++i) {
-                all += columnSurface[std::size_t(i)];
-                hit += columnChanged[std::size_t(i)];
-            }
-            return all > 0 ? double(hit) / all : 0.0;
-        };
-        // The zones lie over the grid's columns 20 to 39, the picture's under columns 28 to 47.
-        const double west = share(0.05, 0.5);
-        const double east = share(0.7, 0.95);
-        EXPECT_GT(west, 0.85) << "zones drawn over the western part of the surface model: " << west;
-        EXPECT_LT(east, 0.02) << "nothing drawn over its eastern part: " << east;
-    }
-}
-
-// An index layer made from the orthomosaic, at 45 % opacity from its layer settings' slider:
-// the map shows the orthomosaic through it, each pixel the index's drawn at 45 % over the
-// orthomosaic's; with the orthomosaic unticked in the layer list, over the map's background.
-TEST(Window, IndexLayerAtPartOpacityShowsTheOrthomosaicUnderIt)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "no DISPLAY";
-    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
-    Sandbox sandbox;
-    storeFixtureProject(sandbox, ortho);
-    if (HasFatalFailure())
-        return;
-    sandbox.extra.insert("TILLORA_PROBE_WINDOW_SIZE", "1920x1080");
-    const ExportWalk walk = walkExports(sandbox, "index_over_orthomosaic", "--test::indexOverOrthomosaic");
-    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
-    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
-    EXPECT_EQ(walk.steps.value("indexLayer"), QStringList({"TGI"})) << walk.all;
-    ASSERT_EQ(walk.steps.value("opacity"), QStringList({"45 %"})) << walk.all;
-
-    const auto shot = [&](const char* name) {
-        return QImage(walk.shots + "/" + name + ".png").convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage orthomosaic = shot("ortho");
-    const QImage index = shot("index");
-    const QImage over = shot("indexOver");
-    const QImage alone = shot("indexAlone");
-    for (const QImage* image : {&orthomosaic, &index, &over, &alone})
-        ASSERT_EQ(image->size(), orthomosaic.size()) << walk.shots.toStdString();
-    const QRect middle = middleOfMap(walk.steps.value("mapArea"), 0.7);
-    ASSERT_FALSE(middle.isEmpty()) << walk.all;
-    const QRgb background = commonestColour(alone, middleOfMap(walk.steps.value("mapArea"), 0.95));
-    // Compared in blocks of 6 x 6 pixels: the orthomosaic under the index is read anew for the
-    // view, and its pixels need not fall where they fell when it was the selected layer. Blocks
-    // where the orthomosaic, the index and the background all differ, so that each way of
-    // drawing gives another colour.
-    constexpr int block = 6;
-    const auto mean = [](const QImage& image, int left, int top) {
-        int r = 0, g = 0, b = 0;
-        for (int y = top; y < top + block; ++y)
-            for (int x = left; x < left + block; ++x) {
-                const QRgb each = image.pixel(x, y);
-                r += qRed(each);
-                g += qGreen(each);
-                b += qBlue(each);
-            }
-        constexpr int n = block * block;
-        return qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
-    };
-    int blocks = 0;
-    int overOrthomosaic = 0;
-    int overBackground = 0;
-    int aloneOverBackground = 0;
-    for (int y = middle.top(); y + block <= middle.bottom(); y += block)
-        for (int x = middle.left(); x + block <= middle.right(); x += block) {
-            const QRgb o = mean(orthomosaic, x, y);
-            const QRgb i = mean(index, x, y);
-            if (colourGap(o, background) <= 40 || colourGap(i, background) <= 20 || colourGap(o, i) <= 40)
-                continue;
-            ++blocks;
-            // Each drawing is nearer the blend it should be than the other blend.
-            const QRgb drawn = mean(over, x, y);
-            const QRgb drawnAlone = mean(alone, x, y);
-            const QRgb onOrthomosaic = drawnOver(i, o, 0.45);
-            const QRgb onBackground = drawnOver(i, background, 0.45);
-            overOrthomosaic += colourGap(drawn, onOrthomosaic) < colourGap(drawn, onBackground)
-                               && colourGap(drawn, onOrthomosaic) <= 20;
-            overBackground += colourGap(drawn, onBackground) <= 8;
-            aloneOverBackground += colourGap(drawnAlone, onBackground) < colourGap(drawnAlone, onOrthomosaic)
-                                   && colourGap(drawnAlone, onBackground) <= 8;
-        }
-    ASSERT_GT(blocks, 1000) << "too few blocks to tell the drawings apart";
-    EXPECT_GT(double(overOrthomosaic) / blocks, 0.9) << overOrthomosaic << " of " << blocks;
-    EXPECT_LT(double(overBackground) / blocks, 0.05) << overBackground << " of " << blocks;
-    EXPECT_GT(double(aloneOverBackground) / blocks, 0.9) << aloneOverBackground << " of " << blocks;
 }
 
 namespace {
@@ -3455,10 +3249,11 @@ TEST(Window, OperationLayerTakesAnotherBaseLayerAndLosesIt)
         << walk.all;
     EXPECT_EQ(walk.steps.value("removedStored"), QStringList({"3"})) << walk.all;
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
-    // The image settings show while there is a base image; without one only the zones' opacity stays.
-    EXPECT_EQ(walk.steps.value("openedImageSettings").value(0), "show switch") << walk.all;
-    EXPECT_EQ(walk.steps.value("switchedImageSettings").value(0), "show switch") << walk.all;
-    EXPECT_EQ(walk.steps.value("removedImageSettings"), QStringList({"no show switch", "no composites", "opacity"})) << walk.all;
+    // The zones' opacity shows with and without a base image; the band composites show for the
+    // newer flight's multi-band base only.
+    EXPECT_EQ(walk.steps.value("openedImageSettings"), QStringList({"no composites", "opacity"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("switchedImageSettings"), QStringList({"composites", "opacity"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("removedImageSettings"), QStringList({"no composites", "opacity"})) << walk.all;
 
     // The store holds the layer without a base image, over the file of the last base it had.
     QJsonObject stored;

@@ -19,20 +19,7 @@ QVariant GeoLocationModel::data(const QModelIndex& index, int role) const
     const QGeoLocation& location = m_locations.at(index.row());
     if (role == NAME)
         return location.extendedAttributes().value(QStringLiteral("name"));
-    // Qt's typed roles keep their types: a text as size hint, font, alignment, colour, check state
-    // or icon breaks the model contract that views (and Qt's model tester) rely on.
-    switch (role) {
-    case Qt::SizeHintRole:
-    case Qt::FontRole:
-    case Qt::TextAlignmentRole:
-    case Qt::BackgroundRole:
-    case Qt::ForegroundRole:
-    case Qt::CheckStateRole:
-    case Qt::DecorationRole:
-        return {};
-    default:
-        return location.address().text();
-    }
+    return location.address().text();
 }
 
 QHash<int, QByteArray> GeoLocationModel::roleNames() const

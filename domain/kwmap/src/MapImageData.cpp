@@ -17,8 +17,6 @@ MapImageData* MapImageData::copy() const
     other->m_imageSource = m_imageSource;
     other->m_coordinate = m_coordinate;
     other->m_zoomLevel = m_zoomLevel;
-    other->m_shownByUser = m_shownByUser;
-    other->m_opacity = m_opacity;
     other->m_transform = m_transform;
     other->m_geoTransform = m_geoTransform;
     other->m_regionTopLeft = m_regionTopLeft;
@@ -32,25 +30,6 @@ void MapImageData::setVisible(bool visible)
         return;
     m_visible = visible;
     emit visibleChanged();
-}
-
-void MapImageData::setShownByUser(bool shown)
-{
-    if (shown == m_shownByUser)
-        return;
-    m_shownByUser = shown;
-    emit shownByUserChanged();
-}
-
-void MapImageData::setOpacity(double opacity)
-{
-    if (std::isnan(opacity))
-        return;
-    const double clamped = std::clamp(opacity, 0.0, 1.0);
-    if (clamped == m_opacity)
-        return;
-    m_opacity = clamped;
-    emit opacityChanged();
 }
 
 void MapImageData::setImageSource(const QString& source)
@@ -111,6 +90,7 @@ bool MapImageData::populate(const corv::geoimage::GeoImageTransform& transform)
         return false;
     }
     m_geoTransform = transform;
+    emit geoTransformChanged();
     setTransform(transformFor(placement.homography, m_zoomLevel));
     setCoordinate(helpers::coordinates::toGeoCoordinate(placement.anchor));
     return true;
@@ -139,6 +119,7 @@ bool MapImageData::placeRegion(const corv::geoimage::GeoImageTransform& transfor
         return false;
     }
     m_geoTransform = transform;
+    emit geoTransformChanged();
     m_regionTopLeft = topLeft;
     m_regionBottomRight = bottomRight;
     setTransform(transformFor(placement.homography, m_zoomLevel));

@@ -40,33 +40,21 @@ TEST(MapImageData, ZoomLevelTolerance)
     EXPECT_EQ(zoom.count(), 1);
 }
 
-TEST(MapImageData, UserDisplayChoicesAreClampedAndCopied)
+TEST(MapImageData, SignalsKeepTheirMetaObjectIndices)
 {
-    MapImageData data;
-    EXPECT_TRUE(data.shownByUser());
-    EXPECT_DOUBLE_EQ(data.opacity(), 1.0);
-    QSignalSpy opacity(&data, &MapImageData::opacityChanged);
-    QSignalSpy shown(&data, &MapImageData::shownByUserChanged);
+    const QMetaObject& meta = MapImageData::staticMetaObject;
+    const int offset = meta.methodOffset();
     struct Case {
-        double written;
-        double read;
-        int emitted;
+        const char* signature;
+        int index;
     };
-    for (const Case& c : {Case{0.4, 0.4, 1}, Case{0.4, 0.4, 1}, Case{-3, 0, 2}, Case{7, 1, 3},
-                          Case{std::nan(""), 1, 3}}) {
-        data.setOpacity(c.written);
-        EXPECT_DOUBLE_EQ(data.opacity(), c.read) << c.written;
-        EXPECT_EQ(opacity.count(), c.emitted) << c.written;
-    }
-    data.setShownByUser(false);
-    data.setShownByUser(false);
-    EXPECT_EQ(shown.count(), 1);
-    data.setOpacity(0.25);
-    std::unique_ptr<MapImageData> copy(data.copy());
-    EXPECT_FALSE(copy->shownByUser());
-    EXPECT_DOUBLE_EQ(copy->opacity(), 0.25);
-    // The placement's own visibility stays apart from the user's choice.
-    EXPECT_TRUE(copy->visible());
+    for (const Case& c : {Case{"visibleChanged()", 0}, Case{"imageSourceChanged()", 1}, Case{"transformChanged()", 2},
+                          Case{"coordinateChanged()", 3}, Case{"zoomLevelChanged()", 5}})
+        EXPECT_EQ(meta.indexOfSignal(c.signature) - offset, c.index) << c.signature;
+    const char* properties[] = {"visible", "imageSource", "transform", "coordinate", "zoomLevel"};
+    ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_STREQ(meta.property(meta.propertyOffset() + i).name(), properties[i]);
 }
 
 TEST(MapImageData, ImageIdTogglesTheSource)

@@ -344,8 +344,15 @@ TEST_F(LayersTest, RealRastersThroughTheLayerService)
     EXPECT_TRUE(imported.testFlag(helpers::layerItems::NONE));
     ASSERT_TRUE(orthoLayer->saveItems());
 
+    // Saving writes the record only: the layer's files keep the permissions they were written with.
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(data + orthoLayer->fileName(), shared));
     ASSERT_EQ(service.saveLayer(orthoLayer), application::SaveResult::SUCCEEDED);
     ASSERT_EQ(service.saveLayer(dsmLayer), application::SaveResult::SUCCEEDED);
+    EXPECT_EQ(QFile::permissions(data + orthoLayer->fileName()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser
+                                                                    | QFileDevice::ExeUser),
+              shared);
     const QString itemsFile = items->itemsFileName();
     const QString orthoFile = orthoLayer->fileName();
     const QString dsmName = dsmLayer->fileName();

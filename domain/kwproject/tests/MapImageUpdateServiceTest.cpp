@@ -26,13 +26,6 @@
 
 #include <sstream>
 
-struct MapImageUpdateServiceAccess {
-    static QList<AbstractLayerWithImage*> layersUnderSelection(const MapImageUpdateService& service)
-    {
-        return service.layersUnderSelection();
-    }
-};
-
 using application::MapPosition;
 using layer_testing::waitUntil;
 
@@ -142,37 +135,23 @@ TEST_F(MapImageUpdateServiceTest, SelectingALayerReadsItsVisibleRegionAndMovesRe
     EXPECT_EQ(current->imageManager()->geoTiffImage(layer->id())->overviewsResult(), application::Result::INCOMPLETE);
 }
 
-// The main map draws the other layers shown on the map under the selected one: their pictures
-// are read for its region too, once shown, and the selected layer is never among them.
-TEST_F(MapImageUpdateServiceTest, ShownLayersUnderTheSelectedOneAreReadForTheMainMap)
+// A map carries the picture of its selected layer only: another layer of the project is not read.
+TEST_F(MapImageUpdateServiceTest, OnlyTheSelectedLayerIsReadForTheMainMap)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     ImageLayer* first = addOrthomosaic(ortho);
     ImageLayer* second = addOrthomosaic(ortho);
     MapImageUpdateService service;
     service.setMapService(current->mapService());
-    second->mapImageData()->setShownByUser(false);
 
     current->setSelectedLayer(first->id());
     ASSERT_TRUE(waitUntil([&] { return !first->mapImageData()->imageSource().isEmpty(); }, 60000));
     QTest::qWait(300);
-    EXPECT_TRUE(MapImageUpdateServiceAccess::layersUnderSelection(service).isEmpty());
-    EXPECT_TRUE(second->mapImageData()->imageSource().isEmpty()) << "a hidden layer is not read";
+    EXPECT_TRUE(second->mapImageData()->imageSource().isEmpty()) << "a layer not selected is not read";
 
-    const int asked = viewportRequests;
-    second->mapImageData()->setShownByUser(true);
-    EXPECT_EQ(MapImageUpdateServiceAccess::layersUnderSelection(service), QList<AbstractLayerWithImage*>({second}));
-    EXPECT_EQ(viewportRequests, asked + 1);
+    current->setSelectedLayer(second->id());
     ASSERT_TRUE(waitUntil([&] { return !second->mapImageData()->imageSource().isEmpty(); }, 60000));
     EXPECT_TRUE(second->mapImageData()->coordinate().isValid());
-
-    // Selected, the second is the one on top and the first lies under it.
-    current->setSelectedLayer(second->id());
-    EXPECT_EQ(MapImageUpdateServiceAccess::layersUnderSelection(service), QList<AbstractLayerWithImage*>({first}));
-    // A layer processing is not read.
-    first->setProcessing(true);
-    EXPECT_TRUE(MapImageUpdateServiceAccess::layersUnderSelection(service).isEmpty());
-    first->setProcessing(false);
 }
 
 TEST_F(MapImageUpdateServiceTest, RequestsThatChangeNothing)

@@ -144,7 +144,6 @@ TEST(MapItemPickerTest, SetCursorShapeShowsTheShapeAndAnnouncesOnlyChanges)
     QSignalSpy cursorChanges(&f.picker, &MapItemPicker::cursorShapeChanged);
     f.picker.setCursorShape(Qt::CrossCursor);
     f.picker.setCursorShape(Qt::CrossCursor);
-    EXPECT_EQ(f.picker.cursorShape(), Qt::CrossCursor);
     EXPECT_EQ(f.map.mapCursor(), Qt::CrossCursor);
     EXPECT_EQ(cursorChanges.count(), 1);
     f.picker.setCursorShape(Qt::PointingHandCursor);

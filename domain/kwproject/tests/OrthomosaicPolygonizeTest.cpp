@@ -2,13 +2,17 @@
 
 #include "../src/helpers/geometry/OrthomosaicPolygonizeDetail.h"
 #include "imageio/Metadata.h"
+#include "testing/Command.h"
 #include "testing/SharedData.h"
+#include "testing/TempDir.h"
 #include "utils/Log.h"
 
 #include <boost/geometry.hpp>
 
 #include <QDir>
 
+#include <array>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -16,12 +20,28 @@
 
 namespace bg = boost::geometry;
 
-// The footprint of a real orthophoto: one polygon (gdal_polygonize.py finds one 27-point ring),
-// and not a file written beside the source.
-TEST(OrthomosaicPolygonizeTest, OrthophotoFootprintWritesNothingBesideTheFile)
+namespace {
+std::array<double, 6> geoTransformOf(const std::filesystem::path& file)
 {
-    TILLORA_REQUIRE_SHARED_DATA(file, "webodm_fixtures/orthophoto.tif");
-    const QStringList before = QDir(QString::fromStdString(file.parent_path().string())).entryList(QDir::Files);
+    GDALAllRegister();
+    std::array<double, 6> t{};
+    helpers::orthomosaic::detail::DatasetPtr dataset(static_cast<GDALDataset*>(GDALOpen(file.c_str(), GA_ReadOnly)));
+    EXPECT_TRUE(dataset);
+    if (dataset)
+        EXPECT_EQ(dataset->GetGeoTransform(t.data()), CE_None);
+    return t;
+}
+} // namespace
+
+// The footprint of a real orthophoto: one polygon (gdal_polygonize.py finds one 27-point ring),
+// and the orthophoto's own georeference unchanged by the call.
+TEST(OrthomosaicPolygonizeTest, OrthophotoFootprintKeepsTheFilesGeoreference)
+{
+    TILLORA_REQUIRE_SHARED_DATA(shared, "webodm_fixtures/orthophoto.tif");
+    tillora::testing::TempDir dir;
+    const std::filesystem::path file = dir / "orthophoto.tif";
+    std::filesystem::copy_file(shared, file);
+    const std::array<double, 6> before = geoTransformOf(file);
     const auto polygons = helpers::orthomosaic::polygonize(file.string(), 15.0);
     ASSERT_EQ(polygons.size(), 1u);
     EXPECT_EQ(polygons[0].outer().size(), 27u);
@@ -29,14 +49,41 @@ TEST(OrthomosaicPolygonizeTest, OrthophotoFootprintWritesNothingBesideTheFile)
     const auto& first = polygons[0].outer().front();
     EXPECT_LT(first.x(), -80.0); // longitude first, in degrees
     EXPECT_GT(first.y(), 20.0);
-    EXPECT_EQ(QDir(QString::fromStdString(file.parent_path().string())).entryList(QDir::Files), before);
+    EXPECT_EQ(geoTransformOf(file), before);
 
     // A limit below the raster's size without overviews falls back to the extent.
     const auto extent = helpers::orthomosaic::polygonize(file.string(), 1e-6);
     ASSERT_EQ(extent.size(), 1u);
     EXPECT_EQ(extent[0].outer().size(), 5u);
     EXPECT_GT(bg::area(extent[0]), 0.0); // clockwise
-    EXPECT_EQ(QDir(QString::fromStdString(file.parent_path().string())).entryList(QDir::Files), before);
+    EXPECT_EQ(geoTransformOf(file), before);
+}
+
+// An overview polygonized instead of the full raster lands where the full raster's footprint is:
+// its pixel size is scaled to the overview's, and the source file keeps its own georeference.
+TEST(OrthomosaicPolygonizeTest, OverviewFootprintLandsOnTheFullRastersFootprint)
+{
+    TILLORA_REQUIRE_SHARED_DATA(shared, "webodm_fixtures/orthophoto.tif");
+    if (!tillora::testing::hasCommand("gdaladdo"))
+        GTEST_SKIP() << "gdaladdo not installed";
+    tillora::testing::TempDir dir;
+    const std::filesystem::path file = dir / "orthophoto.tif";
+    std::filesystem::copy_file(shared, file);
+    const std::array<double, 6> before = geoTransformOf(file);
+    const auto full = helpers::orthomosaic::polygonize(file.string(), 15.0);
+    ASSERT_TRUE(tillora::testing::runCommandChecked("gdaladdo -q -r nearest " + file.string() + " 2 4"));
+    // 212 x 212 is 0.045 megapixels: the limit admits the 106 x 106 overview only.
+    const auto overview = helpers::orthomosaic::polygonize(file.string(), 0.02);
+    ASSERT_EQ(full.size(), 1u);
+    ASSERT_EQ(overview.size(), 1u);
+    bg::model::box<bg::model::d2::point_xy<double>> a, b;
+    bg::envelope(full[0], a);
+    bg::envelope(overview[0], b);
+    // Within two overview pixels (1 m each, about 1e-5 degrees).
+    for (const auto& [x, y] : {std::pair{a.min_corner().x(), b.min_corner().x()}, std::pair{a.min_corner().y(), b.min_corner().y()},
+                               std::pair{a.max_corner().x(), b.max_corner().x()}, std::pair{a.max_corner().y(), b.max_corner().y()}})
+        EXPECT_NEAR(x, y, 2.5e-5);
+    EXPECT_EQ(geoTransformOf(file), before);
 }
 
 // The debug trail of a footprint names the output system and the number of polygonized regions.

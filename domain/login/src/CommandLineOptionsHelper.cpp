@@ -33,8 +33,8 @@ CommandLineOptions CommandLineOptionsHelper::getCommandLineOptions()
     QCommandLineOption password(QStringLiteral("login::password"), QStringLiteral("Authentication password"),
                                 QStringLiteral("login::password"));
     password.setFlags(QCommandLineOption::HiddenFromHelp);
-    // A password given on the command line shows in every local user's process list while the run
-    // lasts; the file option gives a headless run a way to sign in without that.
+    // Without this option a headless run could only sign in with the password typed on the command
+    // line, where every user of the machine can read it in the process list while the run lasts.
     QCommandLineOption passwordFile(
         QStringLiteral("login::passwordFile"),
         QStringLiteral("Read the authentication password from the first line of <file>, or from standard input when "

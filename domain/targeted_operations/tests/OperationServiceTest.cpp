@@ -177,57 +177,23 @@ TEST_F(OperationServiceTest, ServiceFollowsTheSelectedLayers)
     EXPECT_GE(rightChanged.count(), 3);
 }
 
-// Every operation layer of the list shown on the map and not selected gets a show-only back end:
-// it draws the zones (a grid renderer and a zone grid) and offers no editing and no statistics.
-TEST_F(OperationServiceTest, ShownLayersThatAreNotSelectedGetShowOnlyBackEnds)
+// Only the operation layer a map shows gets a back end: another operation layer of the list has none.
+TEST_F(OperationServiceTest, OnlyTheSelectedOperationLayerGetsABackEnd)
 {
     auto* first = addOperationLayer();
     auto* second = addOperationLayer();
     TOperationService service(provider, project);
-    QSignalSpy shownChanged(&service, &TOperationService::shownBackendsChanged);
-    const auto shownLayers = [&service] {
-        QCoreApplication::processEvents();
-        QList<OperationLayer*> layers;
-        for (QObject* each : service.shownBackends()) {
-            auto* backend = qobject_cast<TOperationBackend*>(each);
-            EXPECT_TRUE(backend && backend->showOnly());
-            layers << (backend ? backend->layer() : nullptr);
-        }
-        return layers;
-    };
-    EXPECT_EQ(shownLayers().size(), 2);
-
+    QCoreApplication::processEvents();
+    EXPECT_EQ(service.backend(), nullptr);
     project->setSelectedLayer(first->id());
-    ASSERT_EQ(shownLayers(), QList<OperationLayer*>({second}));
-    auto* shown = qobject_cast<TOperationBackend*>(service.shownBackends().first());
-    EXPECT_NE(shown->gridRenderBackend(), nullptr);
-    ASSERT_NE(shown->zonesGridImageManager(), nullptr);
-    EXPECT_TRUE(shown->zonesGridImageManager()->showOnly());
-    EXPECT_EQ(shown->toolbarService(), nullptr);
-    EXPECT_EQ(tops::services::TOperationTestAccess::statisticsCalculator(*shown), nullptr);
-    EXPECT_FALSE(service.backend()->showOnly());
-    EXPECT_NE(service.backend()->toolbarService(), nullptr);
-
-    // Unticked it goes, ticked it comes back; the selection swaps the two.
-    second->mapImageData()->setShownByUser(false);
-    EXPECT_TRUE(shownLayers().isEmpty());
-    second->mapImageData()->setShownByUser(true);
-    EXPECT_EQ(shownLayers(), QList<OperationLayer*>({second}));
+    QCoreApplication::processEvents();
+    ASSERT_NE(service.backend(), nullptr);
+    EXPECT_EQ(service.backend()->layer(), first);
+    EXPECT_EQ(service.findChildren<TOperationBackend*>().size(), 1);
     project->setSelectedLayer(second->id());
-    EXPECT_EQ(shownLayers(), QList<OperationLayer*>({first}));
-    // The right map's layer is that map's.
-    project->setRightMapSelectedLayer(first->id());
-    EXPECT_TRUE(shownLayers().isEmpty());
-    EXPECT_GE(shownChanged.count(), 5);
-    // The operation wizard draws its own over the map: no other layer's zones meanwhile.
-    project->setRightMapSelectedLayer({});
-    EXPECT_EQ(shownLayers(), QList<OperationLayer*>({first}));
-    tops::services::TOperationTestAccess::setCreationBackendFactory([](const std::shared_ptr<Project>&) { return new QObject; });
-    project->setProjectState(application::ProjectState::TARGETED_OPERATION);
-    EXPECT_TRUE(shownLayers().isEmpty());
-    project->setProjectState(application::ProjectState::DEFAULT);
-    EXPECT_EQ(shownLayers(), QList<OperationLayer*>({first}));
-    tops::services::TOperationTestAccess::setCreationBackendFactory({});
+    QCoreApplication::processEvents();
+    ASSERT_NE(service.backend(), nullptr);
+    EXPECT_EQ(service.backend()->layer(), second);
 }
 
 TEST_F(OperationServiceTest, DroppingTheSharedLeftBackEndClearsTheRightToo)

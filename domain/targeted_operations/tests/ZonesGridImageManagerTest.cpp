@@ -110,62 +110,6 @@ TEST_F(ZonesGridImageManagerTest, UnreadableFileIsKeptAsideBeforeANewGridIsSaved
     EXPECT_EQ(fileImage().size(), QSize(20, 20));
 }
 
-// A manager of a layer only shown on the map reads the zone grid as the file holds it and writes
-// nothing: not a missing file, not over an unreadable one, not after an operation, not the record.
-TEST_F(ZonesGridImageManagerTest, ShowOnlyManagerReadsTheFileAndWritesNothing)
-{
-    const QString path = zoneGridFilePath(layer.get());
-    struct Case {
-        const char* what;
-        QByteArray file; // empty: no file
-    };
-    QImage stored(20, 20, QImage::Format_Grayscale8);
-    stored.fill(0);
-    stored.scanLine(3)[4] = 2;
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(stored.save(&buffer, "PNG"));
-    }
-    for (const Case& each : {Case{"missing", {}}, Case{"unreadable", "not a png at all"}, Case{"stored", png}}) {
-        SCOPED_TRACE(each.what);
-        layer->record().targetedOperationsSettings().setZonesGridFileName(zoneGridFileName(layer->id()));
-        QFile::remove(path);
-        if (!each.file.isEmpty()) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(each.file);
-        }
-        const QString nameBefore = layer->record().targetedOperationsSettings().zonesGridFileName();
-        auto manager = std::make_unique<ZonesGridImageManager>(nullptr, layer.get(), grid, provider);
-        manager->setShowOnly();
-        manager->updateZoneImageSource();
-        manager->waitForIdle();
-        applyAndWait(*manager, [](QImage& image) { image.fill(1); }, ZonesGridImageManager::OperationOnly);
-        manager.reset();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(layer->record().targetedOperationsSettings().zonesGridFileName(), nameBefore);
-        EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).entryList({QFileInfo(path).fileName() + ".unreadable-*"}).isEmpty());
-        if (each.file.isEmpty()) {
-            EXPECT_FALSE(QFile::exists(path));
-            continue;
-        }
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), each.file);
-    }
-    // What it draws is the stored grid.
-    auto manager = std::make_unique<ZonesGridImageManager>(nullptr, layer.get(), grid, provider);
-    manager->setShowOnly();
-    manager->updateZoneImageSource();
-    manager->waitForIdle();
-    ASSERT_TRUE(manager->zoneGridImage());
-    ASSERT_EQ(manager->zoneGridImage()->size(), QSize(20, 20));
-    EXPECT_EQ(pixel(*manager->zoneGridImage(), 4, 3), 2);
-    EXPECT_EQ(pixel(*manager->zoneGridImage(), 5, 3), 0);
-}
-
 TEST_F(ZonesGridImageManagerTest, GridOfTheWrongSizeCountsAsUnreadable)
 {
     layer->record().targetedOperationsSettings().setZonesGridFileName(zoneGridFileName(layer->id()));

@@ -5,6 +5,7 @@
 #include "ControllerAccess.h"
 
 #include "kwproject/helpers/LayerItemsFiles.h"
+#include "kwmap/MapService.h"
 #include "kwproject/services/MapItemPicker.h"
 
 #include <QProcess>
@@ -22,7 +23,9 @@ namespace {
 
 struct PointEdit {
     MultiPointGeometryItem points;
-    MapItemPicker picker{nullptr};
+    // The picker shows its cursor through the map service.
+    MapService map;
+    MapItemPicker picker{&map};
     EditableGeometryItemController controller;
 
     PointEdit()
@@ -133,7 +136,7 @@ TEST(MultiPointEditing, CursorStaysACrossOverAPointJustAdded)
     PointEdit e;
     e.click({50.0, 8.0});
     emit e.points.hoveredChanged(); // the new point lies under the pointer
-    EXPECT_EQ(e.picker.cursorShape(), Qt::CrossCursor);
+    EXPECT_EQ(e.map.mapCursor(), Qt::CrossCursor);
 }
 
 // A count annotation being drawn is a plain point set: every click the map overlay passes on is a

@@ -3,6 +3,7 @@
 // listener.
 
 #include "geometrywidgets/EditableMultiPolygonController.h"
+#include "kwmap/MapService.h"
 #include "ControllerAccess.h"
 #include "geometrywidgets/EditableSAMController.h"
 
@@ -220,20 +221,22 @@ TEST(MultiPolygonEditing, CursorFollowsWhatIsUnderThePointer)
     Edit e({square(50, 8, 0.01)});
     // Without a picker the moves are not taken.
     EXPECT_FALSE(e.impl()->onPositionChanged(16, {50.005, 8.005}));
-    MapItemPicker picker(nullptr);
+    // The picker shows its cursor through the map service.
+    MapService map;
+    MapItemPicker picker(&map);
     e.controller.setMapItemPicker(&picker);
     QSignalSpy cursorChanges(&picker, &MapItemPicker::cursorShapeChanged);
     EXPECT_TRUE(e.impl()->onPositionChanged(16, {50.0, 8.005}));
-    EXPECT_EQ(picker.cursorShape(), Qt::PointingHandCursor);
+    EXPECT_EQ(map.mapCursor(), Qt::PointingHandCursor);
     e.impl()->onPositionChanged(16, {50.0, 8.006});
     EXPECT_EQ(cursorChanges.count(), 1); // the same cursor is not announced again
     e.impl()->onPositionChanged(16, {50.005, 8.005}); // inside, away from the outline
-    EXPECT_EQ(picker.cursorShape(), Qt::ArrowCursor);
+    EXPECT_EQ(map.mapCursor(), Qt::ArrowCursor);
     e.impl()->onPositionChanged(16, {49.0, 7.0});
-    EXPECT_EQ(picker.cursorShape(), Qt::ArrowCursor);
+    EXPECT_EQ(map.mapCursor(), Qt::ArrowCursor);
     e.controller.buttonClicked(ButtonId::ADD_SUB_POLYGON);
     e.impl()->onPositionChanged(16, {49.0, 7.0});
-    EXPECT_EQ(picker.cursorShape(), Qt::CrossCursor);
+    EXPECT_EQ(map.mapCursor(), Qt::CrossCursor);
     EXPECT_EQ(cursorChanges.count(), 3);
     // A replaced picker keeps no listener of a destroyed implementation.
     MapItemPicker other(nullptr);

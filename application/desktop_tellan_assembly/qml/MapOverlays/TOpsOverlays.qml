@@ -8,20 +8,17 @@ import "qrc:/Components/KwImage"
 
 // The zone overlay of one map view while it shows an operation layer: the visible part of the zone
 // grid in the zone colours and the lines of its non-empty cells, placed by the grid renderer around
-// the map centre. Empty while the map shows no operation layer. Given a show-only back end, the
-// same zones and lines of an operation layer that the map shows without its being selected.
+// the map centre. Empty while the map shows no operation layer.
 Item {
     id: root
-    objectName: shownBackend ? "shownLayerZonesOverlay" : "topsOverlays"
+    objectName: "topsOverlays"
 
     property var map: null
     property var project: null
     property int mapPosition: ApplicationEnum.MapPosition.LEFT
-    // A show-only back end (the service's shownBackends); null: the back end of the map's selected layer.
-    property var shownBackend: null
 
     readonly property var service: project && project.customProperties ? project.customProperties.tOperationService : null
-    readonly property var backend: shownBackend ? shownBackend : service ? (mapPosition === ApplicationEnum.MapPosition.LEFT ? service.backend
+    readonly property var backend: service ? (mapPosition === ApplicationEnum.MapPosition.LEFT ? service.backend
                                                                                               : service.comparisonModeBackend)
                                            : null
     readonly property var manager: backend ? backend.zonesGridImageManager : null
@@ -56,7 +53,7 @@ Item {
         // nearest sampling, never cached: the same URL can carry a new image.
         Image {
             id: zones
-            objectName: root.shownBackend ? "shownLayerVisibleZones" : "topsVisibleZones"
+            objectName: "topsVisibleZones"
             visible: false
             smooth: false
             cache: false
@@ -73,7 +70,7 @@ Item {
         }
 
         ShaderBasedColoredGridImage {
-            objectName: root.shownBackend ? "shownLayerZones" : "topsZoneColours"
+            objectName: "topsZoneColours"
             z: Theme.mapTopsColoredGridZIndex
             grayscaleGridImage: zones
             colorMap: colours
@@ -83,8 +80,7 @@ Item {
             gridTransformMatrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4()
             // A back end without a toolbar service (a prescription shown read-only) keeps its zones at
             // full opacity: there is no opacity slider to raise it, and 0 would leave its map blank.
-            shaderOpacity: root.shownBackend ? (root.shownBackend.operationLayer ? root.shownBackend.operationLayer.zonesOpacity : 1)
-                          : root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : (root.toolbar ? 0 : 1)
+            shaderOpacity: root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : (root.toolbar ? 0 : 1)
         }
 
         // The brush and fill tools work on the cells under the pointer, over the whole grid.
@@ -93,7 +89,7 @@ Item {
             transform: Matrix4x4 { matrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4() }
             TopsMouseArea {
                 id: cellArea
-                objectName: root.shownBackend ? "" : "topsMouseArea"
+                objectName: "topsMouseArea"
                 visible: root.toolbar !== null && root.toolbar.action !== 0
                 enabled: visible
                 width: root.grid ? root.grid.cellSizeInPixels.width * (root.grid.numberOfGridCells.width + 1) : 0
@@ -105,7 +101,7 @@ Item {
             }
             // The brush's outline around the hovered cell while the brush is chosen.
             ShaderEffect {
-                objectName: root.shownBackend ? "" : "topsBrushOutline"
+                objectName: "topsBrushOutline"
                 // Drawn see-through: fully opaque, the outline hides the colour of the very cell the
                 // brush is about to paint, so the user cannot see what a stroke changed.
                 opacity: 0.4
@@ -135,7 +131,7 @@ Item {
 
         // The lines of the non-empty cells, in the same place as the colours.
         ShaderBasedGrid {
-            objectName: root.shownBackend ? "shownLayerGridLines" : "topsGridLines"
+            objectName: "topsGridLines"
             z: Theme.mapTopsGridZIndex
             // The lines wait for the zone image: before it has loaded the shader would sample an empty
             // texture and draw the borders of cells that are not there.
@@ -172,7 +168,7 @@ Item {
     // The palette keeps its place in the window while the strip shows, clear above it.
     TOpsPalette {
         id: palette
-        objectName: root.shownBackend ? "" : "topsEditingPalette"
+        objectName: "topsEditingPalette"
         visible: root.editingShown
         toolbar: root.toolbar
         narrow: root.width <= 1024
@@ -194,7 +190,7 @@ Item {
                                               < summary.wideWidth
     Column {
         id: statisticsBox
-        objectName: root.shownBackend ? "" : "topsStatisticsBox"
+        objectName: "topsStatisticsBox"
         visible: root.editingShown
         anchors.top: parent.top
         anchors.topMargin: 12
@@ -214,7 +210,7 @@ Item {
                 color: Theme.foregroundColor
             }
             MouseArea {
-                objectName: root.shownBackend ? "" : "topsStatisticsToggle"
+                objectName: "topsStatisticsToggle"
                 anchors.fill: parent
                 onClicked: root.backend.statisticsActive = !root.backend.statisticsActive
             }

@@ -12,7 +12,7 @@ import "MapOverlays"
 import ".."
 import "../Components/Common"
 
-// One map of the project view: the layers' pictures, the project's overlays over them, the
+// One map of the project view: the selected layer's picture, the project's overlays over it, the
 // layer name label, and the join to the project's map service.
 Item {
     id: root
@@ -147,8 +147,6 @@ Item {
 
             MapLayers {
                 selectedLayer: root.selectedLayer
-                layersModel: root.project && root.mapPosition === ApplicationEnum.MapPosition.LEFT ? root.project.layersModel : null
-                otherMapLayer: root.project ? root.project.rightMapSelectedLayer : null
             }
 
             // This computer's position, while the platform gives one (grey when it is not recent).

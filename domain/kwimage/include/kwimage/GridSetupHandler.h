@@ -40,7 +40,6 @@ public:
 
     Q_INVOKABLE void resetGridSetupValues();
 
-public slots:
     virtual double cellSizeMin() const;
     virtual double cellSizeMax() const;
     virtual double defaultCellSize() const;

@@ -22,10 +22,6 @@ class MapImageData : public QObject {
     Q_PROPERTY(QMatrix4x4 transform READ transform NOTIFY transformChanged)
     Q_PROPERTY(QGeoCoordinate coordinate READ coordinate NOTIFY coordinateChanged)
     Q_PROPERTY(double zoomLevel READ zoomLevel WRITE setZoomLevel NOTIFY zoomLevelChanged)
-    // The user's show/hide switch and opacity slider of the layer panel: without them a raster always
-    // covers the basemap and the boundaries under it, and a user cannot look through or past it.
-    Q_PROPERTY(bool shownByUser READ shownByUser WRITE setShownByUser NOTIFY shownByUserChanged)
-    Q_PROPERTY(double opacity READ opacity WRITE setOpacity NOTIFY opacityChanged)
 public:
     MapImageData();
 
@@ -36,17 +32,12 @@ public:
     QMatrix4x4 transform() const { return m_transform; }
     QGeoCoordinate coordinate() const { return m_coordinate; }
     double zoomLevel() const { return m_zoomLevel; }
-    bool shownByUser() const { return m_shownByUser; }
-    double opacity() const { return m_opacity; }
 
     void setVisible(bool visible);
     void setImageSource(const QString& source);
     void setTransform(const QMatrix4x4& transform);
     void setCoordinate(const QGeoCoordinate& coordinate);
     void setZoomLevel(double zoomLevel);
-    void setShownByUser(bool shown);
-    // Clamped to [0, 1]; a NaN is ignored.
-    void setOpacity(double opacity);
     void setImageId(const QUuid& id);
 
     // The whole image; false (logged, nothing changed) when a placement point reaches a pole.
@@ -64,10 +55,9 @@ signals:
     void imageSourceChanged();
     void transformChanged();
     void coordinateChanged();
-    // The placement signals keep their meta-object indices 0 to 3 and 5; the user's show/hide sits at 4.
-    void shownByUserChanged();
+    // A placement stored a new geo transform (the view needs no property for it).
+    void geoTransformChanged();
     void zoomLevelChanged();
-    void opacityChanged();
 
 private:
     // The 4 x 4 matrix of a placement homography at a zoom level.
@@ -79,8 +69,6 @@ private:
     QString m_imageSource;
     QGeoCoordinate m_coordinate;
     double m_zoomLevel = 0.0;
-    bool m_shownByUser = true;
-    double m_opacity = 1.0;
     QMatrix4x4 m_transform;
     corv::geoimage::GeoImageTransform m_geoTransform;
     corv::coordinates::LatLng m_regionTopLeft{0, 0};

@@ -164,10 +164,9 @@ void setGeometryVisualType(GeometryRecord& record, ::geometry::VisualGeometryTyp
 }
 
 // The role's name; besides it, the role number (0-8) that legacy boundary and annotation files
-// hold and that the boundary migrator keeps on obstacles. A file that mixes such numbers with
-// names is read back with a text column, so a number also arrives as its decimal text ("4").
-// Read as UNSET, such a record would make no item: the obstacle or annotation would vanish from
-// the map and be dropped from the file at the next save.
+// hold and that the boundary migrator keeps on the obstacles it carries over unchanged (a shapefile
+// column that mixes them with names reads back as text, "4"). Read as UNSET, such an obstacle or
+// annotation makes no item: it vanishes from the map and is lost from the file at the next save.
 ::geometry::VisualGeometryType geometryVisualType(const GeometryRecord& record)
 {
     const auto it = record.attributes.find(nameOf(Key::VISUAL_TYPE).toStdString());

@@ -18,8 +18,8 @@ constexpr int kLeftButton = 1;
 constexpr double kEarthMeanRadius = 6371007.2;
 } // namespace
 
-MultiPointGeometryItem::MultiPointGeometryItem(QObject* parent)
-    : EditableGeometryItem(application::GeometryType::MULTIPOINT, parent)
+MultiPointGeometryItem::MultiPointGeometryItem()
+    : EditableGeometryItem(application::GeometryType::MULTIPOINT, nullptr)
     , buildQueue(std::make_unique<BuildQueue>([this](BuildJob job) { return build(job); }, false, 1))
     , index(std::make_shared<RTree>(kNodeCapacity))
 {
@@ -152,7 +152,7 @@ void MultiPointGeometryItem::onGeometryChanged()
         return;
     }
     if (index) {
-        index->disconnect(this);
+        index->disconnect();
     }
     rebuild();
 }
@@ -160,7 +160,7 @@ void MultiPointGeometryItem::onGeometryChanged()
 void MultiPointGeometryItem::reset(bool useInitialBoundingBox)
 {
     if (index) {
-        index->disconnect(this);
+        index->disconnect();
     }
     if (useInitialBoundingBox) {
         useCachedBox = true;
@@ -375,5 +375,6 @@ void MultiPointGeometryItem::asyncTransferOfGeometry(EditableGeometryItem* edita
             }
         });
     };
-    transferFuture = qtgenerics::services::BackgroundService::instance()->runInThread(this, collect, handOver);
+    transferFuture = QFuture<void>(
+        qtgenerics::services::BackgroundService::instance()->runInThread(this, collect, handOver));
 }

@@ -74,19 +74,6 @@ MapImageUpdateService::MapImageUpdateService(QObject* parent)
         connect(project.get(), &Project::requestMapImageUpdate, this,
                 &MapImageUpdateService::updateMapImageToFitCurrentlyVisibleMapRegion);
         connect(project.get(), &Project::setSelectedLayersFinished, this, &MapImageUpdateService::clearOverviews);
-        // The layer that was selected stays on the map under the new one, and a new layer shows at once.
-        // The layer list's box says a ticked layer is on the map: with only the selected layer
-        // read, every other ticked layer would be missing from the view the box describes.
-        connect(project.get(), &Project::selectedLayerChanged, this,
-                &MapImageUpdateService::updateLayersUnderSelectionInView);
-        if (LayersListModel* layers = project->layersModel()) {
-            connect(layers, &QAbstractItemModel::rowsInserted, this,
-                    &MapImageUpdateService::updateLayersUnderSelectionInView);
-            connect(layers, &QAbstractItemModel::rowsRemoved, this,
-                    &MapImageUpdateService::updateLayersUnderSelectionInView);
-            connect(layers, &QAbstractItemModel::modelReset, this,
-                    &MapImageUpdateService::updateLayersUnderSelectionInView);
-        }
     }
     connect(this, &MapImageUpdateService::mapServiceChanged, this, [this] {
         if (maps.isNull()) {
@@ -147,88 +134,6 @@ void MapImageUpdateService::onMapViewChanged(MapPosition map, const QGeoShape& v
     if (layer != nullptr && !layer->processing()) {
         updateMapImage(map, layer->id(), visibleRegion, zoomLevel);
     }
-    if (map == MapPosition::LEFT) {
-        updateLayersUnderSelection(visibleRegion, zoomLevel);
-    }
-}
-
-QList<AbstractLayerWithImage*> MapImageUpdateService::layersUnderSelection() const
-{
-    QList<AbstractLayerWithImage*> shown;
-    const auto project = ProjectService::instance()->currentProject();
-    LayersListModel* layers = project ? project->layersModel() : nullptr;
-    if (layers == nullptr) {
-        return shown;
-    }
-    for (int row = 0; row < layers->rowCount(); ++row) {
-        AbstractLayer* layer = layers->itemAt(row);
-        auto* withImage = qobject_cast<AbstractLayerWithImage*>(layer);
-        if (withImage == nullptr || layer == layers->selectedLayer() || layer == layers->rightMapSelectedLayer()
-            || layer->processing() || !layer->dataItemAvailable() || withImage->mapImageData() == nullptr
-            || !withImage->mapImageData()->shownByUser()) {
-            continue;
-        }
-        if (auto* image = qobject_cast<ImageLayer*>(layer);
-            image != nullptr && image->imageLayerType() == application::ImageLayerType::EMPTY) {
-            continue;
-        }
-        shown.append(withImage);
-    }
-    return shown;
-}
-
-// One requester per ticked layer under the selected one, so that each layer the list shows as
-// on the map is drawn there (the two map requesters read only the selected layers).
-void MapImageUpdateService::updateLayersUnderSelection(const QGeoShape& visibleRegion, double zoomLevel)
-{
-    const QList<AbstractLayerWithImage*> shown = layersUnderSelection();
-    QSet<QUuid> kept;
-    for (AbstractLayerWithImage* layer : shown) {
-        const QUuid id = layer->id();
-        kept.insert(id);
-        DynamicMapImageRequester*& requester = underSelection[id];
-        if (requester == nullptr) {
-            requester = new DynamicMapImageRequester(this);
-            connect(requester, &DynamicMapImageRequester::updateMapImageDone, this,
-                    &MapImageUpdateService::processMapImageUpdate);
-        }
-        readLayer(requester, layer, visibleRegion, zoomLevel);
-    }
-    for (auto it = underSelection.begin(); it != underSelection.end();) {
-        if (kept.contains(it.key())) {
-            ++it;
-            continue;
-        }
-        it.value()->disconnect(this);
-        it.value()->deleteLater();
-        it = underSelection.erase(it);
-    }
-}
-
-void MapImageUpdateService::updateLayersUnderSelectionInView()
-{
-    // Every layer's switch is followed, also of the layers hidden now.
-    const auto project = ProjectService::instance()->currentProject();
-    if (LayersListModel* layers = project ? project->layersModel() : nullptr) {
-        for (int row = 0; row < layers->rowCount(); ++row) {
-            auto* layer = qobject_cast<AbstractLayerWithImage*>(layers->itemAt(row));
-            if (layer != nullptr && layer->mapImageData() != nullptr) {
-                connect(layer->mapImageData(), &MapImageData::shownByUserChanged, this,
-                        &MapImageUpdateService::updateLayersUnderSelectionInView, Qt::UniqueConnection);
-            }
-        }
-    }
-    // Without a layer to draw under the selected one only the requesters go: no viewport is needed.
-    if (maps.isNull() || layersUnderSelection().isEmpty()) {
-        updateLayersUnderSelection(QGeoShape(), 0.0);
-        return;
-    }
-    maps->withViewport(MapPosition::LEFT, this,
-                       [this](const QGeoShape& region, QSize, const QGeoCoordinate&, double zoom) {
-                           if (region.isValid() && !region.isEmpty()) {
-                               updateLayersUnderSelection(region, zoom);
-                           }
-                       });
 }
 
 bool MapImageUpdateService::updateMapImage(MapPosition map, const QUuid& layerId, const QGeoShape& visibleRegion,

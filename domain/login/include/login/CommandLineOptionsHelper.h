@@ -27,7 +27,8 @@ public:
     QString password() const;
     // Why the password file given on the command line gave no password; empty otherwise.
     QString passwordError() const;
-    // Overwrites the password value in the process's own argument vector (both the
+    // Without this, the password typed on the command line stays readable by every user of the
+    // machine in the process list for the whole run. Overwrites the password value in the process's own argument vector (both the
     // "--login::password=VALUE" and the "--login::password VALUE" form), so that it no longer
     // shows in the process list. Call after the command line has been parsed.
     static void scrubPasswordArgument(int argc, char** argv);
@@ -55,6 +56,7 @@ namespace login {
 // The login domain's contribution to the command line: the hidden sign-in options, no operations.
 class LoginModule : public common::interfaces::DomainModuleInterface {
 public:
+    ~LoginModule() override = default;
     CommandLineOptions commandLineOptions() override;
     // The module offers no command-line operation of its own.
     CommandLineOperations commandLineOperations() override { return {}; }

@@ -15,13 +15,13 @@
 namespace tops::services {
 
 TOperationBackend::TOperationBackend(std::weak_ptr<Project> project, AbstractLayer* layer,
-                                     corv::image::ShaderTextureImageProvider& provider, QObject* parent, Use use)
-    : QObject(parent), m_project(std::move(project)), m_layer(qobject_cast<OperationLayer*>(layer)), m_use(use),
+                                     corv::image::ShaderTextureImageProvider& provider, QObject* parent)
+    : QObject(parent), m_project(std::move(project)), m_layer(qobject_cast<OperationLayer*>(layer)),
       m_provider(provider)
 {
     const auto locked = m_project.lock();
     if (locked) {
-        m_rightMap = use == Use::Edit && layer && locked->rightMapSelectedLayer() == layer;
+        m_rightMap = layer && locked->rightMapSelectedLayer() == layer;
         m_mapService = locked->mapService();
     }
     connect(this, &TOperationBackend::gridRenderBackendChanged, this, &TOperationBackend::afterGridRenderBackend);
@@ -75,8 +75,7 @@ void TOperationBackend::initialize()
     setGridDefinition(m_gridSetupHandler->gridDefinition());
     connect(m_gridSetupHandler.get(), &corv::image::GridSetupHandler::gridDefinitionChanged, this,
             &TOperationBackend::setGridDefinition);
-    if (!showOnly())
-        m_eventGenerator = std::make_unique<MixpanelEventGenerator>(this);
+    m_eventGenerator = std::make_unique<MixpanelEventGenerator>(this);
 }
 
 void TOperationBackend::setGridDefinition(std::shared_ptr<const corv::image::GridDefinition> gridDefinition)
@@ -100,7 +99,7 @@ void TOperationBackend::afterGridRenderBackend()
 {
     updateZonesGridImageManager();
     // A toolbar needs the manager it paints into: without a project there is none to give it.
-    if (m_gridDefinition && m_zonesGridImageManager && !showOnly()) {
+    if (m_gridDefinition && m_zonesGridImageManager) {
         const auto project = m_project.lock();
         m_toolbarService = std::make_unique<TOperationToolbarService>(
             m_layer, m_zonesGridImageManager, project ? project->annotationBackend() : nullptr);
@@ -120,16 +119,9 @@ void TOperationBackend::updateZonesGridImageManager()
     const auto project = m_project.lock();
     if (!m_gridDefinition || !project)
         return;
-    // The annotation back end edits the selected layer's shapes: a show-only manager follows none.
-    m_zonesGridImageManager = std::make_shared<ZonesGridImageManager>(
-        showOnly() ? nullptr : project->annotationBackend(), m_layer, m_gridDefinition, m_provider);
-    if (showOnly())
-        m_zonesGridImageManager->setShowOnly();
+    m_zonesGridImageManager = std::make_shared<ZonesGridImageManager>(project->annotationBackend(), m_layer,
+                                                                      m_gridDefinition, m_provider);
     m_zonesGridImageManager->updateZoneImageSource();
-    if (showOnly()) {
-        emit zonesGridImageManagerChanged();
-        return;
-    }
     if (auto* busy = qobject_cast<BusyStateController*>(project->busyStateController())) {
         std::shared_ptr<BusyStateHandle> handle = busy->createHandle();
         connect(m_zonesGridImageManager.get(), &ZonesGridImageManager::applyingNewGridDefinitionStarted, handle.get(),

@@ -34,8 +34,6 @@ class ZonesGridImageManager;
 // The object behind one operation layer shown on a map: its grid setup, grid renderer, zone grid
 // image manager, editing toolbar, statistics and usage events. The export, upload and zonation
 // pages bracket grid changes with startEditing and finishEditing or cancelEditing.
-// A show-only back end draws the zones of a layer that the main map shows without its being
-// selected: its grid renderer and a show-only zone grid manager, nothing that edits or counts.
 class TOperationBackend : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,13 +48,9 @@ class TOperationBackend : public QObject {
     Q_PROPERTY(tops::services::TOperationToolbarService* toolbarService READ toolbarService CONSTANT)
     Q_PROPERTY(corv::image::GridSetupHandler* gridSetupHandler READ gridSetupHandler NOTIFY gridSetupHandlerChanged)
     Q_PROPERTY(bool statisticsActive READ statisticsActive WRITE setStatisticsActive NOTIFY statisticsActiveChanged)
-    Q_PROPERTY(OperationLayer* operationLayer READ layer CONSTANT)
-    Q_PROPERTY(bool showOnly READ showOnly CONSTANT)
 public:
-    enum class Use { Edit, ShowOnly };
     TOperationBackend(std::weak_ptr<Project> project, AbstractLayer* layer,
-                      corv::image::ShaderTextureImageProvider& provider, QObject* parent = nullptr,
-                      Use use = Use::Edit);
+                      corv::image::ShaderTextureImageProvider& provider, QObject* parent = nullptr);
     ~TOperationBackend() override;
 
     void initialize();
@@ -68,7 +62,6 @@ public:
     corv::image::GridSetupHandler* gridSetupHandler() const;
     OperationLayer* layer() const;
     bool statisticsActive() const { return m_statisticsActive; }
-    bool showOnly() const { return m_use == Use::ShowOnly; }
     void setStatisticsActive(bool value);
     std::shared_ptr<const corv::image::GridDefinition> gridDefinition() const { return m_gridDefinition; }
     void setGridDefinition(std::shared_ptr<const corv::image::GridDefinition> gridDefinition);
@@ -103,7 +96,6 @@ private:
 
     std::weak_ptr<Project> m_project;
     QPointer<OperationLayer> m_layer;
-    Use m_use = Use::Edit;
     bool m_rightMap = false;
     QPointer<MapService> m_mapService;
     corv::image::ShaderTextureImageProvider& m_provider;

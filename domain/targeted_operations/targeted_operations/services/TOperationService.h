@@ -21,10 +21,7 @@ struct TOperationTestAccess;
 // Follows one open project (custom property "tOperationService"): keeps the operation back end of
 // the operation layer in the left map (`backend`), the one of the right map in the comparison view
 // (`comparisonModeBackend`, the same object when both maps show one layer) and the creation back
-// end while the project is in the targeted-operation state. The other operation layers of the
-// layer list that are shown on the map get a show-only back end each (`shownBackends`, from the
-// list's last row up), which the main map draws over the layers' pictures; none while the
-// operation wizard draws a new layer's grid.
+// end while the project is in the targeted-operation state.
 class TOperationService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,7 +32,6 @@ class TOperationService : public QObject {
     Q_PROPERTY(tops::services::TOperationBackend* comparisonModeBackend READ comparisonModeBackend WRITE
                    setComparisonModeBackend NOTIFY comparisonModeBackendChanged)
     Q_PROPERTY(QObject* createOperationBackend READ createOperationBackend NOTIFY createOperationBackendChanged)
-    Q_PROPERTY(QList<QObject*> shownBackends READ shownBackends NOTIFY shownBackendsChanged)
 public:
     TOperationService(corv::image::ShaderTextureImageProvider& provider, std::shared_ptr<Project> project);
     ~TOperationService() override;
@@ -44,7 +40,6 @@ public:
     TOperationBackend* comparisonModeBackend() const;
     void setComparisonModeBackend(TOperationBackend* value);
     QObject* createOperationBackend() const { return m_createOperationBackend; }
-    QList<QObject*> shownBackends() const;
 
 public slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
@@ -55,7 +50,6 @@ signals:
     void backendChanged();
     void comparisonModeBackendChanged();
     void createOperationBackendChanged();
-    void shownBackendsChanged();
 
 private:
     friend struct TOperationTestAccess;
@@ -68,15 +62,10 @@ private:
     void replaceComparisonModeBackend(TOperationBackend* value);
     void handBackendToCreation();
     TOperationBackend* makeBackend(AbstractLayer* layer);
-    // Soon, once: the events of a change come in bursts (a selection drops a back end and makes one).
-    void scheduleShownBackends();
-    void updateShownBackends();
 
     QPointer<TOperationBackend> m_backend;
     QPointer<TOperationBackend> m_comparisonModeBackend;
     QObject* m_createOperationBackend = nullptr;
-    QList<QPointer<TOperationBackend>> m_shownBackends;
-    bool m_shownBackendsScheduled = false;
     corv::image::ShaderTextureImageProvider& m_provider;
     std::weak_ptr<Project> m_project;
 };

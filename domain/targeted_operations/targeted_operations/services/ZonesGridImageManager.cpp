@@ -88,25 +88,16 @@ void ZonesGridImageManager::updateZoneImageSource()
         qCritical().noquote() << logPrefix << "no operation layer";
         return;
     }
-    if (!m_showOnly)
-        ensureZoneGridFile();
+    ensureZoneGridFile();
     const QString path = zoneGridFilePath(m_layer);
     const int cells = m_gridDefinition ? m_gridDefinition->numberOfCells() : 0;
-    zonegridfile::OpenResult opened;
-    if (m_showOnly) {
-        auto loaded = zonegridfile::load(path, cells);
-        opened.status = loaded.status;
-        opened.image = loaded.image;
-    } else {
-        opened = zonegridfile::openOrCreate(path, cells);
-    }
+    auto opened = zonegridfile::openOrCreate(path, cells);
     m_setAsidePath = opened.setAsidePath;
     {
         QMutexLocker locker(&m_mutex);
         m_savePath = path;
         // A file that could neither be read nor kept aside is never overwritten.
-        m_savingBlocked = m_showOnly
-                          || (opened.status == zonegridfile::LoadStatus::Unreadable && opened.setAsidePath.isEmpty());
+        m_savingBlocked = opened.status == zonegridfile::LoadStatus::Unreadable && opened.setAsidePath.isEmpty();
         m_currentImage = opened.image ? opened.image : std::make_shared<QImage>();
         m_zoneImageSource = std::make_shared<corv::image::ShaderTextureImageSource>(&m_provider, m_currentImage);
     }
@@ -200,7 +191,7 @@ bool ZonesGridImageManager::processOperation(const Operation& operation)
     }
     emit zoneImageChanged();
     emit updateZoneImage();
-    if (!m_showOnly && !m_editableMode && !published->isNull() && published->format() != QImage::Format_Invalid) {
+    if (!m_editableMode && !published->isNull() && published->format() != QImage::Format_Invalid) {
         if (m_history)
             m_history->store(published);
         if (m_saveQueue)

@@ -70,11 +70,6 @@ public:
 
     // Loads (or creates) the zone grid and starts the operation queue; call once after construction.
     void updateZoneImageSource();
-    // For a layer only shown on the map, not edited: call before updateZoneImageSource. The zone
-    // grid is read as the file holds it (a missing or unreadable file shows no zones) and neither
-    // the file nor the layer's record is ever written; nothing goes to the undo history.
-    void setShowOnly() { m_showOnly = true; }
-    bool showOnly() const { return m_showOnly; }
     void apply(Operation operation, ZonesGridOperationFilters filter);
     void apply(Operation operation, int filter) { apply(std::move(operation), ZonesGridOperationFilters(filter)); }
     // A new grid: every cell becomes empty; the caller follows with a geometry pass or a zonation.
@@ -167,7 +162,6 @@ private:
     bool m_savingBlocked = false; // guarded by the mutex
     QString m_setAsidePath;
     mutable QMutex m_mutex;
-    bool m_showOnly = false;
     std::atomic_bool m_editableMode{false};
     std::atomic_bool m_cancelling{false};
     std::atomic_bool m_finishPending{false};

@@ -8,8 +8,8 @@ import "../../Workspace/Sidebar"
 import "../../Components/Common"
 import "../LayerKinds.js" as LayerKinds
 
-// The project's layers; a click selects a layer for the left map, a box at a row's start shows or
-// hides the layer on the map, and a layer with annotations has a box that shows or hides them. The annotate and boundary
+// The project's layers; a click selects a layer for the left map, and a layer with annotations
+// has a box that shows or hides them on the map. The annotate and boundary
 // states show the same list under their own header.
 ProjectViewSidebarContent {
     id: root
@@ -92,7 +92,7 @@ ProjectViewSidebarContent {
                     enabled: model.dataItemAvailable
                     // A layer made from another (an index from its orthomosaic) sits under it, indented.
                     readonly property bool child: layerList.model ? layerList.model.isChild(index) : false
-                    leftPadding: horizontalPadding + (child ? 16 : 0) + shownToggle.width
+                    leftPadding: horizontalPadding + (child ? 16 : 0)
                     readonly property real annotationsWidth: annotationsToggle.visible ? annotationsToggle.width + annotationsMark.width : 0
                     rightPadding: horizontalPadding + menuButton.width + 18 + annotationsWidth
                     // The number of the layer's annotations.
@@ -102,26 +102,7 @@ ProjectViewSidebarContent {
                         delegate: Item {}
                     }
                     readonly property var layerAnnotations: model.annotationModel ? model.annotationModel : null
-                    // Whether the map draws the layer: the selected one on top, the other shown
-                    // layers under it (an operation layer's zones over the pictures).
-                    CheckBox {
-                        id: shownToggle
-                        objectName: "layerShownToggle"
-                        x: row.horizontalPadding + (row.child ? 16 : 0) - 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        readonly property var picture: model.mapImageData ? model.mapImageData : null
-                        enabled: picture !== null
-                        checked: picture !== null && picture.shownByUser
-                        onToggled: {
-                            if (picture)
-                                picture.shownByUser = checked
-                            checked = Qt.binding(function() { return shownToggle.picture !== null && shownToggle.picture.shownByUser })
-                        }
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Show on map")
-                    }
-                    // A pin before the annotations box says what it shows: without it the box
-                    // at the row's end looked like a second, stray, show-on-map box.
+                    // A pin before the annotations box says what it shows.
                     Image {
                         id: annotationsMark
                         objectName: "layerAnnotationsMark"

@@ -43,7 +43,6 @@ Item {
     readonly property var colorMap: selectedLayer && selectedLayer.colorMapData ? selectedLayer.colorMapData : null
     readonly property bool legendWanted: legendData !== null && colorMap !== null && colorMap.isValid
                                          && (!overlayController || overlayController.histogramLegendVisible)
-                                         && (!selectedLayer.mapImageData || selectedLayer.mapImageData.shownByUser)
 
     // Scale bar: label and length for a reference of 100 px at the map's centre.
     readonly property int scaleReference: 100

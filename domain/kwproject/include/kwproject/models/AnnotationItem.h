@@ -114,7 +114,7 @@ public:
     // Takes the given geometry over: the item keeps an editable copy and disposes of the original.
     void setGeometry(GeometryItem* value) override;
     bool isEditGeometrySupported() const;
-    bool isEligibleForStatistics() const override;
+    Q_INVOKABLE bool isEligibleForStatistics() const override;
     bool hasChanges(const AnnotationItem* stored) const;
 
 private:

@@ -239,6 +239,7 @@ public:
 class CheckableItemModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
+    QML_UNCREATABLE("Only creatable in c++")
     Q_PROPERTY(int numberOfCheckedItems READ numberOfCheckedItems NOTIFY numberOfCheckedItemsChanged)
 public:
     enum ModelRole { Name = Qt::UserRole + 1, Checked, ItemReference, Enabled };

@@ -34,7 +34,7 @@ class MultiPointGeometryItem : public EditableGeometryItem, public MapItemPicker
 public:
     using TreePoint = std::pair<QGeoCoordinate, int>;
 
-    explicit MultiPointGeometryItem(QObject* parent = nullptr);
+    MultiPointGeometryItem();
     ~MultiPointGeometryItem() override;
 
     MapItemPicker* mapItemPicker() const { return picker; }
@@ -52,10 +52,12 @@ public:
 
     QGeoRectangle geoBoundingBox() const override;
     int polygonsCount() const override { return pointsCount(); }
-    void movePoints(double deltaLatitude, double deltaLongitude, int polygonIndex = -1, int holeIndex = -1) override;
     bool valid() const override { return true; }
 
     Q_INVOKABLE void reset(bool useInitialBoundingBox = false);
+    // The polygon and hole indexes are ignored: every point of the index moves.
+    Q_INVOKABLE void movePoints(double deltaLatitude, double deltaLongitude, int polygonIndex = -1,
+                                int holeIndex = -1) override;
     // Copies the points into the target when the index changed since its build; the callback runs
     // afterwards (at once when nothing is copied).
     Q_INVOKABLE void asyncTransferOfGeometry(EditableGeometryItem* editableGeometry, QJSValue callback);
@@ -115,7 +117,7 @@ private:
     void onTreeChanged();
     int build(const BuildJob& job);
 
-    QFuture<QList<QGeoPolygon>> transferFuture;
+    QFuture<void> transferFuture;
     std::unique_ptr<BuildQueue> buildQueue;
     // The annotation owns the source geometry and may replace and delete it while the item still
     // holds it: a guarded pointer reads as none then instead of a dangling one.

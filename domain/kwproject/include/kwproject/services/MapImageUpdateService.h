@@ -64,19 +64,9 @@ private slots:
     void processMapImageUpdate(readImage::Result readImageResult, QGeoShape mapVisibleRegion);
 
 private:
-    // The tests read which layers are drawn under the selection.
-    friend struct MapImageUpdateServiceAccess;
-    // The layers besides the selected one that the main map shows: those of the layer list shown on
-    // the map, neither selected on a map nor processing, with an image to read.
-    QList<AbstractLayerWithImage*> layersUnderSelection() const;
     void onMapViewChanged(application::MapPosition map, const QGeoShape& visibleRegion, double zoomLevel);
     bool readLayer(DynamicMapImageRequester* requester, AbstractLayer* layer, const QGeoShape& visibleRegion,
                    double zoomLevel);
-    // Reads (or re-places) the pictures of layersUnderSelection for the main map's region; the
-    // requesters of layers no longer among them go.
-    void updateLayersUnderSelection(const QGeoShape& visibleRegion, double zoomLevel);
-    // The same for the main map's current viewport (a layer shown or hidden, a layer added).
-    void updateLayersUnderSelectionInView();
     void refitMapImage(AbstractLayerWithImage* layer, const QGeoShape& visibleRegion);
     DynamicMapImageRequester* requesterOf(application::MapPosition map) const;
 
@@ -84,5 +74,4 @@ private:
     QPointer<BusyStateController> busy;
     DynamicMapImageRequester* left = nullptr;
     DynamicMapImageRequester* right = nullptr;
-    QHash<QUuid, DynamicMapImageRequester*> underSelection;
 };

@@ -74,7 +74,6 @@ public:
     // Listeners are not owned and must remove themselves before they are destroyed.
     void addListener(MapItemPickerListener* listener) { listeners.append(listener); }
     void removeListener(MapItemPickerListener* listener) { listeners.removeOne(listener); }
-    Qt::CursorShape cursorShape() const { return currentCursor; }
     // Shows this cursor over the map now (an editing overlay that tracks the pointer itself sets
     // it); announced only when it differs.
     void setCursorShape(int shape);

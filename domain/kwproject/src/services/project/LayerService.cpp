@@ -267,15 +267,6 @@ application::SaveResult LayerService::saveLayer(AbstractLayer* layer)
     const auto store = StorageProvider::storage();
     if (!store || !store->saveLayer(record))
         return application::SaveResult::FAILED;
-    // The layer's files are the user's alone like the folder that holds them, whatever the umask
-    // their writer (GDAL, an import) made them with.
-    const QString data = ApplicationPaths::projectsDataPath();
-    for (const QString& name : {record.fileName(), record.annotationFileName()}) {
-        if (name.isEmpty() || !fileService::isSingleSafeComponent(name))
-            continue;
-        for (const QString& side : {QString(), QStringLiteral(".ovr"), QStringLiteral(".aux.xml")})
-            fileService::restrictFileToOwner(data + name + side);
-    }
     // The stored record names the current items file: the files it replaced can go now.
     if (owns && controller)
         controller->removePreviousItemsFiles();

@@ -16,7 +16,8 @@ public:
     explicit ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider,
                                          QObject* parent = nullptr);
     ~ServiceAccessibilityChecker() override;
-    // The state so far, for a caller that starts following the signal late.
+    // The state so far: a probe that fails at once (no cloud host configured) reports offline
+    // before a caller can connect, which would otherwise show the cloud as reachable for good.
     bool isOnline() const { return m_online; }
 
 signals:

@@ -2,15 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Theme
 
-// How the map shows a layer: shown or hidden, its opacity, and for a multi-band image the band
-// composite it is drawn in. The opacity of an operation layer is that of its zone cells (stored
-// with the layer, the editing palette's too); the base layer under them stays as it is. An
-// operation layer without a base layer has no image to show or to draw in other bands.
+// How the map shows a layer: for an operation layer the opacity of its zone cells (stored with the
+// layer, the editing palette's too), and for a multi-band image the band composite it is drawn
+// in. An operation layer without a base layer has no image to draw in other bands.
 Column {
     id: root
 
     property var mapLayer: null
-    readonly property var imageData: mapLayer && mapLayer.mapImageData ? mapLayer.mapImageData : null
     readonly property var composites: mapLayer && mapLayer.falseColorCompositeModel ? mapLayer.falseColorCompositeModel : null
     readonly property bool zonesLayer: mapLayer !== null && mapLayer !== undefined && mapLayer.zonesOpacity !== undefined
     readonly property var baseLayerHandler: zonesLayer && mapLayer.baseLayerHandler ? mapLayer.baseLayerHandler : null
@@ -18,23 +16,14 @@ Column {
 
     spacing: 6
 
-    Switch {
-        objectName: "layerShownSwitch"
-        visible: root.hasImage
-        leftPadding: 0
-        text: qsTr("Show on map")
-        font: Theme.normal12
-        enabled: root.imageData !== null
-        checked: root.imageData !== null && root.imageData.shownByUser
-        onToggled: if (root.imageData) root.imageData.shownByUser = checked
-    }
-
     Text {
+        visible: root.zonesLayer
         text: qsTr("Opacity")
         font: Theme.normal12
         color: Theme.foregroundColor
     }
     Row {
+        visible: root.zonesLayer
         width: parent.width
         spacing: 8
         Slider {
@@ -44,15 +33,8 @@ Column {
             from: 0
             to: 100
             stepSize: 5
-            enabled: root.imageData !== null && root.imageData.shownByUser
-            value: root.zonesLayer ? Math.round(root.mapLayer.zonesOpacity * 100)
-                   : root.imageData ? Math.round(root.imageData.opacity * 100) : 100
-            onMoved: {
-                if (root.zonesLayer)
-                    root.mapLayer.zonesOpacity = value / 100
-                else if (root.imageData)
-                    root.imageData.opacity = value / 100
-            }
+            value: root.zonesLayer ? Math.round(root.mapLayer.zonesOpacity * 100) : 100
+            onMoved: if (root.zonesLayer) root.mapLayer.zonesOpacity = value / 100
         }
         Text {
             id: opacityText
