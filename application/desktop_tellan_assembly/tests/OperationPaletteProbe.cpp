@@ -291,7 +291,12 @@ private:
                 return true;
             };
         }
-        steps << [this] { return click(QStringLiteral("markerClose")); };
+        steps << [this] {
+            // The bubble's own close button, of the marker on screen.
+            QList<QQuickItem*> closers;
+            collect(item(QStringLiteral("locationMarker")), QStringLiteral("closeButton"), closers);
+            return click(closers.isEmpty() ? nullptr : closers.first(), QStringLiteral("the marker's close button"));
+        };
         pause(5);
 
         // The progress strip under the page, as a zonation's "Preparing grid…" shows it: the

@@ -17,7 +17,7 @@ void giveModelOption(const QString& path)
 
 } // namespace
 
-// The helper offers exactly the hidden model option; the module adds the model key option to it.
+// The helper offers exactly the hidden model option, and the module offers the helper's options.
 TEST(MagicToolCommandLine, HelperOffersTheHiddenModelOption)
 {
     const auto options = CommandLineOptionsHelper::instance()->getCommandLineOptions();
@@ -31,7 +31,7 @@ TEST(MagicToolCommandLine, HelperOffersTheHiddenModelOption)
     QStringList names;
     for (const auto& [option, handler] : didar_adar::DiruvoVodaModule().commandLineOptions())
         names << option.names().first();
-    EXPECT_EQ(names, QStringList({"onnxmodel", "modelKeyFile"}));
+    EXPECT_EQ(names, QStringList({"onnxmodel"}));
 }
 
 // Long and short names give the first value as the path that the magic tool's model manager reads;

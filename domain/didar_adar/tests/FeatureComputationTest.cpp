@@ -502,36 +502,29 @@ TEST(ModelManager, TheConfiguredModelKeyDeciphersTheShippedNetwork)
     EXPECT_TRUE(loaded);
 }
 
-// Before any work the tool says what keeps its network from opening; the key comes from a file
-// named with "modelKeyFile" and is kept enciphered.
-TEST(ModelManager, MissingKeyIsSaidBeforeAnyWorkAndAKeyFileProvidesIt)
+// Before any work the tool says what keeps its network from opening and where the key is given;
+// a given key (white space ignored) is kept enciphered.
+TEST(ModelManager, MissingKeyIsSaidBeforeAnyWorkAndAGivenKeyProvidesIt)
 {
     ScopedModelKey restore;
     kwarel::infer::clearModelKey();
     common::helpers::SettingsBase().remove("Segmentation", "ModelKey");
     const QString missing = didar_adar::utils::magicToolModelProblem();
     EXPECT_TRUE(missing.contains("no model key is configured")) << missing.toStdString();
-    EXPECT_TRUE(missing.contains("--modelKeyFile")) << missing.toStdString();
+    EXPECT_TRUE(missing.contains("Give the 64 hexadecimal digits of the model key below")) << missing.toStdString();
+    EXPECT_FALSE(missing.contains("--")) << missing.toStdString();
 
     tillora::testing::TempDir dir;
     struct Case {
-        const char* line;
+        const char* text;
         bool stored;
     };
-    for (const Case& c : {Case{"not a key\n", false}, Case{"0011\n", false},
-                          Case{" 000102030405060708090a0b0c0d0e0f 101112131415161718191a1b1c1d1e1f \nrest\n", true}}) {
-        const QString path = QString::fromStdString((dir.path() / "key.txt").string());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.line);
-        file.close();
+    for (const Case& c : {Case{"not a key", false}, Case{"0011", false},
+                          Case{" 000102030405060708090a0b0c0d0e0f 101112131415161718191a1b1c1d1e1f \n", true}}) {
         QString why;
-        EXPECT_EQ(didar_adar::utils::storeModelKeyFromFile(path, &why), c.stored) << c.line;
+        EXPECT_EQ(didar_adar::utils::storeModelKey(QString::fromLatin1(c.text), &why), c.stored) << c.text;
         EXPECT_EQ(why.isEmpty(), c.stored) << why.toStdString();
     }
-    QString why;
-    EXPECT_FALSE(didar_adar::utils::storeModelKeyFromFile(QString::fromStdString((dir.path() / "none").string()), &why));
-    EXPECT_TRUE(why.contains("cannot read")) << why.toStdString();
 
     // Stored enciphered, never as the digits; a later start reads it back from the setting.
     const QByteArray stored = common::helpers::SettingsBase().value("Segmentation", "ModelKey").toByteArray();

@@ -7158,8 +7158,8 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <translation>Klíč modelu má 64 šestnáctkových číslic (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Zadejte níže 64 šestnáctkových číslic klíče modelu, nebo jednou spusťte Tillora s --modelKeyFile &lt;file&gt;, jehož první řádek je obsahuje; klíč se pak uchová zašifrovaný v nastavení.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Zadejte níže 64 šestnáctkových číslic klíče modelu; klíč se pak uchová zašifrovaný v nastavení.</translation>
     </message>
 </context>
 <context>

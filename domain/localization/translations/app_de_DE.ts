@@ -7139,8 +7139,8 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <translation>Ein Modellschlüssel besteht aus 64 Hexadezimalziffern (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Geben Sie unten die 64 Hexadezimalziffern des Modellschlüssels ein oder starten Sie Tillora einmal mit --modelKeyFile &lt;file&gt;, wobei die erste Zeile der Datei sie enthält; der Schlüssel wird dann verschlüsselt in den Einstellungen aufbewahrt.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Geben Sie unten die 64 Hexadezimalziffern des Modellschlüssels ein; der Schlüssel wird dann verschlüsselt in den Einstellungen aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -7139,8 +7139,8 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <translation>A model key is 64 hexadecimal digits (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</translation>
     </message>
 </context>
 <context>

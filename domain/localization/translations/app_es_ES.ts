@@ -7139,8 +7139,8 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <translation>Una clave de modelo tiene 64 dígitos hexadecimales (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Introduzca abajo los 64 dígitos hexadecimales de la clave del modelo, o inicie Tillora una vez con --modelKeyFile &lt;file&gt;, cuya primera línea los contenga; la clave se guarda entonces cifrada en la configuración.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Introduzca abajo los 64 dígitos hexadecimales de la clave del modelo; la clave se guarda entonces cifrada en la configuración.</translation>
     </message>
 </context>
 <context>

@@ -7139,8 +7139,8 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <translation>Une clé de modèle comporte 64 chiffres hexadécimaux (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Saisissez ci-dessous les 64 chiffres hexadécimaux de la clé du modèle, ou lancez Tillora une fois avec --modelKeyFile &lt;file&gt;, dont la première ligne les contient ; la clé est ensuite conservée, chiffrée, dans les paramètres.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Saisissez ci-dessous les 64 chiffres hexadécimaux de la clé du modèle ; la clé est ensuite conservée, chiffrée, dans les paramètres.</translation>
     </message>
 </context>
 <context>

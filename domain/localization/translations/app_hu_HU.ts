@@ -7120,8 +7120,8 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <translation>A modellkulcs 64 hexadecimális számjegyből áll (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Adja meg alább a modellkulcs 64 hexadecimális számjegyét, vagy indítsa el egyszer a Tillorát a --modelKeyFile &lt;file&gt; kapcsolóval, amelynek első sora tartalmazza őket; a kulcs ezután titkosítva megmarad a beállításokban.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Adja meg alább a modellkulcs 64 hexadecimális számjegyét; a kulcs ezután titkosítva megmarad a beállításokban.</translation>
     </message>
 </context>
 <context>

@@ -7139,8 +7139,8 @@ Il formato del file è descritto nella knowledge base.</translation>
         <translation>Una chiave del modello è composta da 64 cifre esadecimali (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Inserisci qui sotto le 64 cifre esadecimali della chiave del modello, oppure avvia Tillora una volta con --modelKeyFile &lt;file&gt;, la cui prima riga le contiene; la chiave viene poi conservata, cifrata, nelle impostazioni.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Inserisci qui sotto le 64 cifre esadecimali della chiave del modello; la chiave viene poi conservata, cifrata, nelle impostazioni.</translation>
     </message>
 </context>
 <context>

@@ -7120,8 +7120,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>モデルキーは16進数64桁（0-9、a-f）です。</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>下にモデルキーの16進数64桁を入力するか、1行目にそれを記したファイルを指定して Tillora を一度 --modelKeyFile &lt;file&gt; 付きで起動してください。キーはその後、暗号化されて設定に保存されます。</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>下にモデルキーの16進数64桁を入力してください。キーはその後、暗号化されて設定に保存されます。</translation>
     </message>
 </context>
 <context>

@@ -7120,8 +7120,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>모델 키는 16진수 64자리(0-9, a-f)입니다.</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>아래에 모델 키의 16진수 64자리를 입력하거나, 첫 줄에 키를 적은 파일로 Tillora를 한 번 --modelKeyFile &lt;file&gt; 옵션과 함께 시작하세요. 그러면 키가 암호화되어 설정에 보관됩니다.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>아래에 모델 키의 16진수 64자리를 입력하세요. 그러면 키가 암호화되어 설정에 보관됩니다.</translation>
     </message>
 </context>
 <context>

@@ -7158,8 +7158,8 @@ Format pliku opisano w bazie wiedzy.</translation>
         <translation>Klucz modelu to 64 cyfry szesnastkowe (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Podaj poniżej 64 cyfry szesnastkowe klucza modelu albo uruchom raz Tillora z opcją --modelKeyFile &lt;file&gt;, której pierwszy wiersz je zawiera; klucz zostanie wtedy zachowany w ustawieniach w postaci zaszyfrowanej.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Podaj poniżej 64 cyfry szesnastkowe klucza modelu; klucz zostanie wtedy zachowany w ustawieniach w postaci zaszyfrowanej.</translation>
     </message>
 </context>
 <context>

@@ -7139,8 +7139,8 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <translation>Uma chave de modelo tem 64 dígitos hexadecimais (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Informe abaixo os 64 dígitos hexadecimais da chave do modelo, ou inicie o Tillora uma vez com --modelKeyFile &lt;file&gt;, cuja primeira linha os contenha; a chave fica então guardada, cifrada, nas configurações.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Informe abaixo os 64 dígitos hexadecimais da chave do modelo; a chave fica então guardada, cifrada, nas configurações.</translation>
     </message>
 </context>
 <context>

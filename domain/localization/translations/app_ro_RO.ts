@@ -7158,8 +7158,8 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <translation>O cheie de model are 64 de cifre hexazecimale (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Introduceți mai jos cele 64 de cifre hexazecimale ale cheii modelului sau porniți Tillora o dată cu --modelKeyFile &lt;file&gt;, a cărui primă linie le conține; cheia este apoi păstrată, criptată, în setări.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Introduceți mai jos cele 64 de cifre hexazecimale ale cheii modelului; cheia este apoi păstrată, criptată, în setări.</translation>
     </message>
 </context>
 <context>

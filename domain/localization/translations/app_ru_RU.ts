@@ -7158,8 +7158,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Ключ модели состоит из 64 шестнадцатеричных цифр (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Введите ниже 64 шестнадцатеричные цифры ключа модели или запустите Tillora один раз с --modelKeyFile &lt;file&gt;, в первой строке которого они записаны; после этого ключ хранится в настройках в зашифрованном виде.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Введите ниже 64 шестнадцатеричные цифры ключа модели; после этого ключ хранится в настройках в зашифрованном виде.</translation>
     </message>
 </context>
 <context>

@@ -7158,8 +7158,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Ключ моделі складається з 64 шістнадцяткових цифр (0-9, a-f).</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>Введіть нижче 64 шістнадцяткові цифри ключа моделі або запустіть Tillora один раз із --modelKeyFile &lt;file&gt;, у першому рядку якого вони записані; після цього ключ зберігається в налаштуваннях у зашифрованому вигляді.</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>Введіть нижче 64 шістнадцяткові цифри ключа моделі; після цього ключ зберігається в налаштуваннях у зашифрованому вигляді.</translation>
     </message>
 </context>
 <context>

@@ -7120,8 +7120,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>模型密钥为 64 位十六进制数字（0-9、a-f）。</translation>
     </message>
     <message>
-        <source>Give the 64 hexadecimal digits of the model key below, or start Tillora once with --modelKeyFile &lt;file&gt;, the file&apos;s first line holding them; the key is then kept, enciphered, in the settings.</source>
-        <translation>请在下方输入模型密钥的 64 位十六进制数字，或使用 --modelKeyFile &lt;file&gt; 启动一次 Tillora（文件第一行写有密钥）；之后密钥将加密保存在设置中。</translation>
+        <source>Give the 64 hexadecimal digits of the model key below; the key is then kept, enciphered, in the settings.</source>
+        <translation>请在下方输入模型密钥的 64 位十六进制数字；之后密钥将加密保存在设置中。</translation>
     </message>
 </context>
 <context>

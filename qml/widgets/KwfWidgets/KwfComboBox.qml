@@ -22,8 +22,8 @@ ComboBox {
         return currentText
     }
 
-    // The plate fills the box, as the text and the arrow do, so that both stand in its middle;
-    // the style's insets would shift it off the text.
+    // The plate fills the box, as the text and the arrow do: with the style's insets it stood 6 px
+    // below its text and covered the control under the box.
     topInset: 0
     bottomInset: 0
     background: Rectangle {

@@ -86,6 +86,7 @@ MapQuickItem {
                 visible: root.buttonVisible
                 anchors.top: contentHolder.bottom
                 anchors.topMargin: root.margin - 4
+                anchors.bottomMargin: root.margin - 4
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Save as marker")
                 font: Theme.normal13

@@ -14,9 +14,7 @@ Rectangle {
 
     function isChecked(index) {
         const element = model[index]
-        if (selectedValue)
-            return element.value === selectedValue
-        return index === currentIndex
+        return (element !== undefined && element.value === selectedValue) || (!selectedValue && index === currentIndex)
     }
 
     color: Theme.backgroundLightColor

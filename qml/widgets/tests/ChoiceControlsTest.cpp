@@ -33,13 +33,17 @@ TEST(ChoiceControls, ToggleFollowsItsValueOrItsIndex)
         QObject* button = f.find(QString("toggle%1").arg(i));
         return button && button->property("segmentChecked").toBool();
     };
-    // A selected value of 0 counts as none: the index decides.
+    // A selected value of 0 counts as none: the index decides, and the element of value 0 still
+    // equals the selection.
     EXPECT_TRUE(checked(2));
-    EXPECT_FALSE(checked(0));
+    EXPECT_TRUE(checked(0));
+    EXPECT_FALSE(checked(1));
     auto* b = qobject_cast<QQuickItem*>(f.find("toggle1"));
     ASSERT_TRUE(b);
     QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint());
     EXPECT_TRUE(checked(1));
+    EXPECT_FALSE(checked(0));
+    EXPECT_FALSE(checked(2));
     EXPECT_EQ(f.find("toggle")->property("selectedValue").toInt(), 5);
 }
 

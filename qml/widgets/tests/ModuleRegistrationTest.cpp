@@ -46,6 +46,19 @@ TEST(WidgetModulesRegistration, NativeWidgetsNameTheirSevenTypesOnly)
     EXPECT_TRUE(QMetaType::fromName("mapwidgets::AbstractMapGeometryItem*").isValid());
 }
 
+// The named types are registered in the module's order: the five controls, then the two map items
+// (the property groups, registered between them, have no name). The engine numbers types as they come.
+TEST(WidgetModulesRegistration, NativeWidgetsRegisterInTheirOrder)
+{
+    qml_register_types_com_kwarel_Widgets();
+    const char* order[] = {"KwfDoubleValidator", "KwfMapLine", "KwfNumberField", "KwfSpeechBubble",
+                           "KwfTextStateEditor", "KwfMultiPoint", "KwfMultiPolygon"};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(qmlTypeId("com.kwarel.Widgets", 1, 0, order[i - 1]), qmlTypeId("com.kwarel.Widgets", 1, 0, order[i]))
+            << order[i - 1] << " before " << order[i];
+    EXPECT_TRUE(QMetaType::fromName("KwfSpeechBubble::TrianglePosition").isValid());
+}
+
 // The native module's definition file: six lines, in this order, and no import of another module
 // (the files that use positioning types import QtPositioning themselves).
 TEST(WidgetModulesRegistration, NativeWidgetsQmldirHasItsSixLines)

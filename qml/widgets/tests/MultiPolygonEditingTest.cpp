@@ -16,6 +16,12 @@
 
 #include <memory>
 
+// Whether the implementation's selection is a hole (its own state, not on its interface).
+class MultiPolygonEditingTestAccess {
+public:
+    static bool editingHoles(const EditableMultiPolygonControllerImpl& impl) { return impl.editingHoles; }
+};
+
 using editingToolEnums::ButtonId;
 
 namespace {
@@ -93,7 +99,7 @@ TEST(MultiPolygonEditing, ClicksPickPolygonsAndHoles)
         EXPECT_TRUE(e.click(c.point));
         EXPECT_EQ(e.controller.polygonIndex(), c.polygon) << c.point.toString().toStdString();
         EXPECT_EQ(e.impl()->holeIndex(), c.hole) << c.point.toString().toStdString();
-        EXPECT_EQ(e.impl()->editingHoles(), c.editingHoles);
+        EXPECT_EQ(MultiPolygonEditingTestAccess::editingHoles(*e.impl()), c.editingHoles);
     }
     // Other buttons, ctrl-clicks and double clicks are left to the map.
     EXPECT_FALSE(e.click({50.025, 8.005}, Qt::RightButton));
@@ -122,11 +128,11 @@ TEST(MultiPolygonEditing, DeletingPolygonsAndHolesMovesTheSelection)
     e.controller.buttonClicked(ButtonId::DELETE);
     EXPECT_EQ(e.item->geoPolygons()[0].holesCount(), 1);
     EXPECT_EQ(e.impl()->holeIndex(), 0);
-    EXPECT_TRUE(e.impl()->editingHoles());
+    EXPECT_TRUE(MultiPolygonEditingTestAccess::editingHoles(*e.impl()));
     e.controller.buttonClicked(ButtonId::DELETE);
     EXPECT_EQ(e.item->geoPolygons()[0].holesCount(), 0);
     EXPECT_EQ(e.impl()->holeIndex(), -1);
-    EXPECT_FALSE(e.impl()->editingHoles());
+    EXPECT_FALSE(MultiPolygonEditingTestAccess::editingHoles(*e.impl()));
     // The only polygon left is not offered for deletion.
     EXPECT_FALSE(e.settings()->removingSelectedEnabled());
     EXPECT_FALSE(e.settings()->removingSelectedVisible());

@@ -7,7 +7,7 @@
 namespace didar_adar {
 
 // The magic tool's domain on the command line: "onnxmodel" / "o" names the classifier model file
-// to use instead of the shipped one; "modelKeyFile" stores the key of the enciphered networks.
+// to use instead of the shipped one.
 class DiruvoVodaModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override;

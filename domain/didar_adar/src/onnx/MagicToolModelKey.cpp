@@ -106,23 +106,6 @@ bool storeModelKey(const QString& text, QString* why)
     return true;
 }
 
-bool storeModelKeyFromFile(const QString& path, QString* why)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *why = QStringLiteral("cannot read '%1': %2").arg(path, file.errorString());
-        return false;
-    }
-    QByteArray line = file.readLine(4096);
-    const QString text = QString::fromLatin1(line);
-    line.fill('\0');
-    if (!storeModelKey(text, why)) {
-        *why = QStringLiteral("the first line of '%1' is not 64 hexadecimal digits").arg(path);
-        return false;
-    }
-    return true;
-}
-
 QString magicToolModelProblem()
 {
     const QString override = helpers::CommandLineOptionsHelper::instance()->onnxModelPath();
@@ -144,8 +127,7 @@ QString magicToolModelProblem()
     const std::string keyProblem = kwarel::infer::modelKeyProblem();
     if (keyProblem.empty())
         return {};
-    const QString how = tr("Give the 64 hexadecimal digits of the model key below, or start Tillora once with "
-                           "--modelKeyFile <file>, the file's first line holding them; the key is then kept, "
+    const QString how = tr("Give the 64 hexadecimal digits of the model key below; the key is then kept, "
                            "enciphered, in the settings.");
     if (keyProblem.find("no model key") != std::string::npos)
         return tr("The Magic tool cannot start: its network is enciphered and no model key is configured.")

@@ -165,6 +165,7 @@ bool SnapshotService::renderSnapshot(const Task& task)
         return false;
     }
     std::unique_ptr<corv::geoimage::GeolocatedImage> read;
+    // A damaged raster throws while it is read: uncaught on the pool thread it would end the program.
     try {
         read = reader->read(reader->requestForMaxMegapixels(1.0));
     } catch (const std::exception& error) {

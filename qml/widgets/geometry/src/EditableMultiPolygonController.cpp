@@ -32,7 +32,7 @@ void EditableMultiPolygonControllerImpl::onItemChanged()
 {
     disconnect(m_itemShapeConnection);
     if (m_item) {
-        m_editingHoles = false;
+        editingHoles = false;
         addingMode = NotAdding;
         rebuildValidator();
         // A removed polygon or hole renumbers the ones after it; the index never renumbers itself.
@@ -59,8 +59,8 @@ void EditableMultiPolygonControllerImpl::selectPoints(int polygonIndex, int hole
 {
     const bool holes =
         m_item && core::helpers::PolygonsIndexValidator(&m_item->geoPolygons(), polygonIndex, holeIndex).isHoleIndexValid();
-    if (holes != m_editingHoles) {
-        m_editingHoles = holes;
+    if (holes != editingHoles) {
+        editingHoles = holes;
         emit editingHolesChanged();
     }
     setPolygonIndex(polygonIndex);
@@ -79,7 +79,7 @@ bool EditableMultiPolygonControllerImpl::selectedHoleValid() const
 
 QGeoPolygon EditableMultiPolygonControllerImpl::selectedGeometry() const
 {
-    if (m_editingHoles && selectedHoleValid())
+    if (editingHoles && selectedHoleValid())
         return QGeoPolygon(polygons()[m_validator->polygonIndex()].holePath(m_validator->holeIndex()));
     return EditableGeometryItemControllerBaseImpl::selectedGeometry();
 }
@@ -260,7 +260,7 @@ void EditableMultiPolygonControllerImpl::updateEditingTool()
     m_settings.setMeasurementsVisible(true);
     bool removable = false;
     if (!adding)
-        removable = m_editingHoles ? selectedHoleValid() : (subGeometrySelected() && count >= 2);
+        removable = editingHoles ? selectedHoleValid() : (subGeometrySelected() && count >= 2);
     m_settings.setRemovingSelectedEnabled(removable);
-    m_settings.setRemovingSelectedVisible((m_editingHoles || count > 1) && !adding);
+    m_settings.setRemovingSelectedVisible((editingHoles || count > 1) && !adding);
 }

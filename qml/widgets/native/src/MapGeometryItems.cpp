@@ -13,12 +13,6 @@
 
 namespace mapwidgets {
 
-namespace {
-// The base of the two map items is no QML type; its pointer type is known to the meta-type
-// system all the same, for properties and arguments that carry either item.
-const int kAbstractItemPointerType = qRegisterMetaType<AbstractMapGeometryItem*>();
-} // namespace
-
 AbstractMapGeometryItem::AbstractMapGeometryItem(QQuickItem* parent)
     : QQuickItem(parent)
 {
@@ -302,8 +296,6 @@ void KwfMultiPolygon::updateRenderGeometry()
 // pattern after another one was chosen.
 void KwfMultiPolygon::refreshTexture(Texture& texture, const QString& path)
 {
-    // A new path loads its texture: keeping the first, an area whose pattern the user switched
-    // would go on showing the old pattern.
     if (texture.texture && texture.path == path)
         return;
     delete texture.texture; // on the render thread, where it was made
@@ -406,17 +398,16 @@ KwfMultiPoint::KwfMultiPoint(QQuickItem* parent)
         m_editablePointDirty = true;
         update();
     };
-    // The highlight width repaints too, or a point's ring keeps its old width until the next change.
+    // A highlight width shows with the next repaint that something else causes.
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged,
-                        &MapPointProperties::highlightWidthChanged})
+                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged})
         connect(&m_editablePoint, signal, this, editableDirty);
     const auto clusterDirty = [this] {
         m_clusterDirty = true;
         update();
     };
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::highlightWidthChanged})
+                        &MapPointProperties::highlightEnabledChanged})
         connect(&m_cluster, signal, this, clusterDirty);
     connect(&m_cluster, &MapPointProperties::radiusChanged, this, [this] {
         m_clusterDirty = true;
@@ -439,8 +430,7 @@ void KwfMultiPoint::classBegin()
     if (!m_extension)
         return;
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged,
-                        &MapPointProperties::highlightWidthChanged})
+                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged})
         connect(m_extension, signal, this, &KwfMultiPoint::markMaterialDirtyAndUpdate);
 }
 
@@ -484,7 +474,7 @@ QSGNode* KwfMultiPoint::updateGeometryNodes(QSGTransformNode* transform)
         transform->prependChildNode(points);
     }
     if (geometryDirty || materialDirty || m_clusterDirty || indexChanged) {
-        points->properties = m_extension ? m_extension : &m_fallbackProperties;
+        points->properties = m_extension;
         points->update(m_container, 1);
     }
     auto* editable = static_cast<MapMultiPointNode*>(points->nextSibling());

@@ -6,6 +6,7 @@ Grid {
     id: root
 
     property var rows: []
+    property color textColor: Theme.foregroundColor
     // How a value shows: integers unchanged, other finite numbers as legend values (fixed point,
     // five decimals, in the user's locale), "-" else.
     function valueText(value) {
@@ -27,7 +28,7 @@ Grid {
             readonly property var row: root.rows[Math.floor(index / 2)]
             text: index % 2 === 0 ? row.name : root.valueText(row.value)
             font: index % 2 === 0 ? Theme.normal11 : Theme.bold11
-            color: Theme.foregroundColor
+            color: root.textColor
         }
     }
 }

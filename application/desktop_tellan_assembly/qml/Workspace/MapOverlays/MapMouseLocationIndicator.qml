@@ -4,12 +4,13 @@ import Tillora.MapView
 import Theme
 import com.kwarel.Common
 import com.kwarel.Tellan 1.0
+import KwfWidgets 1.0
 import "../../Components/Common"
 
-// The location marker of one map view: a bubble at the clicked coordinate with the coordinate in
-// the user's notation and the selected layer's value there (a height, an index value or a table
-// of bands). Its close button and the window's Escape hide it.
-MapQuickItem {
+// The location marker of one map view: the widget library's marker and bubble at the clicked
+// coordinate, holding the coordinate in the user's notation and the selected layer's value there
+// (a height, an index value or a table of bands). Its close button and the window's Escape hide it.
+KwfMapMouseLocationIndicator {
     id: indicator
     objectName: "locationMarker"
 
@@ -39,8 +40,8 @@ MapQuickItem {
         if (!visible || !marker || !marker.animateMapEnabled || !mapService || !marker.coordinate.isValid)
             return
         mapService.animateMapUntilBoundsVisible(marker.coordinate, marker.coordinate,
-                                                Qt.size(Math.ceil(bubble.width / 2), 0),
-                                                Qt.size(Math.ceil(bubble.width / 2), Math.ceil(bubble.height + 8)), false)
+                                                Qt.size(Math.ceil(bottomLeftMargin.width), Math.ceil(bottomLeftMargin.height)),
+                                                Qt.size(Math.ceil(topRightMargin.width), Math.ceil(topRightMargin.height)), false)
     }
     onVisibleChanged: keepInView()
     Connections {
@@ -53,93 +54,69 @@ MapQuickItem {
     visible: marker !== null && marker.showLocator
              && (!indicator.overlayController || indicator.overlayController.locationIndicatorCanBePlaced)
     coordinate: marker ? marker.coordinate : QtPositioning.coordinate()
-    anchorPoint: Qt.point(bubble.width / 2, bubble.height + 8)
     z: Theme.mapLocationMouseZIndex
-    sourceItem: Item {
-        width: bubble.width
-        height: bubble.height + 8
-        Rectangle {
-            id: bubble
-            width: Math.max(160, content.implicitWidth + 40)
-            height: content.implicitHeight + 16
-            radius: Theme.barRadius
-            color: Theme.backgroundColor
-            Column {
-                id: content
-                x: 10
-                y: 8
-                spacing: 4
-                Text {
-                    objectName: "markerCoordinate"
-                    text: AppManager.measurementSystemHelper ? AppManager.measurementSystemHelper.formatCoord(indicator.coordinate)
-                                                             : indicator.coordinate.latitude.toFixed(6) + ", " + indicator.coordinate.longitude.toFixed(6)
-                    font: Theme.normal11
-                    color: Theme.foregroundColor
-                }
-                Text {
-                    objectName: "markerZone"
-                    visible: indicator.overZoneGrid
-                    text: indicator.inZone ? qsTr("Zone %1").arg(indicator.cellValue)
-                                           : indicator.cellValue === 251 ? qsTr("Empty cell") : qsTr("Not treated")
-                    font: Theme.bold11
-                    color: Theme.foregroundColor
-                }
-                Text {
-                    objectName: "markerZoneRate"
-                    visible: indicator.inZone
-                    // The zone list's rate (role "rate"), in the unit per area of its table.
-                    readonly property var rate: indicator.inZone
-                                                ? indicator.zoneModel.data(indicator.zoneModel.index(indicator.cellValue - 1, 0), Qt.UserRole + 2)
-                                                : undefined
-                    readonly property int unit: indicator.zoneModel ? indicator.zoneModel.prescriptionUnit : 0
-                    text: rate === undefined || rate === null ? ""
-                          : qsTr("Rate %1 %2").arg(Number(MeasurementTOpsHelper.ratePerArea(unit, rate)).toLocaleString(Qt.locale(), "f", 2))
-                                              .arg(MeasurementTOpsHelper.prescriptionUnitPerAreaTextBehindValue(unit))
-                    font: Theme.normal11
-                    color: Theme.foregroundColor
-                }
-                Text {
-                    visible: indicator.valueType !== MapMouse.SpectralBandsType.None && !indicator.overZoneGrid
-                    text: qsTr("Pixel value")
-                    font: Theme.light10
-                    color: Theme.inactiveColor
-                }
-                Text {
-                    objectName: "markerSingleValue"
-                    visible: (indicator.valueType === MapMouse.SpectralBandsType.DSM
-                              || indicator.valueType === MapMouse.SpectralBandsType.INDEX) && !indicator.overZoneGrid
-                    // Heights in the user's unit; index values as the legend writes them.
-                    readonly property var units: AppManager.measurementSystemHelper
-                    text: !units ? Number(indicator.firstValue).toFixed(5)
-                          : indicator.valueType === MapMouse.SpectralBandsType.DSM
-                            ? units.lengthToString(Number(indicator.firstValue), 5, true)
-                            : units.formatLegendValue(Number(indicator.firstValue), 0, true, 5)
-                    font: Theme.bold11
-                    color: Theme.foregroundColor
-                }
-                VariantValueTable {
-                    objectName: "markerBandTable"
-                    visible: indicator.valueType === MapMouse.SpectralBandsType.MULTIBANDS && !indicator.overZoneGrid
-                    rows: indicator.bands
-                }
-            }
-            Text {
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 4
-                text: "\u00D7"
-                font: Theme.bold13
-                color: Theme.foregroundColor
-                MouseArea { objectName: "markerClose"; anchors.fill: parent; anchors.margins: -4; onClicked: if (indicator.marker) indicator.marker.showLocator = false }
-            }
+    // No marker is saved from a map view's bubble.
+    buttonVisible: false
+    onCloseButtonClicked: if (indicator.marker) indicator.marker.showLocator = false
+    // The bubble holds this view's own content instead of the plain text.
+    Component.onCompleted: indicator.speechHolder.children = [content]
+
+    Column {
+        id: content
+        spacing: 4
+        Text {
+            objectName: "markerCoordinate"
+            text: AppManager.measurementSystemHelper ? AppManager.measurementSystemHelper.formatCoord(indicator.coordinate)
+                                                     : indicator.coordinate.latitude.toFixed(6) + ", " + indicator.coordinate.longitude.toFixed(6)
+            font: Theme.normal11
+            color: Theme.overlayForegroundLightColor
         }
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            width: 8
-            height: 8
-            radius: 4
-            color: Theme.primaryColor
+        Text {
+            objectName: "markerZone"
+            visible: indicator.overZoneGrid
+            text: indicator.inZone ? qsTr("Zone %1").arg(indicator.cellValue)
+                                   : indicator.cellValue === 251 ? qsTr("Empty cell") : qsTr("Not treated")
+            font: Theme.bold11
+            color: Theme.overlayForegroundLightColor
+        }
+        Text {
+            objectName: "markerZoneRate"
+            visible: indicator.inZone
+            // The zone list's rate (role "rate"), in the unit per area of its table.
+            readonly property var rate: indicator.inZone
+                                        ? indicator.zoneModel.data(indicator.zoneModel.index(indicator.cellValue - 1, 0), Qt.UserRole + 2)
+                                        : undefined
+            readonly property int unit: indicator.zoneModel ? indicator.zoneModel.prescriptionUnit : 0
+            text: rate === undefined || rate === null ? ""
+                  : qsTr("Rate %1 %2").arg(Number(MeasurementTOpsHelper.ratePerArea(unit, rate)).toLocaleString(Qt.locale(), "f", 2))
+                                      .arg(MeasurementTOpsHelper.prescriptionUnitPerAreaTextBehindValue(unit))
+            font: Theme.normal11
+            color: Theme.overlayForegroundLightColor
+        }
+        Text {
+            visible: indicator.valueType !== MapMouse.SpectralBandsType.None && !indicator.overZoneGrid
+            text: qsTr("Pixel value")
+            font: Theme.light10
+            color: Theme.overlayForegroundLighterColor
+        }
+        Text {
+            objectName: "markerSingleValue"
+            visible: (indicator.valueType === MapMouse.SpectralBandsType.DSM
+                      || indicator.valueType === MapMouse.SpectralBandsType.INDEX) && !indicator.overZoneGrid
+            // Heights in the user's unit; index values as the legend writes them.
+            readonly property var units: AppManager.measurementSystemHelper
+            text: !units ? Number(indicator.firstValue).toFixed(5)
+                  : indicator.valueType === MapMouse.SpectralBandsType.DSM
+                    ? units.lengthToString(Number(indicator.firstValue), 5, true)
+                    : units.formatLegendValue(Number(indicator.firstValue), 0, true, 5)
+            font: Theme.bold11
+            color: Theme.overlayForegroundLightColor
+        }
+        VariantValueTable {
+            objectName: "markerBandTable"
+            visible: indicator.valueType === MapMouse.SpectralBandsType.MULTIBANDS && !indicator.overZoneGrid
+            rows: indicator.bands
+            textColor: Theme.overlayForegroundLightColor
         }
     }
 }

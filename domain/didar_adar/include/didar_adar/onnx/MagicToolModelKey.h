@@ -25,10 +25,6 @@ void installConfiguredModelKey();
 // from now on in place of the deployment key. False, with the reason in `why`, for any other text.
 bool storeModelKey(const QString& text, QString* why);
 
-// Reads the key from the first line of a file and stores it as `storeModelKey` does. False, with
-// the reason in `why`, when the file cannot be read or its line is not 64 hexadecimal digits.
-bool storeModelKeyFromFile(const QString& path, QString* why);
-
 // Why the magic tool's network cannot be opened, in the user's words, before any work starts:
 // the "onnxmodel" file is missing or not an enciphered model, or the model key is missing or
 // malformed. Empty when nothing is known to stand in the way.

@@ -2,6 +2,7 @@
 // deletion of a project's files, records, logs and snapshot.
 #include "kwproject/services/project/ProjectService.h"
 
+#include "common/Product.h"
 #include "common/storage/Boundary.h"
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
@@ -18,6 +19,7 @@
 #include "utils/Log.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -291,8 +293,14 @@ void ProjectService::deleteProject(const QString& projectId, const QString& proj
                                        << borderId.toString().toStdString() << " .";
         storage->removeBoundary(borderId);
     }
-    if (!storage->removeProject(id))
-        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, projectName);
+    if (!storage->removeProject(id)) {
+        auto failed = NotificationService::notificationWithArgument(notification::Type::ERROR,
+                                                                    notification::Code::CANNOT_DELETE_PROJECT, projectName);
+        if (Product::isDornal())
+            failed.message = QCoreApplication::translate("NotificationService", "Cannot remove map '%1'.")
+                                 .arg(NotificationService::escapedArgument(projectName));
+        NotificationService::publish(failed);
+    }
     // Log and snapshot names come from the parsed id, never from the caller's text.
     const QString idText = id.toString(QUuid::WithoutBraces);
     for (const QFileInfo& entry : projectLogFiles(idText)) {

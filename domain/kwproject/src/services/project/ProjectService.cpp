@@ -121,8 +121,13 @@ void ProjectService::loadProject(const QString& projectId, application::ProjectS
     }
     const int version = record->version();
     if (version == -1) {
-        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                          notification::Code::INVALID_PROJECT_FILE, applicationName());
+        auto invalid = NotificationService::notificationWithArgument(
+            notification::Type::ERROR, notification::Code::INVALID_PROJECT_FILE, applicationName());
+        if (Product::isDornal())
+            invalid.message = QCoreApplication::translate("NotificationService",
+                                                          "Cannot load map because it is not a %1 map.")
+                                  .arg(NotificationService::escapedArgument(applicationName()));
+        NotificationService::publish(invalid);
         done();
         return;
     }
@@ -132,6 +137,11 @@ void ProjectService::loadProject(const QString& projectId, application::ProjectS
                                      << version;
         auto message = NotificationService::notificationWithArgument(
             notification::Type::WARNING, notification::Code::PROJECT_VERSION_NOT_SUPPORTED, applicationName());
+        if (Product::isDornal())
+            message.message =
+                QCoreApplication::translate("NotificationService",
+                                            "To access this map please download and install the latest version of %1.")
+                    .arg(NotificationService::escapedArgument(applicationName()));
         message.options = notification::OK;
         const QUrl url = Product::instance() != nullptr ? Product::instance()->versionUpdateDownloadUrl() : QUrl();
         message.optionCallbacks.insert(notification::OK, [url] {

@@ -34,8 +34,6 @@ public:
     bool onDoubleClick(double, const QGeoCoordinate&) override { return false; }
     bool onPositionChanged(double zoomLevel, const QGeoCoordinate& point) override;
 
-    bool editingHoles() const { return m_editingHoles; }
-    // The map cursor for what lies under the pointer, as the last pointer move decided it.
 
 public slots:
     void updateEditingTool() override;
@@ -51,6 +49,8 @@ protected slots:
     void updateProperties() override;
 
 private:
+    // The tests read whether the selection is a hole.
+    friend class MultiPolygonEditingTestAccess;
     enum AddingMode { NotAdding = 0, AddingSubPolygon = 1, AddingHole = 2 };
 
     void onItemChanged();
@@ -60,7 +60,7 @@ private:
     bool selectedHoleValid() const;
     QList<QGeoPolygon> polygons() const { return m_item ? m_item->geoPolygons() : QList<QGeoPolygon>(); }
 
-    bool m_editingHoles = false;
+    bool editingHoles = false;
     int addingMode = NotAdding;
     QGeoCoordinate lastAddedPoint;
     QPointer<MapItemPicker> m_registeredWith;

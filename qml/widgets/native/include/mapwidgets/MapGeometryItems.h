@@ -209,8 +209,6 @@ private:
     MapPointProperties* m_extension = nullptr;
     MapPointProperties m_editablePoint;
     MapPointProperties m_cluster;
-    // Stands in for the extension object of an item made outside QML, which has none to read.
-    MapPointProperties m_fallbackProperties;
     bool m_editablePointDirty = false;
     bool m_clusterDirty = false;
     bool m_treeChanged = false;

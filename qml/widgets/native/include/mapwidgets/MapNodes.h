@@ -139,7 +139,8 @@ public:
     bool visible = false;
     QColor color;
     QSGTexture* texture = nullptr;
-    // A pattern needs a texture with pixels: without one nothing is drawn.
+    // Bound without a texture with pixels, the fill would leave the renderer nothing to sample and
+    // break the map's frame; such a fill draws nothing instead.
     bool isHidden() const override
     {
         return color == QColor(Qt::transparent) || !visible || !texture || texture->textureSize().isEmpty();
