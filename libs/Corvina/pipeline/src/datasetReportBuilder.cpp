@@ -14,19 +14,12 @@ namespace corv::pipeline {
 
 namespace {
 
-using Band = DatasetReport::Band;
-
-DatasetReport::Band reportBand(const image::BandInfo& b)
-{
-    return {static_cast<std::uint32_t>(b.type), b.centralWavelength, b.wavelengthFwhm, b.name};
-}
+using Band = image::BandInfo;
 
 // Equal sets of bands compare equal whatever their order.
 std::vector<Band> canonicalBands(const std::vector<image::BandInfo>& bands)
 {
-    std::vector<Band> out;
-    for (const auto& b : bands)
-        out.push_back(reportBand(b));
+    std::vector<Band> out(bands);
     std::sort(out.begin(), out.end(), [](const Band& a, const Band& b) {
         return std::tie(a.type, a.centralWavelength, a.wavelengthFwhm, a.name) <
                std::tie(b.type, b.centralWavelength, b.wavelengthFwhm, b.name);
@@ -36,13 +29,7 @@ std::vector<Band> canonicalBands(const std::vector<image::BandInfo>& bands)
 
 struct BandsKey {
     std::vector<Band> bands;
-    bool operator==(const BandsKey& o) const
-    {
-        return std::equal(bands.begin(), bands.end(), o.bands.begin(), o.bands.end(), [](const Band& a, const Band& b) {
-            return a.type == b.type && a.centralWavelength == b.centralWavelength &&
-                   a.wavelengthFwhm == b.wavelengthFwhm && a.name == b.name;
-        });
-    }
+    bool operator==(const BandsKey& o) const { return bands == o.bands; }
 };
 struct BandsKeyHash {
     std::size_t operator()(const BandsKey& k) const
@@ -64,8 +51,8 @@ std::vector<DatasetReport::BandConfiguration> bandConfigurations(const BandColle
     for (const auto& [key, captures] : collector)
         out.push_back({key.bands, captures});
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        if (a.captureIndices.size() != b.captureIndices.size())
-            return a.captureIndices.size() > b.captureIndices.size();
+        if (a.captures.size() != b.captures.size())
+            return a.captures.size() > b.captures.size();
         return a.bands.size() > b.bands.size();
     });
     return out;
@@ -120,7 +107,7 @@ void addCapturesToReport(const std::vector<ReportCapture>& captures, bool suppor
             rigImage = rigImage || image.rigCameraIndex.has_value();
         }
         report.captures.push_back(makeCaptureData(captures[k], std::move(cameras), supported));
-        report.processedFileCount += capture.images.size();
+        report.processedFiles += capture.images.size();
         const auto& data = report.captures.back();
         if (std::isfinite(data.latitude) && std::isfinite(data.longitude) &&
             !(data.latitude == 0.0 && data.longitude == 0.0)) {
@@ -169,8 +156,7 @@ DatasetReport::CaptureData makeCaptureData(const ReportCapture& capture,
     for (const auto& image : c.images)
         data.files.push_back(image.description.path);
     data.imageCameras = std::move(cameras);
-    for (const auto& b : *capture.bands)
-        data.bands.push_back(reportBand(b));
+    data.bands = *capture.bands;
     data.supported = supported;
     return data;
 }
@@ -214,23 +200,12 @@ DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const
         const auto source = static_cast<CameraModelSource>(key.first);
         DatasetReport::CameraData camera;
         camera.fromDatabase = isFromCameraDatabase(source); // throws for a source above 7
-        camera.exactMatch = isSupported(source);
+        camera.supported = isSupported(source);
         const auto description = tables.descriptions.find(key.second);
-        if (description != tables.descriptions.end()) {
-            const DatasetReport::CameraDescription& d = description->second;
-            camera.name = d.name;
-            camera.maker = d.maker;
-            camera.model = d.model;
-            camera.lensModel = d.lensModel;
-            camera.focalLength = d.focalLength;
-            camera.imageSize = d.imageSize;
-            camera.serialNumber = d.serialNumber;
-            camera.cameraKind = d.cameraKind;
-            camera.softwareVersion = d.softwareVersion;
-            camera.cameraUid = d.cameraUid;
-        }
+        if (description != tables.descriptions.end())
+            camera.description = description->second;
         camera.source = source;
-        camera.captureIndices = captures;
+        camera.captures = captures;
         report.cameras.push_back(std::move(camera));
     }
 
@@ -245,24 +220,24 @@ DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const
     const auto paths = allImagePaths(pending, unsupported);
     const CameraTable cameras =
         pendingConfigurations.empty() ? CameraTable{}
-                                      : rigCamerasByUid(pending, pendingConfigurations.front().captureIndices);
+                                      : rigCamerasByUid(pending, pendingConfigurations.front().captures);
     const std::vector<std::string> serials(sources.sensorSerialNumbers.begin(), sources.sensorSerialNumbers.end());
     const auto summary =
         summarizeRadiometry(sources.correctionTypes, sources.targetResults, serials, sources.rigs, cameras, paths);
-    report.radiometricCorrectionPossible = summary.radiometricCorrectionAvailable;
+    report.radiometricCorrectionAvailable = summary.radiometricCorrectionAvailable;
     report.correctionTypeCompatibility = summary.correctionTypeCompatibility;
-    report.reflectanceTargetStatus = static_cast<std::uint32_t>(summary.reflectanceTargetDetection);
+    report.reflectanceTargetDetection = summary.reflectanceTargetDetection;
     report.reflectanceTargetTypes = summary.reflectanceTargetTypes;
     report.weatherConditionRelevant = summary.weatherConditionRelevant;
     report.missingThermalCalibrationSerials = summary.missingThermalCalibrationSerials;
 
     if (!report.bandConfigurations.empty()) {
         const auto& main = report.bandConfigurations.front();
-        report.panSharpeningPossible = std::any_of(main.bands.begin(), main.bands.end(), [](const Band& b) {
-            return b.type == static_cast<std::uint32_t>(image::BandType::Panchromatic);
+        report.panchromaticSharpeningPossible = std::any_of(main.bands.begin(), main.bands.end(), [](const Band& b) {
+            return b.type == image::BandType::Panchromatic;
         });
         std::unordered_set<std::string> models;
-        for (const auto index : main.captureIndices) {
+        for (const auto index : main.captures) {
             const auto& capture = report.captures[index];
             if (capture.imageCameras.size() <= 1 || !models.insert(capture.imageCameras.front().model).second)
                 continue;
