@@ -19,7 +19,7 @@ vk::UniquePipeline createComputePipeline(vk::Device device, const std::string& m
     const vk::PipelineShaderStageCreateInfo stage({}, vk::ShaderStageFlagBits::eCompute, *module, "main");
     const vk::ComputePipelineCreateInfo info({}, stage, layout, nullptr, 0);
     auto result = device.createComputePipelineUnique(nullptr, info);
-    if (result.result == vk::Result::ePipelineCompileRequired)
+    if (result.result != vk::Result::eSuccess)
         throw std::runtime_error("Could not create compute pipeline");
     return std::move(result.value);
 }

@@ -63,6 +63,7 @@ std::string cameraKindName(const kwarel::cameracreation::CameraParameters& param
     switch (parameters.index()) {
     case 0: return "perspective";
     case 1: return "fisheye";
+    case 2: return "spherical";
     default: return "unknown";
     }
 }

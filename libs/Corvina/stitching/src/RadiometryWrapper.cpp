@@ -69,8 +69,13 @@ kwarel::radiometry::ImageInfo imageRecordOf(const geocamera::GeolocatedCamera& c
     info.pixelType = correctionPixelType(pixelType);
     info.width = lens.cols;
     info.height = lens.rows;
-    info.bandCount = lens.bands.size();
-    for (const auto& band : lens.bands)
+    // A rig camera without its own band list takes the capture's band of that image: without it the
+    // correction finds no band to correct and the user's map is left radiometrically uncorrected.
+    std::vector<image::BandInfo> bands = lens.bands;
+    if (bands.empty() && index < camera.bands().size())
+        bands.push_back(camera.bands()[index]);
+    info.bandCount = bands.size();
+    for (const auto& band : bands)
         info.bands.push_back({band.name.empty() ? std::nullopt : std::optional<std::string>(band.name),
                               static_cast<std::uint32_t>(std::max(band.centralWavelength, 0)),
                               static_cast<std::uint32_t>(std::max(band.wavelengthFwhm, 0))});

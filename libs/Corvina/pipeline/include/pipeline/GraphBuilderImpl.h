@@ -138,6 +138,8 @@ public:
     std::vector<std::string> reflectanceTargetImages() const;
     // Under the lock: the report on the scanned captures shown before processing.
     DatasetReport datasetReport();
+    // The report from the captures, import records, radiometry tables and rigs; the caller holds the lock.
+    DatasetReport makeDatasetReport();
 
     void notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix, const coordinates::LatLng& position,
                              bool flag);
