@@ -41,7 +41,7 @@ struct SharpenTraits<std::int32_t> {
 } // namespace
 
 template <class T>
-PanSharpener::Layers<T> PanSharpener::selectLayers(image::Image<T>& image)
+PanSharpener::Layers<T> PanSharpener::sharpeningBands(image::Image<T>& image)
 {
     Layers<T> layers;
     for (auto& band : image.bands()) {
@@ -141,7 +141,7 @@ void PanSharpener::computeWeights(const std::vector<BandSamples>& samples)
     weights = solveWeights(samples.back().values, bands, allowNegativeWeights);
 }
 
-std::vector<double> PanSharpener::layerWeights(const std::vector<image::BandInfo>& layers)
+std::vector<double> PanSharpener::weightsFor(const std::vector<image::BandInfo>& layers)
 {
     const std::vector<double> fitted = weights;
     if (fitted.empty()) {
@@ -228,7 +228,7 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
 }
 
 #define CORV_PAN_SHARPENER_INSTANCE(T)                                                                                 \
-    template PanSharpener::Layers<T> PanSharpener::selectLayers(image::Image<T>&);                                        \
+    template PanSharpener::Layers<T> PanSharpener::sharpeningBands(image::Image<T>&);                                     \
     template void PanSharpener::sharpenTile(std::uint64_t, image::Image<T>&);
 CORV_PAN_SHARPENER_INSTANCE(std::uint8_t)
 CORV_PAN_SHARPENER_INSTANCE(std::uint16_t)

@@ -154,7 +154,7 @@ template <class T>
 void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageId)
 {
     const geocamera::GeolocatedCamera& camera = *context.cameras.at(imageId);
-    const auto images = loadCaptureImages(camera, context.radiometry);
+    const auto images = loadCameraImages(camera, context.radiometry);
     std::vector<const image::Image<T>*> typed;
     for (const auto& image : images)
         typed.push_back(&image::imageCast<T>(*image));
@@ -216,7 +216,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                            std::vector<colorbalance::BandColorCorrection>& corrections, TileCameraLists& tileCameras,
                            double& medianImageGsd)
 {
-    const auto panBands = panSharpener.bandsToSample(bands);
+    const auto panBands = panSharpener.sampledBands(bands);
     if (!parameters.enable && !parameters.auxiliarySwitch && panBands.empty())
         return Status::Success;
     // the samples name their capture in 32 bits: a wider key would be cut and then not found
@@ -317,7 +317,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                     records[j].values[k] = point.bandStatistics.at(panBands[j]).mean;
             ++k;
         }
-        panSharpener.computeWeights(records);
+        panSharpener.fitWeights(records);
     }
     if (!parameters.enable) {
         CORV_LOG(log::Info) << "Doing only mapping and pan sharpening weight calculation for color balance";

@@ -125,15 +125,19 @@ TEST(PanSharpener, LayerSelection)
                               BandType::Panchromatic, BandType::Alpha};
     for (int i = 0; i < 6; ++i)
         tile.band(i).type = types[i];
-    const auto layers = stitching::PanSharpener::selectLayers(tile);
+    const auto layers = stitching::PanSharpener::sharpeningBands(tile);
     EXPECT_EQ(layers.pan, &tile.band(4)); // the later panchromatic band
     ASSERT_EQ(layers.sharpen.size(), 2u);
     EXPECT_EQ(layers.sharpen[0], &tile.band(1));
     EXPECT_EQ(layers.sharpen[1], &tile.band(3));
+    // the tile sharpening's name for the same selection
+    const auto selected = stitching::PanSharpener::selectLayers(tile);
+    EXPECT_EQ(selected.pan, layers.pan);
+    EXPECT_EQ(selected.sharpen, layers.sharpen);
     // without a panchromatic band the selection holds no band at all
     tile.band(0).type = BandType::Green;
     tile.band(4).type = BandType::Nir;
-    const auto none = stitching::PanSharpener::selectLayers(tile);
+    const auto none = stitching::PanSharpener::sharpeningBands(tile);
     EXPECT_EQ(none.pan, nullptr);
     EXPECT_TRUE(none.sharpen.empty());
 }
@@ -239,25 +243,27 @@ TEST(PanSharpener, SampledBandsAreTheLayersThenThePanchromaticBand)
     EXPECT_TRUE(panOnly->second.empty());
 }
 
-// The colour balancing's samples fit the weights with which the tile sharpening then works.
-TEST(PanSharpener, WeightsFittedFromTheSamplesSharpenTheTile)
+// The colour balancing and the image composition reach the pan-sharpener under their own names.
+TEST(PanSharpener, ColourBalancingAndCompositionNamesReachTheSameOperations)
 {
     const std::vector<BandInfo> bands = {BandInfo(BandType::Red), BandInfo(BandType::Green),
                                          BandInfo(BandType::Panchromatic)};
     stitching::PanSharpener sharpener(true, true, false);
-    EXPECT_EQ(sharpener.bandsToSample(bands), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(sharpener.sampledBands(bands), sharpener.bandsToSample(bands));
 
-    sharpener.computeWeights({{bands[0], {1, 2, 3, 4}}, {bands[1], {2, 1, 2, 1}}, {bands[2], {4, 5, 8, 9}}});
+    sharpener.fitWeights({{bands[0], {1, 2, 3, 4}}, {bands[1], {2, 1, 2, 1}}, {bands[2], {4, 5, 8, 9}}});
     ASSERT_EQ(sharpener.weights.size(), 2u);
     EXPECT_NEAR(sharpener.weights[0], 2.0, 1e-9); // pan = 2 red + 1 green
     EXPECT_NEAR(sharpener.weights[1], 1.0, 1e-9);
     ASSERT_EQ(sharpener.bandInfos.size(), 2u);
 
-    auto tile = pixelTile<float>({BandType::Red, BandType::Green, BandType::Panchromatic}, {10, 20, 80});
-    sharpener.sharpenTile(0, tile);
-    EXPECT_NEAR(tile.band(0).pixels(0, 0), 20.0f, 1e-4f); // 10 × 80 / (2·10 + 20)
-    EXPECT_NEAR(tile.band(1).pixels(0, 0), 40.0f, 1e-4f); // 20 × 80 / 40
-    EXPECT_EQ(tile.band(2).pixels(0, 0), 80.0f);
+    auto viaMember = pixelTile<float>({BandType::Red, BandType::Green, BandType::Panchromatic}, {10, 20, 80});
+    auto viaComposition = viaMember;
+    sharpener.sharpenTile(0, viaMember);
+    stitching::panSharpenTile(sharpener, 0, viaComposition);
+    for (std::size_t b = 0; b < 3; ++b)
+        EXPECT_EQ(viaComposition.band(b).pixels(0, 0), viaMember.band(b).pixels(0, 0)) << b;
+    EXPECT_NEAR(viaComposition.band(0).pixels(0, 0), 20.0f, 1e-4f); // 10 × 80 / (2·10 + 20)
 }
 
 TEST(PanSharpener, FittedWeightsReproduceThePanchromaticSamples)

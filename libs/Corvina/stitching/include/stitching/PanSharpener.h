@@ -28,6 +28,11 @@ public:
     // then the panchromatic band (the last one). Empty unless weights are to be calculated and
     // there is a panchromatic band.
     std::vector<std::size_t> bandsToSample(const std::vector<image::BandInfo>& bands) const;
+    // The colour balancing asks for the bands to sample under this name.
+    std::vector<std::size_t> sampledBands(const std::vector<image::BandInfo>& bands) const
+    {
+        return bandsToSample(bands);
+    }
     // The panchromatic band (the last one when several) and the bands to sharpen, in band order;
     // none without a panchromatic band.
     static std::optional<std::pair<std::size_t, std::vector<std::size_t>>>
@@ -41,6 +46,8 @@ public:
     };
     // An empty list clears the weighted layers and keeps the weights.
     void computeWeights(const std::vector<BandSamples>& samples);
+    // The colour balancing hands its samples over under this name.
+    void fitWeights(const std::vector<BandSamples>& samples) { computeWeights(samples); }
 
     // Householder least squares of pan over the bands' samples; logs (INFO) "pan weights N=...,
     // rel err=..." with the band names and the weights.
@@ -61,11 +68,19 @@ public:
         std::vector<image::Band<T>*> sharpen;
     };
     template <class T>
-    static Layers<T> selectLayers(image::Image<T>& image);
+    static Layers<T> sharpeningBands(image::Image<T>& image);
 
     // One weight per band to sharpen: the calculated ones (std::logic_error when they were
     // calculated for other layers) or 1 / n, warned about once per run.
-    std::vector<double> layerWeights(const std::vector<image::BandInfo>& layers);
+    std::vector<double> weightsFor(const std::vector<image::BandInfo>& layers);
+
+    // The tile sharpening's names for the band selection and the weights.
+    template <class T>
+    static Layers<T> selectLayers(image::Image<T>& image)
+    {
+        return sharpeningBands(image);
+    }
+    std::vector<double> layerWeights(const std::vector<image::BandInfo>& layers) { return weightsFor(layers); }
 
     // Multiplies every band to sharpen by pan / max(Σ weight × band, ε), in place. Pixels whose
     // weighted sum is at most ε keep their values.
@@ -80,6 +95,13 @@ public:
     std::vector<double> weights;        // one per entry of bandInfos
     std::atomic<bool> warnedNoWeights{false};
 };
+
+// The image composition's tile pan sharpening, one per pixel type: PanSharpener::sharpenTile.
+template <class T>
+void panSharpenTile(PanSharpener& sharpener, std::uint64_t index, image::Image<T>& image)
+{
+    sharpener.sharpenTile(index, image);
+}
 
 extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint8_t>&);
 extern template void PanSharpener::sharpenTile(std::uint64_t, image::Image<std::uint16_t>&);
