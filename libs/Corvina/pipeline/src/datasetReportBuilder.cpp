@@ -1,4 +1,5 @@
 #include "pipeline/DatasetReportBuilder.h"
+#include "pipeline/GraphBuilderImpl.h"
 
 #include "pipeline/CameraModelSource.h"
 
@@ -12,7 +13,8 @@
 
 namespace corv::pipeline {
 
-namespace {
+// The report's helpers; named (not anonymous) because the report's working tables hold their types.
+namespace report_detail {
 
 using Band = image::BandInfo;
 
@@ -83,14 +85,20 @@ ImportFailure importRecord(const kwarel::cameracreation::CaptureWarning& warning
     return record;
 }
 
-struct Tables {
+} // namespace report_detail
+
+using namespace report_detail;
+
+// The working tables of one report: camera usage by (source, camera name), the last description
+// of every camera name and the band configuration collector.
+struct DatasetReportTables {
     std::map<std::pair<std::int32_t, std::string>, std::vector<std::uint64_t>> cameraUsage;
     std::map<std::string, DatasetReport::CameraDescription> descriptions;
     BandCollector bands{8};
 };
 
-void addCapturesToReport(const std::vector<ReportCapture>& captures, bool supported, Tables& tables,
-                         DatasetReport& report)
+void GraphBuilderImpl::addCapturesToReport(const std::vector<ReportCapture>& captures, bool supported,
+                                           DatasetReportTables& tables, DatasetReport& report)
 {
     const std::uint64_t first = report.captures.size();
     for (std::size_t k = 0; k < captures.size(); ++k) {
@@ -121,7 +129,6 @@ void addCapturesToReport(const std::vector<ReportCapture>& captures, bool suppor
     }
 }
 
-} // namespace
 
 DatasetReport::CameraDescription makeCameraDescription(const kwarel::cameracreation::CaptureImage& image)
 {
@@ -190,11 +197,11 @@ DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const
                                 const DatasetReportSources& sources)
 {
     DatasetReport report;
-    Tables tables;
+    DatasetReportTables tables;
     tables.bands.max_load_factor(1.0f);
-    addCapturesToReport(pending, true, tables, report);
+    GraphBuilderImpl::addCapturesToReport(pending, true, tables, report);
     const auto pendingConfigurations = bandConfigurations(tables.bands);
-    addCapturesToReport(unsupported, false, tables, report);
+    GraphBuilderImpl::addCapturesToReport(unsupported, false, tables, report);
     report.bandConfigurations = bandConfigurations(tables.bands);
 
     for (const auto& [key, captures] : tables.cameraUsage) {
