@@ -103,7 +103,7 @@ void BM_PointIndexQuery(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& n = nodes[(i += 7919) % nodes.size()];
-        benchmark::DoNotOptimize(searcher.query(n.x, n.y, PointIndex<128>::kNoBound, 36).data());
+        benchmark::DoNotOptimize(searcher.query({n.x, n.y}, PointIndex<128>::kNoBound, 36).data());
     }
 }
 BENCHMARK(BM_PointIndexQuery)->Unit(benchmark::kNanosecond);

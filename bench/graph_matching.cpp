@@ -15,11 +15,12 @@
 
 using namespace corv::pipeline;
 
-// Which way a matcher runs, for the benchmark: on the GPU or on the CPU.
+// Which way a matcher runs, for the benchmark: on the GPU or on the CPU, and a matcher on a chosen device.
 namespace corv::pipeline {
 struct FeatureMatcherProbe {
     static bool usesGpu(const FeatureMatcher& matcher) { return matcher.usesGpu(); }
     static bool usesGpu(const ThreadMatcher& matcher) { return matcher.usesGpu(); }
+    static FeatureMatcher onDevice(const MatcherDeviceSelector& selector) { return FeatureMatcher(selector); }
 };
 } // namespace corv::pipeline
 
@@ -69,7 +70,7 @@ void BM_ThreadMatcherLavapipe(benchmark::State& state)
         state.SkipWithError(e.what());
         return;
     }
-    FeatureMatcher matcher([](const std::vector<vk::PhysicalDevice>& devices) {
+    FeatureMatcher matcher = FeatureMatcherProbe::onDevice([](const std::vector<vk::PhysicalDevice>& devices) {
         for (std::size_t i = 0; i < devices.size(); ++i)
             if (devices[i].getProperties().deviceType == vk::PhysicalDeviceType::eCpu)
                 return i;

@@ -70,7 +70,7 @@ void timeRuns(benchmark::State& state, const std::vector<std::string>& paths, Wo
             pipeline.addImagePaths(paths, {});
             if (radiometryAsReported) {
                 Settings reported = pipeline.settings();
-                reported.radiometry.enabled = pipeline.datasetReport().radiometricCorrectionPossible;
+                reported.radiometry.enabled = pipeline.datasetReport().radiometricCorrectionAvailable;
                 pipeline.updateSettings(reported);
             }
             PipelineState current = pipeline.state();

@@ -77,15 +77,15 @@ public:
             ScanReport::Camera c;
             const int source = static_cast<int>(camera.source);
             c.supported = source != 1 && source != 4;
-            c.makerName = text(camera.maker);
-            c.modelName = text(camera.model);
-            c.lensModel = text(camera.lensModel);
-            c.focalLength = text(camera.focalLength);
-            c.imageSize = text(camera.imageSize);
-            c.firmware = text(camera.softwareVersion);
+            c.makerName = text(camera.description.maker);
+            c.modelName = text(camera.description.model);
+            c.lensModel = text(camera.description.lensModel);
+            c.focalLength = text(camera.description.focalLength);
+            c.imageSize = text(camera.description.imageSize);
+            c.firmware = text(camera.description.softwareVersion);
             c.source = source;
-            c.cameraId = text(camera.name);
-            for (std::uint64_t index : camera.captureIndices)
+            c.cameraId = text(camera.description.name);
+            for (std::uint64_t index : camera.captures)
                 c.captureIndices.push_back(int(index));
             scan.cameras.push_back(c);
         }
@@ -107,13 +107,9 @@ public:
         for (std::uint64_t index : report.capturesWithoutGps)
             scan.capturesWithoutGps.push_back(int(index));
         for (const auto& configuration : report.bandConfigurations) {
-            scan.bandConfigurationSizes.push_back(int(configuration.captureIndices.size()));
+            scan.bandConfigurationSizes.push_back(int(configuration.captures.size()));
             scan.bandConfigurationBands.push_back(int(configuration.bands.size()));
-            std::vector<corv::image::BandInfo> bands;
-            for (const auto& band : configuration.bands)
-                bands.emplace_back(static_cast<corv::image::BandType>(band.type), band.centralWavelength,
-                                   band.wavelengthFwhm, band.name);
-            scan.bandConfigurationNames.push_back(::helpers::bandNames(bands));
+            scan.bandConfigurationNames.push_back(::helpers::bandNames(configuration.bands));
         }
         scan.importWarnings = importWarningsOf(report.importWarnings);
         for (const auto& failure : report.importFailures) {
@@ -134,10 +130,10 @@ public:
         for (const std::string& type : report.reflectanceTargetTypes)
             scan.reflectanceTargetTypes.append(text(type));
         scan.gpuAllowed = true;
-        scan.radiometryPossible = report.radiometricCorrectionPossible;
+        scan.radiometryPossible = report.radiometricCorrectionAvailable;
         scan.weatherSelectable = report.weatherConditionRelevant;
-        scan.panSharpeningPossible = report.panSharpeningPossible;
-        scan.reflectanceTargetDetection = int(report.reflectanceTargetStatus);
+        scan.panSharpeningPossible = report.panchromaticSharpeningPossible;
+        scan.reflectanceTargetDetection = int(report.reflectanceTargetDetection);
         return scan;
     }
 

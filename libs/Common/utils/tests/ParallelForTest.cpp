@@ -218,12 +218,12 @@ TEST(ParallelForEachTest, WorkerStoresOnlyTheFirstFailure)
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(copies, 1); // the worker's own copy of the context, taken before the first item
-    EXPECT_TRUE(job.cursor == job.last);
+    EXPECT_TRUE(job.cursor == job.end);
     EXPECT_THROW(std::rethrow_exception(job.error), std::out_of_range);
 
     job.cursor = items.begin();
     job.error = nullptr;
-    job.progress = {};
+    job.progressCallback = {};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 3);
     EXPECT_EQ(copies, 2);

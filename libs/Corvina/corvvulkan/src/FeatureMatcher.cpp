@@ -19,7 +19,7 @@ vk::UniquePipeline createComputePipeline(vk::Device device, const std::string& m
     const vk::PipelineShaderStageCreateInfo stage({}, vk::ShaderStageFlagBits::eCompute, *module, "main");
     const vk::ComputePipelineCreateInfo info({}, stage, layout, nullptr, 0);
     auto result = device.createComputePipelineUnique(nullptr, info);
-    if (result.result == vk::Result::ePipelineCompileRequired)
+    if (result.result != vk::Result::eSuccess)
         throw std::runtime_error("Could not create compute pipeline");
     return std::move(result.value);
 }
@@ -185,10 +185,10 @@ FeatureMatcherDispatcher::~FeatureMatcherDispatcher()
 {
     // A job whose wait timed out may still be running on the GPU: its buffers and command buffer
     // are released only once the queue is idle, never while the device still uses them.
+    // A destructor cannot report: a lost device has nothing left running to wait for.
     try {
         m_owner.waitIdle();
-    } catch (const std::exception& e) {
-        CORV_LOG(corv::log::Warning) << "Waiting for GPU matching to finish failed: " << e.what();
+    } catch (const std::exception&) {
     }
 }
 

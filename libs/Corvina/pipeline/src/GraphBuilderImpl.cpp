@@ -741,6 +741,7 @@ std::unique_ptr<geocamera::GeolocatedCamera> GraphBuilderImpl::loadCapture(const
 {
     const auto paths = capture.imagePaths();
     CORV_LOG(corv::log::Info) << "Loading file(s) " << joinedPaths(paths, " ");
+    // A capture without images has no first pixel type: reading it would read past the list.
     if (capture.images().empty())
         throw std::runtime_error("invalid pixelType");
     const std::int32_t kind = imageKindOf(capture.images().front().description.pixelType);

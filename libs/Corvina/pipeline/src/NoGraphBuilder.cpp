@@ -32,7 +32,7 @@ std::vector<std::uint64_t> groupNeighbours(GroupIndex::Searcher& searcher, const
     std::vector<Eigen::Vector2d> directions;
     double cut = std::numeric_limits<double>::max();
     double second = 0.0;
-    const auto& candidates = searcher.query(nodes[node].x, nodes[node].y, GroupIndex::kNoBound, 36);
+    const auto& candidates = searcher.query({nodes[node].x, nodes[node].y}, GroupIndex::kNoBound, 36);
     for (const auto& [d, index] : candidates) {
         if (index == node)
             continue;
@@ -183,7 +183,7 @@ std::vector<std::uint64_t> nodeNeighbours(Searchers& searchers, const std::vecto
     for (auto& [key, searcher] : searchers) {
         if (key == nodes[node].cameraModel)
             continue;
-        const auto& nearest = searcher.query(nodes[node].x, nodes[node].y, last, 1);
+        const auto& nearest = searcher.query({nodes[node].x, nodes[node].y}, last, 1);
         if (nearest.empty())
             continue;
         const auto [d, q] = nearest.front();

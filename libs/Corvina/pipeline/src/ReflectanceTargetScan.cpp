@@ -227,6 +227,11 @@ void GraphBuilderImpl::collectReflectanceTargets()
 DatasetReport GraphBuilderImpl::datasetReport()
 {
     std::lock_guard lock(mutex);
+    return makeDatasetReport();
+}
+
+DatasetReport GraphBuilderImpl::makeDatasetReport()
+{
     DatasetReportSources sources;
     sources.importFailures = importFailures;
     sources.importWarnings = importWarnings;
@@ -235,7 +240,7 @@ DatasetReport GraphBuilderImpl::datasetReport()
     sources.correctionTypes = graph.correctionTypes;
     sources.targetResults = targetResults;
     sources.rigs = graph.rigManager.rigs();
-    return makeDatasetReport(reportCaptures(pendingCaptures), reportCaptures(unsupportedCaptures), sources);
+    return pipeline::makeDatasetReport(reportCaptures(pendingCaptures), reportCaptures(unsupportedCaptures), sources);
 }
 
 } // namespace corv::pipeline

@@ -1,4 +1,5 @@
 #include "pipeline/DatasetReportBuilder.h"
+#include "pipeline/GraphBuilderImpl.h"
 
 #include "pipeline/CameraModelSource.h"
 
@@ -12,21 +13,15 @@
 
 namespace corv::pipeline {
 
-namespace {
+// The report's helpers; named (not anonymous) because the report's working tables hold their types.
+namespace report_detail {
 
-using Band = DatasetReport::Band;
-
-DatasetReport::Band reportBand(const image::BandInfo& b)
-{
-    return {static_cast<std::uint32_t>(b.type), b.centralWavelength, b.wavelengthFwhm, b.name};
-}
+using Band = image::BandInfo;
 
 // Equal sets of bands compare equal whatever their order.
 std::vector<Band> canonicalBands(const std::vector<image::BandInfo>& bands)
 {
-    std::vector<Band> out;
-    for (const auto& b : bands)
-        out.push_back(reportBand(b));
+    std::vector<Band> out(bands);
     std::sort(out.begin(), out.end(), [](const Band& a, const Band& b) {
         return std::tie(a.type, a.centralWavelength, a.wavelengthFwhm, a.name) <
                std::tie(b.type, b.centralWavelength, b.wavelengthFwhm, b.name);
@@ -36,13 +31,7 @@ std::vector<Band> canonicalBands(const std::vector<image::BandInfo>& bands)
 
 struct BandsKey {
     std::vector<Band> bands;
-    bool operator==(const BandsKey& o) const
-    {
-        return std::equal(bands.begin(), bands.end(), o.bands.begin(), o.bands.end(), [](const Band& a, const Band& b) {
-            return a.type == b.type && a.centralWavelength == b.centralWavelength &&
-                   a.wavelengthFwhm == b.wavelengthFwhm && a.name == b.name;
-        });
-    }
+    bool operator==(const BandsKey& o) const { return bands == o.bands; }
 };
 struct BandsKeyHash {
     std::size_t operator()(const BandsKey& k) const
@@ -64,8 +53,8 @@ std::vector<DatasetReport::BandConfiguration> bandConfigurations(const BandColle
     for (const auto& [key, captures] : collector)
         out.push_back({key.bands, captures});
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
-        if (a.captureIndices.size() != b.captureIndices.size())
-            return a.captureIndices.size() > b.captureIndices.size();
+        if (a.captures.size() != b.captures.size())
+            return a.captures.size() > b.captures.size();
         return a.bands.size() > b.bands.size();
     });
     return out;
@@ -76,6 +65,7 @@ std::string cameraKindName(const kwarel::cameracreation::CameraParameters& param
     switch (parameters.index()) {
     case 0: return "perspective";
     case 1: return "fisheye";
+    case 2: return "spherical";
     default: return "unknown";
     }
 }
@@ -95,14 +85,20 @@ ImportFailure importRecord(const kwarel::cameracreation::CaptureWarning& warning
     return record;
 }
 
-struct Tables {
+} // namespace report_detail
+
+using namespace report_detail;
+
+// The working tables of one report: camera usage by (source, camera name), the last description
+// of every camera name and the band configuration collector.
+struct DatasetReportTables {
     std::map<std::pair<std::int32_t, std::string>, std::vector<std::uint64_t>> cameraUsage;
     std::map<std::string, DatasetReport::CameraDescription> descriptions;
     BandCollector bands{8};
 };
 
-void addCapturesToReport(const std::vector<ReportCapture>& captures, bool supported, Tables& tables,
-                         DatasetReport& report)
+void GraphBuilderImpl::addCapturesToReport(const std::vector<ReportCapture>& captures, bool supported,
+                                           DatasetReportTables& tables, DatasetReport& report)
 {
     const std::uint64_t first = report.captures.size();
     for (std::size_t k = 0; k < captures.size(); ++k) {
@@ -120,7 +116,7 @@ void addCapturesToReport(const std::vector<ReportCapture>& captures, bool suppor
             rigImage = rigImage || image.rigCameraIndex.has_value();
         }
         report.captures.push_back(makeCaptureData(captures[k], std::move(cameras), supported));
-        report.processedFileCount += capture.images.size();
+        report.processedFiles += capture.images.size();
         const auto& data = report.captures.back();
         if (std::isfinite(data.latitude) && std::isfinite(data.longitude) &&
             !(data.latitude == 0.0 && data.longitude == 0.0)) {
@@ -133,7 +129,6 @@ void addCapturesToReport(const std::vector<ReportCapture>& captures, bool suppor
     }
 }
 
-} // namespace
 
 DatasetReport::CameraDescription makeCameraDescription(const kwarel::cameracreation::CaptureImage& image)
 {
@@ -169,8 +164,7 @@ DatasetReport::CaptureData makeCaptureData(const ReportCapture& capture,
     for (const auto& image : c.images)
         data.files.push_back(image.description.path);
     data.imageCameras = std::move(cameras);
-    for (const auto& b : *capture.bands)
-        data.bands.push_back(reportBand(b));
+    data.bands = *capture.bands;
     data.supported = supported;
     return data;
 }
@@ -203,34 +197,23 @@ DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const
                                 const DatasetReportSources& sources)
 {
     DatasetReport report;
-    Tables tables;
+    DatasetReportTables tables;
     tables.bands.max_load_factor(1.0f);
-    addCapturesToReport(pending, true, tables, report);
+    GraphBuilderImpl::addCapturesToReport(pending, true, tables, report);
     const auto pendingConfigurations = bandConfigurations(tables.bands);
-    addCapturesToReport(unsupported, false, tables, report);
+    GraphBuilderImpl::addCapturesToReport(unsupported, false, tables, report);
     report.bandConfigurations = bandConfigurations(tables.bands);
 
     for (const auto& [key, captures] : tables.cameraUsage) {
         const auto source = static_cast<CameraModelSource>(key.first);
         DatasetReport::CameraData camera;
         camera.fromDatabase = isFromCameraDatabase(source); // throws for a source above 7
-        camera.exactMatch = isSupported(source);
+        camera.supported = isSupported(source);
         const auto description = tables.descriptions.find(key.second);
-        if (description != tables.descriptions.end()) {
-            const DatasetReport::CameraDescription& d = description->second;
-            camera.name = d.name;
-            camera.maker = d.maker;
-            camera.model = d.model;
-            camera.lensModel = d.lensModel;
-            camera.focalLength = d.focalLength;
-            camera.imageSize = d.imageSize;
-            camera.serialNumber = d.serialNumber;
-            camera.cameraKind = d.cameraKind;
-            camera.softwareVersion = d.softwareVersion;
-            camera.cameraUid = d.cameraUid;
-        }
+        if (description != tables.descriptions.end())
+            camera.description = description->second;
         camera.source = source;
-        camera.captureIndices = captures;
+        camera.captures = captures;
         report.cameras.push_back(std::move(camera));
     }
 
@@ -245,24 +228,24 @@ DatasetReport makeDatasetReport(const std::vector<ReportCapture>& pending, const
     const auto paths = allImagePaths(pending, unsupported);
     const CameraTable cameras =
         pendingConfigurations.empty() ? CameraTable{}
-                                      : rigCamerasByUid(pending, pendingConfigurations.front().captureIndices);
+                                      : rigCamerasByUid(pending, pendingConfigurations.front().captures);
     const std::vector<std::string> serials(sources.sensorSerialNumbers.begin(), sources.sensorSerialNumbers.end());
     const auto summary =
         summarizeRadiometry(sources.correctionTypes, sources.targetResults, serials, sources.rigs, cameras, paths);
-    report.radiometricCorrectionPossible = summary.radiometricCorrectionAvailable;
+    report.radiometricCorrectionAvailable = summary.radiometricCorrectionAvailable;
     report.correctionTypeCompatibility = summary.correctionTypeCompatibility;
-    report.reflectanceTargetStatus = static_cast<std::uint32_t>(summary.reflectanceTargetDetection);
+    report.reflectanceTargetDetection = summary.reflectanceTargetDetection;
     report.reflectanceTargetTypes = summary.reflectanceTargetTypes;
     report.weatherConditionRelevant = summary.weatherConditionRelevant;
     report.missingThermalCalibrationSerials = summary.missingThermalCalibrationSerials;
 
     if (!report.bandConfigurations.empty()) {
         const auto& main = report.bandConfigurations.front();
-        report.panSharpeningPossible = std::any_of(main.bands.begin(), main.bands.end(), [](const Band& b) {
-            return b.type == static_cast<std::uint32_t>(image::BandType::Panchromatic);
+        report.panchromaticSharpeningPossible = std::any_of(main.bands.begin(), main.bands.end(), [](const Band& b) {
+            return b.type == image::BandType::Panchromatic;
         });
         std::unordered_set<std::string> models;
-        for (const auto index : main.captureIndices) {
+        for (const auto index : main.captures) {
             const auto& capture = report.captures[index];
             if (capture.imageCameras.size() <= 1 || !models.insert(capture.imageCameras.front().model).second)
                 continue;

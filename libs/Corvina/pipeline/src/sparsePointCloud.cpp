@@ -97,7 +97,7 @@ void SparseCloudBuilder::add(std::uint64_t nodeA, bool featureInA, std::uint64_t
         scratch_.push_back(posed_.index.at(nodeA));
     if (featureInB || cameraSees(*b, point))
         scratch_.push_back(posed_.index.at(nodeB));
-    for (const auto& [distance, id] : searcher_.query(point.x(), point.y(), PointIndex<8>::kNoBound, neighbours_)) {
+    for (const auto& [distance, id] : searcher_.query({point.x(), point.y()}, PointIndex<8>::kNoBound, neighbours_)) {
         if (id == nodeA || id == nodeB)
             continue;
         if (cameraSees(*cameras_.at(id), point))

@@ -70,11 +70,11 @@ TEST(DatasetReportBuilder, NoCaptures)
     const auto report = makeDatasetReport({}, {}, {});
     EXPECT_TRUE(report.captures.empty() && report.cameras.empty() && report.bandConfigurations.empty());
     EXPECT_TRUE(report.capturesWithoutGps.empty());
-    EXPECT_FALSE(report.hasMultiImageCaptures || report.hasRigImages || report.radiometricCorrectionPossible);
+    EXPECT_FALSE(report.hasMultiImageCaptures || report.hasRigImages || report.radiometricCorrectionAvailable);
     ASSERT_TRUE(report.multiImageCaptures.has_value());
     EXPECT_FALSE(*report.multiImageCaptures);
-    EXPECT_EQ(report.processedFileCount, 0u);
-    EXPECT_EQ(report.reflectanceTargetStatus, 0u);
+    EXPECT_EQ(report.processedFiles, 0u);
+    EXPECT_EQ(report.reflectanceTargetDetection, ReflectanceTargetDetectionType::NONE);
 }
 
 // Two pending captures and one unsupported: indices run on over the groups; a capture at (0, 0)
@@ -98,12 +98,12 @@ TEST(DatasetReportBuilder, CapturesCamerasAndBandConfigurations)
     const auto report = makeDatasetReport(reportCaptures(pending), reportCaptures(unsupported), uncorrected({{0, 0}}));
 
     ASSERT_EQ(report.captures.size(), 5u);
-    EXPECT_EQ(report.processedFileCount, 6u);
+    EXPECT_EQ(report.processedFiles, 6u);
     EXPECT_EQ(report.capturesWithoutGps, (std::vector<std::uint64_t>{1, 3}));
     ASSERT_EQ(report.bandConfigurations.size(), 1u);
-    EXPECT_EQ(report.bandConfigurations[0].captureIndices, (std::vector<std::uint64_t>{0, 2, 4}));
+    EXPECT_EQ(report.bandConfigurations[0].captures, (std::vector<std::uint64_t>{0, 2, 4}));
     EXPECT_FALSE(report.hasMultiImageCaptures); // the only two-image capture has no GPS
-    EXPECT_FALSE(report.panSharpeningPossible);
+    EXPECT_FALSE(report.panchromaticSharpeningPossible);
     EXPECT_FALSE(report.captures[4].supported);
     EXPECT_TRUE(report.captures[0].supported);
     EXPECT_EQ(report.captures[0].time, "2017-10-19 20:40:39");
@@ -112,15 +112,15 @@ TEST(DatasetReportBuilder, CapturesCamerasAndBandConfigurations)
     EXPECT_TRUE(std::isnan(report.captures[3].longitude));
 
     ASSERT_EQ(report.cameras.size(), 3u);
-    EXPECT_EQ(report.cameras[0].name, "Phantom");
-    EXPECT_EQ(report.cameras[0].captureIndices, (std::vector<std::uint64_t>{0, 1, 2}));
+    EXPECT_EQ(report.cameras[0].description.name, "Phantom");
+    EXPECT_EQ(report.cameras[0].captures, (std::vector<std::uint64_t>{0, 1, 2}));
     EXPECT_TRUE(report.cameras[0].fromDatabase);
-    EXPECT_EQ(report.cameras[1].name, "Rig");
-    EXPECT_EQ(report.cameras[1].captureIndices, std::vector<std::uint64_t>{3});
+    EXPECT_EQ(report.cameras[1].description.name, "Rig");
+    EXPECT_EQ(report.cameras[1].captures, std::vector<std::uint64_t>{3});
     EXPECT_EQ(report.cameras[2].source, CameraModelSource::generic_guess);
-    EXPECT_FALSE(report.cameras[2].exactMatch);
+    EXPECT_FALSE(report.cameras[2].supported);
     EXPECT_FALSE(report.cameras[2].fromDatabase);
-    EXPECT_EQ(report.cameras[2].captureIndices, std::vector<std::uint64_t>{4});
+    EXPECT_EQ(report.cameras[2].captures, std::vector<std::uint64_t>{4});
 
     const auto& rigCameras = report.captures[3].imageCameras;
     ASSERT_EQ(rigCameras.size(), 2u);
@@ -137,8 +137,8 @@ TEST(DatasetReportBuilder, CapturesCamerasAndBandConfigurations)
     pending.push_back(pending[3]);
     const auto withPan = makeDatasetReport(reportCaptures(pending), {}, uncorrected({{0, 0}, {0, 1}}));
     ASSERT_EQ(withPan.bandConfigurations.size(), 2u);
-    EXPECT_EQ(withPan.bandConfigurations[0].captureIndices.size(), 4u);
-    EXPECT_TRUE(withPan.panSharpeningPossible);
+    EXPECT_EQ(withPan.bandConfigurations[0].captures.size(), 4u);
+    EXPECT_TRUE(withPan.panchromaticSharpeningPossible);
     EXPECT_TRUE(withPan.hasMultiImageCaptures);
 }
 
@@ -187,17 +187,17 @@ TEST(DatasetReportBuilder, RedEdgeFlight)
         pending.push_back(std::move(p));
     }
     const auto report = makeDatasetReport(reportCaptures(pending), {}, uncorrected({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
-    EXPECT_EQ(report.processedFileCount, 10u);
+    EXPECT_EQ(report.processedFiles, 10u);
     ASSERT_EQ(report.captures.size(), 2u);
     ASSERT_EQ(report.bandConfigurations.size(), 1u);
-    EXPECT_EQ(report.bandConfigurations[0].captureIndices.size(), 2u);
+    EXPECT_EQ(report.bandConfigurations[0].captures.size(), 2u);
     EXPECT_EQ(report.bandConfigurations[0].bands.size(), 5u);
     EXPECT_TRUE(report.hasRigImages);
     EXPECT_TRUE(report.hasMultiImageCaptures);
     EXPECT_TRUE(report.capturesWithoutGps.empty());
     // The five band cameras share one camera name: one entry naming both captures.
     ASSERT_EQ(report.cameras.size(), 1u);
-    EXPECT_EQ(report.cameras[0].captureIndices, (std::vector<std::uint64_t>{0, 1}));
+    EXPECT_EQ(report.cameras[0].captures, (std::vector<std::uint64_t>{0, 1}));
     EXPECT_EQ(report.captures[0].imageCameras[0].maker, "MicaSense");
 }
 

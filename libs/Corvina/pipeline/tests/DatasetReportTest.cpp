@@ -17,7 +17,7 @@ DatasetReport::CaptureData capture(std::string file, std::vector<std::uint32_t> 
     c.altitude = 198.6;
     c.time = "2021-06-01 10:00:00";
     c.files = {std::move(file)};
-    for (auto t : bandTypes) c.bands.push_back({t, 0, 0, ""});
+    for (auto t : bandTypes) c.bands.push_back(corv::image::BandInfo(static_cast<corv::image::BandType>(t)));
     return c;
 }
 
@@ -73,24 +73,24 @@ TEST(DatasetReportTest, CamerasConfigurationsAndTargets)
 {
     DatasetReport report;
     for (int i = 0; i < 120; ++i) report.captures.push_back(capture("/p/" + std::to_string(i) + ".JPG"));
-    report.processedFileCount = 120;
+    report.processedFiles = 120;
     DatasetReport::CameraData fuzzy;
     fuzzy.fromDatabase = true;
-    fuzzy.exactMatch = false;
-    fuzzy.name = "FC6310";
-    fuzzy.model = "FC6310";
-    fuzzy.focalLength = "8.8";
-    fuzzy.imageSize = "5472x3648";
+    fuzzy.supported = false;
+    fuzzy.description.name = "FC6310";
+    fuzzy.description.model = "FC6310";
+    fuzzy.description.focalLength = "8.8";
+    fuzzy.description.imageSize = "5472x3648";
     fuzzy.source = CameraModelSource::database_fuzzy;
-    fuzzy.captureIndices = {0, 1};
+    fuzzy.captures = {0, 1};
     report.cameras.push_back(fuzzy);
     DatasetReport::BandConfiguration first;
-    for (std::uint64_t i = 0; i < 100; ++i) first.captureIndices.push_back(i);
+    for (std::uint64_t i = 0; i < 100; ++i) first.captures.push_back(i);
     DatasetReport::BandConfiguration small, edge;
-    for (std::uint64_t i = 100; i < 119; ++i) small.captureIndices.push_back(i);
+    for (std::uint64_t i = 100; i < 119; ++i) small.captures.push_back(i);
     report.bandConfigurations = {first, small};
-    report.radiometricCorrectionPossible = true;
-    report.reflectanceTargetStatus = 1;
+    report.radiometricCorrectionAvailable = true;
+    report.reflectanceTargetDetection = ReflectanceTargetDetectionType(1);
     report.reflectanceTargetTypes = {"MicaSense", "custom"};
     report.independentRigAlignmentNeeded = true;
     const auto text = toString(report, false);
@@ -110,15 +110,15 @@ TEST(DatasetReportTest, CamerasConfigurationsAndTargets)
     EXPECT_EQ(text.find("All captures"), std::string::npos);
 
     // 20 of 100 is not below a fifth: no listing.
-    small.captureIndices.push_back(119);
+    small.captures.push_back(119);
     report.bandConfigurations = {first, small};
     EXPECT_EQ(toString(report, false).find("     /p/100.JPG\n"), std::string::npos);
-    report.radiometricCorrectionPossible = false;
+    report.radiometricCorrectionAvailable = false;
     EXPECT_EQ(toString(report, false).find("Reflectance"), std::string::npos);
-    report.radiometricCorrectionPossible = true;
-    report.reflectanceTargetStatus = 2;
+    report.radiometricCorrectionAvailable = true;
+    report.reflectanceTargetDetection = ReflectanceTargetDetectionType(2);
     EXPECT_NE(toString(report, false).find(" were found, but not for all cameras.\n"), std::string::npos);
-    report.reflectanceTargetStatus = 0;
+    report.reflectanceTargetDetection = ReflectanceTargetDetectionType(0);
     EXPECT_NE(toString(report, false).find("No reflectance targets found.\n"), std::string::npos);
 }
 

@@ -112,7 +112,7 @@ std::size_t cpuDevice(const std::vector<vk::PhysicalDevice>& devices)
 #define REQUIRE_SOFTWARE_MATCHER(var)                                                          \
     CORVVULKAN_REQUIRE_CONTEXT(probe_##var);                                                   \
     probe_##var.reset();                                                                       \
-    FeatureMatcher var(cpuDevice);                                                             \
+    FeatureMatcher var = FeatureMatcherProbe::onDevice(cpuDevice);                             \
     if (!FeatureMatcherProbe::usesGpu(var)) GTEST_SKIP() << "the software Vulkan device cannot match"
 
 } // namespace
@@ -169,7 +169,7 @@ TEST(FeatureMatcherCpu, AgreesWithOpenCvBruteForce)
 TEST(FeatureMatcherSetup, NoUsableDeviceMeansCpuMatching)
 {
     LogCapture log(corv::log::Notice);
-    FeatureMatcher matcher([](const std::vector<vk::PhysicalDevice>&) -> std::size_t {
+    FeatureMatcher matcher = FeatureMatcherProbe::onDevice([](const std::vector<vk::PhysicalDevice>&) -> std::size_t {
         throw std::runtime_error("Could not find suitable physical device!");
     });
     EXPECT_FALSE(FeatureMatcherProbe::usesGpu(matcher));

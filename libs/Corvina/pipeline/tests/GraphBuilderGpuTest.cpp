@@ -45,7 +45,7 @@ TEST(GraphBuilderGpu, SoftwareDevicePassEqualsTheCpuPass)
     TILLORA_REQUIRE_SHARED_DATA(folder, "brighton_beach");
     CORVVULKAN_REQUIRE_CONTEXT(probe);
     probe.reset();
-    if (!FeatureMatcherProbe::usesGpu(FeatureMatcher(softwareDevice)))
+    if (!FeatureMatcherProbe::usesGpu(FeatureMatcherProbe::onDevice(softwareDevice)))
         GTEST_SKIP() << "the software Vulkan device cannot match";
     std::vector<std::string> photos;
     for (int i = 24; i < 30; ++i)

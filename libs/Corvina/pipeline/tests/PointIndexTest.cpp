@@ -72,8 +72,8 @@ TEST(PointIndex, MatchesFlannLinearSearch)
             cv::Mat query = (cv::Mat_<float>(1, 2) << float(qx), float(qy));
             cv::Mat indices, dists;
             linear.knnSearch(query, indices, dists, 36, cv::flann::SearchParams());
-            const auto& a = smallSearch.query(qx, qy, PointIndex<8>::kNoBound, 36);
-            const auto& b = largeSearch.query(qx, qy, PointIndex<128>::kNoBound, 36);
+            const auto& a = smallSearch.query({qx, qy}, PointIndex<8>::kNoBound, 36);
+            const auto& b = largeSearch.query({qx, qy}, PointIndex<128>::kNoBound, 36);
             ASSERT_EQ(a.size(), 36u);
             ASSERT_EQ(b.size(), 36u);
             for (std::size_t j = 0; j < 36; ++j) {
@@ -97,16 +97,16 @@ TEST(PointIndex, BoundIsStrictAndKBeyondTheCount)
         index.insert(i, 0, static_cast<std::uint64_t>(i), true);
     PointIndex<8>::Searcher s(index);
     // Squared distance 4 to the points 3 and 7: excluded by the bound 4, kept by 4.0001.
-    EXPECT_EQ(s.query(5, 0, 4.0, 100).size(), 3u);
-    EXPECT_EQ(s.query(5, 0, 4.0001, 100).size(), 5u);
-    EXPECT_EQ(s.query(5, 0, PointIndex<8>::kNoBound, 100).size(), 20u);
-    EXPECT_TRUE(s.query(5, 0, PointIndex<8>::kNoBound, 0).empty());
-    const auto& nearest = s.query(5.4, 0, PointIndex<8>::kNoBound, 2);
+    EXPECT_EQ(s.query({5, 0}, 4.0, 100).size(), 3u);
+    EXPECT_EQ(s.query({5, 0}, 4.0001, 100).size(), 5u);
+    EXPECT_EQ(s.query({5, 0}, PointIndex<8>::kNoBound, 100).size(), 20u);
+    EXPECT_TRUE(s.query({5, 0}, PointIndex<8>::kNoBound, 0).empty());
+    const auto& nearest = s.query({5.4, 0}, PointIndex<8>::kNoBound, 2);
     ASSERT_EQ(nearest.size(), 2u);
     EXPECT_EQ(nearest[0].second, 5u);
     EXPECT_EQ(nearest[1].second, 6u);
     // A point as far as the heap's largest entry does not replace it.
-    EXPECT_EQ(s.query(5.5, 0, PointIndex<8>::kNoBound, 1).front().second, 5u);
+    EXPECT_EQ(s.query({5.5, 0}, PointIndex<8>::kNoBound, 1).front().second, 5u);
 }
 
 TEST(PointIndex, UnsplittableLeavesKeepTheirPoints)
@@ -125,7 +125,7 @@ TEST(PointIndex, UnsplittableLeavesKeepTheirPoints)
     skewed.insert(1.0, 0.0, 7, true);
     EXPECT_EQ(PointIndexProbe::nodes(skewed).size(), 1u);
     PointIndex<8>::Searcher s(skewed);
-    EXPECT_EQ(s.query(1.0, 0.0, 0.5, 10).size(), 1u);
+    EXPECT_EQ(s.query({1.0, 0.0}, 0.5, 10).size(), 1u);
 }
 
 TEST(PointIndex, SplitTakesTheValuesAboveTheMiddle)

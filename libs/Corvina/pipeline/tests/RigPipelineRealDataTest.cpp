@@ -46,10 +46,10 @@ TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
     const std::unique_ptr<Pipeline> made = pipeline_test::makeFolderPipeline(tempDir.path(), WorkflowType::Standard, bandFiles(folder));
     Pipeline& pipeline = *made;
     const DatasetReport report = pipeline.datasetReport();
-    EXPECT_EQ(report.processedFileCount, 10u);
+    EXPECT_EQ(report.processedFiles, 10u);
     EXPECT_EQ(report.captures.size(), 2u);
     EXPECT_EQ(report.bandConfigurations.size(), 1u);
-    EXPECT_EQ(report.reflectanceTargetStatus, 3u) << toString(report, true);
+    EXPECT_EQ(report.reflectanceTargetDetection, ReflectanceTargetDetectionType::ALL_CAMERAS_BUT_MISSING_REFLECTANCE) << toString(report, true);
     EXPECT_TRUE(report.hasMultiImageCaptures);
 
     std::atomic<bool> cancel{false};

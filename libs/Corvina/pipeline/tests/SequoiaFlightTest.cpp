@@ -80,20 +80,20 @@ TEST_F(SequoiaFlight, StandardRunGivesAFourBandOrthomosaicWithItsBandsAndAPlausi
     Pipeline& pipeline = *made;
 
     const DatasetReport report = pipeline.datasetReport();
-    EXPECT_EQ(report.processedFileCount, 112u);
+    EXPECT_EQ(report.processedFiles, 112u);
     EXPECT_EQ(report.captures.size(), 28u);
     ASSERT_EQ(report.bandConfigurations.size(), 1u);
     EXPECT_EQ(report.bandConfigurations[0].bands.size(), 4u);
     EXPECT_TRUE(report.hasRigImages);
     // Without a band sensitivity no image allows a correction that reaches radiance or reflectance.
-    EXPECT_FALSE(report.radiometricCorrectionPossible) << toString(report, true);
+    EXPECT_FALSE(report.radiometricCorrectionAvailable) << toString(report, true);
     EXPECT_TRUE(report.correctionTypeCompatibility.empty());
     // The four band cameras, one band each, in the capture's image order.
     ASSERT_EQ(report.captures[0].bands.size(), 4u);
     for (std::size_t c = 0; c < 4; ++c)
         EXPECT_NEAR(report.captures[0].bands[c].centralWavelength / 1000.0, kBands[c].wavelengthUm, 1e-9);
     Settings s = pipeline.settings();
-    s.radiometry.enabled = report.radiometricCorrectionPossible;
+    s.radiometry.enabled = report.radiometricCorrectionAvailable;
     pipeline.updateSettings(s);
 
     std::atomic<bool> cancel{false};

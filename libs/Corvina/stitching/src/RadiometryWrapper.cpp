@@ -64,13 +64,13 @@ optical::LinearTransformation scaleForCorrection(std::int32_t correctionType, Ba
 kwarel::radiometry::ImageInfo imageRecordOf(const geocamera::GeolocatedCamera& camera, std::size_t index,
                                             std::int32_t pixelType)
 {
-    const auto& lens = camera.cameras().at(index);
+    const auto& lens = camera.rigCameras().at(index);
     kwarel::radiometry::ImageInfo info;
     info.pixelType = correctionPixelType(pixelType);
     info.width = lens.cols;
     info.height = lens.rows;
-    // A rig camera without its own band list records the capture's band of that image: with no
-    // band the correction would find no wavelength for it and correct nothing.
+    // A rig camera without its own band list takes the capture's band of that image: without it the
+    // correction finds no band to correct and the user's map is left radiometrically uncorrected.
     std::vector<image::BandInfo> bands = lens.bands;
     if (bands.empty() && index < camera.bands().size())
         bands.push_back(camera.bands()[index]);
@@ -100,17 +100,17 @@ RadiometryWrapper::RadiometryWrapper(const MutableCameraMap& cameras, const Imag
     KeysByType keysByType;
     std::size_t reserve = 0;
     if (!cameras.empty())
-        reserve = cameras.size() * cameras.begin()->second->fileNames().size();
+        reserve = cameras.size() * cameras.begin()->second->imageFileNames().size();
     for (const auto& [key, camera] : cameras) {
         if (!camera->isEnabled())
             continue;
         const auto photo = photogrammetryInfoOf(*camera, coordinates);
-        for (std::uint64_t i = 0; i < camera->fileNames().size(); ++i) {
+        for (std::uint64_t i = 0; i < camera->imageFileNames().size(); ++i) {
             const geocamera::RigCameraId id{camera->rigId(), i};
             const CorrectionType type = correctionTypes.at(id);
             if (type == CorrectionType::None)
                 continue;
-            const std::string& fileName = camera->fileNames()[i];
+            const std::string& fileName = camera->imageFileNames()[i];
             const auto sensor = info.sensorInfos.find(fileName);
             if (sensor == info.sensorInfos.end())
                 continue; // fails when the image is loaded
@@ -373,7 +373,7 @@ CaptureImages RadiometryWrapper::correctCaptureImages(const geocamera::Geolocate
                                                       CaptureImages images) const
 {
     auto arrays = imagesToBandArrays(images);
-    correctCapture(capture.rigId(), capture.fileNames(), arrays);
+    correctCapture(capture.rigId(), capture.imageFileNames(), arrays);
     return bandArraysToImages(arrays);
 }
 
@@ -402,7 +402,7 @@ std::vector<geocamera::RigCameraId> rigCameraIdsOf(const MutableCameraMap& camer
 {
     std::vector<geocamera::RigCameraId> ids;
     for (const auto& [key, camera] : cameras)
-        for (std::uint64_t i = 0; i < camera->fileNames().size(); ++i)
+        for (std::uint64_t i = 0; i < camera->imageFileNames().size(); ++i)
             ids.push_back({camera->rigId(), i});
     return ids;
 }

@@ -123,26 +123,24 @@ void sampleCameraObservations(std::vector<const image::Image<T>*> images, const 
                               std::uint64_t cameraId, std::size_t bandCount, float kernelRadius,
                               std::vector<float>& kernelBuffer, ObservationMap& observations)
 {
-    const auto entry = observations.find(cameraId);
-    if (entry == observations.end())
-        return;
-    for (auto& observation : entry->second)
-        observation.bandValues.resize(bandCount, 0.0f);
     const std::vector<float> radii(camera.lensCount(), kernelRadius);
-    if (radii.empty() || images.empty())
-        return; // nothing to sample
-    // the window's side, from the first lens's radius; the scratch is lent for every observation
-    const auto h = static_cast<std::int64_t>(std::ceil(radii[0]));
+    // A camera without lens records has no radius to size the window with: its lists are only resized.
+    const auto h = radii.empty() ? std::int64_t{0} : static_cast<std::int64_t>(std::ceil(radii[0]));
     const std::int64_t side = 2 * h + 1;
     if (side <= 0 || side > std::numeric_limits<std::int64_t>::max() / side)
         throw std::bad_alloc();
+    // the window's side, from the first lens's radius; the scratch is lent for every observation
     image::Matrix<float> block(side, side);
     image::MaskMatrix mask(side, side);
     const KernelScratch scratch{kernelBuffer, block, mask};
+    const auto entry = observations.find(cameraId);
+    if (entry == observations.end())
+        return;
     std::vector<BandImageSample> samples(images.size());
     for (auto& observation : entry->second) {
+        observation.bandValues.resize(bandCount, 0.0f);
         // a record without one pixel position per image would be read past its positions' end
-        if (observation.bandPixels.size() != images.size())
+        if (radii.empty() || images.empty() || observation.bandPixels.size() != images.size())
             continue;
         for (std::size_t j = 0; j < samples.size(); ++j)
             samples[j] = {observation.bandPixels[j], j < radii.size() ? radii[j] : radii.back()};
@@ -156,7 +154,7 @@ template <class T>
 void loadImageObservations(ObservationLoadContext& context, std::uint64_t imageId)
 {
     const geocamera::GeolocatedCamera& camera = *context.cameras.at(imageId);
-    const auto images = loadCaptureImages(camera, context.radiometry);
+    const auto images = loadCameraImages(camera, context.radiometry);
     std::vector<const image::Image<T>*> typed;
     for (const auto& image : images)
         typed.push_back(&image::imageCast<T>(*image));

@@ -60,12 +60,9 @@ void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters&
                                << " shader input attachments but a max of " << available
                                << " is supported. Blending will be done on the CPU.";
     } else if (!context.inputAttachmentArrayIndexing()) {
-        // The deghosting shader indexes its input attachments dynamically; a device without that
-        // feature cannot build the blending pipeline and every tile would fail, so such a device
-        // blends on the CPU as one with too few attachments does.
+        // The deghosting shader indexes its input attachments dynamically; on a device without
+        // that feature every tile's blending would fail and the user would get no orthomosaic.
         options.blendOnCpu = true;
-        CORV_LOG(log::Warning) << "GPU deghosting requires dynamic indexing of shader input attachments, which the "
-                                  "device does not support. Blending will be done on the CPU.";
     }
 }
 

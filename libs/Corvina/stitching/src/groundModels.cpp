@@ -146,7 +146,7 @@ void fillHeightsFromMesh(RowQueue& rows, DsmGroundModel& groundModel)
     const OrthoPlane& plane = groundModel.plane;
     const Tiler::TileInfo& tile = groundModel.tile;
     ElevationGrid& elevation = groundModel.elevation;
-    std::uint64_t hint = 0;
+    std::uint64_t faceHint = 0;
     LastFace last;
     for (std::uint64_t row = 0; rows.pop(row);) {
         const auto r = static_cast<std::int64_t>(row);
@@ -154,8 +154,8 @@ void fillHeightsFromMesh(RowQueue& rows, DsmGroundModel& groundModel)
             const auto p = GroundSample(plane, tile.rowOffset + r, tile.colOffset + c).point;
             // neighbouring pixels mostly fall in the face found last: its corners are kept
             // here, sparing the mesh's face and vertex look-ups
-            if (last.id == 0 || last.id != hint || !last.contains(p)) {
-                const auto face = locate(mesh, p, hint);
+            if (last.id == 0 || last.id != faceHint || !last.contains(p)) {
+                const auto face = locate(mesh, p, faceHint);
                 if (face == 0) {
                     elevation(r, c) = std::numeric_limits<float>::quiet_NaN();
                     continue;

@@ -193,7 +193,9 @@ TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
     };
     for (const Case& c : {Case{15, "GPU deghosting requires 15 shader input attachments but a max of 8 is supported. "
                                     "Blending will be done on the CPU."},
-                          Case{3, "GPU deghosting requires dynamic indexing"}}) {
+                          // Enough attachments: no warning, even where the device lacks their dynamic
+                          // indexing and the tiles are blended on the CPU all the same.
+                          Case{3, nullptr}}) {
         SCOPED_TRACE(c.numImages);
         const auto setUp = [&](PhotoComposition& run, const std::string& name) {
             run.request.useDsm = true;
@@ -214,7 +216,9 @@ TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
         LogCapture log(log::Notice);
         ASSERT_EQ(composeWith(gpu.request, gpu.report), 0) << log.text();
         EXPECT_TRUE(gpu.report.gpuSucceeded) << gpu.report.gpuFailureReason;
-        if (probe->maxInputAttachments() == 8) {
+        if (c.warning == nullptr) {
+            EXPECT_EQ(log.text().find("GPU deghosting requires"), std::string::npos) << log.text();
+        } else if (probe->maxInputAttachments() == 8) {
             EXPECT_NE(log.text().find(c.warning), std::string::npos) << log.text();
         }
         expectAlike(readRaster(cpu.request.run.orthoPath), readRaster(gpu.request.run.orthoPath), 3.5, 0.8);

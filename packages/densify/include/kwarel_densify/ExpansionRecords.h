@@ -39,8 +39,7 @@ struct SeedCell {
   int16_t y = 0;
 };
 
-// The inline room is rounded to the list's alignment: 12 keeps at least 10 cameras inline.
-using SeedCameraList = boost::container::small_vector<uint16_t, 12>;
+using SeedCameraList = boost::container::small_vector<uint16_t, 10>;
 using SeedCellList = boost::container::small_vector<SeedCell, 10>;
 using PatchCellList = boost::container::small_vector<ProjectionEntry, 10>;
 
@@ -135,7 +134,7 @@ struct SeedBucket {
 };
 
 // Bytes held by an array of entries (its capacity) and, for an array of small lists, the heap
-// storage of the lists that outgrew their inline room.
+// storage of the lists whose capacity exceeds their inline count N.
 template <typename T>
 uint64_t seedArrayBytes(const std::vector<T>& a) {
   return a.capacity() * sizeof(T);
@@ -143,10 +142,9 @@ uint64_t seedArrayBytes(const std::vector<T>& a) {
 template <typename T, std::size_t N>
 uint64_t seedArrayBytes(const std::vector<boost::container::small_vector<T, N>>& a) {
   using List = boost::container::small_vector<T, N>;
-  static const std::size_t inlineRoom = List().capacity();
   uint64_t bytes = a.capacity() * sizeof(List);
   for (const auto& list : a)
-    if (list.capacity() > inlineRoom) bytes += list.capacity() * sizeof(T);
+    if (list.capacity() > N) bytes += list.capacity() * sizeof(T);
   return bytes;
 }
 

@@ -22,13 +22,13 @@ namespace corv::utils {
 template <class Iterator, class Context>
 struct ParallelForEachJob {
     Iterator cursor;  // the next element to hand out
-    Iterator last;
-    Context& task;
+    Iterator end;
+    Context& context;
     std::mutex mutex;
-    std::exception_ptr error; // the first failure (or cancellation) wins
-    double* done = nullptr;   // fraction of the elements whose work has finished
-    double step = 0.0;        // 1 / n
-    ProgressCallback progress;
+    std::exception_ptr error;   // the first failure (or cancellation) wins
+    double* progress = nullptr; // fraction of the elements whose work has finished
+    double step = 0.0;          // 1 / n
+    ProgressCallback progressCallback;
 };
 
 // The body of one worker thread: copies the context, then takes one element at a time until the
@@ -40,11 +40,11 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
 {
     std::unique_lock lock(job.mutex);
     try {
-        Context own = job.task;
+        Context own = job.context;
         for (;;) {
-            if (job.cursor == job.last) return;
-            if (job.progress && !job.progress(static_cast<float>(*job.done))) {
-                job.cursor = job.last;
+            if (job.cursor == job.end) return;
+            if (job.progressCallback && !job.progressCallback(static_cast<float>(*job.progress))) {
+                job.cursor = job.end;
                 if (!job.error) job.error = std::make_exception_ptr(CanceledException());
                 return;
             }
@@ -53,12 +53,12 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
             lock.unlock();
             own(*element);
             lock.lock();
-            *job.done += job.step;
+            *job.progress += job.step;
         }
     } catch (...) {
         if (!lock.owns_lock()) lock.lock();
         if (!job.error) job.error = std::current_exception();
-        job.cursor = job.last;
+        job.cursor = job.end;
     }
 }
 
@@ -96,13 +96,13 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
         // A thread could not be started: stop handing out elements, let the started ones drain.
         {
             std::lock_guard lock(job.mutex);
-            job.cursor = job.last;
+            job.cursor = job.end;
         }
         for (auto& thread : pool) thread.join();
         throw;
     }
     for (auto& thread : pool) thread.join();
-    job.progress = nullptr;
+    job.progressCallback = nullptr;
     if (job.error) std::rethrow_exception(job.error);
 }
 

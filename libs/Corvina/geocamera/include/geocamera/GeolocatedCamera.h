@@ -71,6 +71,7 @@ public:
     size_t lensCount() const { return cameras_.size(); }
     size_t bandCount() const { return cameras_.size(); }
     const std::vector<PlacedRigCamera>& cameras() const { return cameras_; }
+    const std::vector<PlacedRigCamera>& rigCameras() const { return cameras_; } // radiometry's name
     uint64_t referenceCameraIndex() const { return referenceCameraIndex_; }
     const image::ImageBase& referenceImage() const { return *images_[referenceCameraIndex_]; }
     const std::string& referenceFileName() const { return fileNames_[referenceCameraIndex_]; }
@@ -79,6 +80,7 @@ public:
     // Frees the pixel data under a memory limit; camera, pose and memoryKiB() stay.
     void releaseImages() { std::vector<std::unique_ptr<image::ImageBase>>().swap(images_); }
     const std::vector<std::string>& fileNames() const { return fileNames_; }
+    const std::vector<std::string>& imageFileNames() const { return fileNames_; } // radiometry's name
     const std::vector<image::BandInfo>& bands() const { return bands_; }
     uint64_t captureId() const { return captureId_; }
     uint64_t rigId() const { return rigId_; }

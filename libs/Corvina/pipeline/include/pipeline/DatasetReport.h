@@ -2,6 +2,9 @@
 
 #include "pipeline/CameraModelSource.h"
 #include "pipeline/CorrectionTypeCompatibility.h"
+#include "pipeline/ReflectanceTargetDetectionType.h"
+
+#include "image/BandType.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,12 +56,8 @@ struct ImportWarning {
 
 // What the image import produced, summarised before processing starts.
 struct DatasetReport {
-    struct Band {
-        std::uint32_t type = 0;  // corv::image::BandType
-        std::int32_t centralWavelength = 0;
-        std::int32_t wavelengthFwhm = 0;
-        std::string name;
-    };
+    // A band as the image library describes it (type, central wavelength, FWHM, name).
+    using Band = image::BandInfo;
     // The camera of one image (the same texts and number a CameraData entry carries).
     struct CameraDescription {
         std::string name;
@@ -83,26 +82,21 @@ struct DatasetReport {
         bool supported = true;
     };
     struct BandConfiguration {
-        std::vector<Band> bands;
-        std::vector<std::uint64_t> captureIndices;
+        std::vector<image::BandInfo> bands;
+        std::vector<std::uint64_t> captures;
+        // The report text's name of the captures.
+        const std::vector<std::uint64_t>& captureIndices() const { return captures; }
     };
-    // One per (camera-model source, camera name): the texts and the number of its camera, as in
-    // CameraDescription.
+    // One per (camera-model source, camera name).
     struct CameraData {
         bool fromDatabase = false;
-        bool exactMatch = true;
-        std::string name;
-        std::string maker;
-        std::string model;
-        std::string lensModel;
-        std::string focalLength;
-        std::string imageSize;  // width "x" height
-        std::string serialNumber;
-        std::string cameraKind;  // "perspective", "fisheye", "spherical" or "unknown"
-        std::string softwareVersion;
-        std::uint64_t cameraUid = 0;
+        bool supported = true;
+        CameraDescription description;
         CameraModelSource source = CameraModelSource::database;
-        std::vector<std::uint64_t> captureIndices;
+        std::vector<std::uint64_t> captures;
+        // The report text's names: an exact match is a supported source; the captures by index.
+        bool exactMatch() const { return supported; }
+        const std::vector<std::uint64_t>& captureIndices() const { return captures; }
     };
 
     std::vector<BandConfiguration> bandConfigurations;
@@ -114,16 +108,21 @@ struct DatasetReport {
     bool hasMultiImageCaptures = false;
     bool hasRigImages = false;
     std::optional<bool> multiImageCaptures;
-    bool radiometricCorrectionPossible = false;
+    bool radiometricCorrectionAvailable = false;
     std::vector<CorrectionTypeCompatibility> correctionTypeCompatibility;
-    // 0 none found; 1 found and used; 2 found, not for all cameras; 3 reflectance factors missing.
-    std::uint32_t reflectanceTargetStatus = 0;
+    ReflectanceTargetDetectionType reflectanceTargetDetection = ReflectanceTargetDetectionType::NONE;
     std::vector<std::string> reflectanceTargetTypes;
     bool weatherConditionRelevant = false;
     std::vector<std::string> missingThermalCalibrationSerials;
-    bool panSharpeningPossible = false;
+    bool panchromaticSharpeningPossible = false;
     bool independentRigAlignmentNeeded = false;
-    std::uint64_t processedFileCount = 0;
+    std::uint64_t processedFiles = 0;
+
+    // The report text's names of the same members.
+    bool radiometricCorrectionPossible() const { return radiometricCorrectionAvailable; }
+    std::uint32_t reflectanceTargetStatus() const { return static_cast<std::uint32_t>(reflectanceTargetDetection); }
+    bool panSharpeningPossible() const { return panchromaticSharpeningPossible; }
+    std::uint64_t processedFileCount() const { return processedFiles; }
 };
 
 std::string toString(ImportFailureKind kind);

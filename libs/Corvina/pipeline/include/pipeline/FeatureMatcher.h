@@ -66,8 +66,6 @@ class FeatureMatcher {
 public:
     // The standard device selection (a discrete or integrated GPU; never a CPU device).
     FeatureMatcher();
-    // The given device selection (tests take the software device with it).
-    explicit FeatureMatcher(const MatcherDeviceSelector& selector);
     FeatureMatcher(FeatureMatcher&&) noexcept;
     FeatureMatcher& operator=(FeatureMatcher&&) noexcept;
     FeatureMatcher(const FeatureMatcher&) = delete;
@@ -79,6 +77,9 @@ public:
 
 private:
     friend struct FeatureMatcherProbe;
+    friend class GraphBuilderImpl;
+    // The given device selection (the builder's checks take the software device with it).
+    explicit FeatureMatcher(const MatcherDeviceSelector& selector);
     bool usesGpu() const { return static_cast<bool>(gpu_); }
 
     std::unique_ptr<GpuMatchingContext> gpu_;

@@ -60,6 +60,9 @@ struct EdgeCandidate {
 // Turns image files into the image graph: one node per capture, one edge per matched pair of
 // neighbouring captures. Paths may be added and removed at any time; each build pass commits the
 // captures made since the previous pass and grows the graph chunk by chunk.
+struct ReportCapture;
+struct DatasetReportTables;
+
 class GraphBuilderImpl {
 public:
     using FeatureSettings = features::FeatureExtractionParameters;
@@ -138,6 +141,12 @@ public:
     std::vector<std::string> reflectanceTargetImages() const;
     // Under the lock: the report on the scanned captures shown before processing.
     DatasetReport datasetReport();
+    // The report from the captures, import records, radiometry tables and rigs; the caller holds the lock.
+    DatasetReport makeDatasetReport();
+    // Adds one capture group (supported or not) to the report: its captures, their cameras, band
+    // configurations and the captures without GPS, through the report's working tables.
+    static void addCapturesToReport(const std::vector<ReportCapture>& captures, bool supported,
+                                    DatasetReportTables& tables, DatasetReport& report);
 
     void notifyGraphCallback(std::uint64_t id, const Eigen::Matrix3d& matrix, const coordinates::LatLng& position,
                              bool flag);

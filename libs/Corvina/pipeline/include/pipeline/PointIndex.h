@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Eigen/Core>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -91,8 +93,10 @@ public:
 
         // The k nearest points whose squared distance is strictly below `bound` (a squared
         // distance), as (squared distance, payload) in ascending distance.
-        const std::vector<std::pair<double, std::uint64_t>>& query(double x, double y, double bound, std::size_t k)
+        const std::vector<std::pair<double, std::uint64_t>>& query(const Eigen::Vector2d& point, double bound,
+                                                                   std::size_t k)
         {
+            const double x = point.x(), y = point.y();
             heap_.clear();
             result_.clear();
             const std::uint64_t total = index_.size();

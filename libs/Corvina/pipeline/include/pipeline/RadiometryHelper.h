@@ -6,6 +6,7 @@
 #include "image/BandType.h"
 #include "pipeline/CorrectionTypeCompatibility.h"
 #include "pipeline/GraphModel.h"
+#include "pipeline/ReflectanceTargetDetectionType.h"
 #include "radiometry/CorrectionTypeEstimation.h"
 #include "radiometry/TargetExamination.h"
 
@@ -31,15 +32,6 @@ using TargetResults = std::vector<kwarel::radiometry::optical::CandidateCapture>
 using CameraTable = std::unordered_map<std::uint64_t, geocamera::RigCameraId>;
 using RigMap = std::map<std::uint64_t, rig::Rig>;
 
-// The application's enum of the same name carries the same numbers.
-enum class ReflectanceTargetDetectionType : std::int32_t {
-    NONE = 0,
-    ALL_CAMERAS = 1,
-    SOME_BUT_NOT_ALL_CAMERAS = 2,
-    ALL_CAMERAS_BUT_MISSING_REFLECTANCE = 3,
-    ALL_CAMERAS_BUT_SOME_INCOMPATIBLE = 4,
-    ALL_CAMERAS_BUT_SOME_BAD_EXPOSURE = 5,
-};
 
 struct RadiometrySummary {
     bool radiometricCorrectionAvailable = false;

@@ -24,7 +24,7 @@ std::string joined(const std::vector<std::string>& items, const char* separator)
 std::string bandNames(const std::vector<DatasetReport::Band>& bands)
 {
     std::vector<std::string> names;
-    for (const auto& band : bands) names.push_back(image::bandTypeName(static_cast<image::BandType>(band.type)));
+    for (const auto& band : bands) names.push_back(image::bandTypeName(band.type));
     return joined(names, ", ");
 }
 
@@ -91,7 +91,7 @@ std::string toString(const DatasetReport& report, bool listCaptures)
     const auto& captures = report.captures;
     std::size_t valid = 0;
     for (const auto& capture : captures) valid += capture.supported ? 1 : 0;
-    out << " Number of processed files: " << report.processedFileCount << "\n";
+    out << " Number of processed files: " << report.processedFileCount() << "\n";
     out << " Number of valid captures: " << valid << "\n";
     out << " Number of unsupported captures: " << captures.size() - valid << "\n";
     out << " Captures without GPS info: " << report.capturesWithoutGps.size() << "\n";
@@ -99,26 +99,26 @@ std::string toString(const DatasetReport& report, bool listCaptures)
 
     out << " Cameras found: " << report.cameras.size() << "\n";
     for (const auto& camera : report.cameras) {
-        out << "   Camera [" << camera.name << "], source: "
-            << (camera.fromDatabase ? "database" : "generic model") << " used in " << camera.captureIndices.size()
+        out << "   Camera [" << camera.description.name << "], source: "
+            << (camera.fromDatabase ? "database" : "generic model") << " used in " << camera.captureIndices().size()
             << " captures\n";
         out << "     camera model source: " << toString(camera.source) << "\n";
-        if (!camera.exactMatch) {
-            for (auto index : camera.captureIndices) out << "    " << joined(captures[index].files, ", ");
+        if (!camera.exactMatch()) {
+            for (auto index : camera.captureIndices()) out << "    " << joined(captures[index].files, ", ");
             out << "\n";
         }
-        out << "     model: " << camera.model << "\n";
-        if (!camera.lensModel.empty()) out << "     lens model: " << camera.lensModel << "\n";
-        out << "     focal length: " << camera.focalLength << "\n";
-        out << "     image size: " << camera.imageSize << "\n";
+        out << "     model: " << camera.description.model << "\n";
+        if (!camera.description.lensModel.empty()) out << "     lens model: " << camera.description.lensModel << "\n";
+        out << "     focal length: " << camera.description.focalLength << "\n";
+        out << "     image size: " << camera.description.imageSize << "\n";
     }
 
     out << " Band configurations: " << report.bandConfigurations.size() << "\n";
     const double firstCount = report.bandConfigurations.empty()
                                   ? 0.0
-                                  : static_cast<double>(report.bandConfigurations.front().captureIndices.size());
+                                  : static_cast<double>(report.bandConfigurations.front().captureIndices().size());
     for (const auto& configuration : report.bandConfigurations) {
-        const auto& indices = configuration.captureIndices;
+        const auto& indices = configuration.captureIndices();
         // the bands of the configuration's first capture; a configuration without a capture has
         // none to look up and shows its own, where captures[front] would read past the list
         const auto& bands = indices.empty() ? configuration.bands : captures[indices.front()].bands;
@@ -127,13 +127,13 @@ std::string toString(const DatasetReport& report, bool listCaptures)
             for (auto index : indices) out << "     " << joined(captures[index].files, ", ") << "\n";
     }
 
-    out << "Radiometric correction: " << (report.radiometricCorrectionPossible ? "possible" : "unsupported") << "\n";
-    if (report.radiometricCorrectionPossible) {
-        if (report.reflectanceTargetStatus != 0) {
+    out << "Radiometric correction: " << (report.radiometricCorrectionPossible() ? "possible" : "unsupported") << "\n";
+    if (report.radiometricCorrectionPossible()) {
+        if (report.reflectanceTargetStatus() != 0) {
             out << "Reflectance targets of type " << joined(report.reflectanceTargetTypes, " and ") << " were found";
-            if (report.reflectanceTargetStatus == 2)
+            if (report.reflectanceTargetStatus() == 2)
                 out << ", but not for all cameras.";
-            else if (report.reflectanceTargetStatus == 3)
+            else if (report.reflectanceTargetStatus() == 3)
                 out << ", but the reflectance factors of the targets are not known for all bands.";
             else
                 out << " and used.";
@@ -142,7 +142,7 @@ std::string toString(const DatasetReport& report, bool listCaptures)
         }
         out << "\n";
     }
-    out << "Panchromatic sharpening: " << (report.panSharpeningPossible ? "possible" : "unsupported") << "\n";
+    out << "Panchromatic sharpening: " << (report.panSharpeningPossible() ? "possible" : "unsupported") << "\n";
     out << "Independent rig alignment: " << (report.independentRigAlignmentNeeded ? "" : "not ") << "needed\n";
 
     if (listCaptures) {

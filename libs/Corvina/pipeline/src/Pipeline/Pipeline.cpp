@@ -305,7 +305,7 @@ Pipeline::ExecuteStatus Pipeline::setup()
         stitching::readStitchingConfig(configuration_, s, colorBalance, blender, mapping);
     }
     updateSettings(s);
-    useReflectanceTargets_ = report.reflectanceTargetStatus == 1;
+    useReflectanceTargets_ = report.reflectanceTargetDetection == ReflectanceTargetDetectionType::ALL_CAMERAS;
     const auto type = configuration_.getString("radiometry", "type", "");
     if (!type.empty()) {
         try {
