@@ -76,7 +76,7 @@ TEST(Svm, OneClassPredictsThatClassAndEmptyTrainsNothing)
     EXPECT_THROW(trainSvm(model, x, Eigen::VectorXd(1)), std::invalid_argument);
 }
 
-TEST(Svm, TrainAndPredictUsesTheRowsOfTheMarkedCells)
+TEST(Svm, PredictCellsUsesTheRowsOfTheMarkedCells)
 {
     Eigen::VectorXd truth;
     const Eigen::MatrixXd features = twoClouds(50, 11, &truth);
