@@ -1,5 +1,5 @@
 // The magic tool beside the tools a user could run instead:
-//   BM_TrainAndPredict/N    train on 6 marked cells and predict all N cells (3 features, as the
+//   BM_PredictCells/N    train on 6 marked cells and predict all N cells (3 features, as the
 //                           shipped network gives), as each label change does;
 //   BM_SvmTools/N           svm-train + svm-predict (libsvm-tools) on the same rows and parameters;
 //   BM_MergedPolygons       the merged-polygon GeoJSON of a 2,000 x 2,000-cell prediction;
@@ -78,13 +78,13 @@ Cells cells(int n)
     return out;
 }
 
-void BM_TrainAndPredict(benchmark::State& state)
+void BM_PredictCells(benchmark::State& state)
 {
     const Cells data = cells(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(didar_adar::utils::trainAndPredict(data.features, data.labels, data.index));
+        benchmark::DoNotOptimize(didar_adar::predictCells(data.features, data.labels, data.index));
 }
-BENCHMARK(BM_TrainAndPredict)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PredictCells)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void writeSvmFile(const std::string& path, const Eigen::MatrixXd& x, const std::vector<double>& y)
 {

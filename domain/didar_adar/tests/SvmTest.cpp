@@ -76,7 +76,7 @@ TEST(Svm, OneClassPredictsThatClassAndEmptyTrainsNothing)
     EXPECT_THROW(trainSvm(model, x, Eigen::VectorXd(1)), std::invalid_argument);
 }
 
-TEST(Svm, TrainAndPredictUsesTheRowsOfTheMarkedCells)
+TEST(Svm, PredictCellsUsesTheRowsOfTheMarkedCells)
 {
     Eigen::VectorXd truth;
     const Eigen::MatrixXd features = twoClouds(50, 11, &truth);
@@ -98,7 +98,7 @@ TEST(Svm, TrainAndPredictUsesTheRowsOfTheMarkedCells)
         wanted += v;
     ASSERT_GT(wanted, 0);
     ASSERT_LT(wanted, 6);
-    const auto predicted = didar_adar::utils::trainAndPredict(features, labels, cells);
+    const auto predicted = didar_adar::predictCells(features, labels, cells);
     ASSERT_NE(predicted, nullptr);
     ASSERT_EQ(predicted->size(), 100u);
     int agree = 0;
@@ -106,12 +106,12 @@ TEST(Svm, TrainAndPredictUsesTheRowsOfTheMarkedCells)
         agree += (*predicted)[static_cast<std::size_t>(i)] == truth(i);
     EXPECT_GE(agree, 95);
 
-    EXPECT_EQ(didar_adar::utils::trainAndPredict(Eigen::MatrixXd(0, 3), labels, cells), nullptr);
-    const auto unmarked = didar_adar::utils::trainAndPredict(features, {}, cells);
+    EXPECT_EQ(didar_adar::predictCells(Eigen::MatrixXd(0, 3), labels, cells), nullptr);
+    const auto unmarked = didar_adar::predictCells(features, {}, cells);
     ASSERT_NE(unmarked, nullptr);
     EXPECT_TRUE(unmarked->empty());
     labels[corv::image::PixelCoordT(42, 42)] = true;
-    EXPECT_THROW(didar_adar::utils::trainAndPredict(features, labels, cells), std::out_of_range);
+    EXPECT_THROW(didar_adar::predictCells(features, labels, cells), std::out_of_range);
 }
 
 // Scikit-learn's SVC with the same parameters predicts the same labels for 3 + 3 marked rows.

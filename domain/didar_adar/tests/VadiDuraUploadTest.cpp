@@ -309,11 +309,11 @@ TEST_F(VadiDuraUploadTest, WhatIsSentAndHowEachUploadEnds)
         }
     }
 
-    // Without a signing key, or without a service, nothing is sent.
-    for (const bool withKey : {false, true}) {
+    // Without a service nothing is sent.
+    {
         services = std::make_unique<VadiDuraServices>();
-        setHost(withKey ? QString() : services->base());
-        VadiDuraServiceSettings::setSigningKey(withKey ? kKey : QString());
+        setHost(QString());
+        VadiDuraServiceSettings::setSigningKey(kKey);
         VadiDuraUploader uploader(tokens);
         QSignalSpy finished(&uploader, &VadiDuraUploader::uploadFinished);
         ASSERT_TRUE(upload(uploader, makeRun(1), finished));

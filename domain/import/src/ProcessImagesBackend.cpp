@@ -17,7 +17,6 @@
 #include "imageio/TiffWriter.h"
 #include "import/ProcessImagesModel.h"
 #include "import/ProcessingAnalytics.h"
-#include "import/RunLogKeeping.h"
 #include "import/ScanImagesBackend.h"
 #include "kwmap/MapImageData.h"
 #include "kwimage/GeoTiffImage.h"
@@ -46,10 +45,7 @@ using import::keyOf;
 
 const char* kLog = "ProcessImagesBackend: ";
 
-
-// The notification's message with the run's reason after it, as its own line: a failed run tells
-// the user why it failed (full disk, unreadable photo, ...) instead of a bare "failed", which left
-// nothing to act on. The reason is escaped, so a file name cannot inject markup.
+// Files, folders and drives, without hidden and system entries.
 bool folderHasVisibleEntries(const QString& path)
 {
     return !QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::Drives | QDir::NoDotAndDotDot).isEmpty();
@@ -67,9 +63,9 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode, BusyStateController
       m_busyStateController(busyStateController)
 {
     qRegisterMetaType<ProcessImagesBackend::Result>("ProcessImagesBackend::Result");
-    connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this, &ProcessImagesBackend::handleWorkerFinished);
-    connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this, &ProcessImagesBackend::addProcessedImage);
     connect(m_worker.get(), &ProcessImagesWorker::updateItemGeometry, this, &ProcessImagesBackend::updateItemGeometry);
+    connect(m_worker.get(), &ProcessImagesWorker::imageProcessed, this, &ProcessImagesBackend::addProcessedImage);
+    connect(m_worker.get(), &ProcessImagesWorker::processingImagesFinished, this, &ProcessImagesBackend::handleWorkerFinished);
     connect(m_worker.get(), &ProcessImagesWorker::processReportAvailable, this, &ProcessImagesBackend::recordProcessReport);
 }
 
@@ -83,13 +79,15 @@ ProcessImagesBackend::~ProcessImagesBackend()
         qDebug().noquote() << kLog << "Processing completed.";
     }
     if (m_indexTask.isRunning()) {
-        // The NDVI task reads the run's mosaic, which goes below: it stops first.
+        // The NDVI task reads the run's mosaic and image manager, which go below: left running it
+        // would read a removed file and freed memory (a crash on closing during the index step).
         qDebug().noquote() << kLog << "Cancelling index generation and waiting for it...";
         m_indexCancel->store(true);
         m_indexTask.waitForFinished();
     }
     if (m_processing) {
-        if (const auto image = m_overviewsImage.lock()) {
+        ImageLayer* target = overviewsTarget();
+        if (const auto image = target && m_imageManager ? m_imageManager->geoTiffImage(target->id()) : nullptr) {
             qDebug().noquote() << kLog << "Waiting for overviews generation to complete...";
             image->cancelOverviewsGeneration();
             qDebug().noquote() << kLog << "Overviews generation completed.";
@@ -173,6 +171,8 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
 {
     qDebug().noquote() << kLog + QStringLiteral("Starting processing, processMode = ") + keyOf(m_mode);
     m_finished = false;
+    // A photo-streaming run whose pipeline could not be made: started, the worker would run a
+    // null pipeline (a crash); the run fails instead.
     if (!m_worker->hasPipeline()) {
         qCritical().noquote() << kLog << "No pipeline to process.";
         processingFinished(InternalResult::FAILED_PROCESSING);
@@ -197,10 +197,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
         return nullptr;
     }
     runMarks::setLastLoadingProject(projectId);
-    m_projectId = projectId;
     m_failureReason.clear();
-    corv::utils::flushLog();
-    m_projectLogStart = QFileInfo(ApplicationPaths::projectLogFilePath(projectId)).size();
 
     m_layerNames = layerNames;
     const QString placeholderName =
@@ -224,6 +221,8 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     QStringList runLayers{m_placeholder->id().toString(QUuid::WithoutBraces)};
     if (m_elevationModelLayer)
         runLayers << m_elevationModelLayer->id().toString(QUuid::WithoutBraces);
+    // Without the layers' mark a program killed during the run left its placeholder and surface
+    // model in the project for good: layers without a file, shown as processing.
     runMarks::setLastLoadingLayers(runLayers);
 
     m_worker->setPhotoStreaming(m_mode == ProcessMode::PHOTO_STREAMING);
@@ -300,12 +299,6 @@ ScanImagesBackend* ProcessImagesBackend::recreateScanImagesBackend(QObject* pare
     return scan;
 }
 
-void ProcessImagesBackend::cancel()
-{
-    if (m_worker)
-        m_worker->cancel();
-}
-
 void ProcessImagesBackend::handleWorkerFinished(application::Result result)
 {
     CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("Processing files finished with status: ") + keyOf(result)).toStdString();
@@ -357,10 +350,6 @@ void ProcessImagesBackend::recordProcessReport(const import::RunReport& report)
         m_notes.append(note);
     if (usage.given > 0)
         m_notes.append(usage.summary());
-    for (const QString& warning : std::as_const(m_warnings))
-        qWarning().noquote() << kLog + QStringLiteral("Run warning: ") + warning;
-    for (const QString& note : std::as_const(m_notes))
-        qInfo().noquote() << kLog + QStringLiteral("Run note: ") + note;
     import::analytics::recordProcessReport(report);
 }
 
@@ -596,7 +585,6 @@ void ProcessImagesBackend::generateOverviews()
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     QPointer<ProcessImagesBackend> guard(this);
-    m_overviewsImage = image;
     const QString file = ApplicationPaths::projectsDataPath() + target->fileName();
     image->generateOverviews({1, 0.1f},
                              [guard, timer, file](application::Result result) {
@@ -688,21 +676,7 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         return;
     }
     const Result emitted = resultFor(result);
-    if (emitted != Result::CANCELLED && !m_projectId.isEmpty()) {
-        // The project of a failed run may go with its log: the reason is written to the log and the
-        // run's lines are copied into the application log, so removing the project loses no record
-        // of why the run failed.
-        const QString applicationLog = ApplicationPaths::applicationLogPath();
-        CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Processing failed: ") +
-                                       (m_failureReason.isEmpty() ? keyOf(result) : m_failureReason))
-                                          .toStdString();
-        corv::utils::flushLog();
-        const QString kept = import::keepRunLog(ApplicationPaths::projectLogFilePath(m_projectId), m_projectLogStart,
-                                                applicationLog,
-                                                QStringLiteral("Log of the failed processing run of project %1").arg(m_projectId));
-        if (!kept.isEmpty())
-            qWarning().noquote() << kLog + QStringLiteral("The failed run's log was not kept: ") + kept;
-    }
+    // Headless nobody answers: the question would hold the run open for good.
     if (emitted != Result::CANCELLED && m_mode == ProcessMode::FROM_IMAGE_SCAN && m_asksQuestions &&
         Product::isDornal() && result != InternalResult::FAILED_OVERVIEWS_GENERATION) {
         // The project of a failed import goes; the user decides whether its logs are kept first.

@@ -10,6 +10,15 @@
 #include <chrono>
 #include <thread>
 
+// The worker's progress mapping, texts and the cancel routine that the progress bar's Cancel runs,
+// which only the worker itself calls.
+struct ProcessImagesWorkerProbe {
+    static float mapProgress(int state, bool standard, float x) { return ProcessImagesWorker::mapProgress(state, standard, x); }
+    static QString stepText(int state) { return ProcessImagesWorker::stepText(state); }
+    static QString stateName(int state) { return ProcessImagesWorker::stateName(state); }
+    static void cancel(ProcessImagesWorker& worker) { worker.cancel(); }
+};
+
 namespace {
 
 using State = ProcessImagesWorker::PipelineStateNumber;
@@ -114,7 +123,7 @@ TEST(ProcessImagesWorker, CancelLetsTheRunningStepFinishThenEndsCancelled)
                 to(State::BUILD_GRAPH), to(State::END)},
                {"/data/ortho.tif"});
     run.worker->start({0, 1.0f});
-    run.worker->cancel();
+    ProcessImagesWorkerProbe::cancel(*run.worker);
     ASSERT_TRUE(run.finish());
     EXPECT_EQ(*run.result, application::Result::CANCELLED);
     EXPECT_EQ(run.record->steps.load(), 1);
@@ -133,7 +142,7 @@ TEST(ProcessImagesWorker, ProgressAnswersFalseOnceCancelled)
     });
     run.worker->start({0, 1.0f});
     QTest::qWait(30);
-    run.worker->cancel();
+    ProcessImagesWorkerProbe::cancel(*run.worker);
     ASSERT_TRUE(run.finish());
     EXPECT_EQ(*run.result, application::Result::CANCELLED);
 }
@@ -192,13 +201,6 @@ TEST(ProcessImagesWorker, CallbacksFromThePipelinesOwnThreadsNeitherDeadlockNorU
     EXPECT_EQ(previews.size(), 4);
     EXPECT_EQ(geometries, 1);
 }
-
-// The worker's progress mapping and texts, which only the worker itself calls.
-struct ProcessImagesWorkerProbe {
-    static float mapProgress(int state, bool standard, float x) { return ProcessImagesWorker::mapProgress(state, standard, x); }
-    static QString stepText(int state) { return ProcessImagesWorker::stepText(state); }
-    static QString stateName(int state) { return ProcessImagesWorker::stateName(state); }
-};
 
 TEST(ProcessImagesWorker, ProgressMappingByStateAndWorkflow)
 {

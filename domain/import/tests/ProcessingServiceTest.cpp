@@ -137,7 +137,7 @@ TEST(ProcessingService, CancelledRunBlocksWhileGoingAndReturnsToANewScan)
     EXPECT_EQ(imageLayers(*project).size(), 1) << "the placeholder shows while the run goes";
     ASSERT_TRUE(QTest::qWaitFor([&] { return busy.isBlocked(); }, 5000));
 
-    service->processImagesBackend()->cancel();
+    emit ProgressService::instance()->progressCancelled();  // the progress bar's Cancel
     ASSERT_TRUE(stopped.wait(10000));
     EXPECT_TRUE(stopped.first().first().toString().contains("CANCELLED_PROCESSING"));
     EXPECT_EQ(service->processImagesBackend(), nullptr);
@@ -231,7 +231,7 @@ TEST(ProcessingService, WorkerStagesFillNineTenthsOfTheRunsBar)
         ASSERT_TRUE(QTest::qWaitFor([&] { return shown.value() > 0.05f; }, 5000));
         QTest::qWait(100);
         EXPECT_NEAR(shown.value(), expected, 1e-3f);
-        service->processImagesBackend()->cancel();
+        emit ProgressService::instance()->progressCancelled();  // the progress bar's Cancel
         ASSERT_TRUE(stopped.wait(10000));
         import::setPipelineFactory({});
     }
@@ -284,7 +284,7 @@ TEST(ProcessingService, WorkspaceStatesFollowTheImport)
     service->startProcessing(false);
     ASSERT_NE(service->processImagesBackend(), nullptr);
     EXPECT_EQ(project->projectState(), ProjectState::DEFAULT);
-    service->processImagesBackend()->cancel();
+    emit ProgressService::instance()->progressCancelled();  // the progress bar's Cancel
     ASSERT_TRUE(stopped.wait(10000));
     EXPECT_EQ(project->projectState(), ProjectState::SCAN_IMAGES_SUMMARY);
     EXPECT_NE(service->scanImagesBackend(), nullptr);

@@ -47,7 +47,10 @@ KeyText& keyText() {
   return text;
 }
 
-// Why the configured key text cannot be used, or empty when it is 64 hexadecimal digits.
+// Why the configured key text cannot be used, or empty when it is 64 hexadecimal digits. Without
+// this check a missing or short key failed inside the cipher with the library's own error: the
+// session factory then took the model for a back-end problem, tried every other back end on it and
+// reported the wrong cause.
 const char* keyTextProblem(const std::vector<char>& text) {
   std::size_t digits = 0;
   for (char c : text) {

@@ -60,8 +60,11 @@ int cvDepth(TensorType type) {
   }
 }
 
-// Wraps the tensor's buffer without copying; the tensor outlives the matrix.
-cv::Mat toMat(const Tensor& tensor) {
+}  // namespace
+
+// The engine's tensor value is a matrix. Wraps the tensor's buffer without copying; the tensor
+// outlives the value.
+cv::Mat toOrtValue(const Tensor& tensor) {
   std::vector<int> sizes(tensor.shape.begin(), tensor.shape.end());
   const int depth = cvDepth(tensor.type);
   if (sizes.empty()) sizes = {1};
@@ -69,6 +72,8 @@ cv::Mat toMat(const Tensor& tensor) {
   return cv::Mat(static_cast<int>(sizes.size()), sizes.data(), CV_MAKETYPE(depth, 1),
                  const_cast<uint8_t*>(tensor.data.data()));
 }
+
+namespace {
 
 cv::dnn::Net makeNet(const std::vector<uint8_t>& bytes) {
   cv::dnn::Net net = cv::dnn::readNetFromONNX(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -93,7 +98,10 @@ void writeProfile(cv::dnn::Net& net) {
   out << nlohmann::json{{"total_ms", static_cast<double>(ticks) * msPerTick}, {"layers", layers}}.dump(2);
 }
 
-Tensor fromMat(const cv::Mat& mat, int declaredRank, int32_t declaredType) {
+}  // namespace
+
+// A copy of the engine's output value as a tensor of its declared rank and element type.
+Tensor fromOrtValue(const cv::Mat& mat, int declaredRank, int32_t declaredType) {
   if (declaredType == 9)  // bool has no generic tensor type
     throw std::logic_error("Not implemented conversion: element_type = bool ndims = " +
                            std::to_string(declaredRank < 0 ? mat.dims : declaredRank));
@@ -139,6 +147,8 @@ Tensor fromMat(const cv::Mat& mat, int declaredRank, int32_t declaredType) {
   return tensor;
 }
 
+namespace {
+
 // Writes the deciphered model owner-only under a temporary name, then renames it into place.
 void writeCacheFile(const fs::path& target, const std::vector<uint8_t>& bytes) {
   const fs::path temp = target.string() + ".tmp" + std::to_string(::getpid());
@@ -172,10 +182,12 @@ std::vector<uint8_t> readPlainFile(const fs::path& path) {
 
 }  // namespace
 
-void logToHerald(const herald::HeraldCallback* herald, EngineSeverity severity, const std::string& message) {
+void logToHerald(void* param, EngineSeverity severity, const char* /*category*/, const char* /*logid*/,
+                 const char* /*codeLocation*/, const char* message) {
+  const auto* herald = static_cast<const herald::HeraldCallback*>(param);
   if (!herald || !*herald) return;
   const bool serious = severity == EngineSeverity::Error || severity == EngineSeverity::Fatal;
-  (*herald)(makeHerald(serious ? 3 : 0, "ONNXRT", message));
+  (*herald)(makeHerald(serious ? 3 : 0, "ONNXRT", message ? message : ""));
 }
 
 std::vector<DirectMLDevice> listDirectMLDevices() { return {}; }
@@ -189,7 +201,7 @@ std::string optimizedModelPath(const std::string& modelPath, Backend backend) {
 
 ONNXSession::ONNXSession(const std::string& modelPath, Backend backend, int32_t deviceId,
                          const herald::HeraldCallback& callback, bool enableProfiling, bool cacheOptimizedModel)
-    : InferenceSession(backend), herald(callback), impl_(std::make_unique<Impl>()), profiling_(enableProfiling) {
+    : InferenceSession(backend), session(std::make_unique<Impl>()), herald(callback), profiling_(enableProfiling) {
   auto send = [this](int32_t level, const std::string& event, const std::string& message) {
     herald(makeHerald(level, event, message));
   };
@@ -229,9 +241,9 @@ ONNXSession::ONNXSession(const std::string& modelPath, Backend backend, int32_t 
         }
       } else {
         send(0, "ONNXSession", "Optimizing model for the first time. This will be slow.");
-        const std::vector<uint8_t> bytes = decrypt_file(modelPath);
-        loadFromBytes(bytes);
+        std::vector<uint8_t> bytes = decrypt_file(modelPath);
         try {
+          loadFromBytes(bytes);
           writeCacheFile(cache, bytes);
         } catch (const std::exception& e) {
           send(2, "ONNXSession",
@@ -239,11 +251,13 @@ ONNXSession::ONNXSession(const std::string& modelPath, Backend backend, int32_t 
                    "), falling back to encrypted model. ONNX error: " + e.what());
           std::error_code ec;
           fs::remove(cache, ec);
+          loadEncryptedModel(modelPath);
         }
+        std::fill(bytes.begin(), bytes.end(), 0);
       }
     }
   } catch (const cv::Exception& e) {
-    send(3, "ONNXRT", e.what());
+    logToHerald(&herald, EngineSeverity::Error, "", "", "", e.what());
     send(0, "ONNXSession::ONNXSession", std::string("Cannot create ONNXSession, onnxrt debug: ") + e.what());
     throw InferenceSetupError("Cannot create ONNXSession", e.what());
   } catch (const std::runtime_error& e) {
@@ -263,7 +277,7 @@ void ONNXSession::loadFromBytes(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) throw std::runtime_error("The model is empty");
   ModelGraph graph = readModelGraph(bytes.data(), bytes.size());
   cv::dnn::Net net = makeNet(bytes);
-  impl_->net = std::move(net);
+  session->net = std::move(net);
   graph_ = std::move(graph);
 }
 
@@ -278,17 +292,17 @@ TensorsMap ONNXSession::infer(const TensorsMap& inputs) {
     throw InferenceError("The numbers of inputs (" + std::to_string(inputs.size()) +
                          ") does not match what the model expect (" + std::to_string(inputCount) + ")");
   std::vector<cv::Mat> matrices;
-  for (const auto& entry : inputs) matrices.push_back(toMat(entry.second));
+  for (const auto& entry : inputs) matrices.push_back(toOrtValue(entry.second));
 
-  const std::lock_guard lock(impl_->mutex);
-  cv::dnn::Net& net = impl_->net;
+  const std::lock_guard lock(session->mutex);
+  cv::dnn::Net& net = session->net;
   std::vector<cv::Mat> outputs;
   try {
     std::size_t i = 0;
     for (const auto& entry : inputs) net.setInput(matrices[i++], entry.first);
     net.forward(outputs, outputNames);
   } catch (const cv::Exception& e) {
-    logToHerald(&herald, EngineSeverity::Error, e.what());
+    logToHerald(&herald, EngineSeverity::Error, "", "", "", e.what());
     herald(makeHerald(0, "ONNXSession::infer", std::string("Cannot run the inference, onnxrt debug: ") + e.what()));
     throw InferenceError("Cannot run the tensors through the model", e.what());
   }
@@ -296,7 +310,7 @@ TensorsMap ONNXSession::infer(const TensorsMap& inputs) {
   TensorsMap result;
   for (std::size_t i = 0; i < outputs.size() && i < graph_.outputs.size(); ++i)
     result.emplace(graph_.outputs[i].name,
-                   fromMat(outputs[i], graph_.outputs[i].rank, graph_.outputs[i].elementType));
+                   fromOrtValue(outputs[i], graph_.outputs[i].rank, graph_.outputs[i].elementType));
   return result;
 }
 

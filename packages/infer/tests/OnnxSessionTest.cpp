@@ -208,19 +208,19 @@ TEST_F(OnnxSessionTest, DirectMLHasNoDeviceHere) {
 TEST(OnnxLogToHerald, SeverityDecidesTheLevel) {
   using kwarel::infer::onnx::EngineSeverity;
   std::vector<kwarel::herald::Herald> sent;
-  const kwarel::herald::HeraldCallback collect = [&sent](const kwarel::herald::Herald& h) { sent.push_back(h); };
+  kwarel::herald::HeraldCallback collect = [&sent](const kwarel::herald::Herald& h) { sent.push_back(h); };
   const std::pair<EngineSeverity, int32_t> cases[] = {{EngineSeverity::Verbose, 0}, {EngineSeverity::Info, 0},
                                                       {EngineSeverity::Warning, 0}, {EngineSeverity::Error, 3},
                                                       {EngineSeverity::Fatal, 3}};
   for (const auto& [severity, level] : cases) {
     sent.clear();
-    kwarel::infer::onnx::logToHerald(&collect, severity, "node failed");
+    kwarel::infer::onnx::logToHerald(&collect, severity, "onnxruntime", "", "graph.cc:1", "node failed");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].level, level);
     EXPECT_NE(sent[0].name.find("ONNXRT"), std::string::npos) << sent[0].name;
     EXPECT_EQ(sent[0].message, "node failed");
   }
-  const kwarel::herald::HeraldCallback empty;
-  kwarel::infer::onnx::logToHerald(&empty, EngineSeverity::Fatal, "dropped");
-  kwarel::infer::onnx::logToHerald(nullptr, EngineSeverity::Fatal, "dropped");
+  kwarel::herald::HeraldCallback empty;
+  kwarel::infer::onnx::logToHerald(&empty, EngineSeverity::Fatal, "", "", "", "dropped");
+  kwarel::infer::onnx::logToHerald(nullptr, EngineSeverity::Fatal, "", "", "", "dropped");
 }

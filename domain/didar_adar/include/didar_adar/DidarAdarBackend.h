@@ -269,6 +269,9 @@ private:
     // Undoes the preparation: cancels and waits for a running one, removes the temporary layer
     // and deletes the trimmed files.
     void removeTemporaryLayer();
+    // What the preparation's pool-thread tasks read of the layer, the grid and the project, copied
+    // on the GUI thread, and what they make: read from the pool thread while the user works on the
+    // map, the project's layers would race with the GUI thread (a crash mid-preparation).
     struct Preparation;
 
     void switchToState(enums::MagicToolState state);

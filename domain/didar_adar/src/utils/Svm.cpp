@@ -120,14 +120,16 @@ std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& hol
 
 } // namespace didar_adar::utils
 
-namespace didar_adar::utils {
+namespace didar_adar {
 
-std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
-                                                     const CellIndex& cells)
+std::unique_ptr<std::vector<double>> predictCells(const Eigen::MatrixXd& features,
+                                                  const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
+                                                  const utils::CellIndex& cells)
 {
     if (features.rows() * features.cols() == 0)
         return nullptr;
-    // Without a marked cell there is nothing to train on, and no model to predict with.
+    // Without a marked cell there is nothing to train on: LIBSVM given no rows makes no model, and
+    // predicting with none would crash.
     if (labels.empty())
         return std::make_unique<std::vector<double>>();
     Eigen::MatrixXd x(labels.size(), features.cols());
@@ -138,13 +140,13 @@ std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& feat
         x.row(k) = features.row(row);
         y(k) = it->second ? 1.0 : -1.0;
     }
-    std::unique_ptr<SvmModel> model;
-    trainSvm(model, x, y);
-    const auto predicted = predictSvm(model, features);
+    std::unique_ptr<utils::SvmModel> model;
+    utils::trainSvm(model, x, y);
+    const auto predicted = utils::predictSvm(model, features);
     auto result = std::make_unique<std::vector<double>>();
     if (predicted)
         result->assign(predicted->data(), predicted->data() + predicted->size());
     return result;
 }
 
-} // namespace didar_adar::utils
+} // namespace didar_adar

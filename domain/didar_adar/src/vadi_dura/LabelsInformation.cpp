@@ -59,12 +59,7 @@ QString labelsInformationSignature(const QJsonObject& labelsInformation, const Q
 
 QString labelsInformationSignature(const QJsonObject& labelsInformation, const QString& userId)
 {
-    const QByteArray key = VadiDuraServiceSettings::signingKey();
-    if (key.isEmpty()) {
-        CORV_LOG(corv::log::Error) << "VadiDura: no signing key is configured; the labels information is not signed";
-        return {};
-    }
-    return labelsInformationSignature(labelsInformation, userId, key);
+    return labelsInformationSignature(labelsInformation, userId, VadiDuraServiceSettings::signingKey());
 }
 
 } // namespace didar_adar::vadi_dura

@@ -40,7 +40,9 @@ class ProcessImagesBackend : public QObject {
 public:
     // Clears the crash-recovery mark of the run (settings "LastLoadingProject" and
     // "LastLoadingLayers") once the records the project changed for its end are in the store; the
-    // processing service calls it when it has taken the results or dropped the placeholder.
+    // processing service calls it when it has taken the results or dropped the placeholder. Cleared
+    // any earlier, a program killed before the store's write left a project naming layers that have
+    // no record and data files that nothing names.
     static void clearRunMark();
 
     enum class Result : int { SUCCESS = 0, FAILED_DO_NOTHING = 1, FAILED_DELETE_PROJECT = 2,
@@ -90,19 +92,20 @@ public:
     // Starts the run for the project; returns the placeholder orthomosaic layer (the caller owns
     // it) or null when the run could not start (it has then finished already).
     ImageLayer* startProcessing(const QString& projectId, const QSet<QString>& layerNames);
-    // Asks the running job to stop.
-    void cancel();
 
     ProcessImagesModel* processImagesModel() const { return m_model; }
     bool processingPhotoStreaming() const { return m_processing && m_mode == ProcessMode::PHOTO_STREAMING; }
     bool processing() const { return m_processing; }
     ProcessMode processMode() const { return m_mode; }
     InternalResult internalResult() const { return m_internalResult; }
-    // Why the run failed, in one line; empty when it did not fail or nothing said why.
+    // Why the run failed, in one line; empty when it did not fail or nothing said why. Without it
+    // a headless run that failed ends on a bare result key: a full disk and an unreadable photo
+    // look alike, and the user has nothing to act on.
     QString failureReason() const { return m_failureReason; }
-    // The warnings of a run that succeeded (RunReport::warnings), the photos it left out first.
+    // The warnings of a run that succeeded (RunReport::warnings), the photos it left out first, and
+    // its facts ("N of M photos used" last). Without them a run that left photos out of the map
+    // reports a bare success: the user never learns that part of the field is missing.
     QStringList warnings() const { return m_warnings; }
-    // The facts of a run that succeeded: the size limit applied, "N of M photos used" last.
     QStringList notes() const { return m_notes; }
     const ProcessingSettings* processingSettings() const { return m_settings.get(); }
     QList<QUrl> images() const { return m_images; }
@@ -177,13 +180,7 @@ private:
     QString m_failureReason;
     QStringList m_warnings;
     QStringList m_notes;
-    // The image whose overviews are being made, cancelled when the back end goes.
-    std::weak_ptr<GeoTiffImage> m_overviewsImage;
     import::GivenPhotos m_givenPhotos;
-    QString m_projectId;
-    // Where the project's log stood when the run began: a failed run's lines from there on are
-    // copied into the application log, which outlives the project.
-    qint64 m_projectLogStart = 0;
     // The running NDVI task and its stop flag.
     QFuture<void> m_indexTask;
     std::shared_ptr<std::atomic_bool> m_indexCancel = std::make_shared<std::atomic_bool>(false);

@@ -44,13 +44,12 @@ public:
     void setTimeEstimation(double seconds) { m_timeEstimation = seconds; }
     void setPhotoStreaming(bool on);
     void start(const helpers::progress::Config& progressConfig);
-    // Asks the running job to stop; it ends with CANCELLED.
-    void cancel();
     bool isRunning() const;
     QStringList orthomosaicPaths() const { return m_orthomosaicPaths; }
     QString dsmPath() const { return m_dsmPath; }
     // Why the last run failed, as one line ("in STITCH: Could not compute ortho GSD"); empty
-    // after a successful or cancelled run.
+    // after a successful or cancelled run. Without it a failed headless run ends on a bare
+    // "FAILED": a full disk and an unreadable photo look alike and the user has nothing to act on.
     QString failureReason() const;
 
 signals:
@@ -71,6 +70,8 @@ private:
     static QString stepText(int state);
     static QString stateName(int state);
 
+    // The progress bar's Cancel: the running job stops and ends with CANCELLED.
+    void cancel();
     void connectPipeline();
     application::Result threadLoop();
     int stepOnce();

@@ -184,6 +184,9 @@ signals:
 private:
     // Tests look at the working file and wait for the trimming workflow.
     friend struct PlantCountingBackendTestAccess;
+    // What the pool-thread tasks read of the source layer and the project, copied on the GUI
+    // thread, and what they make: read from the pool thread while the user works on the map, the
+    // project's layers would race with the GUI thread (a crash mid-trim).
     struct TrimSource;
     struct TrimOutcome;
 

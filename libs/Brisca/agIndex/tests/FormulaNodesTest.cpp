@@ -40,17 +40,21 @@ TEST(FormulaNodes, MaxAndMinKeepTheLeftUnlessTheRightIsStrictlyBetter)
     EXPECT_TRUE(std::signbit(max.apply(-0.0f, 0.0f)));
     A x(1, 3);
     x << 1, kNan, 5;
-    // The scalar on the left keeps its place: a NaN there stays, a NaN on the right gives it.
-    const A withNanScalar = max.apply(kNan, x, kMask);
-    for (Eigen::Index i = 0; i < 3; ++i)
-        EXPECT_TRUE(std::isnan(withNanScalar(0, i))) << i;
+    // max(s, A) is max(A, s): the array element is the left operand, so a NaN scalar yields the
+    // array unchanged and a NaN element stays NaN.
+    for (const auto* node : {static_cast<const Function<A>*>(&max), static_cast<const Function<A>*>(&min)}) {
+        const A withNanScalar = node->apply(kNan, x, kMask);
+        EXPECT_EQ(withNanScalar(0, 0), 1.0f) << node->name;
+        EXPECT_TRUE(std::isnan(withNanScalar(0, 1))) << node->name;
+        EXPECT_EQ(withNanScalar(0, 2), 5.0f) << node->name;
+    }
     const A overTwo = max.apply(2.0f, x, kMask);
     EXPECT_EQ(overTwo(0, 0), 2.0f);
-    EXPECT_EQ(overTwo(0, 1), 2.0f);
+    EXPECT_TRUE(std::isnan(overTwo(0, 1)));
     EXPECT_EQ(overTwo(0, 2), 5.0f);
     const A underTwo = min.apply(2.0f, x, kMask);
     EXPECT_EQ(underTwo(0, 0), 1.0f);
-    EXPECT_EQ(underTwo(0, 1), 2.0f);
+    EXPECT_TRUE(std::isnan(underTwo(0, 1)));
     EXPECT_EQ(underTwo(0, 2), 2.0f);
     // The array on the left: its NaN stays.
     EXPECT_TRUE(std::isnan(max.apply(x, 2.0f, kMask)(0, 1)));

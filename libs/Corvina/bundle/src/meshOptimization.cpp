@@ -3,7 +3,7 @@
 #include "problemOptions.h"
 #include "ceresProblemSetup.h"
 #include "meshBundleProblem.h"
-#include "projectionCallback.h"
+#include "meshOptimization.h"
 
 #include "bundle/faceResidualGeometry.h"
 #include "bundle/planeRayCasting.h"
@@ -31,67 +31,6 @@ float PercentageCallbackCeres::fraction(int iteration, int maxIterations)
 ceres::CallbackReturnType PercentageCallbackCeres::operator()(const ceres::IterationSummary& summary)
 {
     return progress(fraction(summary.iteration, maxIterations)) ? ceres::SOLVER_CONTINUE : ceres::SOLVER_ABORT;
-}
-
-ProjectionCallbackCeres::ProjectionCallbackCeres(const graph::ImageGraph& graph, std::uint64_t cameraLimit,
-                                                 const surface::Mesh& mesh, const surface::Plane& plane,
-                                                 const PlaneUnderCameraFunction& onPlane)
-    : graph(&graph), cameraLimit(cameraLimit), mesh(&mesh), plane(&plane), onPlane(onPlane),
-      lastUpdate(now() - 36'000'000'000)
-{
-}
-
-// 100-nanosecond ticks of the steady clock: on the system clock a time set back during a solve
-// (a time sync) would hold every update back by as much.
-std::int64_t ProjectionCallbackCeres::now()
-{
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-ceres::CallbackReturnType ProjectionCallbackCeres::operator()(const ceres::IterationSummary& summary)
-{
-    const std::int64_t time = now();
-    if (summary.iteration > 0 && summary.step_is_successful && double(time - lastUpdate) / 10'000'000.0 > interval)
-        update();
-    return ceres::SOLVER_CONTINUE;
-}
-
-void ProjectionCallbackCeres::update()
-{
-    for (std::uint64_t i = 0; i < cameraLimit; ++i) {
-        const graph::NodePayload& node = graph->node(i);
-        if (node.enabled) onPlane(i, planeUnderCamera(node));
-    }
-    lastUpdate = now();
-}
-
-surface::Plane ProjectionCallbackCeres::planeUnderCamera(const graph::NodePayload& node) const
-{
-    const graph::NodePayload& camera = node;
-    const double a = double(camera.principalPoint.x() / camera.focalLength) * 0.8;
-    const double b = double(camera.principalPoint.y() / camera.focalLength) * 0.8;
-    const Eigen::Vector3d directions[5] = {{0, 0, 1}, {-a, -b, 1}, {-a, b, 1}, {a, -b, 1}, {a, b, 1}};
-    Eigen::Vector3d normalSum = Eigen::Vector3d::Zero();
-    double offsetSum = 0.0;
-    std::uint64_t hint = 0;
-    for (const Eigen::Vector3d& direction : directions) {
-        Eigen::Vector3d hit;
-        if (!castRayOnPlane<double>(direction, camera.position, camera.rotation.coeffs(), plane->normal, plane->distance, hit))
-            return {};
-        const std::uint64_t face = mesh->locateFace(hit, hint);
-        if (face == 0) return {};
-        hint = face;
-        const surface::Triangle corners = mesh->faceCorners(face);
-        const Eigen::Vector3d n = triangleNormal<double>(corners[0], corners[1], corners[2]);
-        normalSum += n;
-        offsetSum += n.dot(corners[0]);
-    }
-    surface::Plane result;
-    result.normal = normalSum / 5.0;
-    if (result.normal.squaredNorm() > 0.0) result.normal.normalize();
-    result.distance = offsetSum / 5.0;
-    return result;
 }
 
 namespace {

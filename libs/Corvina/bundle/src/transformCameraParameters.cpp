@@ -48,7 +48,8 @@ void addGridResiduals(ceres::Problem& problem, const AddFunction& add, int n, ge
             const Eigen::Vector2d pixel(x, y);
             Eigen::Vector3d bearing;
             if (!cameralens::pixelToBearing(int(kind), source, pixel, bearing)) continue;
-            // A fisheye ray at or beyond 90 degrees has no normalised coordinates.
+            // A fisheye ray at or beyond 90 degrees has no normalised coordinates: divided by its
+            // zero or negative depth it would put an infinite or mirrored point into the fit.
             if (!(bearing.z() > 0.0)) continue;
             add(problem, map({bearing.x() / bearing.z(), bearing.y() / bearing.z()}), pixel);
         }

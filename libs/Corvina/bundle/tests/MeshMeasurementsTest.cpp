@@ -2,6 +2,8 @@
 #include "bundle/bundleGeometry.h"
 #include "bundle/meshMeasurements.h"
 
+#include <chrono>
+
 #include "meshBundleScene.h"
 #include "testing/TempDir.h"
 
@@ -137,6 +139,11 @@ TEST(PercentageCallbackBundle, ForwardsAtMostOncePerIntervalWithinItsRange)
     EXPECT_FLOAT_EQ(seen.back(), 0.25f);
 
     PercentageCallbackBundle empty({});
+    // The last report starts one hour before now, in 100-ns ticks of the system clock.
+    const auto wallTicks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+    EXPECT_NEAR(double(wallTicks - empty.lastReport), 36'000'000'000.0, 10'000'000.0);
     EXPECT_TRUE(empty.getFunctor()(0.3f));
     EXPECT_FALSE(empty.cancelled);
 }

@@ -1,6 +1,6 @@
 #include "bundle/meshOptimization.h"
 
-#include "../src/projectionCallback.h"
+#include "../src/meshOptimization.h"
 #include "meshBundleScene.h"
 
 #include <gtest/gtest.h>

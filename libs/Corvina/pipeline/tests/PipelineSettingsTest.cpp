@@ -52,13 +52,13 @@ TEST(StepWeightsTest, TablesOfEveryWorkflowAndRigMode)
         {WorkflowType::Accurate, 2, {0, 0, 0, 0.89f, 0.98f, 1}},
     };
     for (const auto& c : cases) {
-        const auto got = ends(computeStepWeights(c.mode, c.workflow));
+        const auto got = ends(Pipeline::stepWeights(c.mode, c.workflow));
         for (std::size_t i = 0; i < 6; ++i)
             EXPECT_NEAR(got[i], c.expected[i], 6e-5) << toString(c.workflow) << " mode " << c.mode << " step " << i;
         EXPECT_EQ(got[5], 1.0f);
     }
     try {
-        computeStepWeights(0, static_cast<WorkflowType>(4));
+        Pipeline::stepWeights(0, static_cast<WorkflowType>(4));
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "workflow type with undefined step weights");

@@ -167,7 +167,7 @@ TEST_F(PipelineRun, StepRangesFollowTheSettings)
 {
     Pipeline pipeline(withWorkflow(WorkflowType::Accurate), smallBudget(), {});
     EXPECT_EQ(pipeline.stepRange(0), std::make_pair(0.0f, 0.0f));
-    EXPECT_EQ(pipeline.stepRange(3).second, computeStepWeights(0, WorkflowType::Accurate).at(3));
+    EXPECT_EQ(pipeline.stepRange(3).second, Pipeline::stepWeights(0, WorkflowType::Accurate).at(3));
     auto s = withWorkflow(WorkflowType::Standard);
     s.rigAlignment = false;
     pipeline.updateSettings(s);

@@ -26,8 +26,9 @@ std::string optimizedModelPath(const std::string& modelPath, Backend backend);
 enum class EngineSeverity : int { Verbose = 0, Info = 1, Warning = 2, Error = 3, Fatal = 4 };
 
 // Forwards one message of the inference engine as a herald "ONNXRT": level 3 for errors and fatal
-// messages, 0 for the others. Nothing without a callback.
-void logToHerald(const herald::HeraldCallback* herald, EngineSeverity severity, const std::string& message);
+// messages, 0 for the others. `param` points to the session's herald callback; nothing when null.
+void logToHerald(void* param, EngineSeverity severity, const char* category, const char* logid,
+                 const char* codeLocation, const char* message);
 
 // A model run by OpenCV's dnn module on the CPU, from an enciphered model file.
 class ONNXSession : public InferenceSession {
@@ -39,17 +40,21 @@ public:
   // Runs the model; inputs are matched by name. Safe to call from several threads.
   TensorsMap infer(const TensorsMap& inputs) override;
 
-  uint64_t inputCount = 0;
-  uint64_t outputCount = 0;
-  std::vector<std::string> outputNames;
-
 private:
   struct Impl;
   void loadFromBytes(const std::vector<uint8_t>& bytes);
   void loadEncryptedModel(const std::string& modelPath);
 
+  // The engine's loaded network (the engine keeps no environment of its own).
+  std::unique_ptr<Impl> session;
+
+public:
+  uint64_t inputCount = 0;
+  uint64_t outputCount = 0;
+  std::vector<std::string> outputNames;
+
+private:
   herald::HeraldCallback herald;
-  std::unique_ptr<Impl> impl_;
   ModelGraph graph_;
   bool profiling_ = false;
 };

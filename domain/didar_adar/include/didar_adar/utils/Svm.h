@@ -45,13 +45,14 @@ std::unique_ptr<Eigen::VectorXd> predictSvm(const std::unique_ptr<SvmModel>& hol
 
 } // namespace didar_adar::utils
 
-namespace didar_adar::utils {
+namespace didar_adar {
 
 // The live classification: trains on the feature rows of the marked cells (true = wanted, +1.0;
 // false = not wanted, -1.0) and predicts every row of the features, in row order. The cells are
 // (column, row) and are found through `cells`; a marked cell without a row throws
 // std::out_of_range. Null for an empty feature matrix.
-std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features, const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
-                                                     const CellIndex& cells);
+std::unique_ptr<std::vector<double>> predictCells(const Eigen::MatrixXd& features,
+                                                  const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
+                                                  const utils::CellIndex& cells);
 
-} // namespace didar_adar::utils
+} // namespace didar_adar

@@ -41,6 +41,8 @@ public:
 
     // Matches between two layers over all usable captures.
     std::uint64_t countMatches(std::uint64_t a, std::uint64_t b) const;
+    // The rig alignment's name for countMatches.
+    std::uint64_t crossMatchCount(std::uint64_t a, std::uint64_t b) const { return countMatches(a, b); }
     // Stores one capture's matches between layers i and j (and their mirror under (j, i)).
     static void addCrossMatches(CaptureEntry& capture, std::uint64_t i, std::uint64_t j,
                                 std::vector<KeypointMatch> pairs)

@@ -2,14 +2,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <utility>
 
 namespace corv::bundle {
 
 // Maps a step's own progress onto its sub-range of the pipeline's progress and forwards at most one
-// report per interval; remembers whether the last forwarded report asked to cancel. The functor may
-// be called from several threads at once.
+// report per interval; remembers whether the last forwarded report asked to cancel. Used from one
+// thread at a time: the thread that runs the step.
 class PercentageCallbackBundle {
 public:
     explicit PercentageCallbackBundle(std::function<bool(float)> callback);
@@ -19,20 +18,16 @@ public:
     // The progress function of the current range; it refers to this adaptor, which must outlive it.
     std::function<bool(float)> getFunctor();
 
-
     std::function<bool(float)> callback;
     double interval = 0.1; // seconds
     float start = 0.0f;
     float end = 1.0f;
     bool cancelled = false; // the last forwarded report returned false
-    std::int64_t lastReport;
+    std::int64_t lastReport; // 100-ns ticks of the system clock
 
 private:
-    // 100-ns ticks of a monotonic clock.
     static std::int64_t now();
     bool report(float fraction);
-
-    std::mutex mutex_;
 };
 
 } // namespace corv::bundle

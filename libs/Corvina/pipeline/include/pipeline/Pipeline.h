@@ -128,8 +128,9 @@ public:
 
     // (start, end) of progress step k: the end of step k - 1 (0 for step 0) and the end of step k.
     std::pair<float, float> stepRange(unsigned step);
-    // The step ends of a rig mode and workflow.
-    static StepWeights stepWeights(RigMode mode, WorkflowType workflow) { return computeStepWeights(mode, workflow); }
+    // The step ends of a rig mode and workflow; std::runtime_error "workflow type with undefined
+    // step weights" for a workflow outside the four.
+    static StepWeights stepWeights(RigMode mode, WorkflowType workflow);
 
     GraphBuilder& graphBuilder() { return *graphBuilder_; }
 

@@ -21,10 +21,6 @@ using RigMode = int;
 // Step number -> cumulative end of the step in [0, 1].
 using StepWeights = std::unordered_map<unsigned, float>;
 
-// The step ends of a workflow and rig mode; std::runtime_error "workflow type with undefined step
-// weights" for a workflow outside the four.
-StepWeights computeStepWeights(RigMode mode, WorkflowType workflow);
-
 // Spreads a progress callback over consecutive chunks of `total` items.
 struct ChunkProgress {
     std::uint64_t total = 0;

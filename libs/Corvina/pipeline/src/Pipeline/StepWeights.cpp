@@ -1,11 +1,12 @@
 #include "pipeline/StepWeights.h"
+#include "pipeline/Pipeline.h"
 
 #include <array>
 #include <stdexcept>
 
 namespace corv::pipeline {
 
-StepWeights computeStepWeights(RigMode mode, WorkflowType workflow)
+StepWeights Pipeline::stepWeights(RigMode mode, WorkflowType workflow)
 {
     std::array<float, 6> w{};
     switch (workflow) {

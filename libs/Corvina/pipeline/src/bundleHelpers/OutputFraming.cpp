@@ -64,7 +64,8 @@ GeotiffGenerationSettings Pipeline::makeGeotiffGenerationSettings(const GraphMod
         }
         gsds = stitching::gsdFromPoints(cameras, points, Eigen::Vector2d(0.001, 0.001), 1.0);
         // A few stray points far from what the photos show would stretch the raster over empty
-        // ground: the extent stays within the cameras' footprints.
+        // ground, and under the pixel limit coarsen the whole map: the extent stays within the
+        // cameras' footprints.
         const stitching::BoundingBox seen = groundFootprints(cameras, footprints, model.groundPlane);
         const stitching::BoundingBox bounded = box.intersection(seen);
         if (!seen.empty() && !bounded.empty() && (bounded.min != box.min || bounded.max != box.max))
@@ -105,7 +106,8 @@ StitchingGroups groupCapturesByRig(const CameraMap& cameras, const std::map<uint
     StitchingGroups groups;
     for (const auto& [id, camera] : cameras)
     {
-        // An empty entry (a capture that could not be loaded) has no rig and nothing to stitch.
+        // An empty entry (a capture that could not be loaded) has no rig: read, it would crash the
+        // run; it has nothing to stitch either.
         if (!camera) continue;
         auto& group = groups[groupOf.at(camera->rigId())];
         group.emplace(group.size(), camera.get());
@@ -127,7 +129,8 @@ void disableNodesWithImages(ImageGraph& graph, const CameraMap& cameras, const s
     {
         if (!node.enabled) continue;
         const auto& camera = checkedAt(cameras, node.id);
-        // An empty entry (a capture that could not be loaded) has no image to match.
+        // An empty entry (a capture that could not be loaded) has no image to match; read, it
+        // would crash the run.
         if (!camera) continue;
         const auto& names = camera->fileNames();
         if (std::none_of(names.begin(), names.end(), [&set](const std::string& f) { return set.count(f) > 0; }))

@@ -34,7 +34,6 @@ ProjectViewSidebarContent {
     }
     function openFileDialog(mode) {
         fileDialog.importMode = mode
-        fileDialog.nameFilters = controller.getNameFilters(mode)
         fileDialog.open()
     }
 
@@ -52,6 +51,7 @@ ProjectViewSidebarContent {
 
     ImportImagesFileDialog {
         id: fileDialog
+        nameFilters: controller.getNameFilters(importMode)
         onImportAccepted: function(mode, urls) { root.importUrls(mode, urls) }
     }
 

@@ -59,7 +59,7 @@ Item {
         objectName: "resolutionSlider"
         anchors.left: parent.left
         anchors.right: parent.right
-        y: 16 + 16
+        y: 16
         // Low resolution on the left: the slider runs from 110 down to 0.
         from: 110
         to: 0

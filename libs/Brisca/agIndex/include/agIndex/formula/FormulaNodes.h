@@ -142,7 +142,8 @@ public:
 };
 
 // Max and Min keep the left operand unless the right one compares strictly greater (Max) or
-// smaller (Min): a NaN on the left stays, a NaN on the right gives the left value, in every form.
+// smaller (Min): a NaN on the left stays, a NaN on the right gives the left value. The scalar-array
+// form is the array-scalar one, so there the array element is the left operand.
 #define CORV_AGINDEX_EXTREMUM_NODE(Class, nodeName, better)                                            \
     template <class ArrayT>                                                                          \
     class Class : public FunctionTwoParams<ArrayT> {                                                 \
@@ -154,9 +155,10 @@ public:
         {                                                                                            \
             return l.unaryExpr([r](float x) { return pick(x, r); });                                 \
         }                                                                                            \
-        ArrayT apply(float l, const ArrayT& r, const MaskArray&) const override                      \
+        /* The array-scalar form with the operands exchanged: the array element is the left one. */ \
+        ArrayT apply(float l, const ArrayT& r, const MaskArray& mask) const override                 \
         {                                                                                            \
-            return r.unaryExpr([l](float y) { return pick(l, y); });                                 \
+            return apply(r, l, mask);                                                                \
         }                                                                                            \
         ArrayT apply(const ArrayT& l, const ArrayT& r, const MaskArray&) const override              \
         {                                                                                            \
