@@ -57,26 +57,22 @@ CaptureCreator::CaptureCreator(CaptureCreatorConfig config) : impl_(std::make_un
     impl_->databases.mixpanel = loadOptional(config.additionalInternalsDatabasePath);
 }
 
-CaptureCreator::CaptureCreator(CameraDatabases databases) : impl_(std::make_unique<Impl>())
-{
-    impl_->databases = std::move(databases);
-}
-
 CaptureCreator::CaptureCreator() = default;
 CaptureCreator::CaptureCreator(CaptureCreator&&) noexcept = default;
 CaptureCreator& CaptureCreator::operator=(CaptureCreator&&) noexcept = default;
 CaptureCreator::~CaptureCreator() = default;
 
-CaptureCreatorResult CaptureCreator::operator()(const std::vector<ioimage::ImagePath>& images,
-                                                const Feedback& feedback, const MetadataCallback& metadataCallback,
-                                                const CameraUidCallback& cameraUidCallback)
+CaptureCreator::CaptureCreationResult CaptureCreator::operator()(const std::vector<ioimage::ImagePath>& images,
+                                                                 const Feedback& feedback,
+                                                                 const MetadataCallback& metadataCallback,
+                                                                 const CameraUidCallback& cameraUidCallback)
 {
     if (!impl_) throw std::logic_error("empty CaptureCreator");
     feedback.progress(0);
     std::vector<std::string> paths;
     paths.reserve(images.size());
     for (const auto& image : images) paths.push_back(image.path);
-    CaptureCreationResult created =
+    kwarel::cameracreation::CaptureCreationResult created =
         createCaptures(paths, impl_->databases, impl_->cache, feedback, metadataCallback, cameraUidCallback);
     if (feedback.isCanceled()) return {};
     feedback.progress(99);
@@ -97,7 +93,7 @@ CaptureCreatorResult CaptureCreator::operator()(const std::vector<ioimage::Image
     if (feedback.isCanceled()) return {};
     feedback.progress(100);
 
-    CaptureCreatorResult result;
+    CaptureCreationResult result;
     result.captures = std::move(captures);
     result.firstCameraTable = std::move(created.internalsOptimizationBySensor);
     result.secondCameraTable = std::move(created.rigRelativeSettingsBySensor);

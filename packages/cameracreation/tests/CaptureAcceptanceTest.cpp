@@ -19,12 +19,12 @@ namespace {
 
 const std::string kShare = TILLORA_SOURCE_SHARE_DIR;
 
-CameraDatabases shippedDatabases()
+CaptureCreatorConfig shippedDatabases()
 {
-    CameraDatabases databases;
-    databases.cameraModels = loadCameraDatabase(kShare + "/kwarelCameraModelsDB.json");
-    databases.legacy = loadUserCameraDatabase(kShare + "/kwarelLegacyInternalsDB.json");
-    return databases;
+    CaptureCreatorConfig config;
+    config.cameraModelsDatabasePath = kShare + "/kwarelCameraModelsDB.json";
+    config.legacyInternalsDatabasePath = kShare + "/kwarelLegacyInternalsDB.json";
+    return config;
 }
 
 std::vector<kwarel::ioimage::ImagePath> imagesIn(const fs::path& folder, const std::string& extension)

@@ -333,7 +333,9 @@ TEST(CaptureCreator, ReportsMergeAndGroup)
     CaptureCreator empty;
     const Feedback feedback{[](int) {}, [] { return false; }};
     EXPECT_THROW(empty({}, feedback), std::logic_error);
-    CaptureCreator moved{CameraDatabases{}};
+    CaptureCreatorConfig shippedModels;
+    shippedModels.cameraModelsDatabasePath = std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json";
+    CaptureCreator moved{std::move(shippedModels)};
     CaptureCreator target = std::move(moved);
     EXPECT_THROW(moved({}, feedback), std::logic_error);
     std::vector<int> progress;

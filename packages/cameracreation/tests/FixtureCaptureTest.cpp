@@ -224,7 +224,9 @@ TEST_F(FixtureCapture, PagesOfOneFileFormOneCapture)
         EXPECT_EQ(result.entries[i].rigCameraIndex, i);
         EXPECT_EQ(result.entries[i].captureUid, result.entries[0].captureUid);
     }
-    CaptureCreator creator(shipped());
+    CaptureCreatorConfig config;
+    config.cameraModelsDatabasePath = std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json";
+    CaptureCreator creator(std::move(config));
     const auto captures = creator({{multi, 0}}, Feedback{[](int) {}, [] { return false; }});
     ASSERT_EQ(captures.captures.size(), 1u);
     EXPECT_EQ(captures.captures[0].images.size(), 3u);

@@ -43,7 +43,8 @@ struct ArchiveListing {
 
 // Writes a zip archive (entries stored uncompressed) at destinationArchive. filesByFolder maps a
 // folder to paths relative to it; each file is stored under its relative path. A source file
-// that cannot be opened fails the whole operation.
+// that cannot be opened fails the whole operation: an archive without it would be reported as a
+// complete export, and the user would find the project incomplete only when restoring it.
 application::Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStringList>& filesByFolder,
                                  OperationProgressInfo& info);
 // The project export's name for it.

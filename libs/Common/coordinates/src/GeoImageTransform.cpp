@@ -64,7 +64,7 @@ Eigen::Matrix3d matrixFromGeoTransform(const double gt[6])
 GeoImageTransform::GeoImageTransform() : GeoImageTransformUnits(std::string(), Eigen::Matrix3d::Zero(), 0, 0) {}
 
 GeoImageTransform::GeoImageTransform(const GeoImageTransformUnits& units)
-    : GeoImageTransformUnits(units), coordinates_(units.crs()), unitFactor_(coordinates_.metersPerUnit())
+    : GeoImageTransformUnits(units), coordinates_(units.crs()), unitFactor_(coordinates_.unitFactor())
 {
 }
 

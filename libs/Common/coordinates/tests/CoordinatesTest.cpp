@@ -12,6 +12,12 @@
 #include <cmath>
 #include <thread>
 
+namespace corv::coordinates {
+struct CoordinatesProbe {
+    static const std::string& definition(const Coordinates& coordinates) { return coordinates.definition(); }
+};
+} // namespace corv::coordinates
+
 using namespace corv::coordinates;
 using coordinates_test::cs2cs;
 
@@ -42,9 +48,9 @@ TEST(CoordinatesTest, UtmZoneOfPosition)
                                      {{10.0, -370.0}, 32629}};
     for (const auto& c : cases) {
         const ProjectedCoordinates coords(c.position, false);
-        EXPECT_EQ(coords.definition(), "EPSG:" + std::to_string(c.code)) << c.position.longitude;
+        EXPECT_EQ(CoordinatesProbe::definition(coords), "EPSG:" + std::to_string(c.code)) << c.position.longitude;
         EXPECT_EQ(coords.epsgCode(), c.code);
-        EXPECT_EQ(coords.metersPerUnit(), 1.0);
+        EXPECT_EQ(coords.unitFactor(), 1.0);
     }
 }
 
@@ -68,7 +74,7 @@ TEST(CoordinatesTest, LocalTransverseMercatorIsCentredOnThePosition)
     EXPECT_NEAR(origin.x(), 0.0, 1e-3);
     EXPECT_NEAR(origin.y(), 0.0, 1e-3);
     EXPECT_EQ(local.epsgCode(), -1);
-    EXPECT_TRUE(local.definition().empty());
+    EXPECT_TRUE(CoordinatesProbe::definition(local).empty());
     EXPECT_TRUE(local.isProjected());
     EXPECT_EQ(local.name(), "WGS 84 / Local Coordinate System TM");
     // 0.001 degrees of latitude north is about 111 m along the central meridian.
@@ -161,7 +167,7 @@ TEST(CoordinatesTest, ProjectedOnlyAndUnits)
 {
     expectErrorText([] { ProjectedCoordinates("EPSG:4326"); }, "Only projected CS are valid for ProjectedCoordinates");
     const ProjectedCoordinates feet("EPSG:2264");
-    EXPECT_NEAR(feet.metersPerUnit(), 0.3048006, 1e-7);
+    EXPECT_NEAR(feet.unitFactor(), 0.3048006, 1e-7);
     const CrsPoint m = feet.latLngToMeters({35.5, -79.0});
     const CrsPoint u = feet.latLngToCrs({35.5, -79.0});
     EXPECT_NEAR(m.x(), u.x() * 0.3048006096, 1e-3);
@@ -176,7 +182,7 @@ TEST(CoordinatesTest, DefaultSystemIsUtm32N)
     const ProjectedCoordinates coords;
     EXPECT_EQ(coords.name(), "WGS 84 / UTM zone 32N");
     EXPECT_EQ(coords.epsgCode(), 32632);
-    EXPECT_EQ(coords.metersPerUnit(), 1.0);
+    EXPECT_EQ(coords.unitFactor(), 1.0);
     EXPECT_NEAR(coords.latLngToCrs({0.0, 9.0}).x(), 500000.0, 1e-6);
 }
 
@@ -212,7 +218,7 @@ TEST(CoordinatesTest, CopiesAndAssignmentsFollowTheSystem)
     const Coordinates copy(north);
     EXPECT_TRUE(copy.swapsAxes());
     EXPECT_EQ(copy.epsgCode(), 2193);
-    EXPECT_EQ(copy.definition(), north.toWkt(false));
+    EXPECT_EQ(CoordinatesProbe::definition(copy), north.toWkt(false));
 
     east = north;
     EXPECT_TRUE(east.swapsAxes());
@@ -283,14 +289,14 @@ TEST(CoordinatesTest, SystemsOfOneTextConvertAlikeOnEveryThread)
                 assigned = copy;
                 for (const ProjectedCoordinates* c : {&fromText, &copy, static_cast<const ProjectedCoordinates*>(&assigned)}) {
                     if ((c->latLngToCrs(wellington) - expected).norm() > 1e-9 || !c->swapsAxes() ||
-                        c->epsgCode() != 2193 || c->metersPerUnit() != 1.0)
+                        c->epsgCode() != 2193 || c->unitFactor() != 1.0)
                         ++mismatches;
                     const LatLng back = c->crsToLatLng(expected);
                     if (std::abs(back.latitude - wellington.latitude) > 1e-9 ||
                         std::abs(back.longitude - wellington.longitude) > 1e-9)
                         ++mismatches;
                 }
-                if (copy.definition() != made->toWkt(false) || fromText.definition().empty())
+                if (CoordinatesProbe::definition(copy) != made->toWkt(false) || CoordinatesProbe::definition(fromText).empty())
                     ++mismatches;
             }
         });

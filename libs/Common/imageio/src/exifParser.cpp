@@ -123,6 +123,8 @@ void ExifParser::getWavelengths(const View& view, std::vector<std::int32_t>& mem
             std::vector<std::int32_t> list;
             for (float v : *values) {
                 const auto nanometres = wholeNumber(std::round(v < 0.0f ? 0.0f : v));
+                // NaN or a value beyond 32 bits has no integer to round to (the conversion is
+                // undefined and gave the band a garbage wavelength): the tag is left unread.
                 if (!nanometres) {
                     CORV_LOG(corv::log::Warning) << "Ignoring exif tag " << key << ": a wavelength out of range";
                     return;

@@ -523,8 +523,8 @@ TEST(PipelineRigManager, RedEdgeCapturesBecomeGeolocatedCamerasWithThumbnails)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     using namespace kwarel::cameracreation;
-    CameraDatabases databases;
-    databases.cameraModels = loadCameraDatabase(std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json");
+    CaptureCreatorConfig databases;
+    databases.cameraModelsDatabasePath = std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json";
     CaptureCreator creator(std::move(databases));
     std::vector<kwarel::ioimage::ImagePath> images;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -574,8 +574,8 @@ TEST(PipelineRigManager, SequoiaRgbPhotoKeepsRedInTheRedBand)
             photo = entry.path().string();
     ASSERT_FALSE(photo.empty());
     using namespace kwarel::cameracreation;
-    CameraDatabases databases;
-    databases.cameraModels = loadCameraDatabase(std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json");
+    CaptureCreatorConfig databases;
+    databases.cameraModelsDatabasePath = std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json";
     CaptureCreator creator(std::move(databases));
     const auto created = creator({{photo, 0}}, Feedback{[](int) {}, [] { return false; }});
     ASSERT_EQ(created.captures.size(), 1u);

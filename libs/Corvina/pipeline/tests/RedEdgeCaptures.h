@@ -20,14 +20,13 @@ inline void useSystemProjData()
 
 // The captures of a folder of TIFF images, made with the shipped camera models; `metadata` sees
 // every image read.
-inline kwarel::cameracreation::CaptureCreatorResult capturesOfFolder(
+inline kwarel::cameracreation::CaptureCreator::CaptureCreationResult capturesOfFolder(
     const std::filesystem::path& folder, const kwarel::cameracreation::MetadataCallback& metadata = {})
 {
     kwarel::ioimage::initialize();
     useSystemProjData();
-    kwarel::cameracreation::CameraDatabases databases;
-    databases.cameraModels =
-        kwarel::cameracreation::loadCameraDatabase(std::string(TILLORA_PIPELINE_SHARE_DIR) + "/kwarelCameraModelsDB.json");
+    kwarel::cameracreation::CaptureCreatorConfig databases;
+    databases.cameraModelsDatabasePath = std::string(TILLORA_PIPELINE_SHARE_DIR) + "/kwarelCameraModelsDB.json";
     kwarel::cameracreation::CaptureCreator creator(std::move(databases));
     std::vector<kwarel::ioimage::ImagePath> images;
     for (const auto& entry : std::filesystem::directory_iterator(folder))

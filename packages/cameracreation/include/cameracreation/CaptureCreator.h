@@ -27,26 +27,26 @@ struct CaptureCreatorConfig {
     std::string additionalInternalsDatabasePath;  // may be empty
 };
 
-struct CaptureCreatorResult {
-    std::vector<Capture> captures;
-    std::unordered_map<uint64_t, int> firstCameraTable;                    // internals optimisation by sensor
-    std::unordered_map<uint64_t, RigRelativeSettings> secondCameraTable;  // rig relative settings by sensor
-    std::vector<CaptureWarning> importFailures;
-    std::vector<CaptureWarning> importWarnings;
-};
-
 // Holds the camera databases and the per-file cache; turns image files into captures.
 class CaptureCreator {
 public:
+    // What one call gives. Declared inside the creator: the capture assembly's own record of the
+    // same name (what createCaptures returns) lives in this namespace.
+    struct CaptureCreationResult {
+        std::vector<Capture> captures;
+        std::unordered_map<uint64_t, int> firstCameraTable;                    // internals optimisation by sensor
+        std::unordered_map<uint64_t, RigRelativeSettings> secondCameraTable;  // rig relative settings by sensor
+        std::vector<CaptureWarning> importFailures;
+        std::vector<CaptureWarning> importWarnings;
+    };
+
     CaptureCreator();
     explicit CaptureCreator(CaptureCreatorConfig config);
-    // The databases given directly (tests, tools).
-    explicit CaptureCreator(CameraDatabases databases);
     CaptureCreator(CaptureCreator&&) noexcept;
     CaptureCreator& operator=(CaptureCreator&&) noexcept;
     ~CaptureCreator();
 
-    CaptureCreatorResult operator()(const std::vector<ioimage::ImagePath>& images, const Feedback& feedback,
+    CaptureCreationResult operator()(const std::vector<ioimage::ImagePath>& images, const Feedback& feedback,
                                     const MetadataCallback& metadataCallback = {},
                                     const CameraUidCallback& cameraUidCallback = {});
 

@@ -54,9 +54,6 @@ public:
     // -1 without an EPSG authority.
     int epsgCode() const;
     bool isProjected() const;
-    // The text the system was built from; empty for the local Transverse Mercator system; the
-    // WKT of the copied system for a copy.
-    const std::string& definition() const;
     // Set when the system's first axis points north or south.
     bool swapsAxes() const { return swapAxes_; }
 
@@ -71,6 +68,11 @@ protected:
     double linearUnit() const;
 
 private:
+    // The tests read the text the system was built from.
+    friend struct CoordinatesProbe;
+    // The text the system was built from; empty for the local Transverse Mercator system; the
+    // WKT of the copied system for a copy.
+    const std::string& definition() const;
     void buildFromText(const std::string& text);
     void buildLocalTransverseMercator(const LatLng& position);
     void copyFrom(const Coordinates& other);
@@ -98,7 +100,7 @@ public:
     ProjectedCoordinates& operator=(ProjectedCoordinates&&) noexcept = default;
     ~ProjectedCoordinates() override = default;
 
-    double metersPerUnit() const { return metersPerUnit_; }
+    // Metres per linear unit of the system.
     double unitFactor() const { return metersPerUnit_; }
 
     CrsPoint latLngToMeters(const LatLng& position) const;

@@ -128,12 +128,6 @@ private:
     float lastReported_ = -1.0f;
 };
 
-template <class Generator, class Processor>
-ReadTask makeReadTask(Processor& processor, const image::DimensionsT& tileSize, GeoTiffReader& reader, double scale)
-{
-    return Generator::getReadTasker(processor, tileSize, reader, scale);
-}
-
 } // namespace tiler_detail
 
 // Processor: outputDimensions() -> DimensionsT (rows, cols); processTile(InfoAndImage&&) -> InfoAndImage

@@ -24,9 +24,6 @@ public:
 
     const QString& nameSuffix() const { return m_nameSuffix; }
 
-protected:
-    void setNameSuffix(QString nameSuffix) { m_nameSuffix = std::move(nameSuffix); }
-
 private:
     // Application part of the store's name: the product name, "-" and the suffix when set.
     QString applicationName() const;
