@@ -24,12 +24,11 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
   if (generator.addPairsProjectionOverlap(overlap) == 0) return;
   matches.setPairs(generator.pairs(), cameras.imageIds());
   if (!matches.needsMatching()) return;
-  const std::vector<std::size_t> unmatched = matches.unmatchedPairs();
   MatchProcessing matching({1, resources.useGPU}, crossCheck, features, matches, imagePathOf(cameras), loggers);
   matching.setCancelCallback(cancel);
   const bool matched = matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {});
-  if (!matched || unmatched.empty()) return;
-  const std::vector<uint64_t> selected(unmatched.begin(), unmatched.end());
+  if (!matched || matching.pairsToProcess().empty()) return;
+  const std::vector<uint64_t> selected(matching.pairsToProcess().begin(), matching.pairsToProcess().end());
   addMatchedTracks(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), selected,
                    trackStructures, 0.9, loggers);
 }
