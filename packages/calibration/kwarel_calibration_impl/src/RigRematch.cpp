@@ -78,9 +78,8 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
   MatchSet matches = read ? std::move(*read) : MatchSet();
   rematchRig(resources, pairSettings, geomSettings, estimate, skip, *manager.featureSet, matchingAlgorithm, tracks,
              cameras, matches, nullptr, std::move(cancel), loggers);
-  // Written also when nothing changed. A write that fails is said: the rig bundles and the later
-  // steps would otherwise go on from the old file without the new pairs and nobody would know why.
-  if (!writeMatchSet(matchesPath, matches)) loggers.log(30, "Could not write the matches file " + matchesPath);
+  // Written also when nothing changed; the result of the write is not looked at.
+  writeMatchSet(matchesPath, matches);
 }
 
 }  // namespace kwarel::calibration

@@ -797,7 +797,8 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     cluster.newImages[c] = true;
     if (cluster.scaleFromGps && cameras[c].rigIndex != -1 && cluster.allRigsStandard)
       placeRigPartners(cluster, c, maxError, updateInternals);
-    if (log().progress) log().progress(static_cast<int>(100.0 * cluster.nUpdated / (cluster.nRemaining + 2)));
+    if (log().progress)
+      log().progress(static_cast<int>(static_cast<double>(cluster.nUpdated) / (cluster.nRemaining + 2) * 100.0));
 
     // Local bundle around the new image.
     if (cluster.lastLocalError >= maxError || cluster.nUpdated < 6) {
