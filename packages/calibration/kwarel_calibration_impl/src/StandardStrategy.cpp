@@ -537,8 +537,8 @@ bool CalibrateProcessingEssMatrix::findMoreTracks(bool updateInternals, int32_t&
   if (g < 0) newImages = clusterImages;
   addPointsToTracks(tracks, calibrated, cameras, newImages, clusterImages, randomEngine, error);
   if (g > 0) std::fill(failCounter.begin(), failCounter.end(), 0);
-  logTrackReprojectionStatistics(cameras, calibrated, "Find more tracks", log().info);
-  if (g < 0 || g > 4 || rmsTrackReprojectionError(cameras, calibrated) >= 2.5)
+  const double rms = logTrackReprojectionStatistics(cameras, calibrated, "Find more tracks", log().info);
+  if (g < 0 || g > 4 || rms >= 2.5)
     globalBundle(calibrated, tracks, cameras, scaleFromGps, updateInternals, filter, error, stop);
   nrAddedSinceGlob = 0;
   return false;
