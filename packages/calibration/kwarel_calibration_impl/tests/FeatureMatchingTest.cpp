@@ -499,16 +499,18 @@ TEST(GeometricVerification, PlanarRunsFitHomographiesOthersEssentialMatrices) {
         EXPECT_TRUE(facing) << k;
       }
     }
-    // A second planar run over a store of essential matrices verifies every pair again.
+    // A second planar run over a store that relates every pair verifies nothing again: the
+    // store keeps its essential matrices.
     if (!planar) {
       TwoImageRelationMatrix store = relations;
       MatchSet set = matches;
       scene.settings.calibType = 2;
       ASSERT_TRUE(matchingSubStep(scene.settings, scene.allPairs(), scene.cameras, false, {}, scene.features, store,
                                   set, *scene.logger, [] { return false; }));
+      EXPECT_EQ(store.relations, relations.relations);
       for (const auto& relation : store.relations) {
         ASSERT_TRUE(relation);
-        EXPECT_EQ(relation->kind(), 1);
+        EXPECT_EQ(relation->kind(), 0);
       }
     }
   }
