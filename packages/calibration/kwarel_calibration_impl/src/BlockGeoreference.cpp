@@ -1,5 +1,6 @@
 #include "kwarel_calibration_impl/BlockGeoreference.h"
 
+#include "BlockTasks.h"
 #include "GeoreferenceMinObservations.h"
 
 #include <Eigen/Core>

@@ -479,13 +479,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
   if (verify) {
     if (logger.debug) logger.debug("TIR matching");
     relations.restrictToPairs(matches.pairs, images.imagePaths());
-    // Pairs without a relation, with one of the other kind, or not matched yet are verified: a
-    // relation file left by a run of the other calibration type (planar or not), or one shorter
-    // than the pair list, would otherwise be taken as it is and steer the calibration with
-    // relations of the wrong kind or none at all.
-    const bool planar = settings.calibType == 2;
-    if (relations.missingRelationCount() != 0 || relations.relations.size() < matches.pairs.size() ||
-        !relations.positionsNotOfKind(planar ? 1 : 0).empty() || matches.needsMatching()) {
+    if (relations.missingRelationCount() != 0) {
       HomPointsCalculator points(features, images);
       points.setCancelCallback(stop);
       if (!points.runStep("Calculate homogeneous points", std::max<uint64_t>(settings.maxCPUs, 1), [](int) {}))

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "BlockTasks.h"
 #include "GeoBundleSteps.h"
 #include "OutlierModels.h"
 #include "kwarel_calibration_impl/BlockGeoreference.h"

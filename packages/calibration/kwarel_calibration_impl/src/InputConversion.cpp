@@ -220,7 +220,6 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
                                         const std::map<uint64_t, RigSecondaryProcType>& rigOptimization) {
   CameraImageVector cameras;
   const std::map<uint64_t, int32_t> rigIndexOfKey = makeRigs(captures, cameras.rigs);
-  std::map<uint64_t, std::shared_ptr<AbstractCamera>> models;
   for (const Capture& capture : captures) {
     const int32_t rigIndex = capture.images.size() < 2 ? -1 : rigIndexOfKey.at(rigKey(capture));
     const auto firstFlat = static_cast<int64_t>(cameras.images.size());
@@ -239,11 +238,8 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
     }
     for (std::size_t i = 0; i < capture.images.size(); ++i) {
       const CaptureImage& image = capture.images[i];
-      auto& model = models[image.sensor.id];
-      if (!model) {
-        model = createCameraModel(image.sensor);
-        if (!model) throw std::runtime_error("No known model specific parameter set type.");
-      }
+      const std::shared_ptr<AbstractCamera> model = createCameraModel(image.sensor);
+      if (!model) throw std::runtime_error("No known model specific parameter set type.");
       CameraImage camera(normalisedPath(image.path), CalibCamera(*model, image.id, shutterModel(image.shutterType)),
                          horizontal, vertical, prior, capture.time, true);
       CameraExternals& externals = camera.camera->externals();

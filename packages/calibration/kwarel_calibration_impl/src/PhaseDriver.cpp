@@ -82,7 +82,8 @@ void runRematchStep(const InitialProcessingSettings& settings, SensorModels sens
     writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
                                     settings.calibratedTracksPath, logger);
   } catch (const AbortProcessing&) {
-    // The re-matching's own cancel checks end it as a cancellation, not as a failure.
+    // The re-matching's own cancel checks end it as a cancellation: caught as a failure, a user
+    // who cancels during the re-matching would see the calibration reported as failed.
     logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw;
   } catch (const std::exception& error) {

@@ -84,8 +84,7 @@ CalibrateProcessingHomography::CalibrateProcessingHomography(
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
               &logger),
-      controls_(controls), settings_(settings), relations_(relations), features_(features), matches_(matches),
-      relationStore_(relations) {
+      settings_(settings), relations_(relations), features_(features), matches_(matches) {
   logger.log(20, "******* CalibrateProcessingAlternative ********");
 }
 
@@ -343,7 +342,7 @@ bool CalibrateProcessingHomography::bundle(const std::vector<uint64_t>& images,
   const std::function<bool()> stop = common_.stop;
   return common_.runBundle(control, parameters, selection, rigMode, settings_.rigOptimization,
                            {gpsWeight, 0.0, 0.0}, subdivision,
-                           {common_.cameras, &tracks, &controls_, initialTracks},
+                           {common_.cameras, &tracks, common_.controlPoints, initialTracks},
                            [stop](uint64_t) { return stop && stop(); });
 }
 
@@ -442,8 +441,8 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(cons
     return v >= 2 && v <= 5;
   });
   CameraImageVector& cameras = *common_.cameras;
-  // The strategy keeps its relation store as it came; the re-matching restricts a copy.
-  TwoImageRelationMatrix relations = relationStore_;
+  // The strategy keeps its relations as they are; the re-matching restricts a copy.
+  TwoImageRelationMatrix relations = relations_;
   const ReMatchProcessing::Resources resources{common_.resources.threads, common_.resources.useGpu};
   if (optimised) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,

@@ -90,9 +90,7 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
       check();  // a stopped matching is a cancel, not a failure
       return false;
     }
-    // A write that fails is said: the later steps would otherwise go on from the old file without
-    // the new pairs and nobody would know why.
-    if (!writeMatchSet(path, matches)) loggers.log(30, "Could not write the matches file " + path);
+    writeMatchSet(path, matches);
   } else {
     loggers.log(20, "No need to rematch based on camera positions: " + count + " nr pairs");
   }

@@ -143,15 +143,11 @@ void CameraRigProcessing::runNormal() {
     anyOptimised = anyOptimised || isOptimisedType(type);
   }
   if (!anyProcessed || already >= placed) return;
-  // A run that keeps no work files (no features path) has no features to re-match from and no
-  // match file to write back: the re-matching is skipped instead of writing a match file at an
-  // empty path.
-  if (!settings_.featuresPath.empty())
-    ReMatchProcessing::rematchRigFromFiles(
-        {resources_.threads, resources_.useGpu}, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
-        anyOptimised ? ReMatchProcessing::GeometryEstimate::Estimate : ReMatchProcessing::GeometryEstimate::Known,
-        ReMatchProcessing::SkipRigRematch::Never, settings_.matchingAlgorithm, settings_.featuresPath, settings_.matchesPath, cameras_, tracks_,
-        cancel_, logger_);
+  ReMatchProcessing::rematchRigFromFiles(
+      {resources_.threads, resources_.useGpu}, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
+      anyOptimised ? ReMatchProcessing::GeometryEstimate::Estimate : ReMatchProcessing::GeometryEstimate::Known,
+      ReMatchProcessing::SkipRigRematch::Never, settings_.matchingAlgorithm, settings_.featuresPath,
+      settings_.matchesPath, cameras_, tracks_, cancel_, logger_);
   if (anyOptimised) {
     const std::function<bool()> cancel = cancel_;
     runRigBundle(resources_.threads, settings_.bundleType, OptimIntType::None, OptimExtType::None,

@@ -24,12 +24,11 @@ void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
   if (generator.addPairsProjectionOverlap(overlap) == 0) return;
   matches.setPairs(generator.pairs(), cameras.imageIds());
   if (!matches.needsMatching()) return;
-  const std::vector<std::size_t> unmatched = matches.unmatchedPairs();
   MatchProcessing matching({1, resources.useGPU}, crossCheck, features, matches, imagePathOf(cameras), loggers);
   matching.setCancelCallback(cancel);
   const bool matched = matching.runStep("", std::max<uint64_t>(resources.maxCPUs, 1), [](int) {});
-  if (!matched || unmatched.empty()) return;
-  const std::vector<uint64_t> selected(unmatched.begin(), unmatched.end());
+  if (!matched || matching.pairsToProcess().empty()) return;
+  const std::vector<uint64_t> selected(matching.pairsToProcess().begin(), matching.pairsToProcess().end());
   addMatchedTracks(cameras, matches.pairs, matches.matches, features.keypoints(), features.depths(), selected,
                    trackStructures, 0.9, loggers);
 }
@@ -79,9 +78,8 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
   MatchSet matches = read ? std::move(*read) : MatchSet();
   rematchRig(resources, pairSettings, geomSettings, estimate, skip, *manager.featureSet, matchingAlgorithm, tracks,
              cameras, matches, nullptr, std::move(cancel), loggers);
-  // Written also when nothing changed. A write that fails is said: the rig bundles and the later
-  // steps would otherwise go on from the old file without the new pairs and nobody would know why.
-  if (!writeMatchSet(matchesPath, matches)) loggers.log(30, "Could not write the matches file " + matchesPath);
+  // Written also when nothing changed; the result of the write is not looked at.
+  writeMatchSet(matchesPath, matches);
 }
 
 }  // namespace kwarel::calibration

@@ -537,8 +537,8 @@ bool CalibrateProcessingEssMatrix::findMoreTracks(bool updateInternals, int32_t&
   if (g < 0) newImages = clusterImages;
   addPointsToTracks(tracks, calibrated, cameras, newImages, clusterImages, randomEngine, error);
   if (g > 0) std::fill(failCounter.begin(), failCounter.end(), 0);
-  logTrackReprojectionStatistics(cameras, calibrated, "Find more tracks", log().info);
-  if (g < 0 || g > 4 || rmsTrackReprojectionError(cameras, calibrated) >= 2.5)
+  const double rms = logTrackReprojectionStatistics(cameras, calibrated, "Find more tracks", log().info);
+  if (g < 0 || g > 4 || rms >= 2.5)
     globalBundle(calibrated, tracks, cameras, scaleFromGps, updateInternals, filter, error, stop);
   nrAddedSinceGlob = 0;
   return false;
@@ -797,7 +797,8 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     cluster.newImages[c] = true;
     if (cluster.scaleFromGps && cameras[c].rigIndex != -1 && cluster.allRigsStandard)
       placeRigPartners(cluster, c, maxError, updateInternals);
-    if (log().progress) log().progress(static_cast<int>(100.0 * cluster.nUpdated / (cluster.nRemaining + 2)));
+    if (log().progress)
+      log().progress(static_cast<int>(static_cast<double>(cluster.nUpdated) / (cluster.nRemaining + 2) * 100.0));
 
     // Local bundle around the new image.
     if (cluster.lastLocalError >= maxError || cluster.nUpdated < 6) {

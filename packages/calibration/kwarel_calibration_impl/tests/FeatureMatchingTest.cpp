@@ -200,9 +200,12 @@ TEST(MatchingStep, DescriptorMatchingLogsEveryPairAndLeavesEmptyPairsToTheNextRu
   MatchSet matches;
   matches.cameraUids = scene.cameras.imageIds();
   for (const ImagePair& p : std::vector<ImagePair>{{0, 1}, {0, 2}, {1, 2}, {0, 5}}) matches.addPair(p);
+  std::vector<std::size_t> processed;
   const auto run = [&] {
     MatchProcessing worker({2, false}, true, scene.features, matches, imagePathOf(scene.cameras), *scene.logger);
-    return worker.runStep("Computing matches", 2, [](int) {});
+    const bool done = worker.runStep("Computing matches", 2, [](int) {});
+    processed = worker.pairsToProcess();
+    return done;
   };
   // An unusable pair is left alone, it does not fail the matching.
   ASSERT_TRUE(run());
@@ -211,6 +214,7 @@ TEST(MatchingStep, DescriptorMatchingLogsEveryPairAndLeavesEmptyPairsToTheNextRu
   const std::string first = std::to_string(scene.features.keypointCount(0));
   const std::string second = std::to_string(scene.features.keypointCount(1));
   EXPECT_TRUE(scene.logged("Matching: need to process 4 pairs out of 4"));
+  EXPECT_EQ(processed, (std::vector<std::size_t>{0, 1, 2, 3}));
   EXPECT_TRUE(scene.logged("Matching: ignoring invalid matching pair indices: 0 5"));
   EXPECT_TRUE(scene.logged("Empty matches for match pair 1 Descriptor sizes: " + first + ", 0"));
   EXPECT_TRUE(scene.logged("Empty matches for match pair 2 Descriptor sizes: " + second + ", 0"));
@@ -225,6 +229,7 @@ TEST(MatchingStep, DescriptorMatchingLogsEveryPairAndLeavesEmptyPairsToTheNextRu
   // The next run takes up the pairs without matches again.
   ASSERT_TRUE(run());
   EXPECT_TRUE(scene.logged("Matching: need to process 3 pairs out of 4"));
+  EXPECT_EQ(processed, (std::vector<std::size_t>{1, 2, 3}));
 }
 
 TEST(MatchingStep, GeometricVerificationRelatesEveryPair) {
@@ -494,16 +499,18 @@ TEST(GeometricVerification, PlanarRunsFitHomographiesOthersEssentialMatrices) {
         EXPECT_TRUE(facing) << k;
       }
     }
-    // A second planar run over a store of essential matrices verifies every pair again.
+    // A second planar run over a store that relates every pair verifies nothing again: the
+    // store keeps its essential matrices.
     if (!planar) {
       TwoImageRelationMatrix store = relations;
       MatchSet set = matches;
       scene.settings.calibType = 2;
       ASSERT_TRUE(matchingSubStep(scene.settings, scene.allPairs(), scene.cameras, false, {}, scene.features, store,
                                   set, *scene.logger, [] { return false; }));
+      EXPECT_EQ(store.relations, relations.relations);
       for (const auto& relation : store.relations) {
         ASSERT_TRUE(relation);
-        EXPECT_EQ(relation->kind(), 1);
+        EXPECT_EQ(relation->kind(), 0);
       }
     }
   }

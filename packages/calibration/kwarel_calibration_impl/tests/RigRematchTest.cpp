@@ -245,13 +245,14 @@ TEST(RigRematch, MatchWorkFileIsRewrittenAlsoWhenItCouldNotBeRead) {
     EXPECT_TRUE(read->pairs.empty());
     EXPECT_FALSE(Lines::has(lines.error, "Could not read the matches file " + path));
   }
-  // A file that cannot be written is said.
+  // A file that cannot be written leaves nothing behind; the run goes on without a word of it.
   {
     Lines lines;
     // Under a plain file, where no folder can be made.
     const std::string path = (folder.writeFile("plain-file", "x") / "matches.kwmatch").string();
     run(path, lines);
-    EXPECT_TRUE(Lines::has(lines.warning, "Could not write the matches file " + path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(lines.warning.empty());
   }
 }
 

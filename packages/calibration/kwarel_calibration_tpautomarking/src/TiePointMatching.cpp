@@ -135,7 +135,7 @@ ScoredObservations matchTiePoint(Settings settings, const TiePointObservations& 
     }
     optimizing.finish(loggers, context.cancelRequested, context.reportProgress);
     child.finish(loggers, context.cancelRequested, context.reportProgress);
-    if (guardedCall(context.cancelRequested)) throw UserCanceled();
+    if (context.cancelRequested()) throw UserCanceled();
   }
 
   ScoredObservations result;

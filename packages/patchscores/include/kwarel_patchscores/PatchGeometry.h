@@ -175,7 +175,7 @@ void projectPatch(int margin, uint8_t imageLevel, const PatchFrame& frame, const
 // ray is masked.
 template <typename CameraSet>
 bool initializePatchFromPoint(const ScoreSettings& settings, uint8_t l, const CameraSet& cameras, std::size_t c,
-                              const CameraLut& lut, const float* X, const float* normal, PatchFrame& frame,
+                              const SensorRayGrid& rayGrid, const float* X, const float* normal, PatchFrame& frame,
                               float* params, float* quad) {
   const int L = static_cast<uint8_t>(settings.imageLevel + l);
   const int W = levelSize(cameras.width(c), L), H = levelSize(cameras.height(c), L);
@@ -193,7 +193,7 @@ bool initializePatchFromPoint(const ScoreSettings& settings, uint8_t l, const Ca
   const float scale = static_cast<float>(1u << L);
   for (int k = 0; k < 4; ++k) {
     Vec3f origin, direction;
-    if (!lut.rayThroughPixel(cameras, c, pixel.x() + scale * offsets[k][0], pixel.y() + scale * offsets[k][1], origin,
+    if (!rayGrid.rayThroughPixel(cameras, c, pixel.x() + scale * offsets[k][0], pixel.y() + scale * offsets[k][1], origin,
                              direction)) {
       return false;
     }

@@ -204,7 +204,7 @@ inline std::size_t totalEntries(int P, const int32_t* ids, const int32_t* offset
 // the whole loop when any patch does not reproject onto its reference camera.
 template <typename CameraSet>
 void initializeReferencePatches(int threads, ScoreSettings settings, const CameraSet& cameras,
-                                const CameraLuts& luts, const uint16_t* refCams, const uint8_t* levelIds,
+                                const std::map<uint64_t, SensorRayGrid>& rayGrids, const uint16_t* refCams, const uint8_t* levelIds,
                                 const float* points, const float* normals, int N, std::vector<PatchFrame>& frames,
                                 std::vector<float>& refQuads, float* parameters) {
   const int workers = resolveThreadCount(threads);
@@ -215,8 +215,8 @@ void initializeReferencePatches(int threads, ScoreSettings settings, const Camer
 #pragma omp parallel for schedule(static) num_threads(workers)
   for (int i = 0; i < N; ++i) {
     errors.run([&] {
-      const CameraLut& lut = luts.at(cameras.sensorKey(refCams[i]));
-      if (!initializePatchFromPoint(settings, levelIds[i], cameras, refCams[i], lut, points + 3 * i, normals + 3 * i,
+      const SensorRayGrid& rayGrid = rayGrids.at(cameras.sensorKey(refCams[i]));
+      if (!initializePatchFromPoint(settings, levelIds[i], cameras, refCams[i], rayGrid, points + 3 * i, normals + 3 * i,
                                     frames[i], parameters + 3 * i, refQuads.data() + 8 * i)) {
         failed[omp_get_thread_num()] = 1;
       }
@@ -233,12 +233,12 @@ void initializeReferencePatches(int threads, ScoreSettings settings, const Camer
 
 template <typename CameraSet, typename ImageSet, typename Reference>
 void grabPatchReferenceTextures(int threads, ScoreSettings settings, const ImageSet& images, const CameraSet& cameras,
-                                const CameraLuts& luts, const uint16_t* refCams, const uint8_t* levelIds,
+                                const std::map<uint64_t, SensorRayGrid>& rayGrids, const uint16_t* refCams, const uint8_t* levelIds,
                                 const float* points, const float* normals, int N, std::vector<PatchFrame>& frames,
                                 Reference& reference, float* parameters, ProjectionBuffers& buffers) {
   const int workers = resolveThreadCount(threads);
   std::vector<float> refQuads;
-  initializeReferencePatches(workers, settings, cameras, luts, refCams, levelIds, points, normals, N, frames, refQuads,
+  initializeReferencePatches(workers, settings, cameras, rayGrids, refCams, levelIds, points, normals, N, frames, refQuads,
                              parameters);
   buffers.projCamIds.resize(N);
 #pragma omp parallel for schedule(static) num_threads(workers)
@@ -319,11 +319,11 @@ void computeViewWeights(int threads, const float* points, const CameraSet& camer
 // from the frame origin to the point.
 template <typename CameraSet>
 bool checkReferenceProjection(const ScoreSettings& settings, uint8_t levelId, const CameraSet& cameras,
-                              std::size_t camera, const CameraLut& lut, const float* point, Vec3f& out) {
+                              std::size_t camera, const SensorRayGrid& rayGrid, const float* point, Vec3f& out) {
   PatchFrame frame;
   float params[3], quad[8];
   const float normal[3] = {0.0f, 0.0f, 1.0f};
-  if (!initializePatchFromPoint(settings, levelId, cameras, camera, lut, point, normal, frame, params, quad)) {
+  if (!initializePatchFromPoint(settings, levelId, cameras, camera, rayGrid, point, normal, frame, params, quad)) {
     return false;
   }
   out = Vec3f(frame.ray[0], frame.ray[1], frame.ray[2]) * params[0];

@@ -25,6 +25,9 @@ class MatchProcessing : public Worker {
                   MatchSet& matches, std::function<std::string(uint64_t)> imageName, const LoggerCallbacks& loggers);
   ~MatchProcessing() override;
 
+  // The pairs that were unmatched when the last run started, ascending (re-matching reads them).
+  const std::vector<std::size_t>& pairsToProcess() const { return state_->pairsToProcess; }
+
  protected:
   bool prepare_steps(uint64_t& itemCount) override;
   bool do_step(uint64_t index) override;

@@ -112,12 +112,10 @@ class CalibrateProcessingHomography {
   void reportProgress(double value) const;
 
   CalibrateProcessingBase common_;
-  PointTrackControlVector& controls_;
   Settings settings_;
   EdgeInfoMatrix relations_;
   const FeatureSet& features_;
   MatchSet& matches_;
-  const TwoImageRelationMatrix& relationStore_;
 
  public:
   // The block being built: its placed cameras, and each camera centre's distance from the plane.

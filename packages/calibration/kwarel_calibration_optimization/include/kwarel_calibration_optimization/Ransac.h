@@ -263,6 +263,14 @@ void localOptimisation(std::mt19937& generator, const PointPairSet& set, Hypothe
 // over a growing prefix of pairs sorted best first.
 enum class RansacSampling : std::int32_t { Progressive = 0, Uniform = 1 };
 
+// The best state of a run, the model and the estimator that scored it, kept side by side with
+// the current ones.
+template <class Hypothesis, class Estimator>
+struct RansacEstimatorPair {
+  Hypothesis model;
+  Estimator estimator;
+};
+
 namespace ransac_detail {
 
 // The engine with a choice of sampling: the uniform weighted draw of `ransac` or the progressive
@@ -273,8 +281,9 @@ RansacStatus run(std::mt19937& generator, Hypothesis& hypothesis, const PointPai
                  std::uint64_t minIterations) {
   constexpr std::size_t m = Hypothesis::sampleSize;
   if (set.usableCount() < m) return NotEnoughSamples;
-  Hypothesis bestHypothesis(hypothesis);
-  Estimator bestEstimator(estimator);
+  RansacEstimatorPair<Hypothesis, Estimator> best{hypothesis, estimator};
+  Hypothesis& bestHypothesis = best.model;
+  Estimator& bestEstimator = best.estimator;
   std::uint64_t bound = maxIterations;
   std::vector<std::uint64_t> sample;
   const bool progressive = sampling == RansacSampling::Progressive;

@@ -98,9 +98,9 @@ class ICalibrationBundle {
                         const RigConfiguration& rigs, const LoggerCallbacks& callbacks) = 0;
 
   void setSolverOptions(const AdjustmentParameters& values) { parameters = values; }
-  void setCallbacks(StopCheck stop, LoggerCallbacks callbacks) {
+  void setCallbacks(StopCheck stop, const LoggerCallbacks& callbacks) {
     stopCallback = std::move(stop);
-    loggers = std::move(callbacks);
+    loggers = callbacks;
   }
 
   // Runs the optimisation; an exception ends it with its text on the error sink and false.
