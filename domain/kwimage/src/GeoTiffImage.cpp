@@ -103,6 +103,8 @@ bool GeoTiffImage::open(const QString& path)
 
 double GeoTiffImage::pixelSizeInMeters() const
 {
+    // A file that failed to open keeps the all-zero matrix, whose pixel size would be 0/0: not a
+    // number, which would then spread into every scale and distance shown for the layer.
     return m_info.transform.rows == 0 ? 0.0 : m_info.transform.pixelSizeInMeters();
 }
 

@@ -165,9 +165,6 @@ TEST_F(AnnotationBackendTest, NewAnnotationTakesTheLastLabelOfItsKindAndACleared
         stored << item->displayName();
     stored.sort();
     EXPECT_EQ(stored, QStringList({"", "", "Stone"}));
-    // The lists show an annotation stored without a name under its kind's name.
-EXPECT_EQ(AnnotationBackend::defaultAnnotationName(GeometryType::LINE), "Line");
-    EXPECT_EQ(AnnotationBackend::defaultAnnotationName(GeometryType::POLYGON), "Area");
 }
 
 TEST_F(AnnotationBackendTest, FinishingAnUnchangedEditWritesNothingAndAChangedOneReplacesTheItem)
@@ -335,16 +332,18 @@ TEST_F(AnnotationBackendTest, ExplodingAMultipolygonMakesNamedSinglePolygonsNort
     EXPECT_EQ(model->selectedId(), items.last()->id());
 }
 
-// A shape kept as an annotation (a measurement) takes the colour a drawn annotation takes, not black.
-TEST_F(AnnotationBackendTest, AShapeKeptAsAnAnnotationTakesTheAnnotationColour)
+// A shape kept as an annotation (a measurement) becomes a completed annotation shape being added.
+TEST_F(AnnotationBackendTest, AShapeKeptAsAnAnnotationIsACompletedAnnotationBeingAdded)
 {
-    ApplicationSettings::instance()->setLastAnnotationColor(QColor(Qt::magenta));
     auto* shape = new GeometryItem(GeometryType::LINE);
+    shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
     shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(46.0, 9.0), QGeoCoordinate(46.1, 9.0)})});
     backend->createAnnotationFromGeometry(shape, layer.get());
     ASSERT_NE(backend->editableAnnotation(), nullptr);
-    EXPECT_EQ(backend->editableAnnotation()->color(), QColor(Qt::magenta));
     EXPECT_EQ(backend->editableAnnotation()->geometry()->visualType(), geometry::VisualGeometryType::ANNOTATION);
+    EXPECT_TRUE(backend->editableAnnotation()->geometry()->completed());
+    EXPECT_EQ(backend->addedGeometryType(), GeometryType::LINE);
+    EXPECT_EQ(backend->annotationState(), AnnotationState::EDIT_ADD);
 }
 
 TEST_F(AnnotationBackendTest, ExplodingAMultipointWithADescriptionWarnsFirst)

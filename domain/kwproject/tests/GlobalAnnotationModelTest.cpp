@@ -149,8 +149,13 @@ TEST(AnnotationCombinedModelTest, ADestroyedSourceLeavesTheList)
     first.reset();
     EXPECT_EQ(reset.size(), 1);
     EXPECT_GE(count.size(), 1);
-    EXPECT_EQ(combined.models().size(), 1);
+    EXPECT_EQ(combined.rowCount(), 1);
     EXPECT_EQ(names(combined), QStringList{"B"});
+    // The remaining source is the only one: its rows start the combined list.
+    QSignalSpy inserted(&combined, &QAbstractItemModel::rowsInserted);
+    second.addItem(annotation("C"));
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted.first().at(1).toInt(), 1);
 }
 
 TEST(AnnotationColorIndexTest, GroupsAnnotationsByPaletteColourUntilTheNextUpdate)

@@ -32,8 +32,8 @@ public:
     // Takes back one published record, shown or waiting; the others are untouched. (A clear in its
     // place dropped an unrelated error shown over a finished task's question, unread.)
     static void withdraw(const NotificationDataPtr& notification);
-    // A passing notice that asks for nothing (where an export put its files): the window shows
-    // it for a moment without stopping the user, beside any record.
+    // A passing notice that asks for nothing, shown for a moment beside any record: an import that
+    // left archive entries out says so, instead of passing a partial project off as a whole one.
     static void showNotice(const QString& text);
 
     // Compose with the text as argument and publish (ERROR when no type is given).

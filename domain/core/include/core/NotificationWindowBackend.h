@@ -70,7 +70,8 @@ signals:
     void messageChanged();
     void typeChanged();
     void linkChanged();
-    // A passing notice of the notification service, for the page to show for a moment.
+    // A passing notice of the notification service, for the page to show for a moment (an import
+    // that left entries out would otherwise pass a partial project off as a whole one).
     void noticeShown(QString text);
 
 private slots:

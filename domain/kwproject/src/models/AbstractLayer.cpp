@@ -20,12 +20,13 @@ std::weak_ptr<LayerItemsController>& sharedController()
     static std::weak_ptr<LayerItemsController> controller;
     return controller;
 }
-} // namespace
 
+// The metadata of a stored record.
 LayerMetadata layerMetadataFromRecord(const data::storage::Layer& record)
 {
     return {record.creationDate().toUTC(), record.modificationDate().toUTC(), record.version()};
 }
+} // namespace
 
 AbstractLayer::AbstractLayer(const QString& displayName, const QUuid& id, application::LayerType layerType,
                              application::LayerCreationType creationType, const QString& fileName,

@@ -14,11 +14,12 @@ AnnotationModel::AnnotationModel(QObject* parent) : LayerItemsModel(parent) {}
 
 QVariant AnnotationModel::data(const QModelIndex& index, int role) const
 {
-    if (role < LabelText)
-        return LayerItemsModel::data(index, role);
     const AnnotationItem* item = index.isValid() ? itemAt(index.row()) : nullptr;
-    if (item == nullptr)
-        return {};
+    if (item == nullptr) {
+        // Boundaries and obstacles of operation layers are plain items: without the layer-item
+        // roles they would vanish from the map and the lists of their layer.
+        return role < LabelText ? LayerItemsModel::data(index, role) : QVariant();
+    }
     switch (role) {
     case LabelText:
         return item->labelText();
@@ -39,7 +40,7 @@ QVariant AnnotationModel::data(const QModelIndex& index, int role) const
     case AnnotationItemRole:
         return QVariant::fromValue(const_cast<AnnotationItem*>(item));
     default:
-        return {};
+        return LayerItemsModel::data(index, role);
     }
 }
 

@@ -35,11 +35,6 @@ QHash<int, QByteArray> GlobalAnnotationModel::roleNames() const
 
 AnnotationCombinedModel::AnnotationCombinedModel(QObject* parent) : AnnotationModel(parent) {}
 
-QList<AnnotationModel*> AnnotationCombinedModel::models() const
-{
-    return sources;
-}
-
 void AnnotationCombinedModel::addModel(AnnotationModel* model)
 {
     if (!model) {

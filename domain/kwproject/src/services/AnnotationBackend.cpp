@@ -334,23 +334,6 @@ void AnnotationBackend::addPolygonStart(VisualGeometryType visualType)
     setState(AnnotationState::ADD);
 }
 
-QString AnnotationBackend::defaultAnnotationName(GeometryType type)
-{
-    switch (type) {
-    case GeometryType::POINT:
-        return tr("Point");
-    case GeometryType::MULTIPOINT:
-        return tr("Points");
-    case GeometryType::LINE:
-        return tr("Line");
-    case GeometryType::MULTIPOLYGON:
-        return tr("Areas");
-    case GeometryType::POLYGON:
-    default:
-        return tr("Area");
-    }
-}
-
 void AnnotationBackend::addAnnotation(const QGeoCoordinate& coordinate)
 {
     if (m_addedGeometryType == GeometryType::INVALID) {
@@ -372,7 +355,6 @@ void AnnotationBackend::addAnnotation(const QGeoCoordinate& coordinate)
     copy->setDisplayName(helpers::uniqueName(names, m_lastLabelTexts.value(m_addedGeometryType), false));
     m_editableAnnotation = copy;
     emit editableAnnotationChanged();
-    updateCursor();
     if (m_addedGeometryType == GeometryType::POINT)
         editGeometryFinish();
 }
@@ -520,6 +502,7 @@ void AnnotationBackend::editAnnotationFinish()
             return;
         }
     }
+    // A new annotation whose working copy is gone (cancelled meanwhile) has nothing to copy.
     if (!m_editableAnnotation) {
         completeEditing();
         return;
@@ -549,7 +532,6 @@ void AnnotationBackend::storeFinishedEdit(EditableAnnotationItem* item, bool add
         model->addItem(item);
     } else if (!model->replaceItem(m_editableAnnotation->id(), item)) {
         item->deleteLater();
-        return;
     }
     if (m_editableAnnotation->geometry() && m_editableAnnotation->geometry()->visualType() == VisualGeometryType::ANNOTATION)
         ApplicationSettings::instance()->setLastAnnotationColor(m_editableAnnotation->color());
@@ -617,11 +599,9 @@ void AnnotationBackend::createAnnotationFromGeometry(GeometryItem* shape, QObjec
     clearEditableAnnotation();
     auto* copy = new EditableAnnotationItem(layer, this);
     copy->setGeometry(shape);
-    // Coloured and filled as a drawn annotation is, not left in the default black.
-    VisualGeometryFactory::applyVisualType(copy, VisualGeometryType::ANNOTATION);
-    if (copy->geometry()) {
-        if (EditableGeometryItem* editable = copy->geometry())
-            editable->setCompleted(true);
+    if (EditableGeometryItem* editable = copy->geometry()) {
+        editable->setVisualType(VisualGeometryType::ANNOTATION);
+        editable->setCompleted(true);
     }
     m_editableAnnotation = copy;
     emit editableAnnotationChanged();
@@ -699,8 +679,14 @@ void AnnotationBackend::setLayerItemsController(LayerItemsController* value)
 {
     if (m_layerItemsController == value)
         return;
-    if (m_layerItemsController)
-        disconnect(m_layerItemsController, nullptr, this, nullptr);
+    if (m_layerItemsController) {
+        disconnect(m_layerItemsController, &LayerItemsController::annotationDisplayStateChanged, this,
+                   &AnnotationBackend::onControllerAnnotationDisplayStateChanged);
+        disconnect(m_layerItemsController, &LayerItemsController::showThumbnailChanged, this,
+                   &AnnotationBackend::onControllerShowThumbnailChanged);
+        disconnect(m_layerItemsController, &LayerItemsController::layerItemsModelChanged, this,
+                   &AnnotationBackend::annotationModelChanged);
+    }
     m_layerItemsController = value;
     emit annotationModelChanged();
     if (m_layerItemsController) {

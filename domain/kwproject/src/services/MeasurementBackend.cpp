@@ -85,9 +85,9 @@ MeasurementItem* MeasurementBackend::takeMeasurementItem()
     MeasurementItem* taken = item;
     if (taken) {
         taken->setParent(nullptr);
-        item = nullptr;
-        emit measurementItemChanged();
     }
+    item = nullptr;
+    emit measurementItemChanged();
     return taken;
 }
 

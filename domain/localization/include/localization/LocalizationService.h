@@ -61,7 +61,8 @@ public:
     void initializeFromSettings();
     void applyStoredLocalization();
     // Local use without an account: the stored choices of the local user (the system's defaults
-    // the first time) are applied and later choices are kept, as for a signed-in user.
+    // the first time) are applied and later choices are kept, as for a signed-in user; without it
+    // such a user would lose every language, country and units choice at each start.
     void startLocalProfile();
     // Sends the analytics event of the first-login localization page with the pending choices.
     void trackLocalizationSaved();

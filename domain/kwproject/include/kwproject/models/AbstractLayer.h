@@ -138,5 +138,3 @@ private:
     MapImageData* m_mapImageData = nullptr;
 };
 
-// The metadata of a stored record.
-LayerMetadata layerMetadataFromRecord(const data::storage::Layer& record);

@@ -33,7 +33,6 @@ public:
     void addModel(AnnotationModel* model);
     // The exports' name for it.
     void addSourceModel(AnnotationModel* model) { addModel(model); }
-    QList<AnnotationModel*> models() const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -58,9 +58,6 @@ public:
 
     AnnotationModel* annotationModel() const;
     QAbstractItemModel* sortedAnnotationModel() const;
-    // The name of an annotation's kind ("Point", "Line", "Area", ...), which lists show for an
-    // annotation stored without a name, so that it can still be found and picked.
-    static QString defaultAnnotationName(application::GeometryType type);
     application::AnnotationState annotationState() const { return m_annotationState; }
     application::GeometryType addedGeometryType() const { return m_addedGeometryType; }
     geometry::VisualGeometryType currentVisualMode() const { return m_currentVisualMode; }
@@ -105,7 +102,6 @@ public:
     // Asks before an edit is thrown away (at once when nothing would be lost); YES cancels the edit.
     void askForCancel(const std::function<void(notification::Option)>& callback);
     void setLayerItemsController(LayerItemsController* controller);
-    LayerItemsController* layerItemsController() const { return m_layerItemsController; }
     void enterAnnotateMode();
     void exitAnnotateMode();
     // The workspace states' names for the two above.
