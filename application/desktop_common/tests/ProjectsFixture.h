@@ -1,4 +1,5 @@
 #pragma once
+#include "ProjectsIOBackendTestAccess.h"
 
 // Shared fixture of the archive, model and controller tests: a projects location and a JSON
 // store in a temporary folder, stored projects with data files, and the export/import calls.
@@ -187,7 +188,7 @@ protected:
         QSignalSpy spy(&backend, &ProjectsIOBackend::exportFinished);
         backend.exportProjects(QUrl::fromLocalFile(root + "/out"), selection(ids), excludeData);
         EXPECT_TRUE(spy.count() == 1 || spy.wait(20000));
-        return backend.exportFolder();
+        return projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend);
     }
 
     QUuid importOne(ProjectsIOBackend& backend, const QString& archive)

@@ -2,6 +2,7 @@
 // succeeds, or fails when "--test::outcome fail" is given (warns with "warn"), and records the
 // project it ran in.
 #include "ApplicationFacade.h"
+#include "../../desktop_common/tests/ProjectsIOBackendTestAccess.h"
 #include "ApplicationInitializationService.h"
 #include "InitializationTestAccess.h"
 #include "TilloraMain.h"
@@ -107,17 +108,17 @@ void archiveRoundTrip(data::common::CommandLineOperation& operation, QObject* pr
     }
     const QString folder = QString::fromLocal8Bit(qgetenv("TILLORA_PROBE_ARCHIVES"));
     QObject::connect(backend, &projectsIO::ProjectsIOBackend::exportFinished, backend, [&operation, backend] {
-        const QFileInfoList archives = QDir(backend->exportFolder()).entryInfoList({QStringLiteral("*.kwz")}, QDir::Files);
-        if (backend->lastResult() != application::Result::SUCCESS || archives.size() != 1) {
+        const QFileInfoList archives = QDir(projectsIO::ProjectsIOBackendTestAccess::exportFolder(*backend)).entryInfoList({QStringLiteral("*.kwz")}, QDir::Files);
+        if (projectsIO::ProjectsIOBackendTestAccess::lastResult(*backend) != application::Result::SUCCESS || archives.size() != 1) {
             data::common::failOperation(operation, QStringLiteral("the export wrote %1 archives").arg(archives.size()));
             return;
         }
         QObject::connect(backend, &projectsIO::ProjectsIOBackend::importOneFinished, backend, [&operation, backend, archives](QUuid id) {
-            if (id.isNull() || backend->importedProjects().size() != 1 || !backend->failedImports().isEmpty()) {
-                data::common::failOperation(operation, QStringLiteral("the import failed: ") + backend->failedImports().join(QLatin1Char(',')));
+            if (id.isNull() || projectsIO::ProjectsIOBackendTestAccess::importedProjects(*backend).size() != 1 || !projectsIO::ProjectsIOBackendTestAccess::failedImports(*backend).isEmpty()) {
+                data::common::failOperation(operation, QStringLiteral("the import failed: ") + projectsIO::ProjectsIOBackendTestAccess::failedImports(*backend).join(QLatin1Char(',')));
                 return;
             }
-            record(archives.first().fileName() + QLatin1Char('|') + backend->importedProjects().first().name);
+            record(archives.first().fileName() + QLatin1Char('|') + projectsIO::ProjectsIOBackendTestAccess::importedProjects(*backend).first().name);
             operation.finish();
         }, Qt::SingleShotConnection);
         backend->importProject(archives.first().absoluteFilePath());

@@ -4,7 +4,7 @@
 
 ProjectDemoItem::ProjectDemoItem(const QString& title, const QString& link, const QString& description,
                                  const QString& snapshot)
-    : QObject(nullptr), m_title(title), m_link(link), m_description(description), m_snapshot(snapshot)
+    : QObject(nullptr), m_title(title), m_description(description), m_snapshot(snapshot), m_link(link)
 {
 }
 

@@ -49,8 +49,6 @@ Item {
     signal singleCoordinateMoved(int coordinateIndex, var coordinate)
     signal coordinateAdded(int coordinateIndex, var coordinate)
     signal coordinateRemoved(int coordinateIndex, int closestCoordinateIndex)
-    // A double click on node i (a shape being drawn ends with one on its last vertex).
-    signal nodeDoubleClicked(int coordinateIndex)
     signal hoveredChanged(bool hovered)
     signal geoPolygonUpdated()
 
@@ -180,6 +178,8 @@ Item {
             }
         }
 
+        // Outside the application (the widget library on its own) there is no measurement
+        // helper; the spherical length keeps the labels from going blank there.
         function segmentLength(b, a) {
             if (typeof AppManager !== "undefined" && AppManager && AppManager.measurementSystemHelper)
                 return AppManager.measurementSystemHelper.distanceInLocalCoordinates(b, a)
@@ -394,7 +394,6 @@ Item {
                     root.singleCoordinateMoved(index, coordinate)
                 }
             }
-            onDoubleClicked: root.nodeDoubleClicked(index)
             onHoveredChanged: (hovered) => root.hoveredChanged(hovered)
             Component.onCompleted: {
                 coordinate = root.coordinates[index]

@@ -17,7 +17,6 @@ MapQuickItem {
     property int cursorShape: Theme.draggableMapItemCursorShape
 
     signal clicked()
-    signal doubleClicked()
     signal released()
     signal positionChanged()
     signal hoveredChanged(bool hovered)
@@ -58,7 +57,6 @@ MapQuickItem {
             // The node stays under the pointer from the first move on.
             drag.smoothed: false
             onClicked: root.clicked()
-            onDoubleClicked: root.doubleClicked()
             onReleased: root.released()
             onPositionChanged: if (pressed) root.positionChanged()
             onContainsMouseChanged: root.hoveredChanged(containsMouse)

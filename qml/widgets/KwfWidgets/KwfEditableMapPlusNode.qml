@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Tillora.MapView 1.0
 import Theme 1.0
 import KwfWidgets 1.0
@@ -31,6 +32,16 @@ MapQuickItem {
             anchors.fill: parent
         }
 
+        Glow {
+            objectName: "plusNodeGlow"
+            anchors.fill: circle
+            source: circle
+            visible: circle.visible
+            radius: 6
+            samples: 12
+            color: "transparent"
+            transparentBorder: true
+        }
         KwfCircle {
             id: circle
             anchors.fill: parent

@@ -14,7 +14,6 @@ Rectangle {
     property alias colorSample: box.colorSample
     property alias customContentItem: box.customContentItem
     property var rowModel: null
-    readonly property bool _rowChecked: !!rowModel && !!rowModel.checked
 
     signal clicked()
     signal backgroundClicked()
@@ -25,8 +24,12 @@ Rectangle {
     border.width: rowArea.containsMouse || box.hovered ? 1 : 0
     border.color: Theme.primaryColor
 
-    on_RowCheckedChanged: if (rowModel) box.checked = _rowChecked
-    Component.onCompleted: if (rowModel) box.checked = _rowChecked
+    QtObject {
+        id: internal
+        readonly property bool rowChecked: !!root.rowModel && !!root.rowModel.checked
+        onRowCheckedChanged: if (root.rowModel) box.checked = rowChecked
+    }
+    Component.onCompleted: if (rowModel) box.checked = internal.rowChecked
     Connections {
         target: box
         enabled: !!root.rowModel

@@ -24,7 +24,6 @@ NativeWidgets.KwfNumberField {
     readonly property bool hasError: input.text !== "" && !validator.isAcceptableInput(input.text, input.cursorPosition)
     property bool hasCustomError: false
     property alias focusOnTab: input.activeFocusOnTab
-    readonly property alias _textInput: input
 
     signal tabPressed()
     signal enterPressed()
@@ -52,6 +51,7 @@ NativeWidgets.KwfNumberField {
 
     KwfTextField {
         id: input
+        objectName: "numberInput"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.rightMargin: root.unitsText === "" ? 0 : root.unitsTextWidth + 5

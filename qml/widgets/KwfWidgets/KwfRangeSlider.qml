@@ -18,19 +18,22 @@ RangeSlider {
     // Every later value the caller gives (bound or set) passes these, so the caller's binding stays.
     // Behaviors see no value given at creation: an end that starts at 0 stays held off it (a
     // binding it started with is then no longer followed).
-    property bool _holdFromOffZero: false
-    property bool _holdToOffZero: false
+    QtObject {
+        id: internal
+        property bool holdFromOffZero: false
+        property bool holdToOffZero: false
+    }
     Component.onCompleted: {
-        _holdFromOffZero = Helpers.almostEquals(from, 0)
-        _holdToOffZero = Helpers.almostEquals(to, 0)
+        internal.holdFromOffZero = Helpers.almostEquals(from, 0)
+        internal.holdToOffZero = Helpers.almostEquals(to, 0)
     }
     Binding on from {
-        when: root._holdFromOffZero
+        when: internal.holdFromOffZero
         value: -Number.EPSILON
         restoreMode: Binding.RestoreBindingOrValue
     }
     Binding on to {
-        when: root._holdToOffZero
+        when: internal.holdToOffZero
         value: Number.EPSILON
         restoreMode: Binding.RestoreBindingOrValue
     }

@@ -8,14 +8,17 @@ import KwfWidgets 1.0
 ScrollBar {
     id: root
 
-    readonly property bool handleShown: !!parent && parent.contentHeight > parent.height
+    QtObject {
+        id: internal
+        readonly property bool handleShown: !!root.parent && root.parent.contentHeight > root.parent.height
+    }
 
-    z: handleShown ? 0 : Theme.disabledZIndex
+    z: internal.handleShown ? 0 : Theme.disabledZIndex
     contentItem: Rectangle {
         implicitWidth: Theme.scrollBarSize
         radius: Theme.barRadius
         color: Helpers.setAlpha(Theme.inactiveColor, 0.6)
-        visible: root.handleShown
+        visible: internal.handleShown
     }
     background: Item {
         implicitWidth: Theme.scrollBarSize

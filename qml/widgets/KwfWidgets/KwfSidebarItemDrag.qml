@@ -16,12 +16,16 @@ Item {
     readonly property bool dragging: dragArea.held
     readonly property int delegateIndex: delegateModel ? DelegateModel.itemsIndex : -1
     property int scrollIndex: -1
-    readonly property bool _draggedToTop: dragging && content.y <= 0
-    readonly property bool _draggedToBottom: dragging && !!view && content.y + content.height >= view.height
-    readonly property bool shouldScroll: _draggedToTop || _draggedToBottom
-    readonly property alias contentItem: content
+    readonly property bool shouldScroll: internal.draggedToTop || internal.draggedToBottom
 
     signal moveItemsRequest(int oldIndex, int newIndex)
+
+    // Which edge of the view the dragged content reaches.
+    QtObject {
+        id: internal
+        readonly property bool draggedToTop: root.dragging && content.y <= 0
+        readonly property bool draggedToBottom: root.dragging && !!root.view && content.y + content.height >= root.view.height
+    }
 
     // One step of automatic scrolling towards the edge the row is dragged to.
     function scroll() {
@@ -29,12 +33,12 @@ Item {
             scrollTimer.stop()
             return
         }
-        scrollIndex += _draggedToTop ? -1 : 1
+        scrollIndex += internal.draggedToTop ? -1 : 1
         if (scrollIndex < 0 || scrollIndex >= view.count) {
             scrollTimer.stop()
             return
         }
-        view.positionViewAtIndex(scrollIndex, _draggedToTop ? ListView.Beginning : ListView.End)
+        view.positionViewAtIndex(scrollIndex, internal.draggedToTop ? ListView.Beginning : ListView.End)
         // Moved away and back so that the drop areas see the drag again.
         content.x -= 1
         content.x += 1

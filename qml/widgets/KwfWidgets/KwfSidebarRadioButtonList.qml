@@ -15,14 +15,19 @@ ColumnLayout {
     property string emptyListText: ""
     property alias headerText: headerLabel.text
     readonly property int itemMargin: Theme.sidebarMenuSideMargin
-    readonly property bool _hasRows: !!model && list.count > 0
 
     signal checked(var itemReference)
 
-    function startIndex() {
-        if (model && model.selectedIndex !== undefined)
-            return model.selectedIndex === null ? 0 : model.selectedIndex
-        return 0
+    QtObject {
+        id: internal
+        readonly property bool hasRows: !!root.model && list.count > 0
+
+        // The model's selectedIndex when it has one, else the first row.
+        function startIndex() {
+            if (root.model && root.model.selectedIndex !== undefined)
+                return root.model.selectedIndex === null ? 0 : root.model.selectedIndex
+            return 0
+        }
     }
 
     KwfSidebarHeaderSub {
@@ -34,7 +39,7 @@ ColumnLayout {
     }
     KwfText {
         objectName: "emptyListText"
-        visible: !root._hasRows
+        visible: !internal.hasRows
         text: root.emptyListText
         Layout.fillWidth: true
         Layout.topMargin: visible ? 5 : 0
@@ -45,7 +50,7 @@ ColumnLayout {
         id: list
         objectName: "radioList"
         model: root.model
-        currentIndex: root.startIndex()
+        currentIndex: internal.startIndex()
         onCurrentIndexChanged: {
             if (root.model && root.model.selectedIndex !== undefined && root.model.selectedIndex !== currentIndex)
                 root.model.selectedIndex = currentIndex

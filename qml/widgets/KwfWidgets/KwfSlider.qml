@@ -8,8 +8,12 @@ import KwfWidgets 1.0
 Slider {
     id: root
 
-    readonly property real _grooveThickness: 4
-    property real handleSize: _grooveThickness * 3.3
+    property real handleSize: internal.grooveThickness * 3.3
+
+    QtObject {
+        id: internal
+        readonly property real grooveThickness: 4
+    }
 
     stepSize: 1
     wheelEnabled: true
@@ -35,7 +39,7 @@ Slider {
         KwfCircle {
             objectName: "knob"
             anchors.centerIn: parent
-            width: root.handleSize + (root.pressed ? 0.6 * root._grooveThickness : 0)
+            width: root.handleSize + (root.pressed ? 0.6 * internal.grooveThickness : 0)
             color: root.enabled ? Theme.primaryColor : root.Material.spinBoxDisabledIconColor
             Behavior on width { NumberAnimation { duration: 100; easing.type: Easing.InOutQuad } }
         }

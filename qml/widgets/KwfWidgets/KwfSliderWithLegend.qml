@@ -29,16 +29,20 @@ Item {
         const scale = Math.pow(10, digits)
         return symmetricRound(x * scale) / scale
     }
-    function _unitString() {
-        if (unit === "")
-            return ""
-        // spaceNoTr is one of the application's global functions; an engine without them (a
-        // widget gallery, a test) would stop at a ReferenceError and leave every label empty.
-        const space = typeof spaceNoTr === "function" ? spaceNoTr() : " "
-        return (useSpaceBeforeUnit ? space : "") + unit
-    }
-    function label(number) {
-        return Number(number).toLocaleString(Qt.locale(), 'f', decimalDigitsLabelsAndBottomTop) + _unitString()
+    // The labels' texts: a number in the label precision, then the unit string.
+    QtObject {
+        id: internal
+        function unitString() {
+            if (root.unit === "")
+                return ""
+            // spaceNoTr is one of the application's global functions; an engine without them (a
+            // widget gallery, a test) would stop at a ReferenceError and leave every label empty.
+            const space = typeof spaceNoTr === "function" ? spaceNoTr() : " "
+            return (root.useSpaceBeforeUnit ? space : "") + root.unit
+        }
+        function label(number) {
+            return Number(number).toLocaleString(Qt.locale(), 'f', root.decimalDigitsLabelsAndBottomTop) + unitString()
+        }
     }
 
     implicitWidth: 200
@@ -72,21 +76,21 @@ Item {
             anchors.left: parent.left
             font: Theme.normal11
             color: Theme.foregroundDarkColor
-            text: root.label(slider.from)
+            text: internal.label(slider.from)
         }
         KwfText {
             objectName: "centerLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             font: Theme.normal11
             color: Theme.foregroundDarkColor
-            text: root.centerLegendText !== "" ? root.centerLegendText : root.label((slider.from + slider.to) / 2)
+            text: root.centerLegendText !== "" ? root.centerLegendText : internal.label((slider.from + slider.to) / 2)
         }
         KwfText {
             objectName: "rightLabel"
             anchors.right: parent.right
             font: Theme.normal11
             color: Theme.foregroundDarkColor
-            text: root.label(slider.to)
+            text: internal.label(slider.to)
         }
     }
 }

@@ -59,8 +59,14 @@ ColumnLayout {
             textColor: Theme.foregroundColor
             textBottomPadding: 10
             // The underline sits 7 px lower than the field, level with the slider's legend row.
-            _textInput.topInset: 7
-            _textInput.bottomInset: -7
+            Component.onCompleted: {
+                for (let i = 0; i < children.length; ++i) {
+                    if (children[i].objectName === "numberInput") {
+                        children[i].topInset = 7
+                        children[i].bottomInset = -7
+                    }
+                }
+            }
             stepSize: 1 / Math.pow(10, root.decimalDigitsValue)
             maxDecimals: root.decimalDigitsValue
             value: root.value

@@ -15,9 +15,13 @@ Item {
     property int backgroundStyle: KwfTextBackground.Style.NONE
     readonly property alias placeholderText: placeholder
     readonly property alias borderBackground: border
-    readonly property color lineColor: error ? Theme.errorColor
-                                       : (editing ? Theme.foregroundColor
-                                                  : (hovered ? Theme.foregroundLightColor : Theme.inactiveColor))
+
+    QtObject {
+        id: internal
+        readonly property color lineColor: root.error ? Theme.errorColor
+                                           : (root.editing ? Theme.foregroundColor
+                                                           : (root.hovered ? Theme.foregroundLightColor : Theme.inactiveColor))
+    }
 
     KwfText {
         id: placeholder
@@ -36,7 +40,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
         height: root.hovered ? 2 : 1
-        color: root.lineColor
+        color: internal.lineColor
     }
     Rectangle {
         id: border

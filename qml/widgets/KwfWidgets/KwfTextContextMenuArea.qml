@@ -8,24 +8,29 @@ MouseArea {
     id: root
 
     property Item textControl: null
-    property bool _persistentSelection: false
-    property var _menu: null
 
-    function run(action) {
-        if (!textControl)
-            return
-        if (action === "cut")
-            textControl.cut()
-        else if (action === "copy")
-            textControl.copy()
-        else if (action === "paste")
-            textControl.paste()
-        else
-            textControl.selectAll()
-        if (_menu) {
-            _menu.close()
+    // The press's state and the menu's action.
+    QtObject {
+        id: internal
+        property bool persistentSelection: false
+        property var menu: null
+
+        function run(action) {
+            const control = root.textControl
+            if (!control)
+                return
+            if (action === "cut")
+                control.cut()
+            else if (action === "copy")
+                control.copy()
+            else if (action === "paste")
+                control.paste()
+            else
+                control.selectAll()
+            if (menu)
+                menu.close()
+            control.forceActiveFocus()
         }
-        textControl.forceActiveFocus()
     }
 
     acceptedButtons: Qt.RightButton
@@ -34,14 +39,14 @@ MouseArea {
     onPressed: (mouse) => {
         if (!textControl)
             return
-        _persistentSelection = textControl.persistentSelection
+        internal.persistentSelection = textControl.persistentSelection
         textControl.persistentSelection = true
-        _menu = menuComponent.createObject(root)
-        _menu.showContext(root, mouse.x, mouse.y)
+        internal.menu = menuComponent.createObject(root)
+        internal.menu.showContext(root, mouse.x, mouse.y)
         mouse.accepted = true
     }
-    onReleased: if (textControl) textControl.persistentSelection = _persistentSelection
-    onCanceled: if (textControl) textControl.persistentSelection = _persistentSelection
+    onReleased: if (textControl) textControl.persistentSelection = internal.persistentSelection
+    onCanceled: if (textControl) textControl.persistentSelection = internal.persistentSelection
 
     Component {
         id: menuComponent
@@ -53,8 +58,8 @@ MouseArea {
             readonly property bool editable: !!control && !control.readOnly
             font: Theme.light13
             onClosed: {
-                if (root._menu === menu)
-                    root._menu = null
+                if (internal.menu === menu)
+                    internal.menu = null
                 menu.destroy()
             }
             KwfMenuItemWithAction {
@@ -62,26 +67,26 @@ MouseArea {
                 text: qsTr("Cut")
                 enabled: menu.hasSelection
                 visible: menu.editable
-                onTriggered: root.run("cut")
+                onTriggered: internal.run("cut")
             }
             KwfMenuItemWithAction {
                 objectName: "copyItem"
                 text: qsTr("Copy")
                 enabled: menu.hasSelection
-                onTriggered: root.run("copy")
+                onTriggered: internal.run("copy")
             }
             KwfMenuItemWithAction {
                 objectName: "pasteItem"
                 text: qsTr("Paste")
                 visible: menu.editable
-                onTriggered: root.run("paste")
+                onTriggered: internal.run("paste")
             }
             KwfMenuItemWithAction {
                 objectName: "selectAllItem"
                 text: qsTr("Select All")
                 enabled: !!menu.control && menu.control.length > 0
                          && menu.control.selectedText.length < menu.control.length
-                onTriggered: root.run("selectAll")
+                onTriggered: internal.run("selectAll")
             }
         }
     }

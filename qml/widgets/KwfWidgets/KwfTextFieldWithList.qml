@@ -20,10 +20,16 @@ KwfTextField {
         focus = false
         popup.close()
     }
-    function rowText(modelData, row) {
-        if (textRole === null || textRole === undefined || textRole === "")
-            return Array.isArray(model) ? String(modelData) : String(modelData !== undefined ? modelData : row)
-        return Array.isArray(model) ? modelData[textRole] : row[textRole]
+
+    // A row's text: its textRole value, or the row itself without a textRole.
+    QtObject {
+        id: internal
+        function rowText(modelData, row) {
+            const role = root.textRole
+            if (role === null || role === undefined || role === "")
+                return Array.isArray(root.model) ? String(modelData) : String(modelData !== undefined ? modelData : row)
+            return Array.isArray(root.model) ? modelData[role] : row[role]
+        }
     }
 
     onActiveFocusChanged: activeFocus ? popup.open() : popup.close()
@@ -68,7 +74,7 @@ KwfTextField {
                     width: parent.width - 20
                     font: root.font
                     wrapMode: Text.WrapAnywhere
-                    text: root.rowText(typeof modelData !== "undefined" ? modelData : undefined, model)
+                    text: internal.rowText(typeof modelData !== "undefined" ? modelData : undefined, model)
                 }
             }
         }

@@ -23,7 +23,7 @@ struct NumberFixture : tillora::testing::ControlWindow {
     explicit NumberFixture(const QByteArray& items) : ControlWindow(items) {}
     void typeInto(QQuickItem* field, const QString& text)
     {
-        QQuickItem* input = field->property("_textInput").value<QQuickItem*>();
+        QQuickItem* input = field->findChild<QQuickItem*>("numberInput");
         input->forceActiveFocus();
         QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
         for (QChar c : text)
@@ -207,7 +207,7 @@ TEST(NumberControls, TabInTheCheckedSpinBoxMovesToTheCheckBox)
     QQuickItem* check = f.item("pair")->property("checkbox").value<QQuickItem*>();
     ASSERT_TRUE(spin && check);
     EXPECT_GT(spin->width(), check->width());
-    spin->findChild<QQuickItem*>("numberField")->property("_textInput").value<QQuickItem*>()->forceActiveFocus();
+    spin->findChild<QQuickItem*>("numberField")->findChild<QQuickItem*>("numberInput")->forceActiveFocus();
     QTest::keyClick(f.window.get(), Qt::Key_Tab);
     EXPECT_TRUE(check->hasActiveFocus());
 }
@@ -252,7 +252,7 @@ TEST(NumberControls, SliderWithFieldLowersTheFieldBackground)
     ASSERT_TRUE(f.window) << f.errors.toStdString();
     QQuickItem* field = f.item("sliderNumberField");
     ASSERT_TRUE(field);
-    QQuickItem* input = field->property("_textInput").value<QQuickItem*>();
+    QQuickItem* input = field->findChild<QQuickItem*>("numberInput");
     QQuickItem* background = field->property("textBackground").value<QQuickItem*>();
     ASSERT_TRUE(input && background);
     ASSERT_GT(input->height(), 0.0);

@@ -63,7 +63,7 @@ ProjectsIOBackend::~ProjectsIOBackend()
     // Cancels a running operation and waits for its tasks.
     delete m_workflow;
     m_workflow = nullptr;
-    m_busyState.reset();
+    busyState.reset();
     m_migrationService.reset();
 }
 
@@ -90,8 +90,8 @@ Workflow* ProjectsIOBackend::newWorkflow(const QString& progressMessage, int can
         m_workflow->deleteLater();
     m_workflow = new Workflow(settings);
     if (m_busyStateController) {
-        m_busyState = m_busyStateController->createHandle();
-        m_busyState->setBusyState(BusyStateController::BLOCKED);
+        busyState = m_busyStateController->createHandle();
+        busyState->setBusyState(BusyStateController::BLOCKED);
     }
     return m_workflow;
 }
@@ -126,16 +126,16 @@ void ProjectsIOBackend::exportProjects(const QUrl& destination, const QVariantLi
     // A folder of its own, even for two exports within one second: the clean-up and a cancel
     // then delete only what this export wrote.
     const QString root = destination.isLocalFile() ? destination.toLocalFile() : destination.toString();
-    m_exportFolder = newFolderPath(QDir::cleanPath(root) + QLatin1Char('/') +
+    exportFolder = newFolderPath(QDir::cleanPath(root) + QLatin1Char('/') +
                                    exportFolderName(Product::instance()->name(), QDateTime::currentDateTime())) +
                      QLatin1Char('/');
-    fileService::makePath(m_exportFolder);
+    fileService::makePath(exportFolder);
 
     const auto listing =
         workflow->addTask({kListingWeight, false, true}, [this, projects, excludeData](WorkflowTask& task) {
             return collectProjectFiles(task, projects, excludeData);
         });
-    const QString folder = m_exportFolder;
+    const QString folder = exportFolder;
     listing->then({0.0f, false, true}, [workflow, folder, excludeData](WorkflowTask& task) {
         const CollectedProjectFiles* collected =
             task.previousTask() ? task.previousTask()->resultPointer<CollectedProjectFiles>() : nullptr;
@@ -198,7 +198,7 @@ bool ProjectsIOBackend::collectProjectFiles(WorkflowTask& task, const QVariantLi
 
 bool ProjectsIOBackend::removeNonArchiveFiles(WorkflowTask&)
 {
-    projectsIO::removeNonArchiveFiles(m_exportFolder);
+    projectsIO::removeNonArchiveFiles(exportFolder);
     return true;
 }
 
@@ -213,7 +213,7 @@ void ProjectsIOBackend::onExportFinished(const QVariantList& projects, const QUr
     MixpanelEventsHelper::updateEventProperties(
         event, {{MixpanelProperty::PROJECTS_OPERATION_RESULT, resultKey(result)},
                 {MixpanelProperty::PROJECTS_OPERATION_DURATION, double(m_timer.elapsed()) / 1000.0}});
-    const QString folder = m_exportFolder;
+    const QString folder = exportFolder;
 
     switch (result) {
     case Result::SUCCESS:
@@ -271,7 +271,7 @@ void ProjectsIOBackend::onExportFinished(const QVariantList& projects, const QUr
     }
     }
     MixpanelEventsHelper::finishEvent(event);
-    m_busyState.reset();
+    busyState.reset();
     emit exportFinished();
 }
 

@@ -107,12 +107,12 @@ void ProjectsIOBackend::importProject(const QString& archivePath)
     if (!running) {
         using application::mixpanel::MixpanelEventType;
         using application::mixpanel::MixpanelProperty;
-        m_totalBytes = QFileInfo(archivePath).size();
+        totalBytes = QFileInfo(archivePath).size();
         MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECTS_IMPORT,
                                          {{MixpanelProperty::NUMBER_OF_PROJECTS_LISTED, 1},
-                                          {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, m_totalBytes},
+                                          {MixpanelProperty::SIZE_OF_PROJECTS_LISTED, totalBytes},
                                           {MixpanelProperty::NUMBER_OF_PROJECTS_SELECTED, 1},
-                                          {MixpanelProperty::SIZE_OF_PROJECTS_SELECTED, m_totalBytes},
+                                          {MixpanelProperty::SIZE_OF_PROJECTS_SELECTED, totalBytes},
                                           {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, 0},
                                           {MixpanelProperty::PROJECTS_OPERATION_RESULT, QStringLiteral("FAILED")},
                                           {MixpanelProperty::PROJECTS_OPERATION_DURATION, 0.0}});
@@ -151,8 +151,8 @@ void ProjectsIOBackend::startImport(const QVariantList& entries, bool single)
 
 bool ProjectsIOBackend::runImportTask(WorkflowTask& task, const QVariantList& entries, bool single)
 {
-    m_importedProjects.clear();
-    m_failedImports.clear();
+    importedProjects.clear();
+    failedImports.clear();
     m_leftOutNotes.clear();
     // The run's own (made with owner-only rights under a name nobody can guess), removed with
     // everything unpacked in it when the task ends.
@@ -171,12 +171,12 @@ bool ProjectsIOBackend::runImportTask(WorkflowTask& task, const QVariantList& en
     CORV_LOG(corv::log::Debug) << "ProjectsIOBackend: " << (single ? "Using temp folder: " : "Using temporary folder: ")
                                << folder.toStdString();
     if (!single) {
-        m_totalBytes = 0;
+        totalBytes = 0;
         for (const QVariant& entry : entries)
-            m_totalBytes += entry.toHash().value(QStringLiteral("diskSizeNumeric")).toLongLong();
+            totalBytes += entry.toHash().value(QStringLiteral("diskSizeNumeric")).toLongLong();
     }
     archiveService::OperationProgressInfo progress(task.progressCallback());
-    progress.totalBytes = m_totalBytes;
+    progress.totalBytes = totalBytes;
     for (const QVariant& entry : entries) {
         const QVariantHash project = entry.toHash();
         const QString archive = project.value(QStringLiteral("projectPath")).toString();
@@ -201,7 +201,7 @@ void ProjectsIOBackend::import(WorkflowTask& task, const QString& archivePath, c
     const QString unpackFolder = info.isFile() && !baseName.isEmpty() ? temporaryFolder + baseName : temporaryFolder;
     const auto removeUnpacked = qScopeGuard([&unpackFolder] { QDir(unpackFolder).removeRecursively(); });
     if (!QDir(unpackFolder).removeRecursively() || !fileService::makePath(unpackFolder)) {
-        m_failedImports << archivePath;
+        failedImports << archivePath;
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: Could not create temporary folder for importing "
                                   << archivePath.toStdString();
         task.messages() << info.fileName() + QStringLiteral(": no temporary folder could be made to unpack it");
@@ -210,7 +210,7 @@ void ProjectsIOBackend::import(WorkflowTask& task, const QString& archivePath, c
     const ImportResult result = importArchive(*StorageProvider::storage(), archivePath, unpackFolder, name, progress);
     switch (result.status) {
     case Result::SUCCESS:
-        m_importedProjects << ImportedProject{result.projectId, result.projectName, skipMigration, archivePath};
+        importedProjects << ImportedProject{result.projectId, result.projectName, skipMigration, archivePath};
         if (!result.leftOut.isEmpty())
             m_leftOutNotes << info.fileName() + QStringLiteral(": entries left out: ") +
                                   result.leftOut.join(QStringLiteral(", "));
@@ -219,7 +219,7 @@ void ProjectsIOBackend::import(WorkflowTask& task, const QString& archivePath, c
         task.messages() << kCancelledDuringUnzip;
         break;
     default:
-        m_failedImports << archivePath;
+        failedImports << archivePath;
         task.messages() << info.fileName() + QStringLiteral(": ") + result.error;
         break;
     }
@@ -227,11 +227,11 @@ void ProjectsIOBackend::import(WorkflowTask& task, const QString& archivePath, c
 
 void ProjectsIOBackend::migrateSingleImport(WorkflowTask& task)
 {
-    if (m_importedProjects.isEmpty()) {
+    if (importedProjects.isEmpty()) {
         task.finish(false);
         return;
     }
-    const ImportedProject project = m_importedProjects.first();
+    const ImportedProject project = importedProjects.first();
     // No migration service: nothing to migrate through (a null call otherwise); the import stands.
     if (!m_migrationService) {
         task.finish(true);
@@ -274,12 +274,12 @@ void ProjectsIOBackend::migrateSingleImport(WorkflowTask& task)
 
 void ProjectsIOBackend::migrateSelectedImports(WorkflowTask& task)
 {
-    if (m_importedProjects.isEmpty()) {
+    if (importedProjects.isEmpty()) {
         task.finish(false);
         return;
     }
     CORV_LOG(corv::log::Debug) << "ProjectsIOBackend: importedProjects.importedProjects.size "
-                               << m_importedProjects.size();
+                               << importedProjects.size();
     task.setResult(0);
     auto operation = std::make_shared<OperationData>();
     operation->task = &task;
@@ -288,8 +288,8 @@ void ProjectsIOBackend::migrateSelectedImports(WorkflowTask& task)
             running->finish(ok);
     };
     operation->backend = this;
-    operation->importedProjects = m_importedProjects;
-    operation->failedImports = m_failedImports;
+    operation->importedProjects = importedProjects;
+    operation->failedImports = failedImports;
     operation->receiver = new QObject;
     operation->receiver->moveToThread(thread());
     if (m_migrationService)
@@ -308,9 +308,9 @@ void ProjectsIOBackend::dropImportedProject(const QUuid& id)
 {
     // A project that could not be brought to the current form is not imported: its archive counts
     // as failed.
-    for (qsizetype i = 0; i < m_importedProjects.size(); ++i) {
-        if (m_importedProjects.at(i).id == id) {
-            m_failedImports << m_importedProjects.takeAt(i).archivePath;
+    for (qsizetype i = 0; i < importedProjects.size(); ++i) {
+        if (importedProjects.at(i).id == id) {
+            failedImports << importedProjects.takeAt(i).archivePath;
             return;
         }
     }
@@ -380,7 +380,7 @@ Result ProjectsIOBackend::concludeImport(Result outcome, const WorkflowReport& r
         MixpanelEventType::PROJECTS_IMPORT,
         {{MixpanelProperty::PROJECTS_OPERATION_RESULT, resultKey(outcome)},
          {MixpanelProperty::PROJECTS_OPERATION_DURATION, double(m_timer.elapsed()) / 1000.0},
-         {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, int(m_importedProjects.size())}});
+         {MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, int(importedProjects.size())}});
     MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECTS_IMPORT);
     return outcome;
 }
@@ -388,9 +388,9 @@ Result ProjectsIOBackend::concludeImport(Result outcome, const WorkflowReport& r
 void ProjectsIOBackend::onImportOneFinished()
 {
     const WorkflowReport report = m_workflow->report();
-    const QUuid id = m_importedProjects.isEmpty() ? QUuid() : m_importedProjects.first().id;
+    const QUuid id = importedProjects.isEmpty() ? QUuid() : importedProjects.first().id;
     Result outcome = Result::SUCCESS;
-    if (m_importedProjects.isEmpty() || !m_failedImports.isEmpty()) {
+    if (importedProjects.isEmpty() || !failedImports.isEmpty()) {
         outcome = Result::FAILED;
         CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: Project import failed";
     }
@@ -408,7 +408,7 @@ void ProjectsIOBackend::onImportOneFinished()
         showLeftOutEntries(m_leftOutNotes);
         break;
     }
-    m_busyState.reset();
+    busyState.reset();
     emit importOneFinished(id);
 }
 
@@ -416,10 +416,10 @@ void ProjectsIOBackend::onImportSelectionFinished()
 {
     const WorkflowReport report = m_workflow->report();
     Result outcome = Result::SUCCESS;
-    if (m_importedProjects.isEmpty()) {
+    if (importedProjects.isEmpty()) {
         outcome = Result::FAILED;
         CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: Projects import failed";
-    } else if (!m_failedImports.isEmpty()) {
+    } else if (!failedImports.isEmpty()) {
         outcome = Result::INCOMPLETE;
         CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: Projects import incomplete. some projects encountered errors";
     }
@@ -430,19 +430,19 @@ void ProjectsIOBackend::onImportSelectionFinished()
         break;
     case Result::CANCELLED:
         // A cancelled selection keeps nothing of what it stored.
-        if (m_importedProjects.isEmpty()) {
+        if (importedProjects.isEmpty()) {
             CORV_LOG(corv::log::Warning) << "ProjectsIOBackend: importResults.empty()!!";
             break;
         }
-        CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: AT CANCEL: imported projects: " << m_importedProjects.size();
-        for (const ImportedProject& project : std::as_const(m_importedProjects)) {
+        CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: AT CANCEL: imported projects: " << importedProjects.size();
+        for (const ImportedProject& project : std::as_const(importedProjects)) {
             CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: removing " << project.name.toStdString();
             removeImportedProject(project);
         }
         CORV_LOG(corv::log::Notice) << "ProjectsIOBackend: import cancelled";
         break;
     case Result::INCOMPLETE:
-        showErrorList(m_failedImports, tr("Import errors"),
+        showErrorList(failedImports, tr("Import errors"),
                       tr("The following projects encountered errors during import") + ":");
         showLeftOutEntries(m_leftOutNotes);
         break;
@@ -451,7 +451,7 @@ void ProjectsIOBackend::onImportSelectionFinished()
         showLeftOutEntries(m_leftOutNotes);
         break;
     }
-    m_busyState.reset();
+    busyState.reset();
     emit importFinished();
 }
 

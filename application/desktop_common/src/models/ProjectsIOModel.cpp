@@ -264,11 +264,8 @@ bool ProjectsIOModel::listProjectsForImport(WorkflowTask& task, const QList<QUrl
         entries.append(CheckableItem(project->name(), !present, description, true));
         const bool goOn = progress(float(listed) / float(urls.size()));
         ++listed;
-        if (!goOn) {
-            // The values met so far stay the model's group entries; no entry is shown.
-            onModelThread([this, groupEntries] { m_groupEntries = groupEntries; });
+        if (!goOn)
             return false;
-        }
     }
     task.setResult(result);
     onModelThread([this, entries, groupEntries] {

@@ -1,4 +1,5 @@
 #include "../ProjectsFixture.h"
+#include "../ProjectsIOBackendTestAccess.h"
 
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
@@ -99,7 +100,7 @@ TEST_F(ProjectArchivesTest, ExportedProjectImportsBackAsAnIdenticalSecondProject
     ASSERT_TRUE(storage->saveVadudOravurov(report));
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
-    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     EXPECT_EQ(opened.size(), 1);
     EXPECT_TRUE(QFileInfo(QDir::cleanPath(folder)).fileName().startsWith("tilloratest-export-")) << folder.toStdString();
     ASSERT_EQ(filesBelow(folder), QStringList{"Field A.kwz"}); // only the archive is left
@@ -179,7 +180,7 @@ TEST_F(ProjectArchivesTest, FarmAndClientTravelToAStoreWithoutThem)
     }
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
-    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     const QString archive = folder + "bb.kwz";
     ASSERT_TRUE(QFile::rename(folder + "Field B.kwz", archive));
 
@@ -223,7 +224,7 @@ TEST_F(ProjectArchivesTest, DerivedLayersKeepTheirSourceAcrossAnArchive)
 
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {original});
-    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     const QUuid imported = importOne(backend, folder + "Field B.kwz");
     ASSERT_FALSE(imported.isNull());
     const QList<QUuid> copies = storage->project(imported)->layers();
@@ -262,7 +263,7 @@ TEST_F(ProjectArchivesTest, AnnotationAttachmentsTravelWithTheProjectAndOnlySafe
 
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString archive = exportProjects(backend, {original}) + "Notes.kwz";
-    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     const archiveService::ArchiveListing listing = archiveService::listFiles(archive);
     EXPECT_TRUE(listing.files.contains("Data/" + photo));
     EXPECT_TRUE(listing.files.contains("Data/" + note));
@@ -322,7 +323,7 @@ TEST_F(ProjectArchivesTest, ProjectsWithOneNameGetArchivesOfTheirOwnAndNamesStay
     const QUuid hostile = storeProject("../../x", "third");
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {a, b, hostile});
-    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     const QStringList files = filesBelow(folder);
     ASSERT_EQ(files.size(), 3) << files.join(", ").toStdString();
     EXPECT_TRUE(files.contains("Same.kwz"));
@@ -357,9 +358,9 @@ TEST_F(ProjectArchivesTest, CancelledExportRemovesItsFolderOnly)
     // The user confirms the cancel question of the progress bar.
     emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(spy.wait(20000));
-    EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::CANCELLED);
     // Deleted in the background after the end.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(backend.exportFolder()); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend)); }, 10000));
     EXPECT_EQ(readAll(root + "/out/keep.txt"), "mine");
 }
 
@@ -416,7 +417,7 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         EXPECT_EQ(!id.isNull(), c.imports) << c.name;
         EXPECT_EQ(storage->projects().size(), before + (c.imports ? 1 : 0)) << c.name;
         if (!c.imports) {
-            EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.name;
+            EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::FAILED) << c.name;
             EXPECT_EQ(messages.filter(QRegularExpression("^R0174: Project import failed$")).size(), 1)
                 << c.name << ": " << messages.join(" | ").toStdString();
             // The log says why, not only that it failed.
@@ -454,7 +455,7 @@ TEST_F(ProjectArchivesTest, LayerFilesThatWouldNotLoadFailTheImportWithWhy)
     }
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {stored});
-    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     const QString script = root + "/damage.py";
     writeBytes(script, R"(import random, sys, zipfile
 source, out, mode, root = sys.argv[1:5]
@@ -509,7 +510,7 @@ with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
         const QString archive = damaged(c.mode);
         const tillora::testing::LogCapture log(int(corv::log::Warning));
         EXPECT_TRUE(importOne(backend, archive).isNull()) << c.mode;
-        EXPECT_EQ(backend.lastResult(), Result::FAILED) << c.mode;
+        EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::FAILED) << c.mode;
         EXPECT_EQ(storage->projects().size(), before) << c.mode;
         EXPECT_EQ(filesBelow(data), dataBefore) << c.mode;
         EXPECT_TRUE(notices.isEmpty()) << c.mode << ": " << notices.join(" | ").toStdString();
@@ -533,7 +534,7 @@ with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
     notices.clear();
     const QUuid imported = importOne(backend, damaged("extras"));
     ASSERT_FALSE(imported.isNull()) << messages.join(" | ").toStdString();
-    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     const QString raster = data + storage->layer(storage->project(imported)->layers().first())->fileName();
     const auto info = tillora::testing::runCommandChecked(("gdalinfo '" + raster + "'").toStdString());
     ASSERT_TRUE(info);
@@ -629,7 +630,7 @@ TEST_F(ProjectArchivesTest, PictureAndRasterTravelAndTheLogNamesEachArchive)
     const QUuid bare = storeProject("Bare", "bare raster");
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {original, bare});
-    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
 
     std::ostringstream logged;
     const int level = corv::utils::logLevel();
@@ -670,17 +671,17 @@ TEST_F(ProjectArchivesTest, ArchivesSharingABaseNameImportTheirOwnDocuments)
     const QUuid b = storeProject("Beta", "beta");
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString folder = exportProjects(backend, {a, b});
-    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     QDir().mkpath(root + "/one");
     QDir().mkpath(root + "/two");
     ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/one/Field 2.1.kwz"));
     ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/one/Field 2.2.kwz"));
     ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/two/Field 2.1.kwz"));
     importSelection(backend, {root + "/one/Field 2.1.kwz", root + "/one/Field 2.2.kwz", root + "/two/Field 2.1.kwz"});
-    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
-    ASSERT_EQ(backend.importedProjects().size(), 3);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::importedProjects(backend).size(), 3);
     QStringList contents;
-    for (const auto& imported : backend.importedProjects()) {
+    for (const auto& imported : projectsIO::ProjectsIOBackendTestAccess::importedProjects(backend)) {
         const auto project = storage->project(imported.id);
         ASSERT_TRUE(project);
         contents << readAll(ApplicationPaths::projectsDataPath() + storage->layer(project->layers().first())->fileName());
@@ -699,13 +700,13 @@ TEST_F(ProjectArchivesTest, ProjectWhoseMigrationFailsIsRemovedAndCountsAsFailed
     failing->addMigrator(std::make_shared<FailingMigrator>(true));
     ProjectsIOBackend backend(failing, nullptr, nullptr);
     EXPECT_TRUE(importOne(backend, folder + "Alpha.kwz").isNull());
-    EXPECT_EQ(backend.lastResult(), Result::FAILED);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::FAILED);
     EXPECT_EQ(storage->projects().size(), 2u);
     EXPECT_EQ(filesBelow(ApplicationPaths::projectsDataPath()).size(), 6); // the two stored projects' files
 
     importSelection(backend, {folder + "Alpha.kwz", root + "/missing.kwz"});
-    EXPECT_EQ(backend.lastResult(), Result::FAILED);
-    EXPECT_EQ(backend.failedImports().size(), 2);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::FAILED);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::failedImports(backend).size(), 2);
     EXPECT_EQ(storage->projects().size(), 2u);
 
     auto passing = std::make_shared<migration::services::MigrationService>();
@@ -713,7 +714,7 @@ TEST_F(ProjectArchivesTest, ProjectWhoseMigrationFailsIsRemovedAndCountsAsFailed
     OverlayController overlay;
     ProjectsIOBackend good(passing, &overlay, nullptr);
     importSelection(good, {folder + "Alpha.kwz", root + "/missing.kwz", folder + "Beta.kwz"});
-    EXPECT_EQ(good.lastResult(), Result::INCOMPLETE);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(good), Result::INCOMPLETE);
     EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::PROJECTS_IO_INCOMPLETE_LIST);
     EXPECT_EQ(overlay.dialogProperties().value("projectsList").toStringList(), QStringList{root + "/missing.kwz"});
     EXPECT_EQ(overlay.dialogProperties().value("title").toString(), "Import errors");
@@ -839,7 +840,7 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
     // each imported project has written a log of its own.
     QStringList logs;
     migrator->onSecond = [&] {
-        for (const auto& imported : backend.importedProjects()) {
+        for (const auto& imported : projectsIO::ProjectsIOBackendTestAccess::importedProjects(backend)) {
             logs << ApplicationPaths::projectLogFilePath(uuidToString(imported.id));
             writeBytes(logs.last(), "log");
         }
@@ -847,7 +848,7 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
     };
     importSelection(backend, {folder + "Alpha.kwz", folder + "Beta.kwz"});
     EXPECT_EQ(migrator->calls, 2);
-    EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::CANCELLED);
     EXPECT_EQ(storage->projects().size(), 2u);
     EXPECT_EQ(filesBelow(ApplicationPaths::projectsDataPath()), dataBefore);
     ASSERT_EQ(logs.size(), 2);
@@ -855,7 +856,7 @@ TEST_F(ProjectArchivesTest, CancelledSelectionImportRemovesWhatItStoredAndAnEmpt
         EXPECT_FALSE(QFileInfo::exists(log)) << log.toStdString();
 
     importSelection(backend, {});
-    EXPECT_EQ(backend.lastResult(), Result::FAILED);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::FAILED);
     EXPECT_TRUE(importOne(backend, root + "/not-an-archive.kwz").isNull());
 }
 
@@ -1074,7 +1075,7 @@ TEST_F(ProjectArchivesTest, EveryFileAProjectNamesTravelsToAFreshHome)
 
     ProjectsIOBackend backend(nullptr, nullptr, nullptr);
     const QString archive = exportProjects(backend, {original}) + "Every layer.kwz";
-    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     const archiveService::ArchiveListing listing = archiveService::listFiles(archive);
     const auto operation = storage->layer(project->layers()[3]);
     EXPECT_TRUE(listing.files.contains("Data/" + operation->targetedOperationsSettings().zonesGridFileName()))

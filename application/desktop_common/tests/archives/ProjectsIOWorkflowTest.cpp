@@ -1,4 +1,5 @@
 #include "../ProjectsFixture.h"
+#include "../ProjectsIOBackendTestAccess.h"
 
 #include "archives/ProjectsIOResults.h"
 
@@ -110,8 +111,8 @@ TEST_F(ProjectsIOWorkflowTest, ExportRunsAsOneWorkflowWithItsBarAndBusyState)
     EXPECT_NEAR(progress.total, 1.0, 0.01);
     EXPECT_EQ(progress.completed, 1);
 
-    ASSERT_TRUE(backend.workflow());
-    const WorkflowReport& report = backend.workflow()->report();
+    ASSERT_TRUE(projectsIO::ProjectsIOBackendTestAccess::workflow(backend));
+    const WorkflowReport& report = projectsIO::ProjectsIOBackendTestAccess::workflow(backend)->report();
     EXPECT_EQ(report.result(), Result::SUCCESS);
     EXPECT_EQ(report.succeeded.load(), 5); // listing, follow-up, two packings, clean-up
     const auto packed = report.results<projectsIO::ArchiveStatus>();
@@ -123,7 +124,7 @@ TEST_F(ProjectsIOWorkflowTest, ExportRunsAsOneWorkflowWithItsBarAndBusyState)
     }
     archives.sort();
     EXPECT_EQ(archives, QStringList({"Alpha.kwz", "Beta.kwz"}));
-    EXPECT_EQ(filesBelow(backend.exportFolder()), archives);
+    EXPECT_EQ(filesBelow(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend)), archives);
 }
 
 // Packed side by side with others, a project's archive holds exactly what it holds when packed alone.
@@ -136,13 +137,13 @@ TEST_F(ProjectsIOWorkflowTest, ParallelPackingWritesTheSameArchives)
     QMap<QString, QMap<QString, QByteArray>> alone;
     for (const QUuid& id : ids) {
         const QString folder = exportProjects(backend, {id});
-        ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+        ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
         const QString name = storage->project(id)->name() + ".kwz";
         QTemporaryDir scratch(root + "/s-XXXXXX");
         alone.insert(name, archiveContents(folder + name, scratch.path()));
     }
     const QString together = exportProjects(backend, ids);
-    ASSERT_EQ(backend.lastResult(), Result::SUCCESS);
+    ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     ASSERT_EQ(filesBelow(together), alone.keys());
     for (auto it = alone.cbegin(); it != alone.cend(); ++it) {
         QTemporaryDir scratch(root + "/s-XXXXXX");
@@ -165,7 +166,7 @@ TEST_F(ProjectsIOWorkflowTest, ProjectThatCannotBePackedIsListedInTheOverlay)
     QSignalSpy sent(MixpanelService::instance(), &MixpanelService::eventReceived);
     openExportEvent(3);
     const QString folder = exportProjects(backend, {a, failing, c});
-    EXPECT_EQ(backend.lastResult(), Result::INCOMPLETE);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::INCOMPLETE);
     EXPECT_EQ(overlay.currentDialog(), OverlayControllerDialog::PROJECTS_IO_INCOMPLETE_LIST);
     const QVariantMap shown = overlay.dialogProperties();
     EXPECT_EQ(shown.value("projectsList").toStringList(), QStringList{longName});
@@ -195,8 +196,8 @@ TEST_F(ProjectsIOWorkflowTest, UnlistableSelectionLeavesNothingAndAnEmptyOneSucc
     QSignalSpy finished(&backend, &ProjectsIOBackend::exportFinished);
     backend.exportProjects(QUrl::fromLocalFile(root + "/out"), projects, false);
     ASSERT_TRUE(finished.wait(20000));
-    const QString folder = backend.exportFolder();
-    EXPECT_EQ(backend.lastResult(), Result::INCOMPLETE);
+    const QString folder = projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::INCOMPLETE);
     EXPECT_EQ(overlay.currentDialog(), OverlayControllerDialog::PROJECTS_IO_INCOMPLETE_LIST);
     EXPECT_TRUE(overlay.dialogProperties().value("projectsList").toStringList().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder); }, 10000));
@@ -207,7 +208,7 @@ TEST_F(ProjectsIOWorkflowTest, UnlistableSelectionLeavesNothingAndAnEmptyOneSucc
     sent.clear();
     openExportEvent(0);
     const QString empty = exportProjects(backend, {});
-    EXPECT_EQ(backend.lastResult(), Result::SUCCESS);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
     EXPECT_TRUE(QFileInfo(empty).isDir());
     EXPECT_TRUE(filesBelow(empty).isEmpty());
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(empty)});
@@ -227,10 +228,10 @@ TEST_F(ProjectsIOWorkflowTest, CancelledExportShowsNoNotification)
                      [&notices](const NotificationDataPtr& shown) { notices << shown->message; });
     QSignalSpy finished(&backend, &ProjectsIOBackend::exportFinished);
     backend.exportProjects(QUrl::fromLocalFile(root + "/out"), selection({a}), false);
-    backend.workflow()->cancel();
+    projectsIO::ProjectsIOBackendTestAccess::workflow(backend)->cancel();
     ASSERT_TRUE(finished.wait(20000));
-    EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(backend.exportFolder()); }, 10000));
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::CANCELLED);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend)); }, 10000));
     EXPECT_TRUE(notices.isEmpty()) << notices.join(" | ").toStdString();
     EXPECT_TRUE(opened.isEmpty());
 }
@@ -261,7 +262,7 @@ TEST_F(ProjectsIOWorkflowTest, ImportRunsAsOneWorkflowAndLogsWhyItFailed)
         EXPECT_EQ(progress.cancelCodes, QList<notification::Code>{notification::Code::CONFIRM_CANCEL_IMPORT});
         EXPECT_EQ(progress.cancellable, QList<bool>{true});
         EXPECT_NEAR(progress.total, 1.0, 0.01);
-        EXPECT_EQ(backend.workflow()->report().succeeded.load(), 2); // unpacking, migration
+        EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::workflow(backend)->report().succeeded.load(), 2); // unpacking, migration
     }
 
     QStringList notices;
@@ -270,7 +271,7 @@ TEST_F(ProjectsIOWorkflowTest, ImportRunsAsOneWorkflowAndLogsWhyItFailed)
     pythonZip(root + "/empty.kwz", QJsonArray{QJsonArray{"Data/a.txt", "x"}});
     const tillora::testing::LogCapture log(int(corv::log::Warning));
     importSelection(backend, {root + "/empty.kwz"});
-    EXPECT_EQ(backend.lastResult(), Result::FAILED);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::FAILED);
     // The catalogue's message as it stands; each archive's reason goes to the log.
     EXPECT_EQ(notices.filter(QRegularExpression("^R0174: Project import failed$")).size(), 1)
         << notices.join(" | ").toStdString();
@@ -291,6 +292,6 @@ TEST_F(ProjectsIOWorkflowTest, CancelledUnpackingStoresNothing)
                                                  {"excludeData", false}, {"diskSizeNumeric", QFileInfo(archive).size()}}});
     emit ProgressService::instance()->progressCancelled();
     ASSERT_TRUE(finished.wait(20000));
-    EXPECT_EQ(backend.lastResult(), Result::CANCELLED);
+    EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::CANCELLED);
     EXPECT_EQ(storage->projects().size(), before);
 }

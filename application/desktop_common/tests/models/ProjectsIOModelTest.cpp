@@ -1,4 +1,5 @@
 #include "../ProjectsFixture.h"
+#include "../ProjectsIOBackendTestAccess.h"
 #include "../WorkspaceProject.h"
 
 #include "desktop_common/controllers/ProjectsIOControllerBase.h"
@@ -341,6 +342,8 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
     EXPECT_EQ(stopped.result(), application::Result::CANCELLED);
     EXPECT_TRUE(stopped.results<ProjectsIOModel::ListingResult>().empty());
     EXPECT_EQ(model.rowCount(), 0);
+    // The group entries were reset as the listing began and stay empty.
+    EXPECT_TRUE(model.groupEntries().isEmpty());
     model.filterByGroup(int(ProjectGroupType::NONE), QString());
     EXPECT_EQ(model.rowCount(), 0);
 }
@@ -405,7 +408,7 @@ TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
     ASSERT_TRUE(closed.wait(20000));
     // The back end completed and sent the analytics event.
     EXPECT_FALSE(MixpanelEventsTestAccess::isPending(application::mixpanel::MixpanelEventType::PROJECTS_EXPORT));
-    EXPECT_EQ(QDir(backend.exportFolder()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend)).entryList(QDir::Files).size(), 2);
 
     // A single project always goes with its data.
     controller.setExcludeData(true);
@@ -416,7 +419,7 @@ TEST_F(ProjectsIOModelTest, ControllerListsExportsAndImportsThroughTheBackend)
     ASSERT_TRUE(closed.wait(20000));
 
     // Import listing, then the import of the checked entries; too little space asks first.
-    const QString archive = QDir(backend.exportFolder()).entryInfoList(QDir::Files).first().absoluteFilePath();
+    const QString archive = QDir(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend)).entryInfoList(QDir::Files).first().absoluteFilePath();
     controller.importProjectsSelection({});
     EXPECT_FALSE(controller.isListing());
     controller.importProjectsSelection({QUrl::fromLocalFile(archive)});
@@ -525,11 +528,11 @@ TEST_F(ProjectsIOModelTest, ExportNeedsStrictlyLessThanTheFreeSpace)
     controller.setExcludeData(true);
     notifications.shown[1]->optionCallbacks.value(notification::OK)();
     ASSERT_TRUE(exported.count() == 1 || exported.wait(20000));
-    const QStringList archives = QDir(backend.exportFolder()).entryList({"*.kwz"}, QDir::Files);
+    const QStringList archives = QDir(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend)).entryList({"*.kwz"}, QDir::Files);
     EXPECT_EQ(archives.size(), 3);
     // Archives written without data hold their project documents alone.
     for (const QString& archive : archives)
-        EXPECT_EQ(archiveService::listFiles(backend.exportFolder() + archive).files.size(), 1) << archive.toStdString();
+        EXPECT_EQ(archiveService::listFiles(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend) + archive).files.size(), 1) << archive.toStdString();
 }
 
 TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheTermsFirst)
@@ -574,12 +577,12 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
     // Closed without accepting: nothing is exported.
     overlay.showDialog(application::OverlayControllerDialog::NONE);
     EXPECT_FALSE(closed.wait(200));
-    EXPECT_FALSE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
+    EXPECT_FALSE(QFileInfo::exists(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend) + "Maxar.kwz"));
     // Accepted: the project is exported.
     overlay.showDialog(application::OverlayControllerDialog::SATELLITE_TERMS);
     emit overlay.termsAccepted();
     ASSERT_TRUE(closed.wait(20000));
-    EXPECT_TRUE(QFileInfo::exists(backend.exportFolder() + "Maxar.kwz"));
+    EXPECT_TRUE(QFileInfo::exists(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend) + "Maxar.kwz"));
     closeWorkspaceProject();
 }
 
@@ -617,5 +620,5 @@ TEST_F(ProjectsIOModelTest, ProgressBarTextsOfListingAndExport)
     EXPECT_EQ(messages.at(1), "Exporting…");
     EXPECT_EQ(messages.last(), "<complete>");
     EXPECT_EQ(buttonTexts, QStringList{"Stop exporting"});
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(backend.exportFolder())});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend))});
 }

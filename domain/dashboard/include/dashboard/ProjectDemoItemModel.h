@@ -14,16 +14,16 @@ public:
     ProjectDemoItem(const QString& title, const QString& link, const QString& description, const QString& snapshot);
 
     QString title() const { return m_title; }
-    QString link() const { return m_link; }
     QString description() const { return m_description; }
     // The card's picture, an image address as text.
     QString snapshot() const { return m_snapshot; }
+    QString link() const { return m_link; }
 
 private:
     QString m_title;
-    QString m_link;
     QString m_description;
     QString m_snapshot;
+    QString m_link;
 };
 
 // The tutorial cards.

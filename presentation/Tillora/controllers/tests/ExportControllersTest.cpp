@@ -1,6 +1,7 @@
 // The file export screens' controllers over an open project holding the real orthophoto and
 // surface model: the layer export's options and size estimate and its hand-over to the back end.
 #include "tellan/controllers/export/ExportLayersController.h"
+#include "../../../../application/desktop_common/tests/ProjectsIOBackendTestAccess.h"
 #include "ApplicationPathsTestAccess.h"
 #include "tellan/controllers/export/ExportXYZController.h"
 #include "ExportXYZControllerTestAccess.h"
@@ -1028,8 +1029,8 @@ TEST_F(ExportControllersTest, EveryExportOfOneProjectCheckedAndCancelled)
                                {QVariantHash{{"projectId", QUuid(open->project->id())}, {"projectName", open->project->name()}}},
                                false);
         ASSERT_TRUE(exported.count() == 1 || exported.wait(60000));
-        ASSERT_EQ(backend.lastResult(), application::Result::SUCCESS);
-        const QFileInfoList archives = QDir(backend.exportFolder()).entryInfoList({"*.kwz"}, QDir::Files);
+        ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), application::Result::SUCCESS);
+        const QFileInfoList archives = QDir(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend)).entryInfoList({"*.kwz"}, QDir::Files);
         ASSERT_EQ(archives.size(), 1);
         const std::string archive = archives.first().absoluteFilePath().toStdString();
         const QStringList entries = QString::fromStdString(tillora::testing::runCommand("bsdtar -tf '" + archive + "'"))

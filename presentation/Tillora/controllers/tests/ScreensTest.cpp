@@ -1,6 +1,7 @@
 // The dashboard page, its sidebar pages and the archive dialogs loaded as the shell loads them,
 // against a stand-in application context, drawn under a real window and saved as screenshots.
 #include "tellan/controllers/ProjectsIOController.h"
+#include "../../../../application/desktop_common/tests/ProjectsIOBackendTestAccess.h"
 
 #include "dashboard/Dashboard.h"
 #include "dashboard/GroupEntities.h"
@@ -1239,7 +1240,7 @@ Window {
     backend.exportProjects(QUrl::fromLocalFile(root + "/out"),
                            {QVariantHash{{"projectId", storage->projects().front()->uuid()}, {"projectName", "x"}}}, false);
     ASSERT_TRUE(exported.count() == 1 || exported.wait(10000));
-    const QString archive = QDir(backend.exportFolder()).entryInfoList(QDir::Files).first().absoluteFilePath();
+    const QString archive = QDir(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend)).entryInfoList(QDir::Files).first().absoluteFilePath();
     delete window;
     window = nullptr;
     const QByteArray importQml = R"(

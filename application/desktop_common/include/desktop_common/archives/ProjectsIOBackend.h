@@ -59,19 +59,15 @@ public:
     // follows its last "/" or "\", up to its last dot), made unique among the stored projects' names.
     static QString makeUniqueProjectName(const QString& name);
 
-    // The running or last operation, its export folder (ends with "/"), outcome and import lists.
-    Workflow* workflow() const { return m_workflow; }
-    QString exportFolder() const { return m_exportFolder; }
-    application::Result lastResult() const { return m_lastResult; }
-    const QList<ImportedProject>& importedProjects() const { return m_importedProjects; }
-    const QStringList& failedImports() const { return m_failedImports; }
-
 signals:
     void importOneFinished(QUuid id);
     void importFinished();
     void exportFinished();
 
 private:
+    // The tests read the last operation's workflow, folder, outcome and import lists.
+    friend struct ProjectsIOBackendTestAccess;
+
     // Replaces the workflow by a new one showing `progressMessage` and takes the busy state;
     // null while the previous operation still runs (it is not interrupted).
     Workflow* newWorkflow(const QString& progressMessage, int cancelNotificationCode, const QString& cancelButtonText);
@@ -96,18 +92,19 @@ private:
     void onImportOneFinished();
     void onImportSelectionFinished();
 
-    qint64 m_totalBytes = 0;
-    QString m_exportFolder;
-    QList<ImportedProject> m_importedProjects;
-    QStringList m_failedImports;
-    // Per imported archive that had entries left out as unsafe: its file name and those entries.
-    QStringList m_leftOutNotes;
+    qint64 totalBytes = 0;
+    QString exportFolder;
+    QList<ImportedProject> importedProjects;
+    QStringList failedImports;
     std::shared_ptr<migration::services::MigrationService> m_migrationService;
     OverlayController* m_overlayController = nullptr;
     BusyStateController* m_busyStateController = nullptr;
-    std::shared_ptr<BusyStateHandle> m_busyState;
+    std::shared_ptr<BusyStateHandle> busyState;
     QElapsedTimer m_timer;
     Workflow* m_workflow = nullptr;
+    // Per imported archive that had entries left out as unsafe: its file name and those entries.
+    QStringList m_leftOutNotes;
+    // The outcome of the last operation, as its analytics event reports it.
     application::Result m_lastResult = application::Result::SUCCESS;
 };
 

@@ -31,7 +31,8 @@ QString dataFolder()
     return ApplicationPaths::projectsDataPath();
 }
 
-// Names read from stored records are used only inside the data folder.
+// A damaged or hand-edited record could name "../" paths: listing or deleting them would reach
+// files outside the data folder, so such names are skipped.
 bool safeName(const QString& name)
 {
     if (fileService::isSafeRelativePath(dataFolder(), name))
@@ -313,7 +314,7 @@ void ProjectService::deleteProject(const QString& projectId, const QString& proj
             notDeleted << QDir::toNativeSeparators(entry.absoluteFilePath());
     }
     const QString snapshot = ApplicationPaths::projectSnapshotFileName(idText);
-    if (QFileInfo(data + snapshot).exists() && removeDataFile(snapshot, QStringLiteral("snapshot file")))
+    if (removeDataFile(snapshot, QStringLiteral("snapshot file")))
         notDeleted << data + snapshot;
 }
 

@@ -188,8 +188,8 @@ void ProjectService::loadProject(const QString& projectId, application::ProjectS
             emit currentProjectChanged();
         }
     };
-    loadFuture = qtgenerics::services::BackgroundService::instance()->runInThread(context, std::move(task),
-                                                                                  std::move(completion));
+    loadFuture = QFuture<void>(qtgenerics::services::BackgroundService::instance()->runInThread(
+        context, std::move(task), std::move(completion)));
     if (loadFuture.isCanceled()) {
         // No pool to run on (shutting down): nothing was started, so nothing else will call `done`.
         done();

@@ -111,6 +111,7 @@ signals:
 
 private:
     ProjectService() = default;
+    using LoadedProject = std::shared_ptr<std::shared_ptr<Project>>;
     // Waits for the running load, if any.
     void waitForLoad();
     // Drops from the record the layers the storage does not hold, then stores the record.
@@ -124,6 +125,5 @@ private:
 
     std::shared_ptr<Project> current;
     mutable QRecursiveMutex mutex;
-    using LoadedProject = std::shared_ptr<std::shared_ptr<Project>>;
-    QFuture<LoadedProject> loadFuture;
+    QFuture<void> loadFuture;
 };
