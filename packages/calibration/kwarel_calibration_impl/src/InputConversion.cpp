@@ -319,7 +319,7 @@ ControlPointRecords makeControlPointConstraints(const ControlPointConstraints& c
     return found->second;
   };
   for (const auto& [name, c] : constraints.scaleConstraints) {
-    ScaleConstraintRecord record;
+    types::ScaleConstraint record;
     record.firstPoint = trackOf(c.pointA);
     record.secondPoint = trackOf(c.pointB);
     record.distance = c.distance;
@@ -328,7 +328,7 @@ ControlPointRecords makeControlPointConstraints(const ControlPointConstraints& c
     out.scaleConstraints.push_back(std::move(record));
   }
   for (const auto& [name, c] : constraints.orientationConstraints) {
-    OrientationConstraintRecord record;
+    types::OrientationConstraint record;
     record.firstPoint = trackOf(c.pointA);
     record.secondPoint = trackOf(c.pointB);
     record.axis = c.axis + 1;

@@ -89,7 +89,7 @@ bool computeScaleOrientationTransform(const PointTrackControlVector& controls, c
                                       const OrientationConstraintVector& orientations, RigidTransform& transform,
                                       std::vector<double>& orientationWeights, const LoggerCallbacks& logger) {
   std::vector<double> targetDistances, currentDistances;
-  for (const ScaleConstraintRecord& s : scales) {
+  for (const types::ScaleConstraint& s : scales) {
     const PointTrackControl* a = controlByNumber(controls, s.firstPoint);
     const PointTrackControl* b = controlByNumber(controls, s.secondPoint);
     if (!a || !b) continue;
@@ -99,7 +99,7 @@ bool computeScaleOrientationTransform(const PointTrackControlVector& controls, c
   std::vector<Eigen::Vector3d> targetDirections, currentDirections;
   std::vector<std::size_t> positions;
   for (std::size_t k = 0; k < orientations.size(); ++k) {
-    const OrientationConstraintRecord& o = orientations[k];
+    const types::OrientationConstraint& o = orientations[k];
     const PointTrackControl* a = controlByNumber(controls, o.firstPoint);
     const PointTrackControl* b = controlByNumber(controls, o.secondPoint);
     if (!a || !b) continue;
