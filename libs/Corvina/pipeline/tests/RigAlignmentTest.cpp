@@ -398,7 +398,7 @@ TEST_F(RigAlignmentLog, RigFocalLengthsFollowTheBundle)
         EXPECT_NEAR(camera.internals.focalLength, 612.0, 1e-3);
         EXPECT_NEAR(camera.internals.principalPoint.x(), 320.0, 1e-3);
     }
-    const auto [width, height] = scene.rigs.at(4).virtualImageSize();
+    const auto [height, width] = scene.rigs.at(4).fusedSize();
     for (const auto& [index, capture] : scene.cameras) {
         EXPECT_NEAR(capture->cameras().at(1).internals.focalLength, 612.0, 1e-3);
         EXPECT_EQ(capture->cols(), std::int64_t(width));

@@ -468,13 +468,13 @@ void takeRigSensors(rig::Rig& rig, const std::vector<geocamera::PlacedRigCamera>
         translations.push_back(s.translation);
         internals.push_back(s.internals);
     }
-    rig.setCameraParameters(rotations, translations, internals);
+    rig.updateInternals(rotations, translations, internals);
 }
 
 void setSensors(geocamera::GeolocatedCamera& camera, const std::vector<geocamera::PlacedRigCamera>& sensors,
                 const rig::Rig& rig)
 {
-    const auto [width, height] = rig.virtualImageSize();
+    const auto [height, width] = rig.fusedSize();
     camera.setBands(sensors, static_cast<int64_t>(height), static_cast<int64_t>(width));
 }
 
