@@ -35,14 +35,19 @@ namespace kwarel::calibration {
 // Newest layout of the cameras work files.
 inline constexpr int32_t kCameraImageVersion = 34;
 
-struct OpkPrior {
-  OpkPrior() : OpkPrior(0.0, 0.0, 0.0, Radians, false) {}
-  explicit OpkPrior(int32_t unit) : OpkPrior(0.0, 0.0, 0.0, unit, false) {}
-  // Angles are wrapped once into the unit's turn; accuracies default to 6, 4 and 6 degrees.
-  OpkPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
+// kwarel::calibration::OrientationPrior is the caller's input record (CalibrationRecords.h); the
+// image's own prior of the same name lives in the namespace of this library, and the calibration
+// steps know it as OpkPrior.
+namespace types {
 
-  OpkPrior convertedTo(int32_t unit) const;
-  OpkPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
+struct OrientationPrior {
+  OrientationPrior() : OrientationPrior(0.0, 0.0, 0.0, Radians, false) {}
+  explicit OrientationPrior(int32_t unit) : OrientationPrior(0.0, 0.0, 0.0, unit, false) {}
+  // Angles are wrapped once into the unit's turn; accuracies default to 6, 4 and 6 degrees.
+  OrientationPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
+
+  OrientationPrior convertedTo(int32_t unit) const;
+  OrientationPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
 
   double omegaRadians() const { return convertAngle(omega, unit, Radians); }
   double phiRadians() const { return convertAngle(phi, unit, Radians); }
@@ -57,7 +62,11 @@ struct OpkPrior {
   bool valid;
 };
 
-std::ostream& operator<<(std::ostream& stream, const OpkPrior& prior);
+std::ostream& operator<<(std::ostream& stream, const OrientationPrior& prior);
+
+}  // namespace types
+
+using OpkPrior = types::OrientationPrior;
 
 enum ImageStatus : int32_t { Disabled = 0, Enabled = 2 };
 
