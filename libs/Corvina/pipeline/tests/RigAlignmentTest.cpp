@@ -409,7 +409,7 @@ TEST_F(RigAlignmentLog, RigFocalLengthsFollowTheBundle)
     // A capture whose records do not match the rig.
     FocalScene broken;
     broken.graph.node(0).focalLength = 612.0f;
-    broken.cameras.at(1)->setBands({RigScene::bandCamera(101, corv::image::BandType::Green)}, 480, 640);
+    broken.cameras.at(1)->setCameras({RigScene::bandCamera(101, corv::image::BandType::Green)}, 480, 640);
     try {
         updateRigFocalLengths(broken.rigs, broken.graph, broken.cameras, 2);
         FAIL();

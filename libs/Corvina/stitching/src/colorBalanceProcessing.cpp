@@ -128,7 +128,7 @@ void sampleCameraObservations(std::vector<const image::Image<T>*> images, const 
         return;
     for (auto& observation : entry->second)
         observation.bandValues.resize(bandCount, 0.0f);
-    const std::vector<float> radii(camera.lensCount(), kernelRadius);
+    const std::vector<float> radii(camera.cameraCount(), kernelRadius);
     if (radii.empty() || images.empty())
         return; // nothing to sample
     // the window's side, from the first lens's radius; the scratch is lent for every observation

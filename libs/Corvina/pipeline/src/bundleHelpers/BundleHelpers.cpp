@@ -159,7 +159,7 @@ void updateRigFocalLengths(std::map<uint64_t, rig::Rig>& rigs, const graph::Imag
             if (records.size() != updated.cameras().size())
                 throw std::logic_error("geometries.size() != rig.getRigCameras.size()");
             for (std::size_t i = 0; i < records.size(); ++i) records[i].internals = updated.cameras()[i].internals;
-            c->setBands(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
+            c->setCameras(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
         });
     }
 }

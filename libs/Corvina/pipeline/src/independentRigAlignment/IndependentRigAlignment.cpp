@@ -246,7 +246,7 @@ void copyAlignmentResults(const std::map<std::uint64_t, rig::Rig>& rigs, const s
         }
         copy.setRelatives(rotations, translations);
         const auto [height, width] = copy.fusedSize();
-        capture->setBands(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
+        capture->setCameras(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
     }
 }
 
