@@ -310,7 +310,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   if (type == ProcType::Reoptimise) {
     int32_t kind = cameras.bias.type;
     if (kind == 1 || kind == 3 || kind == 5) kind -= 1;
-    cameras.computeBiasTransform(kind, quiet);
+    cameras.computeGeolocationBias(kind, quiet);
   }
 
   RigidTransform transform;
@@ -334,7 +334,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   }
   controls.computeNoiseDistribution(1e-10, quiet);
   const int32_t biasKind = biasTypeForSetting(fromControlPoints, biasTypeSelector_);
-  cameras.computeBiasTransform(biasKind, quiet);
+  cameras.computeGeolocationBias(biasKind, quiet);
   setGeoreferenceOutlierModels(cameras, options_.cauchyLossScaleForGPS, logger_);
   if (logger_.debug) {
     CallbackStream line(logger_.debug);
