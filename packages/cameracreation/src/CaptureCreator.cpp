@@ -78,7 +78,7 @@ CaptureCreatorResult CaptureCreator::operator()(const std::vector<ioimage::Image
     for (const auto& image : images) paths.push_back(image.path);
     CaptureCreationResult created =
         createCaptures(paths, impl_->databases, impl_->cache, feedback, metadataCallback, cameraUidCallback);
-    if (feedback.isCanceled()) return {};
+    if (feedback.isCancelled()) return {};
     feedback.progress(99);
 
     CapturePositions positions;
@@ -88,13 +88,13 @@ CaptureCreatorResult CaptureCreator::operator()(const std::vector<ioimage::Image
         positions.consistent.resize(created.captures.size());
         std::iota(positions.consistent.begin(), positions.consistent.end(), size_t{0});
     }
-    if (feedback.isCanceled()) return {};
+    if (feedback.isCancelled()) return {};
     auto [captures, rigWarnings] =
         finalizeCaptures(positions.consistent, positions.inconsistent, created.sensorSignatureBySensor,
                          created.captures, created.processingReferenceByCapture);
     std::vector<CaptureWarning> warnings = created.captureWarnings;
     appendMissingReportEntries(warnings, rigWarnings);
-    if (feedback.isCanceled()) return {};
+    if (feedback.isCancelled()) return {};
     feedback.progress(100);
 
     CaptureCreatorResult result;
