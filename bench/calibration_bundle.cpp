@@ -25,7 +25,6 @@
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 #include "kwarel_calibration_bundle/Callbacks.h"
 #include "kwarel_calibration_bundle/CostFunctions.h"
-#include "kwarel_calibration_bundle/ProjectionEvaluationCache.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
 #include "testing/Command.h"
 #include "testing/TempDir.h"
@@ -176,8 +175,7 @@ void BM_CeresCovariance(benchmark::State& state) {
 }
 
 // One evaluation of every image residual and its Jacobian, as the solver asks for it at each
-// accepted step: block by block on one thread, or filled ahead by the evaluation cache on the
-// given number of threads and then handed out block by block.
+// accepted step, block by block.
 // The scene's cameras as bundle entries, each with a pose block, and room for the points.
 struct ImageBlocks {
   explicit ImageBlocks(const fixtures::Scene& s) : poses(s.cameras.size(), std::vector<double>(6)) {
@@ -195,13 +193,7 @@ struct ImageBlocks {
 
 void BM_ImageResidualEvaluation(benchmark::State& state) {
   const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const int threads = static_cast<int>(state.range(2));
-  const bool cached = state.range(3) != 0;
-  const OmpThreadCountScope threadScope(threads);
-  ProjectionEvaluationCache cache;
-  ceres::Problem::Options options;
-  options.evaluation_callback = cached ? &cache : nullptr;
-  ceres::Problem problem(options);
+  ceres::Problem problem;
   ImageBlocks image(s);
   CameraEntryMap& entries = image.entries;
   std::vector<std::vector<double>>& points = image.points;
@@ -214,7 +206,6 @@ void BM_ImageResidualEvaluation(benchmark::State& state) {
                                                    nullptr, nullptr);
       const std::vector<double*> blocks{entry.externalsBlock, points.back().data()};
       problem.AddResidualBlock(cost, nullptr, blocks);
-      if (cached) cost->useCache(&cache, cache.add(cost, blocks));
     }
   }
   std::vector<double> residuals;
@@ -223,53 +214,13 @@ void BM_ImageResidualEvaluation(benchmark::State& state) {
   state.counters["residual_blocks"] = static_cast<double>(problem.NumResidualBlocks());
 }
 
-// What the solver's one thread does per residual block once the cache is filled: every image
-// residual block asked in problem order at the values it was filled at, with Jacobians (as in a
-// step's linearisation) or without (as in a trial step's cost). The fill itself runs before the
-// timed loop.
-void BM_CachedBlockLookups(benchmark::State& state) {
-  const fixtures::Scene& s = scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const bool withJacobians = state.range(2) != 0;
-  ProjectionEvaluationCache cache;
-  ImageBlocks image(s);
-  CameraEntryMap& entries = image.entries;
-  std::vector<std::vector<double>>& points = image.points;
-  std::vector<std::unique_ptr<CostFunctionMotionStructure>> costs;
-  std::vector<std::array<const double*, 2>> blocks;
-  for (const auto& [trackId, track] : s.tracks) {
-    points.emplace_back(track.point.data(), track.point.data() + 3);
-    for (const auto& [cameraId, o] : track.observations) {
-      const BundleCameraEntry& entry = entries.at(cameraId);
-      costs.push_back(std::make_unique<CostFunctionMotionStructure>(
-          entry, std::array<double, 2>{o.x, o.y}, static_cast<float>(o.sigmaX), OptimExtType::PositionAndOrientation,
-          OptimIntType::None, 0, nullptr, nullptr));
-      costs.back()->useCache(&cache, cache.add(costs.back().get(), {entry.externalsBlock, points.back().data()}));
-      blocks.push_back({entry.externalsBlock, points.back().data()});
-    }
-  }
-  cache.PrepareForEvaluation(withJacobians, true);
-  double residuals[2], jacobianPose[12], jacobianPoint[6];
-  double* jacobians[2] = {jacobianPose, jacobianPoint};
-  for (auto _ : state) {
-    double sum = 0;
-    for (std::size_t b = 0; b < costs.size(); ++b) {
-      costs[b]->Evaluate(blocks[b].data(), residuals, withJacobians ? jacobians : nullptr);
-      sum += residuals[0];
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.counters["residual_blocks"] = static_cast<double>(costs.size());
-  state.counters["misses"] = static_cast<double>(cache.misses());
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(costs.size()));
-}
-
-// Ten Levenberg-Marquardt steps on one thread over a block's poses and points, the image
-// residuals filled ahead by the evaluation cache, with the reduced camera system solved densely
+// Ten Levenberg-Marquardt steps on one thread over a block's poses and points, with the reduced
+// camera system solved densely
 // (DENSE_SCHUR, Eigen) or sparsely (SPARSE_SCHUR, CXSparse): Ceres's own two exact Schur
 // solvers side by side, as the adjuster chooses between them by the size of that system.
 // The problem of one BM_SchurSolve run; built and dropped outside the timed region.
 struct SchurProblem {
-  explicit SchurProblem(const fixtures::Scene& s) : problem(problemOptions(&cache)), image(s) {
+  explicit SchurProblem(const fixtures::Scene& s) : image(s) {
     for (const auto& [trackId, track] : s.tracks) {
       image.points.emplace_back(track.point.data(), track.point.data() + 3);
       ordering->AddElementToGroup(image.points.back().data(), 0);
@@ -280,25 +231,17 @@ struct SchurProblem {
                                                      nullptr, nullptr);
         const std::vector<double*> blocks{entry.externalsBlock, image.points.back().data()};
         problem.AddResidualBlock(cost, new ceres::CauchyLoss(4.0), blocks);
-        cost->useCache(&cache, cache.add(cost, blocks));
         ordering->AddElementToGroup(entry.externalsBlock, 1);
       }
     }
   }
-  static ceres::Problem::Options problemOptions(ceres::EvaluationCallback* callback) {
-    ceres::Problem::Options options;
-    options.evaluation_callback = callback;
-    return options;
-  }
-  ProjectionEvaluationCache cache;
   ceres::Problem problem;
   ImageBlocks image;
   std::shared_ptr<ceres::ParameterBlockOrdering> ordering = std::make_shared<ceres::ParameterBlockOrdering>();
 };
 
-// Ten Levenberg-Marquardt steps on one thread over a block's poses and points, the image
-// residuals filled ahead by the evaluation cache on 8 threads, with the reduced camera system
-// solved densely (DENSE_SCHUR, Eigen) or sparsely (SPARSE_SCHUR, CXSparse): Ceres's own two
+// Ten Levenberg-Marquardt steps on one thread over a block's poses and points, with the reduced
+// camera system solved densely (DENSE_SCHUR, Eigen) or sparsely (SPARSE_SCHUR, CXSparse): Ceres's own two
 // exact Schur solvers side by side, as the adjuster chooses between them by the size of that
 // system. Only the solve is timed.
 void BM_SchurSolve(benchmark::State& state) {
@@ -351,17 +294,8 @@ void sizes(benchmark::internal::Benchmark* b, bool threadsAndGps) {
 BENCHMARK(BM_Bundle)->Apply([](auto* b) { sizes(b, true); })->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImageResidualEvaluation)
     ->Apply([](auto* b) {
-      for (const auto& [cameras, points] : {std::pair{200, 50000}, std::pair{1000, 200000}}) {
-        b->Args({cameras, points, 1, 0});
-        for (const int threads : {1, 8}) b->Args({cameras, points, threads, 1});
-      }
+      for (const auto& [cameras, points] : {std::pair{200, 50000}, std::pair{1000, 200000}}) b->Args({cameras, points});
     })
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_CachedBlockLookups)
-    ->Args({75, 70000, 1})
-    ->Args({75, 70000, 0})
-    ->ArgNames({"cameras", "points", "jacobians"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_SchurSolve)

@@ -130,10 +130,6 @@ bool runGroup(void (*group)())
         return true;
     } catch (const std::exception& e) {
         std::cerr << e.what() << std::endl;
-    } catch (...) {
-        // Anything else thrown must not leave the exported call and end the host process; the
-        // group fails like one with a failed check.
-        std::cerr << "self-check: unknown failure" << std::endl;
     }
     return false;
 }

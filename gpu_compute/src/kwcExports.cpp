@@ -54,6 +54,7 @@ bool kwcRunSelfTest(void)
     try {
         return runSelfTest();
     } catch (...) {
+        // An exception leaving this C export would terminate the host process.
         return false;
     }
 }

@@ -163,49 +163,21 @@ std::string describeComparison(const ParameterComparison& comparison)
     return text + comparison.text;
 }
 
-namespace {
-
-// The capture that an entry joins or opens; `latest` maps a capture UID to the last pair opened
-// under it, which is what a search from the end of the list finds first.
-Capture& placeEntry(ImageCaptureEntry& entry, std::vector<std::pair<uint64_t, Capture>>& captures,
-                    std::vector<CaptureWarning>& captureWarnings, std::unordered_map<uint64_t, size_t>* latest);
-
-} // namespace
-
 Capture& addToCapture(ImageCaptureEntry& entry, std::vector<std::pair<uint64_t, Capture>>& captures,
                       std::vector<CaptureWarning>& captureWarnings)
 {
-    return placeEntry(entry, captures, captureWarnings, nullptr);
-}
-
-namespace {
-
-Capture& openIndexed(const ImageCaptureEntry& entry, std::vector<std::pair<uint64_t, Capture>>& captures,
-                     std::unordered_map<uint64_t, size_t>* latest)
-{
-    Capture& opened = openCapture(entry, captures);
-    if (latest) (*latest)[entry.captureUid] = captures.size() - 1;
-    return opened;
-}
-
-Capture& placeEntry(ImageCaptureEntry& entry, std::vector<std::pair<uint64_t, Capture>>& captures,
-                    std::vector<CaptureWarning>& captureWarnings, std::unordered_map<uint64_t, size_t>* latest)
-{
     if (entry.rigRelativeSettings && entry.rigRelativeSettings->ignore) {
         leaveRig(entry);
-        return openIndexed(entry, captures, latest);
+        return openCapture(entry, captures);
     }
+    // The images of one capture normally arrive close together: search from the end.
     Capture* found = nullptr;
-    if (latest) {
-        if (const auto it = latest->find(entry.captureUid); it != latest->end()) found = &captures[it->second].second;
-    } else {
-        for (auto it = captures.rbegin(); it != captures.rend(); ++it)
-            if (it->first == entry.captureUid) {
-                found = &it->second;
-                break;
-            }
-    }
-    if (!found) return openIndexed(entry, captures, latest);
+    for (auto it = captures.rbegin(); it != captures.rend(); ++it)
+        if (it->first == entry.captureUid) {
+            found = &it->second;
+            break;
+        }
+    if (!found) return openCapture(entry, captures);
 
     Capture& capture = *found;
     const auto location = compareLocations(entry.location, capture.location);
@@ -249,22 +221,19 @@ Capture& placeEntry(ImageCaptureEntry& entry, std::vector<std::pair<uint64_t, Ca
     if (!time.consistent) message += " Time " + describeComparison(time) + " seconds.";
     captureWarnings.push_back({0, {warningImageOf(entry)}, message});
     leaveRig(entry);
-    return openIndexed(entry, captures, latest);
+    return openCapture(entry, captures);
 }
-
-} // namespace
 
 CaptureCreationResult assembleCaptures(std::vector<ImageCaptureEntry> entries)
 {
     CaptureCreationResult result;
     std::unordered_set<uint64_t> placed;  // image identifiers already in a capture
-    std::unordered_map<uint64_t, size_t> latest;
     for (auto& entry : entries) {
         if (!placed.insert(entry.image.imageUid).second) {
             result.imageWarnings.push_back({kCaptureWarningDuplicate, {warningImageOf(entry)}, ""});
             continue;
         }
-        Capture& capture = placeEntry(entry, result.captures, result.captureWarnings, &latest);
+        Capture& capture = addToCapture(entry, result.captures, result.captureWarnings);
         result.hasMultiCameraEntries = result.hasMultiCameraEntries || entry.kind != CaptureKind::singleCamera;
         const uint64_t position = capture.images.size() - 1;
         if (entry.isReferenceCamera) {
@@ -301,7 +270,7 @@ CaptureCreationResult createCaptures(const std::vector<std::string>& paths, cons
     for (int64_t i = 0; i < n; ++i) {
         const std::string& path = paths[static_cast<size_t>(i)];
         try {
-            if (feedback.isCanceled()) continue;
+            if (feedback.isCancelled()) continue;
             auto result = cache.find(path);
             if (!result) result = cache.insert(path, createCapture(path, databases, metadataCallback, cameraUidCallback));
             std::lock_guard lock(mutex);

@@ -84,7 +84,8 @@ BundleAdjusterCeresImpl::BundleAdjusterCeresImpl(const CameraMap& cameras, const
       adjustStructure_(control.adjustStructure),
       bearingVectors_(parameters.useBearingVectors),
       useDepth_(parameters.useDepth),
-      noReweighting_(parameters.noReweighting) {
+      noReweighting_(parameters.noReweighting),
+      problem_(std::make_unique<optimization::EMProblem>()) {
   for (const auto& [id, camera] : cameras) entries_.emplace(id, BundleCameraEntry(camera));
   pointBlocks_.resize(3 * tracks_.size());
   double* block = pointBlocks_.data();
@@ -107,16 +108,6 @@ void BundleAdjusterCeresImpl::setProviders(IProjectionInfoProvider* projectionIn
 }
 
 optimization::EMProblem& BundleAdjusterCeresImpl::problem() {
-  if (!problem_) {
-    // The cache's callback lets Ceres write each point it evaluates into the parameter blocks;
-    // the image residuals of a camera tied to a rig read their reference's blocks beside their
-    // parameters, so a problem with such a camera (or without image residuals) goes without it.
-    const bool tied = rigs_ != nullptr && std::any_of(entries_.begin(), entries_.end(), [this](const auto& entry) {
-                        return !rigs_->isPoseFree(entry.first);
-                      });
-    const bool cached = !tied && !bearingVectors_;
-    problem_ = std::make_unique<optimization::EMProblem>(cached ? &evaluationCache_ : nullptr);
-  }
   return *problem_;
 }
 
@@ -145,7 +136,6 @@ std::uint64_t BundleAdjusterCeresImpl::buildModels(double gcpValue, double scale
   } else {
     for (auto& [g, model] : projection::createProjectionErrorModels(externalsType_, internalsTypes_, adjustStructure_,
                                                                      &entries_, &tracks_, rigs_, provider)) {
-      if (problem().evaluationCallback() != nullptr) model->setEvaluationCache(&evaluationCache_);
       model->name = "proj-" + provider.groupName(g);
       static_cast<projection::ProjectionDistribution*>(model->errorDistribution())->noise.minVariance =
           settings_.minNoiseDeterminant;

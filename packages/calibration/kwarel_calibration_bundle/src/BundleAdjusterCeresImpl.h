@@ -8,7 +8,6 @@
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 #include "kwarel_calibration_bundle/Callbacks.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
-#include "kwarel_calibration_bundle/ProjectionEvaluationCache.h"
 #include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
 #include "kwarel_calibration_optimization/EMProblem.h"
 
@@ -86,8 +85,7 @@ class BundleAdjusterCeresImpl {
   ModelWeights weights_;
   ProgressFunction progress_;
   LoggerCallbacks logger_;
-  ProjectionEvaluationCache evaluationCache_;
-  // Last, so that it goes before the cache, models and cameras its residual blocks refer to.
+  // Last, so that it goes before the models and cameras its residual blocks refer to.
   std::unique_ptr<optimization::EMProblem> problem_;
 };
 

@@ -36,13 +36,6 @@ CostFunctionMotionStructure::CostFunctionMotionStructure(const BundleCameraEntry
 
 bool CostFunctionMotionStructure::Evaluate(double const* const* parameters, double* residuals,
                                            double** jacobians) const {
-  if (cache_ != nullptr)
-    if (const std::optional<bool> cached = cache_->lookup(slot_, parameters, residuals, jacobians)) return *cached;
-  return evaluateDirectly(parameters, residuals, jacobians);
-}
-
-bool CostFunctionMotionStructure::evaluateDirectly(double const* const* parameters, double* residuals,
-                                                   double** jacobians) const {
   int k = 0;
   const double* externals = externalsBlock_;
   const double* relative = rigBlock_;

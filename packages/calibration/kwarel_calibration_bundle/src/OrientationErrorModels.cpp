@@ -84,7 +84,8 @@ int IMUErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
     Measurement3 m;
     if (!priors_->rotationPrior(id, m)) continue;
     BundleCameraEntry& entry = lookup(*cameras_, id);
-    if (entry.externalsBlock == nullptr) continue;  // a fixed camera has no orientation to tie
+    // A fixed camera has no pose block; handing Ceres a null block would abort the whole solve.
+    if (entry.externalsBlock == nullptr) continue;
     auto* cost = new ceres::DynamicAutoDiffCostFunction<CostFunctionIMU, 4>(
         new CostFunctionIMU(makeIMUFunctor(m, &absoluteResiduals, entry, extType_)));
     cost->AddParameterBlock(externalsBlockSize(entry.camera, extType_));

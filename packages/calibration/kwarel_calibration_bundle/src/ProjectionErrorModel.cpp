@@ -152,7 +152,6 @@ int TrackErrorModel::addToProblem(int group, optimization::EMProblem& problem, P
                                                  entry.rigBlock);
     ceres::LossFunction* loss = cauchyScale_ > 0 ? new ceres::CauchyLoss(cauchyScale_) : nullptr;
     problem.addResidualBlock(cost, loss, group, observation.weight, blocks);
-    if (cache_ != nullptr) cost->useCache(cache_, cache_->add(cost, blocks));
     if (rigType == 1 && !ceresProblem.HasManifold(entry.rigBlock))
       ceresProblem.SetManifold(entry.rigBlock, new ceres::SubsetManifold(6, {3, 4, 5}));
     if (!optimisePoints_) {

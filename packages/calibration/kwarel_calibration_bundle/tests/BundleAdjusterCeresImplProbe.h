@@ -17,9 +17,6 @@ struct BundleAdjusterCeresImplProbe {
   }
   static optimization::EMProblem& problem(BundleAdjusterCeresImpl& impl) { return impl.problem(); }
   static CameraEntryMap& entries(BundleAdjusterCeresImpl& impl) { return impl.entries_; }
-  static const ProjectionEvaluationCache& evaluationCache(const BundleAdjusterCeresImpl& impl) {
-    return impl.evaluationCache_;
-  }
   static TrackMap& tracks(BundleAdjusterCeresImpl& impl) { return impl.tracks_; }
 };
 

@@ -199,47 +199,6 @@ TEST(BundleAdjuster, PointBlocksLieInTrackOrder) {
   }
 }
 
-// The adjuster's image residuals are evaluated ahead on all threads and the solver is served
-// from those slots: each block is asked at least once per Ceres iteration and answered, with
-// the poses alone, with the sensor's internals and with GPS positions beside the images.
-TEST(BundleAdjuster, SolverIsServedByTheEvaluationCache) {
-  struct Case {
-    const char* name;
-    OptimIntType internals;
-    bool gps;
-  };
-  for (const Case& c : {Case{"poses", OptimIntType::None, false}, Case{"internals", OptimIntType::All, false},
-                        Case{"GPS", OptimIntType::None, true}}) {
-    SCOPED_TRACE(c.name);
-    const Scene scene = anchoredScene();
-    SensorGrouping grouping;
-    for (const auto& [id, camera] : scene.cameras) grouping[7].push_back(id);
-    AdjustmentControl control;
-    for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
-    AdjustmentParameters parameters = poseParameters();
-    parameters.internalsTypes = {{7, c.internals}};
-    BundleSolverSettings settings;
-    FakePriors priors;
-    for (const auto& [id, camera] : scene.truthCameras) priors.positions[id] = camera.externals().position();
-    if (c.gps) settings.gpsWeight = 1.0;
-    BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, control, parameters, settings);
-    impl.setProviders(nullptr, nullptr, nullptr, nullptr, c.gps ? &priors : nullptr, nullptr);
-    std::size_t innerIterations = 0;
-    LoggerCallbacks logger;
-    logger.info = [&](const std::string& line) {
-      const std::size_t slash = line.find('/');
-      if (line.rfind("Bund:", 0) == 0 && slash != std::string::npos)
-        innerIterations += std::stoul(line.substr(slash + 1));
-    };
-    impl.setCallbacks(nullptr, logger);
-    ASSERT_TRUE(impl.minimize(4).success);
-    const ProjectionEvaluationCache& cache = BundleAdjusterCeresImplProbe::evaluationCache(impl);
-    ASSERT_GT(cache.size(), 1000u);
-    ASSERT_GT(innerIterations, 0u);
-    EXPECT_GE(cache.hits(), innerIterations * cache.size()) << cache.misses() << " misses";
-  }
-}
-
 // The problem's scalar parameter count, points included, decides between the dense and the
 // sparse Schur solver: many tie points push even a few cameras past the limit to the sparse
 // library, and a larger block with fewer points stays dense.

@@ -433,11 +433,11 @@ TEST(FeatureSetTest, ResizeAddMergeAndHistograms)
     FeatureSet a = sampleSet(0, {1, 2, 3});
     FeatureSet b = sampleSet(0, {3, 9});
     b.keypoints()[0].resize(1);
-    EXPECT_TRUE(a.merge(std::move(b)));
+    EXPECT_TRUE(a.takeFeaturesFrom(b));
     EXPECT_EQ(a.keypointCount(2), 1u);
     EXPECT_EQ(a.histograms()[2].bins[0], 7);
     FeatureSet none = sampleSet(0, {77});
-    EXPECT_TRUE(a.merge(std::move(none)));
+    EXPECT_TRUE(a.takeFeaturesFrom(none));
     a.clearImage(0);
     EXPECT_EQ(a.keypointCount(0), 0u);
     EXPECT_EQ(a.histograms()[0].bins[0], 7); // histogram kept

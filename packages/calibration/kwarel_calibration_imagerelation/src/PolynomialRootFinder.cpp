@@ -71,46 +71,46 @@ void PolynomialRootFinder::quadratic(double a, double b1, double c, double& sr, 
 }
 
 int PolynomialRootFinder::calculateScalars() {
-  quadraticSyntheticDivision(n_ - 1, u_, v_, k_, qk_, c_, d_);
-  if (std::abs(c_) <= std::abs(k_[n_ - 1] * 100.0 * eta_) && std::abs(d_) <= std::abs(k_[n_ - 2] * 100.0 * eta_))
+  quadraticSyntheticDivision(n - 1, u, v, k, qk, c, d);
+  if (std::abs(c) <= std::abs(k[n - 1] * 100.0 * eta) && std::abs(d) <= std::abs(k[n - 2] * 100.0 * eta))
     return 3;
-  if (std::abs(d_) < std::abs(c_)) {
-    e_ = a_ / c_;
-    f_ = d_ / c_;
-    g_ = u_ * e_;
-    h_ = v_ * b_;
-    a3_ = a_ * e_ + (h_ / c_ + g_) * b_;
-    a1_ = b_ - a_ * (d_ / c_);
-    a7_ = a_ + g_ * d_ + h_ * f_;
+  if (std::abs(d) < std::abs(c)) {
+    e = a / c;
+    f = d / c;
+    g = u * e;
+    h = v * b;
+    a3 = a * e + (h / c + g) * b;
+    a1 = b - a * (d / c);
+    a7 = a + g * d + h * f;
     return 1;
   }
-  e_ = a_ / d_;
-  f_ = c_ / d_;
-  g_ = u_ * b_;
-  h_ = v_ * b_;
-  a3_ = (a_ + g_) * e_ + h_ * (b_ / d_);
-  a1_ = b_ * f_ - a_;
-  a7_ = (f_ + u_) * a_ + h_;
+  e = a / d;
+  f = c / d;
+  g = u * b;
+  h = v * b;
+  a3 = (a + g) * e + h * (b / d);
+  a1 = b * f - a;
+  a7 = (f + u) * a + h;
   return 2;
 }
 
 void PolynomialRootFinder::nextK(int type) {
   if (type == 3) {
-    k_[0] = k_[1] = 0.0;
-    for (int i = 2; i < n_; ++i) k_[i] = qk_[i - 2];
+    k[0] = k[1] = 0.0;
+    for (int i = 2; i < n; ++i) k[i] = qk[i - 2];
     return;
   }
-  const double t = type == 1 ? b_ : a_;
-  if (std::abs(a1_) > std::abs(t) * eta_ * 10.0) {
-    a7_ /= a1_;
-    a3_ /= a1_;
-    k_[0] = qp_[0];
-    k_[1] = qp_[1] - a7_ * qp_[0];
-    for (int i = 2; i < n_; ++i) k_[i] = a3_ * qk_[i - 2] - a7_ * qp_[i - 1] + qp_[i];
+  const double t = type == 1 ? b : a;
+  if (std::abs(a1) > std::abs(t) * eta * 10.0) {
+    a7 /= a1;
+    a3 /= a1;
+    k[0] = qp[0];
+    k[1] = qp[1] - a7 * qp[0];
+    for (int i = 2; i < n; ++i) k[i] = a3 * qk[i - 2] - a7 * qp[i - 1] + qp[i];
   } else {
-    k_[0] = 0.0;
-    k_[1] = -a7_ * qp_[0];
-    for (int i = 2; i < n_; ++i) k_[i] = a3_ * qk_[i - 2] - a7_ * qp_[i - 1];
+    k[0] = 0.0;
+    k[1] = -a7 * qp[0];
+    for (int i = 2; i < n; ++i) k[i] = a3 * qk[i - 2] - a7 * qp[i - 1];
   }
 }
 
@@ -121,54 +121,54 @@ void PolynomialRootFinder::newEstimate(int type, double& uu, double& vv) {
   }
   double a4, a5;
   if (type == 2) {
-    a4 = (a_ + g_) * f_ + h_;
-    a5 = (f_ + u_) * c_ + v_ * d_;
+    a4 = (a + g) * f + h;
+    a5 = (f + u) * c + v * d;
   } else {
-    a4 = a_ + u_ * b_ + h_ * f_;
-    a5 = c_ + (u_ + v_ * f_) * d_;
+    a4 = a + u * b + h * f;
+    a5 = c + (u + v * f) * d;
   }
-  const double b1 = -k_[n_ - 1] / p_[n_];
-  const double b2 = -(k_[n_ - 2] + b1 * p_[n_ - 1]) / p_[n_];
-  const double c1 = v_ * b2 * a1_;
-  const double c2 = b1 * a7_;
-  const double c3 = b1 * b1 * a3_;
+  const double b1 = -k[n - 1] / p[n];
+  const double b2 = -(k[n - 2] + b1 * p[n - 1]) / p[n];
+  const double c1 = v * b2 * a1;
+  const double c2 = b1 * a7;
+  const double c3 = b1 * b1 * a3;
   const double c4 = c1 - c2 - c3;
   const double t = a5 + b1 * a4 - c4;
   if (t == 0.0) {
     uu = vv = 0.0;
     return;
   }
-  uu = u_ - (u_ * (c3 + c2) + v_ * (b1 * a1_ + b2 * a7_)) / t;
-  vv = v_ * (1.0 + c4 / t);
+  uu = u - (u * (c3 + c2) + v * (b1 * a1 + b2 * a7)) / t;
+  vv = v * (1.0 + c4 / t);
 }
 
 int PolynomialRootFinder::quadraticIteration(double uu, double vv) {
   bool tried = false;
   double omp = 0.0, relstp = 0.0;
   int j = 0;
-  u_ = uu;
-  v_ = vv;
+  u = uu;
+  v = vv;
   for (;;) {
-    ++iterations_;
-    quadratic(1.0, u_, v_, szr_, szi_, lzr_, lzi_);
-    if (std::abs(std::abs(szr_) - std::abs(lzr_)) > 0.01 * std::abs(lzr_)) return 0;
-    quadraticSyntheticDivision(n_, u_, v_, p_, qp_, a_, b_);
-    const double mp = std::abs(a_ - szr_ * b_) + std::abs(szi_ * b_);
-    const double zm = std::sqrt(std::abs(v_));
-    double ee = 2.0 * std::abs(qp_[0]);
-    const double t = -szr_ * b_;
-    for (int i = 1; i < n_; ++i) ee = ee * zm + std::abs(qp_[i]);
-    ee = ee * zm + std::abs(a_ + t);
-    ee = ee * (5.0 * mre_ + 4.0 * are_) - (5.0 * mre_ + 2.0 * are_) * (std::abs(a_ + t) + std::abs(b_) * zm) +
-         2.0 * are_ * std::abs(t);
+    ++iterationCount;
+    quadratic(1.0, u, v, szr, szi, lzr, lzi);
+    if (std::abs(std::abs(szr) - std::abs(lzr)) > 0.01 * std::abs(lzr)) return 0;
+    quadraticSyntheticDivision(n, u, v, p, qp, a, b);
+    const double mp = std::abs(a - szr * b) + std::abs(szi * b);
+    const double zm = std::sqrt(std::abs(v));
+    double ee = 2.0 * std::abs(qp[0]);
+    const double t = -szr * b;
+    for (int i = 1; i < n; ++i) ee = ee * zm + std::abs(qp[i]);
+    ee = ee * zm + std::abs(a + t);
+    ee = ee * (5.0 * mre + 4.0 * are) - (5.0 * mre + 2.0 * are) * (std::abs(a + t) + std::abs(b) * zm) +
+         2.0 * are * std::abs(t);
     if (mp <= 20.0 * ee) return 2;
     ++j;
     if (j > 20) return 0;
     if (j >= 2 && relstp <= 0.01 && mp >= omp && !tried) {
-      relstp = std::sqrt(std::max(relstp, eta_));
-      u_ -= u_ * relstp;
-      v_ += v_ * relstp;
-      quadraticSyntheticDivision(n_, u_, v_, p_, qp_, a_, b_);
+      relstp = std::sqrt(std::max(relstp, eta));
+      u -= u * relstp;
+      v += v * relstp;
+      quadraticSyntheticDivision(n, u, v, p, qp, a, b);
       for (int i = 0; i < 5; ++i) nextK(calculateScalars());
       tried = true;
       j = 0;
@@ -179,9 +179,9 @@ int PolynomialRootFinder::quadraticIteration(double uu, double vv) {
     double ui, vi;
     newEstimate(type, ui, vi);
     if (vi == 0.0) return 0;
-    relstp = std::abs((vi - v_) / vi);
-    u_ = ui;
-    v_ = vi;
+    relstp = std::abs((vi - v) / vi);
+    u = ui;
+    v = vi;
   }
 }
 
@@ -190,20 +190,20 @@ int PolynomialRootFinder::realIteration(double& sss, int& flag) {
   int j = 0;
   flag = 0;
   for (;;) {
-    ++iterations_;
-    double pv = p_[0];
-    qp_[0] = pv;
-    for (int i = 1; i <= n_; ++i) {
-      pv = pv * s + p_[i];
-      qp_[i] = pv;
+    ++iterationCount;
+    double pv = p[0];
+    qp[0] = pv;
+    for (int i = 1; i <= n; ++i) {
+      pv = pv * s + p[i];
+      qp[i] = pv;
     }
     const double mp = std::abs(pv);
     const double ms = std::abs(s);
-    double ee = (mre_ / (are_ + mre_)) * std::abs(qp_[0]);
-    for (int i = 1; i <= n_; ++i) ee = ee * ms + std::abs(qp_[i]);
-    if (mp <= 20.0 * ((are_ + mre_) * ee - mre_ * mp)) {
-      szr_ = s;
-      szi_ = 0.0;
+    double ee = (mre / (are + mre)) * std::abs(qp[0]);
+    for (int i = 1; i <= n; ++i) ee = ee * ms + std::abs(qp[i]);
+    if (mp <= 20.0 * ((are + mre) * ee - mre * mp)) {
+      szr = s;
+      szi = 0.0;
       return 1;
     }
     ++j;
@@ -214,23 +214,23 @@ int PolynomialRootFinder::realIteration(double& sss, int& flag) {
       return 0;
     }
     omp = mp;
-    double kv = k_[0];
-    qk_[0] = kv;
-    for (int i = 1; i < n_; ++i) {
-      kv = kv * s + k_[i];
-      qk_[i] = kv;
+    double kv = k[0];
+    qk[0] = kv;
+    for (int i = 1; i < n; ++i) {
+      kv = kv * s + k[i];
+      qk[i] = kv;
     }
-    if (std::abs(kv) <= std::abs(k_[n_ - 1]) * 10.0 * eta_) {
-      k_[0] = 0.0;
-      for (int i = 1; i < n_; ++i) k_[i] = qk_[i - 1];
+    if (std::abs(kv) <= std::abs(k[n - 1]) * 10.0 * eta) {
+      k[0] = 0.0;
+      for (int i = 1; i < n; ++i) k[i] = qk[i - 1];
     } else {
       const double ratio = -pv / kv;
-      k_[0] = qp_[0];
-      for (int i = 1; i < n_; ++i) k_[i] = ratio * qk_[i - 1] + qp_[i];
+      k[0] = qp[0];
+      for (int i = 1; i < n; ++i) k[i] = ratio * qk[i - 1] + qp[i];
     }
-    kv = k_[0];
-    for (int i = 1; i < n_; ++i) kv = kv * s + k_[i];
-    t = std::abs(kv) > std::abs(k_[n_ - 1] * 10.0 * eta_) ? -pv / kv : 0.0;
+    kv = k[0];
+    for (int i = 1; i < n; ++i) kv = kv * s + k[i];
+    t = std::abs(kv) > std::abs(k[n - 1] * 10.0 * eta) ? -pv / kv : 0.0;
     s += t;
   }
 }
@@ -238,8 +238,8 @@ int PolynomialRootFinder::realIteration(double& sss, int& flag) {
 int PolynomialRootFinder::fixedShift(int l, int& nz) {
   nz = 0;
   double betav = 0.25, betas = 0.25;
-  double oss = sr_, ovv = v_, otv = 0.0, ots = 0.0;
-  quadraticSyntheticDivision(n_, u_, v_, p_, qp_, a_, b_);
+  double oss = sr, ovv = v, otv = 0.0, ots = 0.0;
+  quadraticSyntheticDivision(n, u, v, p, qp, a, b);
   int type = calculateScalars();
   for (int j = 0; j < l; ++j) {
     nextK(type);
@@ -247,7 +247,7 @@ int PolynomialRootFinder::fixedShift(int l, int& nz) {
     double ui, vi;
     newEstimate(type, ui, vi);
     const double vv = vi;
-    const double ss = k_[n_ - 1] != 0.0 ? -p_[n_] / k_[n_ - 1] : 0.0;
+    const double ss = k[n - 1] != 0.0 ? -p[n] / k[n - 1] : 0.0;
     double tv = 1.0, ts = 1.0;
     if (j != 0 && type != 3) {
       if (vv != 0.0) tv = std::abs((vv - ovv) / vv);
@@ -257,8 +257,8 @@ int PolynomialRootFinder::fixedShift(int l, int& nz) {
       const bool vpass = tvv < betav;
       const bool spass = tss < betas;
       if (spass || vpass) {
-        const double svu = u_, svv = v_;
-        svk_ = k_;
+        const double svu = u, svv = v;
+        svk = k;
         double s = ss;
         bool vtry = false, stry = false;
         bool startReal = (spass && !vpass) || tss < tvv;
@@ -271,7 +271,7 @@ int PolynomialRootFinder::fixedShift(int l, int& nz) {
             if (stry || !spass) {
               // no further attempt
             } else {
-              k_ = svk_;
+              k = svk;
               startReal = true;
               continue;
             }
@@ -289,14 +289,14 @@ int PolynomialRootFinder::fixedShift(int l, int& nz) {
             }
           }
           // Restore and try the quadratic iteration if it is due, else go on with the next step.
-          u_ = svu;
-          v_ = svv;
-          k_ = svk_;
+          u = svu;
+          v = svv;
+          k = svk;
           if (vpass && !vtry) {
             startReal = false;
             continue;
           }
-          quadraticSyntheticDivision(n_, u_, v_, p_, qp_, a_, b_);
+          quadraticSyntheticDivision(n, u, v, p, qp, a, b);
           type = calculateScalars();
           break;
         }
@@ -312,47 +312,47 @@ int PolynomialRootFinder::fixedShift(int l, int& nz) {
 
 int PolynomialRootFinder::findRoots(const Eigen::VectorXd& coefficients, Eigen::VectorXd& realParts,
                                     Eigen::VectorXd& imaginaryParts) {
-  eta_ = are_ = mre_ = kPrecision;
-  const double lo = kSmallest / eta_;
+  eta = are = mre = kPrecision;
+  const double lo = kSmallest / eta;
   const double cosr = std::cos(kRotation), sinr = std::sin(kRotation);
   double xx = std::sqrt(0.5), yy = -xx;
   const int degree = static_cast<int>(coefficients.size()) - 1;
-  n_ = degree;
-  iterations_ = 0;
+  n = degree;
+  iterationCount = 0;
   // An empty coefficient vector has no leading coefficient to read; it is answered like a zero one.
   if (degree < 0 || coefficients[0] == 0.0) return -1;
-  while (n_ > 0 && coefficients[n_] == 0.0) {
-    const int j = degree - n_;
+  while (n > 0 && coefficients[n] == 0.0) {
+    const int j = degree - n;
     realParts[j] = imaginaryParts[j] = 0.0;
-    --n_;
+    --n;
   }
-  if (n_ < 1) return degree;
+  if (n < 1) return degree;
 
-  p_.assign(coefficients.data(), coefficients.data() + n_ + 1);
-  qp_.assign(degree + 1, 0.0);
-  k_.assign(degree + 1, 0.0);
-  qk_.assign(degree + 1, 0.0);
-  svk_.assign(degree + 1, 0.0);
+  p.assign(coefficients.data(), coefficients.data() + n + 1);
+  qp.assign(degree + 1, 0.0);
+  k.assign(degree + 1, 0.0);
+  qk.assign(degree + 1, 0.0);
+  svk.assign(degree + 1, 0.0);
   std::vector<double> pt(degree + 1, 0.0);
   std::vector<double> savedK(degree + 1, 0.0);
 
   for (;;) {
-    if (n_ == 1) {
-      realParts[degree - 1] = -p_[1] / p_[0];
+    if (n == 1) {
+      realParts[degree - 1] = -p[1] / p[0];
       imaginaryParts[degree - 1] = 0.0;
-      n_ = 0;
+      n = 0;
       break;
     }
-    if (n_ == 2) {
-      quadratic(p_[0], p_[1], p_[2], realParts[degree - 2], imaginaryParts[degree - 2], realParts[degree - 1],
+    if (n == 2) {
+      quadratic(p[0], p[1], p[2], realParts[degree - 2], imaginaryParts[degree - 2], realParts[degree - 1],
                 imaginaryParts[degree - 1]);
-      n_ = 0;
+      n = 0;
       break;
     }
     // Scaling towards coefficients of moderate size.
     double maxCoefficient = 0.0, minCoefficient = kInfinity;
-    for (int i = 0; i <= n_; ++i) {
-      const double x = std::abs(p_[i]);
+    for (int i = 0; i <= n; ++i) {
+      const double x = std::abs(p[i]);
       maxCoefficient = std::max(maxCoefficient, x);
       if (x != 0.0) minCoefficient = std::min(minCoefficient, x);
     }
@@ -362,89 +362,89 @@ int PolynomialRootFinder::findRoots(const Eigen::VectorXd& coefficients, Eigen::
       const int l = static_cast<int>(std::log(sc) / std::log(kBase) + 0.5);
       const double factor = std::pow(kBase, l);
       if (factor != 1.0)
-        for (int i = 0; i <= n_; ++i) p_[i] *= factor;
+        for (int i = 0; i <= n; ++i) p[i] *= factor;
     }
     // Lower bound of the root moduli (Cauchy), refined by Newton steps.
-    for (int i = 0; i <= n_; ++i) pt[i] = std::abs(p_[i]);
-    pt[n_] = -pt[n_];
-    double x = std::exp((std::log(-pt[n_]) - std::log(pt[0])) / n_);
-    if (pt[n_ - 1] != 0.0) {
-      const double xm = -pt[n_] / pt[n_ - 1];
+    for (int i = 0; i <= n; ++i) pt[i] = std::abs(p[i]);
+    pt[n] = -pt[n];
+    double x = std::exp((std::log(-pt[n]) - std::log(pt[0])) / n);
+    if (pt[n - 1] != 0.0) {
+      const double xm = -pt[n] / pt[n - 1];
       if (xm < x) x = xm;
     }
     for (;;) {
       const double xm = x * 0.1;
       double ff = pt[0];
-      for (int i = 1; i <= n_; ++i) ff = ff * xm + pt[i];
+      for (int i = 1; i <= n; ++i) ff = ff * xm + pt[i];
       if (ff <= 0.0) break;
       x = xm;
     }
     double dx = x;
     while (std::abs(dx / x) > 0.005) {
       double ff = pt[0], df = ff;
-      for (int i = 1; i < n_; ++i) {
+      for (int i = 1; i < n; ++i) {
         ff = ff * x + pt[i];
         df = df * x + ff;
       }
-      ff = ff * x + pt[n_];
+      ff = ff * x + pt[n];
       dx = ff / df;
       x -= dx;
     }
     const double bnd = x;
 
     // No-shift stage.
-    for (int i = 1; i < n_; ++i) k_[i] = (n_ - i) * p_[i] / n_;
-    k_[0] = p_[0];
-    const double aa = p_[n_], bb = p_[n_ - 1];
-    bool zerok = k_[n_ - 1] == 0.0;
+    for (int i = 1; i < n; ++i) k[i] = (n - i) * p[i] / n;
+    k[0] = p[0];
+    const double aa = p[n], bb = p[n - 1];
+    bool zerok = k[n - 1] == 0.0;
     for (int jj = 0; jj < 5; ++jj) {
-      const double cc = k_[n_ - 1];
+      const double cc = k[n - 1];
       if (!zerok) {
         const double t = -aa / cc;
-        for (int i = n_ - 1; i >= 1; --i) k_[i] = t * k_[i - 1] + p_[i];
-        k_[0] = p_[0];
-        zerok = std::abs(k_[n_ - 1]) <= std::abs(bb) * eta_ * 10.0;
+        for (int i = n - 1; i >= 1; --i) k[i] = t * k[i - 1] + p[i];
+        k[0] = p[0];
+        zerok = std::abs(k[n - 1]) <= std::abs(bb) * eta * 10.0;
       } else {
-        for (int i = n_ - 1; i >= 1; --i) k_[i] = k_[i - 1];
-        k_[0] = 0.0;
-        zerok = k_[n_ - 1] == 0.0;
+        for (int i = n - 1; i >= 1; --i) k[i] = k[i - 1];
+        k[0] = 0.0;
+        zerok = k[n - 1] == 0.0;
       }
     }
-    std::copy(k_.begin(), k_.begin() + n_, savedK.begin());
+    std::copy(k.begin(), k.begin() + n, savedK.begin());
 
     bool found = false;
     for (int attempt = 1; attempt <= 20; ++attempt) {
       const double xxx = cosr * xx - sinr * yy;
       yy = sinr * xx + cosr * yy;
       xx = xxx;
-      sr_ = bnd * xx;
-      si_ = bnd * yy;
-      u_ = -2.0 * sr_;
-      v_ = bnd;
+      sr = bnd * xx;
+      si = bnd * yy;
+      u = -2.0 * sr;
+      v = bnd;
       int nz = 0;
       if (fixedShift(20 * attempt, nz) != 0) {
-        const int j = degree - n_;
-        realParts[j] = szr_;
-        imaginaryParts[j] = szi_;
-        n_ -= nz;
-        for (int i = 0; i <= n_; ++i) p_[i] = qp_[i];
+        const int j = degree - n;
+        realParts[j] = szr;
+        imaginaryParts[j] = szi;
+        n -= nz;
+        for (int i = 0; i <= n; ++i) p[i] = qp[i];
         if (nz != 1) {
-          realParts[j + 1] = lzr_;
-          imaginaryParts[j + 1] = lzi_;
+          realParts[j + 1] = lzr;
+          imaginaryParts[j + 1] = lzi;
         }
         found = true;
         break;
       }
-      std::copy(savedK.begin(), savedK.begin() + n_, k_.begin());
+      std::copy(savedK.begin(), savedK.begin() + n, k.begin());
     }
     if (!found) break;
   }
   // The working arrays live for this call only.
-  for (std::vector<double>* array : {&p_, &qp_, &k_, &qk_, &svk_}) {
+  for (std::vector<double>* array : {&p, &qp, &k, &qk, &svk}) {
     array->clear();
     array->shrink_to_fit();
   }
-  return degree - n_;
+  return degree - n;
 }
 
 }  // namespace kwarel::calibration

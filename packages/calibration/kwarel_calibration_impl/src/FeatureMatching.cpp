@@ -267,7 +267,7 @@ void MatchProcessingGeom::log(int level, const std::string& text) {
 }
 
 std::unique_ptr<IDescriptorMatcher> MatchProcessingGeom::newMatcher() const {
-  return createDescriptorMatcher(features_->hasFloatDescriptors(), settings_.doMatchesCrossCheck, useGpu_, *logger_);
+  return createDescriptorMatcher(features_->descriptorType() == 1, settings_.doMatchesCrossCheck, useGpu_, *logger_);
 }
 
 bool MatchProcessingGeom::do_step(uint64_t index) {

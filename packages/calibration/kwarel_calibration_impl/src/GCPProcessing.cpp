@@ -170,10 +170,10 @@ GCPProcessing::GCPProcessing(uint64_t threads, uint64_t memoryLimitMiB, const Se
   logger_.log(20, "*******************************");
   logger_.log(20, "******* GCPProcessing *********");
   logger_.log(20, "*******************************");
-  for (const ScaleConstraintRecord& scale : scales_)
+  for (const types::ScaleConstraint& scale : scales_)
     logger_.log(10, logLine("Scale object\n", "\tgcpId[0] = ", scale.firstPoint, "\tgcpId[1] = ", scale.secondPoint,
                             "\tlength = ", scale.distance));
-  for (const OrientationConstraintRecord& orientation : orientations_)
+  for (const types::OrientationConstraint& orientation : orientations_)
     logger_.log(10, logLine("Orientation object\n", "\tgcpId[0] = ", orientation.firstPoint,
                             "\tgcpId[1] = ", orientation.secondPoint, "\taxis = ", orientation.axis));
 }
@@ -196,10 +196,10 @@ bool controlPointsFixBlock(const CameraImageVector& cameras, const PointTrackCon
   const auto both = [&seen](uint64_t a, uint64_t b) { return seen.count(a) != 0 && seen.count(b) != 0; };
   const int64_t g = groundPoints == 2 ? 5 : std::min<int64_t>(3 * groundPoints, 6);
   int64_t o = 0, sc = 0;
-  for (const OrientationConstraintRecord& orientation : orientations)
+  for (const types::OrientationConstraint& orientation : orientations)
     if (both(orientation.firstPoint, orientation.secondPoint)) ++o;
   if (g < 5)
-    for (const ScaleConstraintRecord& scale : scales)
+    for (const types::ScaleConstraint& scale : scales)
       if (both(scale.firstPoint, scale.secondPoint)) ++sc;
   return g + std::min<int64_t>(o, 2) + std::min<int64_t>(sc, 1) >= 6;
 }
@@ -311,7 +311,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   if (type == ProcType::Reoptimise) {
     int32_t kind = cameras.bias.type;
     if (kind == 1 || kind == 3 || kind == 5) kind -= 1;
-    cameras.computeBiasTransform(kind, quiet);
+    cameras.computeGeolocationBias(kind, quiet);
   }
 
   RigidTransform transform;
@@ -335,7 +335,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   }
   controls.computeNoiseDistribution(1e-10, quiet);
   const int32_t biasKind = biasTypeForSetting(fromControlPoints, biasTypeSelector_);
-  cameras.computeBiasTransform(biasKind, quiet);
+  cameras.computeGeolocationBias(biasKind, quiet);
   setGeoreferenceOutlierModels(cameras, options_.cauchyLossScaleForGPS, logger_);
   if (logger_.debug) {
     CallbackStream line(logger_.debug);

@@ -140,7 +140,7 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
       const auto& perImage = table[static_cast<std::size_t>(k)];
       // Each track its own matcher, so that every thread has one.
       const std::unique_ptr<IDescriptorMatcher> matcher = createDescriptorMatcher(
-          features.hasFloatDescriptors(), settings.doMatchesCrossCheck, resources.useGPU, loggers);
+          features.descriptorType() == 1, settings.doMatchesCrossCheck, resources.useGPU, loggers);
       for (auto first = perImage.begin(); first != perImage.end(); ++first) {
         for (auto second = std::next(first); second != perImage.end(); ++second) {
           const uint32_t a = first->first, b = second->first;

@@ -268,7 +268,7 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
       cameras.images.push_back(std::move(camera));
     }
   }
-  cameras.applyRigProcessingTypes(rigOptimization, 0.1);
+  cameras.excludeRigSecondaries(rigOptimization, 0.1);
   return cameras;
 }
 
@@ -315,7 +315,7 @@ ControlPointRecords makeControlPointConstraints(const ControlPointConstraints& c
     return found->second;
   };
   for (const auto& [name, c] : constraints.scaleConstraints) {
-    ScaleConstraintRecord record;
+    types::ScaleConstraint record;
     record.firstPoint = trackOf(c.pointA);
     record.secondPoint = trackOf(c.pointB);
     record.distance = c.distance;
@@ -324,7 +324,7 @@ ControlPointRecords makeControlPointConstraints(const ControlPointConstraints& c
     out.scaleConstraints.push_back(std::move(record));
   }
   for (const auto& [name, c] : constraints.orientationConstraints) {
-    OrientationConstraintRecord record;
+    types::OrientationConstraint record;
     record.firstPoint = trackOf(c.pointA);
     record.secondPoint = trackOf(c.pointB);
     record.axis = c.axis + 1;

@@ -53,7 +53,7 @@ bool MatchProcessing::do_step(uint64_t index) {
   }
   const std::string pathX = s.imageName(x), pathY = s.imageName(y);
   const auto matcher =
-      createDescriptorMatcher(s.features.hasFloatDescriptors(), s.doMatchesCrossCheck, s.resources.useGPU, s.loggers);
+      createDescriptorMatcher(s.features.descriptorType() == 1, s.doMatchesCrossCheck, s.resources.useGPU, s.loggers);
   std::vector<DescriptorMatch> found = matchImagePair(*matcher, s.features, x, y);
   const std::size_t keypointsX = s.features.keypointCount(x), keypointsY = s.features.keypointCount(y);
   if (found.empty()) {

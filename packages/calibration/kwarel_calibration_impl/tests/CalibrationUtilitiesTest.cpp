@@ -99,10 +99,10 @@ TEST(CalibrationUtilities, GeoCorrectionOfFirstEnabledImage) {
   cameras[1].setSensorId(5);
   GeoCorrection five;
   five.kind = 1;
-  five.offsetValue = Eigen::Vector3d(1, 2, 3);
+  five.offset = Eigen::Vector3d(1, 2, 3);
   GeoCorrection seven;
   seven.kind = 1;
-  seven.offsetValue = Eigen::Vector3d(7, 7, 7);
+  seven.offset = Eigen::Vector3d(7, 7, 7);
   const std::map<uint64_t, GeoCorrection> corrections = {{1, GeoCorrection()}, {5, five}, {7, seven}};
   EXPECT_EQ(geoCorrectionOfFirstCalibratedImage(corrections, cameras).offset(), Eigen::Vector3d(1, 2, 3));
   // An enabled image that is not calibrated yet is passed over.

@@ -294,14 +294,14 @@ TEST(BlockGeoreferencing, ControlPointsFixABlockByTheirCountAndConstraints) {
     return controls;
   };
   const auto orientation = [](uint64_t a, uint64_t b) {
-    OrientationConstraintRecord c;
+    types::OrientationConstraint c;
     c.firstPoint = a;
     c.secondPoint = b;
     c.axis = 3;
     return c;
   };
   const auto scale = [](uint64_t a, uint64_t b) {
-    ScaleConstraintRecord c;
+    types::ScaleConstraint c;
     c.firstPoint = a;
     c.secondPoint = b;
     c.distance = 5.0;

@@ -32,17 +32,6 @@ auto& groupEntry(Map& groups, int group) {
 
 EMProblem::EMProblem() = default;
 
-namespace {
-ceres::Problem::Options problemOptions(ceres::EvaluationCallback* evaluationCallback) {
-  ceres::Problem::Options options;
-  options.evaluation_callback = evaluationCallback;
-  return options;
-}
-}  // namespace
-
-EMProblem::EMProblem(ceres::EvaluationCallback* evaluationCallback)
-    : evaluationCallback_(evaluationCallback), problem(problemOptions(evaluationCallback)) {}
-
 EMProblem::~EMProblem() {
   if (lossOwnership == ceres::TAKE_OWNERSHIP)
     for (ceres::LossFunction* loss : ownedLosses) delete loss;

@@ -106,7 +106,7 @@ void BundleTrackConstraintProvider::setControlPointWeight(const uint64_t& key, d
 std::vector<bundle::ScaleConstraintRecord> BundleTrackConstraintProvider::scaleConstraints() const {
   std::vector<bundle::ScaleConstraintRecord> records;
   if (!scaleConstraints_) return records;
-  for (const ScaleConstraintRecord& c : *scaleConstraints_)
+  for (const types::ScaleConstraint& c : *scaleConstraints_)
     records.push_back({c.distance, std::max(c.distanceAccuracy, c.tolerance), c.weight, c.firstPoint, c.secondPoint});
   return records;
 }
@@ -119,7 +119,7 @@ void BundleTrackConstraintProvider::setScaleConstraintWeight(const uint64_t& ind
 std::vector<bundle::OrientationConstraintRecord> BundleTrackConstraintProvider::orientationConstraints() const {
   std::vector<bundle::OrientationConstraintRecord> records;
   if (!orientationConstraints_) return records;
-  for (const OrientationConstraintRecord& c : *orientationConstraints_)
+  for (const types::OrientationConstraint& c : *orientationConstraints_)
     records.push_back({c.axisVector(), c.angleAccuracyDegrees, c.weight, c.firstPoint, c.secondPoint});
   return records;
 }

@@ -63,7 +63,7 @@ bool CameraImageVector::calculateGeoRigidTransform(std::mt19937& generator, Rigi
   const CameraImageVector& cameras = *this;
   std::vector<std::size_t> usable;
   for (std::size_t i = 0; i < cameras.size(); ++i)
-    if (cameras[i].isUsableGeotag()) usable.push_back(i);
+    if (cameras[i].hasUsableGeolocation()) usable.push_back(i);
   info(logger, "Calculate GeoRigidTransform with ", usable.size(), " images");
   if (usable.size() < 3) return false;
   std::vector<Eigen::Vector3d> targets, sources, tolerances;
@@ -89,7 +89,7 @@ bool computeScaleOrientationTransform(const PointTrackControlVector& controls, c
                                       const OrientationConstraintVector& orientations, RigidTransform& transform,
                                       std::vector<double>& orientationWeights, const LoggerCallbacks& logger) {
   std::vector<double> targetDistances, currentDistances;
-  for (const ScaleConstraintRecord& s : scales) {
+  for (const types::ScaleConstraint& s : scales) {
     const PointTrackControl* a = controlByNumber(controls, s.firstPoint);
     const PointTrackControl* b = controlByNumber(controls, s.secondPoint);
     if (!a || !b) continue;
@@ -99,7 +99,7 @@ bool computeScaleOrientationTransform(const PointTrackControlVector& controls, c
   std::vector<Eigen::Vector3d> targetDirections, currentDirections;
   std::vector<std::size_t> positions;
   for (std::size_t k = 0; k < orientations.size(); ++k) {
-    const OrientationConstraintRecord& o = orientations[k];
+    const types::OrientationConstraint& o = orientations[k];
     const PointTrackControl* a = controlByNumber(controls, o.firstPoint);
     const PointTrackControl* b = controlByNumber(controls, o.secondPoint);
     if (!a || !b) continue;
@@ -179,7 +179,7 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
   }
   int geotags = 0;
   for (std::size_t i = 0; i < cameras.size() && geotags < 3; ++i)
-    if (cameras[i].isUsableGeotag()) ++geotags;
+    if (cameras[i].hasUsableGeolocation()) ++geotags;
   if (geotags == 3) {
     info(logger, "Georeferenced with geotags");
     info(logger, "Not enough GCPs present to transform (", n, ").");
@@ -203,7 +203,7 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
   }
   if (geotags > 0) {
     for (std::size_t i = 0; i < cameras.size(); ++i)
-      if (cameras[i].isUsableGeotag()) {
+      if (cameras[i].hasUsableGeolocation()) {
         anchor(transform, cameras[i].camera->externals().position(), cameras[i].geolocation);
         break;
       }
@@ -303,7 +303,7 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
-        !image.isUsableGeotag())
+        !image.hasUsableGeolocation())
       continue;
     geotags.push_back(image.geolocation);
     centres.push_back(image.camera->externals().position());
@@ -340,7 +340,7 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
-        !image.isUsableGeotag())
+        !image.hasUsableGeolocation())
       continue;
     judged.push_back(i);
     geotags.push_back(image.geolocation);

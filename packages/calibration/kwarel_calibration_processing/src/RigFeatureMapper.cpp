@@ -1,7 +1,5 @@
 #include "kwarel_calibration_processing/RigFeatureMapper.h"
 
-#include <Eigen/SVD>
-
 #include <cmath>
 #include <stdexcept>
 
@@ -125,70 +123,38 @@ Eigen::Matrix3d RigFeatureMapper::entryRotation(std::size_t i) const {
   return cameras_->rigs[static_cast<std::size_t>(primary.rigIndex)].relatives[i - 1].rotation.matrix();
 }
 
-Eigen::Matrix3d RigFeatureMapper::captureHomography(const TwoImageRelationEssentialMatrix& relation) const {
-  // The relation keeps the second camera's orientation M and centre c: X2 = Mᵀ (X1 - c).
-  const Eigen::Matrix3d R = relation.rotationMatrix.transpose();
-  const Eigen::Vector3d t = -R * relation.centre;
-  std::vector<WeightedPointPair> rays;
-  rays.reserve(relation.inliers.size());
-  for (const uint64_t k : relation.inliers)
-    if (k < pointPairs_.pairs.size()) rays.push_back(pointPairs_.pairs[k]);
-  // Points behind either camera, and those beyond 1e5 baselines (rays parallel to within
-  // 1e-5 rad, which say nothing of the plane), are left out of the fit.
-  const double farthest = 1e5 * t.norm();
-  std::vector<Eigen::Vector3d> points;
-  points.reserve(rays.size());
-  const std::vector<Eigen::Vector3d> triangulated = triangulateBearingPairs(relation.rotationMatrix, t, rays);
-  for (std::size_t k = 0; k < rays.size(); ++k) {
-    const Eigen::Vector3d& X = triangulated[k];
-    if (X.allFinite() && X.dot(rays[k].source) > 0.0 && (R * X + t).dot(rays[k].target) > 0.0 && X.norm() < farthest)
-      points.push_back(X);
-  }
-  if (points.size() < 3 || t.squaredNorm() == 0.0) return R;
-  Eigen::Vector3d centroid = Eigen::Vector3d::Zero();
-  for (const Eigen::Vector3d& X : points) centroid += X;
-  centroid /= static_cast<double>(points.size());
-  Eigen::Matrix3d scatter = Eigen::Matrix3d::Zero();
-  for (const Eigen::Vector3d& X : points) scatter += (X - centroid) * (X - centroid).transpose();
-  const Eigen::JacobiSVD<Eigen::Matrix3d> svd(scatter, Eigen::ComputeFullU);
-  const Eigen::Vector3d n = svd.matrixU().col(2);
-  const double distance = n.dot(centroid);  // plane nᵀX = distance
-  // A plane through the first centre induces no homography; a far one is the rotation anyway.
-  if (!std::isfinite(distance) || std::abs(distance) < 1e-9 * centroid.norm() || !n.allFinite()) return R;
-  // nᵀX / distance = 1 on the plane, so R X + t = (R + t nᵀ / distance) X.
-  return R + t * n.transpose() / distance;
-}
-
-Eigen::Matrix3d RigFeatureMapper::entryHomography(std::size_t i, const Eigen::Matrix3d& H) const {
-  // Entry i's points reach the primary frame through x ~ M x_i (both captures of one rig).
-  const Eigen::Matrix3d M = entryRotation(i);
-  return M.transpose() * H * M;
-}
-
 void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, const TwoImageRelationEssentialMatrix& relation,
                                       double threshold) {
-  resetBlocks();
-  if (!relation.isValid()) return;
-  rematchEntries(matcher, captureHomography(relation), relation.inliers, threshold);
+  // The relation's pose as a homography: the one of the plane at infinity, x2 ~ Mᵀ x1 (the
+  // relation keeps the second camera's orientation M), with the pose as its one decomposition.
+  const HomographySolution solution(relation.rotation(0), relation.translation(0), relation.planeNormal(0));
+  rematchEntries(matcher, relation.firstImage, relation.secondImage, relation.rotationMatrix.transpose(), {solution},
+                 relation.inliers, threshold);
 }
 
 void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, const Eigen::Matrix3d& H,
                                       const std::vector<uint64_t>& globalInliers, double threshold) {
+  rematchEntries(matcher, pairEntries[0].firstImage, pairEntries[0].secondImage, H, {}, globalInliers, threshold);
+}
+
+void RigFeatureMapper::rematchEntries(IDescriptorMatcher& matcher, uint64_t firstImage, uint64_t secondImage,
+                                      const Eigen::Matrix3d& H, const std::vector<HomographySolution>& decompositions,
+                                      const std::vector<uint64_t>& globalInliers, double threshold) {
   resetBlocks();
-  for (std::size_t i = 0; i < pairEntries.size(); ++i) {
-    RigPairEntry& entry = pairEntries[i];
+  for (RigPairEntry& entry : pairEntries) {
     std::vector<uint64_t> inliers = nextInlierBlock(globalInliers);
-    // Correspondences are formed one per match; indices past the match list cannot be inliers.
+    // Correspondences are formed one per match; an index past the match list would make the
+    // rematching read beyond the entry's matches.
     std::erase_if(inliers, [&entry](uint64_t k) { return k >= entry.matches.size(); });
     MatchedImagePair pair;
     pair.images[0] = makeMatchedImage(*features_, *cameras_, entry.firstImage);
     pair.images[1] = makeMatchedImage(*features_, *cameras_, entry.secondImage);
+    // Without loaded descriptors there is nothing to rematch; the entry keeps its matches
+    // rather than dereferencing a missing descriptor block.
     if (!pair.images[0].descriptors || !pair.images[1].descriptors) continue;
     pair.matches = entry.matches;
-    // The relation restricted to this entry: its images, its share of the inliers and the
-    // homography carried into its cameras.
-    const TwoImageRelationHomography relation(entry.firstImage, entry.secondImage, entryHomography(i, H), {},
-                                              entry.matches.size(), inliers, {}, RelationValid);
+    const TwoImageRelationHomography relation(firstImage, secondImage, H, decompositions, entry.matches.size(),
+                                              inliers, {}, RelationValid);
     rematchGeometricHomography(pair, matcher, relation, threshold);
     entry.matches = std::move(pair.matches);
   }

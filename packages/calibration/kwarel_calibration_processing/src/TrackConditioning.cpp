@@ -136,7 +136,7 @@ void selectTracksByImageCells(std::vector<int32_t>& counts, const CameraImageVec
                               double subdivision, const LoggerCallbacks& logger) {
   {
     std::ostringstream line;
-    line << "Filter tracks: " << tracks.size() << " div: " << subdivision << " cams: " << cameras.countEnabledCalibrated();
+    line << "Filter tracks: " << tracks.size() << " div: " << subdivision << " cams: " << cameras.countCalibratedEnabled();
     logger.log(10, line.str());
   }
   if (subdivision <= 1.0) {

@@ -39,7 +39,7 @@ TEST(BundleExternalsBiasProvider, AdjustedBiasesGoBackWhereTheKindKeepsThem) {
   Eigen::Vector3d angles = Eigen::Vector3d::Zero();
   std::map<uint64_t, GeoCorrection> corrections;
   corrections[7].kind = 1;
-  corrections[7].offsetValue = Eigen::Vector3d(0.1, 0.2, 0.3);
+  corrections[7].offset = Eigen::Vector3d(0.1, 0.2, 0.3);
   corrections[8].kind = 0;
   BundleExternalsBiasProvider provider(&bias, &angles, &corrections, 2, 1);
   RigidTransform adjusted(Rotation(0.01, -0.02, 0.03), Eigen::Vector3d(1, 2, 3), 1.0);

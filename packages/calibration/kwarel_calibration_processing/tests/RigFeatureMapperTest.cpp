@@ -12,19 +12,6 @@ using namespace kwarel;
 using namespace kwarel::calibration;
 using namespace kwarel::calibration::testing;
 
-// The homographies that guide the rematching, which the mapper keeps to itself.
-namespace kwarel::calibration {
-struct RigFeatureMapperTestAccess {
-  static Eigen::Matrix3d captureHomography(const RigFeatureMapper& mapper,
-                                           const TwoImageRelationEssentialMatrix& relation) {
-    return mapper.captureHomography(relation);
-  }
-  static Eigen::Matrix3d entryHomography(const RigFeatureMapper& mapper, std::size_t i, const Eigen::Matrix3d& H) {
-    return mapper.entryHomography(i, H);
-  }
-};
-}  // namespace kwarel::calibration
-
 namespace {
 
 // Images 0 and 2 become the primaries of two captures of a two-camera rig, 1 and 3 their
@@ -112,19 +99,22 @@ TEST(RigFeatureMapper, RigCapturesBecomeOneWideCamera) {
 
 namespace {
 
-// Two captures of a two-camera rig over a tilted ground plane. The secondary sensor shares the
-// primary's centre and sees through the rig's known rotation Q (primary-frame ray = Q · its
-// own). The second capture sits at X2 = R X1 + t. Every scene point has its own descriptor; the
+// Two captures of a two-camera rig over a tilted ground plane (z = 50 + 0.3 x - 0.2 y in the
+// first primary's frame). The secondary sensor shares the primary's centre and sees through the
+// rig's known rotation Q (primary-frame ray = Q · its own), the identity for an aligned rig. The
+// second capture sits at X2 = R X1 + t; t = 0 for a capture that only turned. Every scene point has its own descriptor; the
 // second capture's secondary image also holds a decoy with the same descriptor 40 px away, so
 // only the geometry tells the true partner.
 struct RigPlaneScene {
   static constexpr uint32_t kPoints = 48;
-  RigPlaneScene() {
+  RigPlaneScene(bool alignedRig, bool moved) {
     for (int i = 0; i < 4; ++i) cameras.images.push_back(makeImage("p" + std::to_string(i), 1, 0, 0, 0));
-    Q = Eigen::AngleAxisd(0.26, Eigen::Vector3d::UnitZ()) * Eigen::AngleAxisd(0.14, Eigen::Vector3d::UnitX());
+    Q = alignedRig ? Eigen::Matrix3d::Identity()
+                   : Eigen::Matrix3d(Eigen::AngleAxisd(0.26, Eigen::Vector3d::UnitZ()) *
+                                     Eigen::AngleAxisd(0.14, Eigen::Vector3d::UnitX()));
     makeTwoCaptureRig(cameras, Q, Eigen::Vector3d::Zero());
     R = Eigen::AngleAxisd(0.09, Eigen::Vector3d::UnitY()) * Eigen::AngleAxisd(-0.05, Eigen::Vector3d::UnitZ());
-    t = Eigen::Vector3d(7.0, 1.5, 0.8);
+    t = moved ? Eigen::Vector3d(7.0, 1.5, 0.8) : Eigen::Vector3d::Zero();
     features = makeFeatureSet(FeatureSetSettings{}, 4, 0, 0, 0);
     features.descriptors().assign(4, DescMat(0, 0));
     std::mt19937_64 rng(7);
@@ -183,61 +173,64 @@ double transferError(const Eigen::Matrix3d& H, const FeatureSet& f, int a, int b
   return (y.head<2>() / y.z() - Eigen::Vector2d(f.bearings()[b][3 * l], f.bearings()[b][3 * l + 1])).norm();
 }
 
+
+std::vector<std::pair<uint32_t, uint32_t>> matchPairs(const RigPairEntry& entry) {
+  std::vector<std::pair<uint32_t, uint32_t>> found;
+  for (const DescriptorMatch& m : entry.matches) found.emplace_back(m.first, m.second);
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> trueMatches() {
+  std::vector<std::pair<uint32_t, uint32_t>> truth;
+  for (uint32_t k = 0; k < RigPlaneScene::kPoints; ++k) truth.emplace_back(k, k);
+  return truth;
+}
+
+// Every inlier of both entries: all primary records and the first four secondary seeds.
+std::vector<uint64_t> seedInliers(const RigFeatureMapper& mapper) {
+  std::vector<uint64_t> inliers;
+  for (uint64_t k = 0; k < RigPlaneScene::kPoints; ++k) inliers.push_back(k);
+  for (uint64_t k : {0, 1, 2, 3}) inliers.push_back(mapper.blockOffsets()[1] + k);
+  return inliers;
+}
+
 }  // namespace
 
-TEST(RigFeatureMapper, GuidedRematchingRecoversSecondaryMatchesThroughTheRigRotation) {
-  RigPlaneScene scene;
+// Under an essential relation every entry is rematched under the homography of the relation's
+// pose, its rotation: for captures that only turned, with the rig's cameras aligned, it finds
+// every true match of both entries, no decoy, and drops the wrong seed. Run twice, the entries'
+// inlier blocks start again from the first.
+TEST(RigFeatureMapper, GuidedRematchingUnderTheRelationsPose) {
+  RigPlaneScene scene(true, false);
   TwoImageRelationMatrix relations;
   RigFeatureMapper mapper(&scene.cameras, &scene.features, scene.matches, relations, 0, true, LoggerCallbacks{});
   ASSERT_EQ(mapper.entryCount(), 2u);
-  // The secondary pair starts with five seeds, one of them wrong.
-  mapper.setMatches(1, {{0, 0, 0.5f}, {9, 9, 0.5f}, {17, 17, 0.5f}, {30, 30, 0.5f}, {40, 41, 0.5f}});
+  const std::vector<DescriptorMatch> seeds{{0, 0, 0.5f}, {9, 9, 0.5f}, {17, 17, 0.5f}, {30, 30, 0.5f}, {40, 41, 0.5f}};
+  mapper.setMatches(1, seeds);
   mapper.collectPointPairs(10);
-  const uint64_t second = mapper.blockOffsets()[1];
-  ASSERT_EQ(second, RigPlaneScene::kPoints);
-  std::vector<uint64_t> inliers;
-  for (uint64_t k = 0; k < RigPlaneScene::kPoints; ++k) inliers.push_back(k);
-  for (uint64_t k : {0, 1, 2, 3}) inliers.push_back(second + k);
-
-  // The pose's unknown scale does not change the plane's homography; it maps every point of
-  // both the primary and, carried through the rig rotation, the secondary pair.
-  for (const double scale : {1.0, 0.2}) {
-    const Eigen::Matrix3d H = RigFeatureMapperTestAccess::captureHomography(mapper, scene.relation(scale, inliers));
-    const Eigen::Matrix3d Hs = RigFeatureMapperTestAccess::entryHomography(mapper, 1, H);
-    for (uint32_t k = 0; k < RigPlaneScene::kPoints; ++k) {
-      EXPECT_LT(transferError(H, scene.features, 0, 2, k, k), 1e-6) << k;
-      EXPECT_LT(transferError(Hs, scene.features, 1, 3, k, k), 1e-6) << k;
-    }
-  }
-
+  ASSERT_EQ(mapper.blockOffsets()[1], RigPlaneScene::kPoints);
+  const TwoImageRelationEssentialMatrix relation = scene.relation(1.0, seedInliers(mapper));
   DescMatcherLeftRight matcher;
-  mapper.setMatches(1, {{0, 0, 0.5f}, {9, 9, 0.5f}, {17, 17, 0.5f}, {30, 30, 0.5f}, {40, 41, 0.5f}});
-  mapper.rematchEntries(matcher, scene.relation(0.5, inliers), 4.0);
-  for (std::size_t e = 0; e < 2; ++e) {
-    std::vector<std::pair<uint32_t, uint32_t>> found;
-    for (const DescriptorMatch& m : mapper.entry(e).matches) found.emplace_back(m.first, m.second);
-    std::sort(found.begin(), found.end());
-    std::vector<std::pair<uint32_t, uint32_t>> truth;
-    for (uint32_t k = 0; k < RigPlaneScene::kPoints; ++k) truth.emplace_back(k, k);
-    EXPECT_EQ(found, truth) << "entry " << e;  // every true match, no decoy, the wrong seed gone
+  for (int pass = 0; pass < 2; ++pass) {
+    mapper.setMatches(1, seeds);
+    mapper.rematchEntries(matcher, relation, 4.0);
+    for (std::size_t e = 0; e < 2; ++e) EXPECT_EQ(matchPairs(mapper.entry(e)), trueMatches()) << "entry " << e;
   }
 }
 
-TEST(RigFeatureMapper, GuidedRematchingFallsBackToTheRotationAndIgnoresAnInvalidRelation) {
-  RigPlaneScene scene;
+// Under a fitted homography (here the ground plane's, H = R + t nᵀ / d) the pair of primaries
+// of a moved capture finds every true match.
+TEST(RigFeatureMapper, GuidedRematchingUnderAFittedHomography) {
+  RigPlaneScene scene(false, true);
   TwoImageRelationMatrix relations;
   RigFeatureMapper mapper(&scene.cameras, &scene.features, scene.matches, relations, 0, true, LoggerCallbacks{});
+  mapper.setMatches(1, {{0, 0, 0.5f}, {9, 9, 0.5f}, {17, 17, 0.5f}, {30, 30, 0.5f}, {40, 41, 0.5f}});
   mapper.collectPointPairs(10);
-  // Too few inliers to fit a plane: the homography of the plane at infinity, the rotation.
-  const Eigen::Matrix3d H = RigFeatureMapperTestAccess::captureHomography(mapper, scene.relation(1.0, {0, 1}));
-  EXPECT_TRUE(H.isApprox(scene.R, 1e-12));
-  EXPECT_TRUE(RigFeatureMapperTestAccess::entryHomography(mapper, 1, H).isApprox(scene.Q.transpose() * scene.R * scene.Q, 1e-12));
-
-  TwoImageRelationEssentialMatrix invalid = scene.relation(1.0, {0, 1, 2});
-  invalid.status = RelationEstimationFailed;
+  const Eigen::Matrix3d H = scene.R + scene.t * Eigen::Vector3d(-0.3, 0.2, 1.0).transpose() / 50.0;
+  for (uint32_t k = 0; k < RigPlaneScene::kPoints; ++k)
+    ASSERT_LT(transferError(H, scene.features, 0, 2, k, k), 1e-6) << k;
   DescMatcherLeftRight matcher;
-  const auto before = mapper.entry(0).matches.size();
-  mapper.rematchEntries(matcher, invalid, 4.0);
-  EXPECT_EQ(mapper.entry(0).matches.size(), before);
-  EXPECT_TRUE(mapper.entry(1).matches.empty());
+  mapper.rematchEntries(matcher, H, seedInliers(mapper), 4.0);
+  EXPECT_EQ(matchPairs(mapper.entry(0)), trueMatches());
 }

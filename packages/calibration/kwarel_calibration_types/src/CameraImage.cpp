@@ -11,7 +11,7 @@ namespace {
 const double kDefaultAccuracyDegrees[3] = {6.0, 4.0, 6.0};
 }
 
-OpkPrior::OpkPrior(double o, double p, double k, int32_t u, bool v)
+types::OrientationPrior::OrientationPrior(double o, double p, double k, int32_t u, bool v)
     : omega(wrapAngle(o, u)),
       phi(wrapAngle(p, u)),
       kappa(wrapAngle(k, u)),
@@ -21,7 +21,7 @@ OpkPrior::OpkPrior(double o, double p, double k, int32_t u, bool v)
       unit(u),
       valid(v) {}
 
-OpkPrior OpkPrior::convertedTo(int32_t to) const {
+OpkPrior types::OrientationPrior::convertedTo(int32_t to) const {
   OpkPrior copy = *this;
   if (!copy.valid || copy.unit == to) return copy;
   copy.omega = wrapAngle(convertAngle(omega, unit, to), to);
@@ -34,7 +34,7 @@ OpkPrior OpkPrior::convertedTo(int32_t to) const {
   return copy;
 }
 
-OpkPrior OpkPrior::withAccuracies(double sOmega, double sPhi, double sKappa,
+OpkPrior types::OrientationPrior::withAccuracies(double sOmega, double sPhi, double sKappa,
                                                   int32_t accuracyUnit) const {
   OpkPrior copy = *this;
   copy.omegaAccuracy = convertAngle(sOmega, accuracyUnit, unit);
@@ -43,7 +43,7 @@ OpkPrior OpkPrior::withAccuracies(double sOmega, double sPhi, double sKappa,
   return copy;
 }
 
-std::ostream& operator<<(std::ostream& stream, const OpkPrior& prior) {
+std::ostream& types::operator<<(std::ostream& stream, const OrientationPrior& prior) {
   return stream << "OPK{" << prior.omega << ", " << prior.phi << ", " << prior.kappa << "}";
 }
 

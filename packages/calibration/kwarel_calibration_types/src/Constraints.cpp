@@ -2,7 +2,7 @@
 
 namespace kwarel::calibration {
 
-Eigen::Vector3d OrientationConstraintRecord::axisVector() const {
+Eigen::Vector3d types::OrientationConstraint::axisVector() const {
   switch (axis) {
     case 1: return Eigen::Vector3d::UnitX();
     case 2: return Eigen::Vector3d::UnitY();

@@ -209,12 +209,12 @@ int PointTrackControlVector::usableConstraintKinds(const ScaleConstraintVector& 
                                                   const OrientationConstraintVector& orientations) const {
   const auto known = [this](uint64_t a, uint64_t b) { return indexOfNumber(a) >= 0 && indexOfNumber(b) >= 0; };
   int kinds = 0;
-  for (const ScaleConstraintRecord& s : scales)
+  for (const types::ScaleConstraint& s : scales)
     if (known(s.firstPoint, s.secondPoint)) {
       ++kinds;
       break;
     }
-  for (const OrientationConstraintRecord& o : orientations)
+  for (const types::OrientationConstraint& o : orientations)
     if (known(o.firstPoint, o.secondPoint)) {
       ++kinds;
       break;

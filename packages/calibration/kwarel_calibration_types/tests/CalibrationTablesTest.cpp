@@ -60,11 +60,11 @@ TEST(CalibrationTables, CommaFormatPrintsOneLine) {
 }
 
 TEST(Constraints, DefaultsAndAxes) {
-  const ScaleConstraintRecord scale;
+  const types::ScaleConstraint scale;
   EXPECT_EQ(scale.distanceAccuracy, 0.02);
   EXPECT_EQ(scale.weight, 1.0);
   EXPECT_EQ(scale.tolerance, 0.001);
-  OrientationConstraintRecord orientation;
+  types::OrientationConstraint orientation;
   EXPECT_EQ(orientation.angleAccuracyDegrees, 0.001);
   EXPECT_EQ(orientation.cosineTolerance, 1.0);
   EXPECT_EQ(orientation.spare, 1.0);
@@ -78,6 +78,11 @@ TEST(Constraints, DefaultsAndAxes) {
   EXPECT_EQ(correction.kind, 0);
   EXPECT_EQ(correction.offset(), Eigen::Vector3d::Zero());
   EXPECT_EQ(correction.offsetAccuracy(), Eigen::Vector3d::Ones());
+  GeoCorrection measured;
+  measured.offset = Eigen::Vector3d(1, 2, 3);
+  Eigen::Vector3d copy = measured.offset();
+  copy.x() = 9;
+  EXPECT_EQ(measured.offset, Eigen::Vector3d(1, 2, 3));
 }
 
 TEST(CovarianceDataContainer, OwnsAndMovesBlocks) {

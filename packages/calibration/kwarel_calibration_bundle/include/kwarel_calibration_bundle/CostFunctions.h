@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "kwarel_calibration_bundle/BundleTypes.h"
-#include "kwarel_calibration_bundle/ProjectionEvaluationCache.h"
 
 namespace kwarel::calibration::bundle {
 
@@ -27,18 +26,8 @@ class CostFunctionMotionStructure : public ceres::CostFunction {
                               OptimExtType externalsType, OptimIntType internalsType, int rigType,
                               const double* externalsBlock, const double* rigBlock);
   bool Evaluate(double const* const* parameters, double* residuals, double** jacobians) const override;
-  // The evaluation itself, bypassing the cache.
-  bool evaluateDirectly(double const* const* parameters, double* residuals, double** jacobians) const;
-  // Answers from the cache's slot where it was filled at the asked parameter values: the cache
-  // evaluates all image residuals on every thread, without it a large flight's bundles run on one.
-  void useCache(const ProjectionEvaluationCache* cache, std::size_t slot) {
-    cache_ = cache;
-    slot_ = slot;
-  }
 
  private:
-  const ProjectionEvaluationCache* cache_ = nullptr;
-  std::size_t slot_ = 0;
   const BundleCameraEntry& entry_;
   std::array<double, 2> pixel_;
   double weight_;

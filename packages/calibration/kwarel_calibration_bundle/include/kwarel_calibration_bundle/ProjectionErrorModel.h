@@ -14,7 +14,6 @@
 
 #include "kwarel_calibration_bundle/BundleTypes.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
-#include "kwarel_calibration_bundle/ProjectionEvaluationCache.h"
 #include "kwarel_calibration_bundle/Providers.h"
 #include "kwarel_calibration_types/GaussNoise.h"
 
@@ -76,10 +75,6 @@ class TrackErrorModel : public common::TrackErrorModel {
 
  private:
   friend class kwarel::calibration::bundle::BundleAdjusterCeresImpl;
-  // The blocks added from now on answer from this cache (it must be the problem's callback): the
-  // problem's evaluation callback shares one camera projection between the residuals of a point.
-  void setEvaluationCache(ProjectionEvaluationCache* cache) { cache_ = cache; }
-
   std::vector<ObservationPair> observations_;
   OptimExtType externalsType_;
   InternalsTypes internalsTypes_;
@@ -92,7 +87,6 @@ class TrackErrorModel : public common::TrackErrorModel {
   ProjectionDistribution distribution_;
   ProjectionCallback callback_;
   double cauchyScale_;
-  ProjectionEvaluationCache* cache_ = nullptr;
 };
 
 std::map<std::uint64_t, std::shared_ptr<TrackErrorModel>> createProjectionErrorModels(

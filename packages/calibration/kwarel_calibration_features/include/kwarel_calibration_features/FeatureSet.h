@@ -67,27 +67,14 @@ public:
     bool valid() const { return contents_ != nullptr; }
     void resize(std::size_t n);
     void clearImage(std::size_t i);
-    // Runs a features controller on one region of image i and adds the result. The controller gets
-    // the settings' selector parameter and flag byte; callers clear the image before its first region.
-    void extractFeatures(std::size_t i, const FloatImage& region, double imageScale, std::int32_t columnOffset,
-                         std::int32_t rowOffset, std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu,
-                         const FeatureLogger& logger);
-    void extractTile(std::size_t i, const FloatImage& tile, double scale, std::int32_t tileX, std::int32_t tileY,
-                     std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu, const FeatureLogger& callbacks)
-    {
-        extractFeatures(i, tile, scale, tileX, tileY, imageWidth, imageHeight, useGpu, callbacks);
-    }
-    // Images of other with keypoints replace this set's images of the same camera UID.
-    bool merge(FeatureSet&& other);
-    bool takeFeaturesFrom(FeatureSet& other) { return merge(std::move(other)); }
+    // Runs a features controller on one tile of image i and appends the result, the keypoints moved
+    // by the tile's origin. The controller gets the settings' selector parameter and flag byte;
+    // callers clear the image before its first tile.
+    void extractTile(std::size_t i, const FloatImage& tileImage, double scale, std::int32_t tileX, std::int32_t tileY,
+                     std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu, const FeatureLogger& callbacks);
+    // Images of other with keypoints replace this set's images of the same image id.
+    bool takeFeaturesFrom(FeatureSet& other);
     void computeHistogram(std::size_t i);
-    // The tiled extraction's names for the per-tile detection and the image's completion.
-    void detectTile(std::size_t i, const FloatImage& tile, double scale, std::int32_t tileX, std::int32_t tileY,
-                    std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu, const FeatureLogger& callbacks)
-    {
-        extractTile(i, tile, scale, tileX, tileY, imageWidth, imageHeight, useGpu, callbacks);
-    }
-    void finishImage(std::size_t i) { computeHistogram(i); }
     std::int64_t histogramDistance(std::size_t i, std::size_t j) const;
 
     std::vector<std::uint64_t>& cameraUids() { return contents_->imageIds; }
@@ -113,7 +100,6 @@ public:
     std::size_t imageCount() const { return contents_->keypoints.size(); }
     std::size_t keypointCount(std::size_t i) const { return contents_->keypoints[i].size(); }
     std::uint8_t descriptorType() const { return contents_->settings.descriptorType; }
-    bool hasFloatDescriptors() const { return descriptorType() == 1; }
     std::uint8_t detectorType() const { return contents_->keypointDetectorType; }
     std::uint8_t extractorType() const { return contents_->descriptorExtractorType; }
     std::uint8_t transformType() const { return contents_->featuresTransformationType; }

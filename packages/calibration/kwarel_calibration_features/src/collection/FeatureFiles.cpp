@@ -138,7 +138,7 @@ bool FeatureManager::readFeatureContainerFile(const std::string& path, const Ima
     }
     if (fresh) {
         if (featureSet && featureSet->valid())
-            featureSet->merge(std::move(*fresh));
+            featureSet->takeFeaturesFrom(*fresh);
         else
             featureSet = std::move(fresh);
     }
@@ -250,7 +250,7 @@ bool FeatureManager::readKwb(const std::string& path, const ImageList& images)
         return false;
     }
     if (featureSet && featureSet->valid())
-        featureSet->merge(std::move(fresh));
+        featureSet->takeFeaturesFrom(fresh);
     else
         featureSet = std::make_unique<FeatureSet>(std::move(fresh));
     return true;

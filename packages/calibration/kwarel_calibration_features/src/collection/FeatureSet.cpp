@@ -70,24 +70,25 @@ void FeatureSet::addFeatures(std::size_t i, const KeypointList& keypoints, const
         c.depths[i].resize(c.depths[i].size() + keypoints.size());
 }
 
-void FeatureSet::extractFeatures(std::size_t i, const FloatImage& region, double imageScale, std::int32_t columnOffset,
-                                 std::int32_t rowOffset, std::int32_t imageWidth, std::int32_t imageHeight,
-                                 bool useGpu, const FeatureLogger& logger)
+void FeatureSet::extractTile(std::size_t i, const FloatImage& tileImage, double scale, std::int32_t tileX,
+                             std::int32_t tileY, std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu,
+                             const FeatureLogger& callbacks)
 {
     auto& c = *contents_;
     FeaturesController controller(static_cast<KeypointDetectorType>(c.keypointDetectorType),
                                   static_cast<DescriptorExtractorType>(c.descriptorExtractorType),
                                   static_cast<KeypointSelectorAlgo>(c.keypointSelectorAlgo),
-                                  static_cast<FeaturesTransformationType>(c.featuresTransformationType), useGpu, logger);
-    controller.setParameters(imageScale, imageWidth, imageHeight, c.settings.selectorParameter(),
+                                  static_cast<FeaturesTransformationType>(c.featuresTransformationType), useGpu,
+                                  callbacks);
+    controller.setParameters(scale, imageWidth, imageHeight, c.settings.selectorParameter(),
                              c.settings.controllerFlag());
     KeypointList keypoints;
     DescMat descriptors;
-    controller.run(region, keypoints, descriptors);
-    addFeatures(i, keypoints, descriptors, columnOffset, rowOffset);
+    controller.run(tileImage, keypoints, descriptors);
+    addFeatures(i, keypoints, descriptors, tileX, tileY);
 }
 
-bool FeatureSet::merge(FeatureSet&& other)
+bool FeatureSet::takeFeaturesFrom(FeatureSet& other)
 {
     if (!other.valid())
         return true;

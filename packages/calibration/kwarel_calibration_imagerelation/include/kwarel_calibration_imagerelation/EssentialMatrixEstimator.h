@@ -53,11 +53,6 @@ double lineDistance(const Eigen::Vector3d& line, const Eigen::Vector2d& point, c
 double fisheyeLineDistance(const Eigen::Vector2d& foot, const Eigen::Vector2d& direction,
                            const Eigen::Vector2d& point, double focal);
 
-template <class E>
-class MultipleSolutionErrorEstimator;
-template <class E>
-class MultipleSolutionErrorEstimatorPosePrior;
-
 // Inliers: Sampson error at most threshold², threshold in normalised image units.
 class TwoSidedSampsonErrorEstimator : public ErrorEstimatorThresholdBase {
  public:
@@ -71,11 +66,6 @@ class TwoSidedSampsonErrorEstimator : public ErrorEstimatorThresholdBase {
     evaluateMatrix(hypothesis.selectedSolution(), set);
   }
  private:
-  // Scores one matrix; the wrappers reach it to score a candidate without copying the hypothesis.
-  template <class>
-  friend class MultipleSolutionErrorEstimator;
-  template <class>
-  friend class MultipleSolutionErrorEstimatorPosePrior;
   void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
 };
 
@@ -94,11 +84,6 @@ class TwoSidedSampsonMSACErrorEstimator : public ErrorEstimatorThresholdBase {
   }
   double truncatedCost = std::numeric_limits<double>::max();
  private:
-  // Scores one matrix; the wrappers reach it to score a candidate without copying the hypothesis.
-  template <class>
-  friend class MultipleSolutionErrorEstimator;
-  template <class>
-  friend class MultipleSolutionErrorEstimatorPosePrior;
   void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
 };
 
@@ -115,11 +100,6 @@ class ScalingTwoSidedSampsonErrorEstimator : public ErrorEstimatorThresholdBase 
   const AbstractCamera* first;  // not owned: the relation keeps the cameras alive
   const AbstractCamera* second;
  private:
-  // Scores one matrix; the wrappers reach it to score a candidate without copying the hypothesis.
-  template <class>
-  friend class MultipleSolutionErrorEstimator;
-  template <class>
-  friend class MultipleSolutionErrorEstimatorPosePrior;
   void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
 };
 
@@ -136,11 +116,6 @@ class EpipolarLineDistanceErrorEstimator : public ErrorEstimatorThresholdBase {
   const AbstractCamera* first;
   const AbstractCamera* second;
  private:
-  // Scores one matrix; the wrappers reach it to score a candidate without copying the hypothesis.
-  template <class>
-  friend class MultipleSolutionErrorEstimator;
-  template <class>
-  friend class MultipleSolutionErrorEstimatorPosePrior;
   void evaluateMatrix(const Eigen::Matrix3d& E, const PointPairSet& set);
 };
 
@@ -171,7 +146,9 @@ class MultipleSolutionErrorEstimator : public E {
     std::uint64_t best = EssentialHypothesisBase::kNoSolution;
     double bestCost = std::numeric_limits<double>::max();
     for (std::size_t i = 0; i < hypothesis.solutions.size(); ++i) {
-      working.evaluateMatrix(hypothesis.solutions[i], set);
+      Hypothesis candidate = hypothesis;
+      candidate.selectSolution(i, std::numeric_limits<double>::max());
+      working.evaluate(candidate, set);
       if (i == 0 || working.isBetterThan(static_cast<const E&>(*this))) {
         estimator_detail::adoptWorkingResult(static_cast<E&>(*this), working);
         best = i;
@@ -224,14 +201,19 @@ class MultipleSolutionErrorEstimatorPosePrior : public E {
   void evaluate(Hypothesis& hypothesis, const PointPairSet& set) {
     E::reset();
     admitted_.clear();
-    for (std::size_t i = 0; i < hypothesis.solutions.size(); ++i)
-      if (const std::optional<RelativePose> pose = check.choosePose(hypothesis.solutions[i]))
+    for (std::size_t i = 0; i < hypothesis.solutions.size(); ++i) {
+      Hypothesis screened = hypothesis;
+      screened.selectSolution(i, std::numeric_limits<double>::max());
+      if (const std::optional<RelativePose> pose = check.choosePose(screened.selectedSolution()))
         admitted_.push_back({i, *pose});
+    }
     std::uint64_t best = EssentialHypothesisBase::kNoSolution;
     const RelativePose* bestPose = nullptr;
     double bestCost = std::numeric_limits<double>::max();
     for (const Admitted& candidate : admitted_) {
-      working.evaluateMatrix(hypothesis.solutions[candidate.index], set);
+      Hypothesis scored = hypothesis;
+      scored.selectSolution(candidate.index, std::numeric_limits<double>::max());
+      working.evaluate(scored, set);
       if (candidate.index == 0 || working.isBetterThan(static_cast<const E&>(*this))) {
         estimator_detail::adoptWorkingResult(static_cast<E&>(*this), working);
         best = candidate.index;

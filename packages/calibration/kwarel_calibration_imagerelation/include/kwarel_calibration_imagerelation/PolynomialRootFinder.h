@@ -30,13 +30,13 @@ class PolynomialRootFinder {
   int fixedShift(int l, int& nz);
   static void quadratic(double a, double b1, double c, double& sr, double& si, double& lr, double& li);
 
-  std::vector<double> p_, qp_, k_, qk_, svk_;
-  double sr_ = 0, si_ = 0, u_ = 0, v_ = 0, a_ = 0, b_ = 0, c_ = 0, d_ = 0;
-  double a1_ = 0, a3_ = 0, a7_ = 0, e_ = 0, f_ = 0, g_ = 0, h_ = 0;
-  double szr_ = 0, szi_ = 0, lzr_ = 0, lzi_ = 0;
-  double eta_ = 0, are_ = 0, mre_ = 0;
-  int n_ = 0;
-  int iterations_ = 0;
+  std::vector<double> p, qp, k, qk, svk;
+  double sr = 0, si = 0, u = 0, v = 0, a = 0, b = 0, c = 0, d = 0;
+  double a1 = 0, a3 = 0, a7 = 0, e = 0, f = 0, g = 0, h = 0;
+  double szr = 0, szi = 0, lzr = 0, lzi = 0;
+  double eta = 0, are = 0, mre = 0;
+  int n = 0;
+  int iterationCount = 0;
 };
 
 }  // namespace kwarel::calibration

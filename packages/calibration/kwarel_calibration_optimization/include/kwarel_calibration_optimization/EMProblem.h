@@ -79,8 +79,6 @@ class EMProblem {
   };
 
   EMProblem();
-  // Ceres calls the callback before every evaluation of the problem (it must outlive the problem).
-  explicit EMProblem(ceres::EvaluationCallback* evaluationCallback);
   ~EMProblem();
   EMProblem(const EMProblem&) = delete;
   EMProblem& operator=(const EMProblem&) = delete;
@@ -140,15 +138,10 @@ class EMProblem {
                             std::vector<double*>& orderedBlocks,
                             std::unordered_map<double*, BlockColumn>& blockColumns);
 
-  // Called by Ceres before each evaluation of the problem (none by default).
-  ceres::EvaluationCallback* evaluationCallback() const { return evaluationCallback_; }
-
  private:
   // The group's distribution, null when it has none.
   ErrorDistribution* distribution(int group) const;
   std::size_t residualDimension(const ResidualGroup& group) const;
-
-  ceres::EvaluationCallback* evaluationCallback_ = nullptr;
 
  public:
   ceres::Problem problem;

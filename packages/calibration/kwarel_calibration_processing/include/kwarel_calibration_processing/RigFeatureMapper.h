@@ -15,6 +15,7 @@
 #include "kwarel_calibration_features/MatchSet.h"
 #include "kwarel_calibration_imagerelation/MatchedImagePair.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationEssentialMatrix.h"
+#include "kwarel_calibration_imagerelation/TwoImageRelationHomography.h"
 #include "kwarel_calibration_imagerelation/TwoImageRelationMatrix.h"
 #include "kwarel_calibration_optimization/PointPairs.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
@@ -63,14 +64,11 @@ class RigFeatureMapper {
   // The next entry's share of the sorted global inlier indices, relative to its first record.
   std::vector<uint64_t> nextInlierBlock(const std::vector<uint64_t>& globalInliers);
 
-  // Guided rematching of every entry after an essential-matrix fit over pointPairs(): each
-  // entry keeps the relation's inliers of its block and gains the matches found within
-  // `threshold` pixels of the transfer by the capture's homography (see captureHomography),
-  // turned into the entry's own camera frame. An invalid relation changes nothing.
+  // Guided rematching of every entry after an essential-matrix fit over pointPairs(), under the
+  // homography of the relation's pose; each entry keeps its block of the relation's inliers.
   void rematchEntries(IDescriptorMatcher& matcher, const TwoImageRelationEssentialMatrix& relation, double threshold);
-  // The same guided by a homography H between the primary cameras' normalised points (carried
-  // into every entry's cameras), each entry keeping its block of `inliers` (indices into
-  // pointPairs(), ascending).
+  // The same guided by a fitted homography H of the pair, each entry keeping its block of
+  // `inliers` (indices into pointPairs(), ascending).
   void rematchEntries(IDescriptorMatcher& matcher, const Eigen::Matrix3d& H, const std::vector<uint64_t>& inliers,
                       double threshold);
 
@@ -82,15 +80,10 @@ class RigFeatureMapper {
  private:
   friend struct RigFeatureMapperTestAccess;
 
-  // The homography between the primary cameras' normalised points that guides the rematching:
-  // the one induced by the plane fitted through the relation's inliers triangulated under its
-  // pose, or the rotation alone (the homography of the plane at infinity) when fewer than three
-  // inliers triangulate in front of both cameras or the plane passes through the first centre.
-  // Guiding by the pose's rotation alone would look for the ground points of a rig that moved
-  // between captures far from where they lie, and the rematching would drop the true matches.
-  Eigen::Matrix3d captureHomography(const TwoImageRelationEssentialMatrix& relation) const;
-  // The capture homography carried into entry i's cameras (the rig's relative rotation).
-  Eigen::Matrix3d entryHomography(std::size_t i, const Eigen::Matrix3d& captureHomography) const;
+  // Every entry rematched under one homography relation of the two images.
+  void rematchEntries(IDescriptorMatcher& matcher, uint64_t firstImage, uint64_t secondImage, const Eigen::Matrix3d& H,
+                      const std::vector<HomographySolution>& decompositions, const std::vector<uint64_t>& inliers,
+                      double threshold);
   // The rig's relative rotation that takes entry i's normalised points into the primary frame.
   Eigen::Matrix3d entryRotation(std::size_t i) const;
   void append(uint32_t first, uint32_t second, uint64_t pairIndex, const std::vector<DescriptorMatch>& matches);

@@ -35,14 +35,19 @@ namespace kwarel::calibration {
 // Newest layout of the cameras work files.
 inline constexpr int32_t kCameraImageVersion = 34;
 
-struct OpkPrior {
-  OpkPrior() : OpkPrior(0.0, 0.0, 0.0, Radians, false) {}
-  explicit OpkPrior(int32_t unit) : OpkPrior(0.0, 0.0, 0.0, unit, false) {}
-  // Angles are wrapped once into the unit's turn; accuracies default to 6, 4 and 6 degrees.
-  OpkPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
+// kwarel::calibration::OrientationPrior is the caller's input record (CalibrationRecords.h); the
+// image's own prior of the same name lives in the namespace of this library, and the calibration
+// steps know it as OpkPrior.
+namespace types {
 
-  OpkPrior convertedTo(int32_t unit) const;
-  OpkPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
+struct OrientationPrior {
+  OrientationPrior() : OrientationPrior(0.0, 0.0, 0.0, Radians, false) {}
+  explicit OrientationPrior(int32_t unit) : OrientationPrior(0.0, 0.0, 0.0, unit, false) {}
+  // Angles are wrapped once into the unit's turn; accuracies default to 6, 4 and 6 degrees.
+  OrientationPrior(double omega, double phi, double kappa, int32_t unit, bool valid);
+
+  OrientationPrior convertedTo(int32_t unit) const;
+  OrientationPrior withAccuracies(double sOmega, double sPhi, double sKappa, int32_t accuracyUnit) const;
 
   double omegaRadians() const { return convertAngle(omega, unit, Radians); }
   double phiRadians() const { return convertAngle(phi, unit, Radians); }
@@ -57,7 +62,11 @@ struct OpkPrior {
   bool valid;
 };
 
-std::ostream& operator<<(std::ostream& stream, const OpkPrior& prior);
+std::ostream& operator<<(std::ostream& stream, const OrientationPrior& prior);
+
+}  // namespace types
+
+using OpkPrior = types::OrientationPrior;
 
 enum ImageStatus : int32_t { Disabled = 0, Enabled = 2 };
 
@@ -101,8 +110,6 @@ class CameraImage {
   }
   bool isCalibratedAndEnabled() const { return calibrated && status == Enabled; }
   bool hasUsableGeolocation() const { return calibrated && hasGeolocation() && positionWeight > 0.1; }
-  // The georeferencing's name for it: calibrated, geolocated and weighted above 0.1.
-  bool isUsableGeotag() const { return hasUsableGeolocation(); }
   bool isRigSecondary() const { return rigIndex != -1 && rigCameraIndex != -1; }
 
   std::string path;
@@ -183,8 +190,6 @@ class CameraImageVector {
 
   std::size_t countCalibrated() const;
   std::size_t countCalibratedEnabled() const;
-  // The name by which the track selection counts the same images.
-  std::size_t countEnabledCalibrated() const { return countCalibratedEnabled(); }
   // The calibration steps' name for it: enabled and with status 2.
   std::size_t countEnabledWithStatus2() const { return countCalibratedEnabled(); }
   std::size_t countCalibratedGeolocated() const;
@@ -228,17 +233,11 @@ class CameraImageVector {
                       const Eigen::Vector3d& translationAccuracy);
   void assignRig(std::size_t rig, const CameraRig& rigDefinition);
   void excludeRigSecondaries(const std::map<uint64_t, RigSecondaryProcType>& processingTypes, double fraction);
-  // The input conversion's name for it.
-  void applyRigProcessingTypes(const std::map<uint64_t, RigSecondaryProcType>& processingTypes, double fraction) {
-    excludeRigSecondaries(processingTypes, fraction);
-  }
   // Thinning of the captures of the given rigs (mt19937 seeded with 4 on every call).
   void thinRigCaptures(const std::vector<int32_t>& rigIndices, int mode, double fraction);
 
   void setBias(const GeolocationBias& value) { bias = value; }
   bool computeGeolocationBias(int32_t type, const LoggerCallbacks& logger);
-  // The control-point processing's name for it.
-  bool computeBiasTransform(int32_t type, const LoggerCallbacks& logger) { return computeGeolocationBias(type, logger); }
   // The strategies' name for it (re-matching, block georeferencing).
   bool computeNoiseDistribution(int32_t type, const LoggerCallbacks& logger) {
     return computeGeolocationBias(type, logger);

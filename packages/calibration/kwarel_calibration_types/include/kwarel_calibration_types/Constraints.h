@@ -10,11 +10,13 @@
 
 namespace kwarel::calibration {
 
-// The plain names ScaleConstraint / OrientationConstraint belong, in this namespace, to the public
-// input records of the calibration interface (CalibrationRecords.h); the bundle's work records
-// below carry the Record suffix so both can be declared, and the vector names stay as they are.
-struct ScaleConstraintRecord {
-  uint64_t firstPoint = 0;   // control-point numbers
+// kwarel::calibration::ScaleConstraint / OrientationConstraint are the caller's input records
+// (CalibrationRecords.h); the work records of the same names live here, in the namespace of this
+// library, so both keep their names.
+namespace types {
+
+struct ScaleConstraint {
+  uint64_t firstPoint = 0;  // control-point numbers
   uint64_t secondPoint = 0;
   double distance = 0.0;
   double distanceAccuracy = 0.02;
@@ -24,7 +26,7 @@ struct ScaleConstraintRecord {
   uint64_t reserved = 0;
 };
 
-struct OrientationConstraintRecord {
+struct OrientationConstraint {
   uint64_t firstPoint = 0;
   uint64_t secondPoint = 0;
   int32_t axis = 0;  // 1 x, 2 y, 3 z
@@ -38,16 +40,30 @@ struct OrientationConstraintRecord {
   Eigen::Vector3d axisVector() const;
 };
 
-using ScaleConstraintVector = std::vector<ScaleConstraintRecord>;
-using OrientationConstraintVector = std::vector<OrientationConstraintRecord>;
+// Three stored doubles that also answer a copy of themselves when called, so that a record's
+// member and its accessor can carry the one name the bundle code uses (`offset`, `offset()`).
+struct StoredVector3 : Eigen::Vector3d {
+  using Eigen::Vector3d::Vector3d;
+  StoredVector3(const Eigen::Vector3d& value) : Eigen::Vector3d(value) {}
+  template <typename Other>
+  StoredVector3(const Eigen::MatrixBase<Other>& other) : Eigen::Vector3d(other) {}
+  template <typename Other>
+  StoredVector3& operator=(const Eigen::MatrixBase<Other>& other) {
+    Eigen::Vector3d::operator=(other);
+    return *this;
+  }
+  Eigen::Vector3d operator()() const { return *this; }
+};
+
+}  // namespace types
+
+using ScaleConstraintVector = std::vector<types::ScaleConstraint>;
+using OrientationConstraintVector = std::vector<types::OrientationConstraint>;
 
 struct GeoCorrection {
   int32_t kind = 0;  // 1: a given offset measured by the bundle
-  Eigen::Vector3d offsetValue = Eigen::Vector3d::Zero();
-  Eigen::Vector3d offsetAccuracyValue = Eigen::Vector3d::Ones();
-
-  Eigen::Vector3d offset() const { return offsetValue; }
-  Eigen::Vector3d offsetAccuracy() const { return offsetAccuracyValue; }
+  types::StoredVector3 offset = Eigen::Vector3d::Zero();
+  types::StoredVector3 offsetAccuracy = Eigen::Vector3d::Ones();
 };
 
 }  // namespace kwarel::calibration

@@ -93,8 +93,10 @@ class PointTrackVector : public std::vector<PointTrack> {
   void computeConsistentTracks(const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger);
 };
 
-struct ScaleConstraintRecord;
-struct OrientationConstraintRecord;
+namespace types {
+struct ScaleConstraint;
+struct OrientationConstraint;
+}  // namespace types
 
 class PointTrackControlVector {
  public:
@@ -106,8 +108,8 @@ class PointTrackControlVector {
   int64_t indexOfNumber(uint64_t number) const;
   // 1 when a scale constraint names two of these control points, plus 1 when an orientation
   // constraint does.
-  int usableConstraintKinds(const std::vector<ScaleConstraintRecord>& scales,
-                            const std::vector<OrientationConstraintRecord>& orientations) const;
+  int usableConstraintKinds(const std::vector<types::ScaleConstraint>& scales,
+                            const std::vector<types::OrientationConstraint>& orientations) const;
   // Inlier weights of the ground control points from their normalised residuals.
   void computeNoiseDistribution(double outlierDensity, const LoggerCallbacks& logger);
 
