@@ -296,13 +296,17 @@ bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& p
             return 0;
         return static_cast<int>(image->constScanLine(row)[column * bytesPerPixel]);
     };
+    // A cell centred outside the field or on an obstacle is not treated, whatever its zone: the
+    // block's border cells would otherwise have the drone spray past the boundary or onto an obstacle.
+    const sprayarea::SprayGround ground(sprayAreas());
     for (int i = rowStart; i < rowEnd; ++i) {
         for (int j = colStart; j < colEnd; ++j) {
+            const auto centre = fileGrid.pixelToGeoCoordinate(j + 0.5, i + 0.5);
             int v = 0;
-            if (northUp) {
-                const auto [col, row] = zonesGrid.geoCoordinateToPixel(fileGrid.pixelToGeoCoordinate(j + 0.5, i + 0.5));
+            if (ground.contains(centre) && northUp) {
+                const auto [col, row] = zonesGrid.geoCoordinateToPixel(centre);
                 v = zoneAt(static_cast<int>(std::floor(col)), static_cast<int>(std::floor(row)));
-            } else {
+            } else if (ground.contains(centre)) {
                 v = zoneAt(j, i);
             }
             weights.append(v <= 7 ? v : 0);
