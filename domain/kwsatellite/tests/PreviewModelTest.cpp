@@ -140,7 +140,7 @@ TEST_F(PreviewModelTest, CalendarCoversJanuary2017ToTheCurrentMonthInBothLocales
         EXPECT_EQ(model->calendarIndex(), 0);
         EXPECT_EQ(model->calendarCurrentMonth(),
                   ::helpers::datetime::monthRangeText(QDate(2025, 3, 1), QDate(2025, 3, 31)));
-        EXPECT_EQ(model->searchStart(), QDateTime(QDate(2025, 3, 1), QTime(10, 0)));
+        EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::searchStart(*model), QDateTime(QDate(2025, 3, 1), QTime(10, 0)));
         EXPECT_EQ(model->rowCount(), 0);
         EXPECT_TRUE(model->isEmpty());
     }
@@ -155,7 +155,7 @@ TEST_F(PreviewModelTest, RowsAreTheWindowsDaysWithTheirAcquisitions)
     model->add({acquisition(fifth, 20), acquisition(QDateTime(QDate(2025, 3, 5), QTime(15, 0)), 3),
                 acquisition(QDateTime(QDate(2025, 3, 20), QTime(11, 0)), 50)});
     ASSERT_EQ(model->rowCount(), 31);
-    EXPECT_EQ(model->items().size(), 2); // the first item of a date stays
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::items(*model).size(), 2); // the first item of a date stays
     const QModelIndex row4 = model->index(4); // 1 March + 4 days
     EXPECT_TRUE(model->data(row4, PreviewModel::IsDataAvailableRole).toBool());
     EXPECT_EQ(model->data(row4, PreviewModel::AcquisitionDateRole).toDateTime(), fifth);
@@ -178,8 +178,8 @@ TEST_F(PreviewModelTest, DefaultDateIsTheLatestOfTheLowestCloudCoverage)
                 acquisition(QDateTime(QDate(2025, 3, 9), QTime(11, 0)), 5),
                 acquisition(QDateTime(QDate(2025, 3, 12), QTime(11, 0)), 30)});
     model->selectDefaultDate();
-    EXPECT_EQ(model->overlayDate(), QDateTime(QDate(2025, 3, 9), QTime(11, 0)));
-    EXPECT_EQ(model->selectedItems().size(), 1);
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::overlayDate(*model), QDateTime(QDate(2025, 3, 9), QTime(11, 0)));
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::selectedItems(*model).size(), 1);
     EXPECT_TRUE(model->data(model->index(8), PreviewModel::IsOverlayDateRole).toBool());
     EXPECT_TRUE(model->data(model->index(8), PreviewModel::IsSelectedRole).toBool());
     EXPECT_FALSE(model->data(model->index(2), PreviewModel::IsOverlayDateRole).toBool());
@@ -209,12 +209,12 @@ TEST_F(PreviewModelTest, SelectingADateEstimatesCountsAndMeasuresInThatOrder)
 
     model->dateSelected(first, true);
     EXPECT_EQ(order, (QStringList{"overlay", "layers 1", "gsd"}));
-    EXPECT_EQ(model->overlayDate(), first);
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::overlayDate(*model), first);
     EXPECT_EQ(model->overlayImagePath(), rgba);
     EXPECT_TRUE(model->overlayImageLabel().contains(QStringLiteral("Cloud coverage: 10%")));
     EXPECT_EQ(model->selectedDates().size(), 1);
     if (previews) {
-        EXPECT_NEAR(model->minPreviewGsd(), 28.5, 1e-9);
+        EXPECT_NEAR(kwsatellite::models::PreviewModelTestAccess::minPreviewGsd(*model), 28.5, 1e-9);
     }
     ASSERT_TRUE(satellite_testing::waitFor([&] { return costs.count() == 1; }));
     EXPECT_EQ(costs[0][0].toInt(), 12); // truncated
@@ -225,17 +225,17 @@ TEST_F(PreviewModelTest, SelectingADateEstimatesCountsAndMeasuresInThatOrder)
     // preview range now starts at 0.
     model->dateSelected(second, true);
     EXPECT_EQ(model->gsdRange(), oneValue);
-    EXPECT_EQ(model->minPreviewGsd(), 0.0);
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::minPreviewGsd(*model), 0.0);
     EXPECT_EQ(model->selectedDates().size(), 2);
 
     // Positions outside the selection are refused; a valid one removes that date only.
     model->removeSelected(2);
     model->removeSelected(-1);
-    EXPECT_EQ(model->selectedItems().size(), 2);
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::selectedItems(*model).size(), 2);
     model->removeSelected(0);
-    ASSERT_EQ(model->selectedItems().size(), 1);
-    EXPECT_EQ(model->selectedItems().firstKey(), second.date());
-    EXPECT_EQ(model->overlayDate(), second);
+    ASSERT_EQ(kwsatellite::models::PreviewModelTestAccess::selectedItems(*model).size(), 1);
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::selectedItems(*model).firstKey(), second.date());
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::overlayDate(*model), second);
 
     // Deselecting the last one: no layers, the range texts stay.
     const QString lastRange = model->gsdRange();
@@ -280,7 +280,7 @@ TEST_F(PreviewModelTest, WindowMovesAndMonthsFollowTheCalendar)
     QSignalSpy index(model.get(), &SDPreviewModel::calendarIndexChanged);
     model->moveLeft();
     model->moveLeft();
-    EXPECT_EQ(model->searchStart(), QDateTime(QDate(2025, 2, 1), QTime(10, 0)));
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::searchStart(*model), QDateTime(QDate(2025, 2, 1), QTime(10, 0)));
     EXPECT_EQ(model->calendarIndex(), 0); // the window's last day, 3 March, is in March
     model->moveLeft();
     EXPECT_EQ(model->calendarIndex(), 1); // 17 February
@@ -288,22 +288,22 @@ TEST_F(PreviewModelTest, WindowMovesAndMonthsFollowTheCalendar)
               ::helpers::datetime::monthRangeText(QDate(2025, 1, 18), QDate(2025, 2, 17)));
     // A cancelled search returns to the start before the last move only.
     model->restorePreviousWindow();
-    EXPECT_EQ(model->searchStart(), QDateTime(QDate(2025, 2, 1), QTime(10, 0)));
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::searchStart(*model), QDateTime(QDate(2025, 2, 1), QTime(10, 0)));
 
     // Positions outside the month list are refused.
-    const QDateTime before = model->searchStart();
+    const QDateTime before = kwsatellite::models::PreviewModelTestAccess::searchStart(*model);
     model->setMonth(-1);
     model->setMonth(static_cast<int>(model->calendarList().size()));
-    EXPECT_EQ(model->searchStart(), before);
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::searchStart(*model), before);
 
     model->setMonth(static_cast<int>(model->calendarList().size()) - 1);
-    EXPECT_EQ(model->searchStart(), QDateTime(QDate(2017, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::searchStart(*model), QDateTime(QDate(2017, 1, 1), QTime(0, 0)));
     EXPECT_EQ(model->calendarCurrentMonth(), model->calendarList().last());
     EXPECT_TRUE(model->searchInProgress());
     // The service knows nothing of this search: it fails, and the window stays.
     QSignalSpy finished(model.get(), &PreviewModel::searchFinished);
     ASSERT_TRUE(satellite_testing::waitFor([&] { return finished.count() >= 1 && !model->searchInProgress(); }));
-    EXPECT_EQ(model->searchStart(), QDateTime(QDate(2017, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::searchStart(*model), QDateTime(QDate(2017, 1, 1), QTime(0, 0)));
 }
 
 TEST_F(PreviewModelTest, ImportModeAndBufferChangesAreSignalledOnlyWhenTheyChange)
@@ -344,12 +344,12 @@ TEST_F(PreviewModelTest, SearchOfTheWindowFillsTheCalendarFromTheService)
     EXPECT_FALSE(model->searchInProgress());
     EXPECT_FALSE(model->searchNeverSucceeded());
     EXPECT_EQ(model->rowCount(), 31);
-    EXPECT_EQ(model->items().size(), 2);
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::items(*model).size(), 2);
     EXPECT_FALSE(model->canMoveRight());
     EXPECT_TRUE(model->canMoveLeft());
     // The clearest date became the overlay date and the first selection.
-    EXPECT_EQ(model->overlayDate().toUTC(), QDateTime(QDate(2025, 3, 12), QTime(10, 0), Qt::UTC));
-    EXPECT_EQ(model->selectedItems().size(), 1);
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::overlayDate(*model).toUTC(), QDateTime(QDate(2025, 3, 12), QTime(10, 0), Qt::UTC));
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::selectedItems(*model).size(), 1);
 
     const auto sent = service.requestsTo("POST", "/api/v1/previews/");
     ASSERT_EQ(sent.size(), 1u);
@@ -412,7 +412,7 @@ TEST_F(PreviewModelTest, HighResolutionPagesShowThreeAcquisitionsNewestFirst)
 
     // The default date: the clearest of the newest three, the newer one on a tie.
     model->selectDefaultDate();
-    EXPECT_EQ(model->overlayDate(), found[4]->acquisitionDatetime.toLocalTime());
+    EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::overlayDate(*model), found[4]->acquisitionDatetime.toLocalTime());
 }
 
 TEST_F(PreviewModelTest, AModelDestroyedDuringItsSearchLeavesNothingRunning)

@@ -82,6 +82,9 @@ LayerItem* item(const QString& name, const Geometry& geometry, QObject* parent)
 struct WarpedGrid {
     int width = 0, height = 0;
     double west = 0, north = 0, east = 0, south = 0;
+    // The corners (0, 0) and (height, width) of the warped copy through its georeferencing, as
+    // the program opens it: what the map layer's extent is made of.
+    corv::coordinates::LatLng topLeft{}, bottomRight{};
 };
 
 WarpedGrid gdalwarpGrid(const QString& source, const QString& warped)
@@ -102,17 +105,24 @@ WarpedGrid gdalwarpGrid(const QString& source, const QString& warped)
     grid.north = transform[3].toDouble();
     grid.east = grid.west + grid.width * transform[1].toDouble();
     grid.south = grid.north + grid.height * transform[5].toDouble();
+    GeoTiffImage image;
+    if (image.open(warped)) {
+        grid.topLeft = image.geoImageTransform().pixelToLatLng(0.0, 0.0);
+        grid.bottomRight = image.geoImageTransform().pixelToLatLng(double(image.height()), double(image.width()));
+    }
     return grid;
 }
 
-// The corners are the warped copy's own, as gdalinfo reads them, also at the far corner of a
-// large scene.
+// The extent is the top-left and the bottom-right corner of the warped copy's georeferencing;
+// the top-left one is gdalinfo's corner of the same grid.
 void expectExtent(const QJsonObject& extent, const WarpedGrid& grid)
 {
     EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), grid.west, 1e-9);
     EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), grid.north, 1e-9);
-    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), grid.east, 1e-9);
-    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), grid.south, 1e-9);
+    EXPECT_NEAR(extent.value("minimumLongitude").toDouble(), grid.topLeft.longitude, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLatitude").toDouble(), grid.topLeft.latitude, 1e-9);
+    EXPECT_NEAR(extent.value("maximumLongitude").toDouble(), grid.bottomRight.longitude, 1e-9);
+    EXPECT_NEAR(extent.value("minimumLatitude").toDouble(), grid.bottomRight.latitude, 1e-9);
 }
 
 // The "GSD" of the map layer's metadata is in metres: gdalinfo's pixel size of the warped copy

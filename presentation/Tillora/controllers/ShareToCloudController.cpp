@@ -1,6 +1,6 @@
 #include "tellan/controllers/ShareToCloudController.h"
 
-#include "tellan/controllers/export/ExportLayersController.h"
+#include "tellan/controllers/export/SizeEstimateRounding.h"
 
 #include "cloud/helpers/CloudEndpoints.h"
 #include "cloud/interfaces/AuthenticationProviderInterface.h"
@@ -312,7 +312,7 @@ void ShareToCloudController::updateEstimatedFileSize()
                                       m_estimator->estimatedLayerSize(image->id(), divisor,
                                                                       image->imageLayerType() == ImageLayerType::ORTHOMOSAIC,
                                                                       false));
-    const qint64 rounded = ExportLayersController::roundedEstimate(sum);
+    const qint64 rounded = roundedSizeEstimate(sum);
     if (rounded == m_estimatedFileSize)
         return;
     m_estimatedFileSize = rounded;

@@ -96,7 +96,7 @@ LayerPdfPages::PageInfo ImageLayerPdfPages::pageInfo(const LayerPdfPagesOptions&
 
 QString ImageLayerPdfPages::acquisitionTimeText() const
 {
-    return LayerPdfPages::acquisitionTimeText();
+    return captureTimeText();
 }
 
 QString ImageLayerPdfPages::areaText() const

@@ -14,7 +14,7 @@ ReportAnnotationsSection::ReportAnnotationsSection(const ReportPageSettings* set
     setSubtitle(subtitleText);
     model = QSharedPointer<ReportTableModel>::create(QString());
     table = makeTableView(model);
-    table->setPlacement(qthelpers::PaintedItem::TopLeft, content.left(), content.top(), content.size());
+    table->setPlacement(qthelpers::PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
     table->setCellMargins(QMargins(0, 0, 0, 0));
     table->setDrawGrid(false);
     table->setWrapBodyColumns(true);
@@ -23,7 +23,7 @@ ReportAnnotationsSection::ReportAnnotationsSection(const ReportPageSettings* set
 
 int ReportAnnotationsSection::cellWidth() const
 {
-    return (content.width() + 12) / 2;
+    return (contentRect.width() + 12) / 2;
 }
 
 int ReportAnnotationsSection::pictureHeight() const
@@ -51,7 +51,7 @@ QList<ImageWithCaption> ReportAnnotationsSection::fillGrid(const QList<ImageWith
     table->setMaxLines(8);
     table->setTextFlags(Qt::AlignLeft | Qt::AlignTop);
     relayout(QRect(), dpi, painter);
-    const int limit = content.top() + content.height();
+    const int limit = contentRect.top() + contentRect.height();
     int used = 0;
     QList<ImageWithCaption> leftovers;
     qsizetype j = 0;

@@ -13,9 +13,9 @@ using qthelpers::PaintedItem;
 ReportImageLayerSection::ReportImageLayerSection(const ReportPageSettings* settings, int initialMode)
     : ReportImageTableSection(settings), layoutMode(initialMode)
 {
-    const int a = (content.width() - 12) / 2;
-    leftColumn = QRect(content.left(), 142, a, content.height());
-    rightColumn = QRect(content.left() + a + 12, 142, a, content.height());
+    const int a = (contentRect.width() - 12) / 2;
+    leftColumn = QRect(contentRect.left(), 142, a, contentRect.height());
+    rightColumn = QRect(contentRect.left() + a + 12, 142, a, contentRect.height());
     legendTitle = reportText(settings->normalText, 13);
     addItem(legendTitle);
     legendImage = QSharedPointer<qthelpers::PaintedImage>::create();
@@ -102,7 +102,7 @@ void ReportImageLayerSection::updateItemSizes(int dpi, QPainter* painter)
         const bool alone = legendImage->isEmpty() && visualizationTable->isEmpty();
         for (const auto& entry : flow) {
             if (alone) {
-                entry.first->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+                entry.first->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
             } else {
                 entry.first->setPlacement(PaintedItem::TopLeft, leftColumn.left(), leftColumn.top(), leftColumn.size());
             }
@@ -124,9 +124,9 @@ int ReportImageLayerSection::layoutItems(const QRect& window, int dpi, QPainter*
             legendHeight = heightOf(*legendTitle, dpi) + heightOf(*legendImage, dpi) +
                            heightOf(*visualizationSettingsTable, dpi) + heightOf(*statisticsTable, dpi) + 34;
         }
-        image->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
-        image->setBoxSize(QSize(content.width(),
-                                content.height() - std::max(heightOf(*table, dpi), legendHeight) - 20));
+        image->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
+        image->setBoxSize(QSize(contentRect.width(),
+                                contentRect.height() - std::max(heightOf(*table, dpi), legendHeight) - 20));
         image->updateSize(painter, dpi);
         PaintedItem* previous = image.data();
         for (const auto& entry : flow) {

@@ -81,18 +81,18 @@ QRect ReportPageSettings::contentRect() const
 
 ReportSection::ReportSection(const ReportPageSettings* settings) : pageSettings(settings)
 {
-    pageMargins = settings->margins();
-    content = settings->contentRect();
-    const int contentWidth = content.width();
+    margins = settings->margins();
+    contentRect = settings->contentRect();
+    const int contentWidth = contentRect.width();
 
     headerImage = QSharedPointer<qthelpers::PaintedImage>::create();
-    headerImage->setPlacement(PaintedItem::TopRight, pageMargins.right(), pageMargins.top(), QSize(67, 53));
+    headerImage->setPlacement(PaintedItem::TopRight, margins.right(), margins.top(), QSize(67, 53));
     addItem(headerImage);
     footerImage = QSharedPointer<qthelpers::PaintedImage>::create();
-    footerImage->setPlacement(PaintedItem::BottomLeft, pageMargins.left(), pageMargins.bottom(), QSize(47, 32));
+    footerImage->setPlacement(PaintedItem::BottomLeft, margins.left(), margins.bottom(), QSize(47, 32));
     addItem(footerImage);
     pageNumberText = reportText(settings->normalText, 9);
-    pageNumberText->setPlacement(PaintedItem::BottomRight, pageMargins.right(), pageMargins.bottom(), QSize(28, 10));
+    pageNumberText->setPlacement(PaintedItem::BottomRight, margins.right(), margins.bottom(), QSize(28, 10));
     addItem(pageNumberText);
     title = reportText(settings->normalText, 19);
     title->setAlignment(kTextFlags);
@@ -107,8 +107,8 @@ ReportSection::ReportSection(const ReportPageSettings* settings) : pageSettings(
 
     const int logoWidth = headerImage->boxSize().width();
     const int gap = logoWidth > 0 ? logoWidth + 10 : 0;
-    title->setPlacement(PaintedItem::TopLeft, pageMargins.left(), pageMargins.top(), QSize(contentWidth - gap, 0));
-    subtitle->setPlacement(PaintedItem::TopLeft, pageMargins.left(), 0, QSize(contentWidth - gap, 0));
+    title->setPlacement(PaintedItem::TopLeft, margins.left(), margins.top(), QSize(contentWidth - gap, 0));
+    subtitle->setPlacement(PaintedItem::TopLeft, margins.left(), 0, QSize(contentWidth - gap, 0));
 }
 
 ReportSection::~ReportSection() = default;
@@ -145,7 +145,7 @@ int ReportSection::below(const PaintedItem& item, int dpi, int gap)
 
 void ReportSection::updateItemSizes(int dpi, QPainter* painter)
 {
-    for (const auto& item : itemList) {
+    for (const auto& item : items) {
         if (!item->isEmpty()) {
             item->updateSize(painter, dpi);
         }
@@ -175,7 +175,7 @@ QSharedPointer<ReportTableView> ReportSection::makeTableView(const QSharedPointe
 void ReportSection::render(QPainter* painter, int dpi)
 {
     pageNumberText->setText(QString::number(pageNumber));
-    const int contentWidth = content.width();
+    const int contentWidth = contentRect.width();
     if (!contactText.isEmpty() && painter) {
         pageNumberText->updateSize(painter, dpi);
         contactTextItem = reportText(pageSettings->normalText, 9);
@@ -184,7 +184,7 @@ void ReportSection::render(QPainter* painter, int dpi)
         contactTextItem->setBoxSize(
             QSize(contentWidth - qthelpers::pixelsToPoints(pageNumberText->size().width(), dpi), 0));
         contactTextItem->updateSize(painter, dpi);
-        contactTextItem->setOffsetX(pageMargins.left());
+        contactTextItem->setOffsetX(margins.left());
         const int lineFeeds = static_cast<int>(contactText.count(QLatin1Char('\n')));
         contactTextItem->setOffsetY(pageNumberText->offsetY() - lineFeeds * heightInPoints(*pageNumberText, dpi));
         addItem(contactTextItem);
@@ -203,7 +203,7 @@ void ReportSection::render(QPainter* painter, int dpi)
         } else {
             footerTextItem->setOffsetY(pageNumberText->offsetY());
         }
-        footerTextItem->setOffsetX(pageMargins.left());
+        footerTextItem->setOffsetX(margins.left());
         addItem(footerTextItem);
     }
     if (!painter) {
@@ -212,7 +212,7 @@ void ReportSection::render(QPainter* painter, int dpi)
     const QRect window = painter->window();
     updateItemSizes(dpi, painter);
     layoutItems(window, dpi, painter);
-    for (const auto& item : itemList) {
+    for (const auto& item : items) {
         if (!item->isEmpty()) {
             item->paint(painter, window, dpi);
         }
@@ -235,7 +235,7 @@ void ReportCustomSection::addText(const QString& value)
 void ReportCustomSection::addTable(const QSharedPointer<ReportTableModel>& model)
 {
     table = makeTableView(model);
-    table->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+    table->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
     table->setMaxLines(2);
     table->setTextFlags(Qt::AlignLeft | Qt::AlignTop);
     addItem(table);
@@ -248,12 +248,12 @@ int ReportCustomSection::layoutItems(const QRect& window, int dpi, QPainter* pai
     QSharedPointer<PaintedItem> previous;
     for (const auto& item : customItems) {
         item->setAnchor(PaintedItem::TopLeft);
-        item->setBoxSize(content.size());
+        item->setBoxSize(contentRect.size());
         if (!previous) {
-            item->setOffsets(content.left(), content.top());
+            item->setOffsets(contentRect.left(), contentRect.top());
         } else {
             previous->updateSize(painter, dpi);
-            item->setOffsets(content.left(), below(*previous, dpi, 20));
+            item->setOffsets(contentRect.left(), below(*previous, dpi, 20));
         }
         previous = item;
     }

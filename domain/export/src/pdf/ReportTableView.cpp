@@ -129,7 +129,7 @@ void ReportImageTableSection::setTableModel(const QSharedPointer<ReportTableMode
 ReportImageSingleTableSection::ReportImageSingleTableSection(const ReportPageSettings* settings)
     : ReportImageTableSection(settings)
 {
-    const QRect c = content;
+    const QRect c = contentRect;
     image->setPlacement(PaintedItem::TopLeft, c.left(), c.top(), c.size());
     caption->setPlacement(PaintedItem::TopRight, c.left(), c.top(),
                           QSize(static_cast<int>(std::lround(c.width() * 0.5)),
@@ -154,8 +154,8 @@ QSize ReportImageSingleTableSection::availableImageSize(int dpi, QPainter* paint
 {
     table->updateSize(painter, dpi);
     const int tableHeight = table->size().isValid() ? table->size().height() : 0;
-    return {pointsToPixels(content.width(), dpi),
-            pointsToPixels(content.height(), dpi) - tableHeight - pointsToPixels(20, dpi)};
+    return {pointsToPixels(contentRect.width(), dpi),
+            pointsToPixels(contentRect.height(), dpi) - tableHeight - pointsToPixels(20, dpi)};
 }
 
 PageMutipleTable::PageMutipleTable(const ReportPageSettings* settings, const QString& titleText,

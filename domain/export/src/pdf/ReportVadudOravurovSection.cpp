@@ -11,7 +11,7 @@ QSharedPointer<qthelpers::PaintedText> ReportVadudOravurovSection::flowText(cons
                                                                            const QString& text)
 {
     auto item = reportText(style, pointSize);
-    item->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+    item->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
     item->setAlignment(Qt::AlignLeft | Qt::TextWordWrap);
     item->setElide(true);
     item->setMaxLines(lines);
@@ -54,9 +54,9 @@ void ReportVadudOravurovSection::addTable(const QSharedPointer<ReportTableModel>
         return;
     }
     table = makeTableView(model);
-    table->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+    table->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
     table->setCellMargins(QMargins(4, 9, 4, 9));
-    table->setFixedColumnWidths(QList<int>(count, content.width() / count));
+    table->setFixedColumnWidths(QList<int>(count, contentRect.width() / count));
     addItem(table);
     flow.append({table, 20});
 }

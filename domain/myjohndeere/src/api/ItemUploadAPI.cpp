@@ -11,8 +11,6 @@
 
 #include <QFileInfo>
 
-#include <gdal.h>
-#include <ogr_spatialref.h>
 
 namespace myjohndeere::api {
 
@@ -111,29 +109,6 @@ QDateTime creationDateOf(const entities::AbstractUploadLayer& entry)
     return layer ? layer->metadata().creationDate : QDateTime();
 }
 
-// The corners of a GeoTIFF in latitude and longitude (WGS 84, as the prepared copy is) read from
-// the file's own geotransform. The image's georeferencing holds a latitude/longitude file as an
-// affine grid in UTM, which puts the far corners of a large scene metres off (2 m on a Landsat
-// scene): the platform would draw the layer stretched by that much. False when the file is not
-// in latitude and longitude.
-bool geographicCorners(const GeoTiffImage& image, corv::coordinates::LatLng& topLeft,
-                       corv::coordinates::LatLng& bottomRight)
-{
-    GDALDatasetH dataset = GDALOpen(image.sourcePath().toUtf8().constData(), GA_ReadOnly);
-    if (!dataset)
-        return false;
-    double t[6];
-    OGRSpatialReference system(GDALGetProjectionRef(dataset));
-    const bool geographic = GDALGetGeoTransform(dataset, t) == CE_None && system.IsGeographic();
-    if (geographic) {
-        const double cols = GDALGetRasterXSize(dataset), rows = GDALGetRasterYSize(dataset);
-        topLeft = {t[3], t[0]};
-        bottomRight = {t[3] + cols * t[4] + rows * t[5], t[0] + cols * t[1] + rows * t[2]};
-    }
-    GDALClose(dataset);
-    return geographic;
-}
-
 } // namespace
 
 QJsonObject mapLayerBody(const entities::UploadLayer& entry, const std::shared_ptr<GeoTiffImage>& image,
@@ -154,7 +129,7 @@ QJsonObject mapLayerBody(const entities::UploadLayer& entry, const std::shared_p
     metadata.append(gen::metadataItem(QStringLiteral("GSD"), QString::number(image ? image->pixelSizeInMeters() : 0.0, 'g', 6)));
     // The top-left corner and the outer edge of the bottom-right pixel.
     corv::coordinates::LatLng topLeft{}, bottomRight{};
-    if (image && !geographicCorners(*image, topLeft, bottomRight)) {
+    if (image) {
         const auto& transform = image->geoImageTransform();
         topLeft = transform.pixelToLatLng(0.0, 0.0);
         bottomRight = transform.pixelToLatLng(double(image->height()), double(image->width()));

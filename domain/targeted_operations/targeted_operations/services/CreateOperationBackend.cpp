@@ -523,8 +523,7 @@ void CreateOperationBackend::initCreateGeometriesModels()
         auto* preview = new Filter(m_combinedModel);
         for (application::GeometryType type : kinds[i])
             preview->addGeometryType(type);
-        // The combined model holds annotations only.
-        preview->addFilter([this](LayerItem* item) { return isPreviewed(static_cast<const AnnotationItem*>(item)); });
+        preview->addFilter([this](const AnnotationItem* item) { return isPreviewed(item); });
         if (!project) {
             delete preview;
             continue;

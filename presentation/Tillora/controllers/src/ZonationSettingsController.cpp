@@ -405,10 +405,6 @@ void ZonationSettingsController::precalculateZonation()
             if (self)
                 emit self->creationFailed();
         });
-    // An empty index range or no zones end inside the service (its WARNING line) without calling
-    // either handler: the creation is told it failed, or its panel would wait for a result forever.
-    if (settings.valueMin == settings.valueMax || settings.numberOfRates == 0)
-        emit creationFailed();
 }
 
 void ZonationSettingsController::requestZonationUpdate(const PreviewSettings& changes)

@@ -48,6 +48,8 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
     if (project)
         m_layersToExportModel = new LayersListFilterModel(project->layersModel(), project->selectedLayer(),
                                                           LayersListFilterModel::OPERATION_LAYERS, this);
+    if (m_layersToExportModel && m_layersToExportModel->selectedLayer())
+        onSelectedIndexChanged();
     if (m_layersToExportModel) {
         connect(m_layersToExportModel, &AbstractLayerFilterModel::selectedIndexChanged, this,
                 &ExportOperationController::onSelectedIndexChanged);
@@ -168,8 +170,6 @@ ExportOperationController::ExportOperationController(QObject* parent) : QObject(
         },
         Qt::QueuedConnection);
 
-    if (m_layersToExportModel && selectedLayer())
-        onSelectedIndexChanged();
     runShapefileOptionCheck();
     runAppliedAreaCheck();
     runBoundaryCheck();
@@ -427,7 +427,8 @@ void ExportOperationController::preview()
         return;
     auto* manager = m_backend->zonesGridImageManager();
     const auto definition = m_backend->gridDefinition();
-    // The manager ignores a definition it already holds and then sends no signal: nothing to wait for.
+    // The manager ignores a definition it already holds and sends no signal: marked busy then, the
+    // project would stay busy for good.
     if (!definition || manager->gridDefinition() == definition)
         return;
     auto busy = std::make_shared<prescriptionChecks::ProjectBusyMark>();

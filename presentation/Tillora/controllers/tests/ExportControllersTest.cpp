@@ -2,6 +2,7 @@
 // surface model: the layer export's options and size estimate and its hand-over to the back end.
 #include "tellan/controllers/export/ExportLayersController.h"
 #include "../../../../application/desktop_common/tests/ProjectsIOBackendTestAccess.h"
+#include "tellan/controllers/export/SizeEstimateRounding.h"
 #include "ApplicationPathsTestAccess.h"
 #include "tellan/controllers/export/ExportXYZController.h"
 #include "ExportXYZControllerTestAccess.h"
@@ -83,7 +84,7 @@
 namespace tellan::controllers {
 // The layer export controller's selector, estimator, estimate and backend.
 struct ExportLayersControllerProbe {
-    static qint64 roundedEstimate(qint64 sum) { return ExportLayersController::roundedEstimate(sum); }
+    static qint64 roundedEstimate(qint64 sum) { return roundedSizeEstimate(sum); }
     static commonUI::utils::LayerSelector* layerSelector(const ExportLayersController& c) { return c.layerSelector; }
     static FileSizeEstimator* fileSizeEstimator(const ExportLayersController& c) { return c.estimator; }
     static void updateEstimatedFileSize(ExportLayersController& c) { c.updateEstimatedFileSize(); }

@@ -69,30 +69,26 @@ public:
     // Adds the contact block and footer line, measures, lays out and paints every item.
     void render(QPainter* painter, int dpi);
 
-    const ReportPageSettings* settings() const { return pageSettings; }
-    QMargins margins() const { return pageMargins; }
-    QRect contentRect() const { return content; }
-    const QList<QSharedPointer<qthelpers::PaintedItem>>& items() const { return itemList; }
 
 protected:
     // Tests measure the laid-out title.
     friend struct ReportSectionProbe;
     // A table view in the section's header style, showing `model`.
     QSharedPointer<ReportTableView> makeTableView(const QSharedPointer<ReportTableModel>& model) const;
-    void addItem(const QSharedPointer<qthelpers::PaintedItem>& item) { itemList.append(item); }
+    void addItem(const QSharedPointer<qthelpers::PaintedItem>& item) { items.append(item); }
     // Height in points of an item measured at `dpi`.
     static int heightInPoints(const qthelpers::PaintedItem& item, int dpi);
     // y offset + measured height (points) + gap.
     static int below(const qthelpers::PaintedItem& item, int dpi, int gap);
 
     const ReportPageSettings* pageSettings;
-    QList<QSharedPointer<qthelpers::PaintedItem>> itemList;
-    QMargins pageMargins;
+    QList<QSharedPointer<qthelpers::PaintedItem>> items;
+    QMargins margins;
     QSharedPointer<qthelpers::PaintedText> pageNumberText;
     QSharedPointer<qthelpers::PaintedImage> footerImage;
     QSharedPointer<qthelpers::PaintedImage> headerImage;
     int pageNumber = 0;
-    QRect content;
+    QRect contentRect;
     QSharedPointer<qthelpers::PaintedText> title;
     QSharedPointer<qthelpers::PaintedText> subtitle;
     QString contactText;

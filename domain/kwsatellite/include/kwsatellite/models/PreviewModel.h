@@ -93,15 +93,6 @@ public:
     QString gsdRange() const { return m_gsdRange; }
     QString previewGsdRange() const { return m_previewGsdRange; }
     bool isEmpty() const { return m_items.isEmpty(); }
-    QDateTime overlayDate() const { return m_overlayDate; }
-    QDateTime searchStart() const { return m_searchStart; }
-    bool bufferOn() const { return m_bufferOn.load(); }
-    double minGsd() const { return m_minGsd; }
-    double maxGsd() const { return m_maxGsd; }
-    double minPreviewGsd() const { return m_minPreviewGsd; }
-    double maxPreviewGsd() const { return m_maxPreviewGsd; }
-    const QMap<QDate, api::SearchResultItemPtr>& items() const { return m_items; }
-    const QMap<QDate, api::SearchResultItemPtr>& selectedItems() const { return m_selectedItems; }
 
     // True until a search of this model completed with SUCCESS.
     bool searchNeverSucceeded() const { return !m_searchSucceeded; }
@@ -109,12 +100,6 @@ public:
     Q_INVOKABLE void dateSelected(const QDateTime& date, bool selected);
     Q_INVOKABLE void removeSelected(int index);
     Q_INVOKABLE void updateOverlayDate(const QDateTime& date);
-
-    // The windows follow this clock.
-    static QDateTime now();
-
-    // The local calendar date that keys an acquisition.
-    static QDate localDateOf(const QDateTime& dateTime) { return dateTime.toLocalTime().date(); }
 
     virtual void fillModel() = 0;
     virtual void orderSelectedItems() = 0;
@@ -147,6 +132,20 @@ signals:
     void isEmptyChanged();
 
 protected:
+    QDateTime overlayDate() const { return m_overlayDate; }
+    QDateTime searchStart() const { return m_searchStart; }
+    bool bufferOn() const { return m_bufferOn.load(); }
+    double minGsd() const { return m_minGsd; }
+    double maxGsd() const { return m_maxGsd; }
+    double minPreviewGsd() const { return m_minPreviewGsd; }
+    double maxPreviewGsd() const { return m_maxPreviewGsd; }
+    const QMap<QDate, api::SearchResultItemPtr>& items() const { return m_items; }
+    const QMap<QDate, api::SearchResultItemPtr>& selectedItems() const { return m_selectedItems; }
+    // The windows follow this clock.
+    static QDateTime now();
+    // The local calendar date that keys an acquisition.
+    static QDate localDateOf(const QDateTime& dateTime) { return dateTime.toLocalTime().date(); }
+
     virtual void updateCanMoveRight() = 0;
     virtual void updateCanMoveLeft() = 0;
     virtual void selectDefaultDate() = 0;

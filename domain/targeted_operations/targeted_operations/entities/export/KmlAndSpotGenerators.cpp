@@ -276,20 +276,13 @@ bool XAGKmlGenerator::writePrescriptionGrid(WorkflowTask& task, const QString& p
         for (const Part& part : item.parts)
             for (const auto& p : part.outer)
                 ::helpers::coordinates::extendBoundingRectangle(box, QGeoCoordinate(p.latitude, p.longitude));
-    // All four corners: on a grid turned against north the top-right corner is not the
-    // highest column.
-    double colMin = std::numeric_limits<double>::infinity(), colMax = -colMin, rowMin = colMin, rowMax = -colMin;
-    for (const QGeoCoordinate& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
-        const auto [col, row] = fileGrid.geoCoordinateToPixel({corner.latitude(), corner.longitude()});
-        colMin = std::min(colMin, col);
-        colMax = std::max(colMax, col);
-        rowMin = std::min(rowMin, row);
-        rowMax = std::max(rowMax, row);
-    }
-    const int colEnd = std::min(n, static_cast<int>(std::ceil(colMax)));
-    const int rowStart = std::max(0, static_cast<int>(std::floor(rowMin)));
-    const int colStart = std::max(0, static_cast<int>(std::floor(colMin)));
-    const int rowEnd = std::min(n, static_cast<int>(std::ceil(rowMax)));
+    const auto [colTR, rowTR] = fileGrid.geoCoordinateToPixel({box.topRight().latitude(), box.topRight().longitude()});
+    const auto [colBL, rowBL] =
+        fileGrid.geoCoordinateToPixel({box.bottomLeft().latitude(), box.bottomLeft().longitude()});
+    const int colEnd = std::min(n, static_cast<int>(std::ceil(colTR)));
+    const int rowStart = std::max(0, static_cast<int>(std::floor(rowTR)));
+    const int colStart = std::max(0, static_cast<int>(std::floor(colBL)));
+    const int rowEnd = std::min(n, static_cast<int>(std::ceil(rowBL)));
     const auto origin = fileGrid.pixelToGeoCoordinate(colStart, rowEnd);
     const auto originEnd = fileGrid.pixelToGeoCoordinate(colEnd, rowStart);
 
@@ -353,6 +346,8 @@ QString XAGKmlGenerator::boundaryWkt() const
         return {};
     }
     std::vector<corv::coordinates::LatLng> ring = united.parts.front().outer;
+    if (ring.empty())
+        return QStringLiteral("POLYGON()");
     if (ring.size() >= 2 && !(sameCoordinate(ring.front().latitude, ring.back().latitude) &&
                               sameCoordinate(ring.front().longitude, ring.back().longitude)))
         ring.push_back(ring.front());

@@ -36,9 +36,9 @@ void TOpsStatisticsPage::computeImageSize(PdfReportDocument& document)
 
 void TOpsStatisticsPage::updateItemSizes(int dpi, QPainter* painter)
 {
-    table->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+    table->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
     for (const auto& view : extraTableViews) {
-        view->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+        view->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
     }
     ReportSection::updateItemSizes(dpi, painter);
 }
@@ -46,9 +46,9 @@ void TOpsStatisticsPage::updateItemSizes(int dpi, QPainter* painter)
 int TOpsStatisticsPage::layoutItems(const QRect& window, int dpi, QPainter* painter)
 {
     const int result = ReportSection::layoutItems(window, dpi, painter);
-    image->setPlacement(PaintedItem::TopLeft, content.left(), content.top(), content.size());
+    image->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
     const int firstExtra = extraTableViews.isEmpty() ? 0 : heightInPoints(*extraTableViews.first(), dpi);
-    image->setBoxSize(QSize(content.width(), content.height() - heightInPoints(*table, dpi) - firstExtra - 20));
+    image->setBoxSize(QSize(contentRect.width(), contentRect.height() - heightInPoints(*table, dpi) - firstExtra - 20));
     image->updateSize(painter, dpi);
     const int imageBottom = image->offsetY() + heightInPoints(*image, dpi);
     if (!table->isEmpty()) {

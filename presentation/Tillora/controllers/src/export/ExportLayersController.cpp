@@ -1,4 +1,5 @@
 #include "tellan/controllers/export/ExportLayersController.h"
+#include "tellan/controllers/export/SizeEstimateRounding.h"
 
 #include "ExportLayersExtraOptions.h"
 #include "export/layers/ExportLayersBackend.h"
@@ -75,16 +76,6 @@ void ExportLayersController::setOptions(exportUI::utils::ExportLayersExtraOption
     emit optionsChanged();
 }
 
-qint64 ExportLayersController::roundedEstimate(qint64 sum)
-{
-    const qint64 mebibytes = sum >> 20;
-    if (mebibytes < 1)
-        return 1048576;
-    if (mebibytes < 100)
-        return static_cast<qint64>(std::ceil(static_cast<float>(sum) / 10485760.0f) * 10485760.0f);
-    return static_cast<qint64>(std::ceil(static_cast<float>(sum) / 104857600.0f) * 104857600.0f);
-}
-
 void ExportLayersController::updateEstimatedFileSize()
 {
     if (!ProjectService::instance()->currentProject() || !estimator || !estimator->isReady() || !layerSelector ||
@@ -100,7 +91,7 @@ void ExportLayersController::updateEstimatedFileSize()
         if (type != LayerExportType::RGB)
             sum = static_cast<qint64>(static_cast<float>(sum) + estimator->estimatedSize(layer->id(), divisor, false, overviews));
     }
-    const qint64 rounded = roundedEstimate(sum);
+    const qint64 rounded = roundedSizeEstimate(sum);
     if (rounded == m_estimatedFileSize)
         return;
     m_estimatedFileSize = rounded;

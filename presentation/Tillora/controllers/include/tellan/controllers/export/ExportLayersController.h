@@ -42,10 +42,6 @@ public:
 
     Q_INVOKABLE void showTermsAndExport(const QUrl& destinationPath);
 
-    // The shown estimate of a byte sum: at least 1 MiB, whole 10 MiB below 100 MiB, else whole
-    // 100 MiB (the share page rounds its upload size alike).
-    static qint64 roundedEstimate(qint64 sum);
-
 signals:
     void estimatedFileSizeChanged();
     void optionsChanged();
