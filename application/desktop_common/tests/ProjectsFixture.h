@@ -23,6 +23,7 @@
 #include "testing/Command.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "FileServiceTestAccess.h"
 
 #include <QCryptographicHash>
 #include <QDir>

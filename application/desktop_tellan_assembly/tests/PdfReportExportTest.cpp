@@ -51,6 +51,7 @@
 #include "testing/SandboxedHome.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "FileServiceTestAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -51,6 +51,7 @@
 #include "didar_adar/onnx/FeatureComputation.h"
 #include "plant_counting/PlantCountingService.h"
 #include "plant_counting/PlantCountingTypes.h"
+#include "FileServiceTestAccess.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>

@@ -88,6 +88,10 @@ QStringList layerSideFiles(const QString& fileName)
 } // namespace fileService
 
 namespace fileService {
+// The desktop hand-over; only tests put another one in place (they declare the setter themselves).
+using UrlOpener = std::function<bool(const QUrl&)>;
+void setUrlOpener(UrlOpener opener);
+
 namespace {
 
 // The programs Qt hands a file URL to on Linux desktops.

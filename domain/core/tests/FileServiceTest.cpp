@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 
 #include "testing/TempDir.h"
+#include "FileServiceTestAccess.h"
 
 #include <QDesktopServices>
 #include <QDir>

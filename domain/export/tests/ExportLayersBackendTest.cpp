@@ -24,6 +24,7 @@
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "testing/TextScan.h"
+#include "FileServiceTestAccess.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,6 +12,7 @@
 #include "testing/TempDir.h"
 #include "utils/Log.h"
 #include "utils/RotatingLogFile.h"
+#include "FileServiceTestAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "ioimage/Errors.h"
 #include "ioimage/Library.h"
+#include "ExifViewAccess.h"
 #include "MetadataKeys.h"
 #include "XmpRegistry.h"
 #include "XmpSimpleDecoder.h"
@@ -260,8 +261,8 @@ void writeMetadata(const ExifView& view, const std::string& path)
     try {
         auto image = openLocal(path);
         readIsolated(*image);
-        image->setExifData(view.exifData());
-        image->setXmpData(view.xmpData());
+        image->setExifData(ExifViewAccess::exifData(view));
+        image->setXmpData(ExifViewAccess::xmpData(view));
         image->writeMetadata();
     } catch (const compat::Exiv2Error& error) {
         throw ExifWritingException(error.what());
@@ -358,7 +359,7 @@ std::string ExifView::encodeXmpPacket() const
 void setXmpPacket(ExifView& view, const std::string& packet)
 {
     if (packet.empty()) {
-        view.xmpData().clear();
+        ExifViewAccess::xmpData(view).clear();
         return;
     }
     view.decodeXmpPacket(packet);

@@ -1,5 +1,6 @@
 #include "ioimage/Errors.h"
 #include "ioimage/metadata/ExifView.h"
+#include "ExifViewAccess.h"
 #include "MetadataKeys.h"
 #include "XmpRegistry.h"
 
@@ -25,9 +26,9 @@ void setNumber(ExifView& view, const std::string& key, Number value)
 {
     XmpRegistryLock lock;
     if (isExifKey(key))
-        view.exifData()[key] = value;
+        ExifViewAccess::exifData(view)[key] = value;
     else if (isXmpKey(key))
-        view.xmpData()[key].setValue(std::to_string(value));
+        ExifViewAccess::xmpData(view)[key].setValue(std::to_string(value));
     else
         throwNotAKey(key);
 }

@@ -2,6 +2,7 @@
 
 #include "utils/Strings.h"
 
+#include "ExifViewAccess.h"
 #include "NumberText.h"
 #include "XmpRegistry.h"
 
@@ -88,7 +89,7 @@ std::string pageGroupPrefix(uint32_t page)
 void remapPageExif(const ExifView& source, uint32_t page, Exiv2::ExifData& target)
 {
     const std::string prefix = pageGroupPrefix(page);
-    for (const auto& datum : source.exifData()) {
+    for (const auto& datum : ExifViewAccess::exifData(source)) {
         const std::string key = datum.key();
         if (key.rfind(prefix, 0) == 0)
             target["Exif.Image." + key.substr(prefix.size())] = datum.value();
@@ -151,14 +152,14 @@ void splitPageXmp(const Exiv2::XmpData& source, uint32_t page, ExifView& target)
             if (sequenceKey) {
                 Exiv2::XmpArrayValue value(Exiv2::xmpSeq);
                 value.read(item);
-                target.xmpData().add(Exiv2::XmpKey(key), &value);
+                ExifViewAccess::xmpData(target).add(Exiv2::XmpKey(key), &value);
             } else {
                 Exiv2::XmpTextValue value(item);
-                target.xmpData().add(Exiv2::XmpKey(key), &value);
+                ExifViewAccess::xmpData(target).add(Exiv2::XmpKey(key), &value);
             }
             continue;
         }
-        if (!convertCameraXmpToExif(entry, page, target.exifData())) target.xmpData().add(entry);
+        if (!convertCameraXmpToExif(entry, page, ExifViewAccess::exifData(target))) ExifViewAccess::xmpData(target).add(entry);
     }
 }
 
@@ -166,12 +167,12 @@ ExifView pageMetadata(const ExifView& view, uint32_t page)
 {
     XmpRegistryLock lock;
     ExifView result = emptyMetadata();
-    result.setTiff(view.isTiff());
-    if (view.isTiff())
-        remapPageExif(view, page, result.exifData());
+    ExifViewAccess::setTiff(result, ExifViewAccess::isTiff(view));
+    if (ExifViewAccess::isTiff(view))
+        remapPageExif(view, page, ExifViewAccess::exifData(result));
     else
-        result.exifData() = view.exifData();
-    splitPageXmp(view.xmpData(), page, result);
+        ExifViewAccess::exifData(result) = ExifViewAccess::exifData(view);
+    splitPageXmp(ExifViewAccess::xmpData(view), page, result);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "testing/SharedData.h"
 #include "testing/SmallStack.h"
 #include "testing/TempDir.h"
+#include "../src/ExifViewAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -199,7 +200,7 @@ TEST(ExifView, ExifValuesAndRationals)
     EXPECT_EQ(view.get<int>("Exif.Photo.FocalPlaneResolutionUnit"), 4);
     view.set("Xmp.Camera.R", std::vector<UnsignedRational>{{1, 2}, {3, 4}});
     EXPECT_EQ(view.get<std::string>("Xmp.Camera.R"), "1/2 3/4");
-    view.exifData()["Exif.Photo.FNumber"] = Exiv2::URational(28, 10);
+    view.set("Exif.Photo.FNumber", std::vector<UnsignedRational>{{28, 10}});
     EXPECT_FLOAT_EQ(view.get<float>("Exif.Photo.FNumber"), 2.8f);
     EXPECT_DOUBLE_EQ(view.get<double>("Exif.Photo.FNumber"), 2.8);
     EXPECT_EQ(view.get<int>("Exif.Photo.FNumber"), 2);
@@ -242,7 +243,7 @@ TEST(ExifView, RealMultispectralBandMetadata)
 {
     TILLORA_REQUIRE_SHARED_DATA(band5, "micasense_rededge/IMG_0000_5.tif");
     const auto view = readMetadata(band5.string());
-    EXPECT_TRUE(view.isTiff());
+    EXPECT_TRUE(ExifViewAccess::isTiff(view));
     EXPECT_EQ(view.get<std::string>("Xmp.Camera.BandName"), "Red edge");
     EXPECT_EQ(view.get<int>("Xmp.Camera.CentralWavelength"), 717);
     EXPECT_EQ(view.get<std::string>("Exif.Image.Make"), "MicaSense");
@@ -253,7 +254,7 @@ TEST(ExifView, RealDronePhotoMetadata)
 {
     TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
     const auto view = readMetadata(photo.string());
-    EXPECT_FALSE(view.isTiff());
+    EXPECT_FALSE(ExifViewAccess::isTiff(view));
     EXPECT_TRUE(view.hasKey("Exif.Image.Make"));
     EXPECT_DOUBLE_EQ(view.get<double>("Xmp.drone-dji.RelativeAltitude"), 40.10);
     EXPECT_DOUBLE_EQ(view.get<double>("Xmp.drone-dji.GimbalPitchDegree"), -89.90);

@@ -4,6 +4,7 @@
 
 #include "testing/RandomText.h"
 #include "testing/SharedData.h"
+#include "../src/ExifViewAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,11 @@ namespace {
 ExifView tiffView()
 {
     ExifView view = emptyMetadata();
-    view.setTiff(true);
-    view.exifData()["Exif.Image.Model"] = std::string("first");
-    view.exifData()["Exif.Image2.Model"] = std::string("third");
-    view.exifData()["Exif.Image.ExposureTime"] = Exiv2::URational(1, 100);
-    view.exifData()["Exif.Photo.FNumber"] = Exiv2::URational(28, 10);
+    ExifViewAccess::setTiff(view, true);
+    ExifViewAccess::exifData(view)["Exif.Image.Model"] = std::string("first");
+    ExifViewAccess::exifData(view)["Exif.Image2.Model"] = std::string("third");
+    ExifViewAccess::exifData(view)["Exif.Image.ExposureTime"] = Exiv2::URational(1, 100);
+    ExifViewAccess::exifData(view)["Exif.Photo.FNumber"] = Exiv2::URational(28, 10);
     view.set("Xmp.Camera.BandName", std::vector<std::string>{"Blue", "Green", "Red"});
     view.set("Xmp.Camera.PrincipalPoint", std::vector<std::string>{"1.2,3.4", "5.6,7.8"});
     view.set("Xmp.Camera.ExposureTimes", std::vector<std::string>{"0.001", "0.002"});
@@ -147,8 +148,8 @@ TEST(PageMetadata, UnreadableCameraTextsWriteEmptyRationals)
     };
     for (const auto& c : cases) {
         ExifView view = emptyMetadata();
-        view.exifData()["Exif.Image.ExposureTime"] = Exiv2::URational(1, 100);
-        view.exifData()["Exif.Photo.FocalLengthIn35mmFilm"] = uint16_t(28);
+        ExifViewAccess::exifData(view)["Exif.Image.ExposureTime"] = Exiv2::URational(1, 100);
+        ExifViewAccess::exifData(view)["Exif.Photo.FocalLengthIn35mmFilm"] = uint16_t(28);
         view.set(c.xmpKey, c.items);
         const auto page = pageMetadata(view, c.page);
         const std::string label = std::string(c.xmpKey) + " page " + std::to_string(c.page);

@@ -4,6 +4,7 @@
 #include "ioimage/metadata/ExifView.h"
 
 #include "testing/SharedData.h"
+#include "../src/ExifViewAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -151,11 +152,11 @@ TEST(XmpSimpleDecoder, PhotoMetadataEqualsExiv2sOwnReading)
         image->readMetadata();
         const ExifView view = readMetadata(entry.path().string());
         Entries exif, expectedExif;
-        for (const auto& datum : view.exifData()) exif.emplace_back(datum.key(), datum.typeId(), datum.toString());
+        for (const auto& datum : ExifViewAccess::exifData(view)) exif.emplace_back(datum.key(), datum.typeId(), datum.toString());
         for (const auto& datum : image->exifData())
             expectedExif.emplace_back(datum.key(), datum.typeId(), datum.toString());
         EXPECT_EQ(exif, expectedExif);
-        EXPECT_EQ(entriesOf(view.xmpData()), entriesOf(image->xmpData()));
-        EXPECT_FALSE(view.isTiff());
+        EXPECT_EQ(entriesOf(ExifViewAccess::xmpData(view)), entriesOf(image->xmpData()));
+        EXPECT_FALSE(ExifViewAccess::isTiff(view));
     }
 }

@@ -30,6 +30,7 @@
 
 #include "testing/LogCapture.h"
 #include "common/interfaces/migration/MigratorImplInterface.h"
+#include "FileServiceTestAccess.h"
 #include <QTemporaryDir>
 #include <QTimer>
 

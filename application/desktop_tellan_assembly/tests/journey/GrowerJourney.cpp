@@ -8,6 +8,7 @@
 
 #include "JourneyDriver.h"
 #include "core/FileService.h"
+#include "FileServiceTestAccess.h"
 
 #include <QCoreApplication>
 #include <QDir>

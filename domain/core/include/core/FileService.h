@@ -83,10 +83,6 @@ inline bool removeLayerFiles(const QString& relativeName) { return deleteLayerFi
 // --- Opening with the desktop ---
 void openInFileBrowser(const QString& path);
 void openUrlInFileBrowser(const QUrl& url);
-// The desktop hand-over (QDesktopServices::openUrl by default); tests replace it so that nothing
-// is launched. An empty function restores the default.
-using UrlOpener = std::function<bool(const QUrl&)>;
-void setUrlOpener(UrlOpener opener);
 
 // --- Writing ---
 // Writes through a save file (temporary file renamed over the target on commit), up to three

@@ -328,7 +328,8 @@ int ZonesGridImageManager::zoneAt(const QGeoCoordinate& coordinate) const
 
 bool ZonesGridImageManager::isApplying() const
 {
-    return m_operationQueue && (m_operationQueue->isRunning() || m_operationQueue->pendingCount() > 0);
+    // A queue that is not stopped clears its running flag only once nothing waits.
+    return m_operationQueue && m_operationQueue->running;
 }
 
 void ZonesGridImageManager::clearPendingOperations()
@@ -407,7 +408,9 @@ void ZonesGridImageManager::stop(bool dropWaiting)
             return;
         if (dropWaiting)
             queue->dropPending(0);
-        while (queue->isRunning() || queue->pendingCount() > 0)
+        // Waiting on the flag alone: a stopped queue keeps its waiting inputs, and counting them
+        // would wait for ever.
+        while (queue->running)
             queue->waitForIdle();
         queue.reset();
     };

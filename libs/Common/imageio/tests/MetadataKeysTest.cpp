@@ -235,8 +235,8 @@ TEST(MetadataKeys, WavelengthsAndTimesBeyondAnyIntAreRefused)
     const auto crafted = dir.path() / "crafted.jpg";
     std::filesystem::copy_file(photo, crafted);
     auto view = kwarel::ioimage::metadata::readMetadata(crafted.string());
-    view.exifData()["Exif.GPSInfo.GPSDateStamp"] = std::string("2016:06:23");
-    view.exifData()["Exif.GPSInfo.GPSTimeStamp"] = std::string("4000000000/1 0/1 0/1");
+    view.set("Exif.GPSInfo.GPSDateStamp", std::string("2016:06:23"));
+    view.set("Exif.GPSInfo.GPSTimeStamp", std::string("4000000000/1 0/1 0/1"));
     kwarel::ioimage::metadata::writeMetadata(view, crafted.string());
     image::Metadata m;
     ASSERT_TRUE(imageio::readImageMetadata(crafted.string(), m, true));

@@ -22,6 +22,14 @@ using qtgenerics::helpers::ObjectsQueueAsyncHandler;
 using qtgenerics::testing::TestGate;
 using Handler = ObjectsQueueAsyncHandler<int, int>;
 
+// The number of waiting inputs, read under the queue's mutex.
+int pendingCount(Handler& handler)
+{
+    int count = 0;
+    handler.withPendingInputs([&](const auto& pending) { count = static_cast<int>(pending.size()); });
+    return count;
+}
+
 // Records processed inputs; the first input waits at the gate so that others queue up behind it.
 struct Recorder {
     TestGate gate;
@@ -68,13 +76,13 @@ TEST(ObjectsQueueAsyncHandler, InputsWaitingBehindARunningJob)
         handler.enqueue(2);
         handler.enqueue(3);
         handler.enqueue(4);
-        EXPECT_TRUE(handler.isRunning());
+        EXPECT_TRUE(handler.running.load());
         recorder.gate.open();
         handler.waitForIdle();
         EXPECT_EQ(recorder.seen(), c.expected);
-        EXPECT_FALSE(handler.isRunning());
+        EXPECT_FALSE(handler.running.load());
         EXPECT_EQ(handler.result(), 40);
-        EXPECT_EQ(handler.pendingCount(), 0);
+        EXPECT_EQ(pendingCount(handler), 0);
     }
 }
 
@@ -133,7 +141,7 @@ TEST(ObjectsQueueAsyncHandler, AnInputAfterTheQueueDrainedStartsANewJob)
     EXPECT_EQ(handler.result(), 0); // default until a job ended
     handler.enqueue(5);
     handler.waitForIdle();
-    EXPECT_FALSE(handler.isRunning());
+    EXPECT_FALSE(handler.running.load());
     handler.enqueue(6);
     handler.waitForIdle();
     EXPECT_EQ(recorder.seen(), (std::vector<int>{5, 6}));
@@ -190,7 +198,7 @@ TEST(ObjectsQueueAsyncHandler, StoppedIdleQueueStillRunsOneJobForANewInput)
     recorder.gate.open();
     handler.waitForIdle();
     EXPECT_EQ(recorder.seen(), (std::vector<int>{1}));
-    EXPECT_FALSE(handler.isRunning());
+    EXPECT_FALSE(handler.running.load());
 }
 
 TEST(ObjectsQueueAsyncHandler, ThrowingProcessingIsLoggedAndLeavesTheQueueUsable)
@@ -222,14 +230,14 @@ TEST(ObjectsQueueAsyncHandler, ThrowingProcessingIsLoggedAndLeavesTheQueueUsable
     handler.enqueue(3);
     gate.open();
     handler.waitForIdle();
-    EXPECT_FALSE(handler.isRunning());
+    EXPECT_FALSE(handler.running.load());
     EXPECT_EQ(processed, (std::vector<int>{3})); // inputs behind a failed one still run
     EXPECT_EQ(handler.result(), 3);
     EXPECT_EQ(announcements.load(), 1); // failures announce nothing
 
     handler.enqueue(2); // the last input fails: running must still be cleared
     handler.waitForIdle();
-    EXPECT_FALSE(handler.isRunning());
+    EXPECT_FALSE(handler.running.load());
     EXPECT_EQ(handler.result(), 3);
     handler.enqueue(4);
     handler.waitForIdle();
@@ -249,7 +257,7 @@ TEST(ObjectsQueueAsyncHandler, NonStandardExceptionIsLoggedToo)
     handler.enqueue(1);
     handler.waitForIdle();
     corv::utils::setLogConsoleStream(nullptr);
-    EXPECT_FALSE(handler.isRunning());
+    EXPECT_FALSE(handler.running.load());
     EXPECT_NE(log.str().find("processing failed with unknown exception"), std::string::npos) << log.str();
 }
 
@@ -262,16 +270,16 @@ TEST(ObjectsQueueAsyncHandler, OwnerCanDropAndReplaceWaitingInputs)
     for (int input : {2, 3, 4, 5}) {
         handler.push(input);
     }
-    EXPECT_EQ(handler.pendingCount(), 4);
+    EXPECT_EQ(pendingCount(handler), 4);
     handler.dropPending(2); // keeps the newest two: 4, 5
-    EXPECT_EQ(handler.pendingCount(), 2);
+    EXPECT_EQ(pendingCount(handler), 2);
     handler.withPendingInputs([](std::deque<int>& pending) { pending.front() = 40; });
     recorder.gate.open();
     handler.waitForIdle();
     EXPECT_EQ(recorder.seen(), (std::vector<int>{1, 40, 5}));
 
     handler.dropPending(0);
-    EXPECT_EQ(handler.pendingCount(), 0);
+    EXPECT_EQ(pendingCount(handler), 0);
 }
 
 } // namespace

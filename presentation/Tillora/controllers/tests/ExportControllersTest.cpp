@@ -59,6 +59,7 @@
 #include "testing/QmlTestSupport.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
+#include "FileServiceTestAccess.h"
 
 #include <QDir>
 #include <QRegularExpression>

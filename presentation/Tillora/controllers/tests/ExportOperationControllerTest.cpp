@@ -11,6 +11,7 @@
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/services/TOpsExportService.h"
 #include "targeted_operations/services/TOperationBackend.h"
+#include "FileServiceTestAccess.h"
 
 #include <gtest/gtest.h>
 

@@ -25,6 +25,7 @@
 #include "TestProduct.h"
 
 #include "testing/QtTestApplication.h"
+#include "FileServiceTestAccess.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -30,6 +30,7 @@
 #include "testing/Command.h"
 #include "testing/QmlTestSupport.h"
 #include "testing/TempDir.h"
+#include "FileServiceTestAccess.h"
 
 #include <QDir>
 #include <QFile>

@@ -51,6 +51,10 @@ public:
     void setXmpText(const std::string& key, const std::string& text) { set(key, text); }
     void setXmpList(const std::string& key, const std::vector<std::string>& texts) { set(key, texts); }
 
+private:
+    friend ExifView readMetadata(const std::string& path);
+    friend struct ExifViewAccess;
+
     bool isTiff() const;
     void setTiff(bool tiff);
     Exiv2::ExifData& exifData();
@@ -58,8 +62,6 @@ public:
     Exiv2::XmpData& xmpData();
     const Exiv2::XmpData& xmpData() const;
 
-private:
-    friend ExifView readMetadata(const std::string& path);
     struct Record;
     std::unique_ptr<Record> record_;
 };

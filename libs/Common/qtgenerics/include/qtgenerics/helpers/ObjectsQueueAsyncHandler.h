@@ -88,15 +88,8 @@ public:
         }
     }
 
-    int pendingCount() const
-    {
-        QMutexLocker locker(&mutex);
-        return static_cast<int>(pendingInputs.size());
-    }
-
-    bool isRunning() const { return running; }
-
-    // Lets the owner read or replace waiting inputs (oldest first) under the queue's mutex.
+    // Lets the owner read or replace waiting inputs (oldest first) under the queue's mutex: the
+    // polygon search merges a new edit into the first waiting one.
     template <typename Visitor>
     void withPendingInputs(Visitor&& visitor)
     {
