@@ -159,6 +159,8 @@ void AbstractLayerModel::refreshLayer(const QUuid& id)
 
 namespace kwproject {
 
+ImageLayerTreeModel::ImageLayerTreeModel(QObject* parent) : AbstractLayerModel(parent) {}
+
 AbstractLayer* ImageLayerTreeModel::rootLayer(AbstractLayer* layer) const
 {
     // A layer reached a second time ends the walk and is the root: every layer of a cycle of

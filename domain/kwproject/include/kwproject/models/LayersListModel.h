@@ -58,7 +58,7 @@ namespace kwproject {
 class ImageLayerTreeModel : public AbstractLayerModel {
     Q_OBJECT
 public:
-    using AbstractLayerModel::AbstractLayerModel;
+    explicit ImageLayerTreeModel(QObject* parent = nullptr);
 
     void setSortType(SortType type) override;
     void removeLayer(const QUuid& id) override;
