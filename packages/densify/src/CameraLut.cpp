@@ -98,7 +98,7 @@ CameraLut buildCameraLut(int threads, const CalibCamera& camera, int maxWidth) {
       Eigen::Vector3d ray = Eigen::Vector3d::Zero();
       bool ok = pixelToBearing(internals, Eigen::Vector2d(c * stepX, r * stepY), ray);
       for (int k = 0; k < 3; ++k) lut.rays[3 * cell + k] = static_cast<float>(ray[k]);
-      if (ok && fisheye) ok = camera.isRayInFieldOfView(ray, kFisheyeFieldOfViewMargin);
+      if (ok && fisheye) ok = camera.isInViewCone(ray, 1.0 + kFisheyeFieldOfViewMargin);
       if (!ok) {
         lut.invalid[cell] = 1;
         ++invalidCount;

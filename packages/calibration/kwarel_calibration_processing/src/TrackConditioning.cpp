@@ -72,7 +72,7 @@ bool trackUncertainty(const CameraImageVector& cameras, const PointTrack& track,
     }
     Eigen::Vector3d jx, jy;
     double rx = 0, ry = 0;
-    camera.residualAndPoseJacobians(X, o.pixel.x(), o.pixel.y(), 1.0, &jx, &jy, rx, ry);
+    camera.residualAndPointJacobian(X, o.pixel.x(), o.pixel.y(), 1.0, &jx, &jy, rx, ry);
     A += jx * jx.transpose() + jy * jy.transpose();
     S += rx * rx + ry * ry;
     ++n;
