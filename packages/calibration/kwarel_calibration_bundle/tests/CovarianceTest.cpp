@@ -72,6 +72,15 @@ TEST(MatrixInversion, SmallCases) {
   EXPECT_EQ(r.nonZeros(), 2);
   EXPECT_NEAR(r.coeff(0, 0), 2.0 / 3, 1e-12);
   EXPECT_NEAR(r.coeff(1, 1), 2.0 / 3, 1e-12);
+  // A diagonal position the pattern leaves out is still stored, holding 0.
+  SparsePattern firstOnly(2, 2);
+  firstOnly.insert(0, 0) = true;
+  ASSERT_TRUE(DiagonalOnlyInversion().invert(regular, 0, firstOnly, r));
+  EXPECT_EQ(r.nonZeros(), 2);
+  EXPECT_NEAR(r.coeff(0, 0), 2.0 / 3, 1e-12);
+  EXPECT_EQ(r.coeff(1, 1), 0.0);
+  ASSERT_TRUE(DenseCODInversion().invert(sparse((Eigen::Matrix2d() << 1, 1, 1, 1).finished()), 0, fullPattern(2), r));
+  EXPECT_TRUE(Eigen::MatrixXd(r).isApprox(Eigen::MatrixXd::Constant(2, 2, 0.25), 1e-12));
   SparseMatrixD untouched = regular;
   EXPECT_FALSE(DiagonalOnlyInversion().invert(regular, 7, fullPattern(2), untouched));
   EXPECT_TRUE(untouched.isApprox(regular));
