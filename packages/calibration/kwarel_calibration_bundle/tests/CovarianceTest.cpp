@@ -72,6 +72,15 @@ TEST(MatrixInversion, SmallCases) {
   EXPECT_EQ(r.nonZeros(), 2);
   EXPECT_NEAR(r.coeff(0, 0), 2.0 / 3, 1e-12);
   EXPECT_NEAR(r.coeff(1, 1), 2.0 / 3, 1e-12);
+  // A diagonal position the pattern leaves out is still stored, holding 0.
+  SparsePattern firstOnly(2, 2);
+  firstOnly.insert(0, 0) = true;
+  ASSERT_TRUE(DiagonalOnlyInversion().invert(regular, 0, firstOnly, r));
+  EXPECT_EQ(r.nonZeros(), 2);
+  EXPECT_NEAR(r.coeff(0, 0), 2.0 / 3, 1e-12);
+  EXPECT_EQ(r.coeff(1, 1), 0.0);
+  ASSERT_TRUE(DenseCODInversion().invert(sparse((Eigen::Matrix2d() << 1, 1, 1, 1).finished()), 0, fullPattern(2), r));
+  EXPECT_TRUE(Eigen::MatrixXd(r).isApprox(Eigen::MatrixXd::Constant(2, 2, 0.25), 1e-12));
   SparseMatrixD untouched = regular;
   EXPECT_FALSE(DiagonalOnlyInversion().invert(regular, 7, fullPattern(2), untouched));
   EXPECT_TRUE(untouched.isApprox(regular));
@@ -131,6 +140,40 @@ TEST(MatrixInversion, ColumnBlocksOutsideThePatternKeepTheResult) {
   EXPECT_EQ(result.coeff(1, 0), 0.0);
   EXPECT_EQ(result.coeff(4, 4), 0.0);
   EXPECT_EQ(result.coeff(n - 1, n - 1), 7.0);
+}
+
+TEST(MatrixInversion, TakahashiSmallCases) {
+  const SparseMatrixD regular = sparse((Eigen::Matrix2d() << 2, 1, 1, 2).finished());
+  SparseMatrixD r(2, 2);
+  ASSERT_TRUE(TakahashiInversion().invert(regular, 0, fullPattern(2), r));
+  EXPECT_EQ(r.nonZeros(), 4);
+  EXPECT_TRUE(Eigen::MatrixXd(r).isApprox((Eigen::Matrix2d() << 2, -1, -1, 2).finished() / 3.0, 1e-12));
+  // A stored false position is computed like any other.
+  SparsePattern withFalse = fullPattern(2);
+  withFalse.coeffRef(0, 1) = false;
+  ASSERT_TRUE(TakahashiInversion().invert(regular, 0, withFalse, r));
+  EXPECT_EQ(r.nonZeros(), 4);
+  EXPECT_NEAR(r.coeff(0, 1), -1.0 / 3, 1e-12);
+
+  SparseMatrixD one(1, 1);
+  one.insert(0, 0) = 4.0;
+  ASSERT_TRUE(TakahashiInversion().invert(one, 0, fullPattern(1), r));
+  EXPECT_DOUBLE_EQ(r.coeff(0, 0), 0.25);
+
+  // Regular, but its first pivot is zero.
+  SparseMatrixD before = regular;
+  EXPECT_FALSE(TakahashiInversion().invert(sparse((Eigen::Matrix2d() << 0, 1, 1, 0).finished()), 0, fullPattern(2), before));
+  EXPECT_TRUE(before.isApprox(regular));
+  EXPECT_FALSE(TakahashiInversion().invert(regular, 1, fullPattern(2), before));
+  EXPECT_TRUE(before.isApprox(regular));
+
+  // Off-diagonal positions outside the factor's structure come out as stored zeros.
+  const SparseMatrixD diagonal = sparse((Eigen::Matrix3d() << 2, 0, 0, 0, 4, 0, 0, 0, 5).finished());
+  SparseMatrixD d3(3, 3);
+  ASSERT_TRUE(TakahashiInversion().invert(diagonal, 0, fullPattern(3), d3));
+  EXPECT_EQ(d3.nonZeros(), 9);
+  EXPECT_DOUBLE_EQ(d3.coeff(1, 1), 0.25);
+  EXPECT_EQ(d3.coeff(0, 2), 0.0);
 }
 
 TEST(MatrixInversion, TakahashiMatchesTheDenseInverseOnItsPattern) {

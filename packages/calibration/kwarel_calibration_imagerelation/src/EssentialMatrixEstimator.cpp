@@ -64,8 +64,8 @@ void ScalingTwoSidedSampsonErrorEstimator::evaluateMatrix(const Eigen::Matrix3d&
     const Eigen::Vector3d& x2 = set.pairs[i].target;
     const double e = twoSidedSampsonError(E, x1, x2);
     cost += e;
-    const double g1 = first->focalAt(x1.squaredNorm());
-    const double g2 = second->focalAt(x2.squaredNorm());
+    const double g1 = first->localFocalLength(x1.squaredNorm());
+    const double g2 = second->localFocalLength(x2.squaredNorm());
     if (e <= bound * (1.0 / (g2 * g2) + 1.0 / (g1 * g1))) inliers.push_back(i);
   }
   evaluatedCount = set.size();

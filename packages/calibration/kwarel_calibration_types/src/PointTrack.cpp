@@ -135,6 +135,7 @@ void PointTrack::changeCamIndex(const std::vector<int32_t>& newIndexOf, const Lo
     const int32_t old = o->imageIndex;
     const int32_t renumbered =
         old >= 0 && static_cast<std::size_t>(old) < newIndexOf.size() ? newIndexOf[static_cast<std::size_t>(old)] : -1;
+    // Kept under its old index it would name whichever image now has that index: a wrong tie point.
     if (renumbered == -1) {
       logger.log(10, "error changeCamIndex -1");
       continue;
