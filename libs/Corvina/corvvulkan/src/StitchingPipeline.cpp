@@ -313,6 +313,8 @@ void StitchingPipeline::createFramePool(uint64_t count)
         f.frame = engine.createFrameResources(c);
         engine.writeOcclusionDescriptors(c, f.dsmImage, f.occlusionDescriptorSets);
         writeMappingDescriptors(f);
+        // blending on the CPU is chosen for devices with fewer input attachments than the blending
+        // pass needs: writing its descriptors there fails, and the GPU run with it
         if (!parameters.blendOnCpu) writeBlendingDescriptors(f, 0);
         f.compositeReadback = ImageTransferBuffers(f.frame.compositeImage(), c);
         const uint64_t ranks = f.frame.attachmentCount(T::NearestMap);

@@ -1,5 +1,7 @@
 #include "corvvulkan/VulkanBase.h"
 
+#include "DeviceChoice.h"
+
 #include "corvvulkan/helper.h"
 
 #include <utils/Log.h>
@@ -60,8 +62,9 @@ void MemoryReservation::release()
 
 bool isKnownBuggyDevice(std::string_view name)
 {
-    // The pattern "GeForce(.|\s)+GTX 1050 Ti(.|\s)+Max-Q Design", case-insensitive, matched by
-    // hand: the name comes from the driver, and no regular expression engine runs on outside text.
+    // The search "GeForce(.|\s)+GTX 1050 Ti(.|\s)+Max-Q Design" (case-insensitive), done by hand:
+    // in a regular-expression engine both branches match a blank, so a name with a few dozen blanks
+    // after "GeForce" backtracks exponentially and device selection hangs, or overflows the stack.
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
@@ -115,8 +118,10 @@ void logSummary(const char* prefix, const vk::PhysicalDeviceProperties& p)
 
 } // namespace
 
-size_t StandardDeviceSelector::select(const std::vector<DeviceSummary>& devices) const
+size_t selectDevice(const StandardDeviceSelector& selector, const std::vector<DeviceSummary>& devices)
 {
+    const int mode = selector.mode;
+    const bool excludeKnownBuggyDevices = selector.excludeKnownBuggyDevices;
     using T = vk::PhysicalDeviceType;
     switch (mode) {
     case PreferDiscrete: return selectByType(devices, excludeKnownBuggyDevices, T::eDiscreteGpu, T::eIntegratedGpu);
@@ -137,7 +142,7 @@ size_t StandardDeviceSelector::operator()(const std::vector<vk::PhysicalDevice>&
         const auto p = device.getProperties();
         summaries.push_back({std::string(p.deviceName.data()), p.deviceType});
     }
-    return select(summaries);
+    return selectDevice(*this, summaries);
 }
 
 QueueFamilyChoice chooseQueueFamilies(const std::vector<vk::QueueFamilyProperties>& families,
@@ -221,27 +226,24 @@ void VulkanBase::pickPhysicalDevice(const DeviceSelector& selector)
 void VulkanBase::createDevice(const QueueCounts& requested)
 {
     const auto choice = chooseQueueFamilies(m_physicalDevice.getQueueFamilyProperties(), requested);
-    // A device without a family for a requested kind would be created without that kind's queues
-    // (none at all for the usual single graphics queue, which Vulkan does not allow), and the
-    // first getQueue would fetch a queue that does not exist: refuse it, so the owner uses the CPU.
-    for (size_t k = 0; k < 3; ++k)
-        if (requested[k] != 0 && choice.counts[k] == 0)
-            throw std::runtime_error("No queue family offers the requested " +
-                                     std::string(k == 0 ? "graphics" : k == 1 ? "compute" : "transfer") + " queues");
     const std::vector<float> priorities(*std::max_element(requested.begin(), requested.end()), 1.0f);
     std::vector<vk::DeviceQueueCreateInfo> queues;
     for (const QueueKind kind : {QueueKind::Transfer, QueueKind::Compute, QueueKind::Graphics}) {
         const auto k = static_cast<size_t>(kind);
         if (choice.counts[k] != 0) queues.push_back({{}, choice.familyIndex[k], choice.counts[k], priorities.data()});
     }
+    // Vulkan does not allow a device without queues, and the first getQueue would fetch a queue
+    // that does not exist: a device with no family of any requested class is refused, so the
+    // owner uses the CPU.
+    if (queues.empty()) throw std::runtime_error("No queue family offers the requested queues");
 
     const auto supported = m_physicalDevice.getFeatures2<vk::PhysicalDeviceFeatures2, vk::PhysicalDeviceVulkan12Features>();
     if (!supported.get<vk::PhysicalDeviceFeatures2>().features.samplerAnisotropy)
         throw std::runtime_error("device feature samplerAnisotropy not supported!");
-    // Dynamic indexing of input-attachment arrays serves GPU deghosting only. Required, it would
-    // make device creation fail on every device without it (llvmpipe, older Intel), losing the GPU
-    // matching and stitching that never use it: it is enabled when offered, and deghosting then
-    // blends on the CPU.
+    // Dynamic indexing of input-attachment arrays serves GPU deghosting only. lavapipe, this
+    // platform's Vulkan driver, does not offer it: required, device creation would fail there and
+    // no GPU matching or stitching would ever run; it is enabled when offered, and deghosting
+    // then blends on the CPU.
     m_inputAttachmentArrayIndexing =
         supported.get<vk::PhysicalDeviceVulkan12Features>().shaderInputAttachmentArrayDynamicIndexing == VK_TRUE;
 

@@ -1,3 +1,4 @@
+#include "DeviceChoice.h"
 #include "MemoryTypeChoice.h"
 #include "VulkanTestSupport.h"
 
@@ -83,10 +84,10 @@ TEST(DeviceSelection, TableOfMachines)
         SCOPED_TRACE(c.label);
         const StandardDeviceSelector selector{c.mode, c.exclude};
         if (c.expected >= 0) {
-            EXPECT_EQ(selector.select(c.devices), static_cast<size_t>(c.expected));
+            EXPECT_EQ(selectDevice(selector, c.devices), static_cast<size_t>(c.expected));
         } else {
             try {
-                selector.select(c.devices);
+                selectDevice(selector, c.devices);
                 ADD_FAILURE() << "no exception";
             } catch (const std::runtime_error& e) {
                 EXPECT_STREQ(e.what(), c.error);

@@ -50,8 +50,7 @@ std::unique_ptr<image::ImageBase> planeImage(const image::Matrix<T>& plane)
 void writeDebugTiff(const image::ImageBase& image, const std::string& path, const std::string& crs,
                     const Eigen::Matrix3d& transform, std::vector<std::string>* list = nullptr)
 {
-    if (image.rows() > 0 && image.cols() > 0 &&
-        imageio::writeGeoTiff(image, path, crs, transform, false, imageio::TiffCompression::Default) && list)
+    if (imageio::writeGeoTiff(image, path, crs, transform, false, imageio::TiffCompression::Default) && list)
         list->push_back(path);
 }
 

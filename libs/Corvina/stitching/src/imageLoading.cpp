@@ -29,6 +29,7 @@ void saveCorrectedImage(const image::ImageBase& image, const std::string& source
         return;
     }
     const auto& values = image::imageCast<float>(image);
+    // an image without bands has no first band to render: reading it would crash the run
     if (values.bandCount() == 0)
         return;
     image::Image<std::uint8_t> rendering(image::toUint8Band(values.band(0).pixels, 0.0f, maxValue));

@@ -43,35 +43,13 @@ private:
     std::atomic<uint64_t>* m_typeCounter = nullptr;
 };
 
-// Facts of one physical device that selection looks at.
-struct DeviceSummary {
-    std::string name;
-    vk::PhysicalDeviceType type = vk::PhysicalDeviceType::eOther;
-};
-
 // Chooses a device by type preference, optionally skipping one known-bad laptop driver.
 struct StandardDeviceSelector {
     int mode = PreferDiscrete;
     bool excludeKnownBuggyDevices = false;
     size_t operator()(const std::vector<vk::PhysicalDevice>& devices) const;
-    size_t select(const std::vector<DeviceSummary>& devices) const;
 };
 using DeviceSelector = std::function<size_t(const std::vector<vk::PhysicalDevice>&)>;
-
-// True for the device names of the known-bad driver (GTX 1050 Ti Max-Q).
-bool isKnownBuggyDevice(std::string_view name);
-
-// Version texts of the device inventory lines.
-std::string apiVersionText(uint32_t version);
-std::string driverVersionText(uint32_t vendorId, uint32_t version);
-
-// Chosen queue families for a list of family flags and counts (index order, later replaces).
-struct QueueFamilyChoice {
-    std::array<uint32_t, 3> familyIndex{};
-    QueueCounts counts{};
-};
-QueueFamilyChoice chooseQueueFamilies(const std::vector<vk::QueueFamilyProperties>& families,
-                                      const QueueCounts& requested);
 
 // The Vulkan context: one instance and logical device with the requested queues.
 class VulkanBase {

@@ -69,7 +69,8 @@ struct TimingEntry {
     std::string key;
     double minutes = 0.0;
 };
-// One entry per lap key of the collection, in first-use order.
+// One entry per lap key of the collection, in first-use order. The collection lives in the common
+// utilities, which know no stitching report, so the report's entries are appended from here.
 void appendTimings(const utils::StopwatchCollection& stopwatches, std::vector<TimingEntry>& timings);
 
 // One virtual raster per inner list at directory/name_<i>.vrt, replacing earlier files.
