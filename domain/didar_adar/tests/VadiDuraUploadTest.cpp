@@ -3,6 +3,7 @@
 // (bodies read back with Python's email parser), files already uploaded left out, and the
 // background manager's queue, retries, expiry, permanent failures and restart.
 #include "didar_adar/vadi_dura/VadiDuraManager.h"
+#include "VadiDuraManagerTestAccess.h"
 #include "didar_adar/vadi_dura/VadiDuraUploader.h"
 
 #include "PlantCountingTestSupport.h"
@@ -325,7 +326,7 @@ TEST_F(VadiDuraUploadTest, WhatIsSentAndHowEachUploadEnds)
 TEST_F(VadiDuraUploadTest, ManagerUploadsRetriesAndDeletesRuns)
 {
     VadiDuraManager manager(tokens, nullptr);
-    manager.setRetryDelay(200);
+    VadiDuraManagerTestAccess::setRetryDelay(manager, 200);
     // Queued before the start: saved, not yet sent.
     services->failStorage = 1;
     const DidarAdarRunInput run = makeRun(2);
@@ -334,7 +335,7 @@ TEST_F(VadiDuraUploadTest, ManagerUploadsRetriesAndDeletesRuns)
     EXPECT_TRUE(QFile::exists(json));
     waitUntil([] { return false; }, 200);
     EXPECT_TRUE(services->server->requests().empty());
-    EXPECT_EQ(manager.queuedCount(), 1);
+    EXPECT_EQ(VadiDuraManagerTestAccess::queuedCount(manager), 1);
 
     manager.start();
     // One storage post fails: the retry sends only that file, then the run and its files go.
@@ -345,7 +346,7 @@ TEST_F(VadiDuraUploadTest, ManagerUploadsRetriesAndDeletesRuns)
     }
     EXPECT_EQ(services->requests("POST", "/v1/datasets").size(), 1u);
     EXPECT_EQ(services->requests("POST", "/bucket").size(), 5u);
-    EXPECT_EQ(manager.queuedCount(), 0);
+    EXPECT_EQ(VadiDuraManagerTestAccess::queuedCount(manager), 0);
 
     // A run whose file went missing fails permanently and is deleted though it has not expired.
     const DidarAdarRunInput broken = makeRun(1);

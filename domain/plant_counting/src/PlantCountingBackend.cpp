@@ -255,13 +255,6 @@ void PlantCountingBackend::setBoundarySelected(const QUuid& id, bool selected)
     emit canGoToNextStateChanged();
 }
 
-void PlantCountingBackend::selectSourceLayer(const QUuid& id)
-{
-    if (Project* open = project())
-        open->setSelectedLayer(id);
-    emit canGoToNextStateChanged();
-}
-
 // ---- working-layer geometry ----
 
 ImageLayer* PlantCountingBackend::trimmedLayer() const

@@ -90,7 +90,7 @@ void writeRowRaster(const QString& path, int width)
 TEST(DuzuzUvoTileLayout, TileOriginsAlongOneAxis)
 {
     struct Row {
-        qint64 c, n;
+        int c, n;
         QList<qint64> expected;
     } rows[] = {
         {0, 1280, {0}},

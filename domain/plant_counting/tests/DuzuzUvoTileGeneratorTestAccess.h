@@ -15,8 +15,8 @@ struct DuzuzUvoTileGeneratorTestAccess {
     {
         return generator.filesByTile;
     }
-    static QList<qint64> tileStartsCovering(qint64 c, qint64 n) { return DuzuzUvoTileGenerator::tileStartsCovering(c, n); }
-    static QList<TileKey> tileOriginsCovering(qint64 x, qint64 y, qint64 width, qint64 height)
+    static QList<qint64> tileStartsCovering(int c, int n) { return DuzuzUvoTileGenerator::tileStartsCovering(c, n); }
+    static QList<TileKey> tileOriginsCovering(int x, int y, int width, int height)
     {
         return DuzuzUvoTileGenerator::tileOriginsCovering(x, y, width, height);
     }

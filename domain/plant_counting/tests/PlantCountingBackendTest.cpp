@@ -58,7 +58,7 @@ protected:
     // Leaves the first step with the layer and one boundary; true when the working layer came.
     bool prepare(PlantCountingBackend& backend, const ImageLayer& source, const LayerItem& boundary)
     {
-        backend.selectSourceLayer(source.id());
+        project->setSelectedLayer(source.id());
         backend.setBoundarySelected(boundary.id(), true);
         backend.goToNextState();
         return Access::waitForPreparation(backend);
@@ -319,7 +319,7 @@ TEST_F(PlantCountingBackendTest, LeavingDuringTrimmingCancelsAndWaits)
     LayerItem* all = addBoundary(*source, {{-5, -5}, {-5, 613}, {2198, 613}, {2198, -5}});
     const int layersBefore = project->layersModel()->rowCount();
     auto backend = std::make_unique<PlantCountingBackend>();
-    backend->selectSourceLayer(source->id());
+    project->setSelectedLayer(source->id());
     backend->setBoundarySelected(all->id(), true);
     backend->goToNextState();
     const QString file = Access::workingFilePath(*backend);

@@ -77,7 +77,7 @@ protected:
         PlantCountingBackend* backend = service.plantCountingBackend();
         if (!backend)
             return nullptr;
-        backend->selectSourceLayer(source->id());
+        project->setSelectedLayer(source->id());
         backend->setBoundarySelected(field->id(), true);
         backend->goToNextState();
         if (!Access::waitForPreparation(*backend))

@@ -127,8 +127,7 @@ public:
     Q_INVOKABLE void updateDuzuzUvoUploadTileCountWip();
     Q_INVOKABLE void checkOptInStatus();
     Q_INVOKABLE void updateOptInData();
-    // The first step: the project's layer chosen as source and the boundaries to trim it to.
-    Q_INVOKABLE void selectSourceLayer(const QUuid& id);
+    // The first step: the boundaries the project's selected layer is trimmed to.
     Q_INVOKABLE void setBoundarySelected(const QUuid& id, bool selected);
 
     // The label commands' operations.

@@ -24,12 +24,12 @@ std::string braced(const QUuid& id) { return id.toString().toStdString(); }
 QString storageFolder() { return QDir::cleanPath(ApplicationPaths::tempStoragePath()); }
 } // namespace
 
-DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
-                                 login::services::SessionValidationService* sessionValidation_)
-    : QObject(nullptr), registry(std::make_shared<DuzuzUvoTileFileRegistry>()), sessionValidationService(sessionValidation_)
+DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> authenticationProvider,
+                                 login::services::SessionValidationService* sessionValidationService)
+    : QObject(nullptr), registry(std::make_shared<DuzuzUvoTileFileRegistry>()), sessionValidationService(sessionValidationService)
 {
     qRegisterMetaType<plant_counting::duzuz_uvo::DuzuzUvoDataset>();
-    uploader = new DuzuzUvoUploader(std::move(provider), this);
+    uploader = new DuzuzUvoUploader(std::move(authenticationProvider), this);
     if (!uploader)
         CORV_LOG(corv::log::Error) << kLog << "Uploader not set.";
     connect(uploader, &DuzuzUvoUploader::uploadFinished, this, &DuzuzUvoManager::onUploadFinished,
@@ -37,8 +37,8 @@ DuzuzUvoManager::DuzuzUvoManager(std::shared_ptr<cloud::interfaces::Authenticati
     connect(uploader, &DuzuzUvoUploader::expirationDateReceived, this, &DuzuzUvoManager::onExpirationDateReceived,
             Qt::QueuedConnection);
     connect(this, &DuzuzUvoManager::updateNeeded, this, &DuzuzUvoManager::processQueue);
-    if (sessionValidationService)
-        connect(sessionValidationService, &login::services::SessionValidationService::sessionBecameValid, this,
+    if (this->sessionValidationService)
+        connect(this->sessionValidationService, &login::services::SessionValidationService::sessionBecameValid, this,
                 &DuzuzUvoManager::scheduleUpdate, Qt::QueuedConnection);
 }
 

@@ -91,19 +91,20 @@ DuzuzUvoTileGenerator::DuzuzUvoTileGenerator(QObject* parent, int tileLimit,
 {
 }
 
-QList<qint64> DuzuzUvoTileGenerator::tileStartsCovering(qint64 c, qint64 n)
+QList<qint64> DuzuzUvoTileGenerator::tileStartsCovering(int c, int n)
 {
     QList<qint64> starts;
     if (n <= 0)
         return starts;
-    const qint64 last = kStride * std::max<qint64>(0, ceilDiv(n - kTileSize, kStride));
-    const qint64 first = kStride * std::max<qint64>(0, ceilDiv(c - (kTileSize - 1), kStride));
+    // In 64 bits: a coordinate near the int range would overflow the subtraction and the stride steps.
+    const qint64 last = kStride * std::max<qint64>(0, ceilDiv(qint64(n) - kTileSize, kStride));
+    const qint64 first = kStride * std::max<qint64>(0, ceilDiv(qint64(c) - (kTileSize - 1), kStride));
     for (qint64 s = first; s <= c && s <= last; s += kStride)
         starts.append(s);
     return starts;
 }
 
-QList<TileKey> DuzuzUvoTileGenerator::tileOriginsCovering(qint64 x, qint64 y, qint64 width, qint64 height)
+QList<TileKey> DuzuzUvoTileGenerator::tileOriginsCovering(int x, int y, int width, int height)
 {
     QList<TileKey> origins;
     const QList<qint64> xs = tileStartsCovering(x, width);

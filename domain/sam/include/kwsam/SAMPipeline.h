@@ -70,6 +70,8 @@ private:
   QMetaObject::Connection imageConnection;
   int timerId = 0;
   bool started = false;
+  // The analytics generator; named apart from its accessor mixpanelEventGenerator() (C++ allows no
+  // member and function of one name).
   std::shared_ptr<MixpanelEventGenerator> generator;
 };
 

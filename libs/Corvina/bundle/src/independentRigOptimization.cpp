@@ -54,6 +54,14 @@ struct ResidualGroup {
     std::vector<Functor> functors;
     std::vector<typename CostOf<Functor>::type> costFunctions;
 
+    // Moving keeps the vectors' buffers, so every address the problem holds stays valid; a copy
+    // would leave the copied cost functions pointing at the original's records.
+    ResidualGroup() = default;
+    ResidualGroup(ResidualGroup&&) noexcept = default;
+    ResidualGroup& operator=(ResidualGroup&&) noexcept = default;
+    ResidualGroup(const ResidualGroup&) = delete;
+    ResidualGroup& operator=(const ResidualGroup&) = delete;
+
     void reserve(std::size_t n)
     {
         if (functors.capacity() < n) functors.reserve(n);

@@ -1,5 +1,6 @@
 #include "bundle/qualityAssessment.h"
 
+#include "bundle/CameraProjection.h"
 #include "bundle/bundleGeometry.h"
 #include "bundle/keypointBearing.h"
 #include "bundle/meshMeasurements.h"
@@ -19,9 +20,9 @@ struct EdgeStatistics {
 
 double reprojectionError(const graph::NodePayload& node, std::uint64_t keypoint, const Eigen::Vector3d& point)
 {
-    const Eigen::Vector3d p = geocamera::toCameraFrame(point, node.position, node.rotation.coeffs());
     const Eigen::Vector2d pixel =
-        Eigen::Vector2d(p.x() / p.z(), p.y() / p.z()) * double(node.focalLength) + node.principalPoint.cast<double>();
+        geocamera::projectWithFocal(geocamera::toCameraFrame(point, node.position, node.rotation.coeffs()),
+                                    double(node.focalLength), node.principalPoint.cast<double>());
     return (Eigen::Vector2d(node.features[keypoint].x, node.features[keypoint].y) - pixel).norm();
 }
 

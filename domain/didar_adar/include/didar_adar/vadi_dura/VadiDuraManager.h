@@ -29,8 +29,6 @@ namespace didar_adar::vadi_dura {
 class VadiDuraManager : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kRetryDelayMs = 300000;
-
     VadiDuraManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
                     login::services::SessionValidationService* sessionValidationService, QObject* parent = nullptr);
     ~VadiDuraManager() override;
@@ -38,9 +36,6 @@ public:
     // Makes the remaining connections and loads the stored runs, on the manager's own thread
     // (callable from any thread); runs once.
     void start();
-    // The delay before a failed upload is tried again (tests shorten it).
-    void setRetryDelay(int milliseconds) { retryDelayMs = milliseconds; }
-    int queuedCount() const;
 
 signals:
     void updateNeeded();
@@ -56,6 +51,11 @@ private slots:
     void onRetryTimeout();
 
 private:
+    // The tests shorten the retry delay and read the queue's length.
+    friend struct VadiDuraManagerTestAccess;
+    static constexpr int kRetryDelayMs = 300000;
+
+    int queuedCount() const;
     void startOnOwnThread();
     void deleteUnreadableRun(const QUuid& id);
     void requeueOrExpire(const DidarAdarRunInput& run);

@@ -696,9 +696,10 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     ProgressService* progress = ProgressService::instance();
     const auto cancelConnection = connect(progress, &ProgressService::progressCancelled, this,
                                           [cancelled] { *cancelled = true; }, Qt::DirectConnection);
-    progress->startProgress(3u);
-    progress->setProgressMessage(tr("Saving Custom Index\u2026"));
-    progress->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
+    // Requests, as this runs on a pool thread: cancellable, bar visible, no precalculated estimate.
+    emit progress->requestStartProgress(true, true, false);
+    emit progress->requestSetProgressMessage(tr("Saving Custom Index\u2026"));
+    emit progress->requestSetCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
 
     const QString typedName = indexName();
     const QString evaluated = formula();
@@ -710,24 +711,24 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     const QString sourcePath = data + source.fileName;
     const QString destination = layer ? data + layer->fileName() : QString();
     const auto callback = [progress, cancelled](float fraction) {
-        progress->setProgress(fraction);
+        emit progress->requestSetProgress(fraction);
         return !*cancelled;
     };
     const bool computed = layer && computeCustomIndexFile(sourcePath, destination, callback);
     if (*cancelled) {
         CORV_LOG(corv::log::Notice) << kLog << "Cancelled index generation";
         result = {nullptr, application::Result::SUCCESS};
-        progress->stopProgress();
+        emit progress->requestStopProgress();
     } else if (computed) {
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::CUSTOM_INDEX_GENERATION,
                                                MixpanelProperty::NEEDED_DISK_SPACE_INDEX_CALCULATION,
                                                fileService::fileSize(destination));
         if (createCustomIndexImageLayer(layer.get(), destination, target, result))
             layer.release(); // handed out in the result
-        progress->completeProgress();
+        emit progress->requestCompleteProgress();
     } else {
         CORV_LOG(corv::log::Error) << kLog << "Failed to generate geolocated image for custom index";
-        progress->stopProgress();
+        emit progress->requestStopProgress();
     }
     disconnect(cancelConnection);
     return result;

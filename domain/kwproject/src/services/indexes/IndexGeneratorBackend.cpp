@@ -107,7 +107,8 @@ void IndexGeneratorBackend::updateAvailableIndices()
 
 void IndexGeneratorBackend::setAvaliableIndexChecked(int index, bool checked)
 {
-    if (index < 0 || index >= available->rowCount()) {
+    // The model itself ignores a negative row.
+    if (index >= available->rowCount()) {
         CORV_LOG(corv::log::Warning) << kLog << "cannot check invalid index item.";
         return;
     }

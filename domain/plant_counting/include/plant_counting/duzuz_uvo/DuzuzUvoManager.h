@@ -29,7 +29,7 @@ class DuzuzUvoManager : public QObject {
     Q_OBJECT
 public:
     // No parent: the background service moves it to a thread of its own.
-    DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> provider,
+    DuzuzUvoManager(std::shared_ptr<cloud::interfaces::AuthenticationProviderInterface> authenticationProvider,
                     login::services::SessionValidationService* sessionValidationService);
     ~DuzuzUvoManager() override;
 
@@ -72,7 +72,8 @@ private:
     QList<std::shared_ptr<DuzuzUvoDataset>> queue;
     DuzuzUvoUploader* uploader = nullptr;
     std::shared_ptr<DuzuzUvoDataset> currentDataset;
-    // Named apart from the accessor tileFileRegistry(), which returns it.
+    // Named apart from the accessor tileFileRegistry(), which returns it (C++ allows no member and
+    // function of one name).
     std::shared_ptr<DuzuzUvoTileFileRegistry> registry;
     std::atomic_bool uploadInProgress{false};
     std::atomic_bool retryScheduled{false};

@@ -86,8 +86,8 @@ private:
     bool extractTiles(const LayerRendering& rendering, const QString& geoTiffPath, const QString& outputFolder,
                       const QHash<TileKey, QUuid>& tileIds, const WorkflowTask* task);
 
-    static QList<qint64> tileStartsCovering(qint64 c, qint64 n);
-    static QList<TileKey> tileOriginsCovering(qint64 x, qint64 y, qint64 width, qint64 height);
+    static QList<qint64> tileStartsCovering(int c, int n);
+    static QList<TileKey> tileOriginsCovering(int x, int y, int width, int height);
     static QString tileFootprintGeoJson(const TileKey& tile, const corv::geoimage::GeoImageTransform& transform);
     static QString fileSha256Base64(const QString& path);
     // The window extended to a full tile: 0 beyond the raster, NaN for one-band float images.

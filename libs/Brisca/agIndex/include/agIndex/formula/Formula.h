@@ -78,7 +78,9 @@ std::vector<std::string> functionNames(const FunctionRegistry& registry);
 std::vector<std::string> operatorSymbols(const FunctionRegistry& registry);
 
 // The four token rules: the length of the match at the very start of text, 0 when there is none.
-// Linear-time scanners with the matching behaviour of the anchored ECMAScript expressions
+// std::regex matches these recursively, one stack frame per character, so a long pasted formula
+// would crash the program with a stack overflow; these scanners give the same matches as the anchored
+// ECMAScript expressions
 // "^\^|^\*|^/|^\+|^-", "^[+-]?([0-9]+([,.][0-9]*)?|[,.][0-9]+)([eE][-+]?[0-9]+)?",
 // "^[a-zA-Z_][a-zA-Z_0-9]*" and "^\(|^\)|^;".
 namespace scan {
