@@ -78,7 +78,7 @@ std::vector<std::string> functionNames(const FunctionRegistry& registry);
 std::vector<std::string> operatorSymbols(const FunctionRegistry& registry);
 
 // The four token rules: the length of the match at the very start of text, 0 when there is none.
-// std::regex matches these recursively, one stack frame per character, so a long pasted formula
+// A regular-expression matcher of the C++ library recurses once per character, so a long pasted formula
 // would crash the program with a stack overflow; these scanners give the same matches as the anchored
 // ECMAScript expressions
 // "^\^|^\*|^/|^\+|^-", "^[+-]?([0-9]+([,.][0-9]*)?|[,.][0-9]+)([eE][-+]?[0-9]+)?",
