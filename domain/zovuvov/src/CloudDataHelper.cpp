@@ -52,6 +52,12 @@ cloud::entities::CloudProjectData cloudProjectDataFromJson(const QJsonObject& re
     return project;
 }
 
+bool isUsableCloudProject(const cloud::entities::CloudProjectData& project)
+{
+    bool ok = false;
+    return project.id.toLongLong(&ok) > 0 && ok;
+}
+
 cloud::entities::S3Credentials s3CredentialsFromJson(const QJsonObject& reply)
 {
     cloud::entities::S3Credentials credentials;
@@ -63,6 +69,12 @@ cloud::entities::S3Credentials s3CredentialsFromJson(const QJsonObject& reply)
     credentials.endpointOverride = text(reply, "endpoint_override");
     credentials.isBucketAccelerated = reply.value(QLatin1String("is_bucket_accelerated")).toBool(false);
     return credentials;
+}
+
+bool isUsableCredentials(const cloud::entities::S3Credentials& c)
+{
+    return !c.accessKey.isEmpty() && !c.secretKey.isEmpty() && !c.sessionToken.isEmpty() && !c.bucket.isEmpty() &&
+           !c.region.isEmpty();
 }
 
 cloud::entities::S3Keys s3KeysFromBasePath(const QString& basePath)

@@ -53,7 +53,14 @@ void ShareToCloudAPI::createProject(const QString& name, const QString& coordina
                 callback(shareToCloudStatusFromHttpCode(sent.replyHandle->statusCode()), {});
                 return;
             }
-            callback(ShareToCloudStatus::SUCCESS, CloudDataHelper::cloudProjectDataFromJson(replyObject(body)));
+            const entities::CloudProjectData project = CloudDataHelper::cloudProjectDataFromJson(replyObject(body));
+            // A reply that names no project (not a JSON object, no number) is a failed creation:
+            // taken as created, the share would send its uploads to, and later delete, project 0.
+            if (!CloudDataHelper::isUsableCloudProject(project)) {
+                callback(ShareToCloudStatus::FAILED, {});
+                return;
+            }
+            callback(ShareToCloudStatus::SUCCESS, project);
         });
     request->body = CloudDataHelper::createProjectJson(name, coordinateSystem);
     CORV_LOG(5) << kLog << "sending create request " << request->id.toString().toStdString();
@@ -69,7 +76,14 @@ void ShareToCloudAPI::getS3Credentials(const QString& projectId, QObject* contex
                 callback(toShareToCloudStatus(status), {});
                 return;
             }
-            callback(ShareToCloudStatus::SUCCESS, CloudDataHelper::s3CredentialsFromJson(replyObject(body)));
+            const entities::S3Credentials credentials = CloudDataHelper::s3CredentialsFromJson(replyObject(body));
+            // Empty credentials are a failed request: taken as granted, every upload would go to an
+            // unnamed bucket and the share would fail later, after its project was registered.
+            if (!CloudDataHelper::isUsableCredentials(credentials)) {
+                callback(ShareToCloudStatus::FAILED, {});
+                return;
+            }
+            callback(ShareToCloudStatus::SUCCESS, credentials);
         });
     CORV_LOG(5) << kLog << "sending get S3 credentials request " << request->id.toString().toStdString();
     channel->sendRequest(request);
@@ -92,7 +106,7 @@ void ShareToCloudAPI::cancelProject(const entities::CloudProjectData& project, Q
                                     StatusCallback callback)
 {
     // Without a project number the URL would name the projects collection itself.
-    if (project.id.isEmpty()) {
+    if (!CloudDataHelper::isUsableCloudProject(project)) {
         callback(ShareToCloudStatus::FAILED);
         return;
     }

@@ -627,7 +627,7 @@ void ShareToCloudBackend::onUploadFinished()
                                            QString::number(data.startTime.secsTo(QDateTime::currentDateTime())));
     const application::Result result = report.result();
     auto cancelCloudProject = [this] {
-        if (data.cloudProject.id.isEmpty())
+        if (!CloudDataHelper::isUsableCloudProject(data.cloudProject))
             return;
         client->cancelProject(data.cloudProject, this,
                               [](ShareToCloudStatus) { CORV_LOG(3) << kLog << " Share project canceled"; });

@@ -117,7 +117,7 @@ TEST_F(ShareApiTest, ProjectLifecycleRequests)
 
 TEST_F(ShareApiTest, FailedAndMalformedReplies)
 {
-    // A successful reply without a project number reads as project "0"; an empty record is never deleted.
+    // A create reply without a project number is a failure; no project 0 is ever deleted.
     for (const std::string& reply : {std::string("[]"), std::string("{}"), std::string(R"({"id":0})"),
                                     std::string(R"({"id":"4711"})")}) {
         cloud.createReply = reply;
@@ -128,25 +128,18 @@ TEST_F(ShareApiTest, FailedAndMalformedReplies)
             project = p;
         });
         ASSERT_TRUE(waitUntil([&] { return created.has_value(); }));
-        EXPECT_EQ(*created, ShareToCloudStatus::SUCCESS) << reply;
-        EXPECT_EQ(project.id, "0") << reply;
+        EXPECT_EQ(*created, ShareToCloudStatus::FAILED) << reply;
+        std::optional<ShareToCloudStatus> cancelled;
+        api->cancelProject(project, &context, [&](ShareToCloudStatus s) { cancelled = s; });
+        EXPECT_EQ(cancelled, ShareToCloudStatus::FAILED);
     }
-    std::optional<ShareToCloudStatus> cancelledEmpty;
-    api->cancelProject({}, &context, [&](ShareToCloudStatus s) { cancelledEmpty = s; });
-    EXPECT_EQ(cancelledEmpty, ShareToCloudStatus::FAILED);
     EXPECT_TRUE(cloud.requestsTo("DELETE", "/project/").empty());
 
     cloud.credentialsReply = R"({"access_key":"A","secret_key":"S","bucket":"b","region":"r"})";
     std::optional<ShareToCloudStatus> got;
-    cloud::entities::S3Credentials partial;
-    api->getS3Credentials("4711", &context, [&](ShareToCloudStatus s, const auto& c) {
-        got = s;
-        partial = c;
-    });
+    api->getS3Credentials("4711", &context, [&](ShareToCloudStatus s, const auto&) { got = s; });
     ASSERT_TRUE(waitUntil([&] { return got.has_value(); }));
-    EXPECT_EQ(*got, ShareToCloudStatus::SUCCESS);
-    EXPECT_TRUE(partial.sessionToken.isEmpty());
-    EXPECT_EQ(partial.bucket, "b");
+    EXPECT_EQ(*got, ShareToCloudStatus::FAILED);
 
     cloud.failPath("", "/project/api/v3/projects/", 500);
     cloud.failPath("", "/project/api/v3/projects/4711", 404);

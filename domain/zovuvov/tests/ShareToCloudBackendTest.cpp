@@ -371,8 +371,7 @@ TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
     EXPECT_EQ(deletes().size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 
-    // A create reply without a project number reads as project "0": the share goes on under it
-    // and, failing, deletes that project again.
+    // A create reply without a project number: failure, and no project 0 is deleted.
     notifications.clear();
     cloud.member = true;
     cloud.permissions.push_back("webgis:annotations:write");
@@ -380,8 +379,7 @@ TEST_F(ShareBackendTest, FailureRoadsNotifyDeleteAndCleanUp)
     EXPECT_TRUE(shareAndWait(ImageScale::SCALE_100, {open->layer}, nullptr).isEmpty());
     EXPECT_TRUE(hasNotification(notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED));
     QCoreApplication::processEvents();
-    ASSERT_EQ(deletes().size(), 2u);
-    EXPECT_EQ(deletes().back().target, "/project/api/v3/projects/0");
+    EXPECT_EQ(deletes().size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 
     // The membership question itself refused: an upload failure, not a membership one.

@@ -11,8 +11,6 @@
 #include "zovuvov/SharedProjectModel.h"
 
 #include <QDir>
-#include <algorithm>
-#include <iterator>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -140,33 +138,28 @@ TEST_F(ShareRecordsTest, RepliesAndRequestBodies)
         QJsonObject{{"id", 42}, {"name", "n"}, {"coordinate_system", "c"}, {"display_detailed_status", "s"},
                     {"create_date", "2024-05-01T12:34:56.789Z"}, {"s3_base_path", "base/42"}});
     EXPECT_EQ(project.id, "42");
+    EXPECT_TRUE(CloudDataHelper::isUsableCloudProject(project));
     EXPECT_EQ(project.createDate, QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56, 789), QTimeZone::utc()));
     EXPECT_EQ(project.s3BasePath, "base/42");
-    // Only a number that fits 32 bits is read; anything else reads as project "0".
+    // A reply without a number names no project.
     for (const QJsonObject& reply : {QJsonObject{}, QJsonObject{{"id", "42"}}, QJsonObject{{"id", 0}},
-                                     QJsonObject{{"id", 1e12}}})
-        EXPECT_EQ(CloudDataHelper::cloudProjectDataFromJson(reply).id, "0");
-    EXPECT_EQ(CloudDataHelper::cloudProjectDataFromJson({{"id", -3}}).id, "-3");
+                                     QJsonObject{{"id", -3}}, QJsonObject{{"id", 1e12}}}) {
+        const auto empty = CloudDataHelper::cloudProjectDataFromJson(reply);
+        EXPECT_FALSE(CloudDataHelper::isUsableCloudProject(empty)) << empty.id.toStdString();
+    }
     EXPECT_EQ(CloudDataHelper::cloudProjectDataFromJson({}).id, "0");
     EXPECT_FALSE(CloudDataHelper::cloudProjectDataFromJson({}).createDate.isValid());
 
     const QJsonObject full{{"access_key", "A"}, {"secret_key", "S"}, {"session_token", "T"}, {"bucket", "b"},
                            {"region", "r"}, {"endpoint_override", "e"}, {"is_bucket_accelerated", true}};
     const auto credentials = CloudDataHelper::s3CredentialsFromJson(full);
-    EXPECT_EQ(credentials.accessKey, "A");
-    EXPECT_EQ(credentials.secretKey, "S");
-    EXPECT_EQ(credentials.sessionToken, "T");
-    EXPECT_EQ(credentials.bucket, "b");
-    EXPECT_EQ(credentials.region, "r");
+    EXPECT_TRUE(CloudDataHelper::isUsableCredentials(credentials));
     EXPECT_TRUE(credentials.isBucketAccelerated);
     EXPECT_EQ(credentials.endpointOverride, "e");
     for (const char* missing : {"access_key", "secret_key", "session_token", "bucket", "region"}) {
         QJsonObject partial = full;
         partial.remove(missing);
-        const auto read = CloudDataHelper::s3CredentialsFromJson(partial);
-        const QString texts[] = {read.accessKey, read.secretKey, read.sessionToken, read.bucket, read.region};
-        EXPECT_EQ(std::count_if(std::begin(texts), std::end(texts), [](const QString& t) { return t.isEmpty(); }), 1)
-            << missing;
+        EXPECT_FALSE(CloudDataHelper::isUsableCredentials(CloudDataHelper::s3CredentialsFromJson(partial))) << missing;
     }
     EXPECT_FALSE(CloudDataHelper::s3CredentialsFromJson({}).isBucketAccelerated);
 

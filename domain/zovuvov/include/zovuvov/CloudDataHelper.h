@@ -21,6 +21,13 @@ QJsonObject createProjectJson(const QString& name, const QString& coordinateSyst
 // ("0" when absent or not a number).
 cloud::entities::CloudProjectData cloudProjectDataFromJson(const QJsonObject& reply);
 cloud::entities::S3Credentials s3CredentialsFromJson(const QJsonObject& reply);
+// Whether a create reply names a project (a positive "id"). A reply without one reads as
+// project "0": the share stops there instead of uploading into, and linking to, a project that
+// does not exist.
+bool isUsableCloudProject(const cloud::entities::CloudProjectData& project);
+// Whether credentials carry everything an upload needs (keys, token, bucket, region): a partial
+// reply stops the share before the first upload instead of failing after the project was made.
+bool isUsableCredentials(const cloud::entities::S3Credentials& credentials);
 cloud::entities::S3Keys s3KeysFromBasePath(const QString& basePath);
 QJsonObject outputsJson(const cloud::entities::S3Keys& keys, bool withOrthomosaic, bool withNdvi, bool withDsm);
 QJsonObject annotationsJson(const QJsonArray& features);
