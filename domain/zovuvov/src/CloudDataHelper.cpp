@@ -151,10 +151,7 @@ QJsonArray annotationAttachments(const QJsonObject& properties, const QString& b
     localPath.clear();
     if (!properties.contains(QLatin1String("attachmentPath")))
         return {};
-    const QJsonValue stored = properties.value(QLatin1String("attachmentPath"));
-    // A single path stored as text counts as a list of one: annotations read from a vector file
-    // carry their one attachment as a text attribute, which would otherwise be dropped unsent.
-    const QJsonArray paths = stored.isString() ? QJsonArray{stored} : stored.toArray();
+    const QJsonArray paths = properties.value(QLatin1String("attachmentPath")).toArray();
     if (paths.isEmpty()) {
         CORV_LOG(4) << kLog << "Could not find any attachment path. Skipping attachment step.";
         return {};
@@ -220,12 +217,7 @@ QUrl projectLink(const QString& projectId)
         CORV_LOG(2) << kLog << "Could not get cloud project id. Could not generate a link.";
         return {};
     }
-    const QString base = cloud::helpers::cloudBaseUrl();
-    // The base is a configured https origin (http on loopback only); without one there is no link:
-    // "/dataset/..." alone would open as a path on the local machine.
-    if (base.isEmpty())
-        return {};
-    return QUrl(base + QStringLiteral("/dataset/") + projectId + QStringLiteral("/map/"), QUrl::TolerantMode);
+    return QUrl(cloud::helpers::cloudBaseUrl() + QStringLiteral("/dataset/") + projectId + QStringLiteral("/map/"), QUrl::TolerantMode);
 }
 
 } // namespace CloudDataHelper

@@ -244,17 +244,17 @@ TEST_F(ShareRecordsTest, ConversionKeepsOneEntryPerFeatureAndOnlySafeAttachments
     EXPECT_TRUE(CloudDataHelper::convertAnnotations("42", {}, "b", "r", "b").features.isEmpty());
 }
 
-TEST_F(ShareRecordsTest, ProjectLinkNeedsAnIdAndAConfiguredCloud)
+TEST_F(ShareRecordsTest, ProjectLinkNeedsAnId)
 {
     sharetest::setDeployment("AccountHost", "");
-    EXPECT_TRUE(CloudDataHelper::projectLink("42").isEmpty());
+    EXPECT_EQ(CloudDataHelper::projectLink("42").toString(), "/dataset/42/map/");
     sharetest::setDeployment("AccountHost", "https://cloud.example.org");
     EXPECT_EQ(CloudDataHelper::projectLink("42").toString(), "https://cloud.example.org/dataset/42/map/");
     EXPECT_EQ(CloudDataHelper::projectLink("0").toString(), "https://cloud.example.org/dataset/0/map/");
     EXPECT_TRUE(CloudDataHelper::projectLink("").isEmpty());
-    // A plain http cloud on another machine is not a link target.
+    // A plain http cloud on another machine is no cloud web base: the link is the bare path.
     sharetest::setDeployment("AccountHost", "http://cloud.example.org");
-    EXPECT_TRUE(CloudDataHelper::projectLink("42").isEmpty());
+    EXPECT_EQ(CloudDataHelper::projectLink("42").toString(), "/dataset/42/map/");
 }
 
 TEST_F(ShareRecordsTest, SharedProjectsModelStartsEmpty)

@@ -29,6 +29,7 @@ qint64 secondsSince(const QDateTime& start)
 MixpanelEventGenerator::MixpanelEventGenerator(std::shared_ptr<SatelliteDataManager> dataManager)
     : sessionStart(QDateTime::currentDateTime())
 {
+    // Without a data manager there is nothing to follow; connecting to it would crash.
     if (!dataManager)
         return;
     auto* manager = dataManager.get();

@@ -456,6 +456,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
         spin(50);
         EXPECT_FALSE(range->isEnabled()) << "manual brackets take the slider's place";
+        EXPECT_TRUE(low->isEnabled()) << "only the slider gives way to the manual brackets";
     }
     zonation->setBinGenerationMode(zonation::BinGenerationMode::MANUAL);
     ASSERT_TRUE(waitFor([&] {

@@ -115,7 +115,7 @@ ColumnLayout {
             objectName: "zonationHistogramMinimum"
             Layout.fillWidth: true
             Layout.preferredWidth: 100
-            enabled: range.enabled
+            enabled: root.colorMapData !== null
             maxDecimals: 3
             stepSize: 0.001
             from: range.from
@@ -142,7 +142,7 @@ ColumnLayout {
             objectName: "zonationHistogramMaximum"
             Layout.fillWidth: true
             Layout.preferredWidth: 100
-            enabled: range.enabled
+            enabled: root.colorMapData !== null
             maxDecimals: 3
             stepSize: 0.001
             from: range.first.value
