@@ -600,7 +600,7 @@ void DidarAdarBackend::updatePredictions()
     image->fill(kUnset);
     if (m_positiveLabels >= 3 && m_negativeLabels >= 3 && m_features && m_features->features.rows() > 0) {
         try {
-            const auto predicted = predictCells(m_features->features, m_labels, m_features->cellIndex);
+            const auto predicted = utils::trainAndPredict(m_features->features, m_labels, m_features->cellIndex);
             const std::vector<double> values = predicted ? *predicted : std::vector<double>();
             for (std::size_t row = 0; row < values.size(); ++row) {
                 const auto& [x, y] = m_features->cells[row];

@@ -130,10 +130,10 @@ std::optional<uint64_t> derivedImageUid(const ExifView& fileView, size_t pageCou
     if (u.orientation)
         for (const double angle : u.orientation->angles) hashCombine(h, rounded64(angle * 1000.0));
     hashCombine(h, rounded64(u.time->seconds * 1000.0));
-    if (const auto names = resolveOptionalValue<std::vector<std::string>>(u.bandNames, pageView))
-        for (const auto& name : names->first) hashCombine(h, hashText(name));
-    if (const auto waves = resolveOptionalValue<std::vector<float>>(u.centralWaveLengths, pageView))
-        for (const float wave : waves->first) hashCombine(h, rounded64(static_cast<double>(wave) * 1000.0));
+    if (const auto names = toOptionalValueOrDefault<std::vector<std::string>>(u.bandNames, pageView))
+        for (const auto& name : *names) hashCombine(h, hashText(name));
+    if (const auto waves = toOptionalValueOrDefault<std::vector<float>>(u.centralWaveLengths, pageView))
+        for (const float wave : *waves) hashCombine(h, rounded64(static_cast<double>(wave) * 1000.0));
     if (u.rigCameraIndex) hashCombine(h, *u.rigCameraIndex);
     if (u.rig) hashCombine(h, hashText(u.rig->rigName));
     return h;

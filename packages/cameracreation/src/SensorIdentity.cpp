@@ -194,8 +194,8 @@ SensorParametersAndModelSource sensorParametersAndModelSource(
             }
         } else if (!rig->rigRelatives.empty()) {
             const auto& relative = rig->rigRelatives.front();
-            if (const auto rotation = resolveOptionalValue<Double3>(relative.rigRelativeRotation, view, finite))
-                out.rigRelativeRotation = toRadians(rotation->first, relative.rigRelativeRotationTolerance);
+            if (const auto rotation = toOptionalValueOrDefault<Double3>(relative.rigRelativeRotation, view, finite))
+                out.rigRelativeRotation = toRadians(*rotation, relative.rigRelativeRotationTolerance);
         }
     }
 

@@ -217,11 +217,11 @@ std::optional<double> digitalZoomRatio(const CameraConfig& camera, const ExifVie
 Double2 getPrincipalPoint(const ExifKeyAndOrValue<Double2>& principalPoint, const ExifView& view, int width,
                           int height, double pixelSize)
 {
-    const auto value = resolveOptionalValue<Double2>(principalPoint, view, [](const Double2& p) {
+    const auto value = toOptionalValueOrDefault<Double2>(principalPoint, view, [](const Double2& p) {
         return std::isfinite(p[0]) && std::isfinite(p[1]) && p[0] > kEpsilon && p[1] > kEpsilon;
     });
     if (!value) return {width * 0.5, height * 0.5};
-    return {value->first[0] / (pixelSize / 1000.0), value->first[1] / (pixelSize / 1000.0)};
+    return {(*value)[0] / (pixelSize / 1000.0), (*value)[1] / (pixelSize / 1000.0)};
 }
 
 camera::PerspectiveParameters perspectiveSensor(const PerspectiveSensorConfig& config, const ExifView& view,
@@ -257,8 +257,7 @@ camera::FisheyeParameters fisheyeSensor(const FisheyeSensorConfig& config, const
 {
     camera::FisheyeParameters p;
     p.isP0Fixed = config.p0isAlwaysZero;
-    const auto symmetric = resolveOptionalValue<bool>(config.isSymmetricallyAffine, view);
-    p.isSymmetric = symmetric && symmetric->first;
+    p.isSymmetric = toOptionalValueOrDefault<bool>(config.isSymmetricallyAffine, view).value_or(false);
     const Double2 pp = getPrincipalPoint(config.principalPointInMillimeters, view, width, height, pixelSize);
     p.cx = pp[0];
     p.cy = pp[1];

@@ -46,18 +46,18 @@ TEST(ExifKeyLookup, FallbacksLimitsAndOrigins)
 
     ExifKeyAndOrValue<std::vector<double>> list{{{"Xmp.Camera.List"}}, std::nullopt,
                                                 ExifValueLimit<std::vector<double>>{{2, 2}, {3, 3}}};
-    const auto limited = resolveOptionalValue<std::vector<double>>(list, v);
+    const auto limited = toOptionalValueWithOrigin<std::vector<double>>(list, v);
     ASSERT_TRUE(limited);
-    EXPECT_EQ(limited->first, (std::vector<double>{3, 5}));
-    EXPECT_TRUE(limited->second);  // from the configuration
+    EXPECT_EQ(limited->value, (std::vector<double>{3, 5}));
+    EXPECT_EQ(limited->origin, ValueOrigin::Configuration);
     list.exifValueLimit = ExifValueLimit<std::vector<double>>{{2, 2, 2}, {3, 3, 3}};
-    EXPECT_THROW(resolveOptionalValue<std::vector<double>>(list, v), std::invalid_argument);
+    EXPECT_THROW(toOptionalValueWithOrigin<std::vector<double>>(list, v), std::invalid_argument);
 
     ExifKeyAndOrValue<double> fallbackBelowLimit{{}, 0.1, ExifValueLimit<double>{1.0, 4.5}};
-    const auto fallback = resolveOptionalValue<double>(fallbackBelowLimit, v);
+    const auto fallback = toOptionalValueWithOrigin<double>(fallbackBelowLimit, v);
     ASSERT_TRUE(fallback);
-    EXPECT_DOUBLE_EQ(fallback->first, 0.1);
-    EXPECT_TRUE(fallback->second);
+    EXPECT_DOUBLE_EQ(fallback->value, 0.1);
+    EXPECT_EQ(fallback->origin, ValueOrigin::Configuration);
 
     EXPECT_FALSE((toOptionalValue<std::array<double, 2>>({{"Xmp.Camera.Three"}}, v)));
     EXPECT_EQ(toOptionalValue<uint64_t>({{"Xmp.Camera.Minus"}}, v), 18446744073709551615ull);
@@ -113,34 +113,34 @@ TEST(ExifKeyLookup, ResolvedValueAndWhetherTheConfigurationGaveIt)
         {{{}, 0.25, limit}, std::pair{0.25, true}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(joinExifKeys(c.description.exifKey));
+        SCOPED_TRACE(detail::joinExifKeys(c.description.exifKey));
         EXPECT_EQ(resolveOptionalValue<double>(c.description, v, positive), c.expected);
     }
     const ExifKeyAndOrValue<std::vector<std::string>> names{{}, std::vector<std::string>{"Red", "Nir"}, std::nullopt};
     EXPECT_EQ(resolveOptionalValue(names, v), (std::pair{std::vector<std::string>{"Red", "Nir"}, true}));
 }
 
-TEST(ExifKeyLookup, ResolvedValueAndWhereItCameFrom)
+TEST(ExifKeyLookup, ValueWithItsOrigin)
 {
+    EXPECT_EQ(static_cast<int32_t>(ValueOrigin::Metadata), 0);
+    EXPECT_EQ(static_cast<int32_t>(ValueOrigin::Configuration), 1);
     auto v = view("<Camera:On>1</Camera:On><Camera:Zero>0</Camera:Zero>");
-    const auto read = resolveOptionalValue<bool>({{{"Xmp.Camera.Missing", "Xmp.Camera.On"}}, false, std::nullopt}, v);
-    ASSERT_TRUE(read);
-    EXPECT_TRUE(read->first);
-    EXPECT_FALSE(read->second);  // from the metadata
+    const auto read = toValueWithOrigin<bool>({{{"Xmp.Camera.Missing", "Xmp.Camera.On"}}, false, std::nullopt}, v);
+    EXPECT_TRUE(read.value);
+    EXPECT_EQ(read.origin, ValueOrigin::Metadata);
     // A value the validator refuses leaves the fixed one, which counts as the configuration's.
     const Validator<bool> onlyTrue = [](const bool& b) { return b; };
-    const auto fixed = resolveOptionalValue<bool>({{{"Xmp.Camera.Zero"}}, true, std::nullopt}, v, onlyTrue);
-    ASSERT_TRUE(fixed);
-    EXPECT_TRUE(fixed->first);
-    EXPECT_TRUE(fixed->second);
+    const auto fixed = toValueWithOrigin<bool>({{{"Xmp.Camera.Zero"}}, true, std::nullopt}, v, onlyTrue);
+    EXPECT_TRUE(fixed.value);
+    EXPECT_EQ(fixed.origin, ValueOrigin::Configuration);
     try {
-        toValue<bool>({{{"Xmp.Camera.A", "Xmp.Camera.B"}}, std::nullopt, std::nullopt}, v);
+        toValueWithOrigin<bool>({{{"Xmp.Camera.A", "Xmp.Camera.B"}}, std::nullopt, std::nullopt}, v);
         FAIL();
     } catch (const kwarel::ioimage::ExifError& error) {
         EXPECT_STREQ(error.what(), "Exif key(s) \"Xmp.Camera.A, Xmp.Camera.B\" not found or have invalid value and no "
                                    "value was provided.");
     }
-    EXPECT_FALSE(resolveOptionalValue<bool>({{{"Xmp.Camera.A"}}, std::nullopt, std::nullopt}, v));
+    EXPECT_FALSE(toOptionalValueWithOrigin<bool>({{{"Xmp.Camera.A"}}, std::nullopt, std::nullopt}, v));
     EXPECT_TRUE(isPositiveFinite(2.3e-16));
     EXPECT_FALSE(isPositiveFinite(2.2e-16));
 }
@@ -166,7 +166,7 @@ TEST(ExifKeyLookup, FixedValueAndNullKeyRules)
     // The predicate never applies to the fixed value.
     const Validator<float> positive = [](const float& f) { return isPositiveFinite(f); };
     EXPECT_FLOAT_EQ(toValue<float>({{}, 0.0f, std::nullopt}, v, positive), 0.0f);
-    const auto fixed = resolveOptionalValue<float>({{}, 0.0f, std::nullopt}, v, positive);
+    const auto fixed = toOptionalValueWithOrigin<float>({{}, 0.0f, std::nullopt}, v, positive);
     ASSERT_TRUE(fixed);
-    EXPECT_TRUE(fixed->second);
+    EXPECT_EQ(fixed->origin, ValueOrigin::Configuration);
 }

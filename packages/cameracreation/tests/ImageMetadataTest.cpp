@@ -170,16 +170,15 @@ TEST(ValueResolution, OriginOfResolvedValues)
     ExifKeyAndOrValue<Double2> pp;
     pp.exifKey = {{"Xmp.Camera.PP"}};
     pp.exifValueLimit = ExifValueLimit<Double2>{{1, 1}, {5, 5}};
-    const auto replaced = resolveOptionalValue(pp, xmpView(xmpSeq("PP", li("0.5") + li("3"))));
+    const auto replaced = toOptionalValueWithOrigin(pp, xmpView(xmpSeq("PP", li("0.5") + li("3"))));
     ASSERT_TRUE(replaced);
-    EXPECT_EQ(replaced->first, (Double2{5, 3}));
-    EXPECT_TRUE(replaced->second);  // from the configuration
-    const auto read = resolveOptionalValue(pp, xmpView(xmpSeq("PP", li("2") + li("3"))));
-    ASSERT_TRUE(read);
-    EXPECT_FALSE(read->second);  // from the metadata
-    EXPECT_FALSE(resolveOptionalValue(pp, xmpView("")));
-    EXPECT_EQ(joinExifKeys({{"A", "B"}}), "A, B");
-    EXPECT_EQ(joinExifKeys({}), "");
+    EXPECT_EQ(replaced->value, (Double2{5, 3}));
+    EXPECT_EQ(replaced->origin, ValueOrigin::Configuration);
+    const auto read = toOptionalValueWithOrigin(pp, xmpView(xmpSeq("PP", li("2") + li("3"))));
+    EXPECT_EQ(read->origin, ValueOrigin::Metadata);
+    EXPECT_FALSE(toOptionalValueWithOrigin(pp, xmpView("")));
+    EXPECT_EQ(detail::joinExifKeys({{"A", "B"}}), "A, B");
+    EXPECT_EQ(detail::joinExifKeys({}), "");
 }
 
 TEST(ImageBands, WeightsFromNamesOrFallBacks)

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "kwarel_calibration_types/CalibCamera.h"
 #include "kwarel_calibration_types/FisheyeCamera.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 #include "kwarel_calibration_types/Rotation.h"
@@ -88,7 +87,7 @@ CameraLut buildCameraLut(int threads, const CalibCamera& camera, int maxWidth) {
   // workers making that first call together would race on the cache, so it is made here, once.
   {
     Eigen::Vector3d ray;
-    pixelToBearing(internals, Eigen::Vector2d(0.5 * W, 0.5 * H), ray);
+    internals.pixelToCameraRay(0.5 * W, 0.5 * H, ray);
   }
   long invalidCount = 0;
 #pragma omp parallel for schedule(static) num_threads(workers) reduction(+ : invalidCount)
@@ -96,9 +95,9 @@ CameraLut buildCameraLut(int threads, const CalibCamera& camera, int maxWidth) {
     for (int c = 0; c < cols; ++c) {
       const std::size_t cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * cols;
       Eigen::Vector3d ray = Eigen::Vector3d::Zero();
-      bool ok = pixelToBearing(internals, Eigen::Vector2d(c * stepX, r * stepY), ray);
+      bool ok = internals.pixelToCameraRay(c * stepX, r * stepY, ray);
       for (int k = 0; k < 3; ++k) lut.rays[3 * cell + k] = static_cast<float>(ray[k]);
-      if (ok && fisheye) ok = camera.isInViewCone(ray, 1.0 + kFisheyeFieldOfViewMargin);
+      if (ok && fisheye) ok = camera.isRayInFieldOfView(ray, kFisheyeFieldOfViewMargin);
       if (!ok) {
         lut.invalid[cell] = 1;
         ++invalidCount;

@@ -99,7 +99,7 @@ bool CalibCameraSet::projectWithJacobian(std::size_t i, const Vec3f& point, Vec2
   Eigen::Vector3d gu, gv;
   double ru = 0.0, rv = 0.0;
   // Weight -1 turns the residual (measured - projected) into the projection's own derivative.
-  cameras_[i].residualAndPointJacobian(X, projected.x(), projected.y(), -1.0, &gu, &gv, ru, rv);
+  cameras_[i].residualAndPoseJacobians(X, projected.x(), projected.y(), -1.0, &gu, &gv, ru, rv);
   pixel = projected.cast<float>();
   jacobian.row(0) = gu.transpose().cast<float>();
   jacobian.row(1) = gv.transpose().cast<float>();

@@ -39,7 +39,7 @@ bool PoseCostFunctor::Evaluate(double const* const* parameters, double* residual
     if (jacobians && jacobians[0]) {
         for (size_t i = 0; i < targetPoints->size(); ++i) {
             const auto& m = (*imagePoints)[i];
-            camera->robustPoseGradient(parameters[0], (*targetPoints)[i], m.x(), m.y(), 1.0, sigmaSquared, epsilon,
+            camera->robustResidualJacobian(parameters[0], (*targetPoints)[i], m.x(), m.y(), 1.0, sigmaSquared, epsilon,
                                             jacobians[0] + 12 * i, jacobians[0] + 12 * i + 6);
         }
     }

@@ -54,6 +54,12 @@ public:
     void showReportDialog();
     void removeReport(const QUuid& layerId);
 
+    // The names the workspace's state controller and dialogs use.
+    void showReportSettings() { requestSupportedCrops(); }
+    void goToSettings() { showSettingsDialog(); }
+    void showOtherCrop() { showOtherCropDialog(); }
+    void showReportData() { showReportDialog(); }
+
 signals:
     void cropsAvailable();
     void reportAvailable();

@@ -185,15 +185,15 @@ TEST(GeolocatedCamera, RelativeRotationsAndPoses)
     EXPECT_NEAR(cameras[1].translation.x(), -1.0, 1e-12);
     EXPECT_THROW(cameraDescription(makeGeocamera(1, 1), 1), std::out_of_range);
 
-    // the calibration step passes its image record's sensor
+    // the calibration step's names do the same
     kwarel::camera::CameraParameter calibrated;
     calibrated.sensor = d;
     PlacedRigCamera applied;
-    assignFromSensorDescription(applied, calibrated.sensor);
+    applyCalibratedInternals(applied, calibrated);
     EXPECT_NEAR((applied.rotation - r).norm(), 0.0, 1e-12);
     EXPECT_NEAR(applied.translation.x(), 0.1, 1e-15);
     std::vector<PlacedRigCamera> relatives(2);
-    setRelativesFromPoses(relatives, posed, 0);
+    setRelativePoses(relatives, posed, 0);
     EXPECT_NEAR((relatives[1].rotation - rigRelativeRotationMatrix(0, 0, 0.5)).norm(), 0.0, 1e-12);
     EXPECT_NEAR(relatives[1].translation.x(), -1.0, 1e-12);
 }

@@ -134,7 +134,7 @@ TEST(IndependentRigAlignment, BandPosesAndTheirWriteBackAreInverse)
         records.push_back(RigScene::bandCamera(12, corv::image::BandType::Nir));
         records[1].rotation = relative.toRotationMatrix();
         records[1].translation = translation;
-        rigs.cameras.at(k)->setCameras(records, 480, 640);
+        rigs.cameras.at(k)->setBands(records, 480, 640);
         auto& node = rigs.graph.node(k);
         node.position = Eigen::Vector3d(5.0 * k, 1, 40);
         node.rotation = Eigen::Quaterniond(Eigen::AngleAxisd(M_PI, Eigen::Vector3d::UnitX())) *

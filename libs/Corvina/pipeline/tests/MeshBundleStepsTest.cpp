@@ -429,7 +429,7 @@ TEST_F(MeshBundlePipeline, RigFocalLengthsFollowTheBundle)
     graph.node(1).focalLength = 600.0f;
     auto two = cameras.at(1)->cameras();
     two.push_back(two[0]);
-    cameras.at(1)->setCameras(two, 480, 640);
+    cameras.at(1)->setBands(two, 480, 640);
     try {
         updateRigFocalLengths(rigs, graph, cameras, 2);
         FAIL();

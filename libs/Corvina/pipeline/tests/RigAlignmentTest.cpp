@@ -398,7 +398,7 @@ TEST_F(RigAlignmentLog, RigFocalLengthsFollowTheBundle)
         EXPECT_NEAR(camera.internals.focalLength, 612.0, 1e-3);
         EXPECT_NEAR(camera.internals.principalPoint.x(), 320.0, 1e-3);
     }
-    const auto [height, width] = scene.rigs.at(4).fusedSize();
+    const auto [width, height] = scene.rigs.at(4).virtualImageSize();
     for (const auto& [index, capture] : scene.cameras) {
         EXPECT_NEAR(capture->cameras().at(1).internals.focalLength, 612.0, 1e-3);
         EXPECT_EQ(capture->cols(), std::int64_t(width));
@@ -409,7 +409,7 @@ TEST_F(RigAlignmentLog, RigFocalLengthsFollowTheBundle)
     // A capture whose records do not match the rig.
     FocalScene broken;
     broken.graph.node(0).focalLength = 612.0f;
-    broken.cameras.at(1)->setCameras({RigScene::bandCamera(101, corv::image::BandType::Green)}, 480, 640);
+    broken.cameras.at(1)->setBands({RigScene::bandCamera(101, corv::image::BandType::Green)}, 480, 640);
     try {
         updateRigFocalLengths(broken.rigs, broken.graph, broken.cameras, 2);
         FAIL();

@@ -150,7 +150,7 @@ vulkan::EngineParameters gpuEngineParameters(const CameraMap& cameras, const Gpu
     // pass would read attachments that do not exist. A count of 0 is taken as 1.
     const std::uint64_t images = std::max<std::uint64_t>(setup.blender.numImages, 1);
     p.nearestCameraCount = setup.blender.blenderType == BlenderType::Nadirs ? 1 : p.blendingType == 0 ? std::max<std::uint64_t>(images, 2) : images;
-    p.layerCount = cameras.begin()->second->cameraCount();
+    p.layerCount = cameras.begin()->second->lensCount();
     p.pyramidLevels = 8;
     return p;
 }

@@ -201,7 +201,7 @@ ImageGsds computeMeshGsds(const CameraMap& cameras, const surface::Mesh& mesh)
     ImageGsds gsds;
     if (cameras.empty() || cameras.begin()->second == nullptr)
         return gsds;
-    std::vector<double> fallback(cameras.begin()->second->cameraCount(), 1.0);
+    std::vector<double> fallback(cameras.begin()->second->bandCount(), 1.0);
     for (const auto& [id, camera] : cameras) {
         if (camera == nullptr || !camera->isEnabled())
             continue;

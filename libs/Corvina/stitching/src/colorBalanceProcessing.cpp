@@ -123,7 +123,7 @@ void sampleCameraObservations(std::vector<const image::Image<T>*> images, const 
                               std::uint64_t cameraId, std::size_t bandCount, float kernelRadius,
                               std::vector<float>& kernelBuffer, ObservationMap& observations)
 {
-    const std::vector<float> radii(camera.cameraCount(), kernelRadius);
+    const std::vector<float> radii(camera.lensCount(), kernelRadius);
     // A camera without lens records has no radius to size the window with: its lists are only resized.
     const auto h = radii.empty() ? std::int64_t{0} : static_cast<std::int64_t>(std::ceil(radii[0]));
     const std::int64_t side = 2 * h + 1;

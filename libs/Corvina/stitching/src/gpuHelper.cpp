@@ -284,12 +284,12 @@ int selectGpuImageFormat(const CameraMap& cameras, bool radiometry)
     // The rules read the first camera; an empty map is refused like a dataset the GPU cannot take.
     if (cameras.empty()) throw std::runtime_error("Invalid image format for GPU stitching");
     const auto& first = *cameras.begin()->second;
-    if (first.cameraCount() > 1)
+    if (first.lensCount() > 1)
         for (const auto& [id, camera] : cameras)
-            if (camera->bands().size() != camera->cameraCount())
+            if (camera->bands().size() != camera->lensCount())
                 throw std::runtime_error("GPU stitching with multilens cameras only supports single-band images.");
     const int pixelType = first.pixelType();
-    const std::size_t lenses = first.cameraCount(), bands = first.bands().size();
+    const std::size_t lenses = first.lensCount(), bands = first.bands().size();
     if (radiometry) {
         if (lenses != 1 || pixelType != 0 || bands <= 1) return GpuR32f;
         if (bands == 2 || bands == 3) return GpuRgba32f;

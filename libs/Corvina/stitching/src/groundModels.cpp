@@ -252,7 +252,7 @@ bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::ui
     reference = pinholePixel(camera, point);
     const bool rig = hasRigTransform(camera);
     const auto motion = camera.rollingShutterMotion();
-    bandPixels.resize(camera.cameraCount());
+    bandPixels.resize(camera.bandCount());
     bool inside = true;
     for (std::size_t i = 0; i < bandPixels.size(); ++i) {
         if (motion)
@@ -290,7 +290,7 @@ bool MeshGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::u
     reference = mapped.head<2>() / mapped.z();
     const geocamera::GeolocatedCamera& camera = *cameras->at(cameraId);
     const auto& bands = cache.bandMappings.at({cameraId, face});
-    bandPixels.resize(camera.cameraCount());
+    bandPixels.resize(camera.bandCount());
     bool projected = true;
     for (std::size_t i = 0; i < bandPixels.size(); ++i)
         projected = camera.projectToCamera(reference, i, bands.at(i), bandPixels[i]) && projected;

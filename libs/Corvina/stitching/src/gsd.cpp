@@ -95,7 +95,7 @@ ImageGsds computeImageGsds(const CameraMap& cameras, const ImageGroundPoints& po
         // disabled camera.
         if (camera == nullptr || !camera->isEnabled())
             continue;
-        const std::size_t bands = camera->cameraCount();
+        const std::size_t bands = camera->bandCount();
         if (bands == 0) {
             CORV_LOG(log::Warning) << "Rig geometries information was not found for image " << id
                                    << " while trying to compute its GSD ";

@@ -63,7 +63,7 @@ CaptureImages loadCorrectedCaptureImages(const geocamera::GeolocatedCamera& capt
     }
     if (images.empty())
         images = geocamera::reloadImages(capture.fileNames(), capture.bands());
-    if (images.size() != capture.cameraCount()) {
+    if (images.size() != capture.lensCount()) {
         std::string names;
         for (const auto& name : capture.fileNames())
             names += (names.empty() ? "" : ", ") + name;

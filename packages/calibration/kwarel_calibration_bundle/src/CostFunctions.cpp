@@ -58,7 +58,7 @@ bool CostFunctionMotionStructure::Evaluate(double const* const* parameters, doub
   const int rigKind = relative == nullptr ? 0 : std::max(rigType_, 2);
   double dIntX[32], dIntY[32], dExtX[9], dExtY[9], dRelX[6] = {0}, dRelY[6] = {0}, dPtX[3], dPtY[3];
   const bool want = jacobians != nullptr;
-  entry_.camera.residualWithJacobians(internals, externals, relative, X, pixel_[0], pixel_[1], weight_,
+  entry_.camera.projectionResidualAndJacobians(internals, externals, relative, X, pixel_[0], pixel_[1], weight_,
                                                want ? dIntX : nullptr, want ? dIntY : nullptr,
                                                want ? dExtX : nullptr, want ? dExtY : nullptr,
                                                want ? dRelX : nullptr, want ? dRelY : nullptr,

@@ -62,7 +62,7 @@ void CameraPoseOptimizer::evaluate(const double* pose, const Points& points, con
     residuals[2 * i] = -weights[i] * std::log(A * std::exp(-0.5 * d.x() * d.x() / variance) + epsilon);
     residuals[2 * i + 1] = -weights[i] * std::log(A * std::exp(-0.5 * d.y() * d.y() / variance) + epsilon);
     if (rows != nullptr)
-      camera->robustPoseGradient(pose, points[i], observations[i].x(), observations[i].y(), weights[i], variance,
+      camera->robustPoseJacobian(pose, points[i], observations[i].x(), observations[i].y(), weights[i], variance,
                                  epsilon, rows, rows + 6);
   }
 }

@@ -311,7 +311,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   if (type == ProcType::Reoptimise) {
     int32_t kind = cameras.bias.type;
     if (kind == 1 || kind == 3 || kind == 5) kind -= 1;
-    cameras.computeGeolocationBias(kind, quiet);
+    cameras.computeBiasTransform(kind, quiet);
   }
 
   RigidTransform transform;
@@ -335,7 +335,7 @@ bool GCPProcessing::transformGeoReference(CameraImageVector& cameras, PointTrack
   }
   controls.computeNoiseDistribution(1e-10, quiet);
   const int32_t biasKind = biasTypeForSetting(fromControlPoints, biasTypeSelector_);
-  cameras.computeGeolocationBias(biasKind, quiet);
+  cameras.computeBiasTransform(biasKind, quiet);
   setGeoreferenceOutlierModels(cameras, options_.cauchyLossScaleForGPS, logger_);
   if (logger_.debug) {
     CallbackStream line(logger_.debug);

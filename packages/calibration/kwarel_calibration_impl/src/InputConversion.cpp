@@ -268,7 +268,7 @@ CameraImageVector makeCameraImageVector(const std::vector<Capture>& captures,
       cameras.images.push_back(std::move(camera));
     }
   }
-  cameras.excludeRigSecondaries(rigOptimization, 0.1);
+  cameras.applyRigProcessingTypes(rigOptimization, 0.1);
   return cameras;
 }
 

@@ -118,7 +118,7 @@ void addMatchesToTracks(const CameraImageVector& cameras, const std::vector<Matc
     o.imageIndex = static_cast<int32_t>(image);
     o.featureId = static_cast<int32_t>(feature);
     o.pixel = Eigen::Vector2d(k.x, k.y);
-    if (!cameras[image].camera->isValidPixel(o.pixel)) return false;
+    if (!cameras[image].camera->isObservationInside(o.pixel)) return false;
     o.ray.setZero();
     o.scale = k.scale;
     // A depth list shorter than the keypoint list gives the keypoints past its end no depth.

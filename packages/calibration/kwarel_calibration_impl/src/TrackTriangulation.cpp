@@ -85,7 +85,7 @@ bool TrackTriangulationContext::bundleStrEM(PointTrack& track, double minNoiseDe
         const PointTrackObservation& o = track.observations[j];
         Eigen::Vector3d jx, jy;
         double rx = 0, ry = 0;
-        cameraOf(o).residualAndPointJacobian(p, o.pixel.x(), o.pixel.y(), o.reprojectionWeight / o.scale, &jx, &jy,
+        cameraOf(o).residualAndPoseJacobians(p, o.pixel.x(), o.pixel.y(), o.reprojectionWeight / o.scale, &jx, &jy,
                                              rx, ry);
         g += jx * rx + jy * ry;
         H += jx * jx.transpose() + jy * jy.transpose();

@@ -63,7 +63,7 @@ bool CameraImageVector::calculateGeoRigidTransform(std::mt19937& generator, Rigi
   const CameraImageVector& cameras = *this;
   std::vector<std::size_t> usable;
   for (std::size_t i = 0; i < cameras.size(); ++i)
-    if (cameras[i].hasUsableGeolocation()) usable.push_back(i);
+    if (cameras[i].isUsableGeotag()) usable.push_back(i);
   info(logger, "Calculate GeoRigidTransform with ", usable.size(), " images");
   if (usable.size() < 3) return false;
   std::vector<Eigen::Vector3d> targets, sources, tolerances;
@@ -179,7 +179,7 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
   }
   int geotags = 0;
   for (std::size_t i = 0; i < cameras.size() && geotags < 3; ++i)
-    if (cameras[i].hasUsableGeolocation()) ++geotags;
+    if (cameras[i].isUsableGeotag()) ++geotags;
   if (geotags == 3) {
     info(logger, "Georeferenced with geotags");
     info(logger, "Not enough GCPs present to transform (", n, ").");
@@ -203,7 +203,7 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
   }
   if (geotags > 0) {
     for (std::size_t i = 0; i < cameras.size(); ++i)
-      if (cameras[i].hasUsableGeolocation()) {
+      if (cameras[i].isUsableGeotag()) {
         anchor(transform, cameras[i].camera->externals().position(), cameras[i].geolocation);
         break;
       }
@@ -303,7 +303,7 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
-        !image.hasUsableGeolocation())
+        !image.isUsableGeotag())
       continue;
     geotags.push_back(image.geolocation);
     centres.push_back(image.camera->externals().position());
@@ -340,7 +340,7 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
   for (std::size_t i = 0; i < cameras.size(); ++i) {
     const CameraImage& image = cameras[i];
     if ((!inBlock.empty() && (i >= inBlock.size() || !inBlock[i])) || image.isRigSecondary() ||
-        !image.hasUsableGeolocation())
+        !image.isUsableGeotag())
       continue;
     judged.push_back(i);
     geotags.push_back(image.geolocation);

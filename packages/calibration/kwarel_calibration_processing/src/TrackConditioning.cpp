@@ -72,7 +72,7 @@ bool trackUncertainty(const CameraImageVector& cameras, const PointTrack& track,
     }
     Eigen::Vector3d jx, jy;
     double rx = 0, ry = 0;
-    camera.residualAndPointJacobian(X, o.pixel.x(), o.pixel.y(), 1.0, &jx, &jy, rx, ry);
+    camera.residualAndPoseJacobians(X, o.pixel.x(), o.pixel.y(), 1.0, &jx, &jy, rx, ry);
     A += jx * jx.transpose() + jy * jy.transpose();
     S += rx * rx + ry * ry;
     ++n;
@@ -136,7 +136,7 @@ void selectTracksByImageCells(std::vector<int32_t>& counts, const CameraImageVec
                               double subdivision, const LoggerCallbacks& logger) {
   {
     std::ostringstream line;
-    line << "Filter tracks: " << tracks.size() << " div: " << subdivision << " cams: " << cameras.countCalibratedEnabled();
+    line << "Filter tracks: " << tracks.size() << " div: " << subdivision << " cams: " << cameras.countEnabledCalibrated();
     logger.log(10, line.str());
   }
   if (subdivision <= 1.0) {

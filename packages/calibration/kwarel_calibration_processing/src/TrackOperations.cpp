@@ -364,7 +364,7 @@ double removeTracksFeatureInside(PointTrackStructVector& records, const CameraIm
   for (PointTrackStruct& record : records)
     std::erase_if(record.observations, [&](const PointTrackObservationBase& o) {
       if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) return true;
-      return !cameras[static_cast<std::size_t>(o.imageIndex)].camera->isValidPixel(o.pixel);
+      return !cameras[static_cast<std::size_t>(o.imageIndex)].camera->isObservationInside(o);
     });
   const std::size_t before = records.size();
   std::erase_if(records, [](const PointTrackStruct& r) { return r.observations.size() < 2; });

@@ -50,7 +50,7 @@ bool CameraProjectionFunctor::Evaluate(double const* const* parameters, double* 
     double ru = 0.0;
     double rv = 0.0;
     // Weight -1 turns the residual derivative (measured - projected) into the pixel's.
-    camera->residualAndPointJacobian(point, pixel.x(), pixel.y(), -1.0, &du, &dv, ru, rv);
+    camera->residualAndPoseJacobians(point, pixel.x(), pixel.y(), -1.0, &du, &dv, ru, rv);
     for (int a = 0; a < 3; ++a) {
       jacobians[0][a] = du[a];
       jacobians[0][3 + a] = dv[a];

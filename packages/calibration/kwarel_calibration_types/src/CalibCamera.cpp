@@ -120,17 +120,17 @@ Eigen::Vector2d reprojectionResidual(const AbstractCamera& internals, const Came
   return {rx, ry};
 }
 
-void mixtureGradientScales(double scale, double variance, double outlierRatio, double rx, double ry, double& wx,
+void mixtureGradientScales(double s, double variance, double outlierRatio, double rx, double ry, double& wx,
                            double& wy) {
   const double k = 6.283185307179586 * variance * outlierRatio;
   if (std::abs(k) >= 2.220446049250313e-16) {
     const double gx = (1.0 - outlierRatio) * std::exp(-rx * rx / (2.0 * variance));
     const double gy = (1.0 - outlierRatio) * std::exp(-ry * ry / (2.0 * variance));
-    wx = scale * (rx / variance) * gx / (gx + k);
-    wy = scale * (ry / variance) * gy / (gy + k);
+    wx = s * (rx / variance) * gx / (gx + k);
+    wy = s * (ry / variance) * gy / (gy + k);
   } else {
-    wx = scale * rx / variance;
-    wy = scale * ry / variance;
+    wx = s * rx / variance;
+    wy = s * ry / variance;
   }
 }
 

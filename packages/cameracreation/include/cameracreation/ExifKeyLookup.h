@@ -133,10 +133,10 @@ bool applyLimit(T& value, const ExifValueLimit<T>& limit)
     }
 }
 
-} // namespace detail
-
 // The key names joined with ", ".
 std::string joinExifKeys(const ExifKey& exifKey);
+
+} // namespace detail
 
 // The first key that is present and accepted; an unreadable value ends the lookup with nothing.
 template <typename T>
@@ -157,33 +157,70 @@ std::optional<T> toOptionalValue(const ExifKey& exifKey, const ioimage::metadata
     return std::nullopt;
 }
 
-// The value of a key list with its limit, else the fixed value (which the validator never sees
-// and the limit never changes), and whether it came from the configuration: the fixed value, or a
-// metadata value of which the limit replaced a part.
+// Where a looked-up value came from: the image's metadata as it stands, or the configuration (the
+// fixed value, or a metadata value of which the limit replaced a part).
+enum class ValueOrigin : int32_t { Metadata = 0, Configuration = 1 };
+
 template <typename T>
-std::optional<std::pair<T, bool>> resolveOptionalValue(const ExifKeyAndOrValue<T>& description,
-                                                       const ioimage::metadata::ExifView& view,
-                                                       const Validator<T>& validator = {})
+struct ValueWithOrigin {
+    T value;
+    ValueOrigin origin;
+};
+
+// The value of a key list with its limit, else the fixed value (which the validator never sees
+// and the limit never changes), with where it came from.
+template <typename T>
+std::optional<ValueWithOrigin<T>> toOptionalValueWithOrigin(const ExifKeyAndOrValue<T>& description,
+                                                            const ioimage::metadata::ExifView& view,
+                                                            const Validator<T>& validator = {})
 {
     if (!description.exifKey.keys.empty()) {
         if (auto value = toOptionalValue<T>(description.exifKey, view, validator)) {
             bool replaced = false;
             if (description.exifValueLimit) replaced = detail::applyLimit(*value, *description.exifValueLimit);
-            return std::pair<T, bool>{std::move(*value), replaced};
+            return ValueWithOrigin<T>{std::move(*value), replaced ? ValueOrigin::Configuration : ValueOrigin::Metadata};
         }
     }
-    if (description.value) return std::pair<T, bool>{*description.value, true};
+    if (description.value) return ValueWithOrigin<T>{*description.value, ValueOrigin::Configuration};
     return std::nullopt;
 }
 
-// As resolveOptionalValue, throwing ExifError when neither a key nor the fixed value gives one.
+// toOptionalValueWithOrigin as a pair: the value and whether it came from the configuration.
+template <typename T>
+std::optional<std::pair<T, bool>> resolveOptionalValue(const ExifKeyAndOrValue<T>& description,
+                                                       const ioimage::metadata::ExifView& view,
+                                                       const Validator<T>& validator = {})
+{
+    auto resolved = toOptionalValueWithOrigin<T>(description, view, validator);
+    if (!resolved) return std::nullopt;
+    return std::pair<T, bool>{std::move(resolved->value), resolved->origin == ValueOrigin::Configuration};
+}
+
+// As toOptionalValueWithOrigin, throwing ExifError when neither a key nor the fixed value gives one.
+template <typename T>
+ValueWithOrigin<T> toValueWithOrigin(const ExifKeyAndOrValue<T>& description, const ioimage::metadata::ExifView& view,
+                                     const Validator<T>& validator = {})
+{
+    if (auto value = toOptionalValueWithOrigin<T>(description, view, validator)) return std::move(*value);
+    throw ioimage::ExifError("Exif key(s) \"" + detail::joinExifKeys(description.exifKey) +
+                             "\" not found or have invalid value and no value was provided.");
+}
+
+// toValueWithOrigin without the origin.
 template <typename T>
 T toValue(const ExifKeyAndOrValue<T>& description, const ioimage::metadata::ExifView& view,
           const Validator<T>& validator = {})
 {
-    if (auto value = resolveOptionalValue<T>(description, view, validator)) return std::move(value->first);
-    throw ioimage::ExifError("Exif key(s) \"" + joinExifKeys(description.exifKey) +
-                             "\" not found or have invalid value and no value was provided.");
+    return toValueWithOrigin<T>(description, view, validator).value;
+}
+
+// The value of toOptionalValueWithOrigin without its origin.
+template <typename T>
+std::optional<T> toOptionalValueOrDefault(const ExifKeyAndOrValue<T>& description,
+                                          const ioimage::metadata::ExifView& view, const Validator<T>& validator = {})
+{
+    if (auto value = toOptionalValueWithOrigin<T>(description, view, validator)) return std::move(value->value);
+    return std::nullopt;
 }
 
 } // namespace kwarel::cameracreation

@@ -120,13 +120,13 @@ void VadudOravurovStateController::removeVadudOravurov()
 void VadudOravurovStateController::showReportSettings()
 {
     if (m_service)
-        m_service->requestSupportedCrops();
+        m_service->showReportSettings();
 }
 
 void VadudOravurovStateController::showReportData()
 {
     if (m_service)
-        m_service->showReportDialog();
+        m_service->showReportData();
 }
 
 // --- settings ----------------------------------------------------------------------------------
@@ -248,7 +248,7 @@ void VadudOravurovSettingsController::goToNextStep()
     if (!m_service)
         return;
     if (otherCropSelected())
-        m_service->showOtherCropDialog();
+        m_service->showOtherCrop();
     else
         m_service->generateReport(QString(m_selectedCrop), m_plantingDate, m_acquisitionDate, m_irrigated);
 }
@@ -301,7 +301,7 @@ QString VadudOravurovOtherCropController::supportedCrops() const
 void VadudOravurovOtherCropController::goToSettings()
 {
     if (m_service)
-        m_service->showSettingsDialog();
+        m_service->goToSettings();
 }
 
 // --- report ------------------------------------------------------------------------------------

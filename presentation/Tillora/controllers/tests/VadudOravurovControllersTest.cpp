@@ -172,7 +172,7 @@ TEST(VadudOravurovSettingsController, CropsFromTheServiceEndWithOtherAndLeadToTh
     QSignalSpy available(&service, &VadudOravurovService::cropsAvailable);
     controller.setPlantingDate(QDate(2024, 3, 10));
     controller.setAcquisitionDate(QDate(2024, 6, 1));
-    service.requestSupportedCrops();
+    service.showReportSettings();
     ASSERT_TRUE(available.wait(30000));
     EXPECT_EQ(controller.crops(), QStringList({"Wheat", "Maize", "Soybean", "Other"}));
     EXPECT_EQ(controller.selectedCrop(), "Wheat");

@@ -55,4 +55,14 @@ std::unique_ptr<std::vector<double>> predictCells(const Eigen::MatrixXd& feature
                                                   const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                                                   const utils::CellIndex& cells);
 
+namespace utils {
+// The back end's name for the live classification.
+inline std::unique_ptr<std::vector<double>> trainAndPredict(const Eigen::MatrixXd& features,
+                                                            const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
+                                                            const CellIndex& cells)
+{
+    return predictCells(features, labels, cells);
+}
+} // namespace utils
+
 } // namespace didar_adar

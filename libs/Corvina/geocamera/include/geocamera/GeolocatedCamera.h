@@ -51,8 +51,7 @@ public:
     Eigen::Quaterniond& orientation() { return orientation_; }
     const Eigen::Quaterniond& orientation() const { return orientation_; }
     bool hasPose() const { return hasPose_; }
-    // The stitching's name for the same flag.
-    bool hasPosition() const { return hasPose_; }
+    bool hasPosition() const { return hasPose_; } // the stitching's name for the same flag
     // Cleared when the user or a processing step takes the capture out of the run. Stitching workers
     // may clear it while others read it, hence the atomic flag.
     bool isEnabled() const { return enabled_.value.load(std::memory_order_relaxed); }
@@ -68,6 +67,9 @@ public:
         return {static_cast<float>(cols_ * 0.5), static_cast<float>(rows_ * 0.5)};
     }
     size_t cameraCount() const { return cameras_.size(); }
+    // One lens (band camera) per rig camera.
+    size_t lensCount() const { return cameras_.size(); }
+    size_t bandCount() const { return cameras_.size(); }
     const std::vector<PlacedRigCamera>& cameras() const { return cameras_; }
     const std::vector<PlacedRigCamera>& rigCameras() const { return cameras_; } // radiometry's name
     uint64_t referenceCameraIndex() const { return referenceCameraIndex_; }
@@ -110,6 +112,7 @@ public:
     double thumbnailScale() const { return thumbnailScale_; }
 
     void setCameras(const std::vector<PlacedRigCamera>& cameras, int64_t rows, int64_t cols);
+    void setBands(const std::vector<PlacedRigCamera>& cameras, int64_t rows, int64_t cols) { setCameras(cameras, rows, cols); }
     void setThumbnail(Thumbnail thumbnail);
 
     // A fused-frame pixel in camera `index`; false (out untouched) for an index out of range.
@@ -117,6 +120,11 @@ public:
     bool projectToCamera(const Eigen::Vector2d& point, size_t index, const Eigen::Matrix3d& transform,
                          Eigen::Vector2d& out) const;
     // Rows: the four side planes (normal, -normal . position); points inside the view are positive.
+    bool projectBand(const Eigen::Vector2d& point, size_t index, const Eigen::Matrix3d& transform,
+                     Eigen::Vector2d& out) const
+    {
+        return projectToCamera(point, index, transform, out);
+    }
     Eigen::Matrix4d frustumPlanes() const;
     std::optional<CaptureTimeValue> captureTime() const;
 
@@ -203,6 +211,17 @@ kwarel::camera::CameraParameter cameraDescription(const GeolocatedCamera& geocam
 void setRelativesFromPoses(std::vector<PlacedRigCamera>& cameras,
                            const std::vector<kwarel::camera::CameraParameter>& posed, size_t referenceIndex);
 void assignFromSensorDescription(PlacedRigCamera& camera, const kwarel::SensorDescription& description);
+// The names the calibration step uses: a calibrated image record's internals into its camera,
+// and the rig relatives of a capture from its calibrated poses.
+inline void applyCalibratedInternals(PlacedRigCamera& camera, const kwarel::camera::CameraParameter& calibrated)
+{
+    assignFromSensorDescription(camera, calibrated.sensor);
+}
+inline void setRelativePoses(std::vector<PlacedRigCamera>& cameras,
+                             const std::vector<kwarel::camera::CameraParameter>& posed, size_t referenceIndex)
+{
+    setRelativesFromPoses(cameras, posed, referenceIndex);
+}
 // (Rx(omega) Ry(phi) Rz(kappa)) transposed.
 Eigen::Matrix3d rigRelativeRotationMatrix(double omega, double phi, double kappa);
 Eigen::Vector3d omegaPhiKappaFromOrientation(const Eigen::Quaterniond& orientation);

@@ -35,7 +35,15 @@ public:
     bool setRelatives(const std::vector<Eigen::Matrix3d>& relatives, const std::vector<Eigen::Vector3d>& translations);
     bool updateInternals(const std::vector<Eigen::Matrix3d>& relatives, const std::vector<Eigen::Vector3d>& translations,
                          const std::vector<geocamera::CameraInternals>& internals);
+    bool setCameraParameters(const std::vector<Eigen::Matrix3d>& relatives,
+                             const std::vector<Eigen::Vector3d>& translations,
+                             const std::vector<geocamera::CameraInternals>& internals)
+    {
+        return updateInternals(relatives, translations, internals);
+    }
     bool isAligned() const { return aligned_; }
+    // Width and height of the fused frame.
+    std::pair<uint64_t, uint64_t> virtualImageSize() const { return {uint64_t(cols_), uint64_t(rows_)}; }
     std::pair<int64_t, int64_t> fusedSize() const { return {rows_, cols_}; }
     bool fusedGeometry(int64_t& rows, int64_t& cols, double& focalLength) const;
     std::vector<Eigen::Matrix3d> initialRelatives() const { return initialRelatives_; }

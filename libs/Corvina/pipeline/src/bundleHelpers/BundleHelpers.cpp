@@ -148,8 +148,8 @@ void updateRigFocalLengths(std::map<uint64_t, rig::Rig>& rigs, const graph::Imag
                 camera.kind, camera.internals, size.data(),
                 [factor](const Eigen::Vector2d& p) { return Eigen::Vector2d(p * (1.0 / factor)); }, start));
         }
-        rig.updateInternals(rig.relativeRotations(), rig.relativeTranslations(), internals);
-        const auto [height, width] = rig.fusedSize();
+        rig.setCameraParameters(rig.relativeRotations(), rig.relativeTranslations(), internals);
+        const auto [width, height] = rig.virtualImageSize();
         std::vector<geocamera::GeolocatedCamera*> captures;
         for (auto& [index, c] : cameras)
             if (c && c->rigId() == rigId) captures.push_back(c.get());
@@ -159,7 +159,7 @@ void updateRigFocalLengths(std::map<uint64_t, rig::Rig>& rigs, const graph::Imag
             if (records.size() != updated.cameras().size())
                 throw std::logic_error("geometries.size() != rig.getRigCameras.size()");
             for (std::size_t i = 0; i < records.size(); ++i) records[i].internals = updated.cameras()[i].internals;
-            c->setCameras(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
+            c->setBands(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
         });
     }
 }

@@ -468,14 +468,14 @@ void takeRigSensors(rig::Rig& rig, const std::vector<geocamera::PlacedRigCamera>
         translations.push_back(s.translation);
         internals.push_back(s.internals);
     }
-    rig.updateInternals(rotations, translations, internals);
+    rig.setCameraParameters(rotations, translations, internals);
 }
 
 void setSensors(geocamera::GeolocatedCamera& camera, const std::vector<geocamera::PlacedRigCamera>& sensors,
                 const rig::Rig& rig)
 {
-    const auto [height, width] = rig.fusedSize();
-    camera.setCameras(sensors, static_cast<int64_t>(height), static_cast<int64_t>(width));
+    const auto [width, height] = rig.virtualImageSize();
+    camera.setBands(sensors, static_cast<int64_t>(height), static_cast<int64_t>(width));
 }
 
 void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
@@ -528,14 +528,14 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         for (uint64_t i = 0; i < sensors.size(); ++i)
         {
             if (!collected[i]) continue;
-            geocamera::assignFromSensorDescription(sensors[i], collected[i]->sensor);
+            geocamera::applyCalibratedInternals(sensors[i], *collected[i]);
             sensors[i].calibrated = true;
             posed[i].sensor = collected[i]->sensor;
             posed[i].position = collected[i]->position;
             posed[i].orientation = collected[i]->orientation;
         }
         std::vector<geocamera::PlacedRigCamera> relatives = sensors;
-        geocamera::setRelativesFromPoses(relatives, posed, reference);
+        geocamera::setRelativePoses(relatives, posed, reference);
         for (uint64_t i = 0; i < sensors.size(); ++i)
             if (collected[i] && i != reference)
             {

@@ -245,8 +245,8 @@ void copyAlignmentResults(const std::map<std::uint64_t, rig::Rig>& rigs, const s
             translations.push_back(record.translation);
         }
         copy.setRelatives(rotations, translations);
-        const auto [height, width] = copy.fusedSize();
-        capture->setCameras(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
+        const auto [width, height] = copy.virtualImageSize();
+        capture->setBands(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
     }
 }
 

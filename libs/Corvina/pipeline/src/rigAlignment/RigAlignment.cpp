@@ -84,11 +84,11 @@ void applyRigAlignment(CameraMap& cameras, rig::Rig& rig, std::vector<geocamera:
         positions.push_back(record.translation);
         internals.push_back(record.internals);
     }
-    rig.updateInternals(rotations, positions, internals);
-    const auto [height, width] = rig.fusedSize();
+    rig.setCameraParameters(rotations, positions, internals);
+    const auto [width, height] = rig.virtualImageSize();
     for (auto& [index, capture] : cameras)
         if (capture && capture->rigId() == rigId)
-            capture->setCameras(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
+            capture->setBands(records, static_cast<std::int64_t>(height), static_cast<std::int64_t>(width));
 }
 
 void writeRigErrorFile(const std::string& path, const std::vector<std::vector<double>>& before,

@@ -44,6 +44,13 @@ class AbstractCamera {
   virtual bool normalisedToBearing(const Eigen::Vector2d& normalised, Eigen::Vector3d& bearing) const = 0;
   virtual void normalisedToPixel(const Eigen::Vector2d& normalised, Eigen::Vector2d& pixel) const = 0;
   virtual void pixelToNormalised(const Eigen::Vector2d& pixel, Eigen::Vector2d& normalised) const = 0;
+  // The viewing ray of a pixel in camera coordinates: pixelToBearing (CalibCamera.h) as the
+  // densification's look-up tables name it.
+  bool pixelToCameraRay(double x, double y, Eigen::Vector3d& ray) const {
+    Eigen::Vector2d normalised;
+    pixelToNormalised(Eigen::Vector2d(x, y), normalised);
+    return normalisedToBearing(normalised, ray);
+  }
   // residual = weight * (measured - projected). dPoint: 2x3 column by column. dInternalsX/Y:
   // one value per parameter freed by mode, in parameter-vector order. Allocates nothing.
   virtual void residualAndJacobians(const double* parameterBlock, OptimIntType mode, double measuredX,

@@ -55,13 +55,27 @@ class CalibCamera {
   bool pixelToWorldPoint(double distance, const Eigen::Vector2d& pixel, Eigen::Vector3d& out) const;
   bool pixelToWorldRay(const Eigen::Vector2d& pixel, Eigen::Vector3d& direction, Eigen::Vector3d& origin) const;
   bool isInViewCone(const Eigen::Vector3d& cameraPoint, double factor) const;
+  // The view-cone test of a camera-frame ray with the usable field of view widened by margin.
+  bool isRayInFieldOfView(const Eigen::Vector3d& ray, double margin) const { return isInViewCone(ray, 1.0 + margin); }
   bool isValidPixel(const Eigen::Vector2d& pixel) const;
+  // The name by which the track filters ask whether an observation's pixel lies in the image.
+  template <class Observation>
+  bool isObservationInside(const Observation& observation) const {
+    return isValidPixel(observation.pixel);
+  }
+  // The track extension's name for it: the observation's pixel lies inside the image.
+  bool isObservationInside(const Eigen::Vector2d& pixel) const { return isValidPixel(pixel); }
   Eigen::Vector2d reprojectionResidual(const Eigen::Vector3d& X, const Eigen::Vector2d& measured) const;
 
   // Optimiser forms: the pose is taken at the measured pixel's row time (no capture-time solve).
   void residual(const Eigen::Vector3d& X, double mx, double my, double weight, double& rx, double& ry) const;
   void residualAndPointJacobian(const Eigen::Vector3d& X, double mx, double my, double weight, Eigen::Vector3d* jx,
                                 Eigen::Vector3d* jy, double& rx, double& ry) const;
+  // The name by which the point-uncertainty computations call residualAndPointJacobian.
+  void residualAndPoseJacobians(const Eigen::Vector3d& X, double mx, double my, double weight, Eigen::Vector3d* jx,
+                                Eigen::Vector3d* jy, double& rx, double& ry) const {
+    residualAndPointJacobian(X, mx, my, weight, jx, jy, rx, ry);
+  }
   void residualWithParameters(const double* internalsBlock, const double* externalsBlock, const Eigen::Vector3d& X,
                               double mx, double my, double weight, double& rx, double& ry, OptimIntType internalsMode,
                               OptimExtType externalsSelection) const;
@@ -73,10 +87,44 @@ class CalibCamera {
                              double* dInternalsY, double* dExternalsX, double* dExternalsY, double* dRelativeX,
                              double* dRelativeY, double* dPointX, double* dPointY, double& rx, double& ry,
                              OptimIntType internalsMode, OptimExtType externalsSelection, int rigKind) const;
+  // The cost functions' names for the three forms above.
+  void projectionResidual(const double* internalsBlock, const double* externalsBlock, const Eigen::Vector3d& X,
+                          double mx, double my, double weight, double& rx, double& ry, OptimIntType internalsMode,
+                          OptimExtType externalsSelection) const {
+    residualWithParameters(internalsBlock, externalsBlock, X, mx, my, weight, rx, ry, internalsMode,
+                           externalsSelection);
+  }
+  void projectionResidualWithRig(const double* internalsBlock, const double* externalsBlock,
+                                 const double* relativePose, const Eigen::Vector3d& X, double mx, double my,
+                                 double weight, double& rx, double& ry, OptimIntType internalsMode,
+                                 OptimExtType externalsSelection) const {
+    residualInRig(internalsBlock, externalsBlock, relativePose, X, mx, my, weight, rx, ry, internalsMode,
+                  externalsSelection);
+  }
+  void projectionResidualAndJacobians(const double* internalsBlock, const double* externalsBlock,
+                                      const double* relativePose, const Eigen::Vector3d& X, double mx, double my,
+                                      double weight, double* dInternalsX, double* dInternalsY, double* dExternalsX,
+                                      double* dExternalsY, double* dRelativeX, double* dRelativeY, double* dPointX,
+                                      double* dPointY, double& rx, double& ry, OptimIntType internalsMode,
+                                      OptimExtType externalsSelection, int rigKind) const {
+    residualWithJacobians(internalsBlock, externalsBlock, relativePose, X, mx, my, weight, dInternalsX, dInternalsY,
+                          dExternalsX, dExternalsY, dRelativeX, dRelativeY, dPointX, dPointY, rx, ry, internalsMode,
+                          externalsSelection, rigKind);
+  }
   // Gradient rows of the Gaussian-plus-uniform negative log-likelihood with respect to the six
   // pose values omega, phi, kappa, X, Y, Z.
   void robustPoseGradient(const double* poseBlock, const Eigen::Vector3d& X, double mx, double my, double scale,
                           double variance, double outlierRatio, double* gx, double* gy) const;
+  // The pose optimiser's name for it.
+  void robustPoseJacobian(const double* poseBlock, const Eigen::Vector3d& X, double mx, double my, double scale,
+                          double variance, double outlierRatio, double* gx, double* gy) const {
+    robustPoseGradient(poseBlock, X, mx, my, scale, variance, outlierRatio, gx, gy);
+  }
+  // The reflectance-target pose's name for it.
+  void robustResidualJacobian(const double* poseBlock, const Eigen::Vector3d& X, double mx, double my, double scale,
+                              double variance, double outlierRatio, double* gx, double* gy) const {
+    robustPoseGradient(poseBlock, X, mx, my, scale, variance, outlierRatio, gx, gy);
+  }
 
  private:
   CalibCamera();

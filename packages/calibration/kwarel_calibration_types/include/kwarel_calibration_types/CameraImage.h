@@ -110,6 +110,8 @@ class CameraImage {
   }
   bool isCalibratedAndEnabled() const { return calibrated && status == Enabled; }
   bool hasUsableGeolocation() const { return calibrated && hasGeolocation() && positionWeight > 0.1; }
+  // The georeferencing's name for it: calibrated, geolocated and weighted above 0.1.
+  bool isUsableGeotag() const { return hasUsableGeolocation(); }
   bool isRigSecondary() const { return rigIndex != -1 && rigCameraIndex != -1; }
 
   std::string path;
@@ -190,6 +192,8 @@ class CameraImageVector {
 
   std::size_t countCalibrated() const;
   std::size_t countCalibratedEnabled() const;
+  // The name by which the track selection counts the same images.
+  std::size_t countEnabledCalibrated() const { return countCalibratedEnabled(); }
   // The calibration steps' name for it: enabled and with status 2.
   std::size_t countEnabledWithStatus2() const { return countCalibratedEnabled(); }
   std::size_t countCalibratedGeolocated() const;
@@ -233,11 +237,17 @@ class CameraImageVector {
                       const Eigen::Vector3d& translationAccuracy);
   void assignRig(std::size_t rig, const CameraRig& rigDefinition);
   void excludeRigSecondaries(const std::map<uint64_t, RigSecondaryProcType>& processingTypes, double fraction);
+  // The input conversion's name for it.
+  void applyRigProcessingTypes(const std::map<uint64_t, RigSecondaryProcType>& processingTypes, double fraction) {
+    excludeRigSecondaries(processingTypes, fraction);
+  }
   // Thinning of the captures of the given rigs (mt19937 seeded with 4 on every call).
   void thinRigCaptures(const std::vector<int32_t>& rigIndices, int mode, double fraction);
 
   void setBias(const GeolocationBias& value) { bias = value; }
   bool computeGeolocationBias(int32_t type, const LoggerCallbacks& logger);
+  // The control-point processing's name for it.
+  bool computeBiasTransform(int32_t type, const LoggerCallbacks& logger) { return computeGeolocationBias(type, logger); }
   // The strategies' name for it (re-matching, block georeferencing).
   bool computeNoiseDistribution(int32_t type, const LoggerCallbacks& logger) {
     return computeGeolocationBias(type, logger);
