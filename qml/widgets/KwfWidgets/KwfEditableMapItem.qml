@@ -49,6 +49,9 @@ Item {
     signal singleCoordinateMoved(int coordinateIndex, var coordinate)
     signal coordinateAdded(int coordinateIndex, var coordinate)
     signal coordinateRemoved(int coordinateIndex, int closestCoordinateIndex)
+    // A double click on node i: a shape being drawn ends with one on its last vertex (without it
+    // a boundary or obstacle could be drawn but never finished).
+    signal nodeDoubleClicked(int coordinateIndex)
     signal hoveredChanged(bool hovered)
     signal geoPolygonUpdated()
 
@@ -394,6 +397,7 @@ Item {
                     root.singleCoordinateMoved(index, coordinate)
                 }
             }
+            onDoubleClicked: root.nodeDoubleClicked(index)
             onHoveredChanged: (hovered) => root.hoveredChanged(hovered)
             Component.onCompleted: {
                 coordinate = root.coordinates[index]

@@ -17,6 +17,7 @@ MapQuickItem {
     property int cursorShape: Theme.draggableMapItemCursorShape
 
     signal clicked()
+    signal doubleClicked()
     signal released()
     signal positionChanged()
     signal hoveredChanged(bool hovered)
@@ -57,6 +58,7 @@ MapQuickItem {
             // The node stays under the pointer from the first move on.
             drag.smoothed: false
             onClicked: root.clicked()
+            onDoubleClicked: root.doubleClicked()
             onReleased: root.released()
             onPositionChanged: if (pressed) root.positionChanged()
             onContainsMouseChanged: root.hoveredChanged(containsMouse)
