@@ -443,7 +443,7 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
         if (cameras[static_cast<std::size_t>(o.imageIndex)].calibrated) {
           candidate.observations.emplace_back(o);
         } else {
-          log().log(10, logLine("trying to add track with uncalibrated camera: ", o.imageIndex));
+          log().log(10, "trying to add track with uncalibrated camera: ");
           log().log(20, logLine(record));
         }
       }
