@@ -190,6 +190,30 @@ OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source)
     return layer;
 }
 
+// The chosen band, or its overview, copied into an in-memory dataset with a geotransform scaled
+// to its size. Set on the band's own dataset, the scaled geotransform makes GDAL write a
+// ".ovr.aux.xml" side file beside the layer's file, which nothing removes: every orthomosaic
+// would leave a stray file in the project; on the copy nothing is written beside the source.
+DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band, const char* logPrefix)
+{
+    GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");
+    if (!memory)
+        return nullptr;
+    const int columns = band.GetXSize(), rows = band.GetYSize();
+    DatasetPtr copy(memory->Create("", columns, rows, 1, GDT_Byte, nullptr));
+    if (!copy)
+        return nullptr;
+    std::vector<GByte> pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    if (band.RasterIO(GF_Read, 0, 0, columns, rows, pixels.data(), columns, rows, GDT_Byte, 0, 0) != CE_None
+        || copy->GetRasterBand(1)->RasterIO(GF_Write, 0, 0, columns, rows, pixels.data(), columns, rows, GDT_Byte, 0,
+                                            0) != CE_None)
+        return nullptr;
+    applyGeoTransformToBand(source, *copy->GetRasterBand(1), logPrefix);
+    if (const OGRSpatialReference* srs = source.GetSpatialRef())
+        copy->SetSpatialRef(srs);
+    return copy;
+}
+
 GDALRasterBand* chooseAlphaBand(GDALDataset& dataset, const std::string& path, double maxMegapixels,
                                 const char* logPrefix)
 {
@@ -216,7 +240,11 @@ OGRLayer* polygonizeToShapefile(GDALDataset& source, GDALRasterBand& band, const
                                 std::unique_ptr<QTemporaryDir>& folder, DatasetPtr& vectors, const char* logPrefix,
                                 const char* runMessage)
 {
-    applyGeoTransformToBand(source, band, logPrefix);
+    DatasetPtr raster = bandAsMemoryDataset(source, band, logPrefix);
+    if (!raster) {
+        CORV_LOG(corv::log::Error) << logPrefix << "could not generate dataset in memory";
+        return nullptr;
+    }
     GDALDriver* driver = GetGDALDriverManager()->GetDriverByName("ESRI Shapefile");
     if (!driver) {
         CORV_LOG(corv::log::Error) << logPrefix << "ESRI driver not found!";
@@ -230,7 +258,7 @@ OGRLayer* polygonizeToShapefile(GDALDataset& source, GDALRasterBand& band, const
     }
     const QString shapefile =
         ::helpers::withTrailingSlash(folder->path()) + QStringLiteral("%1.shp").arg(QUuid::createUuid().toString());
-    GDALRasterBand* pixels = &band;
+    GDALRasterBand* pixels = raster->GetRasterBand(1);
     vectors.reset(driver->Create(shapefile.toStdString().c_str(), pixels->GetXSize(), pixels->GetYSize(), 1, GDT_Byte,
                                  nullptr));
     if (!vectors) {
