@@ -322,11 +322,15 @@ TEST_F(PdfReportExport, AcquisitionTimeOfTheLayersPhotos)
     EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Dated flight.*16:32:06"))))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("Duration: 00:01:57"))) << summary.toStdString();
-    // The summary's narrow time column holds the time and duration whole, not cut at its edge.
+    // The summary's narrow time column holds the time and duration whole; which photos they cover
+    // is said once under the description, not cut at the column's edge.
     EXPECT_FALSE(summary.contains(QStringLiteral("\u2026"))) << summary.toStdString();
-    // The layer's own page gives the same time.
+    EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("Acquisition times are those of the photos used\\s+in each map\\."))))
+        << summary.toStdString();
+    // The layer's own page, with room for it, says it beside the time.
     const QString layerPage = pdftest::text(file, 2);
-    EXPECT_TRUE(layerPage.contains(QStringLiteral("16:32:06"))) << layerPage.toStdString();
+    EXPECT_TRUE(layerPage.contains(QRegularExpression(QStringLiteral("photos\\s+used\\s+in\\s+the\\s+map"))))
+        << layerPage.toStdString();
     EXPECT_TRUE(summary.contains(QRegularExpression(QStringLiteral("EX_DSM1\\s+Information not available"))))
         << summary.toStdString();
 }

@@ -96,7 +96,7 @@ LayerPdfPages::PageInfo ImageLayerPdfPages::pageInfo(const LayerPdfPagesOptions&
 
 QString ImageLayerPdfPages::acquisitionTimeText() const
 {
-    return captureTimeText();
+    return LayerPdfPages::acquisitionTimeText();
 }
 
 QString ImageLayerPdfPages::areaText() const

@@ -53,6 +53,16 @@ bool addSummaryPages(const QList<AbstractLayer*>& layers, PdfReportDocument& doc
     const int n = static_cast<int>(layers.size());
     const int pages = (n + 9) / 10;
     const exportLayersPdf::LayerPdfPagesFactory factory;
+    // Which photos the listed times cover, said once under the description.
+    QString firstText = description;
+    for (AbstractLayer* layer : layers) {
+        const auto producer = factory.create(layer);
+        if (producer && producer->hasCaptureTime()) {
+            const QString note = exportLayersPdf::LayerPdfPages::photosUsedNote();
+            firstText = firstText.isEmpty() ? note : firstText + QStringLiteral("\n\n") + note;
+            break;
+        }
+    }
     for (int i = 0; i < pages; ++i) {
         auto table = QSharedPointer<corv::reporting::ReportTableModel>::create(QString());
         table->setFitColumnsToContent(true);
@@ -74,7 +84,7 @@ bool addSummaryPages(const QList<AbstractLayer*>& layers, PdfReportDocument& doc
         }
         auto section = QSharedPointer<corv::reporting::ReportCustomSection>::create(&document.pageSettings());
         section->setTitle(title);
-        section->addText(i == 0 ? description : QString());
+        section->addText(i == 0 ? firstText : QString());
         section->addTable(table);
         document.addSection(section, QString(), i);
     }

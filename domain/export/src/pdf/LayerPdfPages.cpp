@@ -131,6 +131,8 @@ CaptureInfo captureOf(QObject* object)
 }
 } // namespace
 
+bool LayerPdfPages::hasCaptureTime() const { return captureOf(layerPointer.data()).time != 0; }
+
 QString LayerPdfPages::captureTimeText() const
 {
     const CaptureInfo capture = captureOf(layerPointer.data());
@@ -140,7 +142,15 @@ QString LayerPdfPages::captureTimeText() const
 
 QString LayerPdfPages::acquisitionTimeText() const
 {
-    return QCoreApplication::translate("LayerPdfPages", "Information not available");
+    if (!hasCaptureTime())
+        return captureTimeText();
+    // The scan summary counts every photo chosen; the map's time is that of the photos it used.
+    return QCoreApplication::translate("LayerPdfPages", "%1, photos used in the map").arg(captureTimeText());
+}
+
+QString LayerPdfPages::photosUsedNote()
+{
+    return QCoreApplication::translate("LayerPdfPages", "Acquisition times are those of the photos used in each map.");
 }
 
 QString LayerPdfPages::areaText() const
@@ -158,7 +168,9 @@ QList<QVariant> LayerPdfPages::summaryRow(const QString& pageText) const
     auto* named = qobject_cast<AbstractLayer*>(layerPointer.data());
     const QString name = named ? named->displayName() : QString();
     corv::reporting::TextTableItem page{pageText, Qt::AlignLeft | Qt::AlignTop, Qt::TextSingleLine};
-    return {name, acquisitionTimeText(), centerText(), areaText(), QVariant::fromValue(page)};
+    // The summary's narrow time column holds the time and its duration; which photos the time
+    // covers is said once under the page's description (`photosUsedNote`).
+    return {name, captureTimeText(), centerText(), areaText(), QVariant::fromValue(page)};
 }
 
 } // namespace exportLayersPdf

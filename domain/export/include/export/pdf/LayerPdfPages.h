@@ -89,13 +89,16 @@ public:
     virtual void logCannotExtractLayer() const = 0;
 
     QString centerText() const;
+    // Whether the layer's raster knows when its photos were taken.
+    bool hasCaptureTime() const;
+    // The capture time and duration alone ("Information not available" without one).
+    QString captureTimeText() const;
+    // The line that says which photos the acquisition times cover.
+    static QString photosUsedNote();
     // Name, acquisition time, centre, area and the page cell.
     QList<QVariant> summaryRow(const QString& pageText) const;
 
 protected:
-    // The capture time and duration recorded with the layer's raster ("Information not
-    // available" without one): what image layers give as their acquisition time.
-    QString captureTimeText() const;
     // The operation layer's pages hand their extent to the boundaries-and-obstacles pages.
     AbstractAnnotationsPdfPages* annotationPages() const { return annotations.get(); }
     static void addProgress(float value);
