@@ -34,7 +34,7 @@ std::array<double, 6> geoTransformOf(const std::filesystem::path& file)
 } // namespace
 
 // The footprint of a real orthophoto: one polygon (gdal_polygonize.py finds one 27-point ring),
-// and the orthophoto's own georeference unchanged by the call.
+// the orthophoto's own georeference unchanged by the call and nothing written beside it.
 TEST(OrthomosaicPolygonizeTest, OrthophotoFootprintKeepsTheFilesGeoreference)
 {
     TILLORA_REQUIRE_SHARED_DATA(shared, "webodm_fixtures/orthophoto.tif");
@@ -42,6 +42,8 @@ TEST(OrthomosaicPolygonizeTest, OrthophotoFootprintKeepsTheFilesGeoreference)
     const std::filesystem::path file = dir / "orthophoto.tif";
     std::filesystem::copy_file(shared, file);
     const std::array<double, 6> before = geoTransformOf(file);
+    const QDir folder(QString::fromStdString(dir.path().string()));
+    const QStringList files = folder.entryList(QDir::Files);
     const auto polygons = helpers::orthomosaic::polygonize(file.string(), 15.0);
     ASSERT_EQ(polygons.size(), 1u);
     EXPECT_EQ(polygons[0].outer().size(), 27u);
@@ -57,6 +59,7 @@ TEST(OrthomosaicPolygonizeTest, OrthophotoFootprintKeepsTheFilesGeoreference)
     EXPECT_EQ(extent[0].outer().size(), 5u);
     EXPECT_GT(bg::area(extent[0]), 0.0); // clockwise
     EXPECT_EQ(geoTransformOf(file), before);
+    EXPECT_EQ(folder.entryList(QDir::Files), files);
 }
 
 // An overview polygonized instead of the full raster lands where the full raster's footprint is:
@@ -72,6 +75,8 @@ TEST(OrthomosaicPolygonizeTest, OverviewFootprintLandsOnTheFullRastersFootprint)
     const std::array<double, 6> before = geoTransformOf(file);
     const auto full = helpers::orthomosaic::polygonize(file.string(), 15.0);
     ASSERT_TRUE(tillora::testing::runCommandChecked("gdaladdo -q -r nearest " + file.string() + " 2 4"));
+    const QDir folder(QString::fromStdString(dir.path().string()));
+    const QStringList files = folder.entryList(QDir::Files);
     // 212 x 212 is 0.045 megapixels: the limit admits the 106 x 106 overview only.
     const auto overview = helpers::orthomosaic::polygonize(file.string(), 0.02);
     ASSERT_EQ(full.size(), 1u);
@@ -84,6 +89,8 @@ TEST(OrthomosaicPolygonizeTest, OverviewFootprintLandsOnTheFullRastersFootprint)
                                std::pair{a.max_corner().x(), b.max_corner().x()}, std::pair{a.max_corner().y(), b.max_corner().y()}})
         EXPECT_NEAR(x, y, 2.5e-5);
     EXPECT_EQ(geoTransformOf(file), before);
+    // No side file beside the layer (the overview's scaled georeference stays in memory).
+    EXPECT_EQ(folder.entryList(QDir::Files), files);
 }
 
 // The debug trail of a footprint names the output system and the number of polygonized regions.
