@@ -67,7 +67,7 @@ class LogLevelsTest(unittest.TestCase):
             design = os.path.join(root, "design")
             tree = os.path.join(root, "tree")
             os.makedirs(design)
-            with open(os.path.join(design, "piece-01.md"), "w", encoding="utf-8") as f:
+            with open(os.path.join(design, "design-01.md"), "w", encoding="utf-8") as f:
                 f.write(PIECE)
             for name, text in CODE.items():
                 path = os.path.join(tree, name)
