@@ -1,5 +1,5 @@
 // Feature extraction and matching beside OpenCV's equivalents on the same data.
-#include "features/BinaryFeatures.h"
+#include "AdaptiveExtraction.h"
 #include "kwarel_calibration_features/DescriptorHistogram.h"
 #include "kwarel_calibration_features/DescriptorMatchers.h"
 #include "kwarel_calibration_features/Detectors.h"

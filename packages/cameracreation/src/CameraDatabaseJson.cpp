@@ -321,9 +321,8 @@ CameraConfig cameraFrom(const json& j)
             throw std::runtime_error("readoutTimeInMilliseconds must be a positive number of milliseconds");
         out.readoutTimeInMilliseconds = readout;
     }
-    // A camera that fires a fixed time after its geotag is written records positions that lag
-    // along the flight line; the database may give that lag so capture positions can be moved
-    // back onto the moment of exposure.
+    // Kept with the rolling-shutter readout (issue 141): without the lag the Sequoia's RGB photos
+    // are placed where the drone was 69 ms earlier, 1 m back along a 15 m/s line, and the map shifts.
     if (const json* v = optionalField(j, "geotagLagInMilliseconds")) {
         const double lag = v->get<double>();
         // A second or more is not a camera firing late but a clock set wrong.

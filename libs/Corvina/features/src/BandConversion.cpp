@@ -1,4 +1,5 @@
 #include "features/BinaryFeatures.h"
+#include "AdaptiveExtraction.h"
 
 #include <cmath>
 #include <limits>

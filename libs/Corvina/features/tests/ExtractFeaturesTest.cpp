@@ -1,4 +1,4 @@
-#include "features/BinaryFeatures.h"
+#include "AdaptiveExtraction.h"
 
 #include "ioimage/Library.h"
 #include "ioimage/converters/Conversions.h"

@@ -3,7 +3,7 @@
 // The adaptive extraction written out with plain OpenCV calls, the tests' reference: every threshold
 // of the sequence run in turn with descriptors until one finds the target count.
 
-#include "features/BinaryFeatures.h"
+#include "AdaptiveExtraction.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>

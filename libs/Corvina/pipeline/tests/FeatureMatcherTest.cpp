@@ -278,8 +278,8 @@ TEST(FeatureMatcherGpu, RealPhotosBesideOpenCv)
     const char* names[] = {"DJI_0025.JPG", "DJI_0026.JPG"};
     for (int k = 0; k < 2; ++k) {
         const auto gray = kwarel::ioimage::converters::readLuminance8((dir / names[k]).string());
-        corv::features::extractFeaturesFromGray(gray, {}, hint, features[k], hint,
-                                                corv::features::FeatureExtractionParameters{});
+        corv::features::extractFeatures(corv::image::Image<std::uint8_t>(gray), {}, hint, features[k], hint,
+                                        corv::features::FeatureExtractionParameters{});
         ASSERT_GT(features[k].size(), 1000u);
     }
     auto thread = matcher.makeThreadMatcher(3500);

@@ -178,7 +178,8 @@ std::vector<features::BinaryFeature> photoFeatures(const std::filesystem::path& 
 {
     const auto gray = kwarel::ioimage::converters::readLuminance8(file.string());
     std::vector<features::BinaryFeature> out;
-    features::extractFeaturesFromGray(gray, {}, hint, out, hint, features::FeatureExtractionParameters{});
+    features::extractFeatures(corv::image::Image<std::uint8_t>(gray), {}, hint, out, hint,
+                              features::FeatureExtractionParameters{});
     return out;
 }
 

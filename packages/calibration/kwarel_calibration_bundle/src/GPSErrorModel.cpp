@@ -28,7 +28,7 @@ CostFunctionGPS makeFunctor(const Measurement3& m, const bool* absolute, const B
 }  // namespace
 
 bool ProbabilityCallbackGPS::operator()(optimization::ErrorDistribution* distribution) {
-  const std::optional<double> cauchyScale = priors_->gpsCauchyScale();
+  const std::optional<double> cauchyScale = priors_->gpsCauchyLossScale();
   const double outlier = priors_->gpsOutlierProbability();
   std::unique_ptr<ceres::CauchyLoss> cauchy = cauchyScale ? std::make_unique<ceres::CauchyLoss>(*cauchyScale) : nullptr;
   for (const auto& [id, entry] : *cameras_) {
@@ -60,7 +60,7 @@ GPSErrorModel::GPSErrorModel(std::vector<std::uint64_t> cameraIds, OptimExtType 
   distribution_.noise.minDeterminant = 1e-12 / (weight * weight);
   distribution_.noise.maxDeterminant = 1e256;
   distribution_.setOutlierDensity(priors_->gpsOutlierProbability() * weight * weight * weight);
-  if (const auto c = priors_->gpsCauchyScale()) {
+  if (const auto c = priors_->gpsCauchyLossScale()) {
     loss = std::make_shared<ceres::CauchyLoss>(*c);
     updateLoss();
   }
@@ -73,7 +73,7 @@ void GPSErrorModel::setWeight(double x) {
 }
 
 int GPSErrorModel::addToProblem(int group, optimization::EMProblem& problem, ParameterOrdering& ordering) {
-  const std::optional<double> cauchyScale = priors_->gpsCauchyScale();
+  const std::optional<double> cauchyScale = priors_->gpsCauchyLossScale();
   if (cauchyScale && priors_->gpsOutlierProbability() > 0)
     throw std::invalid_argument("we don't support Cauchy loss and EM at the same time for GPS");
   if (!(weight > 0) || extType_ == OptimExtType::None || extType_ == OptimExtType::Orientation) return 0;

@@ -399,9 +399,9 @@ TEST_F(MatchFiles, LegacyFiles)
     cut.data.assign(b.data.begin(), b.data.end() - 6);
     cut.save(tempDir / "cut.bin");
     EXPECT_FALSE(readMatchSet((tempDir / "cut.bin").string(), {"x", "y", "z"}, {7, 8, 9}, msg.logger()));
-    EXPECT_TRUE(msg.error.empty());
-    ASSERT_EQ(msg.warning.size(), 1u);
-    EXPECT_EQ(msg.warning[0], "Loading matches from '" + (tempDir / "cut.bin").string() + "' failed: file too small");
+    EXPECT_TRUE(msg.warning.empty());
+    ASSERT_EQ(msg.error.size(), 1u);
+    EXPECT_EQ(msg.error[0], "Loading matches from '" + (tempDir / "cut.bin").string() + "' failed: file too small");
 }
 
 TEST(FeatureSetTest, ResizeAddMergeAndHistograms)

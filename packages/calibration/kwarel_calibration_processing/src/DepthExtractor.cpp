@@ -26,6 +26,10 @@ DepthExtractor::~DepthExtractor() { stop(); }
 
 bool DepthExtractor::prepare_steps(uint64_t& itemCount) {
   itemCount = images_->size();
+  // A feature set read without depth lists gets one empty list per image before the items run in
+  // parallel, so that image i has a list to fill instead of an index past the end.
+  auto& depths = features_->depths();
+  if (depths.size() < features_->imageCount()) depths.resize(features_->imageCount());
   return true;
 }
 
@@ -70,9 +74,6 @@ std::vector<std::optional<float>> DepthExtractor::extractDepths(const DepthMap& 
 bool DepthExtractor::do_step(uint64_t i) {
   const FeatureExtractionImageInfo& image = (*images_)[i];
   auto& depths = features_->depths();
-  // A feature set read without depth lists gets one empty list per image, so that image i has a
-  // list to fill instead of an index past the end.
-  if (depths.size() < features_->imageCount()) depths.resize(features_->imageCount());
   const bool hasPoints = i < features_->imageCount() && !features_->keypoints()[i].empty();
   const bool hasDepths = i < depths.size() && !depths[i].empty();
   if (!hasPoints || hasDepths || !hasDepth_) {

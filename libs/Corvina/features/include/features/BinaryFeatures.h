@@ -57,16 +57,6 @@ void extractFeatures(const corv::image::ImageBase& image, const std::vector<corv
                      float threshold, std::vector<BinaryFeature>& features, float& thresholdHint,
                      const FeatureExtractionParameters& parameters);
 
-// The adaptive extraction on an 8-bit matrix (what extractFeatures runs after choosing the band).
-void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, const corv::image::MaskMatrix& mask,
-                             float threshold, std::vector<BinaryFeature>& features, float& thresholdHint,
-                             const FeatureExtractionParameters& parameters);
-
-// The band conversion used before detection: 8-bit copied; 16-bit and 32-bit integer divided by
-// the smallest power of two bringing the maximum to 255 or less; float mapped from its finite
-// minimum and maximum onto 0..255.
-corv::image::Matrix<std::uint8_t> bandToUInt8(const corv::image::ImageBase& image, std::size_t band);
-
 // Brute-force Hamming matching with a ratio test: accepted when best <= ratio * second best.
 // Sorted by increasing distance. Nothing is emitted when second has fewer than two features.
 std::vector<BinaryFeatureMatch> matchBinaryFeatures(const std::vector<BinaryFeature>& first,

@@ -43,6 +43,8 @@ class IExternalsPriorProvider {
   virtual std::optional<double> imuCauchyScale() const = 0;
   virtual bool rotationPrior(const std::uint64_t& image, Measurement3& prior) const = 0;
   virtual void setRotationWeight(const std::uint64_t& image, double weight) = 0;
+  // The GPS error model's name for the GPS Cauchy scale.
+  std::optional<double> gpsCauchyLossScale() const { return gpsCauchyScale(); }
 };
 
 // Masks are bit sets over a transform's parameters: 0x01, 0x02, 0x04 translation, 0x10, 0x20,

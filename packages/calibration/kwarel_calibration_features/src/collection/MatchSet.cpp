@@ -258,7 +258,7 @@ bool readLegacyMatches(const std::string& path, const std::vector<std::pair<std:
         out = std::move(set);
         return true;
     } catch (const std::exception& e) {
-        logger.logWarning("Loading matches from '" + path + "' failed: " + e.what());
+        logger.logError("Loading matches from '" + path + "' failed: " + e.what());
         return false;
     }
 }

@@ -91,11 +91,19 @@ class ICalibrationBundle {
     std::map<uint64_t, NoiseModel> noiseModels;  // by projection group
   };
 
+  // The bundle wrappers' name for the selection of one optimisation.
+  using CameraSelection = BundleImages;
+
   using StopCheck = std::function<bool(uint64_t)>;
 
   virtual ~ICalibrationBundle() = default;
   virtual bool optimize(const BundleImages& selection, const AdjustmentControl& control,
                         const RigConfiguration& rigs, const LoggerCallbacks& callbacks) = 0;
+  // The bundle wrappers' name for it.
+  bool optimise(const CameraSelection& selection, const AdjustmentControl& control, const RigConfiguration& rigs,
+                const LoggerCallbacks& callbacks) {
+    return optimize(selection, control, rigs, callbacks);
+  }
 
   void setSolverOptions(const AdjustmentParameters& values) { parameters = values; }
   void setCallbacks(StopCheck stop, const LoggerCallbacks& callbacks) {
