@@ -49,7 +49,7 @@ void BM_StandardStrategyBrighton(benchmark::State& state) {
     resetPeakRss();
     before = statusMiB("VmRSS:");
     state.ResumeTiming();
-    CalibrateProcessingEssMatrix strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls, records,
+    CalibrateProcessingEssMatrix strategy(models, corrections, settings, Resources{.maxCPUs = 4}, cameras, controls, records,
                                           nullptr, nullptr, [] { return false; }, logger);
     strategy.calibrate();
     peak = statusMiB("VmHWM:");

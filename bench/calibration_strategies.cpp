@@ -155,7 +155,7 @@ void BM_TrustedLocationStrategyBrighton(benchmark::State& state) {
     CalibrateProcessingGeoTag::Settings settings;
     settings.internalsOptimType = {{1, OptimIntType::All}};
     settings.externalsOptimType = OptimExtType::All;
-    CalibrateProcessingGeoTag strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls, tracks,
+    CalibrateProcessingGeoTag strategy(models, corrections, settings, Resources{.maxCPUs = 4}, cameras, controls, tracks,
                                        steps.matches, *steps.features, [] { return false; }, quietLogger());
     strategy.init();
     strategy.calibrate();
@@ -171,7 +171,7 @@ void BM_PlanarStrategyBrighton(benchmark::State& state) {
     const GeoCorrectionMap corrections;
     PointTrackStructVector rays = tracks;
     {
-      CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, nullptr, 0, &cameras, &rays,
+      CalibrateProcessingCommon common(Resources{.maxCPUs = 4}, &models, &corrections, nullptr, 0, &cameras, &rays,
                                        [] { return false; }, &quietLogger());
       common.prepareInitialTracks();
       common.analyseAutomaticTiePoints(100);
@@ -181,7 +181,7 @@ void BM_PlanarStrategyBrighton(benchmark::State& state) {
     PointTrackControlVector controls;
     CalibrateProcessingHomography::Settings settings;
     settings.internalsOptimType = {{1, OptimIntType::All}};
-    CalibrateProcessingHomography strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls,
+    CalibrateProcessingHomography strategy(models, corrections, settings, Resources{.maxCPUs = 4}, cameras, controls,
                                            tracks, *steps.features, steps.matches, fit.store(),
                                            [] { return false; }, quietLogger());
     if (strategy.prepare()) strategy.run();
@@ -260,7 +260,7 @@ const std::vector<std::string>* sharedBlockRecords() {
       CalibrateProcessingEssMatrix::Settings settings;
       settings.clustersResultsBasePath = (blockFolder / "cluster").string();
       settings.internalsOptimType = {{1, OptimIntType::All}};
-      CalibrateProcessingEssMatrix strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls, tracks,
+      CalibrateProcessingEssMatrix strategy(models, corrections, settings, Resources{.maxCPUs = 4}, cameras, controls, tracks,
                                             steps->features.get(), &steps->matches, [] { return false; },
                                             quietLogger());
       strategy.calibrate();

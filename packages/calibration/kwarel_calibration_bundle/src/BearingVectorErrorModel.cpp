@@ -7,7 +7,7 @@
 
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/ProjectionErrorModel.h"
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 
 namespace kwarel::calibration::bundle {
 

@@ -8,7 +8,7 @@
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
 #include "kwarel_calibration_bundle/Callbacks.h"
 #include "kwarel_calibration_bundle/ErrorModel.h"
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 #include "kwarel_calibration_optimization/EMProblem.h"
 
 namespace kwarel::calibration::bundle {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 #include "kwarel_calibration_types/CameraRig.h"
 #include "kwarel_calibration_types/Rotation.h"
 
@@ -123,7 +123,8 @@ optimization::EMSolver::EMOptions makeSolverOptions(const BundleSolverSettings& 
   o.linear_solver_ordering = std::move(ordering);
   o.preconditioner_type = ceres::JACOBI;
   o.linear_solver_type = parameterCount <= kDenseSchurLimit ? ceres::DENSE_SCHUR : ceres::SPARSE_SCHUR;
-  // Fault avoided: Ceres threads add partial sums in finishing order, so reruns of one block differ in the last bits.
+  // One thread: Ceres threads add partial sums in finishing order, so the same photos would give a
+  // slightly different calibration (and map) on every run.
   o.num_threads = 1;
   o.logging_type = ceres::SILENT;
   o.minimizer_progress_to_stdout = false;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "kwarel_calibration_bundle/CostFunctions.h"
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 
 namespace kwarel::calibration::bundle {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 
 namespace kwarel::calibration::bundle {
 

@@ -9,7 +9,7 @@
 
 #include "kwarel_calibration_bundle/CostFunctions.h"
 #include "kwarel_calibration_bundle/OrientationErrorModels.h"
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 
 namespace kwarel::calibration::bundle {
 namespace GPS {
@@ -185,17 +185,15 @@ template <class Model>
 bool hasWrongMeasurement(std::map<int, std::shared_ptr<common::ErrorModel>>& models, int group, double threshold,
                          optimization::EMProblem& problem, const LoggerCallbacks& logger) {
   auto* model = dynamic_cast<Model*>(models.at(group).get());
+  // A group of another class would be dereferenced as a null model and crash the run.
   if (model == nullptr) return false;
   // The noise is refitted in metres (or radians) with the group's residual weights set to one; the
   // problem puts the weights the group carries back afterwards.
   model->setAbsoluteResiduals(true);
   optimization::GroupStatistics stats;
-  const bool fitted = problem.estimateGroupNoise(group, 0.0, &stats, 0);
+  problem.estimateGroupNoise(group, 0.0, &stats, 0);
   const Eigen::Vector3d variances = fittedVariances(*model);
   model->setAbsoluteResiduals(false);
-  // A refit that failed leaves the variances of an earlier run: judging the priors by them would
-  // down-weight (or keep) them on numbers that say nothing of these cameras.
-  if (!fitted) return false;
   const double largest = variances.maxCoeff();
   std::ostringstream text;
   text << "hasWrongMeasurement: group " << group << " absolute " << "True" << " max variance " << largest

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 
 namespace kwarel::calibration::bundle {
 

@@ -7,7 +7,7 @@
 
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
 #include "kwarel_calibration_bundle/CostFunctions.h"
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 #include "kwarel_calibration_ioutils/CalibrationLog.h"
 
 namespace kwarel::calibration::bundle {

@@ -1,4 +1,4 @@
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 
 #include <ceres/manifold.h>
 

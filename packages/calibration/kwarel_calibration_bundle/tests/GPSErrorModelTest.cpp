@@ -164,6 +164,10 @@ TEST(BundleWithGps, GeoreferencesTheBlockFromGpsAtThreeCentimetres) {
   for (const auto& line : run.messages.info) EXPECT_EQ(line.find("bad GPS"), std::string::npos) << line;
   // Every recorded position fits: its stored weight stays high.
   for (const auto& [id, w] : priors.weights) EXPECT_GT(w, 0.5) << id;
+  // A group that passes the screening is still reported on the debug channel.
+  bool screened = false;
+  for (const auto& line : run.messages.debug) screened |= line.rfind("hasWrongMeasurement: group ", 0) == 0;
+  EXPECT_TRUE(screened);
 }
 
 TEST(BundleWithGps, PositionOnlyBlocksReadTheStoredAngles) {

@@ -7,7 +7,7 @@
 #include "kwarel_calibration_bundle/Callbacks.h"
 #include "kwarel_calibration_bundle/CostFunctions.h"
 #include "kwarel_calibration_bundle/ProjectionErrorModel.h"
-#include "kwarel_calibration_bundle/bundleCollectionHelpers.h"
+#include "bundleCollectionHelpers.h"
 #include "kwarel_calibration_types/CameraRig.h"
 
 namespace kwarel::calibration::bundle {

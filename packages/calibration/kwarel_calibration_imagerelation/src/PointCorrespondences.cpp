@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "kwarel_calibration_ioutils/CalibrationLog.h"
 #include "kwarel_calibration_types/PointTriangulation.h"
@@ -20,6 +21,14 @@ struct Cell {
   std::int32_t match = 0;
   float score = 0.0f;
 };
+
+// Truncates toward zero; a corrupt keypoint far beyond the 32-bit range (or NaN) would make the
+// plain conversion undefined, so it saturates and falls outside the grid like any stray point.
+std::int32_t tileIndex(double v) {
+  if (!(v > static_cast<double>(std::numeric_limits<std::int32_t>::min()))) return std::numeric_limits<std::int32_t>::min();
+  if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(v);
+}
 
 }  // namespace
 
@@ -41,8 +50,8 @@ std::vector<DescriptorMatch> matchedPointsDist(const MatchedImagePair& pair, std
       const std::uint32_t k = t == 0 ? matches[i].first : matches[i].second;
       if (!bearing(image, k).allFinite()) continue;
       const double x = image.keypoints[3 * k], y = image.keypoints[3 * k + 1];
-      const auto I = static_cast<std::int32_t>(x / dx);
-      const auto J = static_cast<std::int32_t>(y / dy);
+      const std::int32_t I = tileIndex(x / dx);
+      const std::int32_t J = tileIndex(y / dy);
       if (I >= 0 && static_cast<std::uint64_t>(I) < xdiv && J >= 0 && static_cast<std::uint64_t>(J) < ydiv) {
         Cell& cell = grid[static_cast<std::size_t>(J) * xdiv + static_cast<std::size_t>(I)];
         if (matches[i].score > cell.score) cell = {static_cast<std::int32_t>(i), matches[i].score};

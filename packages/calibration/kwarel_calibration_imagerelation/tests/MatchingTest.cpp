@@ -82,6 +82,21 @@ TEST(PointCorrespondences, MatchWinningInOneImageOnlyKeepsItsScore) {
   EXPECT_EQ(selected[1].score, 0.5f);
 }
 
+TEST(PointCorrespondences, KeypointFarBeyondTheIntegerRangeIsLoggedOutsideTheGrid) {
+  MatchedImagePair pair;
+  const std::vector<Eigen::Vector2d> pixels{{10, 10}, {1e12, 1e12}};
+  pair.images[0] = makeImage(4000, 3000, 3000, pixels);
+  pair.images[1] = makeImage(4000, 3000, 3000, pixels);
+  pair.matches = {{0, 0, 0.9f}, {1, 1, 0.7f}};
+  LogCapture log;
+  const auto selected = matchedPointsDist(pair, 50);
+  EXPECT_EQ(selected[0].score, 0.9f);
+  EXPECT_EQ(selected[1].score, 0.0f);
+  ASSERT_EQ(log.records.size(), 2u);
+  EXPECT_EQ(log.records[0].text.rfind("matchedPointsDist incorrect tile 2147483647,2147483647: cam 0", 0), 0u)
+      << log.records[0].text;
+}
+
 // Random binary descriptors, the same row for corresponding keypoints of both images.
 std::shared_ptr<DescMat> descriptors(const std::vector<int>& ids) {
   auto d = std::make_shared<DescMat>(static_cast<std::int64_t>(ids.size()), 0);

@@ -58,7 +58,7 @@ std::function<bool(uint64_t)> makeBundleProgressCallback(std::function<void(int)
 
 CalibrateProcessingGeoTag::CalibrateProcessingGeoTag(const SensorModels& cameraModels,
                                                      const GeoCorrectionMap& geoCorrections, const Settings& settings,
-                                                     ProcessingResources resources, CameraImageVector& cameras,
+                                                     Resources resources, CameraImageVector& cameras,
                                                      PointTrackControlVector& controls, PointTrackStructVector& tracks,
                                                      const MatchSet& matches, const FeatureSet& features,
                                                      std::function<bool()> cancel, const LoggerCallbacks& logger)
@@ -163,7 +163,7 @@ bool CalibrateProcessingGeoTag::calibrate() {
   const LoggerCallbacks& logger = log();
   CameraImageVector& cameras = *common_.cameras;
   if (logger.progress) logger.progress(0);
-  omp_set_num_threads(static_cast<int>(std::max<uint64_t>(common_.resources.threads, 1)));
+  omp_set_num_threads(static_cast<int>(std::max<uint64_t>(common_.resources.maxCPUs, 1)));
   if (!initCamerasFromGeotags()) return false;
   const int32_t subdivision = trackSubdivision(cameras.countCalibrated());
   const bool ok = settings_.pipelineStrategy == PipelineStrategy::Robust ? runBearingVectorBundle(subdivision)

@@ -109,7 +109,7 @@ void runRigProcessingStep(const InitialProcessingSettings& settings, SensorModel
       if (const auto names = bandNames.find(image.sensorId()); names != bandNames.end())
         info[image.sensorId()] = names->second;
   CameraRigProcessing rigs(sensors, corrections, std::move(info), makeRigProcessingOptions(settings),
-                           ProcessingResources{std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu}, cameras, tracks,
+                           Resources{.maxCPUs = std::max<uint64_t>(settings.maxCPUs, 1), .useGpu = settings.useGpu}, cameras, tracks,
                            controls, scales, orientations, callbacks.cancel, *loggerPointer);
   if (settings.calibType == 0) rigs.runNormal();
   rigs.estimateAndOptimise();

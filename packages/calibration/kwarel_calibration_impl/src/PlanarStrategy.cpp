@@ -79,7 +79,7 @@ void addFailedPair(CalibrateProcessingHomography::FailedPairs& failedPairs, std:
 
 CalibrateProcessingHomography::CalibrateProcessingHomography(
     const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections, const Settings& settings,
-    ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls, PointTrackStructVector& tracks,
+    Resources resources, CameraImageVector& cameras, PointTrackControlVector& controls, PointTrackStructVector& tracks,
     const FeatureSet& features, MatchSet& matches, const TwoImageRelationMatrix& relations,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
@@ -443,7 +443,7 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(cons
   CameraImageVector& cameras = *common_.cameras;
   // The strategy keeps its relations as they are; the re-matching restricts a copy.
   TwoImageRelationMatrix relations = relations_;
-  const ReMatchProcessing::Resources resources{common_.resources.threads, common_.resources.useGpu};
+  const ReMatchProcessing::Resources resources{common_.resources.maxCPUs, common_.resources.useGpu};
   if (optimised) {
     ReMatchProcessing::rematchRig(resources, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
                                   ReMatchProcessing::GeometryEstimate::Estimate,
@@ -523,7 +523,7 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
   restTracks.clear();
   blockTracks.reserve(initial.size());
   logger.log(10, logLine("after reserve; initTracks size ", initial.size()));
-  const uint64_t threads = std::max<uint64_t>(common_.resources.threads, 1);
+  const uint64_t threads = std::max<uint64_t>(common_.resources.maxCPUs, 1);
   omp_set_num_threads(static_cast<int>(threads));
   const auto chunk = static_cast<int>(std::max<uint64_t>(initial.size() / (threads * 100), 32));
   const auto n = static_cast<int64_t>(initial.size());
@@ -784,7 +784,7 @@ bool CalibrateProcessingHomography::run() {
                           relations_);
         fit.setCancelCallback(common_.stop);
         // The fit's own progress stays off the bar, which follows the block attempts.
-        if (fit.runStep("Calculating more image relations", common_.resources.threads, [](int) {})) {
+        if (fit.runStep("Calculating more image relations", common_.resources.maxCPUs, [](int) {})) {
           // The fit's relations with their plane-normal records replace the store.
           static_cast<TwoImageRelationMatrix&>(relations_) = fit.store();
           relations_.edgeInfo = fit.store().edgeInfo;

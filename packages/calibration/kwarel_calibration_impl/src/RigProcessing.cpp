@@ -61,7 +61,7 @@ std::ostream& operator<<(std::ostream& stream, const RigCameraText& text) {
 }  // namespace
 
 CameraRigProcessing::CameraRigProcessing(const SensorModels& sensors, const GeoCorrectionMap& corrections,
-                                         CameraInfoMap cameraInfo, Settings settings, ProcessingResources resources,
+                                         CameraInfoMap cameraInfo, Settings settings, Resources resources,
                                          CameraImageVector& cameras, PointTrackVector& tracks,
                                          PointTrackControlVector& controls, ScaleConstraintVector& scales,
                                          OrientationConstraintVector& orientations, std::function<bool()> cancel,
@@ -144,13 +144,13 @@ void CameraRigProcessing::runNormal() {
   }
   if (!anyProcessed || already >= placed) return;
   ReMatchProcessing::rematchRigFromFiles(
-      {resources_.threads, resources_.useGpu}, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
+      {resources_.maxCPUs, resources_.useGpu}, settings_.pairGeneratorSettings, settings_.matchProcessingGeomSettings,
       anyOptimised ? ReMatchProcessing::GeometryEstimate::Estimate : ReMatchProcessing::GeometryEstimate::Known,
       ReMatchProcessing::SkipRigRematch::Never, settings_.matchingAlgorithm, settings_.featuresPath,
       settings_.matchesPath, cameras_, tracks_, cancel_, logger_);
   if (anyOptimised) {
     const std::function<bool()> cancel = cancel_;
-    runRigBundle(resources_.threads, settings_.bundleType, OptimIntType::None, OptimExtType::None,
+    runRigBundle(resources_.maxCPUs, settings_.bundleType, OptimIntType::None, OptimExtType::None,
                  settings_.rigOptimization, subdivision(), &sensors_, cameras_, tracks_, logger_,
                  [cancel](uint64_t) { return cancel && cancel(); });
   }
@@ -171,10 +171,10 @@ void CameraRigProcessing::optimise(bool relativesEstimated) {
   for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
   ICalibrationBundle::BundleImages selection;
   selection.images =
-      imagesWithObservations(resources_.threads, all, subdivision(), cameras_, tracks_, controls_, logger_);
+      imagesWithObservations(resources_.maxCPUs, all, subdivision(), cameras_, tracks_, controls_, logger_);
   PointTrackStructVector noRecords;
   IntersectionTrackVector noIntersections;
-  auto bundle = createGeoBundle(resources_.threads, &sensors_, &corrections_, settings_.bundleType, &cameras_, &tracks_,
+  auto bundle = createGeoBundle(resources_.maxCPUs, &sensors_, &corrections_, settings_.bundleType, &cameras_, &tracks_,
                                 &noRecords, &noIntersections, &controls_, &orientations_, &scales_);
   bundle->setGeoWeight({1000.0, 1000.0, 1.0});
   bundle->setSolverOptions(adjustmentParameters(1e-6, 0.05, 0.4, 0.0));

@@ -103,7 +103,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
   const std::function<void(int)> phase = logger.progress;
   logger.progressStatus(LoggerCallbacks::ProgressStatus::Started);
   if (logger.progress) logger.progress(0);
-  const ProcessingResources resources{std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu};
+  const Resources resources{.maxCPUs = std::max<uint64_t>(settings.maxCPUs, 1), .useGpu = settings.useGpu};
   if (settings.rigPrimaryCameraAdjustableForMatches)
     changeRigReferenceCameras(cameras, featureTracks, settings.rigOptimization, cameraInfoOf(cameras, bandNames),
                               logger);
@@ -119,7 +119,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       releaseMatchingData(features, matches);
       releaseFeatureTracks(featureTracks);
       logger.progress = createSubProgress(80, 100, phase);
-      readCamerasAndTracksAndRunGeoReferencing(resources.threads, settings, sensors, corrections, strategy, logger,
+      readCamerasAndTracksAndRunGeoReferencing(resources.maxCPUs, settings, sensors, corrections, strategy, logger,
                                                callbacks, cameras, result, controls, scales, orientations);
       break;
     }
@@ -132,7 +132,7 @@ PointTrackVector calibrateScene(const InitialProcessingSettings& settings, Senso
       if (!strategy.calibrate()) throwCancelledOrFailed(logger, callbacks);
       releaseFeatureTracks(featureTracks);
       logger.progress = createSubProgress(80, 100, phase);
-      readCamerasAndTracksAndRunGeoReferencing(resources.threads, settings, sensors, corrections, strategy, logger,
+      readCamerasAndTracksAndRunGeoReferencing(resources.maxCPUs, settings, sensors, corrections, strategy, logger,
                                                callbacks, cameras, result, controls, scales, orientations);
       break;
     }

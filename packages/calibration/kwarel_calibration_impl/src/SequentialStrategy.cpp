@@ -32,7 +32,7 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
                                                              PointTrackStructVector& tracks,
                                                              std::function<bool()> cancel,
                                                              const LoggerCallbacks& logger)
-    : common_(ProcessingResources{settings.threads, settings.useGPU}, &cameraModels, &geoCorrections, &controls, 0, &cameras,
+    : common_(Resources{.maxCPUs = settings.threads, .useGpu = settings.useGPU}, &cameraModels, &geoCorrections, &controls, 0, &cameras,
               &tracks, std::move(cancel), &logger),
       controls_(controls), settings_(settings), rng_(5489u) {
   const auto timing = Stopwatch::create("INSTRUMENTATION: calibration init", 2);

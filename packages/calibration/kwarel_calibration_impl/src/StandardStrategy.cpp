@@ -104,7 +104,7 @@ struct CalibrateProcessingEssMatrix::Cluster {
 
 CalibrateProcessingEssMatrix::CalibrateProcessingEssMatrix(
     const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections, const Settings& settings,
-    ProcessingResources resources, CameraImageVector& cameras, PointTrackControlVector& controls,
+    Resources resources, CameraImageVector& cameras, PointTrackControlVector& controls,
     PointTrackStructVector& tracks, const FeatureSet* features, MatchSet* matches,
     std::function<bool()> cancel, const LoggerCallbacks& logger)
     : common_(resources, &cameraModels, &geoCorrections, &controls, settings.optimizerType, &cameras, &tracks, std::move(cancel),
@@ -602,7 +602,7 @@ bool CalibrateProcessingEssMatrix::acceptCandidate(Cluster& cluster, std::size_t
       if (validIndex(o.imageIndex, n)) ++addedCount[static_cast<std::size_t>(o.imageIndex)];
     ++nrAdd;
   };
-  const auto threads = static_cast<int>(std::max<uint64_t>(common_.resources.threads, 1));
+  const auto threads = static_cast<int>(std::max<uint64_t>(common_.resources.maxCPUs, 1));
 
   // Existing tracks extended into c: decided in parallel, applied in track order.
   const auto m = static_cast<int64_t>(cluster.tracks.size());
@@ -913,7 +913,7 @@ void CalibrateProcessingEssMatrix::placeRigPartners(Cluster& cluster, std::size_
   log().log(20, logLine("Calibrated ", placed, " rig cameras"));
   // Without a feature set or match set (a strategy run given none) there is nothing to re-match.
   if (features_ != nullptr && matches_ != nullptr)
-    ReMatchProcessing::rematchInit({common_.resources.threads, common_.resources.useGpu}, settings_.doMatchesCrossCheck,
+    ReMatchProcessing::rematchInit({common_.resources.maxCPUs, common_.resources.useGpu}, settings_.doMatchesCrossCheck,
                                    settings_.pairGeneratorSettings, cameras, *cluster.overlap, *common_.initialTracks,
                                    cluster.tracks, *features_, *matches_, common_.stop, log());
   findMoreTracks(updateInternals, cluster.nrAddedSinceGlob, *common_.initialTracks, cluster.tracks, cameras,

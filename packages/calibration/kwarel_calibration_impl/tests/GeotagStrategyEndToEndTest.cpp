@@ -75,7 +75,7 @@ TEST(GeotagStrategyEndToEnd, BrightonBeachPlacedFromGeotagsAndGimbalAngles) {
     logger.error = [&lines](const std::string& t) { lines.push_back("E " + t); };
     logger.debug = [&lines](const std::string& t) { lines.push_back("D " + t); };
     const auto start = std::chrono::steady_clock::now();
-    CalibrateProcessingGeoTag strategy(models, corrections, settings, ProcessingResources{4, 0}, placed, controls, initial,
+    CalibrateProcessingGeoTag strategy(models, corrections, settings, Resources{.maxCPUs = 4}, placed, controls, initial,
                                        steps->matches, *steps->features, [] { return false; }, logger);
     strategy.init();
     const bool result = strategy.calibrate();

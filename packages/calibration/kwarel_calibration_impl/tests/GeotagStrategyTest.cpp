@@ -85,7 +85,7 @@ struct StrategyRun {
   std::unique_ptr<CalibrateProcessingGeoTag> strategy;
   StrategyRun(Scene& scene, const CalibrateProcessingGeoTag::Settings& settings)
       : models{scene.block.cameras[0].camera->internalsHandle()} {
-    strategy = std::make_unique<CalibrateProcessingGeoTag>(models, corrections, settings, ProcessingResources{2, 0},
+    strategy = std::make_unique<CalibrateProcessingGeoTag>(models, corrections, settings, Resources{.maxCPUs = 2},
                                                            scene.block.cameras, controls, scene.block.tracks,
                                                            scene.matches, scene.features, [] { return false; },
                                                            lines.logger);

@@ -46,7 +46,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   const GeoCorrectionMap corrections;
   PointTrackStructVector rays = steps->tracks;
   {
-    CalibrateProcessingCommon common(ProcessingResources{4, 0}, &models, &corrections, nullptr, 0, &cameras, &rays,
+    CalibrateProcessingCommon common(Resources{.maxCPUs = 4}, &models, &corrections, nullptr, 0, &cameras, &rays,
                                      [] { return false; }, &logger);
     common.prepareInitialTracks();
     common.analyseAutomaticTiePoints(100);
@@ -61,7 +61,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachRunsToItsEnd) {
   CalibrateProcessingHomography::Settings settings;
   settings.internalsOptimType = {{1, OptimIntType::All}};
   settings.imageRelationPath = (work / "image_relations.kwb").string();
-  CalibrateProcessingHomography strategy(models, corrections, settings, ProcessingResources{4, 0}, cameras, controls,
+  CalibrateProcessingHomography strategy(models, corrections, settings, Resources{.maxCPUs = 4}, cameras, controls,
                                          steps->tracks, *steps->features, steps->matches, relations,
                                          [] { return false; }, logger);
   ASSERT_TRUE(strategy.prepare()) << ::testing::PrintToString(lines);
@@ -118,7 +118,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachTwoRunsGiveTheSameBlock) {
   const auto fitRelations = [&](uint64_t threads) {
     CameraImageVector cameras = steps->photos.cameras;
     PointTrackStructVector rays = steps->tracks;
-    CalibrateProcessingCommon common(ProcessingResources{threads, 0}, &models, &corrections, nullptr, 0, &cameras, &rays,
+    CalibrateProcessingCommon common(Resources{.maxCPUs = threads}, &models, &corrections, nullptr, 0, &cameras, &rays,
                                      [] { return false; }, &quiet);
     common.prepareInitialTracks();
     common.analyseAutomaticTiePoints(100);
@@ -153,7 +153,7 @@ TEST(PlanarStrategyEndToEnd, BrightonBeachTwoRunsGiveTheSameBlock) {
     TwoImageRelationMatrix own = relations;
     for (auto& relation : own.relations)
       if (relation) relation = relation->clone();
-    CalibrateProcessingHomography strategy(models, corrections, settings, ProcessingResources{threads, 0}, cameras, controls,
+    CalibrateProcessingHomography strategy(models, corrections, settings, Resources{.maxCPUs = threads}, cameras, controls,
                                            tracks, *steps->features, matches, own, [] { return false; }, logger);
     EXPECT_TRUE(strategy.prepare());
     EXPECT_TRUE(strategy.run());

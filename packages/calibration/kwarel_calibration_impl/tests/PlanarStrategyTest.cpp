@@ -76,7 +76,7 @@ struct PlanarScene {
   }
 
   std::unique_ptr<CalibrateProcessingHomography> strategy(const CalibrateProcessingHomography::Settings& settings) {
-    return std::make_unique<CalibrateProcessingHomography>(models, corrections, settings, ProcessingResources{2, 0},
+    return std::make_unique<CalibrateProcessingHomography>(models, corrections, settings, Resources{.maxCPUs = 2},
                                                            block.cameras, controls, block.tracks, features, matches,
                                                            relations, [] { return false; }, lines.logger);
   }

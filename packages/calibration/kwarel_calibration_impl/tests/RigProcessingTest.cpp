@@ -59,7 +59,7 @@ struct Fixture {
       settings.matchesPath = workFolder + "/matches.kwmatch";
     }
     processing = std::make_unique<CameraRigProcessing>(sensors, corrections, CameraInfoMap{{2, {"NIR", "band 2"}}},
-                                                       settings, ProcessingResources{2, 0}, cameras, tracks, controls, scales,
+                                                       settings, Resources{.maxCPUs = 2}, cameras, tracks, controls, scales,
                                                        orientations, [] { return false; }, lines.logger);
   }
 };
@@ -207,7 +207,7 @@ TEST(RigProcessing, MultispectralFlightCaptureAsOneFiveCameraRig) {
     Lines lines;
     CameraRigProcessing::Settings settings;
     settings.rigOptimization = types;
-    CameraRigProcessing processing(sensors, corrections, info, settings, ProcessingResources{1, 0}, cameras, tracks, controls,
+    CameraRigProcessing processing(sensors, corrections, info, settings, Resources{.maxCPUs = 1}, cameras, tracks, controls,
                                    scales, orientations, [] { return false; }, lines.logger);
     processing.logRigSummary();
     EXPECT_TRUE(Lines::has(lines.info, "Rig 0 <RedEdge>\n ref cam <ID 1 (Blue 1, [ Blue 475 nm ] processing matchOnly"))

@@ -148,7 +148,7 @@ TEST(SequentialStrategyEndToEnd, BrightonBeachClustersGeoreferencedAndMergedOnto
     CalibrateProcessingEssMatrix::Settings standard;
     standard.clustersResultsBasePath = (work / "standard" / "cluster").string();
     standard.internalsOptimType = {{1, OptimIntType::All}};
-    CalibrateProcessingEssMatrix strategy(models, corrections, standard, ProcessingResources{4, 0}, standardCameras, controls,
+    CalibrateProcessingEssMatrix strategy(models, corrections, standard, Resources{.maxCPUs = 4}, standardCameras, controls,
                                           standardTracks, steps->features.get(), &steps->matches,
                                           [] { return false; }, log.logger);
     ASSERT_TRUE(strategy.calibrate());

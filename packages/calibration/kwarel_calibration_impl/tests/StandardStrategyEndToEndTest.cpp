@@ -74,7 +74,7 @@ StrategyRun runStandard(CameraImageVector cameras, PointTrackStructVector tracks
   Log log;
   StrategyRun run;
   const auto start = std::chrono::steady_clock::now();
-  CalibrateProcessingEssMatrix strategy(models, corrections, settings, ProcessingResources{threads, 0}, cameras, controls,
+  CalibrateProcessingEssMatrix strategy(models, corrections, settings, Resources{.maxCPUs = threads}, cameras, controls,
                                         tracks, &features, &matches, [] { return false; }, log.logger);
   run.result = strategy.calibrate();
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -62,7 +62,7 @@ struct Fixture {
     for (const uint64_t sensor : sensors)
       if (!block.cameras.rigs.empty()) settings.rigOptimization[sensor] = RigSecondaryProcType::matchOnly;
     if (adjust) adjust(settings);
-    strategy = std::make_unique<CalibrateProcessingEssMatrix>(models, corrections, settings, ProcessingResources{2, 0},
+    strategy = std::make_unique<CalibrateProcessingEssMatrix>(models, corrections, settings, Resources{.maxCPUs = 2},
                                                               block.cameras, controls, block.tracks, nullptr, nullptr,
                                                               [] { return false; }, lines.logger);
   }
@@ -546,7 +546,7 @@ TEST(StandardStrategy, CancelledRunWritesNothing) {
   CalibrateProcessingEssMatrix::Settings settings;
   settings.clustersResultsBasePath = (folder / "cluster").string();
   Lines lines;
-  CalibrateProcessingEssMatrix strategy(models, corrections, settings, ProcessingResources{1, 0}, block.cameras, controls,
+  CalibrateProcessingEssMatrix strategy(models, corrections, settings, Resources{.maxCPUs = 1}, block.cameras, controls,
                                         block.tracks, nullptr, nullptr, [] { return true; }, lines.logger);
   EXPECT_FALSE(strategy.calibrate());
   EXPECT_TRUE(listClusterRecords(folder.string()).empty());

@@ -12,7 +12,7 @@
 
 namespace kwarel::calibration {
 
-CalibrateProcessingCommon::CalibrateProcessingCommon(ProcessingResources resources, const SensorModels* sensors,
+CalibrateProcessingCommon::CalibrateProcessingCommon(Resources resources, const SensorModels* sensors,
                                                      const GeoCorrectionMap* geoCorrections,
                                                      PointTrackControlVector* controlPoints, int32_t bundleType,
                                                      CameraImageVector* cameras, PointTrackStructVector* initialTracks,
@@ -32,7 +32,7 @@ bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentCo
     for (PointTrack& track : *data.tracks) track.useInBundle = true;
   } else {
     PointTrackControlVector noControls;
-    chosen.images = imagesWithObservations(resources.threads, selection.images, trackDivision, *data.cameras,
+    chosen.images = imagesWithObservations(resources.maxCPUs, selection.images, trackDivision, *data.cameras,
                                             *data.tracks, noControls, *callbacks);
   }
   IntersectionTrackVector intersections;
@@ -43,13 +43,13 @@ bool CalibrateProcessingCommon::runBundle(const ICalibrationBundle::AdjustmentCo
   ScaleConstraintVector scales;
   std::unique_ptr<ICalibrationBundle> bundle;
   if (weights.gps > 0 || weights.imu > 0) {
-    auto geo = createGeoBundle(resources.threads, sensors, geoCorrections, bundleType, data.cameras, data.tracks,
+    auto geo = createGeoBundle(resources.maxCPUs, sensors, geoCorrections, bundleType, data.cameras, data.tracks,
                                records, &intersections, data.controls ? data.controls : &controls, &orientations,
                                &scales);
     geo->setGeoWeight(weights);
     bundle = std::move(geo);
   } else {
-    bundle = createSimpleBundle(resources.threads, bundleType, sensors, data.cameras, data.tracks, records,
+    bundle = createSimpleBundle(resources.maxCPUs, bundleType, sensors, data.cameras, data.tracks, records,
                                 &intersections);
   }
   bundle->setSolverOptions(parameters);
@@ -72,7 +72,7 @@ void CalibrateProcessingCommon::analyseAutomaticTiePoints(uint32_t columns) {
     sizes[static_cast<std::size_t>(i)] = {model.width(), model.height()};
   }
   // A thread count of 0 (unset resources) would be refused by OpenMP; it means one thread here.
-  omp_set_num_threads(static_cast<int>(std::max<uint64_t>(resources.threads, 1)));
+  omp_set_num_threads(static_cast<int>(std::max<uint64_t>(resources.maxCPUs, 1)));
   calibration::filterTracksByGrid(*initialTracks, sizes, std::max<uint32_t>(columns, 10), 50, stop, *callbacks);
 }
 

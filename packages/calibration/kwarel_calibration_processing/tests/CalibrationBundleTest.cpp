@@ -485,7 +485,7 @@ TEST(CalibrationBundle, CommonRunKeepsTheCandidateRaysWithTheAdjustedInternals) 
     }
     Log log;
     const LoggerCallbacks callbacks = log.callbacks();
-    CalibrateProcessingCommon common(ProcessingResources{2, 0}, &block.sensors, &block.corrections, nullptr, 0, &block.cameras,
+    CalibrateProcessingCommon common(Resources{.maxCPUs = 2}, &block.sensors, &block.corrections, nullptr, 0, &block.cameras,
                                      &block.records, [] { return false; }, &callbacks);
     ICalibrationBundle::AdjustmentControl control;
     control.internalsOptimization = {{1, c.internals}};

@@ -209,7 +209,7 @@ inline SequentialRun calibrateSequentialBlock(Block& block, int threads, const L
   CameraImageVector& cameras = block.cameras;
   SensorModels sensors{cameras[0].camera->internalsHandle()};
   GeoCorrectionMap corrections;
-  CalibrateProcessingCommon common(ProcessingResources{static_cast<uint64_t>(threads), 0}, &sensors, &corrections, nullptr, 0, &cameras,
+  CalibrateProcessingCommon common(Resources{.maxCPUs = static_cast<uint64_t>(threads)}, &sensors, &corrections, nullptr, 0, &cameras,
                                    &block.records, [] { return false; }, &logger);
   common.prepareInitialTracks();
   common.analyseAutomaticTiePoints(40);

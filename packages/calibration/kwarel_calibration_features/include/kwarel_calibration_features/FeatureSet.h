@@ -46,7 +46,7 @@ public:
     // points bearings; both names are accessors below. The four option bytes follow the settings.
     struct FeatureSetContents {
         std::vector<std::uint64_t> imageIds;
-        std::vector<std::vector<Keypoint>> keypoints;
+        std::vector<std::vector<FeaturePoint>> keypoints; // x, y with the tile origin added; scale
         std::vector<std::vector<double>> homogeneousPoints; // three per keypoint, zeros when not back-projectable
         std::vector<FeatureHistogram> histograms;
         std::vector<DescMat> descriptors;

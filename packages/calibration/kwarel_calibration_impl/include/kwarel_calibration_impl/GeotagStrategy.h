@@ -40,7 +40,7 @@ class CalibrateProcessingGeoTag {
   };
 
   CalibrateProcessingGeoTag(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
-                            const Settings& settings, ProcessingResources resources, CameraImageVector& cameras,
+                            const Settings& settings, Resources resources, CameraImageVector& cameras,
                             PointTrackControlVector& controls, PointTrackStructVector& tracks, const MatchSet& matches,
                             const FeatureSet& features, std::function<bool()> cancel, const LoggerCallbacks& logger);
 

@@ -59,7 +59,7 @@ class CalibrateProcessingHomography {
   using FailedPairs = std::vector<std::pair<uint32_t, uint32_t>>;
 
   CalibrateProcessingHomography(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
-                                const Settings& settings, ProcessingResources resources, CameraImageVector& cameras,
+                                const Settings& settings, Resources resources, CameraImageVector& cameras,
                                 PointTrackControlVector& controls, PointTrackStructVector& tracks,
                                 const FeatureSet& features, MatchSet& matches,
                                 const TwoImageRelationMatrix& relations, std::function<bool()> cancel,

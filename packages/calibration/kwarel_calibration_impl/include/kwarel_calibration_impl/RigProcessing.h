@@ -45,7 +45,7 @@ class CameraRigProcessing {
   };
 
   CameraRigProcessing(const SensorModels& sensors, const GeoCorrectionMap& corrections, CameraInfoMap cameraInfo,
-                      Settings settings, ProcessingResources resources, CameraImageVector& cameras, PointTrackVector& tracks,
+                      Settings settings, Resources resources, CameraImageVector& cameras, PointTrackVector& tracks,
                       PointTrackControlVector& controls, ScaleConstraintVector& scales,
                       OrientationConstraintVector& orientations, std::function<bool()> cancel,
                       const LoggerCallbacks& logger);
@@ -67,7 +67,7 @@ class CameraRigProcessing {
   const GeoCorrectionMap& corrections_;
   CameraInfoMap cameraInfo_;
   Settings settings_;
-  ProcessingResources resources_;
+  Resources resources_;
   CameraImageVector& cameras_;
   PointTrackVector& tracks_;
   PointTrackControlVector& controls_;

@@ -55,7 +55,7 @@ class CalibrateProcessingEssMatrix {
   };
 
   CalibrateProcessingEssMatrix(const SensorModels& cameraModels, const GeoCorrectionMap& geoCorrections,
-                               const Settings& settings, ProcessingResources resources, CameraImageVector& cameras,
+                               const Settings& settings, Resources resources, CameraImageVector& cameras,
                                PointTrackControlVector& controls, PointTrackStructVector& tracks,
                                const FeatureSet* features, MatchSet* matches, std::function<bool()> cancel,
                                const LoggerCallbacks& logger);

@@ -10,16 +10,11 @@
 #include <vector>
 
 #include "kwarel_calibration_processing/CalibrationBundle.h"
+#include "kwarel_calibration_types/CalibrationRecords.h"
 #include "kwarel_calibration_types/LoggerCallbacks.h"
 #include "kwarel_calibration_types/TrackFiles.h"
 
 namespace kwarel::calibration {
-
-// What a strategy may use: its thread count and whether the GPU is allowed.
-struct ProcessingResources {
-  uint64_t threads = 1;
-  bool useGpu = false;
-};
 
 struct BundleData {
   CameraImageVector* cameras = nullptr;
@@ -32,7 +27,7 @@ struct BundleData {
 
 class CalibrateProcessingCommon {
  public:
-  CalibrateProcessingCommon(ProcessingResources resources, const SensorModels* sensors, const GeoCorrectionMap* geoCorrections,
+  CalibrateProcessingCommon(Resources resources, const SensorModels* sensors, const GeoCorrectionMap* geoCorrections,
                             PointTrackControlVector* controlPoints, int32_t bundleType, CameraImageVector* cameras,
                             PointTrackStructVector* initialTracks, std::function<bool()> stop,
                             const LoggerCallbacks* callbacks);
@@ -55,7 +50,7 @@ class CalibrateProcessingCommon {
   // The strategies' name for it.
   void prepareTracks() { prepareInitialTracks(); }
 
-  ProcessingResources resources;
+  Resources resources;  // maxCPUs is the worker thread count
   const SensorModels* sensors;
   const GeoCorrectionMap* geoCorrections;
   PointTrackControlVector* controlPoints;  // the strategy's control points
