@@ -194,9 +194,9 @@ struct CostFunctionScaleFix {
   }
 };
 
-// Fixes the scale of a block by the stored distance of two cameras; false (nothing added) when
-// the cameras share one stored position, since no distance can then be kept.
-bool addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtType type, std::uint32_t totalResiduals,
+// Fixes the scale of a block by the stored distance of two cameras; nothing is added when the
+// cameras share one stored position: the gauge's weight divides by their distance.
+void addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtType type, std::uint32_t totalResiduals,
                            CameraEntryMap& cameras, optimization::EMProblem& problem, ParameterOrdering& ordering);
 
 int rigOptimisationType(const IRigProvider* rigs, std::uint64_t camera);
