@@ -41,15 +41,11 @@ bool isPositiveFinite(float value) { return std::isfinite(value) && value > std:
 
 bool isPositiveFinite(double value) { return std::isfinite(value) && value > std::numeric_limits<double>::epsilon(); }
 
-namespace detail {
-
 std::string joinExifKeys(const ExifKey& exifKey)
 {
     std::string joined;
     for (size_t i = 0; i < exifKey.keys.size(); ++i) joined += (i ? ", " : "") + exifKey.keys[i];
     return joined;
 }
-
-} // namespace detail
 
 } // namespace kwarel::cameracreation

@@ -113,7 +113,7 @@ TEST(ExifKeyLookup, ResolvedValueAndWhetherTheConfigurationGaveIt)
         {{{}, 0.25, limit}, std::pair{0.25, true}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(detail::joinExifKeys(c.description.exifKey));
+        SCOPED_TRACE(joinExifKeys(c.description.exifKey));
         EXPECT_EQ(resolveOptionalValue<double>(c.description, v, positive), c.expected);
     }
     const ExifKeyAndOrValue<std::vector<std::string>> names{{}, std::vector<std::string>{"Red", "Nir"}, std::nullopt};

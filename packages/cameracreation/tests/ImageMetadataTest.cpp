@@ -177,8 +177,8 @@ TEST(ValueResolution, OriginOfResolvedValues)
     const auto read = toOptionalValueWithOrigin(pp, xmpView(xmpSeq("PP", li("2") + li("3"))));
     EXPECT_EQ(read->origin, ValueOrigin::Metadata);
     EXPECT_FALSE(toOptionalValueWithOrigin(pp, xmpView("")));
-    EXPECT_EQ(detail::joinExifKeys({{"A", "B"}}), "A, B");
-    EXPECT_EQ(detail::joinExifKeys({}), "");
+    EXPECT_EQ(joinExifKeys({{"A", "B"}}), "A, B");
+    EXPECT_EQ(joinExifKeys({}), "");
 }
 
 TEST(ImageBands, WeightsFromNamesOrFallBacks)

@@ -7,6 +7,7 @@
 
 #include "kwarel_calibration_imagerelation/FivePointConstraintMatrix.h"
 #include "kwarel_calibration_imagerelation/FivePointSturmSolver.h"
+#include "HiddenVariablePolynomials.h"
 #include "kwarel_calibration_imagerelation/PolynomialRootFinder.h"
 
 namespace kwarel::calibration {

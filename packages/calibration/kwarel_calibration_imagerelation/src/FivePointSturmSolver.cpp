@@ -1,4 +1,5 @@
 #include "kwarel_calibration_imagerelation/FivePointSturmSolver.h"
+#include "HiddenVariablePolynomials.h"
 
 #include <Eigen/LU>
 #include <Eigen/SVD>

@@ -133,10 +133,10 @@ bool applyLimit(T& value, const ExifValueLimit<T>& limit)
     }
 }
 
+} // namespace detail
+
 // The key names joined with ", ".
 std::string joinExifKeys(const ExifKey& exifKey);
-
-} // namespace detail
 
 // The first key that is present and accepted; an unreadable value ends the lookup with nothing.
 template <typename T>
@@ -202,7 +202,7 @@ ValueWithOrigin<T> toValueWithOrigin(const ExifKeyAndOrValue<T>& description, co
                                      const Validator<T>& validator = {})
 {
     if (auto value = toOptionalValueWithOrigin<T>(description, view, validator)) return std::move(*value);
-    throw ioimage::ExifError("Exif key(s) \"" + detail::joinExifKeys(description.exifKey) +
+    throw ioimage::ExifError("Exif key(s) \"" + joinExifKeys(description.exifKey) +
                              "\" not found or have invalid value and no value was provided.");
 }
 

@@ -30,6 +30,8 @@ class IProjectionInfoProvider {
   virtual std::string groupName(const std::uint64_t& group) const = 0;
   virtual double outlierDensity(const std::uint64_t& trackId, const std::uint64_t& cameraId) const = 0;
   virtual double cauchyScale(const std::uint64_t& group) const = 0;
+  // The calibration's name for a group's Cauchy-loss scale.
+  double groupCauchyScale(const std::uint64_t& group) const { return cauchyScale(group); }
 };
 
 class IExternalsPriorProvider {
