@@ -68,9 +68,9 @@ void SatelliteService::onCurrentProjectChanged()
 {
     auto project = ProjectService::instance()->currentProject();
     if (project) {
-        // The monitor belongs to its project: replaced here, deleted with the project.
+        // The project deletes what is published on it when it closes, so nothing polls for it then.
         project->removeCustomProperty(kOrdersMonitor);
-        auto* monitor = new OrdersMonitor(m_dataManager, project.get());
+        auto* monitor = new OrdersMonitor(m_dataManager);
         project->setCustomProperty(kOrdersMonitor, QVariant::fromValue(static_cast<QObject*>(monitor)));
     }
     if (project && m_dataManager) {
