@@ -52,7 +52,8 @@ void SatelliteService::init(cloud::interfaces::AuthenticationProviderInterface* 
         m_connected = true;
         connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
                 &SatelliteService::onCurrentProjectChanged);
-        // The service outlives the program's objects: its folder goes when the program ends.
+        // The service itself is never deleted: without this every run would leave its folder of
+        // downloaded previews and order files behind in the system's temporary folder.
         if (QCoreApplication* application = QCoreApplication::instance())
             connect(application, &QCoreApplication::aboutToQuit, this, [this] { m_temporaryDir.reset(); });
     }
