@@ -119,7 +119,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
     core::geometry::GeometryGroup records;
     if (!johnDeere) {
         const QList<LayerItem*> items =
-            selectionController ? selectionController->selectedItems(QStringLiteral("ExportBoundariesController: ")) : QList<LayerItem*>{};
+            selectionController ? selectionController->checkedItems(QStringLiteral("ExportBoundariesController: ")) : QList<LayerItem*>{};
         for (LayerItem* item : items)
             records.push_back(featureOf(*item));
     } else {

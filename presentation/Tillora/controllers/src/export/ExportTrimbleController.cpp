@@ -449,7 +449,7 @@ bool ExportTrimbleController::saveBoundary()
 {
     const QList<LayerItem*> selected =
         boundariesObstaclesController
-            ? boundariesObstaclesController->selectedItems(QStringLiteral("ExportTrimbleController: "))
+            ? boundariesObstaclesController->checkedItems(QStringLiteral("ExportTrimbleController: "))
             : QList<LayerItem*>{};
     if (selected.size() > 1) {
         reportFailure("More then one boundary selected");
