@@ -11,6 +11,6 @@ struct ShareToCloudBackendTestAccess {
         return ShareToCloudBackend::prepareAnnotations(std::move(geometries));
     }
     static const cloud::entities::ShareToCloudData& record(const ShareToCloudBackend& backend) { return backend.data; }
-    static Workflow* workflow(const ShareToCloudBackend& backend) { return backend.running.get(); }
+    static Workflow* workflow(const ShareToCloudBackend& backend) { return backend.workflow.get(); }
     static bool isRunning(const ShareToCloudBackend& backend) { return backend.isRunning(); }
 };

@@ -105,7 +105,7 @@ private:
 
     std::weak_ptr<Project> project;
     QPointer<cloud::interfaces::CloudAPIProviderInterface> apiProvider;
-    std::shared_ptr<cloud::api::ShareToCloudAPI> client;
+    std::shared_ptr<cloud::api::ShareToCloudAPI> api;
     FileSizeEstimator* estimator = nullptr;
     cloud::services::ServiceAccessibilityChecker* checker = nullptr;
     cloud::entities::ShareToCloudData data;
@@ -117,5 +117,5 @@ private:
     application::exports::ImageScale scale = application::exports::ImageScale::SCALE_100;
     std::vector<LayerJob> layerJobs;
     std::shared_ptr<cloud::api::OrganizationsAPI> organizations;
-    std::unique_ptr<Workflow> running;
+    std::unique_ptr<Workflow> workflow;
 };
