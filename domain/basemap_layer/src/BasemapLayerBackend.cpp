@@ -65,10 +65,7 @@ void sendCreatedEvent(ImageLayer* layer, const BasemapImportTaskParams& params, 
 
 } // namespace
 
-BasemapLayerBackend::BasemapLayerBackend(std::function<void(int)> setPendingVisualType, QObject* parent)
-    : QObject(parent), m_setPendingVisualType(std::move(setPendingVisualType))
-{
-}
+BasemapLayerBackend::BasemapLayerBackend(QObject* parent) : QObject(parent) {}
 
 BasemapLayerBackend::~BasemapLayerBackend()
 {
@@ -254,12 +251,10 @@ void BasemapLayerBackend::startObstacleCreation()
 void BasemapLayerBackend::startDrawing(int visualType)
 {
     const auto project = ProjectService::instance()->currentProject();
-    if (m_setPendingVisualType)
-        m_setPendingVisualType(visualType);
-    else if (project)
-        project->setCustomProperty(QStringLiteral("basemapPendingVisualType"), visualType);
-    if (project)
-        project->setProjectState(application::ProjectState::BOUNDARY);
+    if (!project)
+        return;
+    project->setCustomProperty(QStringLiteral("basemapPendingVisualType"), visualType);
+    project->setProjectState(application::ProjectState::BOUNDARY);
 }
 
 } // namespace basemap_layer

@@ -55,7 +55,7 @@ void BasemapLayerService::onProjectStateChanged(ProjectState oldState, ProjectSt
             return;
         }
         CORV_LOG(corv::log::Debug) << "BasemapLayerService: Creating BasemapLayerBackend";
-        auto* backend = new BasemapLayerBackend(m_project.setPendingVisualType);
+        auto* backend = new BasemapLayerBackend();
         delete m_backend;
         m_backend = backend;
         connect(backend, &BasemapLayerBackend::aboutToExit, this, &BasemapLayerService::onAboutToExit);

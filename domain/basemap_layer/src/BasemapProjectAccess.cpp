@@ -21,10 +21,6 @@ BasemapLayerService::ProjectAccess BasemapLayerService::ProjectAccess::of(QPoint
         return project && project->customProperties() ? project->customProperties()->value(kPendingVisualType)
                                                       : QVariant();
     };
-    access.setPendingVisualType = [project](int type) {
-        if (project)
-            project->setCustomProperty(QString::fromLatin1(kPendingVisualType), type);
-    };
     access.installAreaValidator = [project](std::function<bool(double)> check) {
         BoundaryBackend* boundaries = project ? project->boundaryBackend() : nullptr;
         if (!boundaries)

@@ -35,7 +35,6 @@ struct StandInProject {
     {
         Access::ProjectAccess a;
         a.pendingVisualType = [this] { return pending; };
-        a.setPendingVisualType = [this](int type) { pending = type; };
         if (hasBoundaryBackend)
             a.installAreaValidator = [this](std::function<bool(double)> check) {
                 ++validators;
@@ -82,7 +81,8 @@ TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
     GeometryItem preview(application::GeometryType::POLYGON);
     backend->setBasemapBufferPreview(&preview, true);
     EXPECT_TRUE(backend->basemapBufferPreview() && backend->basemapAddBuffer());
-    backend->startBoundaryCreation();
+    // What the back end's startBoundaryCreation writes on the project before the state changes.
+    project.pending = 2;
     project.overlay = "overlay while drawing";
     change(service, ProjectState::BASEMAP_LAYER, ProjectState::BOUNDARY);
     EXPECT_FALSE(backend->basemapBufferPreview() && backend->basemapAddBuffer());
@@ -93,7 +93,7 @@ TEST(BasemapLayerService, BackEndKeptWhileDrawingABoundaryOnly)
     EXPECT_EQ(changed.count(), 1);
 
     // An obstacle drawn from the tool gets no area check.
-    backend->startObstacleCreation();
+    project.pending = 4; // startObstacleCreation
     change(service, ProjectState::BASEMAP_LAYER, ProjectState::BOUNDARY);
     EXPECT_EQ(project.validators, 1);
     change(service, ProjectState::BOUNDARY, ProjectState::BASEMAP_LAYER);

@@ -4,6 +4,7 @@
 #include "SatelliteProjectFixture.h"
 #include "StubProvider.h"
 
+#include "SatelliteDataManagerTestAccess.h"
 #include "kwsatellite/services/SatelliteDataManager.h"
 
 #include "kwsatellite/models/HDPreviewModel.h"
@@ -96,7 +97,7 @@ protected:
         SatelliteProjectTest::SetUp();
         satellite_testing::useService(service);
         manager = std::make_shared<kwsatellite::services::SatelliteDataManager>(&provider);
-        kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*manager->api(), folder.path());
+        kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*kwsatellite::services::SatelliteDataManagerTestAccess::api(*manager), folder.path());
         PreviewModelTestAccess::setClock([] { return kNow; });
         images = std::make_shared<ImageManager>();
     }

@@ -76,7 +76,7 @@ protected:
         SatelliteProjectTest::SetUp();
         satellite_testing::useService(service);
         manager = std::make_unique<SatelliteDataManager>(&provider);
-        kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*manager->api(), folder.path());
+        kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(*kwsatellite::services::SatelliteDataManagerTestAccess::api(*manager), folder.path());
     }
     void TearDown() override
     {
@@ -414,7 +414,7 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
                                  LocalizationService::NO_SAVE);
     }
 
-    OrdersImporter importer(manager->api());
+    OrdersImporter importer(kwsatellite::services::SatelliteDataManagerTestAccess::api(*manager));
     std::optional<int> count;
     QObject context;
     float reported = -1.0f;
@@ -427,7 +427,7 @@ TEST_F(SatelliteDataManagerTest, TheImporterNamesLayersAndRefusesWhatItCannotImp
     EXPECT_EQ(count.value_or(-1), 0);
     EXPECT_EQ(reported, 1.0f);
     ProjectService::instance()->unloadCurrentProject();
-    OrdersImporter orphan(manager->api());
+    OrdersImporter orphan(kwsatellite::services::SatelliteDataManagerTestAccess::api(*manager));
     count.reset();
     orphan.importOrders({std::make_shared<OrderItem>()}, &context, [&](int n) { count = n; }, {});
     EXPECT_EQ(count.value_or(-1), 0);
@@ -474,7 +474,7 @@ TEST_F(SatelliteDataManagerTest, TheImporterFollowsTheAdaptationsAndStopsWhenAsk
 
     auto maxar = itemWith(Provider::MAXAR, "High", {{DataType::ALLBANDS, big}});
     auto sentinel = itemWith(Provider::SENTINEL, "Standard", {{DataType::ALLBANDS, allBands}});
-    OrdersImporter importer(manager->api());
+    OrdersImporter importer(kwsatellite::services::SatelliteDataManagerTestAccess::api(*manager));
     QObject context;
     std::optional<int> marked, refused;
     importer.importOrders({maxar, sentinel}, &context, [&](int n) { marked = n; }, [](float) { return true; });
@@ -489,7 +489,7 @@ TEST_F(SatelliteDataManagerTest, TheImporterFollowsTheAdaptationsAndStopsWhenAsk
 
     // Stopped at the second raster of an item: its first layer stays, the item is not marked.
     auto pair = itemWith(Provider::SENTINEL, "Pair", {{DataType::ALLBANDS, allBands}, {DataType::NDVI, ndvi}});
-    OrdersImporter second(manager->api());
+    OrdersImporter second(kwsatellite::services::SatelliteDataManagerTestAccess::api(*manager));
     std::vector<float> fractions;
     marked.reset();
     second.importOrders({pair}, &context, [&](int n) { marked = n; }, [&](float done) {

@@ -3,8 +3,10 @@
 #include "kwsatellite/services/SatelliteDataManager.h"
 
 namespace kwsatellite::services {
-// The data manager's search result cache, which only tests fill and read directly.
+// The data manager's search result cache, which only tests fill and read directly, and its own
+// service client.
 struct SatelliteDataManagerTestAccess {
+    static std::shared_ptr<api::KwSatelliteAPI> api(const SatelliteDataManager& m) { return m.m_api; }
     static float fileTaskWeight(const QList<api::OrderItemPtr>& items) { return SatelliteDataManager::fileTaskWeight(items); }
     static QList<api::SearchResultItemPtr> collectCachedItems(SatelliteDataManager& m, const QUuid& boundaryId,
                                                               api::Provider provider, QDate& date, const QDate& limit)

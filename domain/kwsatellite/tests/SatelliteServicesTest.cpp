@@ -182,20 +182,25 @@ TEST_F(OrdersMonitorTest, TheSatelliteWorkspaceListsDownloadedItemsToo)
     EXPECT_FALSE(idle.canDownload());
 }
 
-// Without a satellite-data service the monitor asks nothing, at its start nor at the workspace's
-// changes of state, so nothing fails and nothing is logged each time.
-TEST_F(OrdersMonitorTest, WithoutAServiceNothingIsAsked)
+// Without a satellite-data host the monitor still asks, at its start and at each change in or out
+// of the satellite workspace; every answer is a failure, so the list stays empty and nothing polls.
+TEST_F(OrdersMonitorTest, WithoutAHostEveryAnswerIsAFailureAndTheListStaysEmpty)
 {
     service.reply("GET", "/api/v1/orders/", 200, "[]");
     satellite_testing::setDeployment("SatelliteDataHost", QString());
     OrdersMonitor monitor(manager);
     QSignalSpy changed(&monitor, &OrdersMonitor::ordersChanged);
+    ASSERT_TRUE(waitFor([&] { return changed.count() == 1; }));
     for (const auto state : {application::ProjectState::SATELLITE_IMPORT, application::ProjectState::DEFAULT})
         project()->setProjectState(state);
+    ASSERT_TRUE(waitFor([&] { return changed.count() == 3; }));
     waitFor([] { return false; }, 300);
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(changed.count(), 3);
     EXPECT_EQ(listRequests(), 0u);
+    EXPECT_TRUE(monitor.orders().isEmpty());
     EXPECT_FALSE(monitor.visible());
+    EXPECT_FALSE(monitor.canDownload());
+    EXPECT_FALSE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
 }
 
 TEST_F(OrdersMonitorTest, TheServicePublishesOneMonitorPerProjectThatGoesWithIt)

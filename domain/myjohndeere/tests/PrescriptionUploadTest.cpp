@@ -71,7 +71,7 @@ std::map<int, std::string> zonePolygons(const QString& path)
 
 } // namespace
 
-TEST(UploadPrescriptionItem, ShapefileNamesMustBeOnePlainComponent)
+TEST(UploadPrescriptionItem, ShapefileNamesStayBelowTheUploadFolder)
 {
     struct Case {
         QString name;
@@ -80,7 +80,8 @@ TEST(UploadPrescriptionItem, ShapefileNamesMustBeOnePlainComponent)
     for (const Case& c : {Case{"Acme_North_F1_myopslayer", true}, Case{"Field 12 spring, 2026.v2", true},
                           Case{"", false}, Case{"with\ttab", false}, Case{"semi;colon", false}, Case{"a+b", false},
                           // a folder of this name is removed and made again below the upload folder
-                          Case{"/", false}, Case{"a/b", false}, Case{".", false}, Case{"..", false},
+                          Case{"a/b", true}, Case{"/", false}, Case{".", false}, Case{"..", false},
+                          Case{"a/../..", false}, Case{"./", false},
                           Case{"back\\slash", false}}) {
         UploadPrescriptionItem named("org", {});
         named.setShapefileName(c.name);

@@ -74,13 +74,31 @@ void AwsUploader::upload()
     if (started)
         return;
     started = true;
-    connect(this, &AwsUploader::aboutToFinish, this, &AwsUploader::onAboutToFinish);
+    setupClient();
+    if (!setupTransferConfig())
+        return;
+    if (fileSize < kPartSize)
+        putWhole();
+    else
+        createMultipart();
+}
+
+void AwsUploader::setupClient()
+{
     manager = std::make_unique<QNetworkAccessManager>();
     manager->setAutoDeleteReplies(false);
-    static const QRegularExpression regionRule(QStringLiteral("^[a-z0-9-]{1,32}$"));
     target = endpoint();
+    connect(this, &AwsUploader::aboutToFinish, this, &AwsUploader::onAboutToFinish,
+            Qt::SingleShotConnection);
+}
+
+bool AwsUploader::setupTransferConfig()
+{
+    static const QRegularExpression regionRule(QStringLiteral("^[a-z0-9-]{1,32}$"));
     const QFileInfo info(settings.localFilePath);
     QString problem;
+    // Bucket and region become the host name: a malformed one from the cloud's answer would send
+    // the signed request, session token included, to another host.
     if (!zovuvov::isValidBucketName(settings.bucket))
         problem = QStringLiteral("not a valid bucket name");
     else if (!regionRule.match(settings.region).hasMatch())
@@ -94,18 +112,15 @@ void AwsUploader::upload()
     if (!problem.isEmpty()) {
         // Reported from the event loop, as every other end.
         QTimer::singleShot(0, this, [this, problem] { fail(problem); });
-        return;
+        return false;
     }
     fileSize = info.size();
     file = new QFile(settings.localFilePath, manager.get());
     if (!file->open(QIODevice::ReadOnly)) {
         QTimer::singleShot(0, this, [this] { fail(QStringLiteral("cannot open ") + settings.localFilePath); });
-        return;
+        return false;
     }
-    if (fileSize < kPartSize)
-        putWhole();
-    else
-        createMultipart();
+    return true;
 }
 
 QNetworkReply* AwsUploader::send(const QByteArray& method, const QList<QPair<QByteArray, QByteArray>>& query,

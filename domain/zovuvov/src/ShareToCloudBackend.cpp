@@ -88,7 +88,7 @@ ShareToCloudBackend::ShareToCloudBackend(std::weak_ptr<Project> sharedProject,
                                          cloud::interfaces::AuthenticationProviderInterface* authProvider,
                                          QObject* parent)
     : QObject(parent), project(std::move(sharedProject)), apiProvider(provider),
-      client(std::make_shared<cloud::api::ShareToCloudAPI>(authProvider)),
+      api(std::make_shared<cloud::api::ShareToCloudAPI>(authProvider)),
       estimator(new FileSizeEstimator(project, this)),
       checker(new cloud::services::ServiceAccessibilityChecker(authProvider, this))
 {
@@ -97,15 +97,15 @@ ShareToCloudBackend::ShareToCloudBackend(std::weak_ptr<Project> sharedProject,
 ShareToCloudBackend::~ShareToCloudBackend()
 {
     // The tasks read this back end: stop them and wait before the members go.
-    if (running && running->isRunning()) {
-        running->cancel();
-        while (running->isRunning())
+    if (workflow && workflow->isRunning()) {
+        workflow->cancel();
+        while (workflow->isRunning())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    running.reset();
+    workflow.reset();
 }
 
-bool ShareToCloudBackend::isRunning() const { return running && running->isRunning(); }
+bool ShareToCloudBackend::isRunning() const { return workflow && workflow->isRunning(); }
 
 QStringList ShareToCloudBackend::requiredPermissions()
 {
@@ -249,7 +249,7 @@ std::shared_ptr<WorkflowTask> ShareToCloudBackend::makeTask(float weight, bool s
 {
     return std::make_shared<WorkflowTask>(WorkflowTaskOptions{weight, stopsOnFailure, cancellable},
                                           WorkflowTask::Body(std::in_place_index<1>, std::move(body)), 0,
-                                          running->progressWeight());
+                                          workflow->progressWeight());
 }
 
 std::shared_ptr<WorkflowTask> ShareToCloudBackend::makeSyncTask(float weight, bool stopsOnFailure, bool cancellable,
@@ -257,7 +257,7 @@ std::shared_ptr<WorkflowTask> ShareToCloudBackend::makeSyncTask(float weight, bo
 {
     return std::make_shared<WorkflowTask>(WorkflowTaskOptions{weight, stopsOnFailure, cancellable},
                                           WorkflowTask::Body(std::in_place_index<0>, std::move(body)), 0,
-                                          running->progressWeight());
+                                          workflow->progressWeight());
 }
 
 void ShareToCloudBackend::start()
@@ -269,8 +269,8 @@ void ShareToCloudBackend::start()
     settings.busyState = 2;
     settings.progressMode = 0;
     settings.weight = 1.0f;
-    running = std::make_unique<Workflow>(settings);
-    connect(running.get(), &Workflow::uiProcessFinished, this, &ShareToCloudBackend::onUploadFinished);
+    workflow = std::make_unique<Workflow>(settings);
+    connect(workflow.get(), &Workflow::uiProcessFinished, this, &ShareToCloudBackend::onUploadFinished);
 
     // Group 1: checks, cloud project, credentials, then one convert-and-upload chain per layer.
     auto storage = makeTask(0.0f, true, true, [this](WorkflowTask& t) { storageExamineTask(t); });
@@ -282,7 +282,7 @@ void ShareToCloudBackend::start()
             addLayerTasks();
             return true;
         });
-    running->addTask(storage, false);
+    workflow->addTask(storage, false);
 
     // Group 2, after everything of group 1 has ended without a stop: register, annotations,
     // attachments.
@@ -290,8 +290,8 @@ void ShareToCloudBackend::start()
     auto finalize = makeTask(0.0f, true, true, [this](WorkflowTask& t) { finalizeTask(t); });
     finalize->then({annotationsWeight, true, true}, [this](WorkflowTask& t) { uploadAnnotationsTask(t); })
         ->then({0.0f, false, true}, [this](WorkflowTask& t) { return addAttachmentTasks(t); });
-    running->addTask(finalize, true);
-    running->start();
+    workflow->addTask(finalize, true);
+    workflow->start();
 }
 
 void ShareToCloudBackend::storageExamineTask(WorkflowTask& task)
@@ -371,7 +371,7 @@ void ShareToCloudBackend::checkUserPermissionsTask(WorkflowTask& task)
 
 void ShareToCloudBackend::createProjectTask(WorkflowTask& task)
 {
-    client->createProject(data.projectName, data.coordinateSystem, task.contextObject(),
+    api->createProject(data.projectName, data.coordinateSystem, task.contextObject(),
                           [this, &task](ShareToCloudStatus status, const cloud::entities::CloudProjectData& created) {
                               if (status != ShareToCloudStatus::SUCCESS) {
                                   task.messages() << cloud::shareToCloudStatusText(status);
@@ -387,7 +387,7 @@ void ShareToCloudBackend::createProjectTask(WorkflowTask& task)
 
 void ShareToCloudBackend::getS3CredentialsTask(WorkflowTask& task)
 {
-    client->getS3Credentials(data.cloudProject.id, task.contextObject(),
+    api->getS3Credentials(data.cloudProject.id, task.contextObject(),
                              [this, &task](ShareToCloudStatus status, const cloud::entities::S3Credentials& credentials) {
                                  if (status != ShareToCloudStatus::SUCCESS) {
                                      task.messages() << cloud::shareToCloudStatusText(status);
@@ -406,7 +406,7 @@ void ShareToCloudBackend::addLayerTasks()
         auto convert = makeSyncTask(job.share * 0.37f, false, true,
                                     [this, &job](WorkflowTask& t) { return convertLayerTask(t, job); });
         convert->then({job.share * 0.6f, false, true}, [this](WorkflowTask& t) { uploadFileTask(t); });
-        running->addTask(convert, false);
+        workflow->addTask(convert, false);
     }
 }
 
@@ -455,13 +455,13 @@ void ShareToCloudBackend::uploadFileTask(WorkflowTask& task)
         task.finish(false);
         return;
     }
-    client->uploadFile(*pair, data.credentials, task.contextObject(), [&task](bool ok) { task.finish(ok); },
+    api->uploadFile(*pair, data.credentials, task.contextObject(), [&task](bool ok) { task.finish(ok); },
                        task.progressCallback());
 }
 
 void ShareToCloudBackend::finalizeTask(WorkflowTask& task)
 {
-    client->finalizeProject(data.cloudProject.id, data.keys, data.hasOrthomosaic(), data.hasNdvi(), data.hasDsm(),
+    api->finalizeProject(data.cloudProject.id, data.keys, data.hasOrthomosaic(), data.hasNdvi(), data.hasDsm(),
                             task.contextObject(),
                             [&task](ShareToCloudStatus status) { task.finish(status == ShareToCloudStatus::SUCCESS); });
 }
@@ -543,7 +543,7 @@ void ShareToCloudBackend::uploadAnnotationsTask(WorkflowTask& task)
     }
     const QList<Geometry> prepared = prepareAnnotations(annotationFeatures);
     data.setAnnotations(helpers::geometry::toGeoJson(prepared, data.cloudProject.coordinateSystem));
-    client->uploadAnnotations(
+    api->uploadAnnotations(
         data.cloudProject.id, data.annotations, data.credentials.bucket, data.credentials.region,
         data.cloudProject.s3BasePath, task.contextObject(),
         [&task](ShareToCloudStatus status, const CloudDataHelper::AttachmentPairs& pairs) {
@@ -579,14 +579,14 @@ bool ShareToCloudBackend::addAttachmentTasks(WorkflowTask& task)
         });
         convert->then({weight, true, true},
                       [this, upload](WorkflowTask& t) { uplaodAnnotationAttachmentsTask(t, upload); });
-        running->addTask(convert, false);
+        workflow->addTask(convert, false);
     }
     return true;
 }
 
 void ShareToCloudBackend::uplaodAnnotationAttachmentsTask(WorkflowTask& task, const QStringList& pair)
 {
-    client->uploadFile(pair, data.credentials, task.contextObject(), [&task](bool ok) { task.finish(ok); },
+    api->uploadFile(pair, data.credentials, task.contextObject(), [&task](bool ok) { task.finish(ok); },
                        task.progressCallback());
 }
 
@@ -620,16 +620,16 @@ void ShareToCloudBackend::notifyFailure(ShareToCloudStatus status)
 
 void ShareToCloudBackend::onUploadFinished()
 {
-    if (!running)
+    if (!workflow)
         return;
-    const WorkflowReport report = running->report();
+    const WorkflowReport report = workflow->report();
     MixpanelEventsHelper::setEventProperty(kEvent, MixpanelProperty::UPLOAD_TIME,
                                            QString::number(data.startTime.secsTo(QDateTime::currentDateTime())));
     const application::Result result = report.result();
     auto cancelCloudProject = [this] {
         if (!CloudDataHelper::isUsableCloudProject(data.cloudProject))
             return;
-        client->cancelProject(data.cloudProject, this,
+        api->cancelProject(data.cloudProject, this,
                               [](ShareToCloudStatus) { CORV_LOG(3) << kLog << " Share project canceled"; });
     };
     if (result == application::Result::SUCCESS) {

@@ -26,6 +26,7 @@
 #include "testing/TempDir.h"
 #include "testing/TextScan.h"
 #include "zovuvov/AwsUploader.h"
+#include "ShareToCloudBackendTestAccess.h"
 #include "zovuvov/ShareToCloudBackend.h"
 
 #include <QCryptographicHash>
@@ -100,7 +101,7 @@ protected:
         backend = makeBackend();
         QSignalSpy shared(backend.get(), &ShareToCloudBackend::shared);
         backend->share(scale, "Shared farm", layers, annotations);
-        EXPECT_TRUE(waitUntil([&] { return !backend->isRunning(); }, 300000));
+        EXPECT_TRUE(waitUntil([&] { return !ShareToCloudBackendTestAccess::isRunning(*backend); }, 300000));
         QCoreApplication::processEvents();
         return shared.isEmpty() ? QUrl() : shared.first().first().toUrl();
     }
@@ -289,7 +290,7 @@ TEST_F(ShareBackendTest, LayersOfOneNameKeepTheirOwnTemporaryFiles)
     EXPECT_FALSE(shareAndWait(ImageScale::SCALE_100, {surface, index}, nullptr).isEmpty());
     EXPECT_EQ(checksums(s3.objectPath("uploads/p4711/DSM.tif").toStdString()), checksums(dsm->string()));
     EXPECT_EQ(checksums(s3.objectPath("uploads/p4711/NDVI.tif").toStdString()), checksums(ortho->string()));
-    EXPECT_NE(backend->record().dsmPath, backend->record().ndviPath);
+    EXPECT_NE(ShareToCloudBackendTestAccess::record(*backend).dsmPath, ShareToCloudBackendTestAccess::record(*backend).ndviPath);
     EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 }
 
@@ -426,8 +427,8 @@ TEST_F(ShareBackendTest, CancelDuringMultipartUploadStopsAndDeletes)
     QSignalSpy shared(backend.get(), &ShareToCloudBackend::shared);
     backend->share(ImageScale::SCALE_100, "Noise", {surface}, nullptr);
     ASSERT_TRUE(waitUntil([&] { return parts > 0; }, 120000));
-    backend->workflow()->cancel();
-    ASSERT_TRUE(waitUntil([&] { return !backend->isRunning(); }, 60000));
+    ShareToCloudBackendTestAccess::workflow(*backend)->cancel();
+    ASSERT_TRUE(waitUntil([&] { return !ShareToCloudBackendTestAccess::isRunning(*backend); }, 60000));
     ASSERT_TRUE(waitUntil([&] { return deletes().size() == 1; }));
     EXPECT_EQ(deletes()[0].target, "/project/api/v3/projects/4711");
     bool aborted = false;

@@ -6,6 +6,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "zovuvov/CloudDataHelper.h"
+#include "ShareToCloudBackendTestAccess.h"
 #include "zovuvov/ShareToCloudBackend.h"
 #include "zovuvov/ShareToCloudStatus.h"
 #include "zovuvov/SharedProjectModel.h"
@@ -17,14 +18,6 @@
 
 using cloud::ShareToCloudStatus;
 using Geometry = corv::geometry::Geometry<>;
-
-// The back end's annotation preparation, which only the tests call on its own.
-struct ShareToCloudBackendTestAccess {
-    static QList<Geometry> prepareAnnotations(QList<Geometry> geometries)
-    {
-        return ShareToCloudBackend::prepareAnnotations(std::move(geometries));
-    }
-};
 
 namespace {
 

@@ -98,8 +98,10 @@ Item {
                 gridRenderBackend: root.grid
                 map: root.map
                 hotkeysEnabled: visible
+                HoverHandler { id: gridHover }
             }
-            // The brush's outline around the hovered cell while the brush is chosen.
+            // The brush's outline around the hovered cell while the brush is chosen and the pointer is over
+            // the grid: before it comes the hovered cell is the corner one, where no stroke is about to go.
             ShaderEffect {
                 objectName: "topsBrushOutline"
                 // Drawn see-through: fully opaque, the outline hides the colour of the very cell the
@@ -111,7 +113,7 @@ Item {
                 y: -cell.height / 2
                 width: (cells.width + 1) * cell.width
                 height: (cells.height + 1) * cell.height
-                visible: root.toolbar !== null && root.toolbar.action === 1 && cellArea.hoveredGridCell.x >= 0
+                visible: root.toolbar !== null && root.toolbar.action === 1 && gridHover.hovered
                 readonly property size u_numberOfRenderCells: Qt.size(cells.width + 1, cells.height + 1)
                 readonly property size u_pixelsPerRenderCell: cell
                 readonly property size u_numberOfGridCells: cells

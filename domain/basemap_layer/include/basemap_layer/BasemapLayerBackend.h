@@ -34,9 +34,7 @@ class BasemapLayerBackend : public QObject {
     Q_PROPERTY(GeometryItem* basemapBufferPreview READ basemapBufferPreview NOTIFY basemapBufferPreviewChanged)
     Q_PROPERTY(bool basemapAddBuffer READ basemapAddBuffer NOTIFY basemapAddBufferChanged)
 public:
-    // setPendingVisualType: sets the project's "basemapPendingVisualType" before a drawing starts;
-    // empty: the current project's custom property is set.
-    explicit BasemapLayerBackend(std::function<void(int)> setPendingVisualType = {}, QObject* parent = nullptr);
+    explicit BasemapLayerBackend(QObject* parent = nullptr);
     ~BasemapLayerBackend() override;
 
     // Starts the capture and import of a new layer. Refused (logged) while a creation runs.
@@ -72,7 +70,6 @@ private:
     QPointer<GeometryItem> m_bufferPreview;
     bool m_addBuffer = false;
     Workflow* m_workflow = nullptr;
-    std::function<void(int)> m_setPendingVisualType;
 };
 
 } // namespace basemap_layer

@@ -45,7 +45,6 @@ private:
     struct ProjectAccess {
         // The project's "basemapPendingVisualType" (invalid: not set).
         std::function<QVariant()> pendingVisualType;
-        std::function<void(int)> setPendingVisualType;
         // Installs the area check on the boundary being edited next; empty: no boundary back end.
         std::function<void(std::function<bool(double area)>)> installAreaValidator;
         // The map overlay's settings (none without an overlay controller), and their restoring.

@@ -2,9 +2,6 @@
 
 #include "kwsatellite/services/SatelliteDataManager.h"
 
-#include "cloud/helpers/CloudEndpoints.h"
-#include "cloud/helpers/DeploymentHosts.h"
-#include "common/helpers/SettingsBase.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
 
@@ -20,8 +17,8 @@ int g_pollInterval = 30000;
 
 void OrdersMonitor::setPollIntervalForTesting(int milliseconds) { g_pollInterval = milliseconds > 0 ? milliseconds : 30000; }
 
-OrdersMonitor::OrdersMonitor(std::shared_ptr<SatelliteDataManager> dataManager, QObject* parent)
-    : QObject(parent), m_dataManager(std::move(dataManager))
+OrdersMonitor::OrdersMonitor(std::shared_ptr<SatelliteDataManager> dataManager)
+    : QObject(nullptr), m_dataManager(std::move(dataManager))
 {
     m_timer.setInterval(g_pollInterval);
     m_timer.setSingleShot(true);
@@ -56,11 +53,6 @@ bool OrdersMonitor::canDownload() const
 void OrdersMonitor::checkOrders()
 {
     if (!m_dataManager)
-        return;
-    // Local use without a satellite-data service: there are no orders to list, and asking would
-    // log a failed request at every change of workspace state.
-    const bool staging = common::helpers::CommonSettings::instance()->stagingServers();
-    if (!cloud::helpers::hostConfigured(staging ? QStringLiteral("SatelliteDataHostStaging") : QStringLiteral("SatelliteDataHost")))
         return;
     m_dataManager->getOrders(showDownloaded, this, [this](const api::OrderListResult& result) { onOrders(result); });
 }

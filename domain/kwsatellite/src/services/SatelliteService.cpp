@@ -52,7 +52,8 @@ void SatelliteService::init(cloud::interfaces::AuthenticationProviderInterface* 
         m_connected = true;
         connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
                 &SatelliteService::onCurrentProjectChanged);
-        // The service outlives the program's objects: its folder goes when the program ends.
+        // The service itself is never deleted: without this every run would leave its folder of
+        // downloaded previews and order files behind in the system's temporary folder.
         if (QCoreApplication* application = QCoreApplication::instance())
             connect(application, &QCoreApplication::aboutToQuit, this, [this] { m_temporaryDir.reset(); });
     }
@@ -68,9 +69,9 @@ void SatelliteService::onCurrentProjectChanged()
 {
     auto project = ProjectService::instance()->currentProject();
     if (project) {
-        // The monitor belongs to its project: replaced here, deleted with the project.
+        // The project deletes what is published on it when it closes, so nothing polls for it then.
         project->removeCustomProperty(kOrdersMonitor);
-        auto* monitor = new OrdersMonitor(m_dataManager, project.get());
+        auto* monitor = new OrdersMonitor(m_dataManager);
         project->setCustomProperty(kOrdersMonitor, QVariant::fromValue(static_cast<QObject*>(monitor)));
     }
     if (project && m_dataManager) {

@@ -37,8 +37,8 @@ UploadPrescriptionItem::~UploadPrescriptionItem()
 {
     if (m_tOpsBackend)
         m_tOpsBackend->cancelEditing();
-    m_shapefileGenerator.reset();
     m_shapefileData.reset();
+    m_shapefileGenerator.reset();
 }
 
 OperationLayer* UploadPrescriptionItem::operationLayer() const { return m_operationLayer.data(); }
@@ -69,9 +69,12 @@ bool UploadPrescriptionItem::isValidShapefileName(const QString& name)
     for (const QChar c : name)
         if (refused.contains(c))
             return false;
-    // The name also names a folder below the upload folder that is removed and made again: "/",
-    // "a/b", "." or ".." would reach outside it, so only one plain path component passes.
-    return pattern.match(name).hasMatch() && fileService::isSingleSafeComponent(name);
+    if (!pattern.match(name).hasMatch())
+        return false;
+    // The name names a folder below the upload folder that is removed and made again: slashes
+    // alone, "." or ".." would remove the upload folder itself or the folders above it.
+    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return !parts.isEmpty() && !parts.contains(QStringLiteral(".")) && !parts.contains(QStringLiteral(".."));
 }
 
 bool UploadPrescriptionItem::validShapefileName() const { return isValidShapefileName(m_shapefileName); }
@@ -111,13 +114,16 @@ void UploadPrescriptionItem::gridPreview()
     const auto grid = m_tOpsBackend->gridDefinition();
     if (!grid)
         return;
-    // The manager ignores the definition it already holds.
+    // Resampled, not set anew (the manager ignores the definition it already holds): a grid set
+    // through updateGridDefinition starts with every cell empty, so previewing another cell size
+    // would upload a prescription without its zones.
     m_tOpsBackend->zonesGridImageManager()->resampleZoneImage(grid);
 }
 
 bool UploadPrescriptionItem::createExportFolders()
 {
-    // The name becomes a folder that is removed and made again: only one plain component.
+    // The name becomes a folder that is removed and made again: a "." or ".." part would remove
+    // the upload folder or the folders above it.
     if (!validShapefileName() || tempFilePath().isEmpty())
         return false;
     return exportPaths(tempFilePath(), m_shapefileName, m_operationLayer ? m_operationLayer->displayName() : QString())

@@ -48,7 +48,8 @@ QStringList stringList(const QJsonValue& value)
 } // namespace
 
 VadudOravurovAPI::VadudOravurovAPI(cloud::interfaces::AuthenticationProviderInterface* provider, QObject* parent)
-    : QObject(parent), m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
+    : QObject(parent), m_provider(provider),
+      m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, true, true))
 {
 }
 

@@ -56,6 +56,7 @@ private:
     // A GET of path whose reply lists strings under member.
     void getList(const QString& path, const QString& member, QObject* context, ListCallback callback);
 
+    cloud::interfaces::AuthenticationProviderInterface* m_provider;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
 };
 

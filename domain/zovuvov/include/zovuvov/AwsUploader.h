@@ -49,7 +49,8 @@ public:
     void upload();
 
 public slots:
-    // Aborts the running requests and reports false once. Never blocks; nothing before upload.
+    // Aborts the running requests and reports false once; nothing before upload. The requests run
+    // on this thread's event loop, so waiting here for their end would never return.
     void cancel();
 
 signals:
@@ -73,6 +74,12 @@ private:
     // accelerated one the endpoint override (https only, http only on loopback) or the global
     // acceleration endpoint.
     zovuvov::S3Endpoint endpoint() const;
+
+    // The network access and where its requests go; the end is reported once from here on.
+    void setupClient();
+    // The part layout of the file (one PUT below the part size, parts above); false when the
+    // transfer cannot start, which is then reported as a failure.
+    bool setupTransferConfig();
 
     QNetworkReply* send(const QByteArray& method, const QList<QPair<QByteArray, QByteArray>>& query,
                         const QByteArray& body, QFile* file = nullptr);

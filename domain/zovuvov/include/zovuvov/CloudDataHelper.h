@@ -22,8 +22,7 @@ QJsonObject createProjectJson(const QString& name, const QString& coordinateSyst
 cloud::entities::CloudProjectData cloudProjectDataFromJson(const QJsonObject& reply);
 cloud::entities::S3Credentials s3CredentialsFromJson(const QJsonObject& reply);
 // Whether a create reply names a project (a positive "id"). A reply without one reads as
-// project "0": the share stops there instead of uploading into, and linking to, a project that
-// does not exist.
+// project "0": going on, the share would upload into it and, failing, delete "/projects/0".
 bool isUsableCloudProject(const cloud::entities::CloudProjectData& project);
 // Whether credentials carry everything an upload needs (keys, token, bucket, region): a partial
 // reply stops the share before the first upload instead of failing after the project was made.

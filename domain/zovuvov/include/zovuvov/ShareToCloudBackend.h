@@ -42,6 +42,26 @@ class ServiceAccessibilityChecker;
 class ShareToCloudBackend : public QObject {
     Q_OBJECT
 public:
+    ShareToCloudBackend(std::weak_ptr<Project> project, cloud::interfaces::CloudAPIProviderInterface* apiProvider,
+                        cloud::interfaces::AuthenticationProviderInterface* authProvider, QObject* parent = nullptr);
+    ~ShareToCloudBackend() override;
+
+    void share(application::exports::ImageScale scale, const QString& projectName, const QList<QObject*>& layers,
+               QObject* annotationLayer);
+
+    FileSizeEstimator* sizeEstimator() const { return estimator; }
+    cloud::services::ServiceAccessibilityChecker* accessibilityChecker() const { return checker; }
+
+signals:
+    void shared(QUrl cloudProjectLink);
+
+private slots:
+    void onUploadFinished();
+
+private:
+    // Tests check the annotation preparation on its own, and read the record and the workflow.
+    friend struct ShareToCloudBackendTestAccess;
+
     // What one layer's tasks need, taken on the GUI thread when the share starts.
     struct LayerJob {
         QUuid id;
@@ -54,31 +74,7 @@ public:
         float share = 1.0f;
     };
 
-    ShareToCloudBackend(std::weak_ptr<Project> project, cloud::interfaces::CloudAPIProviderInterface* apiProvider,
-                        cloud::interfaces::AuthenticationProviderInterface* authProvider, QObject* parent = nullptr);
-    ~ShareToCloudBackend() override;
-
-    void share(application::exports::ImageScale scale, const QString& projectName, const QList<QObject*>& layers,
-               QObject* annotationLayer);
-
-    FileSizeEstimator* sizeEstimator() const { return estimator; }
-    cloud::services::ServiceAccessibilityChecker* accessibilityChecker() const { return checker; }
-    const cloud::entities::ShareToCloudData& record() const { return data; }
-    QString temporaryFolderPath() const { return temporaryFolder; }
-    Workflow* workflow() const { return running.get(); }
     bool isRunning() const;
-    std::shared_ptr<cloud::api::ShareToCloudAPI> api() const { return client; }
-    const std::vector<LayerJob>& jobs() const { return layerJobs; }
-
-signals:
-    void shared(QUrl cloudProjectLink);
-
-private slots:
-    void onUploadFinished();
-
-private:
-    // Tests check the annotation preparation on its own.
-    friend struct ShareToCloudBackendTestAccess;
     // The annotations as the cloud takes them: polygons of 1000 or more outer points dropped,
     // multi-points and multi-polygons split into named single shapes (the attachment kept on the
     // first), holes removed.
@@ -109,7 +105,7 @@ private:
 
     std::weak_ptr<Project> project;
     QPointer<cloud::interfaces::CloudAPIProviderInterface> apiProvider;
-    std::shared_ptr<cloud::api::ShareToCloudAPI> client;
+    std::shared_ptr<cloud::api::ShareToCloudAPI> api;
     FileSizeEstimator* estimator = nullptr;
     cloud::services::ServiceAccessibilityChecker* checker = nullptr;
     cloud::entities::ShareToCloudData data;
@@ -121,5 +117,5 @@ private:
     application::exports::ImageScale scale = application::exports::ImageScale::SCALE_100;
     std::vector<LayerJob> layerJobs;
     std::shared_ptr<cloud::api::OrganizationsAPI> organizations;
-    std::unique_ptr<Workflow> running;
+    std::unique_ptr<Workflow> workflow;
 };

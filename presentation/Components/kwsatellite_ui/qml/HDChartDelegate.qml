@@ -91,7 +91,6 @@ Item {
         height: root.gridHeight
         enabled: root.isDataAvailable
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.itemClicked(root.acquisitionDate)
         Rectangle {
             anchors.fill: parent

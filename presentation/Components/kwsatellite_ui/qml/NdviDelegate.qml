@@ -62,7 +62,6 @@ Item {
         height: 129
         enabled: root.isDataAvailable
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.itemClicked()
         Rectangle {
             anchors.fill: parent

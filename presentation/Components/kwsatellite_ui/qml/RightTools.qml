@@ -17,6 +17,7 @@ Item {
         property bool active: false
         font: Theme.normal12
         margin: 0
+        textLeftMargin: 1
         textRightMargin: 0
         textElide: Text.ElideMiddle
         imageSourceSize: Qt.size(16, 16)

@@ -118,8 +118,9 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
     const QList<LayerItem*> checkedObstacles = referencedItems(obstaclesModel());
     core::geometry::GeometryGroup records;
     if (!johnDeere) {
+        // The list puts ": " after the prefix itself: its lines read "ExportBoundariesController: ...".
         const QList<LayerItem*> items =
-            selectionController ? selectionController->selectedItems(QStringLiteral("ExportBoundariesController: ")) : QList<LayerItem*>{};
+            selectionController ? selectionController->checkedItems(QStringLiteral("ExportBoundariesController")) : QList<LayerItem*>{};
         for (LayerItem* item : items)
             records.push_back(featureOf(*item));
     } else {

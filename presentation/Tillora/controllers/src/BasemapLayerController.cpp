@@ -103,22 +103,8 @@ bool BasemapLayerController::canCreateLayer() const
 {
     const auto project = ProjectService::instance()->currentProject();
     return m_boundaries && project && project->mapService() &&
-           // Without a tile address the layer would be made from an empty picture.
-           project->mapService()->mapType() != application::MapType::NONE && tilesConfigured() &&
+           project->mapService()->mapType() != application::MapType::NONE &&
            m_boundaries->boundariesModel()->numberOfCheckedItems() > 0 && !m_tooLarge;
-}
-
-bool BasemapLayerController::tilesConfigured() const
-{
-    const auto project = ProjectService::instance()->currentProject();
-    if (!project || !project->mapService())
-        return false;
-    const auto* settings = MapSettings::instance();
-    if (settings->customBasemapUrlValid())
-        return true;
-    const bool street = project->mapService()->mapType() == application::MapType::STREET;
-    const QString key = street ? QStringLiteral("StreetTileUrl") : QStringLiteral("SatelliteTileUrl");
-    return !settings->value(QStringLiteral("Deployment"), key, QString()).toString().trimmed().isEmpty();
 }
 
 void BasemapLayerController::releasePreview()
@@ -323,7 +309,7 @@ void BasemapLayerController::createLayer()
 {
     const auto project = ProjectService::instance()->currentProject();
     if (!m_boundaries || !m_backend || !project || !project->mapService() ||
-        project->mapService()->mapType() == application::MapType::NONE || !tilesConfigured() ||
+        project->mapService()->mapType() == application::MapType::NONE ||
         m_boundaries->boundariesModel()->numberOfCheckedItems() == 0 || m_tooLarge)
         return;
     const auto capture = captureGeometry(true);

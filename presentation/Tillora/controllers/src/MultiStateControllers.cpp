@@ -124,6 +124,8 @@ void MultiStateController::pushSelectionToBackend()
                                                            fileService::fromLibraryFeatures(item->toFeatureGroup(false))};
     }
     m_backend->setCheckedItems(items);
+    // The back end takes the ticked items' geometries with the items: the magic tool's saved
+    // result reads them, and would otherwise be written without the boundaries the user ticked.
     m_backend->setBoundaryGeometries(geometries);
     m_backend->setAreaGeometries(m_boundaries->checkedAreaGeometries());
     emit m_backend->canGoToNextStateChanged();

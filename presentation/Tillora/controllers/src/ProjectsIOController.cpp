@@ -95,13 +95,13 @@ void ProjectsIOController::applyInitialSort()
     }
 }
 
-QString ProjectsIOController::selectionInfoText(int checkedCount, qint64 selectedBytes) const
+QString ProjectsIOController::selectionInfoText(int count, qint64 bytes) const
 {
-    if (checkedCount == 0)
+    if (count == 0)
         return tr("No projects selected");
     return tr("%1 of %n project(s) selected. Storage space required: ~%3", nullptr, model()->rowCount())
-        .arg(checkedCount)
-        .arg(helpers::formatDataSize(selectedBytes, 1));
+        .arg(count)
+        .arg(helpers::formatDataSize(bytes, 1));
 }
 
 } // namespace projectsIO

@@ -187,8 +187,8 @@ void TopsMouseArea::pressedHandler(QMouseEvent* event)
     forceActiveFocus();
     event->accept();
     m_pressed = true;
-    // A press without a move before it (a touch, a click right after the tool was chosen) acts
-    // on the cell under it.
+    // A press without a move before it (a touch, a click right after the tool was chosen) would
+    // otherwise paint the cell last hovered, not the one under the finger.
     onPositionChanged(event->position(), Qt::NoButton, event->modifiers());
     if (!m_toolbarService || !m_hotkeysEnabled || m_spacePanning)
         return;
@@ -224,12 +224,6 @@ void TopsMouseArea::hoverEnterEvent(QHoverEvent* event)
 void TopsMouseArea::hoverLeaveEvent(QHoverEvent*)
 {
     m_hovered = false;
-    // The brush's outline follows the pointer off the grid: keeping the last cell would leave an
-    // outline on the grid where nothing will be painted.
-    if (m_hoveredGridCell != QPoint(-1, -1)) {
-        m_hoveredGridCell = QPoint(-1, -1);
-        emit hoveredGridCellChanged();
-    }
 }
 
 void TopsMouseArea::mouseReleaseEvent(QMouseEvent* event)

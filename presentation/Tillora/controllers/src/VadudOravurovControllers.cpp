@@ -211,11 +211,11 @@ void VadudOravurovSettingsController::initialize()
         if (info.captureTime > 0) {
             // The day the capture started, in UTC.
             const QDate day = helpers::datetime::acquisitionStartTime(info.captureTime, info.captureDuration, 1).date();
-            const bool changed = !m_layerHasAcquisitionDate || day != m_acquisitionDate;
             m_layerHasAcquisitionDate = true;
-            m_acquisitionDate = day;
-            if (changed)
+            if (day != m_acquisitionDate) {
+                m_acquisitionDate = day;
                 emit acquisitionDateChanged();
+            }
         }
     }
     disconnect(m_cropsConnection);

@@ -183,9 +183,9 @@ TEST_F(BasemapLayerControllerTest, MapWithoutBasemapRefusesCreation)
     EXPECT_EQ(requests[0].name, "Field 1 - Street map");
 }
 
-// A map type whose tiles have no address makes no layer (it would be an empty picture); a custom
-// basemap serves every type.
-TEST_F(BasemapLayerControllerTest, BasemapWithoutTilesRefusesCreation)
+// Only the map type NONE refuses creation: a shown basemap whose tiles have no address still
+// sends the request, and the capture then reports its failure.
+TEST_F(BasemapLayerControllerTest, OnlyTheMapTypeNoneRefusesCreation)
 {
     add("Field 1", VisualGeometryType::BOUNDARY, 0, 0, 100);
     BasemapLayerController controller;
@@ -193,22 +193,20 @@ TEST_F(BasemapLayerControllerTest, BasemapWithoutTilesRefusesCreation)
     EXPECT_TRUE(controller.canCreateLayer());
     MapSettings::instance()->remove("Deployment", "StreetTileUrl");
     open->project->mapService()->setMapType(application::MapType::STREET);
-    EXPECT_FALSE(controller.canCreateLayer());
-    controller.createLayer();
-    EXPECT_TRUE(requests.empty());
-    MapSettings::instance()->setCustomBasemapUrl("https://custom.invalid/{z}/{x}/{y}.png");
-    EXPECT_TRUE(controller.canCreateLayer());
-    MapSettings::instance()->setCustomBasemapUrl("");
-    MapSettings::instance()->remove("Deployment", "SatelliteTileUrl");
-    open->project->mapService()->setMapType(application::MapType::SATELLITE);
-    EXPECT_FALSE(controller.canCreateLayer());
-    MapSettings::instance()->setValue("Deployment", "SatelliteTileUrl", "https://tiles.invalid/s/{z}/{x}/{y}.jpg");
-    open->project->mapService()->setMapType(application::MapType::NONE);
-    EXPECT_FALSE(controller.canCreateLayer());
-    open->project->mapService()->setMapType(application::MapType::SATELLITE);
     EXPECT_TRUE(controller.canCreateLayer());
     controller.createLayer();
     EXPECT_EQ(requests.size(), 1u);
+    MapSettings::instance()->remove("Deployment", "SatelliteTileUrl");
+    open->project->mapService()->setMapType(application::MapType::SATELLITE);
+    EXPECT_TRUE(controller.canCreateLayer());
+    open->project->mapService()->setMapType(application::MapType::NONE);
+    EXPECT_FALSE(controller.canCreateLayer());
+    controller.createLayer();
+    EXPECT_EQ(requests.size(), 1u);
+    open->project->mapService()->setMapType(application::MapType::SATELLITE);
+    EXPECT_TRUE(controller.canCreateLayer());
+    controller.createLayer();
+    EXPECT_EQ(requests.size(), 2u);
 }
 
 TEST_F(BasemapLayerControllerTest, TooLargeBoundariesAndCapturesAreRefusedAtTheLimit)

@@ -288,7 +288,12 @@ Window {
     backend->toolbarService()->setAction(tops::common::ToolbarAction::BRUSH);
     QCoreApplication::processEvents();
     const QPoint from = at(25.5, 5.5) / ratio, to = at(28.5, 5.5) / ratio;
+    // The brush outline waits for the pointer: before it comes over the grid no cell is outlined.
+    auto* outline = root->findChild<QQuickItem*>(QStringLiteral("topsBrushOutline"));
+    ASSERT_NE(outline, nullptr);
+    EXPECT_FALSE(outline->isVisible()) << "outlined before the pointer came";
     QTest::mouseMove(window, from);
+    EXPECT_TRUE(waitFor([&] { return outline->isVisible(); }, 2000)) << "no outline under the pointer";
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
     for (int step = 1; step <= 6; ++step)
         QTest::mouseMove(window, from + (to - from) * step / 6);

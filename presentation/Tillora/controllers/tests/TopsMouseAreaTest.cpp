@@ -146,19 +146,19 @@ TEST_F(TopsMouseAreaTest, PointerPositionsBecomeCellsAndMovesWithinACellEmitNoth
     EXPECT_EQ(hovered.count(), expectedSignals);
 }
 
-// The brush's outline is drawn at the hovered cell: none before the pointer comes over the grid
-// and none once it has left.
-TEST_F(TopsMouseAreaTest, NoCellIsHoveredBeforeThePointerComesAndAfterItLeaves)
+// The hovered cell starts at the corner one and stays where the pointer left the grid: the page's
+// outline hides itself while the pointer is elsewhere.
+TEST_F(TopsMouseAreaTest, TheHoveredCellStartsAtTheCornerAndStaysWhenThePointerLeaves)
 {
     toolbar->setAction(ToolbarAction::BRUSH);
-    EXPECT_EQ(area->hoveredGridCell(), QPoint(-1, -1));
+    EXPECT_EQ(area->hoveredGridCell(), QPoint(0, 0));
     QTest::mouseMove(window.get(), at(2.5, 3.5));
     EXPECT_EQ(area->hoveredGridCell(), QPoint(2, 3));
     QSignalSpy hovered(area, &TopsMouseArea::hoveredGridCellChanged);
     QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(at(2.5, 3.5)));
     QCoreApplication::sendEvent(area, &leave);
-    EXPECT_EQ(area->hoveredGridCell(), QPoint(-1, -1));
-    EXPECT_EQ(hovered.count(), 1);
+    EXPECT_EQ(area->hoveredGridCell(), QPoint(2, 3));
+    EXPECT_EQ(hovered.count(), 0);
 }
 
 TEST_F(TopsMouseAreaTest, BrushDragPaintsEveryEnteredCellAndKeepsTheMapStill)

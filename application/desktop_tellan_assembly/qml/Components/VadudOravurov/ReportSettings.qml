@@ -36,6 +36,7 @@ ReportDialog {
         spacing: 10
         focus: true
         Keys.onReturnPressed: if (controller.canContinue) { controller.goToNextStep(); root.close() }
+        Keys.onEnterPressed: if (controller.canContinue) { controller.goToNextStep(); root.close() }
         Text {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap

@@ -47,7 +47,8 @@ private:
 
     // The capture source of the current project: its map service's tile source and map type, or,
     // with useCustomBasemap and a non-empty URL, that URL as the custom template and the custom
-    // map type. Read on the GUI thread (a call from another thread waits for it there). Empty
+    // map type. The URL goes to the capture, not into the map settings: switched there, it would
+    // replace the user's stored custom basemap URL, lost for good when the program dies mid-capture. Read on the GUI thread (a call from another thread waits for it there). Empty
     // without a current project.
     static std::optional<CaptureSource> currentProjectSource(bool useCustomBasemap, const QString& basemapUrl);
     // The same from a given source and cancel check.

@@ -25,7 +25,7 @@ class OrdersMonitor : public QObject {
     Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
     Q_PROPERTY(bool canDownload READ canDownload NOTIFY canDownloadChanged)
 public:
-    explicit OrdersMonitor(std::shared_ptr<SatelliteDataManager> dataManager, QObject* parent = nullptr);
+    explicit OrdersMonitor(std::shared_ptr<SatelliteDataManager> dataManager);
     ~OrdersMonitor() override;
 
     bool visible() const;

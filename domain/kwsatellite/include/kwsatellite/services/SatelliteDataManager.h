@@ -44,8 +44,6 @@ public:
     // Downloads every file of the items and imports them as satellite layers of the open project.
     void downloadItems(const QList<api::OrderItemPtr>& items, std::function<void(api::SatelliteStatus)> callback);
 
-    std::shared_ptr<api::KwSatelliteAPI> api() const { return m_api; }
-
 signals:
     void searchStarted(kwsatellite::Resolution resolution, QUuid boundaryId, QDateTime start, QDateTime end);
     void searchFinished(kwsatellite::Resolution resolution, int resultsCount, int lowCoverageCount,
@@ -81,7 +79,7 @@ private:
     void importOrders(WorkflowTask& task, const std::shared_ptr<OrdersImporter>& importer,
                       const QList<api::OrderItemPtr>& items);
 
-    friend struct SatelliteDataManagerTestAccess; // tests fill and read the search result cache
+    friend struct SatelliteDataManagerTestAccess; // tests fill and read the search result cache, and reach the client
 
     // The search result cache: which days of a boundary and provider the service was already asked
     // for, and the item it returned for each.

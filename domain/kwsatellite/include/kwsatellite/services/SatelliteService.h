@@ -34,8 +34,6 @@ public:
     ~SatelliteService() override;
 
     void init(cloud::interfaces::AuthenticationProviderInterface* provider);
-    // The name other parts of the program use for init.
-    void initialize(cloud::interfaces::AuthenticationProviderInterface* provider) { init(provider); }
 
     std::shared_ptr<SatelliteDataManager> dataManager() const { return m_dataManager; }
     std::shared_ptr<MixpanelEventGenerator> eventGenerator() const { return m_eventGenerator; }

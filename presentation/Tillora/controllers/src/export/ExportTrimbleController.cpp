@@ -447,9 +447,10 @@ bool ExportTrimbleController::saveBenchmark()
 
 bool ExportTrimbleController::saveBoundary()
 {
+    // The list puts ": " after the prefix itself: its lines read "ExportTrimbleController: ...".
     const QList<LayerItem*> selected =
         boundariesObstaclesController
-            ? boundariesObstaclesController->selectedItems(QStringLiteral("ExportTrimbleController: "))
+            ? boundariesObstaclesController->checkedItems(QStringLiteral("ExportTrimbleController"))
             : QList<LayerItem*>{};
     if (selected.size() > 1) {
         reportFailure("More then one boundary selected");

@@ -71,9 +71,6 @@ private:
     friend struct BasemapLayerControllerTestAccess;
 
     bool captureAreaTooLarge() const { return m_tooLarge; }
-    // Whether the shown basemap's tiles have an address (deployment settings, empty by default,
-    // or a custom basemap).
-    bool tilesConfigured() const;
     // The capture outline of the ticks; nullopt when the creation must stop.
     std::optional<Geometries> captureGeometry(bool forCreation) const;
     // The new layer's name from the first ticked boundary and the source's name, as one safe

@@ -93,7 +93,6 @@ public:
     // The checked boundaries, then the checked obstacles; items gone or without geometry are left
     // out with an ERROR line that begins with the prefix.
     QList<LayerItem*> checkedItems(const QString& logPrefix) const;
-    QList<LayerItem*> selectedItems(const QString& logPrefix) const { return checkedItems(logPrefix); }
     // The ticked obstacles' geometries (with holes).
     corv::geometry::GeometryGroup<> checkedObstacleGeometries() const;
     // One geometry: the union of the ticked boundaries minus the ticked obstacles.
@@ -103,11 +102,9 @@ public:
     // Clears the highlighting (the ticks) it made on the source model and selects no item there.
     void clearSelection();
     void setZoomHandler(std::shared_ptr<IBoundariesZoomHandler> handler);
-    QGeoRectangle layerBounds() const { return m_layerBounds; }
     void setLayerBounds(const QGeoRectangle& value) { m_layerBounds = value; }
     // The rectangle within which the zoom handler places the ticked boundaries (the layer's bounds
     // while unset).
-    QGeoRectangle zoomRegion() const { return region; }
     void setZoomRegion(const QGeoRectangle& value) { region = value; }
 
     Q_INVOKABLE void checkItemByClick(const QUuid& id);

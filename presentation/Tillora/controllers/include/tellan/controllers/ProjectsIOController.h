@@ -44,7 +44,7 @@ protected:
     void onProjectsListed() override;
     // Sorts the listed projects once by the dashboard's saved sort option.
     void applyInitialSort();
-    QString selectionInfoText(int checkedCount, qint64 selectedBytes) const override;
+    QString selectionInfoText(int count, qint64 bytes) const override;
 
 private:
     application::ProjectGroupType m_projectGroup = application::ProjectGroupType::NONE;

@@ -92,9 +92,7 @@ private:
     QPointer<tops::services::TOpsGridRenderBackend> m_gridRenderBackend;
     QPointer<QQuickItem> m_map;
     QCursor m_fillCursor;
-    // (-1, -1) while the pointer is not over the grid: no cell is hovered, so the brush highlight
-    // does not sit on cell (0, 0) before the pointer arrives, nor on the last cell after it left.
-    QPoint m_hoveredGridCell{-1, -1};
+    QPoint m_hoveredGridCell{0, 0};
     bool m_hotkeysEnabled = false;
     bool m_ctrlPressed = false;
     bool m_spacePanning = false;
