@@ -292,13 +292,6 @@ void BoundaryBackend::editBoundaryFinish()
     if (adding) {
         if (layer)
             layer->addBoundaryItem(added);
-        // A layer without a model leaves the item with us.
-        LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
-        LayerItemsModel* model = controller ? controller->itemsModel() : nullptr;
-        if (!model || model->itemById(added->id()) != added) {
-            delete added;
-            return;
-        }
         emit boundaryCreated(1);
     } else if (workingCopy && workingCopy->differsFrom(target)) {
         target->setDisplayName(workingCopy->displayName());
@@ -322,6 +315,13 @@ void BoundaryBackend::editBoundaryFinish()
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::FIELD_BOUNDARY_EDITING_FINISHED,
                                            MixpanelProperty::BOUNDARY_AREA, hectares(target));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::FIELD_BOUNDARY_EDITING_FINISHED);
+    // A layer without a model does not take the new item: it stays ours and goes here.
+    if (added) {
+        LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
+        LayerItemsModel* model = controller ? controller->itemsModel() : nullptr;
+        if (!model || model->itemById(added->id()) != added)
+            delete added;
+    }
     setState(Adding, true);
     setState(Editing, false);
     setState(Content, false);
