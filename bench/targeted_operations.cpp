@@ -221,7 +221,13 @@ struct ManagedGrid {
         char* wkt = nullptr;
         utm.exportToWkt(&wkt);
         int pixels = static_cast<int>(side() / 1.41421356);
-        while (corv::image::GridDefinition::cellCount(pixels, pixels, 1.0, 1.0) > side())
+        const auto cellsOver = [](int side) {
+            Eigen::Matrix3d m;
+            m << 1.0, 0, 500000.0, 0, -1.0, 5000000.0, 0, 0, 1;
+            return corv::image::GridDefinition(corv::geoimage::GeoImageTransformUnits("EPSG:32632", m, side, side), 1.0)
+                .numberOfCells();
+        };
+        while (cellsOver(pixels) > side())
             --pixels;
         data::storage::Layer record;
         record.setUuid(QUuid::createUuid());

@@ -45,6 +45,7 @@
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
+#include "mixpanel/LocalizationTracking.h"
 #include "mixpanel/MixpanelService.h"
 #include "plant_counting/PlantCountingModule.h"
 #include "zonation/ZonationModule.h"

@@ -19,6 +19,7 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/services/AnnotationBackend.h"
 #include "kwproject/services/BoundaryBackend.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/indexes/IndexService.h"
@@ -52,42 +53,6 @@ AnnotationItem* selectedAnnotation(Project* project)
     AnnotationModel* model = annotations ? annotations->annotationModel() : nullptr;
     return model ? model->selectedItem() : nullptr;
 }
-
-// Passes one import on to the boundary layer's own importer and says when it has ended: an
-// import that adds nothing emits no boundaryCreated, and a step waiting for that alone never ends.
-class ImportEndNotifier final : public LayerItemsImporter, public std::enable_shared_from_this<ImportEndNotifier> {
-public:
-    ImportEndNotifier(BoundaryLayer* layer, std::function<void()> ended)
-        : m_layer(layer), m_inner(layer->itemsImporter()), m_ended(std::move(ended))
-    {
-        layer->setItemsImporter(this);
-    }
-    ~ImportEndNotifier() override { restore(); }
-
-    void importItems(const QUrl& fileUrl, geometry::VisualGeometryType visualType, ItemCallback perItem,
-                     FinishedCallback finished) override
-    {
-        restore();
-        auto self = shared_from_this();
-        m_inner->importItems(fileUrl, visualType, std::move(perItem), [self, finished = std::move(finished)](int flags) {
-            if (finished)
-                finished(flags);
-            if (self->m_ended)
-                std::exchange(self->m_ended, nullptr)();
-        });
-    }
-
-private:
-    void restore()
-    {
-        if (m_layer && m_layer->itemsImporter() == this)
-            m_layer->setItemsImporter(m_inner);
-    }
-
-    QPointer<BoundaryLayer> m_layer;
-    LayerItemsImporter* m_inner;
-    std::function<void()> m_ended;
-};
 
 } // namespace
 
@@ -144,15 +109,18 @@ didar_adar::DidarAdarService::ProjectAccess magicToolAccess(QPointer<Project> pr
                 project->setBoundaryBackend(nullptr);
             std::exchange(*finish, nullptr)(count);
         };
-        BoundaryLayer* layer = project->boundaryLayer();
-        if (!layer || !layer->itemsImporter()) {
+        if (!project->boundaryLayer()) {
             endStep(0);
             return;
         }
-        // An import that adds nothing ends the step as failed once the import is over.
-        auto notifier = std::make_shared<ImportEndNotifier>(layer, [endStep] { endStep(0); });
         QObject::connect(boundaries, &BoundaryBackend::boundaryCreated, boundaries,
-                         [endStep, notifier](int count) { endStep(count); }, Qt::SingleShotConnection);
+                         [endStep](int count) { endStep(count); }, Qt::SingleShotConnection);
+        // An import that adds nothing ends the step as failed once the import is over: the end of
+        // an import saves the boundary items, and any boundaryCreated follows within that call.
+        if (LayerItemsController* items = project->boundaryLayer()->layerItemsController())
+            QObject::connect(items, &LayerItemsController::itemsSaved, boundaries,
+                             [boundaries, endStep] { QTimer::singleShot(0, boundaries, [endStep] { endStep(0); }); },
+                             Qt::SingleShotConnection);
         boundaries->importBoundaries(QUrl::fromLocalFile(path), static_cast<geometry::VisualGeometryType>(visualType), true);
     };
     return access;

@@ -1044,7 +1044,7 @@ TEST(Headless, ACrashReportNamesTheGraphicsAdapterAndTheInstallation)
     ::kill(pid_t(pid), SIGSEGV);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
-    QFile report(sandbox.path(QStringLiteral("data/Kwarel/Tillora/CrashReports/crash-%1.txt").arg(pid)));
+    QFile report(sandbox.path(QStringLiteral("data/Kwarel/Tillora/Sentry/crash-%1.txt").arg(pid)));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly)) << report.fileName().toStdString();
     const QString text = QString::fromUtf8(report.readAll());
     const QString id = QSettings(sandbox.settingsFile(), QSettings::IniFormat).value("Internal/ApplicationID").toString();

@@ -20,6 +20,12 @@
 namespace {
 
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kMaxBreadcrumbs = 1000;
+// The crash-report service's ingest address, a setting of the build; empty in builds without one.
+#ifndef TILLORA_CRASH_REPORT_DSN
+#define TILLORA_CRASH_REPORT_DSN ""
+#endif
+constexpr const char* kDataSourceName = TILLORA_CRASH_REPORT_DSN;
 constexpr size_t kHeaderCapacity = 16384;
 constexpr size_t kPathCapacity = 4096;
 
@@ -28,7 +34,9 @@ char g_header[kHeaderCapacity];
 std::atomic<size_t> g_headerSize{0};
 char g_path[kPathCapacity];
 std::atomic<bool> g_installed{false};
-std::atomic<bool> g_reporting{false};
+std::atomic<bool> g_debug{false};
+// Per thread: a fault while this thread reports is passed on without reporting again.
+thread_local bool t_reporting = false;
 struct sigaction g_previous[sizeof(kFatalSignals) / sizeof(int)];
 std::terminate_handler g_previousTerminate = nullptr;
 
@@ -48,21 +56,25 @@ void writeText(int fd, const char* text) { writeAll(fd, text, std::strlen(text))
 // Writes the report now: the fatal-signal and terminate handlers call it.
 void writeReport(const char* reason)
 {
-    // One report per crash: a second fault while reporting is passed on untouched.
-    if (g_reporting.exchange(true) || g_path[0] == '\0')
+    if (t_reporting || g_path[0] == '\0')
         return;
+    t_reporting = true;
     const int fd = ::open(g_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        writeAll(fd, g_header, g_headerSize.load());
-        writeText(fd, "reason: ");
-        writeText(fd, reason);
-        writeText(fd, "\nbacktrace:\n");
-        void* frames[64];
-        const int count = ::backtrace(frames, 64);
-        ::backtrace_symbols_fd(frames, count, fd);
-        ::close(fd);
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    // Debug output: the report goes to standard error too.
+    for (const int out : {fd, g_debug.load() ? STDERR_FILENO : -1}) {
+        if (out < 0)
+            continue;
+        writeAll(out, g_header, g_headerSize.load());
+        writeText(out, "reason: ");
+        writeText(out, reason);
+        writeText(out, "\nbacktrace:\n");
+        ::backtrace_symbols_fd(frames, count, out);
     }
-    g_reporting = false;
+    if (fd >= 0)
+        ::close(fd);
+    t_reporting = false;
 }
 
 void onFatalSignal(int signal)
@@ -123,7 +135,7 @@ std::string CrashReporter::ramTag(unsigned long long totalBytes) { return std::t
 
 QString CrashReporter::reportFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/CrashReports/");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Sentry/");
 }
 
 QString CrashReporter::reportPath()
@@ -145,15 +157,12 @@ CrashReporter::CrashReporter(const CrashReporterConfig& config)
     fileService::makePrivatePath(reportFolder());
     const QByteArray path = QFile::encodeName(reportPath());
     std::strncpy(g_path, path.constData(), kPathCapacity - 1);
-
-    setTag("commit", revisionOf(versionString));
-    setTag("devbuild", kind.preRelease ? "yes" : "no");
-    setTag("rcbuild", kind.releaseCandidate ? "yes" : "no");
-    setTag("qt", QT_VERSION_STR);
-    const std::string cpu = common::utils::SystemInfo::cpuDescription().toStdString();
-    setTag("CPU", cpu);
-    setTag("RAM", ramTag(common::utils::SystemInfo::totalPhysicalMemory()));
-    setExtra("CPU", cpu);
+    m_dataSourceName = kDataSourceName;
+    g_debug = m_debug;
+    m_maxBreadcrumbs = kMaxBreadcrumbs;
+    const QString handler = QCoreApplication::applicationDirPath() + QStringLiteral("/crashpad_handler.exe");
+    if (QFile::exists(handler))
+        m_handlerPath = handler.toStdString();
 
     if (!g_installed.exchange(true)) {
         for (size_t i = 0; i < sizeof(kFatalSignals) / sizeof(int); ++i) {
@@ -165,6 +174,15 @@ CrashReporter::CrashReporter(const CrashReporterConfig& config)
         }
         g_previousTerminate = std::set_terminate(&onTerminate);
     }
+
+    setTag("commit", revisionOf(versionString));
+    setTag("devbuild", kind.preRelease ? "yes" : "no");
+    setTag("rcbuild", kind.releaseCandidate ? "yes" : "no");
+    setTag("qt", QT_VERSION_STR);
+    const std::string cpu = common::utils::SystemInfo::cpuDescription().toStdString();
+    setTag("CPU", cpu);
+    setTag("RAM", ramTag(common::utils::SystemInfo::totalPhysicalMemory()));
+    setExtra("CPU", cpu);
 }
 
 CrashReporter::~CrashReporter()
@@ -201,7 +219,10 @@ void CrashReporter::setExtra(const std::string& key, const std::string& value)
 
 void CrashReporter::refreshReportHeader()
 {
-    std::string header = "release: " + m_release + "\nenvironment: " + m_environment + "\n";
+    std::string header = "release: " + m_release + "\nenvironment: " + m_environment + "\ndsn: " + m_dataSourceName +
+                         "\nmax breadcrumbs: " + std::to_string(m_maxBreadcrumbs) + "\n";
+    if (!m_handlerPath.empty())
+        header += "handler: " + m_handlerPath + "\n";
     for (const auto& [key, value] : m_tags)
         header += "tag " + key + ": " + value + "\n";
     for (const auto& [key, value] : m_extras)

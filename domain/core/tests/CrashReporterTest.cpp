@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,10 +88,37 @@ TEST(CrashReporterReport, AFatalSignalWritesAReportWithTagsAndBacktrace)
     EXPECT_TRUE(text.contains("reason: signal SIGSEGV"));
     EXPECT_TRUE(text.contains("backtrace:\n"));
     EXPECT_TRUE(text.contains("environment: TilloraTest"));
+    EXPECT_TRUE(text.contains("max breadcrumbs: 1000\n"));
+    EXPECT_TRUE(text.contains("dsn: "));
+    // No handler executable beside the test program: none is named.
+    EXPECT_FALSE(text.contains("handler: "));
+    EXPECT_TRUE(Probe::reportFolder().endsWith("/Sentry/"));
     // Reports are the user's alone: the file and its folder, whatever the umask.
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(Probe::reportFolder()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(CrashReporterReport, DebugOutputCopiesTheReportToStandardError)
+{
+    const QString errPath = Probe::reportFolder() + QString("stderr-%1.txt").arg(::getpid());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CrashReporter reporter({"TilloraTest", "tillora", true});
+        const int fd = ::open(QFile::encodeName(errPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, STDERR_FILENO);
+        std::raise(SIGSEGV);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    QFile err(errPath);
+    ASSERT_TRUE(err.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(err.readAll());
+    EXPECT_TRUE(text.contains("reason: signal SIGSEGV")) << text.toStdString();
+    EXPECT_TRUE(text.contains("environment: TilloraTest"));
+    err.remove();
 }

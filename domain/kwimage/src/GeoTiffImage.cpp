@@ -2,6 +2,7 @@
 
 #include "agIndex/IndexCatalogue.h"
 #include "image/DisplayBandOrder.h"
+#include "imageio/RgbConverter.h"
 #include "kwimage/ReadImageWorker.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
@@ -18,28 +19,6 @@ namespace {
 constexpr double kWholeHistogramPixels = 64.0e6;
 
 constexpr std::uint64_t mapTileSize = 512;
-
-// 0..255 for 8-bit RGB files; otherwise the span of the display bands' histograms.
-std::pair<float, float> defaultDisplayRange(corv::imageio::GeoTiffReader& reader)
-{
-    const auto infos = reader.bandInfos();
-    if (corv::image::isRgb(reader.pixelType(), infos))
-        return {0.0f, 255.0f};
-    auto order = corv::image::displayBandOrder(infos, true);
-    double lo = std::numeric_limits<double>::max(), hi = -std::numeric_limits<double>::max();
-    for (const auto band : order) {
-        if (band >= infos.size() || infos[band].type == BandType::Alpha)
-            continue;
-        const auto h = reader.histogram(band, false, {});
-        if (h.buckets.empty())
-            continue;
-        lo = std::min(lo, h.min);
-        hi = std::max(hi, h.max);
-    }
-    if (lo > hi)
-        return {0.0f, 0.0f};
-    return {static_cast<float>(lo), static_cast<float>(hi)};
-}
 
 } // namespace
 
@@ -82,7 +61,9 @@ bool GeoTiffImage::open(const QString& path)
             info.displayMinValue = static_cast<float>(info.histogram.min);
             info.displayMaxValue = static_cast<float>(info.histogram.max);
         } else {
-            std::tie(info.displayMinValue, info.displayMaxValue) = defaultDisplayRange(tiff);
+            const auto range = corv::imageio::computeMinMaxValue(tiff, {});
+            info.displayMinValue = static_cast<float>(range.min);
+            info.displayMaxValue = static_cast<float>(range.max);
         }
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Failed to create GeoTiffReaderByLocation for image " << path.toStdString()

@@ -10,21 +10,24 @@ namespace {
 
 constexpr double smallestNormal = std::numeric_limits<double>::min();
 
-} // namespace
-
-std::int32_t GridDefinition::cellCount(std::int64_t rows, std::int64_t cols, double pixelSizeInMeters, double cellSize)
+// Even and at least 4, covering the raster's diagonal with two spare cells a side; INT_MIN when
+// the count cannot be formed.
+std::int32_t cellCount(std::int64_t rows, std::int64_t cols, double pixelSizeInMeters, double cellSize)
 {
     constexpr auto invalid = std::numeric_limits<std::int32_t>::min();
     const double diagonal = std::sqrt(static_cast<double>(cols) * static_cast<double>(cols) +
                                       static_cast<double>(rows) * static_cast<double>(rows));
     const double quotient = std::ceil(diagonal * pixelSizeInMeters / cellSize);
-    // Checked before any conversion: a float outside the integer range has no defined int value.
+    // Checked before any conversion: a float outside the integer range has no defined int value,
+    // and a negative cell size would give a small positive count over a mirrored grid.
     if (!(cellSize > 0.0) || !std::isfinite(cellSize) || !std::isfinite(quotient) || quotient < 0.0 ||
         quotient > static_cast<double>(std::numeric_limits<std::int32_t>::max() - 5))
         return invalid;
     const auto d = static_cast<std::int32_t>(quotient);
     return d % 2 == 0 ? d + 4 : d + 5;
 }
+
+} // namespace
 
 GridDefinition::GridDefinition(const geoimage::GeoImageTransformUnits& transform, double cellSize, QObject* parent)
     : QObject(parent), m_cellSize(cellSize), m_transform(transform)
@@ -72,9 +75,7 @@ void GridDefinition::setYOffsetInMeters(double value)
 
 void GridDefinition::rebuildMatrix()
 {
-    // A default transform (no raster read, no columns) carries no georeference to measure a pixel
-    // on: the grid takes no pixel size and maps nothing, as an invalid grid does.
-    const double p = m_transform.cols == 0 ? 0.0 : m_transform.pixelSizeInMeters();
+    const double p = m_transform.pixelSizeInMeters();
     const double s = m_cellSize / p;
     const double c = std::cos(m_rotationInRad);
     const double n = std::sin(m_rotationInRad);

@@ -42,7 +42,7 @@ TEST(GridDefinition, CellCounts)
         {1000, 1000, 0.1, 1e-300, INT_MIN}, // the count would overflow
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GridDefinition::cellCount(c.rows, c.cols, c.pixel, c.cell), c.expected) << c.cell;
+        EXPECT_EQ(GridDefinition(utmRaster(c.rows, c.cols, c.pixel), c.cell).numberOfCells(), c.expected) << c.cell;
     const GridDefinition zero(utmRaster(100, 100, 0.1), 0.0);
     EXPECT_FALSE(zero.isValid());
 }

@@ -208,10 +208,10 @@ TEST(AnnotationModelTest, SortsByNameWithTheLayerName)
     EXPECT_TRUE(lessByDisplayNameWithParent(alone.get(), tenB.get()));
     EXPECT_FALSE(lessByDisplayNameWithParent(tenB.get(), twoB.get()));
 
-    // A name given for an item's id takes the place of its own: "Field 3" shown as "Point 12"
-    // sorts last; items named alike keep the order they came in.
-    const QHash<QUuid, QString> shown{{alone->id(), QStringLiteral("Point 12")}};
-    EXPECT_EQ(sortByDisplayNameWithParent({alone.get(), tenB.get(), twoA.get()}, shown),
+    // The item's current name decides: "Field 3" renamed "Point 12" sorts last; items named alike
+    // keep the order they came in.
+    alone->setDisplayName(QStringLiteral("Point 12"));
+    EXPECT_EQ(sortByDisplayNameWithParent({alone.get(), tenB.get(), twoA.get()}),
               (QList<AnnotationItem*>{twoA.get(), tenB.get(), alone.get()}));
     std::unique_ptr<AnnotationItem> twinFirst(pointAnnotation("Twin"));
     std::unique_ptr<AnnotationItem> twinSecond(pointAnnotation("twin"));

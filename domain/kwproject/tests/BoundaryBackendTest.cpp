@@ -2,6 +2,7 @@
 
 #include "NotificationRecorder.h"
 
+#include "core/ApplicationPaths.h"
 #include "core/ApplicationSettings.h"
 #include "core/BusyStateController.h"
 #include "core/NotificationService.h"
@@ -23,33 +24,6 @@
 using geometry::VisualGeometryType;
 
 namespace {
-
-class FakeImporter : public LayerItemsImporter {
-public:
-    explicit FakeImporter(BoundaryLayer& target) : layer(target) {}
-    void importItems(const QUrl& url, VisualGeometryType type, ItemCallback perItem, FinishedCallback finished) override
-    {
-        urls.append(url);
-        for (int i = 0; i < itemsToAdd; ++i) {
-            auto* item = new LayerItem;
-            item->setDisplayName(QStringLiteral("Imported %1").arg(i));
-            auto* shape = new GeometryItem(application::GeometryType::POLYGON);
-            shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(55.51, 9.5), QGeoCoordinate(55.51, 9.51),
-                                                        QGeoCoordinate(55.5, 9.51), QGeoCoordinate(55.5, 9.5)})});
-            shape->setVisualType(type);
-            shape->updateSizeInMetric();
-            item->setGeometry(shape);
-            // As the project's importer does: into the model; the back end saves once at the end.
-            layer.layerItemsController()->loadItemsModel()->addItem(item);
-            layer.selectBoundaryItem(item->id());
-            perItem(item);
-        }
-        finished(itemsToAdd ? 1 : 2);
-    }
-    BoundaryLayer& layer;
-    int itemsToAdd = 0;
-    QList<QUrl> urls;
-};
 
 class BoundaryBackendTest : public ::testing::Test {
 protected:
@@ -91,6 +65,23 @@ protected:
         file.open(QIODevice::WriteOnly);
         file.write(R"({"type":"FeatureCollection","features":[{"type":"Feature","properties":{},)"
                    R"("geometry":{"type":"Point","coordinates":[9.5,55.5]}}]})");
+        return path;
+    }
+    // Two unnamed squares next to each other.
+    QString writeFieldsFile()
+    {
+        const QString path = QString::fromStdString((temp.path() / "fields.geojson").string());
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        const auto square = [](double west) {
+            return QStringLiteral(R"({"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":)"
+                                  R"([[[%1,55.5],[%2,55.5],[%2,55.51],[%1,55.51],[%1,55.5]]]}})")
+                .arg(west)
+                .arg(west + 0.01);
+        };
+        file.write(QStringLiteral(R"({"type":"FeatureCollection","features":[%1,%2]})")
+                       .arg(square(9.5), square(9.52))
+                       .toUtf8());
         return path;
     }
 
@@ -283,23 +274,30 @@ TEST_F(BoundaryBackendTest, CentringMovesTheLeftMap)
 
 TEST_F(BoundaryBackendTest, ImportBlocksTheApplicationAndReportsNewItems)
 {
-    FakeImporter importer(layer);
-    layer.setItemsImporter(&importer);
     QSignalSpy created(&backend, &BoundaryBackend::boundaryCreated);
     QSignalSpy imported(&backend, &BoundaryBackend::boundaryImported);
+    QSignalSpy counted(&layer, &BoundaryLayer::numBoundariesChanged);
 
-    const QString file = writePointFile();
-    backend.importBoundaries(QUrl::fromLocalFile(file));
-    ASSERT_EQ(notifications.published.size(), 1); // the importer's failure is reported
-    EXPECT_EQ(notifications.published.last()->code, notification::Code::FAILED_TO_LOAD_FILE);
+    // Points are no areas: nothing is imported and the failure is reported.
+    backend.importBoundaries(QUrl::fromLocalFile(writePointFile()));
+    EXPECT_TRUE(notifications.published.isEmpty()); // the file is read on a worker
+    QTRY_COMPARE_WITH_TIMEOUT(notifications.published.size(), 1, 10000);
     EXPECT_EQ(created.count(), 0);
+    EXPECT_EQ(layer.numBoundaries(), 0);
     EXPECT_TRUE(busyStateReleased());
 
-    importer.itemsToAdd = 2;
-    backend.importBoundaries(QUrl::fromLocalFile(file));
-    ASSERT_EQ(created.count(), 1);
+    const int savesBefore = saves;
+    backend.importBoundaries(QUrl::fromLocalFile(writeFieldsFile()));
+    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 10000);
     EXPECT_EQ(created.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(imported.count(), 2);
+    EXPECT_EQ(layer.numBoundaries(), 2);
+    ASSERT_EQ(imported.count(), 2);
+    for (const auto& args : imported)
+        EXPECT_NE(layer.findBoundaryItem(args.at(0).toUuid()), nullptr);
+    EXPECT_EQ(counted.count(), 1);
+    EXPECT_GT(saves, savesBefore);
+    // Unnamed features are named after the file.
+    EXPECT_TRUE(layer.boundaryItems().first()->displayName().startsWith(QStringLiteral("fields")));
     EXPECT_TRUE(busyStateReleased());
     EXPECT_FALSE(busy.isBlocked());
 }
@@ -310,21 +308,23 @@ TEST_F(BoundaryBackendTest, FilesWithoutCoordinateSystemAreReadAsWgs84OnlyWhenTh
     const std::string shapefile = (temp.path() / "Fields & Crops.shp").string();
     ASSERT_TRUE(corv::geometryio::writeShapeFile(shapefile, corv::geometryio::readVectorFile(source.string())));
     QFile::remove(QString::fromStdString((temp.path() / "Fields & Crops.prj").string()));
+    const QString virtualFile = ApplicationPaths::tempPath() + QStringLiteral("Fields & Crops.vrt");
 
-    FakeImporter importer(layer);
-    layer.setItemsImporter(&importer);
+    QSignalSpy created(&backend, &BoundaryBackend::boundaryCreated);
     const QUrl url = QUrl::fromLocalFile(QString::fromStdString(shapefile));
     backend.importBoundaries(url);
     ASSERT_EQ(notifications.published.size(), 1);
     EXPECT_EQ(notifications.published.last()->code, notification::Code::CONFIRM_WGS84_VECTOR_DATA_SRS);
-    EXPECT_TRUE(importer.urls.isEmpty());
+    EXPECT_EQ(layer.numBoundaries(), 0);
     EXPECT_TRUE(busyStateReleased());
 
     notifications.answer(notification::OK);
-    ASSERT_EQ(importer.urls.size(), 1);
-    EXPECT_TRUE(importer.urls.first().toLocalFile().endsWith(QStringLiteral("/Fields & Crops.vrt")));
+    // The import reads the virtual WGS 84 file in the temporary folder.
+    EXPECT_TRUE(QFile::exists(virtualFile)) << virtualFile.toStdString();
+    QTRY_COMPARE_WITH_TIMEOUT(created.count(), 1, 10000);
+    EXPECT_GT(layer.numBoundaries(), 0);
     // The virtual file goes with the finished import and the answered question.
     notifications.published.clear();
     NotificationService::clear();
-    EXPECT_FALSE(QFile::exists(importer.urls.first().toLocalFile()));
+    EXPECT_FALSE(QFile::exists(virtualFile));
 }

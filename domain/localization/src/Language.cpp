@@ -130,15 +130,12 @@ QList<QLocale> matchingLocales(Language language)
     return QLocale::matchingLocales(info->qtLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
 }
 
-Language defaultLanguageFor(QLocale::Language systemLanguage) { return languageOfSystem(systemLanguage); }
+Language defaultLanguage() { return languageOfSystem(QLocale::system().language()); }
 
-QString defaultCountryCodeFor(QLocale::Language systemLanguage)
+QString defaultCountryCode()
 {
-    return QString::fromLatin1(infoOf(languageOfSystem(systemLanguage))->defaultCountry);
+    return QString::fromLatin1(infoOf(languageOfSystem(QLocale::system().language()))->defaultCountry);
 }
-
-Language defaultLanguage() { return defaultLanguageFor(QLocale::system().language()); }
-QString defaultCountryCode() { return defaultCountryCodeFor(QLocale::system().language()); }
 
 int measurementSystemFromKey(const QString& key)
 {

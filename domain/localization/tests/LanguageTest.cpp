@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QSettings>
 
+#include <cstdio>
+
 using localization::Language;
 using localization::common::LocalizationSettings;
 
@@ -53,18 +55,48 @@ TEST(Language, Bcp47NamesAndSystemDefaults)
     EXPECT_EQ(localization::languageFromBcp47Name(""), Language::EN_US);
     EXPECT_TRUE(localization::matchingLocales(Language::NONE).isEmpty());
 
+}
+
+// The defaults follow the operating system's locale, which Qt reads from the environment at
+// start: each locale is tried in a run of this test program of its own.
+TEST(Language, SystemDefaultsFollowTheLocaleOfTheEnvironment)
+{
+    if (qEnvironmentVariableIsSet("TILLORA_LOCALE_PROBE")) {
+        std::printf("probe:%d:%s:%d\n", static_cast<int>(localization::defaultLanguage()),
+                    localization::defaultCountryCode().toLatin1().constData(),
+                    static_cast<int>(QLocale::system().language()));
+        return;
+    }
     struct Row {
+        const char* locale;
         QLocale::Language system;
         Language language;
         const char* country;
     } rows[] = {
-        {QLocale::SwissGerman, Language::DE_DE, "DE"}, {QLocale::LowGerman, Language::DE_DE, "DE"},
-        {QLocale::Dutch, Language::EN_US, "US"},       {QLocale::LiteraryChinese, Language::ZH_CN, "CN"},
-        {QLocale::Ukrainian, Language::UK_UA, "UA"},   {QLocale::Portuguese, Language::PT_BR, "BR"},
+        {"gsw_CH.UTF-8", QLocale::SwissGerman, Language::DE_DE, "DE"},
+        {"nds_DE.UTF-8", QLocale::LowGerman, Language::DE_DE, "DE"},
+        {"nl_NL.UTF-8", QLocale::Dutch, Language::EN_US, "US"},
+        {"zh_TW.UTF-8", QLocale::Chinese, Language::ZH_CN, "CN"},
+        {"uk_UA.UTF-8", QLocale::Ukrainian, Language::UK_UA, "UA"},
+        {"pt_PT.UTF-8", QLocale::Portuguese, Language::PT_BR, "BR"},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(localization::defaultLanguageFor(row.system), row.language) << row.system;
-        EXPECT_EQ(localization::defaultCountryCodeFor(row.system), row.country) << row.system;
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TILLORA_LOCALE_PROBE"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(row.locale));
+        probe.setProcessEnvironment(environment);
+        probe.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                    {QStringLiteral("--gtest_filter=Language.SystemDefaultsFollowTheLocaleOfTheEnvironment")});
+        ASSERT_TRUE(probe.waitForFinished(60000)) << row.locale;
+        const QString output = QString::fromLatin1(probe.readAllStandardOutput());
+        const int at = output.indexOf(QStringLiteral("probe:"));
+        ASSERT_GE(at, 0) << row.locale << output.toStdString();
+        const QStringList fields = output.mid(at).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(':'));
+        ASSERT_EQ(fields.size(), 4) << row.locale;
+        EXPECT_EQ(fields.at(3).toInt(), static_cast<int>(row.system)) << row.locale; // Qt read the locale
+        EXPECT_EQ(fields.at(1).toInt(), static_cast<int>(row.language)) << row.locale;
+        EXPECT_EQ(fields.at(2), QString::fromLatin1(row.country)) << row.locale;
     }
 }
 

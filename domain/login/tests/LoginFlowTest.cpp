@@ -14,6 +14,7 @@
 #include "login/LoginManager.h"
 #include "LoginManagerTestAccess.h"
 #include "mixpanel/services/MixpanelEventsStorage.h"
+#include "mixpanel/LocalizationTracking.h"
 #include "mixpanel/MixpanelService.h"
 
 #include <QSignalSpy>

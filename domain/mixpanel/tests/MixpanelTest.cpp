@@ -6,6 +6,7 @@
 #include "localization/LocalizationService.h"
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/services/MixpanelEventsStorage.h"
+#include "mixpanel/LocalizationTracking.h"
 #include "mixpanel/MixpanelService.h"
 #include "qtgenerics/services/BackgroundService.h"
 

@@ -96,7 +96,11 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
     const QUuid id = QUuid::createUuid();
     data::storage::Layer record;
     fillDsmOperationRecord(record, id);
-    const int n = corv::image::GridDefinition::cellCount(2193, 608, 0.03128, 1.0);
+    // The grid over a raster of EX_DSM1's size and pixel size.
+    Eigen::Matrix3d dsm1;
+    dsm1 << 0.03128, 0, 576667.0, 0, -0.03128, 5188223.0, 0, 0, 1;
+    const int n = corv::image::GridDefinition(corv::geoimage::GeoImageTransformUnits("EPSG:32615", dsm1, 2193, 608), 1.0)
+                      .numberOfCells();
     ASSERT_EQ(n, 76);
 
     // An older 32-bit grid: zone 2 on the left half, empty cells on the right.

@@ -14,8 +14,8 @@ struct CrashReporterConfig {
 };
 
 // Crash reporting for the run: installs handlers for fatal signals and std::terminate that write
-// a report (release, environment, tags, extra values, a backtrace) into the "CrashReports" folder
-// of the application data location. Nothing is sent anywhere. One instance per process, made
+// a report (data source name, release, environment, tags, extra values, a backtrace) into the
+// "Sentry" folder of the application data location. Nothing is sent anywhere. One instance per process, made
 // early at start-up and destroyed at exit (which restores the previous handlers).
 class CrashReporter {
 public:
@@ -51,9 +51,13 @@ private:
     void setExtra(const std::string& key, const std::string& value);
     void refreshReportHeader();
 
+    std::string m_dataSourceName;
     std::string m_release;
     std::string m_environment;
     bool m_debug = false;
+    int m_maxBreadcrumbs = 0;
+    // "crashpad_handler.exe" beside the program, when it is there.
+    std::string m_handlerPath;
     std::map<std::string, std::string> m_tags;
     std::map<std::string, std::string> m_extras;
 };

@@ -19,11 +19,6 @@ class GridDefinition : public QObject {
 public:
     GridDefinition(const geoimage::GeoImageTransformUnits& transform, double cellSize, QObject* parent = nullptr);
 
-    // The grid's cell count for a raster and cell size: even and at least 4, covering the
-    // raster's diagonal with two spare cells a side; INT_MIN when the count cannot be formed
-    // (cell size not positive and finite, or a count beyond the integer range).
-    static std::int32_t cellCount(std::int64_t rows, std::int64_t cols, double pixelSizeInMeters, double cellSize);
-
     void setRotationInRad(double value);
     void setXOffsetInMeters(double value);
     void setYOffsetInMeters(double value);

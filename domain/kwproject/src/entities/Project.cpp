@@ -284,49 +284,6 @@ void Project::goToNextProjectState()
     }
 }
 
-namespace {
-
-// Reads a vector file into the boundary layer through its items controller (which names unnamed
-// features after the file), at once, on the calling (GUI) thread; each added item is then reported.
-class BoundaryFileImporter : public LayerItemsImporter {
-public:
-    explicit BoundaryFileImporter(BoundaryLayer* layer) : layer(layer) {}
-    void importItems(const QUrl& fileUrl, geometry::VisualGeometryType visualType, ItemCallback perItem,
-                     FinishedCallback finished) override
-    {
-        LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
-        helpers::layerItems::IOErrorCodes flags = helpers::layerItems::FAILED;
-        if (controller) {
-            const QList<LayerItem*> before = layer->boundaryItems();
-            flags = controller->importFromFile(fileUrl, visualType);
-            QList<LayerItem*> added;
-            for (LayerItem* item : layer->boundaryItems())
-                if (!before.contains(item))
-                    added.append(item);
-            if (!added.isEmpty())
-                emit layer->numBoundariesChanged();
-            if (perItem)
-                for (LayerItem* item : added)
-                    perItem(item);
-        }
-        if (finished)
-            finished(int(flags));
-    }
-
-private:
-    QPointer<BoundaryLayer> layer;
-};
-
-} // namespace
-
-void Project::installBoundaryImporter()
-{
-    if (m_boundaryLayer.isNull() || m_boundaryLayer->itemsImporter())
-        return;
-    boundaryImporter = std::make_unique<BoundaryFileImporter>(m_boundaryLayer);
-    m_boundaryLayer->setItemsImporter(boundaryImporter.get());
-}
-
 void Project::createBoundaryBackend()
 {
     if (Product::isDornal()) {
@@ -806,9 +763,6 @@ void Project::onLayerAdded(QUuid id, AbstractLayer* item)
                 << QMetaEnum::fromType<application::ProjectVersion>().valueToKey(30)
                 << ". Retry migration of boundaries.";
         setBoundaryLayer(asBoundary);
-        // The boundary layer reads an imported boundary file through this importer; without one,
-        // importing a boundary file would do nothing.
-        installBoundaryImporter();
     }
     m_statistics->update();
     if (!m_loading)

@@ -38,13 +38,9 @@ bool naturalLessThan(const QString& left, const QString& right)
 
 QString displayNameWithParent(const AnnotationItem* item)
 {
-    return item == nullptr ? QString() : displayNameWithParent(item, item->displayName());
-}
-
-QString displayNameWithParent(const AnnotationItem* item, const QString& name)
-{
     if (item == nullptr)
         return {};
+    const QString name = item->displayName();
     if (const auto* layer = qobject_cast<const NamedItemBase*>(item->imageLayer()))
         return name + trHelpers::spaceTr() + QLatin1Char('(') + layer->displayName() + QLatin1Char(')');
     return name;
@@ -57,17 +53,10 @@ bool lessByDisplayNameWithParent(const AnnotationItem* left, const AnnotationIte
 
 QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items)
 {
-    return sortByDisplayNameWithParent(std::move(items), {});
-}
-
-QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items, const QHash<QUuid, QString>& names)
-{
     QList<std::pair<QString, AnnotationItem*>> keyed;
     keyed.reserve(items.size());
-    for (AnnotationItem* item : items) {
-        const QString name = item ? names.value(item->id(), item->displayName()) : QString();
-        keyed.append({displayNameWithParent(item, name), item});
-    }
+    for (AnnotationItem* item : items)
+        keyed.append({displayNameWithParent(item), item});
     std::stable_sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return helpers::naturalLessThan(a.first, b.first); });
     for (qsizetype i = 0; i < keyed.size(); ++i)

@@ -112,8 +112,6 @@ void BoundaryLayer::addBoundaryItem(EditableLayerItem* item)
     LayerItemsModel* model = controller ? controller->loadItemsModel() : nullptr;
     if (!model) {
         CORV_LOG(corv::log::Error) << "BoundaryLayer: Couldn't add boundary item with id " << braced(item->id());
-        // The layer took the item over: one it cannot add would be lost to everybody, so it goes.
-        delete item;
         return;
     }
     model->addItem(item);

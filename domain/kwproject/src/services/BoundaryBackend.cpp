@@ -5,7 +5,9 @@
 #include "kwmap/MapService.h"
 #include "kwproject/helpers/ImportResult.h"
 #include "kwproject/helpers/VectorFileSrsResolver.h"
+#include "kwproject/models/LayerItemsModel.h"
 #include "kwproject/models/VisualGeometryTypeSettings.h"
+#include "kwproject/services/LayerItemsController.h"
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "utils/Log.h"
 
@@ -313,6 +315,13 @@ void BoundaryBackend::editBoundaryFinish()
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::FIELD_BOUNDARY_EDITING_FINISHED,
                                            MixpanelProperty::BOUNDARY_AREA, hectares(target));
     MixpanelEventsHelper::finishEvent(MixpanelEventType::FIELD_BOUNDARY_EDITING_FINISHED);
+    // A layer without a model does not take the new item: it stays ours and goes here.
+    if (added) {
+        LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
+        LayerItemsModel* model = controller ? controller->itemsModel() : nullptr;
+        if (!model || model->itemById(added->id()) != added)
+            delete added;
+    }
     setState(Adding, true);
     setState(Editing, false);
     setState(Content, false);
@@ -387,25 +396,43 @@ void BoundaryBackend::importBoundaries(const QUrl& fileUrl, VisualGeometryType t
 void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bool centerOnImported,
                                 std::shared_ptr<kwproject::VectorFileSrsResolver> resolver)
 {
-    if (!layer || !layer->itemsImporter())
+    LayerItemsController* controller = layer ? layer->layerItemsController() : nullptr;
+    if (!controller)
         return;
     std::shared_ptr<BusyStateHandle> busy = busyStates ? busyStates->createHandle() : nullptr;
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
     const int countBefore = layer->numBoundaries();
     QPointer<BoundaryBackend> self(this);
-    layer->itemsImporter()->importItems(
+    // The worker reads the file; the ids it reports are announced here once the items are in the model.
+    auto importedIds = std::make_shared<QList<QUuid>>();
+    auto idsLock = std::make_shared<QMutex>();
+    controller->importFromFile(
         fileUrl, type,
-        [self](LayerItem* item) {
-            if (self && item)
-                emit self->boundaryImported(item->id());
+        [importedIds, idsLock](const LayerItem* item) {
+            if (!item)
+                return;
+            const QMutexLocker lock(idsLock.get());
+            importedIds->append(item->id());
         },
-        [self, busy, countBefore, centerOnImported, resolver, fileUrl, type](int ioErrorFlags) {
-            reportImportResult({ioErrorFlags, static_cast<int>(type)}, fileUrl);
+        [self, busy, countBefore, centerOnImported, resolver, fileUrl, type, importedIds,
+         idsLock](helpers::layerItems::IOErrorCodes ioErrorFlags) {
+            if (self) {
+                const QList<QUuid> ids = [&] {
+                    const QMutexLocker lock(idsLock.get());
+                    return *importedIds;
+                }();
+                for (const QUuid& id : ids)
+                    emit self->boundaryImported(id);
+            }
+            reportImportResult({int(ioErrorFlags), static_cast<int>(type)}, fileUrl);
             if (self && self->layer) {
                 self->layer->saveItems();
                 const int countAfter = self->layer->numBoundaries();
                 if (countAfter > countBefore) {
+                    // The magic tool's mode takes the boundary it made from this signal: without it
+                    // the new boundary is not selected and shown when the tool ends.
+                    emit self->layer->numBoundariesChanged();
                     if (centerOnImported)
                         if (LayerItem* selected = self->layer->selectedBoundaryItem()) {
                             self->layer->selectBoundaryItem(selected->id());

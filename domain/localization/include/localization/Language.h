@@ -48,8 +48,6 @@ QString nativeName(Language language);
 QLocale::Language qtLanguage(Language language);
 QList<QLocale> matchingLocales(Language language);
 // From the operating system's locale language.
-Language defaultLanguageFor(QLocale::Language systemLanguage);
-QString defaultCountryCodeFor(QLocale::Language systemLanguage);
 Language defaultLanguage();
 QString defaultCountryCode();
 // -1 when the text is no key of application::MeasurementSystem (exact, no trimming).

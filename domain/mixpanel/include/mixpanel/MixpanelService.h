@@ -76,6 +76,3 @@ private:
     bool m_loadPending = false; // a load started whose bulks have not been taken yet
     QString m_eventsFolder;
 };
-
-// Sends the localization page's event through the pending events when the user applies the page.
-void installLocalizationTracking();

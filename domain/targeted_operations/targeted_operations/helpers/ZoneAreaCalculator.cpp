@@ -191,7 +191,7 @@ void ZoneAreaCalculator::countIndicesOccurrence()
     if (!input.image)
         return;
     if (m_handler)
-        m_handler->push(input);
+        m_handler->enqueue(input);
     else
         setIndicesOccurence(m_counterFunction(input));
 }

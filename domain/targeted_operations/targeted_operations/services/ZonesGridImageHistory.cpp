@@ -76,7 +76,7 @@ void ZonesGridImageHistory::timerEvent(QTimerEvent* event)
         m_pending.reset();
     }
     if (pending)
-        m_storeQueue->push(pending);
+        m_storeQueue->enqueue(pending);
     killTimerIfRunning();
 }
 

@@ -151,13 +151,13 @@ void ZonesGridImageManager::apply(Operation operation, ZonesGridOperationFilters
     if (!m_operationQueue)
         return;
     if (filter.testFlag(OperationOnly)) {
-        m_operationQueue->push(std::move(operation));
+        m_operationQueue->enqueue(std::move(operation));
         return;
     }
     // The geometries are copied here, on the thread that owns them; the worker reads only the copies.
     // The pass writes the image it was made for, so the work image is lent to it and taken back.
     auto target = std::make_shared<QImage>();
-    m_operationQueue->push([operation = std::move(operation), target, pass = gatherGeometries(filter, target.get())](
+    m_operationQueue->enqueue([operation = std::move(operation), target, pass = gatherGeometries(filter, target.get())](
                                QImage& image) mutable {
         if (operation)
             operation(image);
@@ -195,7 +195,7 @@ bool ZonesGridImageManager::processOperation(const Operation& operation)
         if (m_history)
             m_history->store(published);
         if (m_saveQueue)
-            m_saveQueue->push(published);
+            m_saveQueue->enqueue(published);
     }
     return true;
 }

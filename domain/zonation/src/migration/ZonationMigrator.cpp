@@ -271,7 +271,7 @@ void convertLayer(Layer& layer)
 
     // The grid: one pixel per metre, the N x N square centred on the base image.
     const double p = base->pixelSizeInMeters();
-    const std::int32_t n = corv::image::GridDefinition::cellCount(base->rows, base->cols, p, 1.0);
+    const std::int32_t n = corv::image::GridDefinition(*base, 1.0).numberOfCells();
     const auto rowsM = static_cast<std::int64_t>(static_cast<double>(base->rows) * p);
     const auto colsM = static_cast<std::int64_t>(static_cast<double>(base->cols) * p);
     const Eigen::Matrix3d gridMatrix = corv::geoimage::offsetAndScaleTransform(

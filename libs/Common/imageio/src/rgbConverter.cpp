@@ -58,11 +58,6 @@ bool convertToRGBAU8(const std::string& destination, GeoTiffReader& source, cons
         if (mode == OverviewsMode::CloudOptimized)
             options.compression = TiffCompression::Default;
     }
-    // JPEG would make the alpha band lossy too, and validity must survive exactly (a lossy alpha
-    // shows no-data cells half opaque and frays the edge of valid ones): a raster with an alpha
-    // band is written losslessly (a cloud-optimised rewrite turns alpha into a mask).
-    if (options.compression == TiffCompression::Jpeg && infos.size() == 4)
-        options.compression = TiffCompression::Default;
     const auto& units = source.geoImageTransformUnits();
     const auto rows = static_cast<std::int64_t>(static_cast<double>(source.height()) / scale);
     const auto cols = static_cast<std::int64_t>(static_cast<double>(source.width()) / scale);

@@ -152,3 +152,25 @@ TEST(RgbConverterReal, OrthophotoToLossyCloudOptimisedRgba)
         differ += (alpha[i] > 127) != (mask[i] > 127);
     EXPECT_EQ(differ, 0u);
 }
+
+TEST_F(RgbConverterTest, LossyRgbaSourceKeepsItsAlphaUnderJpeg)
+{
+    RasterSpec spec;
+    spec.bands = 4;
+    spec.rows = 256;
+    spec.cols = 256;
+    spec.blockX = 128;
+    spec.blockY = 128;
+    spec.colourInterpretations = {GCI_RedBand, GCI_GreenBand, GCI_BlueBand, GCI_AlphaBand};
+    // Left half transparent, right half opaque.
+    imageio_test::writeRaster(path("rgba.tif"), spec, [](int band, int row, int col) {
+        return band == 3 ? (col < 128 ? 0.0 : 255.0) : static_cast<double>((row + col * (band + 1)) % 200);
+    });
+    falseColorComposite::FalseColorCompositeData composite;
+    ASSERT_TRUE(imageio::convertToRGBAU8(path("out.tif"), path("rgba.tif"), {0, 255}, composite, {}, true, 1.0,
+                                         imageio::OverviewsMode::NoOverviews));
+    const auto info = nlohmann::json::parse(run("gdalinfo -json '" + path("out.tif") + "'"));
+    EXPECT_EQ(info["metadata"]["IMAGE_STRUCTURE"]["COMPRESSION"], "JPEG");
+    ASSERT_EQ(info["bands"].size(), 4u);
+    EXPECT_EQ(info["bands"][3]["colorInterpretation"], "Alpha");
+}

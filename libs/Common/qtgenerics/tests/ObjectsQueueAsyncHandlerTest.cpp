@@ -268,7 +268,7 @@ TEST(ObjectsQueueAsyncHandler, OwnerCanDropAndReplaceWaitingInputs)
     handler.enqueue(1);
     recorder.gate.waitForArrivals(1);
     for (int input : {2, 3, 4, 5}) {
-        handler.push(input);
+        handler.enqueue(input);
     }
     EXPECT_EQ(pendingCount(handler), 4);
     handler.dropPending(2); // keeps the newest two: 4, 5

@@ -166,9 +166,4 @@ std::ifstream openInputStream(const Path& path, std::ios::openmode mode)
     return std::ifstream(toStdPath(path), mode | std::ios::in);
 }
 
-std::ofstream openOutputStream(const Path& path, std::ios::openmode mode)
-{
-    return std::ofstream(toStdPath(path), mode | std::ios::out);
-}
-
 } // namespace kwarel::sys::file

@@ -35,7 +35,7 @@ bool writeEmptyZip(const std::string& archivePath)
 {
     static const char record[22] = {'P', 'K', 5, 6};
     try {
-        auto out = file::openOutputStream(file::toPath(archivePath), std::ios::binary | std::ios::trunc);
+        std::ofstream out(file::toStdPath(file::toPath(archivePath)), std::ios::binary | std::ios::trunc);
         out.write(record, sizeof record);
         out.close();
         return static_cast<bool>(out);

@@ -5,6 +5,7 @@
 #include "sys/file/FileSystem.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 
 #include <fcntl.h>
@@ -106,8 +107,8 @@ void RotatingLogFile::open(bool truncate)
 {
     makeOwnerOnly(path_);
     try {
-        stream_ = file::openOutputStream(file::toPath(path_),
-                                         std::ios::binary | (truncate ? std::ios::trunc : std::ios::app));
+        stream_ = std::ofstream(file::toStdPath(file::toPath(path_)),
+                                std::ios::binary | (truncate ? std::ios::trunc : std::ios::app));
     } catch (const std::exception&) {
         stream_ = std::ofstream();
     }

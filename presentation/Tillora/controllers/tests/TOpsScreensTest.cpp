@@ -125,7 +125,11 @@ TEST_F(TOpsScreensTest, ZoneOverlayWithGridLinesPaletteAndStatistics)
     data::storage::Layer record;
     fillDsmOperationRecord(record, id);
     record.targetedOperationsSettings().setGridColorset(static_cast<int>(application::ColorMode::TURBO));
-    const int n = corv::image::GridDefinition::cellCount(2193, 608, 0.03128, 1.0);
+    // The grid over a raster of EX_DSM1's size and pixel size.
+    Eigen::Matrix3d dsm1;
+    dsm1 << 0.03128, 0, 576667.0, 0, -0.03128, 5188223.0, 0, 0, 1;
+    const int n = corv::image::GridDefinition(corv::geoimage::GeoImageTransformUnits("EPSG:32615", dsm1, 2193, 608), 1.0)
+                      .numberOfCells();
     ASSERT_EQ(n, 76);
     // Columns 20-39 hold the field: zone 1 above row 25, zone 2 to row 50, zone 3 below; column
     // 30 is empty from row 10 to 19.

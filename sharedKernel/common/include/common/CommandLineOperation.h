@@ -18,7 +18,7 @@ class CommandLineOperation : public QObject {
 public:
     using Handler = std::function<void(CommandLineOperation&, QObject*)>;
 
-    explicit CommandLineOperation(QString name = {}, Handler handler = {});
+    CommandLineOperation(QString name, Handler handler);
 
     // The option's name, for the shell's lines about the run.
     const QString& name() const { return m_name; }

@@ -17,7 +17,6 @@ namespace core::entities::project {
 class CompareState;
 class SatelliteImportState;
 } // namespace core::entities::project
-class LayerItemsImporter;
 class MultiStateBackend;
 class BusyStateController;
 class LayerItemsModel;
@@ -260,8 +259,6 @@ private:
     // Selects the layer (or none) on the map without asking about an annotation being edited.
     void selectLayerNow(AbstractLayer* item, application::MapPosition map);
     void setBoundaryLayer(BoundaryLayer* layer);
-    // Gives the boundary layer the reader of boundary files, unless it has one.
-    void installBoundaryImporter();
 
     ProjectDependencies m_dependencies;
     core::services::project::ProjectStateManager* m_stateManager = nullptr;
@@ -286,7 +283,6 @@ private:
     MapService* m_mapService = nullptr;
     application::ProjectState initialState = application::ProjectState::INVALID;
     bool storingProject = false;
-    std::unique_ptr<LayerItemsImporter> boundaryImporter;
     QHash<QString, QMetaObject::Connection> propertyWatches;
     // The keys whose QObjects their publishers own and delete.
     QSet<QString> publisherOwnedProperties;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -29,9 +27,5 @@ QList<Item*> sortByDisplayName(QList<Item*> items)
 class AnnotationItem;
 // The annotation's name, then its layer's name in parentheses when it belongs to an image layer.
 QString displayNameWithParent(const AnnotationItem* item);
-// The same with the name given in place of the annotation's own.
-QString displayNameWithParent(const AnnotationItem* item, const QString& name);
 bool lessByDisplayNameWithParent(const AnnotationItem* left, const AnnotationItem* right);
 QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items);
-// The same, each item keyed by the name given for its id in names where there is one.
-QList<AnnotationItem*> sortByDisplayNameWithParent(QList<AnnotationItem*> items, const QHash<QUuid, QString>& names);

@@ -7,20 +7,7 @@
 #include <QObject>
 #include <QUuid>
 
-#include <functional>
-
 class VisualGeometryTypeSettings;
-
-// Imports a layer's items from vector files; the layer's owner provides it.
-class LayerItemsImporter {
-public:
-    using ItemCallback = std::function<void(LayerItem*)>;
-    using FinishedCallback = std::function<void(int ioErrorFlags)>;
-    virtual ~LayerItemsImporter() = default;
-    // Both callbacks run on the importer's thread (the GUI thread).
-    virtual void importItems(const QUrl& fileUrl, geometry::VisualGeometryType visualType, ItemCallback perItem,
-                             FinishedCallback finished) = 0;
-};
 
 // The project's boundary layer: its boundaries and obstacles in the items model of its controller,
 // written through to the boundary items file on every change.
@@ -41,7 +28,8 @@ public slots:
     virtual LayerItem* selectedItem() const { return selectedBoundaryItem(); }
 
 public:
-    // Takes ownership, selects it, saves and announces the new count.
+    // Takes ownership, selects it, saves and announces the new count; without a model the item
+    // is not added and stays the caller's.
     void addBoundaryItem(EditableLayerItem* item);
     void removeBoundaryItem(const QUuid& id);
     // Null when the id is unknown (logged only when there is no model).
@@ -54,9 +42,6 @@ public:
     double fieldSize() const { return m_fieldSize; }
     void setFieldSize(double value);
 
-    LayerItemsImporter* itemsImporter() const { return importer; }
-    void setItemsImporter(LayerItemsImporter* value) { importer = value; }
-
 signals:
     void fieldSizeChanged();
     void numBoundariesChanged();
@@ -66,7 +51,6 @@ private:
     LayerItemsModel* visibleModel() const;
 
     double m_fieldSize = 0.0;
-    LayerItemsImporter* importer = nullptr;
 };
 
 // A name made unique among the names of the layer's items of that visual role.

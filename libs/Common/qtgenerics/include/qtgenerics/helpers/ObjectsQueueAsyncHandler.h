@@ -69,7 +69,6 @@ public:
         jobFuture = QtConcurrent::run(QThreadPool::globalInstance(),
                                       [this, first = std::move(input)]() mutable { processQueue(std::move(first)); });
     }
-    void push(Input input) { enqueue(std::move(input)); }
 
     // A copy of the latest result (default-constructed until the first job ended).
     Result result() const

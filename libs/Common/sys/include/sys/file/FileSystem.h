@@ -53,9 +53,8 @@ void copyPath(const Path& from, const Path& to);
 // list; any listing or status failure raises std::filesystem::filesystem_error.
 std::vector<Path> listFiles(const Path& folder, const std::string& extension, bool recursive);
 
-// File streams on the path. The input stream adds std::ios::in, the output stream std::ios::out;
-// a file that cannot be opened leaves the stream in the failed state.
+// An input stream on the path, with std::ios::in added; a file that cannot be opened leaves the
+// stream in the failed state.
 std::ifstream openInputStream(const Path& path, std::ios::openmode mode = std::ios::in);
-std::ofstream openOutputStream(const Path& path, std::ios::openmode mode = std::ios::out);
 
 } // namespace kwarel::sys::file

@@ -1,5 +1,5 @@
 #include "common/utils/SystemInfo.h"
-#include "SystemInfoParts.h"
+#include "utils/SystemInfoParts.h"
 
 #include "utils/Log.h"
 #include "utils/Memory.h"
