@@ -367,7 +367,7 @@ struct BlendTileTask {
         }
         const auto& context = *runContext;
         const auto& tiler = *sharedState->tiler;
-        const std::string& debugPath = context.colorBalanceParameters.debugTilesPath;
+        const std::string& debugPath = context.colorBalanceParameters.debug_tiles_path;
         const auto bands = out.image.bandInfos();
         if (!debugPath.empty())
             writeTileImages(tiler, out.tileIndex(), bands, out.layerImages, debugPath, "non_balanced_nearest",
@@ -620,7 +620,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         appendTimings(mapTask.stopwatches, timings);
         appendTimings(sampleTask.stopwatches, timings);
         appendTimings(blendTask.stopwatches, timings);
-        writeCpuRunVrts(outputFiles, colorBalanceParameters.debugTilesPath,
+        writeCpuRunVrts(outputFiles, colorBalanceParameters.debug_tiles_path,
                         blenderParameters.movingObjectsDebugPath);
         // an empty raster covers nothing (and would divide by zero)
         if (tiler.rows() > 0 && tiler.cols() > 0)
