@@ -345,8 +345,8 @@ struct BlendTileTask {
     const RunContext* runContext;
     const RunSharedState* sharedState;
     const std::vector<colorbalance::ColorBalanceBandModels>* colorBalanceModels;
-    const std::vector<std::string>* writerOptions;
     const TileCallback* imageSink;
+    const std::vector<std::string>* writerOptions;
     ElevationWriter* elevationWriter;
     std::unique_ptr<imageio::GeoTiffWriter>* orthoWriter;
     std::unique_ptr<imageio::GeoTiffWriter>* overviewWriter;
@@ -586,7 +586,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     MapTileTask<CameraFinder> mapTask{context, shared, cameraFinder, bandInfos};
     SampleTileTask sampleTask{context, shared, bandInfos, radiometry};
     BlendTileTask<GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
-                                            &writerOptions, &imageSink,   &elevationWriter,
+                                            &imageSink, &writerOptions,   &elevationWriter,
                                             &orthoWriter, &overviewWriter,  &validPixelCount,
                                             &outputFiles, &panSharpener};
 
