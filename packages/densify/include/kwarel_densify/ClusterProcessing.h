@@ -301,9 +301,10 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     for (int s = 0; s < n; ++s)
       for (int a = 0; a < 3; ++a) cp.positions[3 * s + a] = seedPositions[J + s][a];
     cp.seedCameraOffsets.assign(seedCameraOffsets.begin() + J, seedCameraOffsets.begin() + J + n + 1);
-    // The engine indexes the seed cameras from the batch's own offsets: the batch's offsets are
-    // rebased to 0 and its slice of the seed cameras is copied, so each seed sees the same
-    // cameras as through the unchanged offsets into the whole array, and the result is the same.
+    // The batch's offsets are rebased to 0 over a copy of its slice of the seed cameras: each seed
+    // sees the same cameras, but the engine sizes its per-camera ray scratch by the last offset, and
+    // unchanged offsets would grow it with every batch to the cluster's whole seed-camera count,
+    // past the memory the forecast reserved for a batch (a large cluster then runs out of memory).
     const int32_t base = cp.seedCameraOffsets.front();
     for (int32_t& o : cp.seedCameraOffsets) o -= base;
     cp.seedCameras.assign(seedCameras.begin() + base, seedCameras.begin() + base + cp.seedCameraOffsets.back());
