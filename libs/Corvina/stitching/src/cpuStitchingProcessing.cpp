@@ -171,21 +171,11 @@ struct MapTileTask {
             if (auto* checker = out.groundModel->occlusionChecker)
                 checker->ageCache(); // one tick of the surface-tile cache per output tile, with its log
 
-        TileMappingInputs inputs;
-        inputs.cameras = sharedState.cameras;
-        inputs.fillOcclusionHoles = context.fillOcclusionHoles;
-        inputs.candidates = context.candidates;
-        inputs.threads = context.threadCount;
-        inputs.logCameraSelectionStats = context.mappingParameters.logCameraSelectionStats;
-        const AxialCameraFinder* axial = nullptr;
-        const TwoDTreeCameraFinder* twoD = nullptr;
-        if constexpr (std::is_same_v<CameraFinder, AxialCameraFinder>)
-            axial = &cameraFinder;
-        else
-            twoD = &cameraFinder;
         CameraTileFootprints footprints;
-        if (!mapTileCameras<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
-                               helper.threadSafeProgress)) {
+        if (!mapTileCameras<T>(tile, *sharedState.cameras, *out.groundModel, cameraFinder, footprints,
+                               helper.threadSafeProgress, context.threadCount, context.fillOcclusionHoles,
+                               context.candidates, *out.blender, out.layerCameras,
+                               context.mappingParameters.logCameraSelectionStats)) {
             out.status = Status::Cancelled;
             return false;
         }

@@ -38,16 +38,13 @@ struct ObservationSelection {
 // True when the ray from the camera centre to the ground point is blocked by the terrain.
 using OcclusionTest = std::function<bool(const Eigen::Vector3d& cameraCentre, const Eigen::Vector3d& groundPoint)>;
 
-// Run-wide inputs of the tile mapping besides the ground model and the finder.
+// What one pixel's observation selection reads of the run besides the ground model.
 struct TileMappingInputs {
     const CameraMap* cameras = nullptr;
     // Besides the DSM ground model's occlusion checker, when it has one; empty: no further test.
     OcclusionTest occlusion;
     bool fillOcclusionHoles = false;
     CandidateOption candidates;
-    std::size_t threads = 1;
-    // Log per tile how many cameras the finder returned and how many were used.
-    bool logCameraSelectionStats = false;
 };
 
 // Pixel (column, row) of a ground point in a pinhole camera; false behind the camera.
@@ -170,19 +167,22 @@ ObservationSelection selectSampleObservations(const Candidates* candidates, std:
 // Maps every pixel of the tile to the cameras that serve its layers: fills the camera-index
 // planes (one per blender layer, -1 where none), the blender's weights and the tile's footprints.
 // False when the progress callback cancelled it; the first worker exception is rethrown. Ground:
-// DsmGroundModel (with occlusion and hole fill-in) or MeshGroundModel (face-plane mappings).
-template <class T, class Ground>
-bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
-             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
-             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
-             const std::function<bool(float)>& progress);
+// DsmGroundModel (with occlusion and hole fill-in) or MeshGroundModel (face-plane mappings);
+// Finder: AxialCameraFinder or TwoDTreeCameraFinder.
+template <class T, class Ground, class Finder>
+bool mapTile(const Tiler::TileInfo& tile, const CameraMap& cameras, const Ground& ground, const Finder& finder,
+             CameraTileFootprints& footprints, const std::function<bool(float)>& progress, std::size_t threads,
+             bool fillOcclusionHoles, const CandidateOption& candidates, Blender<T>& blender,
+             std::vector<CameraIndexPlane>& planes, bool logCameraSelectionStats);
 // The CPU stitching's name for it.
-template <class T, class Ground>
-bool mapTileCameras(const Ground& ground, const AxialCameraFinder* axialFinder, const TwoDTreeCameraFinder* twoDFinder,
-                    const TileMappingInputs& inputs, Blender<T>& blender, std::vector<CameraIndexPlane>& planes,
-                    CameraTileFootprints& footprints, const std::function<bool(float)>& progress)
+template <class T, class Ground, class Finder>
+bool mapTileCameras(const Tiler::TileInfo& tile, const CameraMap& cameras, const Ground& ground, const Finder& finder,
+                    CameraTileFootprints& footprints, const std::function<bool(float)>& progress, std::size_t threads,
+                    bool fillOcclusionHoles, const CandidateOption& candidates, Blender<T>& blender,
+                    std::vector<CameraIndexPlane>& planes, bool logCameraSelectionStats)
 {
-    return mapTile<T>(ground, axialFinder, twoDFinder, inputs, blender, planes, footprints, progress);
+    return mapTile<T>(tile, cameras, ground, finder, footprints, progress, threads, fillOcclusionHoles, candidates,
+                      blender, planes, logCameraSelectionStats);
 }
 
 // A camera offered by the primary selection of a colour-balance sample point.
