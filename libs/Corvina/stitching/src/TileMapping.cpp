@@ -19,8 +19,9 @@
 namespace corv::stitching {
 namespace {
 
-template <class T, class Ground>
-bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, const Eigen::Vector3d& groundPoint,
+template <class T>
+bool addObservation(std::int64_t row, std::int64_t col, std::int64_t rowOffset, std::int64_t colOffset,
+                    const Eigen::Vector3d& groundPoint,
                     const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
                     const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue,
                     PixelObservations<T>& observations, FootprintMap& footprints)
@@ -30,7 +31,7 @@ bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, co
     if (length2 > 0.0)
         view /= std::sqrt(length2);
     const auto [cx, cy] = camera.imageCenter();
-    footprints[cameraId].update(row + ground.tile.rowOffset, col + ground.tile.colOffset, imagePoint,
+    footprints[cameraId].update(row + rowOffset, col + colOffset, imagePoint,
                                 Eigen::Vector2f(cx, cy));
     return observations.addObservation(static_cast<std::size_t>(row), static_cast<std::size_t>(col), imagePoint,
                                        camera, view, static_cast<int>(cameraId), distance, maskValue);
@@ -124,8 +125,8 @@ bool TileMappingContext<T, Ground>::recordObservation(std::int64_t row, std::int
                                                       const geocamera::GeolocatedCamera& camera, double distance,
                                                       std::uint8_t maskValue)
 {
-    return addObservation(row, col, query_.ground, groundPoint, imagePoint, cameraId, camera, distance, maskValue,
-                          observations_, footprints_);
+    return addObservation(row, col, rowOffset_, colOffset_, groundPoint, imagePoint, cameraId, camera, distance,
+                          maskValue, observations_, footprints_);
 }
 
 template <class T, class Ground>
@@ -144,13 +145,10 @@ void TileMappingContext<T, Ground>::fillOcclusionHole(std::int64_t row, std::int
     }
 }
 
-bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point,
-                                                        const OcclusionTest& extra)
+bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point)
 {
-    if (auto* checker = ground.occlusionChecker;
-        checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)
-        return true;
-    return extra && extra(centre, point);
+    auto* checker = ground.occlusionChecker;
+    return checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded;
 }
 
 bool GroundQuery<DsmGroundModel>::project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
@@ -294,8 +292,8 @@ void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground
         const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
         if (px < 0 || px >= camera.cols() || py < 0 || py >= camera.rows())
             continue;
-        if (addObservation(row, col, ground, point, pixel, candidate.cameraId, camera,
-                           static_cast<double>(candidate.value), 255, recorder, coverage))
+        if (addObservation(row, col, ground.tile.rowOffset, ground.tile.colOffset, point, pixel, candidate.cameraId,
+                           camera, static_cast<double>(candidate.value), 255, recorder, coverage))
             return;
     }
 }

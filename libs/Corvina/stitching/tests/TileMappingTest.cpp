@@ -324,9 +324,22 @@ TEST(TileMapping, FallbackSearchOnTheMeshTakesTheFaceHeight)
 TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
 {
     Scene scene;
+    // a wall 80 high along x in [12, 13): camera 1 at (5, 15) looks over it at points east of it
+    Eigen::Matrix3d w;
+    w << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t,
+                                                           MultiTileOcclusionChecker::Heights& h) {
+        h = MultiTileOcclusionChecker::Heights::Zero(32, 32);
+        h.col(12).setConstant(80);
+        return true;
+    };
+    MultiTileOcclusionChecker checker(w, 32, 20, loader);
+    DsmTileSource walled = scene.source;
+    walled.occlusionChecker = &checker;
+    const DsmGroundModel behindWall(walled, &scene.cameras, OrthoPlane::fromGeoTransform(w),
+                                    Tiler::TileInfo{0, 0, 20, 20});
     TileMappingInputs inputs;
     inputs.cameras = &scene.cameras;
-    inputs.occlusion = [](const Eigen::Vector3d& centre, const Eigen::Vector3d&) { return centre.x() < 10.0; };
     const CameraCandidates both = {{1, 0.5}, {2, 1.0}};
     std::vector<std::uint64_t> seen;
     auto record = [&](const Eigen::Vector3d& point, const Eigen::Vector2d&, std::uint64_t id,
@@ -336,14 +349,13 @@ TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
         seen.push_back(id);
         return true; // full after one
     };
-    // camera 1 stands west of x = 10 and is occluded: dropped, not kept
-    auto selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    // point (10, 16) at (16.5, 9.5): camera 1 is occluded by the wall: dropped, not kept
+    auto selection = selectSampleObservations(&both, 10, 16, behindWall, inputs, record);
     EXPECT_EQ(selection.accepted, 1);
     EXPECT_TRUE(selection.occluded.empty());
     EXPECT_EQ(seen, std::vector<std::uint64_t>{2});
-    inputs.occlusion = {};
     seen.clear();
-    selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    selection = selectSampleObservations(&both, 10, 16, *scene.ground, inputs, record);
     EXPECT_EQ(selection.accepted, 1); // full at once: camera 2 is not examined
     EXPECT_EQ(seen, std::vector<std::uint64_t>{1});
     EXPECT_FALSE(selectSampleObservations(static_cast<const CameraCandidates*>(nullptr), 5, 5, *scene.ground, inputs, record)
@@ -351,15 +363,14 @@ TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
     // the 2-D tree's layout, distance first, names the same cameras
     const TwoDTreeCameraCandidates nearest = {{0.5, 1}, {1.0, 2}};
     seen.clear();
-    EXPECT_EQ(selectSampleObservations(&nearest, 5, 5, *scene.ground, inputs, record).accepted, 1);
-    EXPECT_EQ(seen, std::vector<std::uint64_t>{1});
+    EXPECT_EQ(selectSampleObservations(&nearest, 10, 16, behindWall, inputs, record).accepted, 1);
+    EXPECT_EQ(seen, std::vector<std::uint64_t>{2});
 
     // over the mesh nothing is tested for occlusion, whatever the mode
     const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2);
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
     const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
-    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; };
     BlenderNadirs<std::uint8_t> blender(20, 20, 2);
     std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
     PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 2);

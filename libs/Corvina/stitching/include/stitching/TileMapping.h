@@ -35,14 +35,9 @@ struct ObservationSelection {
     std::vector<OccludedCandidate> occluded;
 };
 
-// True when the ray from the camera centre to the ground point is blocked by the terrain.
-using OcclusionTest = std::function<bool(const Eigen::Vector3d& cameraCentre, const Eigen::Vector3d& groundPoint)>;
-
 // What one pixel's observation selection reads of the run besides the ground model.
 struct TileMappingInputs {
     const CameraMap* cameras = nullptr;
-    // Besides the DSM ground model's occlusion checker, when it has one; empty: no further test.
-    OcclusionTest occlusion;
     bool fillOcclusionHoles = false;
     CandidateOption candidates;
 };
@@ -60,8 +55,8 @@ struct GroundQuery<DsmGroundModel> {
     const DsmGroundModel& ground;
     MultiTileOcclusionChecker::TileMap occlusionTiles = {}; // the surface tiles this worker has met
     static constexpr bool testsOcclusion = true;
-    // The ground model's occlusion checker, then the extra test when there is one.
-    bool isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point, const OcclusionTest& extra);
+    // The ground model's occlusion checker; without one nothing is occluded.
+    bool isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point);
     // NaN also for a tile without ground.
     double height(std::int64_t row, std::int64_t col) const
     {
@@ -82,7 +77,7 @@ struct GroundQuery<MeshGroundModel> {
     const MeshGroundModel& ground;
     MeshMappingCache cache = {};
     static constexpr bool testsOcclusion = false;
-    bool isObservationOccluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const OcclusionTest&) { return false; }
+    bool isObservationOccluded(const Eigen::Vector3d&, const Eigen::Vector3d&) { return false; }
     double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, cache.faceHint); }
     // False off the mesh.
     bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
@@ -120,7 +115,8 @@ class TileMappingContext {
 public:
     TileMappingContext(const Ground& ground, const TileMappingInputs& inputs, PixelObservations<T>& observations,
                        FootprintMap& footprints)
-        : query_{ground}, inputs_(inputs), observations_(observations), footprints_(footprints)
+        : rowOffset_(ground.tile.rowOffset), colOffset_(ground.tile.colOffset), query_{ground}, inputs_(inputs),
+          footprints_(footprints), observations_(observations)
     {
     }
 
@@ -145,10 +141,12 @@ public:
     GroundQuery<Ground>& query() { return query_; }
 
 private:
-    GroundQuery<Ground> query_;
-    const TileMappingInputs& inputs_;
-    PixelObservations<T>& observations_;
+    std::int64_t rowOffset_;
+    std::int64_t colOffset_;
+    GroundQuery<Ground> query_; // the ground model with its occlusion or mesh caches
+    const TileMappingInputs& inputs_; // the camera map
     FootprintMap& footprints_;
+    PixelObservations<T>& observations_;
 };
 
 // Receives a camera that sees a colour-balance sample point: ground point, image point, camera id,
