@@ -260,16 +260,18 @@ void mapTileWith(benchmark::State& state, bool axial)
     MappingScene scene;
     const AxialCameraFinder axialFinder(buildCameraFinderRecords(scene.cameras), false);
     const TwoDTreeCameraFinder twoD(cameraFinderPositions(scene.cameras, true));
-    TileMappingInputs inputs;
-    inputs.cameras = &scene.cameras;
-    inputs.candidates = {3, true}; // three candidates per pixel, as the projection reference below
-    inputs.threads = kThreads;
+    const CandidateOption candidates{3, true}; // three candidates per pixel, as the projection reference below
     for (auto _ : state) {
         BlenderNadirs<std::uint8_t> blender(MappingScene::kTile, MappingScene::kTile, 3);
         std::vector<CameraIndexPlane> planes;
         CameraTileFootprints footprints;
-        mapTile(*scene.ground, axial ? &axialFinder : nullptr, axial ? nullptr : &twoD, inputs, blender, planes,
-                footprints, {});
+        const Tiler::TileInfo tile{0, 0, MappingScene::kTile, MappingScene::kTile};
+        if (axial)
+            mapTile(tile, scene.cameras, *scene.ground, axialFinder, footprints, {}, kThreads, false, candidates,
+                    blender, planes, false);
+        else
+            mapTile(tile, scene.cameras, *scene.ground, twoD, footprints, {}, kThreads, false, candidates, blender,
+                    planes, false);
         benchmark::DoNotOptimize(planes.data());
     }
     state.counters["Mpx/s"] = benchmark::Counter(MappingScene::kTile * MappingScene::kTile * 1e-6,

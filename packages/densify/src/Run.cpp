@@ -47,14 +47,14 @@ void checkGpu() {
 
 // The run holds its camera set as a variant; the visibility filter is instantiated per kind.
 void visibilityFilteringStep(int threads, const ClusterScene& scene, const CameraSetVariant& cameraSet,
-                             const Parameters& p, std::vector<uint8_t>& keep, model::ProgressFunction progress,
+                             const Parameters& p, std::vector<uint8_t>& patchesValidity, model::ProgressFunction progress,
                              const LogCallback& log) {
   std::visit(
       [&](const auto& cameras) {
         filterByVisibility(threads, scene.referenceCameras, scene.referenceLevels, scene.cameraGroupIndices,
                            scene.cameraGroups, scene.points, scene.normals, scene.scores, cameras, scene.cameraGraph,
                            p.exp.cellSize, p.score.imageLevel, p.score.gridSize, 4, p.init.znccThreshold,
-                           p.init.cosMaxAngle, p.exp.minFilledCells, keep, progress, log);
+                           p.init.cosMaxAngle, p.exp.minFilledCells, patchesValidity, progress, log);
       },
       cameraSet);
 }
@@ -68,14 +68,14 @@ void filterAndColorize(int threads, const Parameters& p, ClusterScene& scene, co
   {
     LoggedStep step(log, LogLevel::Info, "filtering " + std::to_string(E) + " points...");
     const model::TaskReporter reporter(filterTask, log, cancel, progress);
-    std::vector<uint8_t> keep(E, 1);
+    std::vector<uint8_t> patchesValidity(E, 1);
     if (p.filter.visibilityFiltering)
-      visibilityFilteringStep(threads, scene, cameraSet, p, keep, reporter.function(), log);
+      visibilityFilteringStep(threads, scene, cameraSet, p, patchesValidity, reporter.function(), log);
     if (p.filter.maxDepth)
       maxDepthFilter(threads, *p.filter.maxDepth, cameras, scene.points, scene.cameraGroupIndices, scene.cameraGroups,
-                     keep);
-    regionOfInterestFilter(threads, scene.points, roi, keep);
-    scene.compactPoints(keep);
+                     patchesValidity);
+    regionOfInterestFilter(threads, scene.points, roi, patchesValidity);
+    scene.compactPoints(patchesValidity);
     filterTask.finish(log, cancel, progress);
     step.markDone();
   }
@@ -213,15 +213,15 @@ Parameters makeParameters(const SettingsVariant& variant, const LogCallback& log
 }
 
 void regionOfInterestFilter(int threads, const std::vector<Point3>& points, const RegionOfInterest& regionOfInterest,
-                            std::vector<uint8_t>& keep) {
+                            std::vector<uint8_t>& patchesValidity) {
   const int64_t n = static_cast<int64_t>(points.size());
   FirstException first;
 #pragma omp parallel for schedule(dynamic, 32) num_threads(resolveThreadCount(threads))
   for (int64_t p = 0; p < n; ++p) {
-    if (keep[p] == 0) continue;
+    if (patchesValidity[p] == 0) continue;
     first.run([&] {
       const Eigen::Vector3f X(points[p][0], points[p][1], points[p][2]);
-      keep[p] = model::guardCallback([&] { return regionOfInterest(X); }) ? 1 : 0;
+      patchesValidity[p] = model::guardCallback([&] { return regionOfInterest(X); }) ? 1 : 0;
     });
   }
   first.rethrow();

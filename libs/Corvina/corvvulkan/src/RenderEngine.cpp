@@ -268,13 +268,17 @@ std::vector<RenderPass> createRenderPasses(VulkanBase& context, uint64_t tileSiz
 
 RenderEngine::RenderEngine(VulkanBase& context, uint64_t tileSize, int groundModel, const EngineParameters& parameters)
     : m_groundModel(groundModel), m_tileSize(tileSize), m_nearestCameraCount(parameters.nearestCameraCount),
-      m_layerCount(parameters.layerCount), m_pyramidLevels(parameters.pyramidLevels)
+      m_layerCount(parameters.layerCount)
 {
     if (groundModel != 1) {
         m_pyramid.emplace(context);
         m_pyramidSampler = createOcclusionPyramidSampler(context);
     }
-    m_passes = createRenderPasses(context, tileSize, groundModel, parameters);
+    m_pyramidLevels = parameters.pyramidLevels;
+    auto passes = createRenderPasses(context, tileSize, groundModel, parameters);
+    m_mappingPass = std::move(passes.at(0));
+    m_samplingPass = std::move(passes.at(1));
+    m_blendingPass = std::move(passes.at(2));
 }
 
 vk::UniqueDescriptorPool RenderEngine::createDescriptorPool(VulkanBase& context, const DescriptorSetCounts& counts) const
@@ -286,9 +290,9 @@ vk::UniqueDescriptorPool RenderEngine::createDescriptorPool(VulkanBase& context,
             for (const auto& b : s->bindings) sizes[b.descriptorType] += uint64_t(b.descriptorCount) * groups;
         maxSets += pass.subpasses.size() * groups;
     };
-    add(m_passes[0], counts.mappingGroups);
-    add(m_passes[1], counts.samplingGroups);
-    add(m_passes[2], counts.blendingGroups);
+    add(m_mappingPass, counts.mappingGroups);
+    add(m_samplingPass, counts.samplingGroups);
+    add(m_blendingPass, counts.blendingGroups);
     if (m_pyramid && counts.occlusionGroups > 0 && m_pyramidLevels > 0) {
         // Two bindings per level set: sized per binding, as the sets count below.
         const std::array<vk::DescriptorType, 2> types{vk::DescriptorType::eCombinedImageSampler,
@@ -298,6 +302,7 @@ vk::UniqueDescriptorPool RenderEngine::createDescriptorPool(VulkanBase& context,
     }
     std::vector<vk::DescriptorPoolSize> poolSizes;
     for (const auto& [type, count] : sizes) poolSizes.emplace_back(type, asU32(count));
+    // Vulkan refuses a pool of no sets, which counts of 0 groups would ask for: the run would fail there.
     return context.device().createDescriptorPoolUnique({{}, asU32(std::max<uint64_t>(maxSets, 1)), poolSizes});
 }
 
@@ -325,15 +330,15 @@ std::vector<vk::DescriptorSetLayout> setLayouts(const RenderPass& pass)
 
 DescriptorSetGroups RenderEngine::allocateMappingSets(VulkanBase& c, vk::DescriptorPool pool, uint64_t groups) const
 {
-    return allocate(c, pool, groups, setLayouts(m_passes[0]));
+    return allocate(c, pool, groups, setLayouts(m_mappingPass));
 }
 DescriptorSetGroups RenderEngine::allocateSamplingSets(VulkanBase& c, vk::DescriptorPool pool, uint64_t groups) const
 {
-    return allocate(c, pool, groups, setLayouts(m_passes[1]));
+    return allocate(c, pool, groups, setLayouts(m_samplingPass));
 }
 DescriptorSetGroups RenderEngine::allocateBlendingSets(VulkanBase& c, vk::DescriptorPool pool, uint64_t groups) const
 {
-    const auto layouts = setLayouts(m_passes[2]);
+    const auto layouts = setLayouts(m_blendingPass);
     if (layouts.empty()) return DescriptorSetGroups(groups); // blending on the CPU: no sets to fill
     return allocate(c, pool, groups, layouts);
 }
@@ -345,8 +350,8 @@ DescriptorSetGroups RenderEngine::allocateOcclusionSets(VulkanBase& c, vk::Descr
 
 Frame RenderEngine::createFrameResources(VulkanBase& context) const
 {
-    return Frame(context, m_passes[0].attachments, m_passes[1].attachments, m_passes[2].attachments,
-                 *m_passes[0].renderPass, *m_passes[1].renderPass, *m_passes[2].renderPass, m_tileSize, m_layerCount);
+    return Frame(context, m_mappingPass.attachments, m_samplingPass.attachments, m_blendingPass.attachments,
+                 *m_mappingPass.renderPass, *m_samplingPass.renderPass, *m_blendingPass.renderPass, m_tileSize, m_layerCount);
 }
 
 namespace {
@@ -432,7 +437,7 @@ void RenderEngine::recordDsmMappingPass(vk::CommandBuffer cb, const Frame& frame
                                         const std::vector<vk::DescriptorSet>& sets, uint64_t indexCount,
                                         std::optional<vk::Rect2D> renderArea, bool clear) const
 {
-    const auto& pass = m_passes[0];
+    const auto& pass = m_mappingPass;
     const uint32_t count = asU32(indexCount);
     const auto clearValues = pass.attachments.clearValues();
     const vk::Rect2D area = renderArea ? *renderArea : fullArea(frame.nearestImage(0));
@@ -461,7 +466,7 @@ void RenderEngine::recordMeshMappingPass(vk::CommandBuffer cb, const Frame& fram
                                          uint64_t tileIndexCount, uint64_t meshIndexCount,
                                          std::optional<vk::Rect2D> renderArea, bool clear) const
 {
-    const auto& pass = m_passes[0];
+    const auto& pass = m_mappingPass;
     const uint32_t tileCount = asU32(tileIndexCount), meshCount = asU32(meshIndexCount);
     const auto clearValues = pass.attachments.clearValues();
     const vk::Rect2D area = renderArea ? *renderArea : fullArea(frame.nearestImage(0));
@@ -487,7 +492,7 @@ void RenderEngine::recordSamplingPass(vk::CommandBuffer cb, const Frame& frame, 
                                       vk::Buffer indexBuffer, const void* pushConstants,
                                       const std::vector<vk::DescriptorSet>& sets, uint64_t firstIndex) const
 {
-    const auto& pass = m_passes[1];
+    const auto& pass = m_samplingPass;
     const uint32_t first = asU32(firstIndex);
     const auto clearValues = pass.attachments.clearValues();
     cb.beginRenderPass({*pass.renderPass, frame.samplingFramebuffer(layer), fullArea(frame.nearestMap(0)), clearValues},
@@ -508,7 +513,7 @@ void RenderEngine::recordSamplingPass(vk::CommandBuffer cb, const Frame& frame, 
 void RenderEngine::recordBlendingPass(vk::CommandBuffer cb, const Frame& frame, uint64_t layer,
                                       const std::vector<vk::DescriptorSet>& sets) const
 {
-    const auto& pass = m_passes[2];
+    const auto& pass = m_blendingPass;
     const auto clearValues = pass.attachments.clearValues();
     cb.beginRenderPass({*pass.renderPass, frame.blendingFramebuffer(layer), fullArea(frame.compositeImage()), clearValues},
                        vk::SubpassContents::eInline);

@@ -179,6 +179,14 @@ void VulkanBase::initialize(const QueueCounts& requested, int mode, bool exclude
     findDeviceLocalHeap();
 }
 
+void VulkanBaseSetup::initialize(VulkanBase& context, const QueueCounts& requested, const DeviceSelector& selector)
+{
+    context.createInstance();
+    context.pickPhysicalDevice(selector);
+    context.createDevice(requested);
+    context.findDeviceLocalHeap();
+}
+
 void VulkanBase::createInstance()
 {
     if (!isVulkanLibraryAvailable()) {

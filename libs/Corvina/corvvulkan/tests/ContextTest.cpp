@@ -305,15 +305,17 @@ TEST(SoftwareDevice, StandardSelectorNeverTakesTheSoftwareDevice)
 {
     if (!isVulkanLibraryAvailable()) GTEST_SKIP() << "no Vulkan loader";
     VulkanBase context(0);
-    context.createInstance();
-    const auto devices = context.instance().enumeratePhysicalDevices();
-    bool onlyCpu = !devices.empty();
-    for (const auto& d : devices) onlyCpu = onlyCpu && d.getProperties().deviceType == T::eCpu;
-    if (!onlyCpu) GTEST_SKIP() << "a hardware device is present";
+    bool onlyCpu = false;
     try {
-        context.pickPhysicalDevice(StandardDeviceSelector{PreferDiscrete, false});
+        VulkanBaseSetup::initialize(context, {1, 0, 0}, [&onlyCpu](const std::vector<vk::PhysicalDevice>& devices) {
+            onlyCpu = !devices.empty();
+            for (const auto& d : devices) onlyCpu = onlyCpu && d.getProperties().deviceType == T::eCpu;
+            return StandardDeviceSelector{PreferDiscrete, false}(devices);
+        });
+        if (!onlyCpu) GTEST_SKIP() << "a hardware device is present";
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
+        if (!onlyCpu) GTEST_SKIP() << "a hardware device is present";
         EXPECT_STREQ(e.what(), "Could not find suitable physical device!");
     }
 }

@@ -34,14 +34,11 @@ inline std::unique_ptr<VulkanBase> softwareContext(uint64_t blockedMemoryMiB = 0
     (void)environmentSet;
     if (!isVulkanLibraryAvailable()) return nullptr;
     auto context = std::make_unique<VulkanBase>(blockedMemoryMiB);
-    context->createInstance();
-    context->pickPhysicalDevice([](const std::vector<vk::PhysicalDevice>& devices) {
+    VulkanBaseSetup::initialize(*context, {1, 0, 0}, [](const std::vector<vk::PhysicalDevice>& devices) {
         for (size_t i = 0; i < devices.size(); ++i)
             if (devices[i].getProperties().deviceType == vk::PhysicalDeviceType::eCpu) return i;
         throw std::runtime_error("no CPU Vulkan device");
     });
-    context->createDevice({1, 0, 0});
-    context->findDeviceLocalHeap();
     return context;
 }
 

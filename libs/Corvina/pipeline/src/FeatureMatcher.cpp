@@ -84,10 +84,7 @@ FeatureMatcher::FeatureMatcher(const MatcherDeviceSelector& selector)
     try {
         auto gpu = std::make_unique<GpuMatchingContext>();
         gpu->context = std::make_unique<vulkan::VulkanBase>(0);
-        gpu->context->createInstance();
-        gpu->context->pickPhysicalDevice(selector);
-        gpu->context->createDevice({1, 0, 0});
-        gpu->context->findDeviceLocalHeap();
+        vulkan::VulkanBaseSetup::initialize(*gpu->context, {1, 0, 0}, selector);
         const auto slot = vulkan::QueueKind::Graphics;
         gpu->dispatcher = std::make_unique<vulkan::stand_alone::GpuFeatureMatcher>(
             *gpu->context, gpu->context->queueFamilyIndex(slot), gpu->context->getQueue(slot, 0));

@@ -683,9 +683,8 @@ void GraphBuilderImpl::addChunkResult(BuilderPipeline::BuildEdgesResult& result)
         const std::uint64_t reserve = (threadCount * size * 3) / 1024 + 4096;
         const std::uint64_t available = utils::availableMemory();
         std::uint64_t limit = available > reserve ? (available - reserve) * 1024 : 0;
-        // A run given "max_mem_mb" keeps to it, as the README promises: the limit that follows the
-        // measured capture size and the available memory never rises above the user's ceiling,
-        // which a machine shared with other work relies on.
+        // A run given "max_mem_mb" keeps to it: without the ceiling a run given 2400 MB raised its
+        // limit after the first photos to all free memory less 4 GB and kept that many photos loaded.
         if (const std::uint64_t ceiling = memoryCeilingKb_; ceiling != 0) limit = std::min(limit, ceiling);
         memoryLimitKb = limit;
         CORV_LOG(corv::log::Debug) << "Setting limit of memory to use to: " << memoryLimitKb << " kB";

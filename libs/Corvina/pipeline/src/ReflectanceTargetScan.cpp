@@ -82,13 +82,12 @@ stitching::ImageInfos buildImageInfoMap(const CaptureQueue& pending,
             info.offset = offset;
             info.pixelType = loadedPixelType(image.description.pixelType);
             info.serialNumber = image.modelInfo.serialNumber;
+            // The image's own range: a dynamic one carries no bounds (its estimate lives in the
+            // transformation only).
             if (const auto* fixed = std::get_if<kwarel::cameracreation::PixelRangeConfig>(&image.description.pixelRange)) {
                 info.rangeMinimum = fixed->min;
                 info.rangeMaximum = fixed->max;
                 info.rangeKind = 1;
-            } else if (scale != 0.0) {
-                info.rangeMinimum = static_cast<float>(-offset / scale);
-                info.rangeMaximum = static_cast<float>((1.0 - offset) / scale);
             }
             if (c < bands.size()) info.bands = bands[c];
             infos.emplace(geocamera::RigCameraId{capture.rigId, c}, std::move(info));

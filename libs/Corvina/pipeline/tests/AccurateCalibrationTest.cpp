@@ -233,32 +233,45 @@ TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
 }
 
 // How the stitching loads an image becomes how the package reads it: its pixel type and the value
-// range that maps onto the full scale, none when that spans less than one grey level.
+// range that maps onto the full scale, none when that spans less than one grey level. A dynamic
+// range has no bounds of its own: those estimated into the loading transformation are used.
 TEST(AccurateCalibrationPieces, PixelTypeAndRangeOfTheLoadedImage)
 {
     using kwarel::ioimage::PixelType;
     const struct {
         std::int32_t loaded;
         float minimum, maximum;
+        std::int8_t kind;
+        double normalization, offset;
         PixelType type;
         bool range;
-    } cases[] = {{corv::image::UInt8, 0.0f, 255.0f, PixelType::UInt8, true},
-                 {corv::image::UInt16, 0.0f, 4095.0f, PixelType::UInt16, true},
-                 {corv::image::UInt16, 100.0f, 100.5f, PixelType::UInt16, false},
-                 {corv::image::Float32, 0.0f, 0.0f, PixelType::Float32, false},
-                 {corv::image::UInt16, 0.0f, std::nanf(""), PixelType::UInt16, false}};
+        float expectedMinimum, expectedMaximum;
+    } cases[] = {{corv::image::UInt8, 0.0f, 255.0f, 1, 1.0 / 255.0, 0.0, PixelType::UInt8, true, 0.0f, 255.0f},
+                 {corv::image::UInt16, 0.0f, 4095.0f, 1, 1.0 / 4095.0, 0.0, PixelType::UInt16, true, 0.0f, 4095.0f},
+                 {corv::image::UInt16, 100.0f, 100.5f, 1, 2.0, -200.0, PixelType::UInt16, false, 0.0f, 0.0f},
+                 {corv::image::Float32, 0.0f, 0.0f, 1, 0.0, 0.0, PixelType::Float32, false, 0.0f, 0.0f},
+                 {corv::image::UInt16, 0.0f, std::nanf(""), 1, 1.0, 0.0, PixelType::UInt16, false, 0.0f, 0.0f},
+                 {corv::image::UInt16, 0.0f, 0.0f, 0, 1.0 / 4095.0, 0.0, PixelType::UInt16, true, 0.0f, 4095.0f},
+                 {corv::image::UInt16, 0.0f, 0.0f, 0, 1.0 / 1000.0, -0.1, PixelType::UInt16, true, 100.0f, 1100.0f},
+                 {corv::image::Float32, 0.0f, 0.0f, 0, 0.0, 0.0, PixelType::Float32, false, 0.0f, 0.0f}};
     for (const auto& c : cases)
     {
         corv::stitching::ImageInfo loading;
         loading.pixelType = c.loaded;
         loading.rangeMinimum = c.minimum;
         loading.rangeMaximum = c.maximum;
+        loading.rangeKind = c.kind;
+        loading.normalization = c.normalization;
+        loading.offset = c.offset;
         CalibrationImageInfo info;
         info.pixelRange = kwarel::ioimage::PixelRange{1, 2};
         describePixels(loading, info);
         EXPECT_EQ(info.pixelType, c.type) << c.loaded;
-        ASSERT_EQ(info.pixelRange.has_value(), c.range) << c.maximum;
-        if (c.range) { EXPECT_EQ(info.pixelRange->max, c.maximum); }
+        ASSERT_EQ(info.pixelRange.has_value(), c.range) << c.maximum << " kind " << int(c.kind);
+        if (c.range) {
+            EXPECT_NEAR(info.pixelRange->min, c.expectedMinimum, 1e-3) << int(c.kind);
+            EXPECT_NEAR(info.pixelRange->max, c.expectedMaximum, 1e-3) << int(c.kind);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "pipeline/RadiometricInputs.h"
 
+#include "pipeline/GraphBuilderImpl.h"
+
 #include "../../stitching/tests/LogCapture.h"
 
 #include "RedEdgeCaptures.h"
@@ -49,6 +51,57 @@ TEST(RadiometricInputs, LinearTransformationOfPixelRanges)
         EXPECT_STREQ(e.what(),
                      "Error while obtaining linear transformation. Float32 datasets are not supported currently.");
     }
+}
+
+// Each rig camera is described by the first capture of its rig: its transformation, serial number
+// and its own pixel range (a dynamic one without bounds, the estimate only in the transformation).
+TEST(RadiometricInputs, ImageInfoOfTheFirstCaptureOfEachRig)
+{
+    const auto capture = [](std::uint64_t rig, std::uint64_t firstUid, const std::string& serial,
+                            std::vector<cc::RangeConfig> ranges) {
+        GraphBuilderImpl::Capture c;
+        c.rigId = rig;
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            cc::CaptureImage image;
+            image.imageUid = firstUid + i;
+            image.modelInfo.serialNumber = serial;
+            image.description.pixelType = static_cast<int>(PixelType::UInt12);
+            image.description.pixelRange = ranges[i];
+            c.capture.images.push_back(image);
+        }
+        return c;
+    };
+    CaptureQueue pending{capture(4, 10, "first", {cc::PixelRangeConfig{100, 1100}, cc::DynamicRangeConfig{0.5f}}),
+                         capture(4, 20, "second", {cc::PixelRangeConfig{0, 10}, cc::PixelRangeConfig{0, 10}}),
+                         capture(9, 30, "other", {cc::PixelRangeConfig{0, 4095}})};
+    std::unordered_map<std::uint64_t, ImageMetadataEntry> metadata;
+    for (std::uint64_t uid : {10, 11, 20, 21, 30})
+        metadata[uid].properties.pixelType = PixelType::UInt12;
+    LogCapture log(log::Warning);
+    const auto infos = buildImageInfoMap(pending, metadata);
+    ASSERT_EQ(infos.size(), 3u);
+    const struct {
+        std::uint64_t rig, camera;
+        std::string serial;
+        float minimum, maximum;
+        int kind;
+        double scale, offset;
+    } cases[] = {{4, 0, "first", 100, 1100, 1, 1.0 / 1000.0, -0.1},
+                 {4, 1, "first", 0, 0, 0, 1.0 / 4095.0, 0.0},
+                 {9, 0, "other", 0, 4095, 1, 1.0 / 4095.0, 0.0}};
+    for (const auto& c : cases) {
+        const auto& info = infos.at({c.rig, c.camera});
+        EXPECT_EQ(info.serialNumber, c.serial) << c.rig << "," << c.camera;
+        EXPECT_EQ(info.rangeMinimum, c.minimum) << c.rig << "," << c.camera;
+        EXPECT_EQ(info.rangeMaximum, c.maximum) << c.rig << "," << c.camera;
+        EXPECT_EQ(info.rangeKind, c.kind) << c.rig << "," << c.camera;
+        EXPECT_DOUBLE_EQ(info.normalization, c.scale) << c.rig << "," << c.camera;
+        EXPECT_NEAR(info.offset, c.offset, 1e-12) << c.rig << "," << c.camera;
+    }
+    EXPECT_NE(log.text().find("dynamic pixel range not supported, using estimated parameters"), std::string::npos);
+
+    metadata.erase(30);
+    EXPECT_THROW(buildImageInfoMap(pending, metadata), std::out_of_range);
 }
 
 TEST(RadiometricInputs, MissingInformationNames)

@@ -70,14 +70,4 @@ const std::vector<TwoDTree::Neighbour>& FarTileFinder::nearestPoints(const Eigen
     return searcher.result;
 }
 
-bool FarTileFinder::keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const
-{
-    if (!hasPoints)
-        return true;
-    const auto info = tiler.tileInfo(index);
-    const Eigen::Vector2d centre(static_cast<double>(info.colOffset + maxCols / 2),
-                                 static_cast<double>(info.rowOffset + maxRows / 2));
-    return !nearestPoints(centre, marginFactor * halfDiagonalSquared, 1).empty();
-}
-
 } // namespace corv::stitching

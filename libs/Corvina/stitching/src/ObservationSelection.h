@@ -48,7 +48,7 @@ ObservationSelection selectWith(const Candidates* candidates, std::int64_t row, 
             if (maskValue == 0)
                 continue;
         }
-        if (Projector::testsOcclusion && projector.isObservationOccluded(camera->position(), point, inputs.occlusion)) {
+        if (Projector::testsOcclusion && projector.isObservationOccluded(camera->position(), point)) {
             if (mode == 2 || (mode == 1 && selection.occluded.empty()))
                 selection.occluded.push_back({id, camera, distance});
             continue;

@@ -19,8 +19,9 @@
 namespace corv::stitching {
 namespace {
 
-template <class T, class Ground>
-bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, const Eigen::Vector3d& groundPoint,
+template <class T>
+bool addObservation(std::int64_t row, std::int64_t col, std::int64_t rowOffset, std::int64_t colOffset,
+                    const Eigen::Vector3d& groundPoint,
                     const Eigen::Vector2d& imagePoint, std::uint64_t cameraId,
                     const geocamera::GeolocatedCamera& camera, double distance, std::uint8_t maskValue,
                     PixelObservations<T>& observations, FootprintMap& footprints)
@@ -30,7 +31,7 @@ bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, co
     if (length2 > 0.0)
         view /= std::sqrt(length2);
     const auto [cx, cy] = camera.imageCenter();
-    footprints[cameraId].update(row + ground.tile.rowOffset, col + ground.tile.colOffset, imagePoint,
+    footprints[cameraId].update(row + rowOffset, col + colOffset, imagePoint,
                                 Eigen::Vector2f(cx, cy));
     return observations.addObservation(static_cast<std::size_t>(row), static_cast<std::size_t>(col), imagePoint,
                                        camera, view, static_cast<int>(cameraId), distance, maskValue);
@@ -38,29 +39,31 @@ bool addObservation(std::int64_t row, std::int64_t col, const Ground& ground, co
 
 } // namespace
 
-// The worker body of mapTile: pops rows until the queue is empty or cancelled.
-template <class T, class Ground>
-void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCameraFinder* axialFinder,
-                 const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
+// The worker body of mapTile for thread index t: pops rows until the queue is empty or cancelled.
+template <class T, class Ground, class Finder>
+void mapTileRows(std::size_t t, TileIndexQueue<>& queue, const Tiler::TileInfo& tile, const Ground& ground,
+                 const Finder& finder, const TileMappingInputs& inputs, Blender<T>& blender,
                  std::vector<CameraIndexPlane>& planes, CameraTileFootprints& sharedFootprints,
-                 CameraSelectionHistogram* statistics)
+                 std::optional<CameraSelectionDiagnostic>& statistics)
 {
+    constexpr bool axial = std::is_same_v<Finder, AxialCameraFinder>;
     const int mode = inputs.fillOcclusionHoles ? mappingModeOf(static_cast<int>(blender.blenderType())) : 0;
     const std::size_t k = std::max<std::size_t>(blender.layerCount(), inputs.candidates.value);
     PixelObservations<T> observations(planes, blender, k, inputs.candidates.set, mode);
-    const std::size_t cameraCount = candidateCameraCount(k, inputs.candidates.set, axialFinder != nullptr,
-                                                         axialFinder && axialFinder->flatFacade);
+    std::size_t cameraCount = k;
+    if constexpr (axial)
+        cameraCount = candidateCameraCount(k, inputs.candidates.set, true, finder.flatFacade);
     FootprintMap footprints;
     CameraCandidates candidates;
     TwoDTreeCameraCandidates nearest;
     TwoDTreeCameraFinder::Search search;
     CameraSelectionHistogram counts;
-    if (statistics != nullptr) {
+    if (statistics) {
         counts.histogram.resize(std::max(cameraCount, k) + 1);
         candidates.reserve(cameraCount);
     }
     TileMappingContext<T, Ground> context(ground, inputs, observations, footprints);
-    const std::int64_t cols = ground.tile.cols;
+    const std::int64_t cols = tile.cols;
     std::uint64_t next = 0;
     while (queue.pop(next)) {
         const auto row = static_cast<std::int64_t>(next);
@@ -68,28 +71,26 @@ void mapTileRows(TileIndexQueue<>& queue, const Ground& ground, const AxialCamer
             const Eigen::Vector2d xy = ground.pixelCenterToWorld(row, col);
             ObservationSelection selection;
             std::size_t listed = 0;
-            if (axialFinder != nullptr) {
+            if constexpr (axial) {
                 const CameraCandidates* list =
-                    findCandidateCameras(context.query(), row, col, xy, *axialFinder, cameraCount, candidates);
+                    findCandidateCameras(context.query(), row, col, xy, finder, cameraCount, candidates);
                 selection = context.selectObservations(list, row, col, xy);
                 listed = list != nullptr ? list->size() : 0;
-            } else if (twoDFinder != nullptr) {
-                twoDFinder->nearest(xy, k, search, nearest);
+            } else {
+                finder.nearest(xy, k, search, nearest);
                 selection = context.selectObservations(&nearest, row, col, xy);
                 listed = nearest.size();
-            } else {
-                selection = context.selectObservations(static_cast<const CameraCandidates*>(nullptr), row, col, xy);
             }
             if (selection.accepted == 0)
                 context.fillOcclusionHole(row, col, selection);
-            if (statistics != nullptr)
+            if (statistics)
                 counts.record(selection.candidatesGiven ? listed : 0,
                               static_cast<std::size_t>(selection.accepted), !selection.candidatesGiven);
             observations.finishPixel(static_cast<std::size_t>(row), static_cast<std::size_t>(col));
         }
     }
-    if (statistics != nullptr)
-        *statistics = std::move(counts);
+    if (statistics)
+        statistics->slot(t) = std::move(counts);
     sharedFootprints.merge(footprints);
 }
 
@@ -124,8 +125,8 @@ bool TileMappingContext<T, Ground>::recordObservation(std::int64_t row, std::int
                                                       const geocamera::GeolocatedCamera& camera, double distance,
                                                       std::uint8_t maskValue)
 {
-    return addObservation(row, col, query_.ground, groundPoint, imagePoint, cameraId, camera, distance, maskValue,
-                          observations_, footprints_);
+    return addObservation(row, col, rowOffset_, colOffset_, groundPoint, imagePoint, cameraId, camera, distance,
+                          maskValue, observations_, footprints_);
 }
 
 template <class T, class Ground>
@@ -144,13 +145,10 @@ void TileMappingContext<T, Ground>::fillOcclusionHole(std::int64_t row, std::int
     }
 }
 
-bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point,
-                                                        const OcclusionTest& extra)
+bool GroundQuery<DsmGroundModel>::isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point)
 {
-    if (auto* checker = ground.occlusionChecker;
-        checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded)
-        return true;
-    return extra && extra(centre, point);
+    auto* checker = ground.occlusionChecker;
+    return checker != nullptr && checker->checkRay(centre, point, occlusionTiles) == OcclusionResult::Occluded;
 }
 
 bool GroundQuery<DsmGroundModel>::project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
@@ -197,28 +195,30 @@ template ObservationSelection selectSampleObservations(const TwoDTreeCameraCandi
 template ObservationSelection selectSampleObservations(const TwoDTreeCameraCandidates*, std::int64_t, std::int64_t, const MeshGroundModel&,
                                                        const TileMappingInputs&, const SampleRecorder&);
 
-template <class T, class Ground>
-bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
-             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
-             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
-             const std::function<bool(float)>& progress)
+template <class T, class Ground, class Finder>
+bool mapTile(const Tiler::TileInfo& tile, const CameraMap& cameras, const Ground& ground, const Finder& finder,
+             CameraTileFootprints& footprints, const std::function<bool(float)>& progress, std::size_t threads,
+             bool fillOcclusionHoles, const CandidateOption& candidates, Blender<T>& blender,
+             std::vector<CameraIndexPlane>& planes, bool logCameraSelectionStats)
 {
-    const auto& tile = ground.tile;
+    TileMappingInputs inputs;
+    inputs.cameras = &cameras;
+    inputs.fillOcclusionHoles = fillOcclusionHoles;
+    inputs.candidates = candidates;
     planes.assign(blender.layerCount(), CameraIndexPlane::Constant(tile.rows, tile.cols, -1));
     TileIndexQueue queue(progress);
     queue.fill(static_cast<std::uint64_t>(std::max<std::int64_t>(tile.rows, 0)));
-    const std::size_t threads = std::max<std::size_t>(inputs.threads, 1);
-    std::optional<CameraSelectionDiagnostic> diagnostic;
-    if (inputs.logCameraSelectionStats)
-        diagnostic.emplace(threads);
+    threads = std::max<std::size_t>(threads, 1);
+    std::optional<CameraSelectionDiagnostic> statistics;
+    if (logCameraSelectionStats)
+        statistics.emplace(threads);
     runParallel(queue, threads, [&](std::size_t t) {
-        mapTileRows(queue, ground, axialFinder, twoDFinder, inputs, blender, planes, footprints,
-                    diagnostic ? &diagnostic->slot(t) : nullptr);
+        mapTileRows(t, queue, tile, ground, finder, inputs, blender, planes, footprints, statistics);
     });
     if (queue.failure)
         std::rethrow_exception(queue.failure);
-    if (diagnostic)
-        diagnostic->report(tile.rowOffset, tile.colOffset);
+    if (statistics)
+        statistics->report(tile.rowOffset, tile.colOffset);
     footprints.removeEmpty();
     return !queue.cancelled;
 }
@@ -292,8 +292,8 @@ void searchFallbackObservations(std::int64_t row, std::int64_t col, const Ground
         const auto py = static_cast<std::int64_t>(std::round(pixel.y()));
         if (px < 0 || px >= camera.cols() || py < 0 || py >= camera.rows())
             continue;
-        if (addObservation(row, col, ground, point, pixel, candidate.cameraId, camera,
-                           static_cast<double>(candidate.value), 255, recorder, coverage))
+        if (addObservation(row, col, ground.tile.rowOffset, ground.tile.colOffset, point, pixel, candidate.cameraId,
+                           camera, static_cast<double>(candidate.value), 255, recorder, coverage))
             return;
     }
 }
@@ -318,12 +318,18 @@ std::vector<TwoDTreeCameraFinder::GroundPoint> cameraFinderPositions(const Camer
 #define CORV_TILE_MAPPING_INSTANCE(T)                                                                                  \
     template class TileMappingContext<T, DsmGroundModel>;                                                            \
     template class TileMappingContext<T, MeshGroundModel>;                                                           \
-    template bool mapTile(const DsmGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,               \
-                          const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
-                          CameraTileFootprints&, const std::function<bool(float)>&);                                  \
-    template bool mapTile(const MeshGroundModel&, const AxialCameraFinder*, const TwoDTreeCameraFinder*,              \
-                          const TileMappingInputs&, Blender<T>&, std::vector<CameraIndexPlane>&,                      \
-                          CameraTileFootprints&, const std::function<bool(float)>&);                                  \
+    template bool mapTile(const Tiler::TileInfo&, const CameraMap&, const DsmGroundModel&, const AxialCameraFinder&, CameraTileFootprints&, \
+                          const std::function<bool(float)>&, std::size_t, bool, const CandidateOption&, Blender<T>&,  \
+                          std::vector<CameraIndexPlane>&, bool);                                                      \
+    template bool mapTile(const Tiler::TileInfo&, const CameraMap&, const DsmGroundModel&, const TwoDTreeCameraFinder&, CameraTileFootprints&, \
+                          const std::function<bool(float)>&, std::size_t, bool, const CandidateOption&, Blender<T>&,  \
+                          std::vector<CameraIndexPlane>&, bool);                                                      \
+    template bool mapTile(const Tiler::TileInfo&, const CameraMap&, const MeshGroundModel&, const AxialCameraFinder&, CameraTileFootprints&, \
+                          const std::function<bool(float)>&, std::size_t, bool, const CandidateOption&, Blender<T>&,  \
+                          std::vector<CameraIndexPlane>&, bool);                                                      \
+    template bool mapTile(const Tiler::TileInfo&, const CameraMap&, const MeshGroundModel&, const TwoDTreeCameraFinder&, CameraTileFootprints&, \
+                          const std::function<bool(float)>&, std::size_t, bool, const CandidateOption&, Blender<T>&,  \
+                          std::vector<CameraIndexPlane>&, bool);                                                      \
     template void searchFallbackObservations(std::int64_t, std::int64_t, const DsmGroundModel&,                       \
                                              const std::vector<SampleCandidate>&, PixelObservations<T>&,             \
                                              FootprintMap&);                                                          \

@@ -32,11 +32,11 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
 {
     // a GSD that is not a positive number has no spacing to aim at: the coarsest stride
     const double desired = std::ceil(2.5 / gsd);
-    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSampleStride)
+    const std::uint64_t wanted = gsd > 0.0 && desired < static_cast<double>(maxSamplingStride)
                                      ? static_cast<std::uint64_t>(desired)
-                                     : maxSampleStride;
-    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSampleStride),
-                                                   minSampleStride);
+                                     : maxSamplingStride;
+    std::uint64_t stride = std::max<std::uint64_t>(std::min<std::uint64_t>(wanted, maxSamplingStride),
+                                                   minSamplingStride);
     std::uint64_t points = pixelCount / (stride * stride);
     CORV_LOG(log::Info) << "Desired sampling frequency (pixels): " << stride;
     CORV_LOG(log::Info) << "Number of points needed: " << points;
@@ -45,8 +45,8 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
         stride = std::max<std::uint64_t>(stride, 1);
         points = minSamplePoints;
     }
-    if (sampleGridStride != 0) {
-        stride = sampleGridStride;
+    if (sample_grid_stride != 0) {
+        stride = sample_grid_stride;
         points = pixelCount / (stride * stride);
     }
     CORV_LOG(log::Info) << "Actual sampling frequency (pixels): " << stride;
@@ -57,9 +57,9 @@ std::size_t ColorBalanceParameters::samplingStride(std::uint64_t pixelCount, dou
 float ColorBalanceParameters::kernelRadius(double sampleSpacing, double imageGsd) const
 {
     auto r = static_cast<float>(sampleSpacing * 0.5 * 0.75 / imageGsd);
-    r = std::max(samplingValueA, std::min(r, samplingValueB));
-    if (samplingKernelRadius > 0.0f)
-        r = samplingKernelRadius;
+    r = std::max(minKernelRadius, std::min(r, maxKernelRadius));
+    if (sampling_kernel_radius > 0.0f)
+        r = sampling_kernel_radius;
     CORV_LOG(log::Info) << "Using sample kernel radius: " << r;
     return r;
 }
@@ -217,7 +217,7 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
                            double& medianImageGsd)
 {
     const auto panBands = panSharpener.sampledBands(bands);
-    if (!parameters.enable && !parameters.auxiliarySwitch && panBands.empty())
+    if (!parameters.enable && !parameters.computeMapping && panBands.empty())
         return Status::Success;
     // the samples name their capture in 32 bits: a wider key would be cut and then not found
     if (!cameras.empty() && cameras.rbegin()->first > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
@@ -339,9 +339,9 @@ Status processColorBalance(const CameraMap& cameras, std::size_t bandCount, std:
     utils::logMemoryStatistics(log::Debug);
     if (corrections.empty())
         return Status::Cancelled;
-    if (!parameters.sampleImagePath.empty()) {
+    if (!parameters.sample_image_path.empty()) {
         image::Image<T> average;
-        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sampleImagePath, average);
+        colorbalance::writeSampleImages(samples, tiler, bands, parameters.sample_image_path, average);
     }
     return Status::Success;
 }

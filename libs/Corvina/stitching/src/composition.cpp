@@ -80,7 +80,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
     tileCameras.max_load_factor(1.0f);
     double medianGsd = std::numeric_limits<double>::quiet_NaN();
     if (useGpu != GpuUsage::No) {
-        colorBalance.auxiliarySwitch = true;
+        colorBalance.computeMapping = true;
         if (blender.blenderType == BlenderType::Nadirs ||
             blender.blenderType == BlenderType::NadirsRobust)
             colorBalance.num_nearest_observations = blender.numImages;
@@ -126,7 +126,7 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                     cameras, groundSource, radiometryWrapper.get(), orthoGsd, elevationGsd, tiler, corrections,
                     tileCameras, finderCameras(finder), colorBalance.vertical_center,
                     std::is_same_v<Finder, AxialCameraFinder>, blender, progress, threads, fillOcclusionHoles,
-                    orthoPath, elevationPath, colorBalance.debugTilesPath, tileCallback, gpuFailureLogLevel,
+                    orthoPath, elevationPath, colorBalance.debug_tiles_path, tileCallback, gpuFailureLogLevel,
                     gpuOptions, bandLabels, report.timings, report.coverage, report.gpuDeviceName, panSharpener);
                 status = static_cast<int>(result.status);
                 gpuDone = status == static_cast<int>(Status::Success) || status == static_cast<int>(Status::Cancelled);

@@ -171,21 +171,11 @@ struct MapTileTask {
             if (auto* checker = out.groundModel->occlusionChecker)
                 checker->ageCache(); // one tick of the surface-tile cache per output tile, with its log
 
-        TileMappingInputs inputs;
-        inputs.cameras = sharedState.cameras;
-        inputs.fillOcclusionHoles = context.fillOcclusionHoles;
-        inputs.candidates = context.candidates;
-        inputs.threads = context.threadCount;
-        inputs.logCameraSelectionStats = context.mappingParameters.logCameraSelectionStats;
-        const AxialCameraFinder* axial = nullptr;
-        const TwoDTreeCameraFinder* twoD = nullptr;
-        if constexpr (std::is_same_v<CameraFinder, AxialCameraFinder>)
-            axial = &cameraFinder;
-        else
-            twoD = &cameraFinder;
         CameraTileFootprints footprints;
-        if (!mapTileCameras<T>(*out.groundModel, axial, twoD, inputs, *out.blender, out.layerCameras, footprints,
-                               helper.threadSafeProgress)) {
+        if (!mapTileCameras<T>(tile, *sharedState.cameras, *out.groundModel, cameraFinder, footprints,
+                               helper.threadSafeProgress, context.threadCount, context.fillOcclusionHoles,
+                               context.candidates, *out.blender, out.layerCameras,
+                               context.mappingParameters.logCameraSelectionStats)) {
             out.status = Status::Cancelled;
             return false;
         }
@@ -345,8 +335,8 @@ struct BlendTileTask {
     const RunContext* runContext;
     const RunSharedState* sharedState;
     const std::vector<colorbalance::ColorBalanceBandModels>* colorBalanceModels;
-    const std::vector<std::string>* writerOptions;
     const TileCallback* imageSink;
+    const std::vector<std::string>* writerOptions;
     ElevationWriter* elevationWriter;
     std::unique_ptr<imageio::GeoTiffWriter>* orthoWriter;
     std::unique_ptr<imageio::GeoTiffWriter>* overviewWriter;
@@ -367,7 +357,7 @@ struct BlendTileTask {
         }
         const auto& context = *runContext;
         const auto& tiler = *sharedState->tiler;
-        const std::string& debugPath = context.colorBalanceParameters.debugTilesPath;
+        const std::string& debugPath = context.colorBalanceParameters.debug_tiles_path;
         const auto bands = out.image.bandInfos();
         if (!debugPath.empty())
             writeTileImages(tiler, out.tileIndex(), bands, out.layerImages, debugPath, "non_balanced_nearest",
@@ -586,7 +576,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
     MapTileTask<CameraFinder> mapTask{context, shared, cameraFinder, bandInfos};
     SampleTileTask sampleTask{context, shared, bandInfos, radiometry};
     BlendTileTask<GroundModel> blendTask{&context,     &shared,          &colorBalanceModels,
-                                            &writerOptions, &imageSink,   &elevationWriter,
+                                            &imageSink, &writerOptions,   &elevationWriter,
                                             &orthoWriter, &overviewWriter,  &validPixelCount,
                                             &outputFiles, &panSharpener};
 
@@ -620,7 +610,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         appendTimings(mapTask.stopwatches, timings);
         appendTimings(sampleTask.stopwatches, timings);
         appendTimings(blendTask.stopwatches, timings);
-        writeCpuRunVrts(outputFiles, colorBalanceParameters.debugTilesPath,
+        writeCpuRunVrts(outputFiles, colorBalanceParameters.debug_tiles_path,
                         blenderParameters.movingObjectsDebugPath);
         // an empty raster covers nothing (and would divide by zero)
         if (tiler.rows() > 0 && tiler.cols() > 0)

@@ -33,10 +33,7 @@ void initializeContext(vulkan::VulkanBase& context, const GpuStitchingOptions& o
     try {
         const vulkan::QueueCounts queues{1, 0, 0};
         if (const auto& selector = gpuDeviceSelectorOverride()) {
-            context.createInstance();
-            context.pickPhysicalDevice(selector);
-            context.createDevice(queues);
-            context.findDeviceLocalHeap();
+            vulkan::VulkanBaseSetup::initialize(context, queues, selector);
         } else {
             context.initialize(queues, vulkan::PreferDiscrete,
                                static_cast<std::uint32_t>(options.occlusionWindowSize) > 1u);

@@ -274,6 +274,16 @@ void BlenderNadirs<T>::blend(const std::vector<image::Image<T>>& layers, image::
 
 namespace {
 
+// A mesh run processes a tile only when some footprint sample lies within √marginFactor half tile
+// diagonals of the tile's nominal centre (strictly).
+bool nearAFootprint(const FarTileFinder& finder, const Tiler& tiler, std::uint64_t index, double marginFactor)
+{
+    const auto info = tiler.tileInfo(index);
+    const Eigen::Vector2d centre(static_cast<double>(info.colOffset + finder.maxCols / 2),
+                                 static_cast<double>(info.rowOffset + finder.maxRows / 2));
+    return !finder.nearestPoints(centre, marginFactor * finder.halfDiagonalSquared, 1).empty();
+}
+
 // Per-thread scratch of the row work, allocated once at its largest size.
 struct PixelSamples {
     PixelSamples(std::size_t bands, std::size_t layers)
@@ -679,7 +689,7 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
     } else {
         const FarTileFinder finder(cameras, mesh, tiler);
         for (std::uint64_t i = 0; i < tiler.tileCount(); ++i)
-            if (!finder.hasPoints || finder.keepsTile(tiler, i, blenderParams.farTilesMarginFactor))
+            if (!finder.hasPoints || nearAFootprint(finder, tiler, i, blenderParams.farTilesMarginFactor))
                 tiles.push_back(static_cast<std::size_t>(i));
         total.emplace(timing.startLap("Total"));
     }

@@ -76,13 +76,13 @@ void readStitchingConfig(const config::Config& config, Settings& settings,
     unsigned long value = colorBalance.num_nearest_observations;
     readValue(config, "color_balance", "num_nearest_observations", value);
     colorBalance.num_nearest_observations = value;
-    readValue(config, "color_balance", "debug_tiles_path", colorBalance.debugTilesPath);
-    readValue(config, "color_balance", "sample_image_path", colorBalance.sampleImagePath);
-    readValue(config, "color_balance", "sample_vertical_point", colorBalance.sampleVerticalPoint);
-    value = colorBalance.sampleGridStride;
+    readValue(config, "color_balance", "debug_tiles_path", colorBalance.debug_tiles_path);
+    readValue(config, "color_balance", "sample_image_path", colorBalance.sample_image_path);
+    readValue(config, "color_balance", "sample_vertical_point", colorBalance.sample_vertical_point);
+    value = colorBalance.sample_grid_stride;
     readValue(config, "color_balance", "sample_grid_stride", value);
-    colorBalance.sampleGridStride = value;
-    readValue(config, "color_balance", "sampling_kernel_radius", colorBalance.samplingKernelRadius);
+    colorBalance.sample_grid_stride = value;
+    readValue(config, "color_balance", "sampling_kernel_radius", colorBalance.sampling_kernel_radius);
     colorBalance.maxObservationsGiven = config.hasKey("color_balance", "max_observations");
     if (colorBalance.maxObservationsGiven) {
         // a negative count would wrap to four billion candidates: it asks for none

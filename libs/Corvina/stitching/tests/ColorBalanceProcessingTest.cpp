@@ -64,7 +64,7 @@ struct BalanceScene {
             grid.setZero(tile.rows, tile.cols);
             return true;
         };
-        parameters.sampleGridStride = 2;
+        parameters.sample_grid_stride = 2;
         parameters.robust = false;
     }
 
@@ -143,7 +143,7 @@ TEST(ColorBalanceStage, MappingOnlyCancellationAndNoTiles)
     scene.parameters.enable = false;
     EXPECT_EQ(scene.run(corrections, tileCameras, median), Status::Success); // nothing asked: nothing done
     EXPECT_TRUE(tileCameras.empty());
-    scene.parameters.auxiliarySwitch = true;
+    scene.parameters.computeMapping = true;
     {
         LogCapture log(corv::log::Info);
         EXPECT_EQ(scene.run(corrections, tileCameras, median), Status::Success);
@@ -161,7 +161,7 @@ TEST(ColorBalanceStage, MappingOnlyCancellationAndNoTiles)
 TEST(ColorBalanceStage, AFailingSolveIsReportedAndClearsTheCorrections)
 {
     BalanceScene scene;
-    scene.parameters.sampleGridStride = 19; // one grid point for three captures
+    scene.parameters.sample_grid_stride = 19; // one grid point for three captures
     std::vector<colorbalance::BandColorCorrection> corrections(2);
     TileCameraLists tileCameras;
     double median = 0.0;
@@ -351,13 +351,13 @@ TEST(ColorBalanceStage, StrideAndKernelRadius)
     for (const double bad : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()})
         EXPECT_EQ(p.samplingStride(1'000'000'000, bad), 100u);
     EXPECT_EQ(p.samplingStride(0, 0.05), 1u);
-    p.sampleGridStride = 20;
+    p.sample_grid_stride = 20;
     EXPECT_EQ(p.samplingStride(67108864, 0.05), 20u);
     EXPECT_FLOAT_EQ(p.kernelRadius(2.0, 0.02), 37.5f);
     EXPECT_FLOAT_EQ(p.kernelRadius(0.1, 0.02), 5.0f);
     EXPECT_FLOAT_EQ(p.kernelRadius(10.0, 0.02), 40.0f);
     EXPECT_FLOAT_EQ(p.kernelRadius(2.0, 0.0), 40.0f);
-    p.samplingKernelRadius = 12.5;
+    p.sampling_kernel_radius = 12.5;
     EXPECT_FLOAT_EQ(p.kernelRadius(2.0, 0.02), 12.5f);
 }
 

@@ -614,7 +614,7 @@ TEST_F(CpuStitching, DebugTilesComeWithTheirVirtualRasters)
 {
     StitchRun run;
     run.orthoPath = (tempDir / "debug.tif").string();
-    run.colorBalance.debugTilesPath = tempDir.path().string();
+    run.colorBalance.debug_tiles_path = tempDir.path().string();
     run.tiles = {0};
     ASSERT_EQ(run.go(), 0);
     for (const char* name : {"non_balanced_nearest_0.vrt", "mapping_0.vrt", "nearest_1.vrt"})
@@ -642,7 +642,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesShowTheCheckerTileOfEachOutputTile)
         StitchRun run;
         run.dsm.occlusionChecker = &checker;
         run.orthoPath = (folder / "ortho.tif").string();
-        run.colorBalance.debugTilesPath = folder.string();
+        run.colorBalance.debug_tiles_path = folder.string();
         ASSERT_EQ(run.go(), 0);
         // output tile (column 3, row 2) starts at pixel (128, 64)
         const auto tile = openRaster((folder / "occlusion_0_3_2.tif").string());
@@ -676,7 +676,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesShowTheCheckerTileOfEachOutputTile)
     std::filesystem::create_directories(folder);
     StitchRun run;
     run.orthoPath = (folder / "ortho.tif").string();
-    run.colorBalance.debugTilesPath = folder.string();
+    run.colorBalance.debug_tiles_path = folder.string();
     ASSERT_EQ((run.go<std::uint16_t, MeshGroundModel>()), 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "mapping_0.vrt"));
     EXPECT_FALSE(std::filesystem::exists(folder / "occlusion_0.vrt"));
@@ -692,7 +692,7 @@ TEST_F(CpuStitching, OcclusionDebugImagesSkipCheckerTilesWithoutHeights)
     StitchRun run;
     run.dsm.occlusionChecker = &checker;
     run.orthoPath = (tempDir / "ortho.tif").string();
-    run.colorBalance.debugTilesPath = tempDir.path().string();
+    run.colorBalance.debug_tiles_path = tempDir.path().string();
     ASSERT_EQ(run.go(), 0);
     EXPECT_TRUE(std::filesystem::exists(tempDir / "mapping_0.vrt"));
     EXPECT_FALSE(std::filesystem::exists(tempDir / "occlusion_0_1_1.tif"));

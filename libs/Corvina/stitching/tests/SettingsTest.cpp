@@ -75,7 +75,7 @@ TEST(StitchingSettings, KeysOverrideTheirMembers)
     EXPECT_EQ(records.settings.oblique, ObliqueMode::Facade);
     EXPECT_EQ(records.settings.gpu.minFreeGpuMemoryMb, 512u);
     EXPECT_EQ(records.colorBalance.num_nearest_observations, 5u);
-    EXPECT_EQ(records.colorBalance.sampleGridStride, 9u);
+    EXPECT_EQ(records.colorBalance.sample_grid_stride, 9u);
     EXPECT_EQ(records.colorBalance.max_observations, 11u);
     EXPECT_TRUE(records.colorBalance.maxObservationsGiven);
     EXPECT_FALSE(records.colorBalance.robust);

@@ -72,11 +72,13 @@ TEST(TileMapping, EveryPixelGetsTheCamerasThatSeeIt)
         BlenderNadirs<std::uint8_t> blender(20, 20, 2);
         std::vector<CameraIndexPlane> planes;
         CameraTileFootprints footprints;
-        TileMappingInputs inputs;
-        inputs.cameras = &scene.cameras;
-        inputs.threads = 3;
-        ASSERT_TRUE(mapTile(*scene.ground, useAxial ? &axial : nullptr, useAxial ? nullptr : &twoD, inputs, blender,
-                            planes, footprints, keepGoing));
+        const Tiler::TileInfo tile{0, 0, 20, 20};
+        if (useAxial)
+            ASSERT_TRUE(mapTile(tile, scene.cameras, *scene.ground, axial, footprints, keepGoing, 3, false, {}, blender,
+                                planes, false));
+        else
+            ASSERT_TRUE(mapTile(tile, scene.cameras, *scene.ground, twoD, footprints, keepGoing, 3, false, {}, blender,
+                                planes, false));
         ASSERT_EQ(planes.size(), 2u);
         // pixel (row 2, col 3) lies at (3.5, 17.5): camera 1 at (5, 15) is nearer
         EXPECT_EQ(planes[0](2, 3), 1);
@@ -100,17 +102,26 @@ TEST(TileMapping, EveryPixelGetsTheCamerasThatSeeIt)
 TEST(TileMapping, OcclusionHolesAreFilledOnlyWhenAsked)
 {
     Scene scene;
+    // a wall 80 high along x in [3, 4): both cameras stand east of it, so it hides the ground west of it
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t,
+                                                           MultiTileOcclusionChecker::Heights& h) {
+        h = MultiTileOcclusionChecker::Heights::Zero(32, 32);
+        h.col(3).setConstant(80);
+        return true;
+    };
+    MultiTileOcclusionChecker checker(m, 32, 20, loader);
+    scene.source.occlusionChecker = &checker;
+    const DsmGroundModel ground(scene.source, &scene.cameras, OrthoPlane::fromGeoTransform(m),
+                                Tiler::TileInfo{0, 0, 20, 20});
     const AxialCameraFinder axial(buildCameraFinderRecords(scene.cameras), false);
     for (const bool fill : {false, true}) {
         BlenderNadirs<std::uint8_t> blender(20, 20, 2);
         std::vector<CameraIndexPlane> planes;
         CameraTileFootprints footprints;
-        TileMappingInputs inputs;
-        inputs.cameras = &scene.cameras;
-        inputs.fillOcclusionHoles = fill;
-        // every camera is blocked for ground points west of x = 10
-        inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d& p) { return p.x() < 10.0; };
-        ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
+        ASSERT_TRUE(mapTile(ground.tile, scene.cameras, ground, axial, footprints, keepGoing, 1, fill, {}, blender,
+                            planes, false));
         EXPECT_EQ(planes[0](10, 15), 2); // visible side
         EXPECT_EQ(planes[0](10, 2), fill ? 1 : -1);
         EXPECT_EQ(planes[1](10, 2), fill ? 2 : -1); // Nadirs keeps every occluded camera
@@ -156,15 +167,22 @@ TEST(TileMapping, CancelledByProgressAndWorkerErrorsReachTheCaller)
     BlenderNadirs<std::uint8_t> blender(20, 20, 2);
     std::vector<CameraIndexPlane> planes;
     CameraTileFootprints footprints;
-    TileMappingInputs inputs;
-    inputs.cameras = &scene.cameras;
-    EXPECT_FALSE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints,
-                         [](float) { return false; }));
-    inputs.threads = 2;
-    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) -> bool {
+    const Tiler::TileInfo tile{0, 0, 20, 20};
+    EXPECT_FALSE(mapTile(tile, scene.cameras, *scene.ground, axial, footprints, [](float) { return false; }, 1, false,
+                         {}, blender, planes, false));
+    // a surface tile that fails to load in a worker's occlusion test
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t,
+                                                           MultiTileOcclusionChecker::Heights&) -> bool {
         throw std::runtime_error("occlusion failed");
     };
-    EXPECT_THROW(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing), std::runtime_error);
+    MultiTileOcclusionChecker checker(m, 32, 20, loader);
+    scene.source.occlusionChecker = &checker;
+    const DsmGroundModel occluded(scene.source, &scene.cameras, OrthoPlane::fromGeoTransform(m), tile);
+    EXPECT_THROW(mapTile(tile, scene.cameras, occluded, axial, footprints, keepGoing, 2, false, {}, blender, planes,
+                         false),
+                 std::runtime_error);
     EXPECT_THROW(cameraFinderPositions(scene.cameras, false), InvalidInputError);
 }
 
@@ -180,11 +198,8 @@ TEST(TileMapping, MeshTilesMapThroughFacePlanes)
     BlenderNadirs<std::uint8_t> blender(20, 20, 2);
     std::vector<CameraIndexPlane> planes;
     CameraTileFootprints footprints;
-    TileMappingInputs inputs;
-    inputs.cameras = &scene.cameras;
-    inputs.threads = 2;
-    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; }; // not asked for meshes
-    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
+    ASSERT_TRUE(mapTile(ground.tile, scene.cameras, ground, axial, footprints, keepGoing, 2, false, {}, blender, planes,
+                        false));
     EXPECT_EQ(planes[0](2, 3), 1);
     EXPECT_EQ(planes[1](2, 3), 2);
     EXPECT_EQ(planes[0](2, 0), -1); // x = 0.5 lies off the mesh
@@ -264,12 +279,9 @@ TEST(TileMapping, SelectionStatisticsCountEveryPixelOnce)
     BlenderNadirs<std::uint8_t> blender(20, 20, 2);
     std::vector<CameraIndexPlane> planes;
     CameraTileFootprints footprints;
-    TileMappingInputs inputs;
-    inputs.cameras = &scene.cameras;
-    inputs.threads = 3;
-    inputs.logCameraSelectionStats = true;
     LogCapture log(log::Debug);
-    ASSERT_TRUE(mapTile(*scene.ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
+    ASSERT_TRUE(mapTile(scene.ground->tile, scene.cameras, *scene.ground, axial, footprints, keepGoing, 3, false, {},
+                        blender, planes, true));
     const std::string text = log.text();
     EXPECT_NE(text.find("In mapping of tile at (0, 0)"), std::string::npos);
     // 400 pixels: the one without height is a hole, the other 399 were processed
@@ -312,9 +324,22 @@ TEST(TileMapping, FallbackSearchOnTheMeshTakesTheFaceHeight)
 TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
 {
     Scene scene;
+    // a wall 80 high along x in [12, 13): camera 1 at (5, 15) looks over it at points east of it
+    Eigen::Matrix3d w;
+    w << 1, 0, 0, 0, -1, 20, 0, 0, 1;
+    const MultiTileOcclusionChecker::DsmLoader loader = [](std::int64_t, std::int64_t,
+                                                           MultiTileOcclusionChecker::Heights& h) {
+        h = MultiTileOcclusionChecker::Heights::Zero(32, 32);
+        h.col(12).setConstant(80);
+        return true;
+    };
+    MultiTileOcclusionChecker checker(w, 32, 20, loader);
+    DsmTileSource walled = scene.source;
+    walled.occlusionChecker = &checker;
+    const DsmGroundModel behindWall(walled, &scene.cameras, OrthoPlane::fromGeoTransform(w),
+                                    Tiler::TileInfo{0, 0, 20, 20});
     TileMappingInputs inputs;
     inputs.cameras = &scene.cameras;
-    inputs.occlusion = [](const Eigen::Vector3d& centre, const Eigen::Vector3d&) { return centre.x() < 10.0; };
     const CameraCandidates both = {{1, 0.5}, {2, 1.0}};
     std::vector<std::uint64_t> seen;
     auto record = [&](const Eigen::Vector3d& point, const Eigen::Vector2d&, std::uint64_t id,
@@ -324,14 +349,13 @@ TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
         seen.push_back(id);
         return true; // full after one
     };
-    // camera 1 stands west of x = 10 and is occluded: dropped, not kept
-    auto selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    // point (10, 16) at (16.5, 9.5): camera 1 is occluded by the wall: dropped, not kept
+    auto selection = selectSampleObservations(&both, 10, 16, behindWall, inputs, record);
     EXPECT_EQ(selection.accepted, 1);
     EXPECT_TRUE(selection.occluded.empty());
     EXPECT_EQ(seen, std::vector<std::uint64_t>{2});
-    inputs.occlusion = {};
     seen.clear();
-    selection = selectSampleObservations(&both, 5, 5, *scene.ground, inputs, record);
+    selection = selectSampleObservations(&both, 10, 16, *scene.ground, inputs, record);
     EXPECT_EQ(selection.accepted, 1); // full at once: camera 2 is not examined
     EXPECT_EQ(seen, std::vector<std::uint64_t>{1});
     EXPECT_FALSE(selectSampleObservations(static_cast<const CameraCandidates*>(nullptr), 5, 5, *scene.ground, inputs, record)
@@ -339,15 +363,14 @@ TEST(TileMapping, SampleSelectionDropsOccludedCamerasAndStopsWhenFull)
     // the 2-D tree's layout, distance first, names the same cameras
     const TwoDTreeCameraCandidates nearest = {{0.5, 1}, {1.0, 2}};
     seen.clear();
-    EXPECT_EQ(selectSampleObservations(&nearest, 5, 5, *scene.ground, inputs, record).accepted, 1);
-    EXPECT_EQ(seen, std::vector<std::uint64_t>{1});
+    EXPECT_EQ(selectSampleObservations(&nearest, 10, 16, behindWall, inputs, record).accepted, 1);
+    EXPECT_EQ(seen, std::vector<std::uint64_t>{2});
 
     // over the mesh nothing is tested for occlusion, whatever the mode
     const auto mesh = planeMesh(0.6, 0, 20, 20, 0.06, 2);
     Eigen::Matrix3d m;
     m << 1, 0, 0, 0, -1, 20, 0, 0, 1;
     const MeshGroundModel ground(&mesh, &scene.cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});
-    inputs.occlusion = [](const Eigen::Vector3d&, const Eigen::Vector3d&) { return true; };
     BlenderNadirs<std::uint8_t> blender(20, 20, 2);
     std::vector<CameraIndexPlane> planes(2, CameraIndexPlane::Constant(20, 20, -1));
     PixelObservations<std::uint8_t> observations(planes, blender, 2, false, 2);
@@ -379,10 +402,8 @@ TEST(TileMapping, TheSurfaceOcclusionCheckerHidesCamerasBehindAWall)
     BlenderNadirs<std::uint8_t> blender(20, 20, 2);
     std::vector<CameraIndexPlane> planes;
     CameraTileFootprints footprints;
-    TileMappingInputs inputs;
-    inputs.cameras = &scene.cameras;
-    inputs.threads = 2;
-    ASSERT_TRUE(mapTile(ground, &axial, nullptr, inputs, blender, planes, footprints, keepGoing));
+    ASSERT_TRUE(mapTile(ground.tile, scene.cameras, ground, axial, footprints, keepGoing, 2, false, {}, blender, planes,
+                        false));
     // pixel (10, 16) at (16.5, 9.5): camera 2 at (15, 5) sees it, camera 1 at (5, 15) looks over the wall
     EXPECT_EQ(planes[0](10, 16), 2);
     EXPECT_EQ(planes[1](10, 16), -1);

@@ -130,6 +130,17 @@ Tiler tiler(std::int64_t maxTile)
     m << 1, 0, 0, 0, -1, 0, 0, 0, 1;
     return Tiler(4 * maxTile, 4 * maxTile, maxTile, maxTile, "", m);
 }
+// The composition's tile rule over the finder: a sample strictly within √marginFactor half tile
+// diagonals of the tile's nominal centre (column offset + maxCols / 2, row offset + maxRows / 2).
+bool nearAFootprint(const FarTileFinder& finder, const Tiler& tiler, std::uint64_t index, double marginFactor)
+{
+    if (!finder.hasPoints)
+        return true;
+    const auto info = tiler.tileInfo(index);
+    const Eigen::Vector2d centre(static_cast<double>(info.colOffset + finder.maxCols / 2),
+                                 static_cast<double>(info.rowOffset + finder.maxRows / 2));
+    return !finder.nearestPoints(centre, marginFactor * finder.halfDiagonalSquared, 1).empty();
+}
 Footprint square(double x0, double y0, double size)
 {
     return {Eigen::Vector3d(x0, y0, 0), Eigen::Vector3d(x0 + size, y0, 0), Eigen::Vector3d(x0 + size, y0 - size, 0),
@@ -173,7 +184,7 @@ TEST(FarTileFinder, SamplesTheCamerasFootprintsOnTheMesh)
     EXPECT_EQ(FarTileFinderProbe::tree(finder).size(), 16u); // shortest edge 200 px = 2.83 half diagonals: n = 3, 4 x 4 samples
     std::vector<std::uint64_t> kept;
     for (std::uint64_t i = 0; i < 16; ++i)
-        if (finder.keepsTile(t, i, 1.0))
+        if (nearAFootprint(finder, t, i, 1.0))
             kept.push_back(i);
     // samples at 100, 166.7, 233.3 and 300 px: the corner tiles' centres, e.g. (50, 50), lie exactly one
     // half diagonal from the nearest sample, which the strict test excludes
@@ -186,20 +197,20 @@ TEST(FarTileFinder, KeepsOnlyTilesNearAFootprint)
     const auto t = tiler(100);
     const FarTileFinder none = FarTileFinderProbe::make({}, t);
     EXPECT_FALSE(none.hasPoints);
-    EXPECT_TRUE(none.keepsTile(t, 15, 1.0));
+    EXPECT_TRUE(nearAFootprint(none, t, 15, 1.0));
     // one footprint over the top-left tile
     const FarTileFinder finder = FarTileFinderProbe::make({square(0, 0, 100)}, t);
     std::vector<std::uint64_t> kept;
     for (std::uint64_t i = 0; i < 16; ++i)
-        if (finder.keepsTile(t, i, 1.0))
+        if (nearAFootprint(finder, t, i, 1.0))
             kept.push_back(i);
     // centres (150, 50) and (50, 150) lie 50 from the footprint's edge; the corner (100, 100) lies
     // exactly one half diagonal from tile 5's centre (150, 150), which the strict test excludes
     EXPECT_EQ(kept, (std::vector<std::uint64_t>{0, 1, 4}));
     // tile 2's centre (250, 50) is 150 from the nearest sample: 22500 against 5 × 5000
-    EXPECT_FALSE(finder.keepsTile(t, 2, 4.0));
-    EXPECT_TRUE(finder.keepsTile(t, 2, 5.0));
-    EXPECT_FALSE(finder.keepsTile(t, 15, 5.0));
+    EXPECT_FALSE(nearAFootprint(finder, t, 2, 4.0));
+    EXPECT_TRUE(nearAFootprint(finder, t, 2, 5.0));
+    EXPECT_FALSE(nearAFootprint(finder, t, 15, 5.0));
 }
 
 TEST(TwoDTree, SplitRules)

@@ -2,6 +2,7 @@
 
 #include <Eigen/Core>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,29 @@ using Mat3f = Eigen::Matrix3f;
 // Derivative of a pixel (u, v) with respect to a world point, stored column by column:
 // du/dX, dv/dX, du/dY, dv/dY, du/dZ, dv/dZ.
 using PixelJacobian = Eigen::Matrix<float, 2, 3>;
+
+namespace detail {
+// Per seed, the unit sum of the unit directions towards the cameras of its visibility list into
+// which it projects (zero when none): the seed's starting normal, pointing at its cameras.
+template <typename CameraSet>
+void normalsTowardsCameras(const CameraSet& cameras, const float* positions, const int32_t* offsets,
+                           const uint16_t* seedCameras, int n, float* normals) {
+  for (int s = 0; s < n; ++s) {
+    const Vec3f X(positions[3 * s], positions[3 * s + 1], positions[3 * s + 2]);
+    Vec3f sum = Vec3f::Zero();
+    for (int32_t k = offsets[s]; k < offsets[s + 1]; ++k) {
+      Vec2f pixel;
+      if (!cameras.project(seedCameras[k], X, pixel)) continue;
+      const Vec3f d = cameras.center(seedCameras[k]) - X;
+      const float len2 = d.squaredNorm();
+      sum += len2 > 0.0f ? Vec3f(d / std::sqrt(len2)) : d;
+    }
+    const float s2 = sum.squaredNorm();
+    if (s2 > 0.0f) sum /= std::sqrt(s2);
+    for (int a = 0; a < 3; ++a) normals[3 * s + a] = sum[a];
+  }
+}
+}  // namespace detail
 
 // Compact single-precision copy of a cluster whose cameras are all global-shutter pinhole cameras
 // with at most radial and tangential distortion. Projection is plain float arithmetic.
@@ -81,6 +105,11 @@ class PerspectiveCameraSet {
   // The patch engine's name for the projection without tests.
   bool projectUnbounded(std::size_t i, const Vec3f& point, Vec2f& pixel) const { return projectToImage(i, point, pixel); }
   bool projectWithJacobian(std::size_t i, const Vec3f& point, Vec2f& pixel, PixelJacobian& jacobian) const;
+  // Starting normals of n seeds (positions: three floats each; offsets: n + 1 entries into seedCameras).
+  void initialNormals(const float* positions, const int32_t* offsets, const uint16_t* seedCameras, int n,
+                      float* normals) const {
+    detail::normalsTowardsCameras(*this, positions, offsets, seedCameras, n, normals);
+  }
 
   static void distort(const Sensor& sensor, float x, float y, float& xd, float& yd) {
     if (sensor.distortionKind == 0) {
@@ -136,6 +165,11 @@ class CalibCameraSet {
   // The patch engine's name for the projection without tests.
   bool projectUnbounded(std::size_t i, const Vec3f& point, Vec2f& pixel) const { return projectToImage(i, point, pixel); }
   bool projectWithJacobian(std::size_t i, const Vec3f& point, Vec2f& pixel, PixelJacobian& jacobian) const;
+  // Starting normals of n seeds (positions: three floats each; offsets: n + 1 entries into seedCameras).
+  void initialNormals(const float* positions, const int32_t* offsets, const uint16_t* seedCameras, int n,
+                      float* normals) const {
+    detail::normalsTowardsCameras(*this, positions, offsets, seedCameras, n, normals);
+  }
 
  private:
   // The ray grid traces a pixel through the camera's own model and pose.

@@ -198,26 +198,6 @@ void loadImagePyramids(int threads, ScoreParameters score, ImageParameters image
   }
 }
 
-// Unit normals towards the cameras into which each seed projects (zero when none).
-template <typename CameraSet>
-void initialNormals(const CameraSet& cameras, const float* positions, const int32_t* offsets,
-                    const uint16_t* seedCameras, int n, float* normals) {
-  for (int s = 0; s < n; ++s) {
-    const Vec3f X(positions[3 * s], positions[3 * s + 1], positions[3 * s + 2]);
-    Vec3f sum = Vec3f::Zero();
-    for (int32_t k = offsets[s]; k < offsets[s + 1]; ++k) {
-      Vec2f pixel;
-      if (!cameras.project(seedCameras[k], X, pixel)) continue;
-      const Vec3f d = cameras.center(seedCameras[k]) - X;
-      const float len2 = d.squaredNorm();
-      sum += len2 > 0.0f ? Vec3f(d / std::sqrt(len2)) : d;
-    }
-    const float s2 = sum.squaredNorm();
-    if (s2 > 0.0f) sum /= std::sqrt(s2);
-    for (int a = 0; a < 3; ++a) normals[3 * s + a] = sum[a];
-  }
-}
-
 // Every camera neighbours every other one.
 inline ClusterCameraGraph makeCompleteCameraGraph(std::size_t m) {
   ClusterCameraGraph g;
@@ -321,15 +301,16 @@ void initializeSceneExpansion(int threads, int32_t minSharedPointCount, Expansio
     for (int s = 0; s < n; ++s)
       for (int a = 0; a < 3; ++a) cp.positions[3 * s + a] = seedPositions[J + s][a];
     cp.seedCameraOffsets.assign(seedCameraOffsets.begin() + J, seedCameraOffsets.begin() + J + n + 1);
-    // The engine indexes the seed cameras from the batch's own offsets: the batch's offsets are
-    // rebased to 0 and its slice of the seed cameras is copied, so each seed sees the same
-    // cameras as through the unchanged offsets into the whole array, and the result is the same.
+    // The batch's offsets are rebased to 0 over a copy of its slice of the seed cameras: each seed
+    // sees the same cameras, but the engine sizes its per-camera ray scratch by the last offset, and
+    // unchanged offsets would grow it with every batch to the cluster's whole seed-camera count,
+    // past the memory the forecast reserved for a batch (a large cluster then runs out of memory).
     const int32_t base = cp.seedCameraOffsets.front();
     for (int32_t& o : cp.seedCameraOffsets) o -= base;
     cp.seedCameras.assign(seedCameras.begin() + base, seedCameras.begin() + base + cp.seedCameraOffsets.back());
     cp.normals.assign(3 * static_cast<std::size_t>(n), 0.0f);
-    initialNormals(cameras, cp.positions.data(), cp.seedCameraOffsets.data(), cp.seedCameras.data(), n,
-                   cp.normals.data());
+    cameras.initialNormals(cp.positions.data(), cp.seedCameraOffsets.data(), cp.seedCameras.data(), n,
+                           cp.normals.data());
     cp.seedReferenceCameras.assign(n, 0xFFFF);
     cp.seedLevels.assign(n, 255);
     const int m = initializePatches(threads, init, score, cameras, luts, G0, images, buffers);

@@ -57,7 +57,7 @@ inline bool sameSurface(const Vec3f& nA, const Vec3f& pA, const Vec3f& nB, const
 }
 
 // One camera's grid of patch indices (-1 empty), row by row.
-struct PatchGrid {
+struct CellGrid {
   int32_t rows = 0;
   int32_t cols = 0;
   std::vector<int32_t> cells;
@@ -79,7 +79,7 @@ struct VisibilityFilter {
   int32_t cellFootprint = cellSize << imageLevel;
   float inverseCellFootprint = 1.0f / static_cast<float>(cellFootprint);
   int32_t gridBorder = (gridSize - 1) / (2 * cellSize) + 1;
-  std::vector<PatchGrid> grids = {};
+  std::vector<CellGrid> grids = {};
 
   std::size_t groupSize(std::size_t p) const {
     const uint64_t g = groupIndices[p];
@@ -93,12 +93,12 @@ struct VisibilityFilter {
     return (d1 + d2) / 2.0f * (1.0f / cameras.focalLength(c)) * static_cast<float>(cellFootprint);
   }
   // The usable cell of a projection, or false outside the gridBorder.
-  bool cellOf(const PatchGrid& g, const Vec2f& px, int32_t& row, int32_t& col) const {
+  bool cellOf(const CellGrid& g, const Vec2f& px, int32_t& row, int32_t& col) const {
     row = static_cast<int32_t>(px.y() * inverseCellFootprint);
     col = static_cast<int32_t>(px.x() * inverseCellFootprint);
     return inside(g, row, col);
   }
-  bool inside(const PatchGrid& g, int32_t row, int32_t col) const {
+  bool inside(const CellGrid& g, int32_t row, int32_t col) const {
     return row >= gridBorder && row <= g.rows - gridBorder - 1 && col >= gridBorder && col <= g.cols - gridBorder - 1;
   }
 
@@ -147,7 +147,7 @@ struct VisibilityFilter {
       std::vector<std::vector<uint32_t>> outOfRange(static_cast<std::size_t>(threads));
 #pragma omp parallel for schedule(dynamic, 1) num_threads(threads)
       for (int64_t c = 0; c < static_cast<int64_t>(M); ++c) {
-        PatchGrid& grid = grids[c];
+        CellGrid& grid = grids[c];
         for (uint32_t p : lists[c]) {
           if (p >= keep.size()) {
             outOfRange[omp_get_thread_num()].push_back(p);
@@ -206,13 +206,13 @@ void filterByVisibility(int threads, const std::vector<uint16_t>& referenceCamer
                         const std::vector<Point3>& normals, const std::vector<float>& scores, const CameraSet& cameras,
                         const ClusterCameraGraph& cameraGraph, int32_t cellSize, uint8_t imageLevel, int32_t gridSize,
                         int neighbourCount, float znccThreshold, float cosMaxAngle, int32_t minFilledCells,
-                        std::vector<uint8_t>& keep, model::ProgressFunction progress, const LogCallback& log) {
+                        std::vector<uint8_t>& patchesValidity, model::ProgressFunction progress, const LogCallback& log) {
   if (!progress) progress = [](double) {};
   const int workers = resolveThreadCount(threads);
   const std::size_t N = points.size(), M = cameras.size();
   const int32_t minFilled = minFilledCells;
   if (N > 2147483647u) throw std::runtime_error("Input points size overflow");
-  if (keep.size() != scores.size()) throw std::runtime_error("Invalid patchesValidity size");
+  if (patchesValidity.size() != scores.size()) throw std::runtime_error("Invalid patchesValidity size");
   if (cameraGroupIndices.size() != N)
     throw std::runtime_error("camera groups indexing size inconsistent with centers size (" +
                              std::to_string(cameraGroupIndices.size()) + " vs " + std::to_string(N) + ")");
@@ -242,7 +242,7 @@ void filterByVisibility(int threads, const std::vector<uint16_t>& referenceCamer
   auto occupant = [&](std::size_t c, const Vec3f& X, int32_t& row, int32_t& col) -> int32_t {
     Vec2f px;
     if (!cameras.project(c, X, px)) return -2;
-    const detail::PatchGrid& g = f.grids[c];
+    const detail::CellGrid& g = f.grids[c];
     if (!f.cellOf(g, px, row, col)) return -2;
     return g.cells[static_cast<std::size_t>(row) * g.cols + col];
   };
@@ -271,8 +271,8 @@ void filterByVisibility(int threads, const std::vector<uint16_t>& referenceCamer
     for (int32_t k = graph.offsets[ref]; k < graph.offsets[ref + 1]; ++k) visit(graph.neighbours[k]);
     return s > 0.0f;
   };
-  f.buildCellGrids(workers, cameras, keep, log);
-  f.template pass<CameraSet>(workers, keep, occlusionPass);
+  f.buildCellGrids(workers, cameras, patchesValidity, log);
+  f.template pass<CameraSet>(workers, patchesValidity, occlusionPass);
   progress(1.0 / 3.0);
 
   // Visibility count: a patch must hold or agree with the cell in enough of its cameras.
@@ -295,8 +295,8 @@ void filterByVisibility(int threads, const std::vector<uint16_t>& referenceCamer
     }
     return k >= minFilled;
   };
-  f.buildCellGrids(workers, cameras, keep, log);
-  f.template pass<CameraSet>(workers, keep, visibilityCountPass);
+  f.buildCellGrids(workers, cameras, patchesValidity, log);
+  f.template pass<CameraSet>(workers, patchesValidity, visibilityCountPass);
   progress(1.0 / 3.0);
 
   // Neighbourhood: most of the neighbouring cells' patches lie on the same surface.
@@ -312,7 +312,7 @@ void filterByVisibility(int threads, const std::vector<uint16_t>& referenceCamer
       if (occupant(c, X, row, col) == -2) continue;
       const Vec3f O = cameras.center(c);
       const float d = (X - O).norm();
-      const detail::PatchGrid& grid = f.grids[c];
+      const detail::CellGrid& grid = f.grids[c];
       for (int e = 0; e < K; ++e) {
         const int32_t r = row + kOffsets[e][0], cc = col + kOffsets[e][1];
         if (!f.inside(grid, r, cc)) continue;
@@ -328,36 +328,37 @@ void filterByVisibility(int threads, const std::vector<uint16_t>& referenceCamer
     }
     return !(K * agreeing < examined);
   };
-  f.buildCellGrids(workers, cameras, keep, log);
-  f.template pass<CameraSet>(workers, keep, neighbourhoodPass);
+  f.buildCellGrids(workers, cameras, patchesValidity, log);
+  f.template pass<CameraSet>(workers, patchesValidity, neighbourhoodPass);
   progress(1.0 / 3.0);
 }
 
 // Keeps the points nearer than maxDepth to one of their cameras.
 template <typename CameraSet>
 void maxDepthFilter(int threads, float maxDepth, const CameraSet& cameras, const std::vector<Point3>& points,
-                    const std::vector<uint64_t>& groupIndices, const CameraGroups& groups, std::vector<uint8_t>& keep) {
+                    const std::vector<uint64_t>& cameraGroupIndices, const CameraGroups& cameraGroups,
+                    std::vector<uint8_t>& patchesValidity) {
   const int64_t N = static_cast<int64_t>(points.size());
   const float limit = maxDepth * maxDepth;
 #pragma omp parallel for schedule(dynamic, 32) num_threads(resolveThreadCount(threads))
   for (int64_t p = 0; p < N; ++p) {
-    if (keep[p] == 0) continue;
+    if (patchesValidity[p] == 0) continue;
     const Vec3f X = detail::vec(points[p]);
     float best = std::numeric_limits<float>::max();
-    const uint64_t g = groupIndices[p];
-    for (uint64_t j = groups.offsets[g]; j < groups.offsets[g + 1]; ++j) {
+    const uint64_t g = cameraGroupIndices[p];
+    for (uint64_t j = cameraGroups.offsets[g]; j < cameraGroups.offsets[g + 1]; ++j) {
       Vec2f px;
-      if (!cameras.project(groups.cameras[j], X, px)) continue;
-      best = std::min(best, (Vec3f(cameras.centerAtPixel(groups.cameras[j], px)) - X).squaredNorm());
+      if (!cameras.project(cameraGroups.cameras[j], X, px)) continue;
+      best = std::min(best, (Vec3f(cameras.centerAtPixel(cameraGroups.cameras[j], px)) - X).squaredNorm());
     }
-    keep[p] = best < limit ? 1 : 0;
+    patchesValidity[p] = best < limit ? 1 : 0;
   }
 }
 
 // The caller's predicate decides on every kept point. It runs on worker threads; what it throws
 // leaves the loop as ExceptionInCallback once the loop is over.
 void regionOfInterestFilter(int threads, const std::vector<Point3>& points, const RegionOfInterest& regionOfInterest,
-                            std::vector<uint8_t>& keep);
+                            std::vector<uint8_t>& patchesValidity);
 
 // Gives every point the median colour of its views; drops masked points and, when asked, points
 // whose colour samples disagree.

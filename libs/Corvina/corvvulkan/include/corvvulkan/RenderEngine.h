@@ -106,9 +106,9 @@ public:
 private:
     friend struct RenderEngineProbe; // the tests' view of the three passes
 
-    const RenderPass& mappingPass() const { return m_passes[0]; }
-    const RenderPass& samplingPass() const { return m_passes[1]; }
-    const RenderPass& blendingPass() const { return m_passes[2]; }
+    const RenderPass& mappingPass() const { return m_mappingPass; }
+    const RenderPass& samplingPass() const { return m_samplingPass; }
+    const RenderPass& blendingPass() const { return m_blendingPass; }
     DescriptorSetGroups allocate(VulkanBase& context, vk::DescriptorPool pool, uint64_t groups,
                                  const std::vector<vk::DescriptorSetLayout>& layouts) const;
 
@@ -116,10 +116,12 @@ private:
     uint64_t m_tileSize;
     uint64_t m_nearestCameraCount;
     uint64_t m_layerCount;
-    std::vector<RenderPass> m_passes;
+    RenderPass m_mappingPass;
+    RenderPass m_samplingPass;
+    RenderPass m_blendingPass;
     std::optional<OcclusionPyramidPipeline> m_pyramid;
     vk::UniqueSampler m_pyramidSampler;
-    uint64_t m_pyramidLevels;
+    uint64_t m_pyramidLevels = 0;
 };
 
 // Clears the attachments of a subpass inside its render pass, one rectangle of one layer each.

@@ -60,11 +60,6 @@ public:
     ~VulkanBase();
 
     void initialize(const QueueCounts& requested, int mode, bool excludeKnownBuggyDevices);
-    // The steps of initialize, for callers that choose the device themselves.
-    void createInstance();
-    void pickPhysicalDevice(const DeviceSelector& selector);
-    void createDevice(const QueueCounts& requested);
-    void findDeviceLocalHeap();
 
     vk::Queue getQueue(QueueKind kind, uint32_t index) const;
     uint32_t queueFamilyIndex(QueueKind kind) const;
@@ -86,6 +81,13 @@ public:
 private:
     // The tests and benchmarks check the accounting over memory properties of their own.
     friend struct VulkanBaseProbe;
+    friend struct VulkanBaseSetup;
+
+    // The steps of initialize, in this order.
+    void createInstance();
+    void pickPhysicalDevice(const DeviceSelector& selector);
+    void createDevice(const QueueCounts& requested);
+    void findDeviceLocalHeap();
 
     std::atomic<uint64_t>& counter(std::map<uint32_t, std::atomic<uint64_t>>& map, uint32_t key);
     // reserveMemory's rule over given memory properties (reserveMemory reads them from the device).
@@ -106,6 +108,12 @@ private:
     bool m_inputAttachmentArrayIndexing = false;
     // guards the insertion of new counter entries (the counters themselves are atomic)
     std::mutex m_counterMutex;
+};
+
+// Initializes a context on a device its caller chooses: the software device the tests and
+// benchmarks run on, which the standard selector never takes.
+struct VulkanBaseSetup {
+    static void initialize(VulkanBase& context, const QueueCounts& requested, const DeviceSelector& selector);
 };
 
 } // namespace corv::vulkan

@@ -29,9 +29,16 @@ void describePixels(const stitching::ImageInfo& loading, CalibrationImageInfo& i
     case image::UInt16: info.pixelType = PixelType::UInt16; break;
     default: info.pixelType = PixelType::Float32; break;
     }
-    const float width = loading.rangeMaximum - loading.rangeMinimum;
+    // A dynamic range carries no bounds of its own: the loading transformation holds the estimated
+    // ones, which the package must read the images with to see what the stitching sees.
+    float minimum = loading.rangeMinimum, maximum = loading.rangeMaximum;
+    if (loading.rangeKind != 1 && loading.normalization != 0.0) {
+        minimum = static_cast<float>(-loading.offset / loading.normalization);
+        maximum = static_cast<float>((1.0 - loading.offset) / loading.normalization);
+    }
+    const float width = maximum - minimum;
     if (std::isfinite(width) && width >= 1.0f)
-        info.pixelRange = kwarel::ioimage::PixelRange{loading.rangeMinimum, loading.rangeMaximum};
+        info.pixelRange = kwarel::ioimage::PixelRange{minimum, maximum};
     else
         info.pixelRange.reset();
 }

@@ -24,10 +24,6 @@ public:
     // "Creating FarTileFinder" line.
     FarTileFinder(const CameraMap& cameras, const surface::Mesh& mesh, const Tiler& tiler);
 
-    // True when the tile is to be processed: no footprint at all, or a sample within
-    // √marginFactor half tile diagonals of the tile's nominal centre (strictly).
-    bool keepsTile(const Tiler& tiler, std::uint64_t index, double marginFactor) const;
-
     // The points are raster pixel positions; splitNow false leaves a full leaf for finalize().
     void addPoint(double x, double y, double payload, bool splitNow);
     // Performs the splits addPoint left pending.
@@ -51,12 +47,12 @@ private:
     TwoDTree tree_;
     // the query state: node stack, result heap, the sorted answer of the last query, largest k
     mutable TwoDTree::PointSearch searcher;
-    double halfDiagonalSquared;
-    std::int64_t maxRows;
-    std::int64_t maxCols;
 
 public:
-    bool hasPoints; // at least one footprint was sampled
+    double halfDiagonalSquared; // (maxRows² + maxCols²) / 4: a full tile's half diagonal, squared
+    std::int64_t maxRows;       // the tiler's largest tile
+    std::int64_t maxCols;
+    bool hasPoints;             // at least one footprint was sampled
 };
 
 } // namespace corv::stitching

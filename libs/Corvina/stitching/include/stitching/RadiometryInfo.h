@@ -43,8 +43,8 @@ struct ImageInfo {
     double offset = 0.0;
     std::int32_t pixelType = 0;
     std::optional<std::string> serialNumber;
-    // The pixel range the transformation maps onto [0, 1] (kind 0 dynamic: estimated from the pixel
-    // type; 1 fixed by the camera database) and the image's bands.
+    // The image's pixel range (kind 0 dynamic, without bounds: the transformation holds the
+    // estimated ones; 1 fixed by the camera database) and the image's bands.
     float rangeMinimum = 0.0f;
     float rangeMaximum = 0.0f;
     std::int8_t rangeKind = 0;

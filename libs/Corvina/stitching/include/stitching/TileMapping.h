@@ -35,19 +35,11 @@ struct ObservationSelection {
     std::vector<OccludedCandidate> occluded;
 };
 
-// True when the ray from the camera centre to the ground point is blocked by the terrain.
-using OcclusionTest = std::function<bool(const Eigen::Vector3d& cameraCentre, const Eigen::Vector3d& groundPoint)>;
-
-// Run-wide inputs of the tile mapping besides the ground model and the finder.
+// What one pixel's observation selection reads of the run besides the ground model.
 struct TileMappingInputs {
     const CameraMap* cameras = nullptr;
-    // Besides the DSM ground model's occlusion checker, when it has one; empty: no further test.
-    OcclusionTest occlusion;
     bool fillOcclusionHoles = false;
     CandidateOption candidates;
-    std::size_t threads = 1;
-    // Log per tile how many cameras the finder returned and how many were used.
-    bool logCameraSelectionStats = false;
 };
 
 // Pixel (column, row) of a ground point in a pinhole camera; false behind the camera.
@@ -63,8 +55,8 @@ struct GroundQuery<DsmGroundModel> {
     const DsmGroundModel& ground;
     MultiTileOcclusionChecker::TileMap occlusionTiles = {}; // the surface tiles this worker has met
     static constexpr bool testsOcclusion = true;
-    // The ground model's occlusion checker, then the extra test when there is one.
-    bool isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point, const OcclusionTest& extra);
+    // The ground model's occlusion checker; without one nothing is occluded.
+    bool isObservationOccluded(const Eigen::Vector3d& centre, const Eigen::Vector3d& point);
     // NaN also for a tile without ground.
     double height(std::int64_t row, std::int64_t col) const
     {
@@ -85,7 +77,7 @@ struct GroundQuery<MeshGroundModel> {
     const MeshGroundModel& ground;
     MeshMappingCache cache = {};
     static constexpr bool testsOcclusion = false;
-    bool isObservationOccluded(const Eigen::Vector3d&, const Eigen::Vector3d&, const OcclusionTest&) { return false; }
+    bool isObservationOccluded(const Eigen::Vector3d&, const Eigen::Vector3d&) { return false; }
     double height(std::int64_t row, std::int64_t col) { return ground.elevationAt(row, col, cache.faceHint); }
     // False off the mesh.
     bool project(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, std::uint64_t cameraId,
@@ -123,7 +115,8 @@ class TileMappingContext {
 public:
     TileMappingContext(const Ground& ground, const TileMappingInputs& inputs, PixelObservations<T>& observations,
                        FootprintMap& footprints)
-        : query_{ground}, inputs_(inputs), observations_(observations), footprints_(footprints)
+        : rowOffset_(ground.tile.rowOffset), colOffset_(ground.tile.colOffset), query_{ground}, inputs_(inputs),
+          footprints_(footprints), observations_(observations)
     {
     }
 
@@ -148,10 +141,12 @@ public:
     GroundQuery<Ground>& query() { return query_; }
 
 private:
-    GroundQuery<Ground> query_;
-    const TileMappingInputs& inputs_;
-    PixelObservations<T>& observations_;
+    std::int64_t rowOffset_;
+    std::int64_t colOffset_;
+    GroundQuery<Ground> query_; // the ground model with its occlusion or mesh caches
+    const TileMappingInputs& inputs_; // the camera map
     FootprintMap& footprints_;
+    PixelObservations<T>& observations_;
 };
 
 // Receives a camera that sees a colour-balance sample point: ground point, image point, camera id,
@@ -170,19 +165,22 @@ ObservationSelection selectSampleObservations(const Candidates* candidates, std:
 // Maps every pixel of the tile to the cameras that serve its layers: fills the camera-index
 // planes (one per blender layer, -1 where none), the blender's weights and the tile's footprints.
 // False when the progress callback cancelled it; the first worker exception is rethrown. Ground:
-// DsmGroundModel (with occlusion and hole fill-in) or MeshGroundModel (face-plane mappings).
-template <class T, class Ground>
-bool mapTile(const Ground& ground, const AxialCameraFinder* axialFinder,
-             const TwoDTreeCameraFinder* twoDFinder, const TileMappingInputs& inputs, Blender<T>& blender,
-             std::vector<CameraIndexPlane>& planes, CameraTileFootprints& footprints,
-             const std::function<bool(float)>& progress);
+// DsmGroundModel (with occlusion and hole fill-in) or MeshGroundModel (face-plane mappings);
+// Finder: AxialCameraFinder or TwoDTreeCameraFinder.
+template <class T, class Ground, class Finder>
+bool mapTile(const Tiler::TileInfo& tile, const CameraMap& cameras, const Ground& ground, const Finder& finder,
+             CameraTileFootprints& footprints, const std::function<bool(float)>& progress, std::size_t threads,
+             bool fillOcclusionHoles, const CandidateOption& candidates, Blender<T>& blender,
+             std::vector<CameraIndexPlane>& planes, bool logCameraSelectionStats);
 // The CPU stitching's name for it.
-template <class T, class Ground>
-bool mapTileCameras(const Ground& ground, const AxialCameraFinder* axialFinder, const TwoDTreeCameraFinder* twoDFinder,
-                    const TileMappingInputs& inputs, Blender<T>& blender, std::vector<CameraIndexPlane>& planes,
-                    CameraTileFootprints& footprints, const std::function<bool(float)>& progress)
+template <class T, class Ground, class Finder>
+bool mapTileCameras(const Tiler::TileInfo& tile, const CameraMap& cameras, const Ground& ground, const Finder& finder,
+                    CameraTileFootprints& footprints, const std::function<bool(float)>& progress, std::size_t threads,
+                    bool fillOcclusionHoles, const CandidateOption& candidates, Blender<T>& blender,
+                    std::vector<CameraIndexPlane>& planes, bool logCameraSelectionStats)
 {
-    return mapTile<T>(ground, axialFinder, twoDFinder, inputs, blender, planes, footprints, progress);
+    return mapTile<T>(tile, cameras, ground, finder, footprints, progress, threads, fillOcclusionHoles, candidates,
+                      blender, planes, logCameraSelectionStats);
 }
 
 // A camera offered by the primary selection of a colour-balance sample point.
