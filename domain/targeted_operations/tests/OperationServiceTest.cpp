@@ -152,7 +152,7 @@ TEST_F(OperationServiceTest, ServiceFollowsTheSelectedLayers)
 
     project->setSelectedLayer(first->id());
     ASSERT_NE(service.backend(), nullptr);
-    EXPECT_EQ(service.backend()->layer(), first);
+    EXPECT_EQ(tops::services::TOperationTestAccess::layer(*service.backend()), first);
     QPointer<TOperationBackend> left = service.backend();
 
     // The same layer on the right shares the left back end.
@@ -162,7 +162,7 @@ TEST_F(OperationServiceTest, ServiceFollowsTheSelectedLayers)
     project->setRightMapSelectedLayer(second->id());
     ASSERT_NE(service.comparisonModeBackend(), nullptr);
     EXPECT_NE(service.comparisonModeBackend(), left.data());
-    EXPECT_EQ(service.comparisonModeBackend()->layer(), second);
+    EXPECT_EQ(tops::services::TOperationTestAccess::layer(*service.comparisonModeBackend()), second);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(left.isNull());
 
@@ -188,12 +188,12 @@ TEST_F(OperationServiceTest, OnlyTheSelectedOperationLayerGetsABackEnd)
     project->setSelectedLayer(first->id());
     QCoreApplication::processEvents();
     ASSERT_NE(service.backend(), nullptr);
-    EXPECT_EQ(service.backend()->layer(), first);
+    EXPECT_EQ(tops::services::TOperationTestAccess::layer(*service.backend()), first);
     EXPECT_EQ(service.findChildren<TOperationBackend*>().size(), 1);
     project->setSelectedLayer(second->id());
     QCoreApplication::processEvents();
     ASSERT_NE(service.backend(), nullptr);
-    EXPECT_EQ(service.backend()->layer(), second);
+    EXPECT_EQ(tops::services::TOperationTestAccess::layer(*service.backend()), second);
 }
 
 TEST_F(OperationServiceTest, DroppingTheSharedLeftBackEndClearsTheRightToo)
