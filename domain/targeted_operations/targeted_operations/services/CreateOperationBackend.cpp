@@ -259,9 +259,9 @@ void CreateOperationBackend::goToNextState()
         break;
     }
     case PageState::ANNOTATIONS_SELECTION:
+        moveCheckedAnnotationsIntoLayer();
         if (controller)
             controller->setAnnotationsVisible(false);
-        moveCheckedAnnotationsIntoLayer();
         setState(PageState::PRESCRIPTION_UNIT_SELECTION);
         break;
     case PageState::PRESCRIPTION_UNIT_SELECTION:
