@@ -9,6 +9,7 @@
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationBackend.h"
 #include "targeted_operations/services/TOperationService.h"
+#include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/TOperationToolbarService.h"
 #include "targeted_operations/services/TOpsGridRenderBackend.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
@@ -215,7 +216,7 @@ TEST_F(OperationServiceTest, CreationBackEndExistsOnlyInTheOperationState)
     int made = 0;
     tops::services::TOperationTestAccess::setCreationBackendFactory([&made](const std::shared_ptr<Project>&) {
         ++made;
-        return new QObject;
+        return new tops::services::CreateOperationBackend;
     });
     TOperationService service(provider, project);
     QSignalSpy changed(&service, &TOperationService::createOperationBackendChanged);
