@@ -6,7 +6,9 @@
 // machine are rough.
 #include "../domain/targeted_operations/tests/ZonesGridImageHistoryTestAccess.h"
 #include "targeted_operations/entities/OperationLayer.h"
-#include "targeted_operations/helpers/MatConversions.h"
+#include "targeted_operations/helpers/utils.h"
+
+#include <opencv2/core/mat.hpp>
 #include "targeted_operations/helpers/ZoneGridOperations.h"
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/ZoneGridFile.h"

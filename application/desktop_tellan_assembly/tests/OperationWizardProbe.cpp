@@ -64,7 +64,8 @@ private:
     {
         int state = -1;
         if (QObject* backend = creation())
-            QMetaObject::invokeMethod(backend, "currentState", Q_RETURN_ARG(int, state));
+            if (const QVariant current = backend->property("currentState"); current.isValid())
+                state = current.toInt();
         return state;
     }
     // The page's step display, description and next button.

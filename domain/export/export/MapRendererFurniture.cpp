@@ -87,7 +87,7 @@ void MapRenderer::renderBorders(QPainter& painter, const MapRenderData& data, co
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
     pen.setDashPattern({0.8 * settings.symbolScale * s, 0.5 * settings.symbolScale * s});
-    painter.save();
+    const QPen kept = painter.pen();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -99,7 +99,7 @@ void MapRenderer::renderBorders(QPainter& painter, const MapRenderData& data, co
         for (const auto& polygon : item->geoPolygons())
             strokeClosedPath(painter, data.toItemPositions(polygon.perimeter()));
     }
-    painter.restore();
+    painter.setPen(kept);
 }
 
 void MapRenderer::renderScaleBar(QPainter& painter, const MapRenderData& data, const Settings& settings) const

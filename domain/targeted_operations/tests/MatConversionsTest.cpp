@@ -1,4 +1,6 @@
-#include "targeted_operations/helpers/MatConversions.h"
+#include "targeted_operations/helpers/utils.h"
+
+#include <opencv2/core/mat.hpp>
 #include "targeted_operations/helpers/MeasurementTOpsHelper.h"
 
 #include "TestEnvironment.h"

@@ -9,6 +9,7 @@
 #include "targeted_operations/services/OperationModule.h"
 #include "targeted_operations/services/TOperationBackend.h"
 #include "targeted_operations/services/TOperationService.h"
+#include "targeted_operations/services/CreateOperationBackend.h"
 #include "targeted_operations/services/TOperationToolbarService.h"
 #include "targeted_operations/services/TOpsGridRenderBackend.h"
 #include "targeted_operations/services/ZonesGridImageManager.h"
@@ -152,7 +153,7 @@ TEST_F(OperationServiceTest, ServiceFollowsTheSelectedLayers)
 
     project->setSelectedLayer(first->id());
     ASSERT_NE(service.backend(), nullptr);
-    EXPECT_EQ(service.backend()->layer(), first);
+    EXPECT_EQ(tops::services::TOperationTestAccess::layer(*service.backend()), first);
     QPointer<TOperationBackend> left = service.backend();
 
     // The same layer on the right shares the left back end.
@@ -162,7 +163,7 @@ TEST_F(OperationServiceTest, ServiceFollowsTheSelectedLayers)
     project->setRightMapSelectedLayer(second->id());
     ASSERT_NE(service.comparisonModeBackend(), nullptr);
     EXPECT_NE(service.comparisonModeBackend(), left.data());
-    EXPECT_EQ(service.comparisonModeBackend()->layer(), second);
+    EXPECT_EQ(tops::services::TOperationTestAccess::layer(*service.comparisonModeBackend()), second);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(left.isNull());
 
@@ -188,12 +189,12 @@ TEST_F(OperationServiceTest, OnlyTheSelectedOperationLayerGetsABackEnd)
     project->setSelectedLayer(first->id());
     QCoreApplication::processEvents();
     ASSERT_NE(service.backend(), nullptr);
-    EXPECT_EQ(service.backend()->layer(), first);
+    EXPECT_EQ(tops::services::TOperationTestAccess::layer(*service.backend()), first);
     EXPECT_EQ(service.findChildren<TOperationBackend*>().size(), 1);
     project->setSelectedLayer(second->id());
     QCoreApplication::processEvents();
     ASSERT_NE(service.backend(), nullptr);
-    EXPECT_EQ(service.backend()->layer(), second);
+    EXPECT_EQ(tops::services::TOperationTestAccess::layer(*service.backend()), second);
 }
 
 TEST_F(OperationServiceTest, DroppingTheSharedLeftBackEndClearsTheRightToo)
@@ -215,7 +216,7 @@ TEST_F(OperationServiceTest, CreationBackEndExistsOnlyInTheOperationState)
     int made = 0;
     tops::services::TOperationTestAccess::setCreationBackendFactory([&made](const std::shared_ptr<Project>&) {
         ++made;
-        return new QObject;
+        return new tops::services::CreateOperationBackend;
     });
     TOperationService service(provider, project);
     QSignalSpy changed(&service, &TOperationService::createOperationBackendChanged);

@@ -18,6 +18,7 @@ struct TOperationTestAccess {
     {
         return backend.statisticsCalculator();
     }
+    static OperationLayer* layer(const TOperationBackend& backend) { return backend.layer(); }
 };
 
 } // namespace tops::services

@@ -78,9 +78,7 @@ Item {
             numberOfVisibleGridCells: root.grid ? root.grid.numberOfVisibleGridCells : Qt.size(0, 0)
             cellSizeInPixels: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
             gridTransformMatrix: root.grid ? root.grid.transformationMatrix : Qt.matrix4x4()
-            // A back end without a toolbar service (a prescription shown read-only) keeps its zones at
-            // full opacity: there is no opacity slider to raise it, and 0 would leave its map blank.
-            shaderOpacity: root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : (root.toolbar ? 0 : 1)
+            shaderOpacity: root.toolbar && root.shown ? root.toolbar.opacity * 0.01 : 0
         }
 
         // The brush and fill tools work on the cells under the pointer, over the whole grid.

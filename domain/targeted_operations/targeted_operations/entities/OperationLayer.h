@@ -34,6 +34,8 @@ class OperationLayer : public ImageLayer {
     Q_PROPERTY(double flightHeight READ flightHeight WRITE setFlightHeight NOTIFY flightParametersChanged)
     Q_PROPERTY(double sprayWidth READ sprayWidth WRITE setSprayWidth NOTIFY flightParametersChanged)
     // How opaque the zone cells are drawn over the base layer (0 to 1), stored with the layer.
+    // The layer settings' opacity slider of an operation layer sets its zones' opacity, the same
+    // value as the editing palette's: otherwise the two sliders disagreed and the map followed one.
     Q_PROPERTY(double zonesOpacity READ zonesOpacity WRITE setZonesOpacity NOTIFY zonesOpacityChanged)
     Q_PROPERTY(BaseLayerHandler* baseLayerHandler READ baseLayerHandler CONSTANT)
 public:

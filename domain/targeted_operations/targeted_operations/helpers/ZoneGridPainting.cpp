@@ -1,5 +1,7 @@
 #include "targeted_operations/helpers/ZoneGridPainting.h"
-#include "targeted_operations/helpers/MatConversions.h"
+#include "targeted_operations/helpers/utils.h"
+
+#include <opencv2/core/mat.hpp>
 
 #include "targeted_operations/TOpsCommon.h"
 

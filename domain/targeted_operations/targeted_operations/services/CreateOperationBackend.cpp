@@ -259,16 +259,12 @@ void CreateOperationBackend::goToNextState()
         break;
     }
     case PageState::ANNOTATIONS_SELECTION:
+        moveCheckedAnnotationsIntoLayer();
         if (controller)
             controller->setAnnotationsVisible(false);
-        moveCheckedAnnotationsIntoLayer();
         setState(PageState::PRESCRIPTION_UNIT_SELECTION);
         break;
     case PageState::PRESCRIPTION_UNIT_SELECTION:
-        // The name typed on the unit step becomes the layer's name: otherwise the user's name would be
-        // dropped and the operation keep the default name made from its base layer.
-        if (m_createdLayer && !layerName.isEmpty() && m_createdLayer->displayName() != layerName)
-            m_createdLayer->setDisplayName(layerName);
         setGridVisible(true);
         if (controller)
             controller->setBoundariesVisible(m_boundariesAndObstaclesVisible);

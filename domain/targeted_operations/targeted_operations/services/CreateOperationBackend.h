@@ -106,10 +106,12 @@ signals:
     void calculationSucceeded();
     void creationFailed();
 
-public slots:
+public:
     int stateIndex() const override;
     int currentState() const override { return static_cast<int>(m_state); }
     int totalStates() const override { return stepCount(m_fillingType); }
+
+public slots:
     void goToNextState() override;
     bool canGoToNextState() const override;
     void exitMode() override;

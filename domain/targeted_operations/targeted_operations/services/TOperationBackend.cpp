@@ -98,8 +98,7 @@ void TOperationBackend::createGridRenderBackend()
 void TOperationBackend::afterGridRenderBackend()
 {
     updateZonesGridImageManager();
-    // A toolbar needs the manager it paints into: without a project there is none to give it.
-    if (m_gridDefinition && m_zonesGridImageManager) {
+    if (m_gridDefinition) {
         const auto project = m_project.lock();
         m_toolbarService = std::make_unique<TOperationToolbarService>(
             m_layer, m_zonesGridImageManager, project ? project->annotationBackend() : nullptr);

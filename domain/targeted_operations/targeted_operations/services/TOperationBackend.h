@@ -60,7 +60,6 @@ public:
     std::shared_ptr<ZonesGridImageManager> sharedZonesGridImageManager() const { return m_zonesGridImageManager; }
     TOperationToolbarService* toolbarService() const { return m_toolbarService.get(); }
     corv::image::GridSetupHandler* gridSetupHandler() const;
-    OperationLayer* layer() const;
     bool statisticsActive() const { return m_statisticsActive; }
     void setStatisticsActive(bool value);
     std::shared_ptr<const corv::image::GridDefinition> gridDefinition() const { return m_gridDefinition; }
@@ -91,6 +90,7 @@ private slots:
 private:
     friend struct TOperationTestAccess;
     helpers::ZonesStatisticsCalculator* statisticsCalculator() const { return m_statisticsCalculator.get(); }
+    OperationLayer* layer() const;
 
     void afterGridRenderBackend();
 

@@ -14,9 +14,9 @@ namespace tops::services {
 
 namespace {
 QMutex factoryMutex;
-std::function<QObject*(const std::shared_ptr<Project>&)>& creationFactory()
+std::function<CreateOperationBackend*(const std::shared_ptr<Project>&)>& creationFactory()
 {
-    static std::function<QObject*(const std::shared_ptr<Project>&)> factory;
+    static std::function<CreateOperationBackend*(const std::shared_ptr<Project>&)> factory;
     return factory;
 }
 
@@ -72,13 +72,13 @@ void TOperationService::setComparisonModeBackend(TOperationBackend* value)
 
 void TOperationService::handBackendToCreation()
 {
-    if (auto* creation = qobject_cast<CreateOperationBackend*>(m_createOperationBackend))
-        creation->setOperationBackend(m_backend.data());
+    if (m_createOperationBackend)
+        m_createOperationBackend->setOperationBackend(m_backend.data());
 }
 
 void TOperationService::onProjectStateChanged(application::ProjectState, application::ProjectState newState)
 {
-    QObject* previous = m_createOperationBackend;
+    CreateOperationBackend* previous = m_createOperationBackend;
     m_createOperationBackend = nullptr;
     if (newState == application::ProjectState::TARGETED_OPERATION) {
         CreationBackendFactory factory;

@@ -15,6 +15,7 @@ class Project;
 
 namespace tops::services {
 
+class CreateOperationBackend;
 class TOperationBackend;
 struct TOperationTestAccess;
 
@@ -27,11 +28,13 @@ class TOperationService : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Only creatable in c++")
     Q_MOC_INCLUDE("targeted_operations/services/TOperationBackend.h")
+    Q_MOC_INCLUDE("targeted_operations/services/CreateOperationBackend.h")
     Q_MOC_INCLUDE("kwproject/models/AbstractLayer.h")
     Q_PROPERTY(tops::services::TOperationBackend* backend READ backend NOTIFY backendChanged)
     Q_PROPERTY(tops::services::TOperationBackend* comparisonModeBackend READ comparisonModeBackend WRITE
                    setComparisonModeBackend NOTIFY comparisonModeBackendChanged)
-    Q_PROPERTY(QObject* createOperationBackend READ createOperationBackend NOTIFY createOperationBackendChanged)
+    Q_PROPERTY(tops::services::CreateOperationBackend* createOperationBackend READ createOperationBackend NOTIFY
+                   createOperationBackendChanged)
 public:
     TOperationService(corv::image::ShaderTextureImageProvider& provider, std::shared_ptr<Project> project);
     ~TOperationService() override;
@@ -39,7 +42,7 @@ public:
     TOperationBackend* backend() const;
     TOperationBackend* comparisonModeBackend() const;
     void setComparisonModeBackend(TOperationBackend* value);
-    QObject* createOperationBackend() const { return m_createOperationBackend; }
+    CreateOperationBackend* createOperationBackend() const { return m_createOperationBackend; }
 
 public slots:
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
@@ -53,9 +56,8 @@ signals:
 
 private:
     friend struct TOperationTestAccess;
-    // Makes the creation back end (the wizard's, which lives beside this service); it receives the
-    // left back end through its invokable `setOperationBackend`. Unset: a CreateOperationBackend.
-    using CreationBackendFactory = std::function<QObject*(const std::shared_ptr<Project>& project)>;
+    // Makes the creation back end; tests count the back ends it makes. Unset: a new one.
+    using CreationBackendFactory = std::function<CreateOperationBackend*(const std::shared_ptr<Project>& project)>;
     static void setCreationBackendFactory(CreationBackendFactory factory);
 
     void dropBackend();
@@ -65,7 +67,7 @@ private:
 
     QPointer<TOperationBackend> m_backend;
     QPointer<TOperationBackend> m_comparisonModeBackend;
-    QObject* m_createOperationBackend = nullptr;
+    CreateOperationBackend* m_createOperationBackend = nullptr;
     corv::image::ShaderTextureImageProvider& m_provider;
     std::weak_ptr<Project> m_project;
 };

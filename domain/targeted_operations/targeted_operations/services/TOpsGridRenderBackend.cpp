@@ -68,9 +68,9 @@ TOpsGridRenderBackend::Clip TOpsGridRenderBackend::computeClip(QSize cells, QSiz
         clip.visibleCells = {x1 - x0 + 1, y1 - y0 + 1};
     }
     const auto ratio = [](double cell) { return std::min(1.0, std::ceil(100.0 * cell) / 100.0); };
-    // Visible cells take at least a pixel each way: with the map far out a cell is a hundredth of
-    // a screen pixel or less (none at all where the rounded screen corners of the grid meet), and
-    // a picture with no rows or no columns cannot be made.
+    // Visible cells take at least a pixel each way: zoomed far out the product truncates to 0, and
+    // the image provider answers a size of 0 with the whole window at one pixel per cell (up to
+    // 10,240 x 10,240 pixels for a grid that covers a few screen pixels).
     const auto pixels = [](int cells, double cell) {
         return cells > 0 ? std::max(1, static_cast<int>(std::trunc(cells * cell))) : 0;
     };

@@ -26,7 +26,9 @@
 #include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/helpers/ZoneGridPainting.h"
-#include "targeted_operations/helpers/MatConversions.h"
+#include "targeted_operations/helpers/utils.h"
+
+#include <opencv2/core/mat.hpp>
 #include "targeted_operations/services/ZoneGridFile.h"
 #include "utils/Log.h"
 

@@ -96,7 +96,8 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
     for (AbstractLayer* layer : layerSelector->checkedLayers(false))
         if (auto* image = exportHelpers::toImageLayer(layer)) {
             layers << image;
-            // The computations start here, on the layers' own thread; the task waits for them.
+            // Requested here, on the thread the statistics objects live on: requested from the
+            // export's worker they were written from two threads at once; the task only waits.
             image->requestStatistics();
             if (image->hasLayerItems())
                 image->requestAnnotationStatistics();
@@ -174,7 +175,8 @@ void CsvController::doExport(const QUrl& destinationPath, const QString& decimal
                 layerTypes.clear();
             }
         }
-        // Read after the workflow's end: the folder is shown when every file was written.
+        // Read after the workflow's end on the window's thread, which shows the folder when every
+        // file was written and removes a cancelled export's files.
         outcome->store(status);
         // Closed meanwhile: no project to move on, and the export counts as failed.
         if (!ProjectService::instance()->currentProject())
@@ -203,7 +205,7 @@ void CsvController::onExportFinished()
             for (const QString& path : std::as_const(*writtenFiles))
                 fileService::deleteFile(path);
         if (!exportFolder.isEmpty() && QDir(exportFolder).isEmpty())
-            QDir().rmdir(exportFolder);
+            fileService::deleteDirectory(exportFolder);
         // The cancelled waits may have stopped the computations: the next request starts them again.
         if (layerSelector)
             for (AbstractLayer* layer : layerSelector->checkedLayers(false))
@@ -213,7 +215,8 @@ void CsvController::onExportFinished()
         // Every file was written, also when the project closed meanwhile (which fails the task).
         fileService::openInFileBrowser(exportFolder);
     }
-    // Whatever the outcome, the project moves on while one is open.
+    // The project moves on here, on the window's thread: its state change drives the window's
+    // bindings, which the export's worker thread must not run.
     if (const auto project = ProjectService::instance()->currentProject())
         project->goToNextProjectState();
 }

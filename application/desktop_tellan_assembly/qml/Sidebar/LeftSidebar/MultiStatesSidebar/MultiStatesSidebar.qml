@@ -23,7 +23,7 @@ ProjectViewSidebarContent {
     property string pageObjectName: "multiStatesPage"
     property string unavailableObjectName: "multiStatesUnavailable"
 
-    // The controller's step values are slots as well as properties: read them by name and
+    // The controller's step values are properties, on some controllers slots too: read them by name and
     // follow their change signals.
     property int step: 0
     property int stepIndex: 0
