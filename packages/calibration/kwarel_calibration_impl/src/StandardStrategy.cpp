@@ -20,6 +20,7 @@
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_impl/TrackTriangulation.h"
 #include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 #include "kwarel_calibration_optimization/Ransac.h"
@@ -429,6 +430,8 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
       trackOf[static_cast<std::size_t>(calibrated[k].id)] = static_cast<int64_t>(k);
   const std::size_t before = calibrated.size();
   std::size_t nrAdd = 0;
+  const TrackTriangulationContext context(&cameras, &log());
+  const CameraImageVector& views = *context.cameras;
   const auto inNew = [&](int32_t image) { return validIndex(image, n) && newImages[static_cast<std::size_t>(image)]; };
   const auto inCluster = [&](int32_t image) {
     return validIndex(image, n) && clusterImages[static_cast<std::size_t>(image)];
@@ -449,8 +452,8 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
       }
       candidate.id = static_cast<int32_t>(h);
       if (candidate.observations.size() == 2) {
-        if (candidate.compute3DPointLinear(cameras, log()) &&
-            compute3DPointLinearWithWeights(candidate, cameras, 0.05, true, false, log()) &&
+        if (candidate.compute3DPointLinear(views, log()) &&
+            compute3DPointLinearWithWeights(candidate, views, 0.05, true, false, log()) &&
             candidate.error <= maxError)
           calibrated.push_back(std::move(candidate));
       } else if (candidate.observations.size() > 2) {
@@ -461,14 +464,14 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
         PointTrack track;
         track.id = static_cast<int32_t>(h);
         track.observations = {candidate.observations[i], candidate.observations[j]};
-        if (!track.compute3DPointLinear(cameras, log())) continue;
+        if (!track.compute3DPointLinear(views, log())) continue;
         for (const PointTrackObservation& o : candidate.observations) {
           if (track.hasObservationInImage(o.imageIndex)) continue;
           if (projectionDistance(cameras[static_cast<std::size_t>(o.imageIndex)], track.position, o.pixel) <=
               pointDistanceLimit_)
             track.observations.push_back(o);
         }
-        if (compute3DPointLinearWithWeights(track, cameras, 0.05, true, false, log()) && track.error <= maxError)
+        if (compute3DPointLinearWithWeights(track, views, 0.05, true, false, log()) && track.error <= maxError)
           calibrated.push_back(std::move(track));
       }
       continue;
@@ -483,8 +486,9 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
       ++nrAdd;
       added = true;
     }
-    if (added && compute3DPointLinearWithWeights(track, cameras, 0.01, true, false, log()) && maxError <= track.error)
-      log().log(10, logLine(track));
+    if (added && compute3DPointLinearWithWeights(track, views, 0.01, true, false, log()) && maxError <= track.error &&
+        log().trace)
+      log().trace(logLine(track));
   }
   std::size_t cleared = 0;
   for (std::size_t i = 0; i < newImages.size(); ++i) {
