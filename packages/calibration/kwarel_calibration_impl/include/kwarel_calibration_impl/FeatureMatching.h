@@ -43,10 +43,13 @@ class HomPointsCalculator : public Worker {
   HomPointsCalculator(FeatureSet& features, const CameraImageVector& images);
 
  protected:
-  bool prepare_steps(uint64_t& itemCount) override;
+  // The worker machinery's slot for the step count: stepCount.
+  bool prepare_steps(uint64_t& itemCount) override { return stepCount(itemCount); }
   bool do_step(uint64_t index) override;
 
  private:
+  bool stepCount(uint64_t& itemCount);
+
   FeatureSet& features_;
   const CameraImageVector& images_;
 };
