@@ -343,7 +343,8 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
 }
 
 CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::calInitialPair(
-    init_frame_t& frame, std::size_t minMatches, double maxError, PointTrackVector& calibrated) {
+    init_frame_t& frame, std::size_t minMatches, double maxError, const PointTrackStructVector& tracks,
+    PointTrackVector& calibrated) {
   CameraImageVector& cameras = *common_.cameras;
   if (frame.nrMatches <= minMatches) return Failed;
   const auto a = static_cast<std::size_t>(frame.first), b = static_cast<std::size_t>(frame.second);
@@ -351,7 +352,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
                      cameras[b].fileName()));
   Rotation rotation;
   Eigen::Vector3d translation = Eigen::Vector3d::Zero();
-  const std::size_t inliers = computeEssentialMatrix(*common_.initialTracks, cameras, a, b, rotation, translation,
+  const std::size_t inliers = computeEssentialMatrix(tracks, cameras, a, b, rotation, translation,
                                                      calibrated, 20, 20.0);
   log().log(10, logLine("Nr inliers essential matrix: ", inliers));
   if (inliers <= minMatches || cancelled()) return Failed;
@@ -400,7 +401,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   std::vector<bool> pairImages(cameras.size(), false);
   pairImages[a] = pairImages[b] = true;
   std::vector<bool> newImages = pairImages;
-  addPointsToTracks(*common_.initialTracks, calibrated, cameras, newImages, pairImages, randomEngine_, maxError);
+  addPointsToTracks(tracks, calibrated, cameras, newImages, pairImages, randomEngine_, maxError);
   bundle({b}, {}, pairParameters, 0, 0, calibrated);
   removeTracksByWeight(calibrated, log(), 0.5);
   if (removeProjectionsByError(cameras, calibrated, log()) >= 0.2) {
@@ -967,7 +968,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   std::vector<PointTrackVector> pairTracks(candidates.size());
   std::vector<bool> calibratedPair(candidates.size(), false);
   for (std::size_t k = 0; k < candidates.size(); ++k) {
-    const CalibrateSeqStatus result = calInitialPair(candidates[k], minMatches, maxError, pairTracks[k]);
+    const CalibrateSeqStatus result = calInitialPair(candidates[k], minMatches, maxError, *common_.initialTracks, pairTracks[k]);
     if (cancelled()) return Failed;
     calibratedPair[k] = result == Done;
     if (result == Failed) {
