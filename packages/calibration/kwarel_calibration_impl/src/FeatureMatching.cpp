@@ -255,7 +255,7 @@ const std::vector<std::size_t>& MatchProcessingGeom::choosePairs() {
   return todo_;
 }
 
-bool MatchProcessingGeom::prepare_steps(uint64_t& itemCount) {
+bool MatchProcessingGeom::stepCount(uint64_t& itemCount) {
   itemCount = choosePairs().size();
   return true;
 }

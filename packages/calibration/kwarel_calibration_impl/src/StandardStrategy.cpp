@@ -968,7 +968,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   std::vector<PointTrackVector> pairTracks(candidates.size());
   std::vector<bool> calibratedPair(candidates.size(), false);
   for (std::size_t k = 0; k < candidates.size(); ++k) {
-    const CalibrateSeqStatus result = calInitialPair(candidates[k], minMatches, maxError, *common_.initialTracks, pairTracks[k]);
+    const CalibrateSeqStatus result = calInitialPair(candidates[k], minMatches, maxError, tracks, pairTracks[k]);
     if (cancelled()) return Failed;
     calibratedPair[k] = result == Done;
     if (result == Failed) {
