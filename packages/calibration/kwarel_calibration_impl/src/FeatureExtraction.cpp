@@ -281,7 +281,7 @@ std::vector<uint32_t> FeatureExtractor::processedImages() const {
   return processedImages_;
 }
 
-bool FeatureExtractor::prepare_steps(uint64_t& itemCount) {
+bool FeatureExtractor::stepCount(uint64_t& itemCount) {
   itemCount = imageInfos->size();
   std::lock_guard lock(mutex_);
   processedImages_.reserve(itemCount);
