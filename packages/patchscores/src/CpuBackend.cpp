@@ -98,10 +98,14 @@ void computePatchScores(unsigned threads, const CpuImageSet& images, const Refer
   const int n = reference.patchSize;
   const std::size_t N = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
   if (dispersions == nullptr) method = DispersionMethod::Std;
-  if (method != DispersionMethod::Std && method != DispersionMethod::Mad) throw std::runtime_error(kInvalidDispersion);
+  // Both errors are those of scoring one item and depend on the arguments alone: raised here,
+  // before the parallel loop, and only when there is an item to score.
+  const bool anyItem = blockCount > 0 && offsets[blockCount] > offsets[0];
+  if (anyItem && method != DispersionMethod::Std && method != DispersionMethod::Mad)
+    throw std::runtime_error(kInvalidDispersion);
   std::vector<float> scratch;
   if (method == DispersionMethod::Mad) {
-    if (blockCount > 0) checkPatchFitsSixteenBits(n);
+    if (anyItem) checkPatchFitsSixteenBits(n);
     scratch.assign(threads * N, 0.0f);
   }
 #pragma omp parallel for schedule(dynamic, 32) num_threads(threads)

@@ -157,6 +157,15 @@ TEST(CpuBackend, ErrorsAreRaisedBeforeAnyWork) {
   // B = 0 does nothing; a grab of no patches still resets the record.
   computePatchScores<InterpAnchor::Center>(2, b.images, reference, 0, nullptr, nullptr, nullptr, b.offsets.data(),
                                            nullptr, nullptr, DispersionMethod::Mad);
+  // No item is scored, so neither B = 0 nor a block without items meets the invalid method.
+  const std::vector<int32_t> noItems{0, 0};
+  const int32_t firstPatch = 0;
+  EXPECT_NO_THROW(computePatchScores<InterpAnchor::Center>(2, b.images, reference, 0, nullptr, nullptr, nullptr,
+                                                           noItems.data(), nullptr, dispersions.data(),
+                                                           static_cast<DispersionMethod>(2)));
+  EXPECT_NO_THROW(computePatchScores<InterpAnchor::Center>(2, b.images, reference, 1, &firstPatch, nullptr, nullptr,
+                                                           noItems.data(), scores.data(), dispersions.data(),
+                                                           static_cast<DispersionMethod>(2)));
   grabReferenceTextures<InterpAnchor::Center>(2, b.images, 5, 0, nullptr, nullptr, reference, DispersionMethod::Std);
   EXPECT_EQ(reference.patchCount, 0);
   EXPECT_EQ(reference.patchSize, 5);

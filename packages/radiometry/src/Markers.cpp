@@ -1,12 +1,11 @@
 #include "reflectancetarget/Markers.h"
 
-#include "ioimage/spectral/MarkerIdPattern.h"
-
 #include <opencv2/aruco.hpp>
 #include <opencv2/core.hpp>
 #include <zbar.h>
 
 #include <memory>
+#include <regex>
 #include <stdexcept>
 
 namespace kwarel::reflectancetarget {
@@ -139,10 +138,8 @@ std::vector<MarkerObservation> findMarkers(const GreyImage& image)
 
 bool markerMatches(const MarkerSpec& spec, const MarkerObservation& observation)
 {
-    // The text comes from the image: a backtracking pattern engine recurses per character and a
-    // long decoded text could overflow the stack, so the tables' patterns are matched by one scan.
     return spec.kind == observation.kind &&
-           kwarel::ioimage::spectral::markerIdMatches(spec.pattern, observation.text);
+           std::regex_match(observation.text, std::regex(spec.pattern, std::regex::ECMAScript));
 }
 
 std::optional<size_t> findMatchingObservation(const MarkerSpec& spec, const std::vector<MarkerObservation>& observations)

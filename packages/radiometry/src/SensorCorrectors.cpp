@@ -5,6 +5,7 @@
 
 #include "ioimage/PixelType.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -48,7 +49,9 @@ void GammaRelinearization::apply(Bands& bands, WindowOrigin)
         throw InvalidData(context + ": not defined for floating-point images");
     const float max = pixelMax(pixelType_);
     const auto n = static_cast<uint16_t>(static_cast<int32_t>(max));
-    if (std::abs(loading_->scale) < 1.1920928955078125e-07)
+    // The inverse scale is first needed at the first pixel; an empty window never needs it.
+    const bool anyPixel = std::any_of(bands.begin(), bands.end(), [](const auto& band) { return band.size() > 0; });
+    if (anyPixel && std::abs(loading_->scale) < 1.1920928955078125e-07)
         throw std::runtime_error("Inverse of LinearTransformation not defined for null scale value.");
     const double inverseLoading = 1.0 / loading_->scale;
     for (size_t b = 0; b < bands.size(); ++b) {

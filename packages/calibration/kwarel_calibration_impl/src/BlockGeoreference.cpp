@@ -127,7 +127,7 @@ void runBundle(uint64_t threads, const SensorModels& sensors, const GeoCorrectio
   IntersectionTrackVector noIntersections;
   OrientationConstraintVector noOrientations;
   ScaleConstraintVector noScales;
-  auto bundle = createGeoBundle(threads, &sensors, &corrections, settings.bundleType, &cameras, &tracks, &noRecords,
+  auto bundle = createGeoBundle(threads, &sensors, &corrections, static_cast<int32_t>(settings.bundleType), &cameras, &tracks, &noRecords,
                                 &noIntersections, &noControls, &noOrientations, &noScales);
   bundle->setGeoWeight({10.0, 10.0, 0.0});
   bundle->setSolverOptions(adjustmentParameters(1e-10, 0.01, 0.001, 0.0));

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <sstream>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -46,44 +45,44 @@ bool refinedWith(const PointTrack& a, const PointTrackObservation& o, const Came
                  const LoggerCallbacks& logger, PointTrack& trial) {
   trial = a;
   if (!trial.addFullObservationSorted(o)) return false;
-  triangulateTrackWeighted(trial, cameras, 0.05, false, false, false, logger);
+  trial.refine3DPointWithWeights(cameras, 0.05, false, false, logger);
   cameras.computeTrackError(trial);
   return true;
 }
 
-void takeRefined(PointTrack& a, PointTrack& trial) {
-  a.observations = std::move(trial.observations);
+// a takes the observation, in image order, and the copy's point and error; its other
+// observations stay as they were.
+void takeRefined(PointTrack& a, const PointTrackObservation& o, const PointTrack& trial) {
+  a.addFullObservationSorted(o);
   a.position = trial.position;
   a.error = trial.error;
 }
 
-// A tie point is refined as the track of its marks; the point, weights and error come back.
-struct RefinedItp {
-  IntersectionTrack marks;
-  PointTrack track;
-};
+// The track error of a tie point, measured on the track of its marks.
+void computeItpError(const CameraImageVector& cameras, ImageMarkSet& itp) {
+  PointTrack track = marksAsTrack(itp);
+  track.error = itp.score;
+  cameras.computeTrackError(track);
+  itp.score = track.error;
+}
 
 bool refinedWith(const ImageMarkSet& a, const ImageMark& mark, const CameraImageVector& cameras,
-                 const LoggerCallbacks& logger, RefinedItp& trial) {
-  trial.marks = a;
-  if (!trial.marks.addMarkSorted(mark)) return false;
-  trial.track = marksAsTrack(trial.marks);
-  triangulateTrackWeighted(trial.track, cameras, 0.05, false, false, false, logger);
-  cameras.computeTrackError(trial.track);
+                 const LoggerCallbacks& logger, ImageMarkSet& trial) {
+  trial = a;
+  if (!trial.addMarkSorted(mark)) return false;
+  refine3DPointWithWeights(trial, cameras, 0.05, false, false, logger);
+  computeItpError(cameras, trial);
   return true;
 }
 
-void takeRefined(ImageMarkSet& a, RefinedItp& trial) {
-  takePointAndWeights(trial.marks, trial.track);
-  trial.marks.score = trial.track.error;
-  a = std::move(trial.marks);
+void takeRefined(ImageMarkSet& a, const ImageMark& mark, const ImageMarkSet& trial) {
+  a.addMarkSorted(mark);
+  a.position = trial.position;
+  a.score = trial.score;
 }
 
 double trialError(const PointTrack& trial) { return trial.error; }
-double trialError(const RefinedItp& trial) { return trial.track.error; }
-
-template <class Track>
-using TrialOf = std::conditional_t<std::is_same_v<Track, ImageMarkSet>, RefinedItp, PointTrack>;
+double trialError(const ImageMarkSet& trial) { return trial.score; }
 
 // The features held by the tracks: one entry per observation with a feature id, sorted by
 // feature (image, feature id) and then by track position; the ranges of the features that two or
@@ -148,7 +147,8 @@ uint64_t featureKey(int32_t image, int32_t feature) {
 
 // Sorts every track's observations by image, numbers the tracks by position and indexes their
 // features. An observation without a feature id (negative) names no feature and ties no tracks
-// together.
+// together: the marks of tie points carry no feature id, and counted as one feature per photo
+// they would have the last pass delete every tie point but one of each photo.
 template <class Tracks>
 void buildFeatureIndex(Tracks& tracks, FeatureIndex& index) {
   const auto count = static_cast<int64_t>(tracks.size());
@@ -195,7 +195,7 @@ template <class Track>
 bool mergeInto(Track& a, Track& b, const CameraImageVector& cameras, double maxError, const LoggerCallbacks& logger) {
   bool moved = false;
   // One trial per thread, so its storage is reused from track to track.
-  thread_local TrialOf<Track> trial;
+  thread_local Track trial;
   for (const auto& o : observationsOf(b)) {
     if (o.imageIndex < 0 || static_cast<std::size_t>(o.imageIndex) >= cameras.size()) continue;
     const CameraImage& image = cameras[static_cast<std::size_t>(o.imageIndex)];
@@ -206,7 +206,7 @@ bool mergeInto(Track& a, Track& b, const CameraImageVector& cameras, double maxE
     if ((o.pixel - projected).norm() > 9.0) continue;
     if (!refinedWith(a, o, cameras, logger, trial)) continue;
     if (!(trialError(trial) <= maxError)) continue;
-    takeRefined(a, trial);
+    takeRefined(a, o, trial);
     moved = true;
   }
   return moved;

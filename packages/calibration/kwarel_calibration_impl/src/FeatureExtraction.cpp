@@ -176,11 +176,10 @@ void extractFeaturesFromTiles(TileLoader loader, uint32_t imageIndex, double sca
         const FloatTile tile = loader(TileBox{PixelPoint{x0, y0}, PixelPoint{x1, y1}}, PixelPoint{width, height});
         scaleBilinear(tile, scale, scaled, false);
       }
-      features.extractTile(imageIndex, scaled, scale, x0, y0, width, height, useGpu, FeatureLogger(logger));
+      features.detectTile(imageIndex, scaled, scale, x0, y0, width, height, useGpu, FeatureLogger(logger));
     }
   }
-  // The image is complete: its histogram of descriptors over the vocabulary.
-  features.computeHistogram(imageIndex);
+  features.finishImage(imageIndex);
 }
 
 void extractFeatures(const std::string& path, uint32_t imageIndex, double scale, int32_t width, int32_t height,
@@ -282,7 +281,7 @@ std::vector<uint32_t> FeatureExtractor::processedImages() const {
   return processedImages_;
 }
 
-bool FeatureExtractor::prepare_steps(uint64_t& itemCount) {
+bool FeatureExtractor::stepCount(uint64_t& itemCount) {
   itemCount = imageInfos->size();
   std::lock_guard lock(mutex_);
   processedImages_.reserve(itemCount);

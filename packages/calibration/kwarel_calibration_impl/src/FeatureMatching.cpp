@@ -63,8 +63,7 @@ std::function<std::string(uint64_t)> imagePathOf(const CameraImageVector& images
 HomPointsCalculator::HomPointsCalculator(FeatureSet& features, const CameraImageVector& images)
     : Worker(1), features_(features), images_(images) {}
 
-// The step count of the worker machinery (its own name for the operation is prepare_steps).
-bool HomPointsCalculator::prepare_steps(uint64_t& itemCount) {
+bool HomPointsCalculator::stepCount(uint64_t& itemCount) {
   // A feature set read with fewer per-image point lists than keypoint lists gets the missing
   // lists here, before the steps run side by side: a step would otherwise write past the end.
   if (features_.homogeneousPoints().size() < features_.keypoints().size())
@@ -256,7 +255,7 @@ const std::vector<std::size_t>& MatchProcessingGeom::choosePairs() {
   return todo_;
 }
 
-bool MatchProcessingGeom::prepare_steps(uint64_t& itemCount) {
+bool MatchProcessingGeom::stepCount(uint64_t& itemCount) {
   itemCount = choosePairs().size();
   return true;
 }

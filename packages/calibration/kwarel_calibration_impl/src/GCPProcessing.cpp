@@ -20,6 +20,7 @@
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_impl/TrackTriangulation.h"
 #include "kwarel_calibration_ioutils/ResourceProbes.h"
+#include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_processing/CalibrateProcessingCommon.h"
 #include "kwarel_calibration_processing/Georeference.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
@@ -36,6 +37,12 @@ bool isGroundOrCheckPoint(const PointTrackControl& control) {
 }
 
 std::size_t enabledCalibratedCount(const CameraImageVector& cameras) { return cameras.countCalibratedEnabled(); }
+
+// The name a control-point run is timed under, by processing type.
+const char* processingTypeLabel(int32_t type) {
+  static const char* const labels[] = {"pipeline_block", "pipeline", "reoptimise", "reoptimise_rematch"};
+  return labels[type];
+}
 
 }  // namespace
 
@@ -208,6 +215,8 @@ bool GCPProcessing::transformGeoReferenceClusters(const std::vector<std::string>
   progress_.reset();
   if (files.size() == 1 && !(!cameras_.rigs.empty() && allRigsStandard(options_.rigOptimization))) return false;
   blockFiles_ = files;
+  // False when a block task threw: otherwise the step would merge blocks left in their own frames
+  // (and drop the rest) and report the map as georeferenced.
   return runBlockTasks(threads_, blockFiles_.size(), [this](std::size_t i) { georeferenceBlock(i); }, logger_);
 }
 
@@ -465,6 +474,7 @@ void processControlPoints(const InitialProcessingSettings& settings, int32_t typ
                           OrientationConstraintVector& orientations, const SensorPixelRanges& pixelRanges) {
   if (type < 0 || type > 3) throw std::runtime_error("Undefined processing type for GCPProcessing");
   {
+    const auto timing = Stopwatch::create(processingTypeLabel(type), 2);
     GCPProcessing processing(settings.maxCPUs, settings.maxRamMB, sensors, corrections, segmentGraphs,
                              makeGcpProcessingOptions(settings, controls),
                              geolocationBiasNotTranslation(settings) ? 1 : 0,

@@ -72,6 +72,8 @@ void CalibrateProcessingGeoTag::init() {
 }
 
 Eigen::Vector3d CalibrateProcessingGeoTag::medianGeotagAccuracy(const CameraImageVector& cameras) {
+  // Below five geotags the streaming estimator answers 0 or the third tag fed: with a median of 0
+  // the median filter would throw out every image and the run would fail; the exact median stands in.
   MedianAccumulator axes[3];
   for (const CameraImage& image : cameras.images) {
     if (image.status != Enabled || !image.hasGeolocation() || !image.orientationPrior.valid) continue;

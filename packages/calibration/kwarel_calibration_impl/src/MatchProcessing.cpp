@@ -27,7 +27,7 @@ MatchProcessing::~MatchProcessing() {
   if (state_->resources.useGPU) resetAllGpuDevices();
 }
 
-bool MatchProcessing::prepare_steps(uint64_t& itemCount) {
+bool MatchProcessing::stepCount(uint64_t& itemCount) {
   State& s = *state_;
   s.pairsToProcess = s.matches.unmatchedPairs();
   itemCount = s.pairsToProcess.size();

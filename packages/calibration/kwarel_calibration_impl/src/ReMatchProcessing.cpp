@@ -1,3 +1,5 @@
+#include <omp.h>
+
 #include <algorithm>
 #include <optional>
 #include <sstream>
@@ -124,6 +126,8 @@ bool ReMatchProcessing::optimize(OptimiseType type) {
   const bool noInternals = std::all_of(settings.internalsOptimType.begin(), settings.internalsOptimType.end(),
                                        [](const auto& entry) { return entry.second == OptimIntType::None; });
   if (!(noInternals && settings.externalsOptimType == 0)) {
+    // 0 is no valid OpenMP thread count: one thread at least.
+    omp_set_num_threads(static_cast<int>(std::max<uint64_t>(resources.maxCPUs, 1)));
     std::vector<uint64_t> all(n);
     for (std::size_t i = 0; i < n; ++i) all[i] = i;
     PointTrackControlVector noControls;

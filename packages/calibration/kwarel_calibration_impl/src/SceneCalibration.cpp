@@ -79,6 +79,8 @@ void georeferenceBlockRecords(uint64_t threads, const InitialProcessingSettings&
     georeference.transformGeoReference(cameras, tracks, discarded, generator);
     return;
   }
+  // A block whose georeferencing failed (or a cancel) stays in its own frame: merging it anyway
+  // would hand the user a map whose blocks do not line up, reported as a successful calibration.
   if (!georeference.transformGeoReferenceClusters()) throwCancelledOrFailed(logger, callbacks);
   if (controls.size() > 0) {
     // The blocks that the control points reach are moved onto them and marked as fixed.
@@ -87,6 +89,7 @@ void georeferenceBlockRecords(uint64_t threads, const InitialProcessingSettings&
                              makeClusterGcpOptions(settings), geolocationBiasNotTranslation(settings) ? 1 : 0,
                              cameras, tracks, noItps, controls, scales, orientations, SensorPixelRanges(),
                              callbacks.cancel, logger);
+    // The same for a block that the control points could not move onto them.
     if (!processing.transformGeoReferenceClusters(blocks)) throwCancelledOrFailed(logger, callbacks);
   }
   mergeClusters(blocks, settings.calibratedCameraImageVectorPath, settings.calibratedTracksPath,

@@ -34,7 +34,7 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
                                                              const LoggerCallbacks& logger)
     : common_(Resources{.maxCPUs = settings.threads, .useGpu = settings.useGPU}, &cameraModels, &geoCorrections, &controls, 0, &cameras,
               &tracks, std::move(cancel), &logger),
-      controls_(controls), settings_(settings), rng_(5489u) {
+      rng_(5489u) {
   const auto timing = Stopwatch::create("INSTRUMENTATION: calibration init", 2);
   config_.useGeolocation = settings.useGeolocationInSequence;
   config_.periodicAugmentation = settings.periodicAugmentation;
@@ -81,7 +81,7 @@ CalibrateProcessingSequential::CalibrateProcessingSequential(const SensorModels&
 }
 
 std::string CalibrateProcessingSequential::clusterFilePath(int64_t iteration) const {
-  const std::filesystem::path base(settings_.clustersBasePath);
+  const std::filesystem::path base(config_.settingsText);
   return (base.parent_path() / (base.stem().string() + "_cls" + std::to_string(iteration) + kClusterRecordExtension))
       .string();
 }
@@ -227,7 +227,7 @@ void CalibrateProcessingSequential::writeCamerasAndTracksOnDisk(const std::vecto
                                                                 const PointTrackVector& tracks, int64_t iteration) {
   const auto timing = Stopwatch::create("INSTRUMENTATION: writeCamerasAndTracksOnDisk", 2);
   // A failed write is reported by the writer; the run goes on.
-  writeCameraTracks(clusterFilePath(iteration), cameras, tracks, controls_, false, log(), clusterMask);
+  writeCameraTracks(clusterFilePath(iteration), cameras, tracks, *common_.controlPoints, false, log(), clusterMask);
 }
 
 void CalibrateProcessingSequential::logCameraCalibrationResult(const CameraImage& image) const {

@@ -20,6 +20,7 @@
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
+#include "kwarel_calibration_impl/TrackTriangulation.h"
 #include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 #include "kwarel_calibration_optimization/Ransac.h"
@@ -342,7 +343,8 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
 }
 
 CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::calInitialPair(
-    init_frame_t& frame, std::size_t minMatches, double maxError, PointTrackVector& calibrated) {
+    init_frame_t& frame, std::size_t minMatches, double maxError, const PointTrackStructVector& tracks,
+    PointTrackVector& calibrated) {
   CameraImageVector& cameras = *common_.cameras;
   if (frame.nrMatches <= minMatches) return Failed;
   const auto a = static_cast<std::size_t>(frame.first), b = static_cast<std::size_t>(frame.second);
@@ -350,7 +352,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
                      cameras[b].fileName()));
   Rotation rotation;
   Eigen::Vector3d translation = Eigen::Vector3d::Zero();
-  const std::size_t inliers = computeEssentialMatrix(*common_.initialTracks, cameras, a, b, rotation, translation,
+  const std::size_t inliers = computeEssentialMatrix(tracks, cameras, a, b, rotation, translation,
                                                      calibrated, 20, 20.0);
   log().log(10, logLine("Nr inliers essential matrix: ", inliers));
   if (inliers <= minMatches || cancelled()) return Failed;
@@ -399,7 +401,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   std::vector<bool> pairImages(cameras.size(), false);
   pairImages[a] = pairImages[b] = true;
   std::vector<bool> newImages = pairImages;
-  addPointsToTracks(*common_.initialTracks, calibrated, cameras, newImages, pairImages, randomEngine_, maxError);
+  addPointsToTracks(tracks, calibrated, cameras, newImages, pairImages, randomEngine_, maxError);
   bundle({b}, {}, pairParameters, 0, 0, calibrated);
   removeTracksByWeight(calibrated, log(), 0.5);
   if (removeProjectionsByError(cameras, calibrated, log()) >= 0.2) {
@@ -429,6 +431,8 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
       trackOf[static_cast<std::size_t>(calibrated[k].id)] = static_cast<int64_t>(k);
   const std::size_t before = calibrated.size();
   std::size_t nrAdd = 0;
+  const TrackTriangulationContext context(&cameras, &log());
+  const CameraImageVector& views = *context.cameras;
   const auto inNew = [&](int32_t image) { return validIndex(image, n) && newImages[static_cast<std::size_t>(image)]; };
   const auto inCluster = [&](int32_t image) {
     return validIndex(image, n) && clusterImages[static_cast<std::size_t>(image)];
@@ -449,8 +453,8 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
       }
       candidate.id = static_cast<int32_t>(h);
       if (candidate.observations.size() == 2) {
-        if (candidate.compute3DPointLinear(cameras, log()) &&
-            compute3DPointLinearWithWeights(candidate, cameras, 0.05, true, false, log()) &&
+        if (candidate.compute3DPointLinear(views, log()) &&
+            compute3DPointLinearWithWeights(candidate, views, 0.05, true, false, log()) &&
             candidate.error <= maxError)
           calibrated.push_back(std::move(candidate));
       } else if (candidate.observations.size() > 2) {
@@ -461,14 +465,14 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
         PointTrack track;
         track.id = static_cast<int32_t>(h);
         track.observations = {candidate.observations[i], candidate.observations[j]};
-        if (!track.compute3DPointLinear(cameras, log())) continue;
+        if (!track.compute3DPointLinear(views, log())) continue;
         for (const PointTrackObservation& o : candidate.observations) {
           if (track.hasObservationInImage(o.imageIndex)) continue;
           if (projectionDistance(cameras[static_cast<std::size_t>(o.imageIndex)], track.position, o.pixel) <=
               pointDistanceLimit_)
             track.observations.push_back(o);
         }
-        if (compute3DPointLinearWithWeights(track, cameras, 0.05, true, false, log()) && track.error <= maxError)
+        if (compute3DPointLinearWithWeights(track, views, 0.05, true, false, log()) && track.error <= maxError)
           calibrated.push_back(std::move(track));
       }
       continue;
@@ -483,8 +487,9 @@ void CalibrateProcessingEssMatrix::addPointsToTracks(const PointTrackStructVecto
       ++nrAdd;
       added = true;
     }
-    if (added && compute3DPointLinearWithWeights(track, cameras, 0.01, true, false, log()) && maxError <= track.error)
-      log().log(10, logLine(track));
+    if (added && compute3DPointLinearWithWeights(track, views, 0.01, true, false, log()) && maxError <= track.error &&
+        log().trace)
+      log().trace(logLine(track));
   }
   std::size_t cleared = 0;
   for (std::size_t i = 0; i < newImages.size(); ++i) {
@@ -963,7 +968,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   std::vector<PointTrackVector> pairTracks(candidates.size());
   std::vector<bool> calibratedPair(candidates.size(), false);
   for (std::size_t k = 0; k < candidates.size(); ++k) {
-    const CalibrateSeqStatus result = calInitialPair(candidates[k], minMatches, maxError, pairTracks[k]);
+    const CalibrateSeqStatus result = calInitialPair(candidates[k], minMatches, maxError, tracks, pairTracks[k]);
     if (cancelled()) return Failed;
     calibratedPair[k] = result == Done;
     if (result == Failed) {

@@ -158,7 +158,7 @@ GeoreferenceProcessing::Settings makeGeoreferenceSettings(const InitialProcessin
                                                           const std::vector<std::string>& blockFiles) {
   GeoreferenceProcessing::Settings out;
   out.isObliqueScene = settings.isObliqueScene ? 1 : 0;
-  out.bundleType = static_cast<int32_t>(settings.optimizerType);
+  out.bundleType = settings.optimizerType;
   out.internalsOptimType = settings.internalsOptimType;
   out.rigOptimization = settings.rigOptimization;
   out.clusterFiles = blockFiles;

@@ -41,6 +41,7 @@ IntersectionTrackVector convertItpsToIntersectionTracks(const std::vector<Automa
   for (const AutomaticTiePoint& point : tiePoints) {
     IntersectionTrack track;
     track.name = std::to_string(point.id);
+    track.score = 0.0;  // the track error, zero until triangulated
     track.index = -1;
     track.reserved = 1;  // not triangulated yet: control-point processing sets the valid flag
     for (const AutomaticTiePointObservation& observation : point.observations) {

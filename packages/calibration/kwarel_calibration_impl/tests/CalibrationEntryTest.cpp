@@ -991,6 +991,8 @@ TEST(TiePointStep, AutomaticTiePointsBecomeIntersectionTiePoints) {
   for (const ImageMarkSet& itp : itps) {
     EXPECT_EQ(itp.reserved, 1);
     EXPECT_FALSE(itp.isValid());  // triangulated later
+    EXPECT_EQ(itp.score, 0.0);
+    EXPECT_EQ(itp.position, Eigen::Vector3d::Zero());
   }
   EXPECT_EQ(itps[0].index, -1);
   ASSERT_EQ(itps[0].size(), 2u);

@@ -262,3 +262,25 @@ TEST(ConsistentTracks, TiePointsFollowTheSameRule) {
     }
   }
 }
+
+// A merge gives the receiving track the new observation and the trial's point and error; its own
+// observations stay exactly as they were (no ray or weight of the trial copies over).
+TEST(ConsistentTracks, MergeAddsTheObservationAndKeepsTheOthers) {
+  Scene scene;
+  PointTrack first = scene.track(kPoint, {0, 1}, {10, 11});
+  first.observations[0].reprojectionWeight = 0.7;
+  const PointTrackVector before{first};
+  PointTrackVector tracks{first, scene.track(kPoint, {1, 2}, {11, 12})};
+  Lines lines;
+  tracks.computeConsistentTracks(scene.block.cameras, 2.5, lines.logger);
+  ASSERT_EQ(tracks.size(), 1u);
+  ASSERT_EQ(imagesOf(tracks[0]), (std::vector<int32_t>{0, 1, 2}));
+  for (std::size_t k = 0; k < 2; ++k) {
+    const PointTrackObservation& kept = tracks[0].observations[k];
+    const PointTrackObservation& old = before[0].observations[k];
+    EXPECT_EQ(kept.pixel, old.pixel);
+    EXPECT_EQ(kept.ray, old.ray);
+    EXPECT_EQ(kept.reprojectionWeight, old.reprojectionWeight);
+  }
+  EXPECT_LE(tracks[0].error, 2.5);
+}

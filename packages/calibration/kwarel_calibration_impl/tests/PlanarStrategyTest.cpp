@@ -23,6 +23,14 @@
 using namespace kwarel;
 using namespace kwarel::calibration;
 
+namespace kwarel::calibration {
+struct PlanarStrategyTestAccess {
+  static EdgeInfoMatrix& relations(CalibrateProcessingHomography& s) { return s.relations_; }
+  static std::vector<bool>& blockBits(CalibrateProcessingHomography& s) { return s.blockBits; }
+  static std::vector<double>& distanceFromPlane(CalibrateProcessingHomography& s) { return s.distanceFromPlane; }
+};
+}  // namespace kwarel::calibration
+
 namespace {
 
 using Lines = testlog::LogLines;
@@ -259,7 +267,7 @@ TEST(PlanarStrategy, AnInitialPairTheNormalFilterDisablesStillStartsTheBlock) {
   ASSERT_TRUE(std::any_of(scene.lines.info.begin(), scene.lines.info.end(), [&](const std::string& line) {
     return line.rfind("Reference camera: ", 0) == 0 && line.find(pair) != std::string::npos;
   })) << ::testing::PrintToString(scene.lines.info);
-  EXPECT_FALSE(strategy->relations().edge(initial->firstImage, initial->secondImage).relation.isUsable());
+  EXPECT_FALSE(PlanarStrategyTestAccess::relations(*strategy).edge(initial->firstImage, initial->secondImage).relation.isUsable());
   EXPECT_FALSE(Lines::has(scene.lines.info, "Filtered initial pair. Retrying."));
   EXPECT_TRUE(Lines::has(scene.lines.verbose, "Calibrate"));
 }
@@ -442,8 +450,8 @@ TEST(PlanarStrategy, PlacementFromARelationAgreesWithOpenCvsHomographyDecomposit
   auto strategy = scene.strategy({});
   CameraImageVector& cameras = scene.block.cameras;
   synthetic::placeAtTruth(scene.block);
-  strategy->blockBits.assign(cameras.size(), false);
-  strategy->distanceFromPlane.assign(cameras.size(), 0.0);
+  PlanarStrategyTestAccess::blockBits(*strategy).assign(cameras.size(), false);
+  PlanarStrategyTestAccess::distanceFromPlane(*strategy).assign(cameras.size(), 0.0);
   const std::pair<std::size_t, std::size_t> pairs[] = {{0, 1}, {1, 2}, {2, 3}, {0, 5}, {1, 6}};
   std::size_t compared = 0;
   for (const auto& [a, b] : pairs) {

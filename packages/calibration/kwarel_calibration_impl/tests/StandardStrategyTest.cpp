@@ -40,7 +40,7 @@ struct StandardStrategyTestAccess {
                                                                          CalibrateProcessingEssMatrix::init_frame_t& frame,
                                                                          std::size_t minMatches, double maxError,
                                                                          PointTrackVector& calibrated) {
-    return strategy.calInitialPair(frame, minMatches, maxError, calibrated);
+    return strategy.calInitialPair(frame, minMatches, maxError, *strategy.common_.initialTracks, calibrated);
   }
 };
 }  // namespace kwarel::calibration

@@ -341,8 +341,9 @@ ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping,
 }
 
 bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackControlVector& controls,
-                                 int32_t externalsOptimization, double controlWeight, double gpsWeight) {
-  return controls.size() != 0 && bias.type != 0 && controlWeight > 0 && gpsWeight > 0 && externalsOptimization > 1;
+                                 OptimExtType externalsOptimization, double controlWeight, double gpsWeight) {
+  return controls.size() != 0 && bias.type != 0 && controlWeight > 0 && gpsWeight > 0 &&
+         static_cast<int32_t>(externalsOptimization) > 1;
 }
 
 Result CalibrationCeresGeoBundle::runAdjustment(const BundleImages& selection, const AdjustmentControl& control,
@@ -350,7 +351,8 @@ Result CalibrationCeresGeoBundle::runAdjustment(const BundleImages& selection, c
   GeoRun geo(*cameras_, provider, controlTracks_, scaleConstraints_, orientationConstraints_, sensors_, corrections_,
              control, rigs, threads_, this->loggers);
   const bool plain = this->parameters.emVariant() != 0 ||
-                     geoBundleControlBiasApplies(cameras_->bias, *controlTracks_, control.externalsOptimization,
+                     geoBundleControlBiasApplies(cameras_->bias, *controlTracks_,
+                                                 static_cast<OptimExtType>(control.externalsOptimization),
                                                  this->geoWeight.controlPoints, this->geoWeight.gps);
   const StopCheck stop = stopCallback;
   Result result = resultFrom(geo.adjuster.solve({selection.images, selection.adjustStructure},

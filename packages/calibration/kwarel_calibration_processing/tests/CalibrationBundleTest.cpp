@@ -444,7 +444,7 @@ TEST(CalibrationBundle, ControlPointsWithTheGeolocationBiasNeedEveryCondition) {
       {&some, &bias, OptimExtType::All, 1.0, 0.0, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(geoBundleControlBiasApplies(*c.bias, *c.controls, static_cast<int32_t>(c.externals), c.control, c.gps),
+    EXPECT_EQ(geoBundleControlBiasApplies(*c.bias, *c.controls, c.externals, c.control, c.gps),
               c.applies)
         << static_cast<int>(c.externals) << " " << c.control << " " << c.gps;
 }

@@ -35,7 +35,7 @@ void runInBlocks(std::size_t count, int threads, const std::function<void(std::s
         try {
           EarlyExitState caught = captureCurrentException();
           std::lock_guard<std::mutex> lock(errorLock);
-          error = std::move(caught);
+          error = std::move(caught);  // replaces an error another block stored earlier
         } catch (...) {
           // Memory exhausted while keeping the error: the block stops all the same.
         }

@@ -72,6 +72,13 @@ public:
     // callers clear the image before its first tile.
     void extractTile(std::size_t i, const FloatImage& tileImage, double scale, std::int32_t tileX, std::int32_t tileY,
                      std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu, const FeatureLogger& callbacks);
+    // The tiled extraction's names: detect in one tile, then complete the image after its last tile.
+    void detectTile(std::size_t i, const FloatImage& tileImage, double scale, std::int32_t tileX, std::int32_t tileY,
+                    std::int32_t imageWidth, std::int32_t imageHeight, bool useGpu, const FeatureLogger& callbacks)
+    {
+        extractTile(i, tileImage, scale, tileX, tileY, imageWidth, imageHeight, useGpu, callbacks);
+    }
+    void finishImage(std::size_t i) { computeHistogram(i); }
     // Images of other with keypoints replace this set's images of the same image id.
     bool takeFeaturesFrom(FeatureSet& other);
     void computeHistogram(std::size_t i);

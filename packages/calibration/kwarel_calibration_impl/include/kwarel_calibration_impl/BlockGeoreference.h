@@ -25,7 +25,7 @@ class GeoreferenceProcessing {
  public:
   struct Settings {
     int32_t isObliqueScene = 0;
-    int32_t bundleType = 0;
+    OptimizerType bundleType = OptimizerType::Ceres;
     std::map<uint64_t, OptimIntType> internalsOptimType;
     std::map<uint64_t, RigSecondaryProcType> rigOptimization;
     std::vector<std::string> clusterFiles;

@@ -95,11 +95,15 @@ class FeatureExtractor : public Worker {
   std::vector<uint32_t> processedImages() const;
 
  protected:
-  bool prepare_steps(uint64_t& itemCount) override;
+  // The worker machinery's slot for the step count: stepCount.
+  bool prepare_steps(uint64_t& itemCount) override { return stepCount(itemCount); }
   bool do_step(uint64_t index) override;
 
  private:
   friend struct FeatureExtractorTestAccess;
+
+  // One step per image info; reserves room for as many processed images. Always true.
+  bool stepCount(uint64_t& itemCount);
 
   struct Counts {
     uint64_t budgetMB = 0;

@@ -43,10 +43,13 @@ class HomPointsCalculator : public Worker {
   HomPointsCalculator(FeatureSet& features, const CameraImageVector& images);
 
  protected:
-  bool prepare_steps(uint64_t& itemCount) override;
+  // The worker machinery's slot for the step count: stepCount.
+  bool prepare_steps(uint64_t& itemCount) override { return stepCount(itemCount); }
   bool do_step(uint64_t index) override;
 
  private:
+  bool stepCount(uint64_t& itemCount);
+
   FeatureSet& features_;
   const CameraImageVector& images_;
 };
@@ -84,11 +87,15 @@ class MatchProcessingGeom : public Worker {
   void verifyPair(std::size_t f, IDescriptorMatcher& matcher);
 
  protected:
-  bool prepare_steps(uint64_t& itemCount) override;
+  // The worker machinery's slot for the step count: stepCount.
+  bool prepare_steps(uint64_t& itemCount) override { return stepCount(itemCount); }
   bool do_step(uint64_t index) override;
 
  private:
   friend struct MatchProcessingGeomTestAccess;
+
+  // Chooses the pairs; the step count is their number (possibly 0). Always true.
+  bool stepCount(uint64_t& itemCount);
 
   // Chooses the pairs to verify: those not matched and those without a relation of the wanted
   // kind, less the pairs with a disabled image and, in planar runs, pairs of images closer than

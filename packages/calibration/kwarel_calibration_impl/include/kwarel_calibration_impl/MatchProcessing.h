@@ -29,10 +29,14 @@ class MatchProcessing : public Worker {
   const std::vector<std::size_t>& pairsToProcess() const { return state_->pairsToProcess; }
 
  protected:
-  bool prepare_steps(uint64_t& itemCount) override;
+  // The worker machinery's slot for the step count: stepCount.
+  bool prepare_steps(uint64_t& itemCount) override { return stepCount(itemCount); }
   bool do_step(uint64_t index) override;
 
  private:
+  // The unmatched pairs become the steps; logs their count. Always true (see the definition).
+  bool stepCount(uint64_t& itemCount);
+
   struct State {
     ReMatchProcessing::Resources resources;
     bool doMatchesCrossCheck;

@@ -94,9 +94,10 @@ class CalibrateProcessingHomography {
                               PointTrackStructVector& restTracks);
 
   PointTrackVector& calibratedTracks() { return common_.calibratedTracks; }
-  EdgeInfoMatrix& relations() { return relations_; }
 
  private:
+  friend struct PlanarStrategyTestAccess;
+
   bool cancelled() const { return common_.stop && common_.stop(); }
   const LoggerCallbacks& log() const { return *common_.callbacks; }
   bool rigsStandard() const;
@@ -117,12 +118,10 @@ class CalibrateProcessingHomography {
   const FeatureSet& features_;
   MatchSet& matches_;
 
- public:
-  // The block being built: its placed cameras, and each camera centre's distance from the plane.
+  // The block being built, renewed by every calibrateSeq call: its placed cameras, and each camera
+  // centre's distance from the plane. The placement operations read and write them.
   std::vector<bool> blockBits;
   std::vector<double> distanceFromPlane;
-
- private:
   std::pair<uint32_t, uint32_t> initialPair_{0, 0};
   // The block's median plane normal, which levels the reference camera.
   Eigen::Vector3d medianNormal_ = Eigen::Vector3d::Zero();

@@ -91,10 +91,9 @@ class CalibrateProcessingSequential {
   const LoggerCallbacks& log() const { return *common_.callbacks; }
 
   CalibrateProcessingBase common_;
-  PointTrackControlVector& controls_;
-  Settings settings_;
   isc::ConfigParameters config_;
   std::mt19937 rng_;
+  // Changeable copies of the sensors for the scene state: the frame's camera models are read-only.
   std::vector<std::shared_ptr<AbstractCamera>> internals_;
 };
 

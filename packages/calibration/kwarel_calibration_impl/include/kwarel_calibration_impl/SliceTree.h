@@ -17,8 +17,10 @@ class SliceTree {
  public:
   enum Axis : uint8_t { AxisY = 0, AxisX = 1 };
 
-  // A split. A child offset is the child node's index minus this node's index, 0 for a leaf bucket;
-  // offsets are 32 bits wide, so any tree that fits in memory can be represented.
+  // A split. A child offset is the child node's index minus this node's index, 0 for a leaf bucket.
+  // Offsets are 32 bits wide: 16-bit ones wrap in a flight of a few hundred thousand photos, and a
+  // wrapped offset sends the descent into an unrelated bucket, so photos would be paired with
+  // far-away photos instead of their neighbours.
   struct Node {
     float split = 0.0f;
     uint32_t left = 0;

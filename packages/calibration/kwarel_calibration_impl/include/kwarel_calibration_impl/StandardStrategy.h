@@ -93,7 +93,7 @@ class CalibrateProcessingEssMatrix {
   std::vector<init_frame_t> collectInitialPairs(const std::vector<int32_t>& camTry,
                                                 const MatchCountMatrix& trackMatches, bool allRigsStandard) const;
   CalibrateSeqStatus calInitialPair(init_frame_t& frame, std::size_t minMatches, double maxError,
-                                    PointTrackVector& calibrated);
+                                    const PointTrackStructVector& tracks, PointTrackVector& calibrated);
 
   // One cluster attempt.
   CalibrateSeqStatus calibrateSeq(bool updateInternals, PointTrackStructVector& tracks,

@@ -246,7 +246,7 @@ void checkInternalsForImages(const CameraImageVector& cameras, const std::vector
 // Whether a geo bundle uses the control points together with the geolocation bias: control
 // points, a bias, positive control-point and GPS weights and externals that move the positions.
 bool geoBundleControlBiasApplies(const GeolocationBias& bias, const PointTrackControlVector& controls,
-                                 int32_t externalsOptimization, double controlWeight, double gpsWeight);
+                                 OptimExtType externalsOptimization, double controlWeight, double gpsWeight);
 
 // The rig configuration as the adjustment's log states it (one message, no trailing newline).
 std::string rigConfigurationText(const ICalibrationBundle::RigSettings& rigs);

@@ -101,7 +101,8 @@ struct ReconstructedScene {
   GlobalBias globalBias = kIdentityGlobalBias;
   Uncertainties uncertainties;  // empty unless the run computed global uncertainties
   // The geotags against the calibrated block, with the accuracies they carried in the run (raised
-  // where the photos showed them worse than claimed); empty with too few geotags.
+  // where the photos showed them worse than claimed); empty with too few geotags. Without it the
+  // map's GPS check could not tell the user that the photos' geotags are worse than they claim.
   std::optional<GeotagsAgainstPhotos> geotagsAgainstPhotos;
 };
 
