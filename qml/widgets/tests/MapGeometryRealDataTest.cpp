@@ -56,6 +56,17 @@ struct Geos {
             holes.push_back(ring(p.ring(i)));
         return GEOSGeom_createPolygon_r(handle, ring(p.ring(-1)), holes.data(), unsigned(holes.size()));
     }
+    // Whether GEOS takes the polygons together as one valid multipolygon.
+    bool validTogether(const std::vector<data::geometry::Polygon>& polygons) const
+    {
+        std::vector<GEOSGeometry*> parts;
+        for (const auto& p : polygons)
+            parts.push_back(polygon(p));
+        GEOSGeometry* multi = GEOSGeom_createCollection_r(handle, GEOS_MULTIPOLYGON, parts.data(), unsigned(parts.size()));
+        const bool valid = GEOSisValid_r(handle, multi) == 1;
+        GEOSGeom_destroy_r(handle, multi);
+        return valid;
+    }
 };
 
 } // namespace
@@ -113,10 +124,9 @@ TEST(MapGeometryRealData, EditedFieldsWithHolesFillTheirBody)
         GEOSGeometry* g = geos.polygon(polygon);
         double expected = 0;
         GEOSArea_r(geos.handle, g, &expected);
-        char* reason = nullptr;
-        const bool valid = GEOSisValidDetail_r(geos.handle, g, 0, &reason, nullptr) == 1;
-        GEOSFree_r(geos.handle, reason);
         GEOSGeom_destroy_r(geos.handle, g);
+        // The edited field is checked together with every other field of the list.
+        const bool valid = geos.validTogether(mapwidgets::PolygonShapeGeometryContainerTestAccess::polygons(container));
         EXPECT_EQ(container.isValid(), valid);
         if (valid) {
             EXPECT_NEAR(triangleArea(shape->filling().points, shape->filling().indices), expected, expected * 1e-9);
