@@ -40,7 +40,7 @@ namespace application::services {
 // The loading lock and the private deletions, which the dashboard and the project reach through
 // their questions and signals.
 struct ApplicationProjectsServiceTestAccess {
-    static bool isLoading(const ApplicationProjectsService& projects) { return ApplicationProjectsServiceTestAccess::isLoading(projects); }
+    static bool isLoading(const ApplicationProjectsService& projects) { return projects.isLoading(); }
     static void deleteProject(ApplicationProjectsService& projects, const QString& id, const QString& name = {})
     {
         projects.deleteProject(id, name);
