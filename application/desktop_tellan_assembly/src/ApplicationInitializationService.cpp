@@ -505,7 +505,10 @@ void ApplicationInitializationService::runHeadlessOperation()
             failHeadless(reason);
         }
     }, Qt::SingleShotConnection);
-    m_application->runCommandLineOperation(projects->currentProject().get());
+    // No reference is held across the run: the project must be destroyed when the run closes it,
+    // before the application quits, or its closing usage event is lost.
+    Project* project = projects->currentProject().get();
+    m_application->runCommandLineOperation(project);
 }
 
 bool ApplicationInitializationService::deleteOrphanedFilesAndQuit()
