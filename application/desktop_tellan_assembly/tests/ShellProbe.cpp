@@ -673,7 +673,10 @@ public:
                 {QCommandLineOption(QStringLiteral("test::createProject"), QStringLiteral("create a project from the dashboard")),
                  [](QList<QString>) {
                      whenDashboardShows([](QObject* projects) {
-                         return QMetaObject::invokeMethod(projects, "createEmptyProject", Q_ARG(int, 0), Q_ARG(QString, QString()));
+                         return QMetaObject::invokeMethod(
+                             projects, "createEmptyProject",
+                             Q_ARG(application::ProjectGroupType, application::ProjectGroupType::NONE),
+                             Q_ARG(QString, QString()));
                      });
                  }}};
     }
