@@ -149,7 +149,7 @@ Rectangle {
             objectName: "closeProjectButton"
             text: qsTr("Close project")
             enabled: !root.busy && !root.photoStreaming
-            onClicked: AppManager.projects.closeCurrentProject()
+            onClicked: AppManager.projects.askCloseCurrentProject()
         }
     }
 }

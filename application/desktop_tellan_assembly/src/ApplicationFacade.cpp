@@ -119,7 +119,7 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     MapSettings::instance();
     // Every project that becomes current gets its own services before QML hears of it (the relay
     // to currentProjectChanged is connected later, in init).
-    connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this, [this] {
+    connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this, [this] {
         ProjectServicesContext context;
         context.toolImageProvider = m_application ? m_application->didarAdarImageProvider() : nullptr;
         context.zoneImageProvider =
@@ -131,25 +131,21 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
         context.loginManager = m_loginManager;
         context.localization = localizationService();
         context.footprintAreaService = m_footprints.get();
-        attachProjectServices(m_projects->currentProject(), context);
+        attachProjectServices(ProjectService::instance()->currentProject(), context);
     });
     m_settings = std::make_unique<services::ApplicationSettingsService>(m_dashboard);
     m_footprints = std::make_unique<core::helpers::FootprintAreaService>();
 
-    // The projects service adds, renames and deletes projects without touching the dashboard's list:
-    // without this refill the dashboard would go on showing deleted projects and miss new ones.
+    // Projects made or changed since the list was filled (a new or closed project, an archive
+    // import, a new storage folder) are not in the dashboard's list as they are: it is filled again.
     const auto refill = [this] {
         if (m_dashboard->dashboardBackend())
             m_dashboard->fillProjectModel();
     };
-    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importFinished, m_projects.get(),
-            &services::ApplicationProjectsService::projectsChanged);
-    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importOneFinished, m_projects.get(),
-            &services::ApplicationProjectsService::projectsChanged);
-    connect(m_projects.get(), &services::ApplicationProjectsService::projectsChanged, m_dashboard, refill);
-    // A new storage folder: the project list is built again.
-    connect(m_settings.get(), &services::ApplicationSettingsService::storageFolderChanged, m_projects.get(),
-            &services::ApplicationProjectsService::projectsChanged);
+    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importFinished, m_dashboard, refill);
+    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importOneFinished, m_dashboard, refill);
+    connect(m_settings.get(), &services::ApplicationSettingsService::storageFolderChanged, m_dashboard, refill);
+    connect(ProjectService::instance(), &ProjectService::currentProjectChanged, m_dashboard, refill);
     if (application)
         connect(application, &UIApplication::startWaitingForAllTasksFinished, this, &ApplicationFacade::showSplashScreen);
 }
@@ -198,7 +194,7 @@ void ApplicationFacade::init()
         connect(m_pages.get(), &services::ApplicationPageService::pageChanged, localization,
                 &LocalizationService::onApplicationPageChanged, Qt::QueuedConnection);
     }
-    connect(m_projects.get(), &services::ApplicationProjectsService::currentProjectChanged, this,
+    connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
             &ApplicationFacade::currentProjectChanged);
 
     // A store file that no longer reads is restored from the copy of its last write, else from its
@@ -248,7 +244,7 @@ MapSettings* ApplicationFacade::mapSettings() const { return MapSettings::instan
 
 MeasurementSystemHelper* ApplicationFacade::measurementSystemHelper() const { return MeasurementSystemHelper::instance(); }
 
-Project* ApplicationFacade::currentProject() const { return m_projects ? m_projects->currentProject().get() : nullptr; }
+Project* ApplicationFacade::currentProject() const { return ProjectService::instance()->currentProject().get(); }
 
 LocalizationService* ApplicationFacade::localizationService() const
 {
@@ -436,7 +432,7 @@ void ApplicationFacade::exitCurrentMode()
     }
     // With a project open Escape belongs to the workspace alone (its answer false means the
     // project is being closed), so the dashboard behind it keeps its page.
-    if (m_projects->currentProject()) {
+    if (ProjectService::instance()->currentProject()) {
         m_projects->exitCurrentMode();
         return;
     }

@@ -452,13 +452,14 @@ void ApplicationInitializationService::runHeadlessOperation()
     // failed run would.
     const QUuid id = QUuid::createUuid();
     runMarks::setLastHeadlessProject(id.toString(QUuid::WithoutBraces));
-    if (!projects->createEmptyProjectWithId(id, static_cast<int>(application::ProjectGroupType::NONE), QString())) {
+    if (!projects->createEmptyProjectWithId(id)) {
         runMarks::setLastHeadlessProject(QString());
         failHeadless(projects->lastError());
         return;
     }
-    const QString projectId = projects->currentProject()->id();
-    connect(m_application, &UIApplication::commandLineOperationRunningFinished, this, [this, projectId] {
+    const QString projectId = id.toString(QUuid::WithoutBraces);
+    const QString projectName = projects->currentProject()->name();
+    connect(m_application, &UIApplication::commandLineOperationRunningFinished, this, [this, projectId, projectName] {
         m_facade->projects()->closeCurrentProject();
         const auto operation = m_application->commandLineOperation();
         const auto storage = StorageProvider::storage();
@@ -470,7 +471,7 @@ void ApplicationInitializationService::runHeadlessOperation()
         if (!succeeded) {
             // The project was made for this run only: a failed run leaves no project behind. Its
             // files are gone now, which may leave room for the store's writes that failed.
-            m_facade->projects()->deleteProject(projectId);
+            m_facade->projects()->deleteProject(projectId, projectName);
             if (storage)
                 storage->waitForPendingWrites();
             unwritten = storage ? storage->retryUnwrittenFiles() : QStringList();
@@ -505,7 +506,10 @@ void ApplicationInitializationService::runHeadlessOperation()
             failHeadless(reason);
         }
     }, Qt::SingleShotConnection);
-    m_application->runCommandLineOperation(projects->currentProjectObject());
+    // No reference is held across the run: the project must be destroyed when the run closes it,
+    // before the application quits, or its closing usage event is lost.
+    Project* project = projects->currentProject().get();
+    m_application->runCommandLineOperation(project);
 }
 
 bool ApplicationInitializationService::deleteOrphanedFilesAndQuit()

@@ -45,6 +45,23 @@
 #include <QTimer>
 
 namespace {
+// The id of the stored project changed last: the first card of the dashboard.
+QString newestStoredProjectId()
+{
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen())
+        return {};
+    auto stored = storage->projects();
+    if (stored.empty())
+        return {};
+    const auto newest = std::max_element(stored.begin(), stored.end(), [](const auto& a, const auto& b) {
+        return a->modificationDate() < b->modificationDate();
+    });
+    return data::storage::uuidToString((*newest)->uuid());
+}
+} // namespace
+
+namespace {
 
 QString g_outcome = QStringLiteral("succeed");
 
@@ -491,11 +508,11 @@ public:
                 {QCommandLineOption(QStringLiteral("test::openFirstProject"), QStringLiteral("open a stored project from the dashboard")),
                  [](QList<QString>) {
                      whenDashboardShows([](QObject* projects) {
-                         const QVariantList stored = projects->property("projects").toList();
-                         if (stored.isEmpty())
+                         const QString newest = newestStoredProjectId();
+                         if (newest.isEmpty())
                              return false;
                          QMetaObject::invokeMethod(projects, "loadDBProject",
-                                                   Q_ARG(QString, stored.first().toMap().value(QStringLiteral("id")).toString()),
+                                                   Q_ARG(QString, newest),
                                                    Q_ARG(application::ProjectState, application::ProjectState::DEFAULT));
                          return true;
                      });
@@ -510,13 +527,13 @@ public:
                      auto clock = std::make_shared<QElapsedTimer>();
                      auto before = std::make_shared<long>(0);
                      whenDashboardShows([clock, before](QObject* projects) {
-                         const QVariantList stored = projects->property("projects").toList();
-                         if (stored.isEmpty())
+                         const QString newest = newestStoredProjectId();
+                         if (newest.isEmpty())
                              return false;
                          *before = residentKiB();
                          clock->start();
                          QMetaObject::invokeMethod(projects, "loadDBProject",
-                                                   Q_ARG(QString, stored.first().toMap().value(QStringLiteral("id")).toString()),
+                                                   Q_ARG(QString, newest),
                                                    Q_ARG(application::ProjectState, application::ProjectState::DEFAULT));
                          return true;
                      });
@@ -656,7 +673,10 @@ public:
                 {QCommandLineOption(QStringLiteral("test::createProject"), QStringLiteral("create a project from the dashboard")),
                  [](QList<QString>) {
                      whenDashboardShows([](QObject* projects) {
-                         return QMetaObject::invokeMethod(projects, "createEmptyProject", Q_ARG(int, 0), Q_ARG(QString, QString()));
+                         return QMetaObject::invokeMethod(
+                             projects, "createEmptyProject",
+                             Q_ARG(application::ProjectGroupType, application::ProjectGroupType::NONE),
+                             Q_ARG(QString, QString()));
                      });
                  }}};
     }

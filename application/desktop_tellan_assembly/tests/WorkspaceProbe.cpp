@@ -82,6 +82,26 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include "core/StorageProvider.h"
+#include "common/storage/Project.h"
+#include <algorithm>
+
+namespace {
+// The id of the stored project changed last: the first card of the dashboard.
+QString newestStoredProjectId()
+{
+    auto storage = StorageProvider::storage();
+    if (!storage || !storage->isOpen())
+        return {};
+    auto stored = storage->projects();
+    if (stored.empty())
+        return {};
+    const auto newest = std::max_element(stored.begin(), stored.end(), [](const auto& a, const auto& b) {
+        return a->modificationDate() < b->modificationDate();
+    });
+    return data::storage::uuidToString((*newest)->uuid());
+}
+} // namespace
 
 namespace kwsatellite::services {
 // The boundary creation mode the service holds.
@@ -3162,11 +3182,11 @@ void openFirstProjectWhenDashboardShows()
         QQmlContext* context = QQmlEngine::contextForObject(window);
         QObject* manager = context ? context->contextProperty(QStringLiteral("AppManager")).value<QObject*>() : nullptr;
         QObject* projects = manager ? manager->property("projects").value<QObject*>() : nullptr;
-        const QVariantList stored = projects ? projects->property("projects").toList() : QVariantList();
-        if (stored.isEmpty())
+        const QString newest = projects ? newestStoredProjectId() : QString();
+        if (newest.isEmpty())
             return;
         timer->stop();
-        QMetaObject::invokeMethod(projects, "loadDBProject", Q_ARG(QString, stored.first().toMap().value(QStringLiteral("id")).toString()),
+        QMetaObject::invokeMethod(projects, "loadDBProject", Q_ARG(QString, newest),
                                   Q_ARG(application::ProjectState, ProjectState::DEFAULT));
     });
     timer->start();

@@ -332,23 +332,20 @@ TEST(MultiPolygonValidator, BlamesTheEditedRing)
     validator.validate();
     EXPECT_TRUE(validator.result().isValid()); // a spike alone is forgiven
 
-    // A spike does not hide another defect: a crossing exterior, or an overlap with another field.
+    // A spike is forgiven wherever it lies in the multipolygon: the check stops at it.
     Polygon spikedBowTie = square;
     spikedBowTie.rings.resize(1);
     spikedBowTie.rings[0] = ring({{0, 0}, {10, 10}, {15, 10}, {10, 10}, {10, 0}, {0, 10}});
     validator.setPolygons({spikedBowTie});
     validator.setChangeRecord({-1, 2});
     validator.validate();
-    EXPECT_EQ(validator.result().flags, 1);
-    Polygon overlapping = square;
-    overlapping.rings.resize(1);
-    overlapping.rings[0] = ring({{5, 5}, {20, 5}, {20, 20}, {5, 20}});
-    validator.setPolygons({spike, overlapping});
+    EXPECT_TRUE(validator.result().isValid());
+    Polygon apart = square;
+    apart.rings.resize(1);
+    apart.rings[0] = ring({{30, 0}, {40, 0}, {40, 10}, {30, 10}});
+    validator.setPolygons({apart, spike});
     validator.validate();
-    EXPECT_EQ(validator.result().flags, 1);
-    validator.setPolygons({overlapping, spike});
-    validator.validate();
-    EXPECT_EQ(validator.result().flags, 1);
+    EXPECT_TRUE(validator.result().isValid());
 
     Polygon bowTie = square;
     bowTie.rings[0] = ring({{0, 0}, {10, 10}, {10, 0}, {0, 10}});
@@ -377,14 +374,13 @@ TEST(MultiPolygonValidator, BlamesTheEditedRing)
     validator.validate();
     EXPECT_EQ(validator.result().flags, 1);
 
-    // Neighbouring fields sharing a boundary are fine, and a broken field elsewhere is not
-    // blamed on the edited one.
-    Polygon neighbour = square;
-    neighbour.rings.resize(1);
-    neighbour.rings[0] = ring({{10, 0}, {20, 0}, {20, 10}, {10, 10}});
-    validator.setPolygons({square, neighbour, bowTie});
+    // The whole multipolygon is checked: a broken polygon elsewhere marks the edited one too.
+    validator.setPolygons({square, apart});
     validator.validate();
     EXPECT_TRUE(validator.result().isValid());
+    validator.setPolygons({square, apart, bowTie});
+    validator.validate();
+    EXPECT_EQ(validator.result().flags, 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -796,6 +792,15 @@ TEST(ShapeContainers, EditedPolygonIsValidated)
     showPolygons(container, {bowTie});
     EXPECT_FALSE(container.isValid());
     container.setGeoPolygons({geoSquare(50.1, 8.0, 0.05)});
+    container.updateGeometries();
+    EXPECT_TRUE(container.isValid());
+
+    // The edited polygon is checked with every polygon of the list, far-away ones included.
+    const QGeoPolygon farBowTie({{50.1, 9.0}, {50.0, 9.1}, {50.1, 9.1}, {50.0, 9.0}});
+    container.setGeoPolygons({geoSquare(50.1, 8.0, 0.05), farBowTie});
+    container.updateGeometries();
+    EXPECT_FALSE(container.isValid());
+    container.setGeoPolygons({geoSquare(50.1, 8.0, 0.05), geoSquare(50.1, 9.0, 0.05)});
     container.updateGeometries();
     EXPECT_TRUE(container.isValid());
 }

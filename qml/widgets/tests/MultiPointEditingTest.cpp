@@ -153,6 +153,8 @@ TEST(MultiPointEditing, EveryClickOfADrawnCountIsKeptAndWritten)
     controller.addPointToSelected(3, clicks[1]); // a second click on a point adds nothing
     EXPECT_EQ(drawn.polygonsCount(), 3);
     EXPECT_EQ(drawn.geoPoints(), clicks);
+    // Only a multi-point item places the tool bar; a plain point set names no anchor.
+    EXPECT_FALSE(controller.editingToolsSettings()->anchorCoordinate().isValid());
 
     const auto record = drawn.toGeometry(true, true);
     ASSERT_EQ(record.kind, corv::geometry::MULTIPOINT);

@@ -3,6 +3,7 @@
 #include "common/Product.h"
 #include "common/storage/Project.h"
 #include "core/ApplicationPaths.h"
+#include "dashboard/Dashboard.h"
 #include "core/BusyStateController.h"
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
@@ -51,14 +52,17 @@ namespace {
 constexpr const char* kLog = "ApplicationProjectsService: ";
 
 
+} // namespace
+
 // "Unnamed project 0", "Unnamed project 1", …: the first number no stored name uses (ignoring
 // case), so a freed number is used again.
-QString defaultProjectName(const std::vector<std::shared_ptr<data::storage::Project>>& projects)
+QString ApplicationProjectsService::defaultProjectName()
 {
     QSet<QString> taken;
-    for (const auto& project : projects)
-        if (project)
-            taken.insert(project->name().toLower());
+    if (auto storage = StorageProvider::storage(); storage && storage->isOpen())
+        for (const auto& project : storage->projects())
+            if (project)
+                taken.insert(project->name().toLower());
     const char* pattern = Product::isDornal() ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
                                               : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
     for (quint32 i = 0; i < 4294967295u; ++i) {
@@ -68,8 +72,6 @@ QString defaultProjectName(const std::vector<std::shared_ptr<data::storage::Proj
     }
     return {};
 }
-
-} // namespace
 
 ApplicationProjectsService::ApplicationProjectsService(UIApplication* application, Dashboard* dashboard,
                                                        BusyStateController* busy, OverlayController* overlay,
@@ -82,8 +84,6 @@ ApplicationProjectsService::ApplicationProjectsService(UIApplication* applicatio
         connect(this, &ApplicationProjectsService::triggerQuitApplication, application, [application] {
             application->quitApplication();
         });
-    connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
-            &ApplicationProjectsService::currentProjectChanged);
 }
 
 ApplicationProjectsService::~ApplicationProjectsService()
@@ -109,44 +109,24 @@ ProjectDependencies ApplicationProjectsService::dependencies() const
     return deps;
 }
 
-QString ApplicationProjectsService::projectFolder(const QUuid& id)
+QString projectFolder(const QUuid& id)
 {
     return ApplicationPaths::projectsDataPath() + data::storage::uuidToString(id) + QLatin1Char('/');
 }
 
-QObject* ApplicationProjectsService::currentProjectObject() const { return currentProject().get(); }
-
-void ApplicationProjectsService::exportProject(const QString& projectId, const QString& destinationPath)
+void ApplicationProjectsService::exportProject(const QString& projectId, const QUrl& destinationPath)
 {
-    const QUrl destination = destinationPath.startsWith(QLatin1String("file:")) ? QUrl(destinationPath)
-                                                                               : QUrl::fromLocalFile(destinationPath);
-    QObject* context = currentProjectObject();
-    projectExporter::exportProject(projectId, destination, context ? context : this, m_busy, {});
+    QObject* context = currentProject().get();
+    projectExporter::exportProject(projectId, destinationPath, context ? context : this, m_busy, {});
 }
 
-QVariantList ApplicationProjectsService::projects() const
-{
-    auto storage = StorageProvider::storage();
-    if (!storage || !storage->isOpen())
-        return {};
-    auto stored = storage->projects();
-    std::sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) {
-        return a->modificationDate() > b->modificationDate();
-    });
-    QVariantList list;
-    for (const auto& project : stored)
-        list.append(QVariantMap{{"id", data::storage::uuidToString(project->uuid())},
-                                {"name", project->name()},
-                                {"modified", project->modificationDate()}});
-    return list;
-}
-
-bool ApplicationProjectsService::createEmptyProject(int groupType, const QString& groupValue)
+bool ApplicationProjectsService::createEmptyProject(application::ProjectGroupType groupType, const QString& groupValue)
 {
     return createEmptyProjectWithId(QUuid::createUuid(), groupType, groupValue);
 }
 
-bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int groupType, const QString& groupValue)
+bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, application::ProjectGroupType groupType,
+                                                          const QString& groupValue)
 {
     auto storage = StorageProvider::storage();
     if (!storage || !storage->isOpen()) {
@@ -180,7 +160,7 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int g
         return false;
     }
     ProjectService::instance()->unloadCurrentProject();
-    std::unique_ptr<Project> project = Project::createEmptyProject(id, defaultProjectName(storage->projects()), dependencies());
+    std::unique_ptr<Project> project = Project::createEmptyProject(id, defaultProjectName(), dependencies());
     if (!project->storeProject()) {
         project.reset();
         QDir(folder).removeRecursively();
@@ -192,7 +172,6 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int g
         return false;
     }
     CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("created project ") + data::storage::uuidToString(id)).toStdString();
-    emit projectsChanged();
     ProjectService::instance()->setCurrentProject(std::move(project));
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;
@@ -210,7 +189,7 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, int g
         // A new project opens on the import workspace.
         current->setProjectState(application::ProjectState::IMPORT);
         // Made in a group section of the dashboard: the project joins that group when it exists.
-        const auto kind = static_cast<application::ProjectGroupType>(groupType);
+        const auto kind = groupType;
         const QUuid group = kind == application::ProjectGroupType::NONE || groupValue.isEmpty()
                                 ? QUuid()
                                 : helpers::projectGroups::projectGroupIdByName(kind, groupValue);
@@ -245,12 +224,12 @@ void ApplicationProjectsService::releaseLoadingLock()
     loadingMutex.unlock();
 }
 
-bool ApplicationProjectsService::loadDBProject(const QString& projectId, application::ProjectState startingState)
+void ApplicationProjectsService::loadDBProject(const QString& projectId, application::ProjectState startingState)
 {
     if (isLoading()) {
         CORV_LOG(corv::log::Warning) << QString(QStringLiteral("Ignoring a request to load a project '") + projectId
                                                 + QStringLiteral("' while an other project is already loading")).toStdString();
-        return false;
+        return;
     }
     auto storage = StorageProvider::storage();
     const QUuid id(projectId);
@@ -258,7 +237,7 @@ bool ApplicationProjectsService::loadDBProject(const QString& projectId, applica
         m_lastError = QStringLiteral("the project %1 is not in the storage").arg(projectId);
         qWarning().noquote() << kLog + m_lastError;
         LoggingService::resumeApplicationLogging(QStringLiteral("Project loading failed"));
-        return false;
+        return;
     }
     loadingMutex.tryLock();
     if (m_busy) {
@@ -273,7 +252,6 @@ bool ApplicationProjectsService::loadDBProject(const QString& projectId, applica
     if (m_pages && closedOpenProject)
         m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
     ProjectService::instance()->loadProject(projectId, startingState, dependencies(), this, [this] { onLoadFinished(); });
-    return true;
 }
 
 void ApplicationProjectsService::onLoadFinished()
@@ -342,7 +320,7 @@ void ApplicationProjectsService::askCloseCurrentProject(application::ProjectClos
     const bool quitAfter = closeMode == application::ProjectCloseMode::PROJECT_AND_APPLICATION;
     auto closeAction = [this, discard, quitAfter] {
         if (discard) {
-            deleteCurrentProject();
+            deleteCurrentProject(false);
         } else {
             ProjectService::instance()->unloadCurrentProject();
             if (!quitAfter && m_pages)
@@ -407,7 +385,7 @@ void ApplicationProjectsService::deleteCurrentProject(bool exportLogs)
     if (exportLogs)
         askLogExportLocationAndDeleteProject(id, name);
     else
-        deleteProject(id);
+        deleteProject(id, name);
     if (m_pages)
         m_pages->setCurrentPage(application::ApplicationPage::DASHBOARD);
 }
@@ -416,7 +394,7 @@ void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QStr
 {
     // Without an overlay there is no folder dialog to ask with: the project goes without its logs.
     if (!m_overlay) {
-        deleteProject(projectId);
+        deleteProject(projectId, name);
         return;
     }
     QPointer<ApplicationProjectsService> self(this);
@@ -424,14 +402,14 @@ void ApplicationProjectsService::askLogExportLocationAndDeleteProject(const QStr
         [self, projectId, name](const QUrl& folder) {
             if (!self)
                 return;
-            logFileExporter::exportLogs(projectId, name, folder, self->m_busy, [self, projectId] {
+            logFileExporter::exportLogs(projectId, name, folder, self->m_busy, [self, projectId, name] {
                 if (self)
-                    self->deleteProject(projectId);
+                    self->deleteProject(projectId, name);
             });
         },
-        [self, projectId] {
+        [self, projectId, name] {
             if (self)
-                self->deleteProject(projectId);
+                self->deleteProject(projectId, name);
         });
 }
 
@@ -458,48 +436,42 @@ bool ApplicationProjectsService::exitCurrentMode()
     return true;
 }
 
-bool ApplicationProjectsService::renameProject(const QString& projectId, const QString& name)
-{
-    auto storage = StorageProvider::storage();
-    const QString trimmed = name.trimmed();
-    auto project = storage && storage->isOpen() ? storage->project(QUuid(projectId)) : nullptr;
-    if (!project || trimmed.isEmpty())
-        return false;
-    // The open project holds its own record: it takes the name and stores itself. It stays the
-    // current project, announced once: announcing it anew would give it new services (a zone grid
-    // never loaded) in place of those showing its layers.
-    if (const auto open = currentProject(); open && QUuid(open->id()) == project->uuid()) {
-        open->setName(trimmed);
-        emit projectsChanged();
-        return true;
-    }
-    project->setName(trimmed);
-    project->setModificationDate(QDateTime::currentDateTimeUtc());
-    if (!storage->saveProject(*project))
-        return false;
-    emit projectsChanged();
-    return true;
-}
-
-bool ApplicationProjectsService::renameProject(const QString& projectId, const QString& oldName, const QString& newName)
+bool ApplicationProjectsService::renameProject(const QString& id, const QString& oldName, const QString& newName)
 {
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;
-    if (oldName == newName || projectId.isEmpty())
+    if (oldName == newName || id.isEmpty())
         return false;
     MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_RENAMED,
-                                     {{MixpanelProperty::PROJECT_ID, projectId}, {MixpanelProperty::RESULT, QString()}});
-    const bool renamed = renameProject(projectId, newName);
-    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_RENAMED, MixpanelProperty::RESULT,
-                                           renamed ? QStringLiteral("SUCCEEDED") : QStringLiteral("FAILED"));
-    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_RENAMED);
-    if (!renamed) {
-        NotificationData failed = NotificationService::notificationWithArgument(
-            notification::Type::ERROR, notification::Code::PROJECT_RENAME_FAILED, oldName);
-        failed.message.replace(QStringLiteral("%2"), NotificationService::escapedArgument(newName));
-        NotificationService::publish(failed);
+                                     {{MixpanelProperty::PROJECT_ID, id}, {MixpanelProperty::RESULT, QString()}});
+    if (const auto open = currentProject()) {
+        // The open project holds its own record: it takes the name and stores itself.
+        open->setName(newName);
+    } else {
+        auto storage = StorageProvider::storage();
+        const QUuid uuid(id);
+        auto project = storage && storage->isOpen() && !uuid.isNull() ? storage->project(uuid) : nullptr;
+        if (project) {
+            project->setName(newName);
+            project->setModificationDate(QDateTime::currentDateTimeUtc());
+        }
+        if (!project || !storage->saveProject(*project)) {
+            MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_RENAMED, MixpanelProperty::RESULT,
+                                                   QStringLiteral("FAILED"));
+            MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_RENAMED);
+            NotificationData failed = NotificationService::notificationWithArgument(
+                notification::Type::ERROR, notification::Code::PROJECT_RENAME_FAILED, oldName);
+            failed.message.replace(QStringLiteral("%2"), NotificationService::escapedArgument(newName));
+            NotificationService::publish(failed);
+            return false;
+        }
     }
-    return renamed;
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_RENAMED, MixpanelProperty::RESULT,
+                                           QStringLiteral("SUCCEEDED"));
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_RENAMED);
+    if (m_dashboard && m_dashboard->dashboardBackend())
+        m_dashboard->dashboardBackend()->renameProject(id, newName);
+    return true;
 }
 
 bool ApplicationProjectsService::setProjectDescription(const QString& projectId, const QString& oldDescription,
@@ -507,25 +479,25 @@ bool ApplicationProjectsService::setProjectDescription(const QString& projectId,
 {
     if (oldDescription == newDescription || projectId.isEmpty())
         return false;
-    const QUuid id(projectId);
-    // The open project holds its own record and stores itself.
-    if (const auto open = currentProject(); open && QUuid(open->id()) == id) {
+    if (const auto open = currentProject()) {
+        // The open project holds its own record and stores itself.
         open->setDescription(newDescription);
-        emit projectsChanged();
-        return true;
+    } else {
+        auto storage = StorageProvider::storage();
+        const QUuid id(projectId);
+        auto project = storage && storage->isOpen() && !id.isNull() ? storage->project(id) : nullptr;
+        if (project) {
+            project->setDescription(newDescription);
+            project->setModificationDate(QDateTime::currentDateTimeUtc());
+        }
+        if (!project || !storage->saveProject(*project)) {
+            NotificationService::showNotificationWithArgument(notification::Type::ERROR,
+                                                              notification::Code::PROJECT_SET_DESCRIPTION_FAILED, newDescription);
+            return false;
+        }
     }
-    auto storage = StorageProvider::storage();
-    auto project = storage && storage->isOpen() && !id.isNull() ? storage->project(id) : nullptr;
-    if (project) {
-        project->setDescription(newDescription);
-        project->setModificationDate(QDateTime::currentDateTimeUtc());
-    }
-    if (!project || !storage->saveProject(*project)) {
-        NotificationService::showNotificationWithArgument(notification::Type::ERROR,
-                                                          notification::Code::PROJECT_SET_DESCRIPTION_FAILED, newDescription);
-        return false;
-    }
-    emit projectsChanged();
+    if (m_dashboard && m_dashboard->dashboardBackend())
+        m_dashboard->dashboardBackend()->setProjectDescription(projectId, newDescription);
     return true;
 }
 
@@ -533,18 +505,8 @@ void ApplicationProjectsService::askDeleteProject(const QString& projectIdOrLega
 {
     NotificationData question = NotificationService::notificationWithArgument(
         notification::Type::QUESTION, notification::Code::CONFIRM_DELETE_PROJECT, name);
-    question.optionCallbacks[notification::YES] = [this, target = projectIdOrLegacyProjectFilePath] {
-        CORV_LOG(corv::log::Debug) << "Store: Deleting project " << target.toStdString() << " from database and disk.";
-        const QUuid id = QUuid::fromString(target);
-        if (id.isNull() && fileService::isProjectFile(target)) {
-            if (deleteLegacyProject(target))
-                emit projectsChanged();
-            return;
-        }
-        if (!id.isNull())
-            deleteProject(target);
-        else
-            emit projectsChanged();  // neither a project nor a project file: the entry goes
+    question.optionCallbacks[notification::YES] = [this, target = projectIdOrLegacyProjectFilePath, name] {
+        deleteProject(target, name);
     };
     NotificationService::publish(question);
 }
@@ -572,53 +534,56 @@ bool ApplicationProjectsService::projectNameExists(const QString& name, const QS
     return false;
 }
 
-bool ApplicationProjectsService::deleteProject(const QString& projectId)
+void ApplicationProjectsService::deleteProject(const QString& projectIdOrLegacyProjectFilePath, const QString& name)
 {
+    CORV_LOG(corv::log::Debug) << "Store: Deleting project " << name.toStdString() << " from database and disk.";
+    const QUuid id = QUuid::fromString(projectIdOrLegacyProjectFilePath);
     auto storage = StorageProvider::storage();
-    const QUuid id(projectId);
-    if (!storage || !storage->isOpen() || id.isNull() || !storage->project(id)) {
-        // Already gone (removed elsewhere): nothing to delete, and the dashboard drops its entry.
-        CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("project %1 is not stored; nothing to delete")
-                                                          .arg(projectId)).toStdString();
-        emit projectsChanged();
-        return false;
+    const auto removeEntry = [this, &projectIdOrLegacyProjectFilePath] {
+        if (m_dashboard && m_dashboard->dashboardBackend())
+            m_dashboard->dashboardBackend()->removeProject(projectIdOrLegacyProjectFilePath);
+    };
+    if (id.isNull()) {
+        if (fileService::isProjectFile(projectIdOrLegacyProjectFilePath)
+            && !deleteLegacyProject(projectIdOrLegacyProjectFilePath, name))
+            return;  // the folder stays, and so does its entry
+        removeEntry();
+        return;
+    }
+    if (!storage || !storage->isOpen() || !storage->project(id)) {
+        removeEntry();
+        return;
     }
     if (const auto open = currentProject(); open && QUuid(open->id()) == id)
         closeCurrentProject();
     // The project's layers, boundaries, attachments, logs and snapshot go with it (files another
     // project still uses stay).
-    const QString name = storage->project(id)->name();
     QStringList notDeleted;
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;
     MixpanelEventsHelper::startEvent(MixpanelEventType::PROJECT_DELETED,
-                                     {{MixpanelProperty::PROJECT_ID, projectId}, {MixpanelProperty::RESULT, QString()}});
+                                     {{MixpanelProperty::PROJECT_ID, projectIdOrLegacyProjectFilePath},
+                                      {MixpanelProperty::RESULT, QString()}});
     ProjectService::deleteProject(data::storage::uuidToString(id), name, ApplicationPaths::projectLocation(), notDeleted);
-    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_DELETED, MixpanelProperty::RESULT,
-                                           notDeleted.isEmpty() ? QStringLiteral("SUCCESS") : QStringLiteral("INCOMPLETE"));
-    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_DELETED);
-    if (storage->project(id))
-        return false;  // the service has told the user
-    QDir(projectFolder(id)).removeRecursively();
+    if (!storage->project(id))
+        QDir(projectFolder(id)).removeRecursively();
     if (!notDeleted.isEmpty())
         NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT_FILES,
                                                           notDeleted.join(QLatin1Char('\n')));
-    emit projectsChanged();
-    return true;
+    MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_DELETED, MixpanelProperty::RESULT,
+                                           notDeleted.isEmpty() ? QStringLiteral("SUCCESS") : QStringLiteral("INCOMPLETE"));
+    MixpanelEventsHelper::finishEvent(MixpanelEventType::PROJECT_DELETED);
+    removeEntry();
 }
 
-bool ApplicationProjectsService::deleteLegacyProject(const QString& projectFilePath)
+bool ApplicationProjectsService::deleteLegacyProject(const QString& projectFilePath, const QString& name)
 {
     const QString suffix = Product::instance() ? Product::instance()->projectFileSuffix() : QStringLiteral(".kwf");
-    if (!ProjectImportService::isProjectsOwnFolder(projectFilePath, suffix)) {
-        qWarning().noquote() << kLog + QStringLiteral("not deleting the folder of ") + projectFilePath
-                                  + QStringLiteral(": it is not the project's own folder");
-        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, QFileInfo(projectFilePath).fileName());
-        return false;
-    }
-    const QString folder = QFileInfo(projectFilePath).absolutePath();
-    if (!QDir(folder).removeRecursively()) {
-        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, QFileInfo(projectFilePath).fileName());
+    // Only the project's own folder is removed: a project file lying among other data (a home
+    // folder, a download folder) would take all of it with it.
+    if (!ProjectImportService::isProjectsOwnFolder(projectFilePath, suffix)
+        || !QDir(QFileInfo(projectFilePath).absolutePath()).removeRecursively()) {
+        NotificationService::showNotificationWithArgument(notification::Code::CANNOT_DELETE_PROJECT, name);
         return false;
     }
     return true;
@@ -684,19 +649,19 @@ void ApplicationProjectsService::importLegacyProject(const QString& name, const 
             return int(status);
         },
         [this, busy, name, projectId](int status) {
-            onLegacyImportFinished(status, name, projectId);
+            onLegacyImportFinished(static_cast<ProjectImportService::ProjectImportStatus>(status), name, projectId);
             if (busy)
                 busy->setBusyState(BusyStateController::IDLE);
         });
 }
 
-void ApplicationProjectsService::onLegacyImportFinished(int status, const QString& name, const QString& projectId)
+void ApplicationProjectsService::onLegacyImportFinished(ProjectImportService::ProjectImportStatus status,
+                                                        const QString& name, const QString& projectId)
 {
     using Status = ProjectImportService::ProjectImportStatus;
     releaseLoadingLock();
-    switch (static_cast<Status>(status)) {
+    switch (status) {
     case Status::SUCCESS: {
-        emit projectsChanged();
         // The imported project opens after its data migrations, whatever their outcome.
         if (m_migration) {
             connect(m_migration.get(), &migration::services::MigrationService::finished, this,

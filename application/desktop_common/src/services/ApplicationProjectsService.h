@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QUuid>
-#include <QVariantList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -28,6 +28,9 @@ class MigrationService;
 namespace application::services {
 
 class ApplicationPageService;
+class ApplicationProjectsService;
+struct InterruptedRun;
+InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects);
 
 // Creates, opens, closes, renames and deletes the projects of the open storage. The open project
 // is the current project of the project service; this service loads it there and wires it to the
@@ -36,83 +39,81 @@ class ApplicationProjectsService : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(ApplicationProjectsService)
     QML_UNCREATABLE("Only creatable in c++")
-    Q_PROPERTY(QObject* currentProject READ currentProjectObject NOTIFY currentProjectChanged)
-    Q_PROPERTY(QVariantList projects READ projects NOTIFY projectsChanged)
 public:
     ApplicationProjectsService(UIApplication* application, Dashboard* dashboard, BusyStateController* busy,
                                OverlayController* overlay, ApplicationPageService* pages,
                                std::shared_ptr<migration::services::MigrationService> migration);
     ~ApplicationProjectsService() override;
 
-    // A new project in the open storage, with its folders, made current. False when no storage is
-    // open or the project cannot be stored; the reason is in `lastError`.
-    Q_INVOKABLE bool createEmptyProject(int groupType = 0, const QString& groupValue = {});
-    // The same with the new project's id chosen by the caller (a headless run marks it first).
-    bool createEmptyProjectWithId(const QUuid& id, int groupType = 0, const QString& groupValue = {});
-    // Starts loading the stored project in the background; the project page shows once it is open.
-    // False (nothing started) when another load runs or the project is not stored.
-    Q_INVOKABLE bool loadDBProject(const QString& projectId,
-                                   application::ProjectState startingState = application::ProjectState::DEFAULT);
-    // Imports a legacy project file (a project folder of an earlier version) after asking whether
-    // its data are copied or moved; the imported project is migrated and opened. Nothing happens
-    // when the file is missing, a load runs, or a project of that name exists (the user is told).
-    Q_INVOKABLE void loadLegacyProject(const QString& filePath);
-    // Whether a load is running (the loading lock is held).
-    bool isLoading() const;
-    Q_INVOKABLE void closeCurrentProject();
+    // A new project in the open storage, made current on the import workspace; it joins the named
+    // group of the dashboard section it was asked for in, when that group exists.
+    Q_INVOKABLE bool createEmptyProject(application::ProjectGroupType groupType = application::ProjectGroupType::NONE,
+                                        const QString& groupValue = {});
     // Closes the open project (and, for PROJECT_AND_APPLICATION, then quits), after asking about
     // running processing, an annotation or boundary being edited or an open tool's work when
     // askForConfirmation is true. With no project open the application is asked to quit.
     Q_INVOKABLE void askCloseCurrentProject(application::ProjectCloseMode closeMode = application::ProjectCloseMode::PROJECT_ONLY,
                                             bool askForConfirmation = true);
+    // Asks, then deletes the stored project (by id) or the legacy project (by its file).
+    Q_INVOKABLE void askDeleteProject(const QString& projectIdOrLegacyProjectFilePath, const QString& name);
+    // False when nothing changes, the project is unknown or the store refused it (the user is told).
+    Q_INVOKABLE bool renameProject(const QString& id, const QString& oldName, const QString& newName);
+    Q_INVOKABLE bool setProjectDescription(const QString& projectId, const QString& oldDescription,
+                                           const QString& newDescription);
+    // Exports the stored project into the chosen folder, in the background.
+    Q_INVOKABLE void exportProject(const QString& projectId, const QUrl& destinationPath);
+    // Whether another stored project (not projectId) has the name, ignoring case.
+    Q_INVOKABLE bool projectNameExists(const QString& name, const QString& projectId) const;
+    // Starts loading the stored project in the background; the project page shows once it is open.
+    Q_INVOKABLE void loadDBProject(const QString& projectId,
+                                   application::ProjectState startingState = application::ProjectState::DEFAULT);
+
+    // Imports a legacy project file (a project folder of an earlier version) after asking whether
+    // its data are copied or moved; the imported project is migrated and opened.
+    void loadLegacyProject(const QString& filePath);
+    void closeCurrentProject();
     // The workspace's Escape: leaves the current edit, tool or mode, or asks to close the project
     // from the default mode. True when the request was handled here.
     bool exitCurrentMode();
-    Q_INVOKABLE bool renameProject(const QString& projectId, const QString& name);
-    // The dashboard's rename: false when nothing changes, the project is unknown or the store
-    // refused it (the user is told).
-    Q_INVOKABLE bool renameProject(const QString& projectId, const QString& oldName, const QString& newName);
-    Q_INVOKABLE bool setProjectDescription(const QString& projectId, const QString& oldDescription,
-                                           const QString& newDescription);
-    // Asks, then deletes the stored project (by id) or the legacy project (by its file).
-    Q_INVOKABLE void askDeleteProject(const QString& projectIdOrLegacyProjectFilePath, const QString& name);
-    // Whether another stored project (not projectId) has the name, ignoring case.
-    Q_INVOKABLE bool projectNameExists(const QString& name, const QString& projectId = {}) const;
-    Q_INVOKABLE bool deleteProject(const QString& projectId);
-    // Exports the stored project as a folder named after it inside the chosen folder (a local path
-    // or a file URL), in the background; the user is asked about low space and missing files.
-    Q_INVOKABLE void exportProject(const QString& projectId, const QString& destinationPath);
 
-    std::shared_ptr<Project> currentProject() const;
-    QObject* currentProjectObject() const;
-    // The stored projects, newest change first: maps with "id", "name", "modified".
-    QVariantList projects() const;
+    // A headless run marks the id of the project it makes before the project exists, so that a
+    // kill in between leaves no unmarked project behind; the reason of a refusal is in lastError,
+    // without which a failed headless run would end giving no cause.
+    bool createEmptyProjectWithId(const QUuid& id, application::ProjectGroupType groupType = application::ProjectGroupType::NONE,
+                                  const QString& groupValue = {});
     QString lastError() const { return m_lastError; }
 
-    // The folder that holds a project's own files.
-    static QString projectFolder(const QUuid& id);
-    // Deletes the folder holding a legacy project file when that is safe; else CANNOT_DELETE_PROJECT.
-    Q_INVOKABLE bool deleteLegacyProject(const QString& projectFilePath);
-
 signals:
-    void currentProjectChanged();
-    void projectsChanged();
     void triggerQuitApplication();
 
 private:
+    // The tests look at the loading lock.
+    friend struct ApplicationProjectsServiceTestAccess;
+    // A failed headless run removes the project it made for itself, without a question, and so
+    // does the start after such a run was killed.
+    friend class ApplicationInitializationService;
+    friend InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects);
+
+    std::shared_ptr<Project> currentProject() const;
     ProjectDependencies dependencies() const;
+    bool isLoading() const;
     void onProjectOpened(Project& project);
     void onLoadFinished();
     void releaseLoadingLock();
-    void importLegacyProject(const QString& name, const QString& filePath, ProjectImportService::ImportMode mode);
     void askForClosing(std::function<void()> closeAction, bool discardProject);
-    void deleteCurrentProject(bool exportLogs = false);
+    void importLegacyProject(const QString& name, const QString& filePath, ProjectImportService::ImportMode mode);
     // Asks for the folder of the project's logs (the overlay's folder dialog); the project goes on
     // either answer.
     void askLogExportLocationAndDeleteProject(const QString& projectId, const QString& name);
+    void deleteProject(const QString& projectIdOrLegacyProjectFilePath, const QString& name);
+    void deleteCurrentProject(bool exportLogs);
+    // Deletes the folder holding a legacy project file when that is safe; else CANNOT_DELETE_PROJECT.
+    bool deleteLegacyProject(const QString& projectFilePath, const QString& name);
+    static QString defaultProjectName();
     // The base name made free among the stored projects' names (a number counted up).
     static QString uniqueProjectNameFor(const QString& baseName);
-    void onLegacyImportFinished(int status, const QString& name, const QString& projectId);
+    void onLegacyImportFinished(ProjectImportService::ProjectImportStatus status, const QString& name,
+                                const QString& projectId);
 
     UIApplication* m_application;
     Dashboard* m_dashboard;
@@ -126,5 +127,8 @@ private:
     QString m_lastError;
     std::shared_ptr<migration::services::MigrationService> m_migration;
 };
+
+// The folder that holds a stored project's own files.
+QString projectFolder(const QUuid& id);
 
 } // namespace application::services

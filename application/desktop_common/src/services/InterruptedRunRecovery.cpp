@@ -118,10 +118,12 @@ InterruptedRun recoverInterruptedRun(ApplicationProjectsService& projects)
     else
         run.removedLayers = removeRunLayers(*storage, project.get(), runLayers);
     const bool runsOwnProject = !headless.isEmpty() && QUuid(headless) == projectId;
-    if (project && runsOwnProject)
-        run.projectRemoved = projects.deleteProject(idText(projectId));
+    if (project && runsOwnProject) {
+        projects.deleteProject(idText(projectId), project->name());
+        run.projectRemoved = !storage->project(projectId);
+    }
     else if (runsOwnProject && !projectId.isNull())
-        QDir(ApplicationProjectsService::projectFolder(projectId)).removeRecursively();  // its record never landed
+        QDir(projectFolder(projectId)).removeRecursively();  // its record never landed
 
     // Files the run wrote but never recorded: only those written since it started, so that a file
     // of another user's store that does not read today is never taken for one. The records above

@@ -1,6 +1,7 @@
 #include "services/ApplicationPageService.h"
 #include "ApplicationPathsTestAccess.h"
 #include "services/ApplicationProjectsService.h"
+#include "kwproject/services/project/ProjectService.h"
 #include "services/InterruptedRunRecovery.h"
 
 #include "common/storage/Layer.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+using application::services::projectFolder;
 
 using application::services::ApplicationPageService;
 using application::services::ApplicationProjectsService;
@@ -59,7 +62,7 @@ struct KilledRun {
         StorageProvider::setStorage(storage);
         EXPECT_TRUE(storage->open(ApplicationPaths::userDatabasePath("local")));
         EXPECT_TRUE(projects.createEmptyProject());
-        projectId = QUuid(projects.currentProject()->id());
+        projectId = QUuid(ProjectService::instance()->currentProject()->id());
         projects.closeCurrentProject();
         finished = addLayer("img_finished.tif", "a finished orthomosaic", true);
         placeholder = addLayer("img_placeholder.tif", "half a mosa", true);
@@ -187,12 +190,12 @@ TEST(InterruptedRunRecovery, HeadlessProjectWithoutARecordLeavesNoFolder)
 {
     KilledRun run;
     const QUuid unborn = QUuid::createUuid();
-    ASSERT_TRUE(QDir().mkpath(ApplicationProjectsService::projectFolder(unborn) + "Data"));
+    ASSERT_TRUE(QDir().mkpath(projectFolder(unborn) + "Data"));
     runMarks::setLastLoadingProject({});
     runMarks::setLastLoadingLayers({});
     runMarks::setLastHeadlessProject(idText(unborn));
     EXPECT_TRUE(recoverInterruptedRun(run.projects).found());
-    EXPECT_FALSE(QFileInfo::exists(ApplicationProjectsService::projectFolder(unborn)));
+    EXPECT_FALSE(QFileInfo::exists(projectFolder(unborn)));
     EXPECT_TRUE(run.storage->project(run.projectId)) << "another project stays";
     EXPECT_TRUE(runMarks::lastHeadlessProject().isEmpty());
 }

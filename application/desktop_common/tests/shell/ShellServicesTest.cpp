@@ -36,6 +36,24 @@
 
 #include <gtest/gtest.h>
 
+namespace application::services {
+// The loading lock and the private deletions, which the dashboard and the project reach through
+// their questions and signals.
+struct ApplicationProjectsServiceTestAccess {
+    static bool isLoading(const ApplicationProjectsService& projects) { return projects.isLoading(); }
+    static void deleteProject(ApplicationProjectsService& projects, const QString& id, const QString& name = {})
+    {
+        projects.deleteProject(id, name);
+    }
+    static bool deleteLegacyProject(ApplicationProjectsService& projects, const QString& path)
+    {
+        return projects.deleteLegacyProject(path, QFileInfo(path).fileName());
+    }
+};
+} // namespace application::services
+using application::services::ApplicationProjectsServiceTestAccess;
+using application::services::projectFolder;
+
 using application::ApplicationPage;
 using application::services::ApplicationPageService;
 using application::services::ApplicationProjectsService;
@@ -120,45 +138,46 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     OpenStore store;
     ASSERT_TRUE(store.opened);
     json_storage::JsonStorage* storage = store.storage;
-    QSignalSpy current(&projects, &ApplicationProjectsService::currentProjectChanged);
+    QSignalSpy current(ProjectService::instance(), &ProjectService::currentProjectChanged);
     ASSERT_TRUE(projects.createEmptyProject());
     ASSERT_TRUE(projects.createEmptyProject());
     EXPECT_EQ(current.count(), 3);  // the first project is closed before the second opens
     EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
-    EXPECT_EQ(projects.currentProject()->name(), "Unnamed project 1");
-    const QString id = projects.currentProject()->id();
-    EXPECT_TRUE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
-    EXPECT_EQ(projects.projects().size(), 2);
+    EXPECT_EQ(ProjectService::instance()->currentProject()->name(), "Unnamed project 1");
+    const QString id = ProjectService::instance()->currentProject()->id();
+    EXPECT_TRUE(QDir(projectFolder(QUuid(id))).exists());
+    EXPECT_EQ(store.storage->projects().size(), 2);
 
     projects.closeCurrentProject();
     EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
-    EXPECT_EQ(projects.currentProjectObject(), nullptr);
-    EXPECT_TRUE(projects.renameProject(id, "  North field "));
-    EXPECT_FALSE(projects.renameProject(id, "   "));
-    ASSERT_TRUE(projects.loadDBProject(id));
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
+    EXPECT_TRUE(projects.renameProject(id, "Unnamed project 1", "North field"));
+    projects.loadDBProject(id);
     // The project loads in the background; a second request meanwhile is dropped.
-    EXPECT_TRUE(projects.isLoading());
-    EXPECT_FALSE(projects.loadDBProject(id));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !projects.isLoading(); }, 20000));
-    EXPECT_EQ(projects.currentProject()->name(), "North field");
+    EXPECT_TRUE(ApplicationProjectsServiceTestAccess::isLoading(projects));
+    QSignalSpy opened(ProjectService::instance(), &ProjectService::currentProjectChanged);
+    projects.loadDBProject(id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ApplicationProjectsServiceTestAccess::isLoading(projects); }, 20000));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(ProjectService::instance()->currentProject()->name(), "North field");
     EXPECT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
-    EXPECT_FALSE(projects.loadDBProject(QUuid::createUuid().toString()));
-    EXPECT_FALSE(projects.isLoading());
 
-    EXPECT_TRUE(projects.deleteProject(id));  // the open project is closed first
-    EXPECT_EQ(projects.currentProjectObject(), nullptr);
-    EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
-    EXPECT_EQ(projects.projects().size(), 1);
-    // A project no longer stored: nothing is deleted, no error is shown, the list is read again.
+    ApplicationProjectsServiceTestAccess::deleteProject(projects, id, "North field");  // the open project is closed first
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
+    EXPECT_FALSE(QDir(projectFolder(QUuid(id))).exists());
+    EXPECT_EQ(store.storage->projects().size(), 1);
+    // An id that is not stored opens nothing and leaves no lock held.
+    projects.loadDBProject(QUuid::createUuid().toString());
+    EXPECT_FALSE(ApplicationProjectsServiceTestAccess::isLoading(projects));
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
+    // A project no longer stored: nothing is deleted and no error is shown.
     std::vector<NotificationDataPtr> published;
     auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
                                        [&](NotificationDataPtr n) { published.push_back(n); });
-    QSignalSpy listed(&projects, &ApplicationProjectsService::projectsChanged);
-    EXPECT_FALSE(projects.deleteProject(id));
+    ApplicationProjectsServiceTestAccess::deleteProject(projects, id, "North field");
     QObject::disconnect(connection);
     EXPECT_TRUE(published.empty());
-    EXPECT_EQ(listed.count(), 1);
-    EXPECT_EQ(projects.projects().size(), 1);
+    EXPECT_EQ(store.storage->projects().size(), 1);
     storage->close();
     StorageProvider::setStorage(nullptr);
 }
@@ -172,22 +191,22 @@ TEST(ApplicationProjectsService, FailedLoadLeavesThePageAsItWas)
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
-    const QString id = projects.currentProject()->id();
+    const QString id = ProjectService::instance()->currentProject()->id();
     projects.closeCurrentProject();
     auto record = store.storage->project(QUuid(id));
     record->setVersion(9999);
     ASSERT_TRUE(store.storage->saveProject(*record));
     pages.setCurrentPage(ApplicationPage::GETTING_STARTED);
-    ASSERT_TRUE(projects.loadDBProject(id));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !projects.isLoading(); }, 20000));
-    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    projects.loadDBProject(id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ApplicationProjectsServiceTestAccess::isLoading(projects); }, 20000));
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
     EXPECT_EQ(pages.currentPage(), ApplicationPage::GETTING_STARTED);
 
     ASSERT_TRUE(projects.createEmptyProject());
     ASSERT_EQ(pages.currentPage(), ApplicationPage::PROJECT);
-    ASSERT_TRUE(projects.loadDBProject(id));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !projects.isLoading(); }, 20000));
-    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    projects.loadDBProject(id);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ApplicationProjectsServiceTestAccess::isLoading(projects); }, 20000));
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
     EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
     NotificationService::clear();
 }
@@ -218,17 +237,17 @@ TEST(ApplicationProjectsService, DeletionWithLogsAsksForTheirFolderThenDeletes)
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
-    const QString id = projects.currentProject()->id();
-    emit projects.currentProject()->triggerDeleteProject(true);
+    const QString id = ProjectService::instance()->currentProject()->id();
+    emit ProjectService::instance()->currentProject()->triggerDeleteProject(true);
     QCoreApplication::processEvents();
-    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
     EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
     // The folder dialog is shown; the project stays while it is open.
     EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::FILE_DIALOG);
-    EXPECT_EQ(projects.projects().size(), 1);
+    EXPECT_EQ(store.storage->projects().size(), 1);
     emit overlay.sendFileDialogResponse(QUrl()); // dismissed without a folder
-    EXPECT_TRUE(projects.projects().isEmpty());
-    EXPECT_FALSE(QDir(ApplicationProjectsService::projectFolder(QUuid(id))).exists());
+    EXPECT_TRUE(store.storage->projects().empty());
+    EXPECT_FALSE(QDir(projectFolder(QUuid(id))).exists());
 }
 
 // The dashboard's export of a stored project as a folder, by path or file URL.
@@ -239,8 +258,8 @@ TEST(ApplicationProjectsService, ExportProjectWritesTheProjectFolder)
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
-    const QString id = projects.currentProject()->id();
-    const QString name = projects.currentProject()->name();
+    const QString id = ProjectService::instance()->currentProject()->id();
+    const QString name = ProjectService::instance()->currentProject()->name();
     projects.closeCurrentProject();
     QList<QUrl> opened;
     fileService::setUrlOpener([&](const QUrl& url) {
@@ -250,7 +269,7 @@ TEST(ApplicationProjectsService, ExportProjectWritesTheProjectFolder)
     QTemporaryDir out;
     for (const QString& destination : {out.path() + "/by path", QUrl::fromLocalFile(out.path() + "/by url").toString()}) {
         opened.clear();
-        projects.exportProject(id, destination);
+        projects.exportProject(id, destination.startsWith("file:") ? QUrl(destination) : QUrl::fromLocalFile(destination));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 20000)) << destination.toStdString();
     }
     fileService::setUrlOpener({});
@@ -269,7 +288,7 @@ TEST(ApplicationProjectsService, DeletionTakesTheLayersDataFiles)
     ASSERT_TRUE(store.opened);
     json_storage::JsonStorage* storage = store.storage;
     ASSERT_TRUE(projects.createEmptyProject());
-    const QString id = projects.currentProject()->id();
+    const QString id = ProjectService::instance()->currentProject()->id();
     projects.closeCurrentProject();
     QDir().mkpath(ApplicationPaths::projectsDataPath());
     QFile raster(ApplicationPaths::projectsDataPath() + "layer_ortho.tif");
@@ -284,7 +303,7 @@ TEST(ApplicationProjectsService, DeletionTakesTheLayersDataFiles)
     record->addLayer(layer.uuid());
     ASSERT_TRUE(storage->saveProject(*record));
 
-    EXPECT_TRUE(projects.deleteProject(id));
+    ApplicationProjectsServiceTestAccess::deleteProject(projects, id, record->name());
     EXPECT_FALSE(raster.exists());
     EXPECT_FALSE(storage->layer(layer.uuid()));
     EXPECT_FALSE(storage->project(QUuid(id)));
@@ -317,17 +336,17 @@ TEST(ApplicationProjectsService, LegacyProjectDeletionTakesOnlyTheProjectsOwnFol
         root.path() + "/own/missing.kwf",
     };
     for (const QString& path : refused) {
-        EXPECT_FALSE(projects.deleteLegacyProject(path)) << path.toStdString();
+        EXPECT_FALSE(ApplicationProjectsServiceTestAccess::deleteLegacyProject(projects, path)) << path.toStdString();
         EXPECT_TRUE(QDir(QFileInfo(path).absolutePath()).exists()) << path.toStdString();
     }
     EXPECT_TRUE(QFile::exists(QDir::homePath() + "/home-project.kwf"));
     // A folder that holds the projects location is never taken either.
     ApplicationSettings::instance()->setProjectsLocation(root.path() + "/own/inner");
-    EXPECT_FALSE(projects.deleteLegacyProject(root.path() + "/own/field.kwf"));
+    EXPECT_FALSE(ApplicationProjectsServiceTestAccess::deleteLegacyProject(projects, root.path() + "/own/field.kwf"));
     EXPECT_TRUE(QFile::exists(root.path() + "/own/field.kwf"));
 
     ApplicationSettings::instance()->setProjectsLocation(root.path() + "/projects");
-    EXPECT_TRUE(projects.deleteLegacyProject(root.path() + "/own/field.kwf"));
+    EXPECT_TRUE(ApplicationProjectsServiceTestAccess::deleteLegacyProject(projects, root.path() + "/own/field.kwf"));
     EXPECT_FALSE(QDir(root.path() + "/own").exists());
     EXPECT_TRUE(QDir(root.path() + "/shared").exists());
 }
@@ -440,11 +459,11 @@ TEST(ApplicationProjectsService, ClosingAndEscape)
 
     // Escape in a mode leaves the mode; in the default mode it closes the project.
     ASSERT_TRUE(projects.createEmptyProject());
-    projects.currentProject()->setProjectState(application::ProjectState::MEASURE);
+    ProjectService::instance()->currentProject()->setProjectState(application::ProjectState::MEASURE);
     EXPECT_TRUE(projects.exitCurrentMode());
-    EXPECT_EQ(projects.currentProject()->projectState(), application::ProjectState::DEFAULT);
+    EXPECT_EQ(ProjectService::instance()->currentProject()->projectState(), application::ProjectState::DEFAULT);
     EXPECT_FALSE(projects.exitCurrentMode());
-    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
     EXPECT_EQ(pages.currentPage(), ApplicationPage::DASHBOARD);
 
     // An open tool with work takes the question over: only its yes closes.
@@ -452,14 +471,14 @@ TEST(ApplicationProjectsService, ClosingAndEscape)
     auto tool = std::make_unique<ToolWithWork>();
     projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_AND_APPLICATION, true);
     ASSERT_TRUE(tool->pending);
-    EXPECT_NE(projects.currentProjectObject(), nullptr);
+    EXPECT_NE(ProjectService::instance()->currentProject().get(), nullptr);
     tool->pending(false);
-    EXPECT_NE(projects.currentProjectObject(), nullptr);
+    EXPECT_NE(ProjectService::instance()->currentProject().get(), nullptr);
     EXPECT_EQ(quit.count(), 1);
     projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_AND_APPLICATION, true);
     auto yes = std::move(tool->pending);
     yes(true);
-    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
     EXPECT_EQ(quit.count(), 2);
 
     // Without confirmation nothing is asked.
@@ -467,7 +486,7 @@ TEST(ApplicationProjectsService, ClosingAndEscape)
     auto another = std::make_unique<ToolWithWork>();
     projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY, false);
     EXPECT_FALSE(another->pending);
-    EXPECT_EQ(projects.currentProjectObject(), nullptr);
+    EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
     EXPECT_EQ(quit.count(), 2);
     tool.reset();
     another.reset();
@@ -484,7 +503,7 @@ TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
     OpenStore store;
     ASSERT_TRUE(store.opened);
     ASSERT_TRUE(projects.createEmptyProject());
-    const QString id = projects.currentProject()->id();
+    const QString id = ProjectService::instance()->currentProject()->id();
     projects.closeCurrentProject();
 
     QList<NotificationDataPtr> shown;
@@ -496,7 +515,7 @@ TEST(ApplicationProjectsService, DashboardRenameDescribeAndAskedDeletion)
     EXPECT_FALSE(projects.renameProject(id, "Unnamed project 0", "Unnamed project 0"));  // nothing changes
     EXPECT_TRUE(projects.renameProject(id, "Unnamed project 0", "North field"));
     EXPECT_EQ(store.storage->project(QUuid(id))->name(), "North field");
-    EXPECT_TRUE(projects.projectNameExists("NORTH FIELD"));
+    EXPECT_TRUE(projects.projectNameExists("NORTH FIELD", QString()));
     EXPECT_FALSE(projects.projectNameExists("north field", id));  // the project itself does not count
     // The legacy import's check asks for the exact name.
     EXPECT_TRUE(ProjectService::projectNameExists("North field"));
@@ -532,10 +551,10 @@ TEST(ApplicationProjectsService, NewProjectJoinsTheSectionsGroup)
     ASSERT_TRUE(store.opened);
     const QUuid farm = helpers::projectGroups::findOrCreateProjectGroup(application::ProjectGroupType::FARM, "North farm");
     ASSERT_FALSE(farm.isNull());
-    ASSERT_TRUE(projects.createEmptyProject(int(application::ProjectGroupType::FARM), "North farm"));
-    const QUuid grouped(projects.currentProject()->id());
-    ASSERT_TRUE(projects.createEmptyProject(int(application::ProjectGroupType::FARM), "north farm"));  // exact names only
-    const QUuid ungrouped(projects.currentProject()->id());
+    ASSERT_TRUE(projects.createEmptyProject(application::ProjectGroupType::FARM, "North farm"));
+    const QUuid grouped(ProjectService::instance()->currentProject()->id());
+    ASSERT_TRUE(projects.createEmptyProject(application::ProjectGroupType::FARM, "north farm"));  // exact names only
+    const QUuid ungrouped(ProjectService::instance()->currentProject()->id());
     projects.closeCurrentProject();
     EXPECT_EQ(store.storage->project(grouped)->farmId(), farm);
     EXPECT_TRUE(store.storage->project(ungrouped)->farmId().isNull());
@@ -558,7 +577,7 @@ TEST(ApplicationProjectsService, UsageEventsNameTheOpenProject)
         return sent.last().at(1).value<QMultiMap<QString, QVariant>>();
     };
     ASSERT_TRUE(projects.createEmptyProject());
-    const QString id = projects.currentProject()->id();
+    const QString id = ProjectService::instance()->currentProject()->id();
     EXPECT_EQ(lastExport().value(keyText(MixpanelProperty::PROJECT_ID)).toString(), id);
     projects.closeCurrentProject();
     EXPECT_FALSE(lastExport().contains(keyText(MixpanelProperty::PROJECT_ID)));
@@ -672,7 +691,7 @@ TEST(ApplicationProjectsService, NewProjectInAMissingStorageFolderSaysSo)
     ASSERT_FALSE(published.empty());
     EXPECT_EQ(published.back()->code, notification::Code::STORAGE_FOLDER_NOT_FOUND);
     EXPECT_TRUE(projects.lastError().contains("storage folder"));
-    EXPECT_EQ(projects.currentProject(), nullptr);
+    EXPECT_EQ(ProjectService::instance()->currentProject(), nullptr);
     EXPECT_EQ(store.storage->projects().size(), 0u);
 }
 

@@ -44,6 +44,11 @@ public:
     bool populate(const corv::geoimage::GeoImageTransform& transform);
     bool populateForRegion(const corv::geoimage::GeoImageTransform& transform, const QGeoShape& visibleRegion);
     bool repopulate(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight);
+    // The map image update service's name for repopulate.
+    bool refit(const corv::coordinates::LatLng& topLeft, const corv::coordinates::LatLng& bottomRight)
+    {
+        return repopulate(topLeft, bottomRight);
+    }
     // The map image update service's name for populateForRegion.
     bool placeForRegion(const corv::geoimage::GeoImageTransform& transform, const QGeoShape& visibleRegion)
     {

@@ -29,6 +29,12 @@ public:
     // True when the map image of the id must be read again for this region and zoom level.
     bool checkUpdateMapImage(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
                              const QGeoShape& mapVisibleRegion, double zoomLevel);
+    // The map image update service's name for it.
+    bool needsUpdate(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
+                     const QGeoShape& mapVisibleRegion, double zoomLevel)
+    {
+        return checkUpdateMapImage(image, id, mapVisibleRegion, zoomLevel);
+    }
     // Always true; every outcome comes through updateMapImageDone.
     bool requestUpdateMapImage(const std::shared_ptr<GeoTiffImage>& image, const application::Uuid& id,
                                const QGeoShape& mapVisibleRegion, double zoomLevel, bool keepQueued,
@@ -46,6 +52,8 @@ public:
                                      std::move(falseColorComposite), interactive, std::move(colorMapSettings));
     }
     void clearNotifiedImageIds() { notifiedImageIds.clear(); }
+    // The map image update service's name for it.
+    void clearNotifiedLayers() { clearNotifiedImageIds(); }
 
     QString requestStatus() const;
 

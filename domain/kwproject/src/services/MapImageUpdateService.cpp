@@ -173,7 +173,7 @@ bool MapImageUpdateService::readLayer(DynamicMapImageRequester* requester, Abstr
         CORV_LOG(corv::log::Error) << "updateMapImage: Cannot find geoTiffImage with id" << plain(layerId);
         return false;
     }
-    if (requester->checkUpdateMapImage(raster, layerId, visibleRegion, zoomLevel)) {
+    if (requester->needsUpdate(raster, layerId, visibleRegion, zoomLevel)) {
         return requester->requestRead(raster, layerId, visibleRegion, zoomLevel, false, movedProgress(), compositeOf(layer),
                                       false, colorMapOf(layer));
     }
@@ -190,8 +190,8 @@ void MapImageUpdateService::refitMapImage(AbstractLayerWithImage* layer, const Q
         return;
     }
     const QGeoRectangle box = visibleRegion.boundingGeoRectangle();
-    data->repopulate({box.topLeft().latitude(), box.topLeft().longitude()},
-                     {box.bottomRight().latitude(), box.bottomRight().longitude()});
+    data->refit({box.topLeft().latitude(), box.topLeft().longitude()},
+                {box.bottomRight().latitude(), box.bottomRight().longitude()});
 }
 
 bool MapImageUpdateService::updateMapImageToFitCurrentlyVisibleMapRegion(MapPosition map, AbstractLayer* layer)
@@ -209,8 +209,8 @@ bool MapImageUpdateService::updateMapImageToFitCurrentlyVisibleMapRegion(MapPosi
         if (!raster || guarded.isNull()) {
             return;
         }
-        requesterOf(map)->requestUpdateMapImage(raster, layerId, region, zoom, false, fitProgress(),
-                                                compositeOf(guarded), true, colorMapOf(guarded));
+        requesterOf(map)->requestRead(raster, layerId, region, zoom, false, fitProgress(), compositeOf(guarded), true,
+                                      colorMapOf(guarded));
     });
     return true;
 }
@@ -267,6 +267,6 @@ void MapImageUpdateService::clearOverviews()
             image->resetOverviewsResult();
         }
     }
-    left->clearNotifiedImageIds();
-    right->clearNotifiedImageIds();
+    left->clearNotifiedLayers();
+    right->clearNotifiedLayers();
 }

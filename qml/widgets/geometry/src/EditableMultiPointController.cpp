@@ -100,7 +100,7 @@ void EditableMultiPointControllerImpl::addPointToSelected(int, const QGeoCoordin
 
 void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
 {
-    // A press off the map's projection gives no coordinate: there is no point to add.
+    // A press off the map's projection gives no coordinate: a NaN point would be stored and written.
     if (!point.isValid())
         return;
     if (m_points) {
@@ -125,11 +125,8 @@ void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
 
 QGeoCoordinate EditableMultiPointControllerImpl::anchorCoordinate() const
 {
-    // A plain point set (a count being drawn): the invalid coordinate left its tool bar at the
-    // map's corner, away from the points it edits; the bar stands over the topmost point and moves
-    // with the map.
     if (!m_points)
-        return m_item ? highestCoordinate(m_item->geoPoints()) : QGeoCoordinate();
+        return {};
     if (single())
         return m_points->firstPoint().first;
     if (polygonIndex() != -1)
@@ -151,9 +148,7 @@ void EditableMultiPointControllerImpl::removeSelected()
 {
     if (!m_points)
         return;
-    // Without a selection the entry (invalid coordinate, -1) names no point: the point tree is not
-    // searched with an invalid (NaN) coordinate.
-    if (polygonIndex() != -1 && selectedPointCoordinate.isValid()) {
+    {
         const QSignalBlocker blocker(this);
         m_points->removePointAt(selectedPointCoordinate, polygonIndex());
     }

@@ -160,47 +160,24 @@ BgPolygon toBoost(const data::geometry::Polygon& polygon)
         for (const QPointF& q : polygon.ring(i))
             p.inners().back().emplace_back(q.x(), q.y());
     }
-    bg::correct(p);
     return p;
-}
-
-// Valid by itself; a polygon whose only defect is a spike counts as valid. The validity check
-// stops at the first defect it finds and spikes come before crossings, so the polygon is checked
-// again without its spikes: a spike must not hide a crossing edge.
-bool validAlone(BgPolygon& p)
-{
-    bg::validity_failure_type failure = bg::no_failure;
-    if (bg::is_valid(p, failure))
-        return true;
-    if (failure != bg::failure_spikes)
-        return false;
-    bg::remove_spikes(p);
-    bg::correct(p);
-    return bg::is_valid(p);
 }
 } // namespace
 
-// The first polygon is the edited one. It is valid when it is valid by itself and its interior
-// shares no area with the others. Tested as one multipolygon, a field that only touches its
-// neighbour along a common boundary (as on every real field map), or whose neighbour is broken,
-// would be drawn unfilled and refused as invalid although nothing is wrong with it.
+// The whole multipolygon is checked; the ring blamed is the one the last edit touched.
 void MultiPolygonValidator::validate()
 {
     m_result = {};
-    if (m_polygons.empty())
-        return;
-    BgPolygon edited = toBoost(m_polygons.front());
-    bool valid = validAlone(edited);
-    if (valid) {
-        const double ownArea = std::abs(bg::area(edited));
-        for (std::size_t i = 1; i < m_polygons.size() && valid; ++i) {
-            BgPolygon other = toBoost(m_polygons[i]);
-            if (!validAlone(other))
-                continue; // another field's defect is not blamed on this one
-            BgMultiPolygon overlap;
-            bg::intersection(edited, other, overlap);
-            valid = std::abs(bg::area(overlap)) <= ownArea * 1e-9;
-        }
+    BgMultiPolygon multi;
+    multi.reserve(m_polygons.size());
+    for (const data::geometry::Polygon& polygon : m_polygons)
+        multi.push_back(toBoost(polygon));
+    bg::correct(multi);
+    bg::validity_failure_type failure = bg::no_failure;
+    bool valid = bg::is_valid(multi, failure);
+    if (!valid && failure == bg::failure_spikes) {
+        bg::remove_spikes(multi);
+        valid = true;
     }
     if (valid)
         return;

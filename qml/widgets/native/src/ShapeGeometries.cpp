@@ -442,22 +442,8 @@ void PolygonShapeGeometryContainer::updateShape(int index, bool current)
         shape->update(polygon, {});
         return;
     }
-    // The edited polygon is checked together with the polygons it may overlap; a defect of a
-    // field elsewhere on the map is not blamed on it.
-    std::vector<data::geometry::Polygon> neighbourhood{polygon};
-    if (!polygon.rectangles.empty()) {
-        const QRectF own = polygon.rectangles[0].normalized();
-        for (std::size_t i = 0; i < polygons.size(); ++i) {
-            if (int(i) == index || polygons[i].rectangles.empty())
-                continue;
-            const QRectF other = polygons[i].rectangles[0].normalized();
-            if (other.left() <= own.right() && own.left() <= other.right() && other.top() <= own.bottom() &&
-                own.top() <= other.bottom())
-                neighbourhood.push_back(polygons[i]);
-        }
-    }
     auto& validator = helpers::geometry::MultiPolygonValidator::instance();
-    validator.setPolygons(neighbourhood);
+    validator.setPolygons(polygons);
     validator.setChangeRecord(record);
     validator.validate();
     shape->update(polygon, validator.result());

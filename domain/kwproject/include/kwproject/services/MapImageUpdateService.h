@@ -20,8 +20,6 @@ class DynamicMapImageRequester;
 // Keeps the pictures of the selected layers in step with the workspace's two map views: on every
 // pan, zoom or resize it asks for a new read of the visible part of the layer's raster, or re-places
 // the picture it has; finished reads go to the layer's MapImageData and to the image provider.
-// On the main map the other layers shown on the map (drawn under the selected one) are kept in
-// step too, each through a requester of its own.
 // Works on the project that is current at each step; without one it does nothing.
 class MapImageUpdateService : public QObject {
     Q_OBJECT
