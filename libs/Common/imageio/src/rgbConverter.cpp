@@ -58,6 +58,11 @@ bool convertToRGBAU8(const std::string& destination, GeoTiffReader& source, cons
         if (mode == OverviewsMode::CloudOptimized)
             options.compression = TiffCompression::Default;
     }
+    // JPEG makes the alpha band lossy too: GDAL's JPEG tiles of a four-band raster came back with
+    // every no-data cell opaque, so the exported map hid nothing outside the field. A raster with an
+    // alpha band is written losslessly (a cloud-optimised rewrite turns alpha into an exact mask).
+    if (options.compression == TiffCompression::Jpeg && infos.size() == 4)
+        options.compression = TiffCompression::Default;
     const auto& units = source.geoImageTransformUnits();
     const auto rows = static_cast<std::int64_t>(static_cast<double>(source.height()) / scale);
     const auto cols = static_cast<std::int64_t>(static_cast<double>(source.width()) / scale);

@@ -153,7 +153,7 @@ TEST(RgbConverterReal, OrthophotoToLossyCloudOptimisedRgba)
     EXPECT_EQ(differ, 0u);
 }
 
-TEST_F(RgbConverterTest, LossyRgbaSourceKeepsItsAlphaUnderJpeg)
+TEST_F(RgbConverterTest, LossyRgbaSourceKeepsItsAlphaExactly)
 {
     RasterSpec spec;
     spec.bands = 4;
@@ -170,7 +170,17 @@ TEST_F(RgbConverterTest, LossyRgbaSourceKeepsItsAlphaUnderJpeg)
     ASSERT_TRUE(imageio::convertToRGBAU8(path("out.tif"), path("rgba.tif"), {0, 255}, composite, {}, true, 1.0,
                                          imageio::OverviewsMode::NoOverviews));
     const auto info = nlohmann::json::parse(run("gdalinfo -json '" + path("out.tif") + "'"));
-    EXPECT_EQ(info["metadata"]["IMAGE_STRUCTURE"]["COMPRESSION"], "JPEG");
     ASSERT_EQ(info["bands"].size(), 4u);
     EXPECT_EQ(info["bands"][3]["colorInterpretation"], "Alpha");
+    GDALDatasetH dst = GDALOpen(path("out.tif").c_str(), GA_ReadOnly);
+    ASSERT_NE(dst, nullptr);
+    std::vector<std::uint8_t> alpha(256 * 256);
+    const CPLErr read =
+        GDALRasterIO(GDALGetRasterBand(dst, 4), GF_Read, 0, 0, 256, 256, alpha.data(), 256, 256, GDT_Byte, 0, 0);
+    GDALClose(dst);
+    ASSERT_EQ(read, CE_None);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < alpha.size(); ++i)
+        differ += alpha[i] != ((i % 256) < 128 ? 0 : 255);
+    EXPECT_EQ(differ, 0u);
 }
