@@ -43,8 +43,6 @@ public slots:
                                     QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
                                     ImageLayer* indexLayer, ImageLayer* layerToBeSelected);
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
-    // The scan's warnings and errors in the interface language just chosen.
-    void retranslate();
 
 private:
     // The configuration every pipeline of this project is made with: the project's.
