@@ -158,9 +158,6 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     raw->setCustomProperty(QStringLiteral("basemapLayerService"), QVariant::fromValue<QObject*>(basemap));
 
     auto* processing = new ProcessingService(raw);
-    if (context.localization)
-        QObject::connect(context.localization, &LocalizationService::languageChanged, processing,
-                         &ProcessingService::retranslate);
     raw->setCustomProperty(QStringLiteral("processing"), QVariant::fromValue<QObject*>(processing));
 
     // The index screens; the service follows the project's workspace states itself.

@@ -140,7 +140,11 @@ TEST(ProjectServices, ScanTextsFollowTheInterfaceLanguage)
     ensureApplication();
     tillora::testing::SandboxedHome home;
     LocalizationService localization(QCoreApplication::instance());
-    std::shared_ptr<Project> project = Project::createEmptyProject(QUuid::createUuid(), "Language", {});
+    // As the projects service opens a project: with the application's localization among its
+    // dependencies.
+    ProjectDependencies dependencies;
+    dependencies.applicationObjectA = &localization;
+    std::shared_ptr<Project> project = Project::createEmptyProject(QUuid::createUuid(), "Language", dependencies);
     application::ProjectServicesContext context;
     context.localization = &localization;
     application::attachProjectServices(project, context);

@@ -162,7 +162,7 @@ TEST(CsvStatistics, SurfaceModelRowCarriesGdalsStatistics)
     TempDir dir;
     const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
     const auto stats = corv::agIndex::computeStatistics(source, {}, {}, corv::image::DimensionsT(0, 0), {}, {1, 0});
-    ASSERT_TRUE(stats.valid());
+    ASSERT_TRUE(stats.count > 0);
     const std::string info = runCommand("gdalinfo -stats " + shellQuoted(source) + " 2>/dev/null");
     const auto statistic = [&](const char* key) {
         const auto value = tillora::testing::numberAfter(info, key);

@@ -1,5 +1,7 @@
 #include "import/ProcessingService.h"
 
+#include "localization/LocalizationService.h"
+
 #include "kwproject/services/OverlayController.h"
 
 #include "EnumKey.h"
@@ -77,12 +79,18 @@ void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend)
 {
     if (backend == m_scan)
         return;
+    LocalizationService* localization = m_project ? m_project->dependencies().applicationObjectA : nullptr;
     if (m_scan) {
         m_scan->disconnect(this);
+        if (localization)
+            localization->disconnect(m_scan);
         m_scan->deleteLater();
     }
     m_scan = backend;
     if (m_scan) {
+        // A change of interface language makes the scan's warnings and errors again.
+        if (localization)
+            connect(localization, &LocalizationService::languageChanged, m_scan, &ScanImagesBackend::retranslate);
         // A failed or cancelled scan, or options closed without saving, go back to the import page.
         connect(m_scan, &ScanImagesBackend::scanningImagesCompleted, this, [this](application::Result result) {
             if (result == application::Result::FAILED || result == application::Result::CANCELLED)
@@ -94,12 +102,6 @@ void ProcessingService::setScanImagesBackend(ScanImagesBackend* backend)
         });
     }
     emit scanImagesBackendChanged();
-}
-
-void ProcessingService::retranslate()
-{
-    if (m_scan)
-        m_scan->retranslate();
 }
 
 void ProcessingService::setProjectState(application::ProjectState state)
@@ -114,6 +116,8 @@ void ProcessingService::onProjectStateChanged(application::ProjectState oldState
     if (oldState != application::ProjectState::SCAN_IMAGES_SUMMARY || !m_scan)
         return;
     m_scan->disconnect(this);
+    if (LocalizationService* localization = m_project ? m_project->dependencies().applicationObjectA : nullptr)
+        localization->disconnect(m_scan);
     m_scan->deleteLater();
     m_scan = nullptr;
     emit scanImagesBackendChanged();

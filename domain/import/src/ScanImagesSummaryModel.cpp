@@ -65,9 +65,7 @@ void ScanImagesSummaryModel::replaceExtraData(const QVariant& oldValue, const QV
     for (int row = 0; row < m_entries.size(); ++row) {
         if (m_entries[row].extraData == oldValue) {
             m_entries[row].extraData = newValue;
-            // isExtraDataUrl is derived from extraData: announcing extraData alone would leave a
-            // delegate's isExtraDataUrl stale (a solved serial still reported as an address).
-            emit dataChanged(index(row), index(row), {ExtraDataRole, IsExtraDataUrlRole});
+            emit dataChanged(index(row), index(row), {ExtraDataRole});
             return;
         }
     }

@@ -1,6 +1,7 @@
 // The project's processing service over a scripted pipeline: busy state of a run, and a
 // cancelled run going back to a new scan of the same images.
 #include "import/ProcessingService.h"
+#include "localization/LocalizationService.h"
 
 #include "GeoTiffFixtures.h"
 #include "ProjectLayers.h"
@@ -420,14 +421,24 @@ TEST(ProcessingService, FinishedRunKeepsThePhotosLeftOutAndTheCount)
 // text are made again; without a scan nothing happens.
 TEST(ProcessingService, RetranslateRebuildsTheOpenScansTexts)
 {
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Language", {});
+    LocalizationService localization(QCoreApplication::instance());
+    ProjectDependencies dependencies;
+    dependencies.applicationObjectA = &localization;
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Language", dependencies);
     project->finishLoading(application::ProjectState::DEFAULT);
     auto* service = new ProcessingService(project.get());
-    service->retranslate();
+    emit localization.languageChanged();
     ScanImagesBackend* scan = service->createScanImagesBackend();
     QSignalSpy rebuilt(scan, &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
     QSignalSpy warnings(scan, &ScanImagesBackend::warningsModelChanged);
-    service->retranslate();
+    emit localization.languageChanged();
     EXPECT_EQ(rebuilt.count(), 1);
     EXPECT_GE(warnings.count(), 1);
+    // A scan that was replaced no longer follows the language.
+    ScanImagesBackend* next = service->createScanImagesBackend();
+    QSignalSpy replaced(scan, &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
+    QSignalSpy current(next, &ScanImagesBackend::reflectanceTargetDetectionDescriptionChanged);
+    emit localization.languageChanged();
+    EXPECT_EQ(replaced.count(), 0);
+    EXPECT_EQ(current.count(), 1);
 }

@@ -315,6 +315,8 @@ TEST(ScanImagesSummaryModel, RolesAndTheExtraDataOfTheFirstHolderReplaced)
     model.replaceExtraData(QString("PI040416AA0001"), QString());
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.first().at(0).value<QModelIndex>().row(), 3);
+    EXPECT_EQ(changed.first().at(1).value<QModelIndex>().row(), 3);
+    EXPECT_EQ(changed.first().at(2).value<QList<int>>(), QList<int>({260}));
     EXPECT_EQ(model.data(model.index(3), 260).toString(), "");
     EXPECT_EQ(model.data(model.index(4), 260).toString(), "PI040416AA0001");
     model.replaceExtraData(QString("unknown"), QString());

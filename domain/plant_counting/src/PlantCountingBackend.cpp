@@ -535,15 +535,13 @@ void PlantCountingBackend::prepareLayerData()
 {
     Project* open = project();
     auto* source = open ? qobject_cast<ImageLayer*>(open->selectedLayer()) : nullptr;
-    // A new run replaces the previous one; its unfinished files and layer go with it.
+    // A new run replaces the previous one and its unfinished layer.
     workflow.reset();
     if (m_outcome && m_outcome->layer) {
         if (m_outcome->layer->geoTiffImage() && m_outcome->layer->imageManager())
             m_outcome->layer->imageManager()->removeGeoTiffImage(m_outcome->layer->id());
         m_outcome->layer.reset();
     }
-    if (m_outcome)
-        deleteWorkingFiles(m_workingFile, m_outcome->annotationCopy);
     m_outcome = std::make_shared<TrimOutcome>();
 
     temporaryFileId = QUuid::createUuid();
@@ -702,8 +700,6 @@ void PlantCountingBackend::onTrimmingFinished()
         if (m_outcome->layer && m_outcome->layer->imageManager())
             m_outcome->layer->imageManager()->removeGeoTiffImage(m_outcome->layer->id());
         m_outcome->layer.reset();
-        deleteWorkingFiles(m_workingFile, m_outcome->annotationCopy);
-        m_outcome->annotationCopy.clear();
         return;
     }
     Project* open = project();

@@ -306,7 +306,7 @@ TEST_F(PlantCountingBackendTest, BoundaryOutsideTheLayerLeavesTheFirstStep)
     EXPECT_EQ(Access::state(backend), PlantCountingState::LAYER_SELECTION);
     EXPECT_EQ(backend.trimmedLayer(), nullptr);
     const QString first = Access::workingFilePath(backend);
-    EXPECT_FALSE(QFile::exists(first));  // files of a failed run do not stay
+    EXPECT_FALSE(QFile::exists(first));  // nothing is written for boundaries outside the layer
     backend.goToNextState();  // a second run uses a new file
     EXPECT_NE(Access::workingFilePath(backend), first);
     waitUntil([&] { return !Access::isPreparingLayer(backend); });

@@ -12,7 +12,6 @@
 #include "common/helpers/SettingsBase.h"
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
-#include "kwarel_infer/ModelFile.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "utils/Log.h"
 #include "zovuvov/AWSFileDownloader.h"
@@ -42,19 +41,8 @@ bool downloadFile(WorkflowTask& task, const Credentials& credentials, const QStr
   CORV_LOG(corv::log::Notice) << kLog << "starting download the file " << fileName.toStdString();
   AWSFileDownloader downloader(credentials.region, credentials.accessKeyId, credentials.secretAccessKey,
                                         credentials.sessionToken, 5);
-  if (!downloader.download(credentials.bucket, fileName.toStdString(), localPath.toStdString(),
-                           task.progressCallback()))
-    return false;
-  // A model file that is not an enciphered model is not kept: a proxy or a sign-in portal answers
-  // 200 with a page of its own, and a file kept under the model's name would never be fetched
-  // again while every segmentation fails on it.
-  if (kModelFiles.contains(fileName) && !kwarel::infer::is_encrypted_file(localPath.toStdString())) {
-    CORV_LOG(corv::log::Error) << kLog << "the downloaded " << fileName.toStdString()
-                               << " is not an enciphered model, removed";
-    QFile::remove(localPath);
-    return false;
-  }
-  return true;
+  return downloader.download(credentials.bucket, fileName.toStdString(), localPath.toStdString(),
+                             task.progressCallback());
 }
 
 // The reply text with the credential values masked, as it may be logged.

@@ -177,14 +177,19 @@ TEST_F(ModelDownloadTest, RepliesThatDoNotGiveTheModelEndIncomplete) {
   }
 }
 
-TEST_F(ModelDownloadTest, WhatIsNotAnEncipheredModelIsNotKept) {
+// The files are stored as they arrive: their content is the segmentation's to open.
+TEST_F(ModelDownloadTest, FilesAreStoredAsTheyArrive) {
   objects["/models/sam_encoder_vit_b.eonnx"] = "<html>captive portal</html>";
   setReply(credentials(R"(["sam_encoder_vit_b.eonnx", "sam_decoder_vit_b.eonnx"])"));
   SAMModelProvider provider(&user);
-  EXPECT_EQ(download(provider), application::Result::INCOMPLETE);
-  EXPECT_FALSE(QFile::exists(models + "sam_encoder_vit_b.eonnx"));
+  EXPECT_EQ(download(provider), application::Result::SUCCESS);
+  QFile stored(models + "sam_encoder_vit_b.eonnx");
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_EQ(stored.readAll(), QByteArray("<html>captive portal</html>"));
+  stored.close();
   EXPECT_TRUE(QFile::exists(models + "sam_decoder_vit_b.eonnx"));
   // A missing object fails its task; a leftover temporary file is not the model.
+  ASSERT_TRUE(QFile::remove(models + "sam_encoder_vit_b.eonnx"));
   objects.erase("/models/sam_encoder_vit_b.eonnx");
   QFile leftover(models + "sam_encoder_vit_b.eonnx.tmp_download");
   ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));

@@ -27,7 +27,8 @@ public:
     Q_INVOKABLE void startProcessing(bool isPhotoStreaming);
     // Without a window nobody answers questions: a low-disk question stops the run instead.
     void setHeadless(bool headless) { m_headless = headless; }
-    // The warnings of the last run that succeeded (ProcessImagesBackend::warnings).
+    // The warnings and notes of the last run that succeeded (ProcessImagesBackend::warnings): without
+    // them a headless run that left photos out would report plain success.
     QStringList lastRunWarnings() const { return m_lastRunWarnings; }
     QStringList lastRunNotes() const { return m_lastRunNotes; }
 
@@ -35,7 +36,8 @@ signals:
     void scanImagesBackendChanged();
     void processImagesBackendChanged();
     void processingCompleted();
-    // Processing did not start or did not succeed (failed, cancelled or stopped by a check).
+    // Processing did not start or did not succeed (failed, cancelled or stopped by a check), with
+    // why: without it a failed headless run ends with no cause for the user to act on.
     void processingStopped(const QString& reason);
 
 public slots:
@@ -43,8 +45,6 @@ public slots:
                                     QList<ImageLayer*> orthoLayers, ImageLayer* elevationModelLayer,
                                     ImageLayer* indexLayer, ImageLayer* layerToBeSelected);
     void onProjectStateChanged(application::ProjectState oldState, application::ProjectState newState);
-    // The scan's warnings and errors in the interface language just chosen.
-    void retranslate();
 
 private:
     // The configuration every pipeline of this project is made with: the project's.

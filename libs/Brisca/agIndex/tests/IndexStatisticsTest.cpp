@@ -70,7 +70,7 @@ TEST(IndexStatisticsTest, RangeCancellationAndUnsupportedGroups)
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
     const auto inRange = corv::agIndex::computeStatistics(dsm.string(), kWholeRaster, {331.0f, 331.1f},
                                                           corv::image::DimensionsT(256, 256), {}, {2, 2});
-    ASSERT_TRUE(inRange.valid());
+    ASSERT_TRUE(inRange.count > 0);
     EXPECT_GE(inRange.min, 331.0);
     EXPECT_LE(inRange.max, 331.1 + 1e-4);
     EXPECT_LT(inRange.count, 559u * 2017u);
@@ -78,12 +78,12 @@ TEST(IndexStatisticsTest, RangeCancellationAndUnsupportedGroups)
     const auto cancelled = corv::agIndex::computeStatistics(dsm.string(), kWholeRaster, {},
                                                             corv::image::DimensionsT(64, 64),
                                                             [](float) { return false; }, {1, 1});
-    EXPECT_FALSE(cancelled.valid());
+    EXPECT_FALSE(cancelled.count > 0);
     EXPECT_TRUE(std::isnan(cancelled.mean));
 
     corv::geometry::GeometryGroup<corv::coordinates::LatLng> points(1);
     points[0].kind = corv::geometry::POINT;
-    EXPECT_FALSE(corv::agIndex::computeStatistics(dsm.string(), points, {}, {}, {}, {}).valid());
+    EXPECT_FALSE(corv::agIndex::computeStatistics(dsm.string(), points, {}, {}, {}, {}).count > 0);
     EXPECT_ANY_THROW(corv::agIndex::computeStatistics("/nonexistent.tif", kWholeRaster, {}, {}, {}, {}));
 }
 
@@ -100,7 +100,7 @@ TEST(IndexStatisticsTest, PolygonStatisticsCountOnlyInsidePixels)
     square[0].parts[0].outer = {{lat + d, lon - d}, {lat + d, lon + d}, {lat - d, lon + d}, {lat - d, lon - d},
                                 {lat + d, lon - d}};
     const auto inside = corv::agIndex::computeStatistics(dsm.string(), square, {}, {}, {}, {});
-    ASSERT_TRUE(inside.valid());
+    ASSERT_TRUE(inside.count > 0);
     // About 11.1 m x 8 m of 3.4 cm pixels.
     const double expected = (2 * d * 111320.0) * (2 * d * 111320.0 * std::cos(lat * M_PI / 180)) / (0.034 * 0.034);
     EXPECT_NEAR(static_cast<double>(inside.count), expected, expected * 0.05);
@@ -258,10 +258,10 @@ TEST_F(IndexStatisticsFiles, LinesCountSharedVerticesOnce)
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "line does not fully lie within the image");
     }
-    EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}}), {}, {}, [](float) { return false; }, {}).valid());
+    EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}}), {}, {}, [](float) { return false; }, {}).count > 0);
     auto mixed = line({{2, 2}, {2, 12}});
     mixed.push_back(rectangle(0, 0, 4, 4)[0]);
-    EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), mixed, {}, {}, {}, {}).valid());
+    EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), mixed, {}, {}, {}, {}).count > 0);
 }
 
 TEST_F(IndexStatisticsFiles, PointWeightsAndBorders)

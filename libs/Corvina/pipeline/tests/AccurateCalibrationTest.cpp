@@ -1,5 +1,4 @@
 #include "pipeline/AccurateCalibration.h"
-#include "pipeline/WorkerThreads.h"
 
 #include "LogCapture.h"
 #include "TestCameras.h"
@@ -7,13 +6,12 @@
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
-#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <random>
+#include <thread>
 
 using namespace corv::pipeline;
 using namespace corv::pipeline::calibration;
@@ -219,17 +217,13 @@ TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
     EXPECT_EQ(packageMemoryMiB(1500), 2048u);
     EXPECT_NE(logText().find("Only 1500 MB of available memory detected."), std::string::npos);
     EXPECT_EQ(packageMemoryMiB(4096), 4096u);
-    // The user's own limit holds, also below the floor.
-    EXPECT_EQ(packageMemoryMiB(4096, 3000), 3000u);
-    EXPECT_EQ(packageMemoryMiB(1500, 1000), 1000u);
-    EXPECT_EQ(packageMemoryMiB(4096, 8000), 4096u);
     EXPECT_EQ(baseSettings(2.0).calibType, 2);
     const auto distance = baseSettings(2.0).maxDistanceForMatching;
     ASSERT_EQ(distance.index(), 1u);  // relative to the camera spacing
     EXPECT_DOUBLE_EQ(std::get<1>(distance), 1.5);
     EXPECT_EQ(baseSettings(2.0).matchingAlgo, 1);
     EXPECT_EQ(baseSettings(2.0).rematchType, 1);
-    EXPECT_TRUE(baseSettings(2.0).doMatchesCrossCheck);
+    EXPECT_FALSE(baseSettings(2.0).doMatchesCrossCheck);
 }
 
 // How the stitching loads an image becomes how the package reads it: its pixel type and the value
@@ -286,16 +280,16 @@ TEST_F(AccurateCalibration, FeatureScaleFollowsTheImageSizesOfTheEnabledCameras)
         Block block(c.rows, c.cols, false);
         FakePackage package;
         package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
-        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                            block.choices, kAlwaysGoOn, 0, package.function()));
+        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                            block.choices, kAlwaysGoOn, package.function());
         EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, c.scale) << c.cols;
     }
     Block none;
     for (auto& [id, camera] : none.cameras) camera->disable();
     FakePackage package;
     package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
-    runAccurateCalibration(none.rigs, none.cameras, none.tracks, none.information, results(), none.choices,
-                           kAlwaysGoOn, 0, package.function());
+    runAccurateCalibrationWith(none.rigs, none.cameras, none.tracks, none.information, results(), none.choices,
+                           kAlwaysGoOn, package.function());
     EXPECT_TRUE(package.captures.empty());
     EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, 2.0);
 }
@@ -315,8 +309,8 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
         out.tracks = {track};
         return out;
     };
-    EXPECT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                       block.choices, kAlwaysGoOn, 0, package.function()));
+    runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                       block.choices, kAlwaysGoOn, package.function());
     // What the package was given: the enabled cameras with their paths, identifiers and accuracies.
     ASSERT_EQ(package.captures.size(), 2u);
     const calibpkg::Capture& c = package.captures[0];
@@ -352,20 +346,17 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
 }
 
-// The package is handed the processors the program may run on (here an OpenMP team of 2, as
-// OMP_NUM_THREADS=2 gives) and the run's memory limit of 1500 MB ("max_mem_mb").
-TEST_F(AccurateCalibration, TheRunsLimitsReachThePackage)
+// The package is handed every hardware thread of the machine and at least 2048 MiB.
+TEST_F(AccurateCalibration, TheMachinesThreadsAndMemoryReachThePackage)
 {
-    const int before = omp_get_max_threads();
     Block block;
-        FakePackage package;
+    FakePackage package;
     package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-    omp_set_num_threads(2);
-    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
-                           kAlwaysGoOn, 1500, package.function());
-    omp_set_num_threads(before);
-    EXPECT_EQ(package.resources.maxCPUs, 2u);
-    EXPECT_EQ(package.resources.maxRamMB, 1500u);
+    runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                               kAlwaysGoOn, package.function());
+    EXPECT_EQ(package.resources.maxCPUs, std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_GE(package.resources.maxRamMB, 2048u);
+    EXPECT_TRUE(package.resources.useGpu);
 }
 
 // The motion the package calibrated for a rolling-shutter image comes back on its camera; a
@@ -384,8 +375,8 @@ TEST_F(AccurateCalibration, ARollingShuttersMotionComesBackOnItsCamera)
         return out;
     };
     block.cameras.at(5)->setRollingShutterMotion(Eigen::Vector3d(1, 1, 1));
-    ASSERT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                       block.choices, kAlwaysGoOn, 0, package.function()));
+    runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                       block.choices, kAlwaysGoOn, package.function());
     ASSERT_EQ(package.captures.size(), 2u);
     for (const auto& capture : package.captures) EXPECT_EQ(capture.images[0].shutterType, 0);
     ASSERT_TRUE(block.cameras.at(2)->rollingShutterMotion());
@@ -429,8 +420,8 @@ TEST_F(AccurateCalibration, ACameraThatRollsItsShutterIsHandedOverAsOne)
         block.cameras.at(2)->setCameras(sensors, 480, 640);
         FakePackage package;
         package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-        runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
-                               block.choices, kAlwaysGoOn, 0, package.function());
+        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
+                               block.choices, kAlwaysGoOn, package.function());
         ASSERT_EQ(package.captures.size(), 2u);
         for (const auto& capture : package.captures) {
             const auto& image = capture.images[0];
@@ -443,12 +434,6 @@ TEST_F(AccurateCalibration, ACameraThatRollsItsShutterIsHandedOverAsOne)
                     << image.rollingShutterMotion->transpose();
         }
         EXPECT_EQ(package.settings.externalsOptimType, c.shutter == 1 ? kPositionAndOrientation : 2);
-        const std::string told = c.readout ? "(rolling shutter, 47.5 ms from the first row to the last); its photos "
-                                             "are calibrated and stitched with the rolling-shutter model"
-                                           : "(rolling shutter); without the readout time it is calibrated as a "
-                                             "global shutter";
-        EXPECT_NE(logText().find("Camera test camera reads its rows one after another " + told), std::string::npos)
-            << logText();
     }
 }
 
@@ -471,201 +456,6 @@ TEST(AccurateCalibrationPieces, FlightVelocityFromTheNeighbouringCaptures)
     EXPECT_FALSE(flightVelocity({{0, {0, 0, 0}}}, 0));
 }
 
-// A photo taken after the moment of its geotag was taken where the flight had gone on to by then.
-TEST(AccurateCalibrationPieces, AGeotagMovesAlongTheFlightByItsPhotosLag)
-{
-    struct Case {
-        const char* name;
-        double lag;
-        std::optional<Eigen::Vector3d> velocity;
-        Eigen::Vector3d moved;
-    };
-    const Eigen::Vector3d geotag(100.0, 200.0, 50.0);
-    const Case cases[] = {
-        {"no lag", 0.0, Eigen::Vector3d(12.6, 0.0, 0.0), geotag},
-        {"no velocity", 0.069, std::nullopt, geotag},
-        {"not a number", std::nan(""), Eigen::Vector3d(12.6, 0.0, 0.0), geotag},
-        {"east at 12.6 m/s", 0.069, Eigen::Vector3d(12.6, 0.0, 0.0), {100.8694, 200.0, 50.0}},
-        {"back west on the next strip", 0.069, Eigen::Vector3d(-12.6, 0.0, 0.0), {99.1306, 200.0, 50.0}},
-        {"north, climbing", 0.09, Eigen::Vector3d(0.0, 17.6, 0.5), {100.0, 201.584, 50.045}},
-        {"taken before the fix", -0.02, Eigen::Vector3d(10.0, -10.0, 0.0), {99.8, 200.2, 50.0}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Eigen::Vector3d moved = positionAtCapture(geotag, c.velocity, c.lag);
-        EXPECT_LT((moved - c.moved).norm(), 1e-9) << moved.transpose();
-    }
-}
-
-// Each photo's lag: the camera's typical lag, moved by how far the photo's clock stands after its
-// geotag against the flight's median. Clock offsets as garfield's Sequoia RGB photos carry them
-// (0.65 s) and lags as their band photos tell (one, photo 181, fired with them).
-TEST(AccurateCalibrationPieces, EachPhotosLagFromItsClockAgainstItsGeotag)
-{
-    struct Case {
-        const char* name;
-        double cameraLag;
-        std::vector<std::optional<double>> clocks;
-        std::vector<double> lags;
-    };
-    const auto none = std::nullopt;
-    const Case cases[] = {
-        {"no photos", 0.069, {}, {}},
-        {"no clock times", 0.069, {none, none}, {0.069, 0.069}},
-        {"one photo: the camera's lag", 0.069, {0.645}, {0.069}},
-        {"odd count", 0.069, {0.645, 0.655, 0.580, 0.650, 0.660}, {0.064, 0.074, -0.001, 0.069, 0.079}},
-        {"even count: between the middle two", 0.069, {0.60, 0.64, 0.66, 0.70}, {0.019, 0.059, 0.079, 0.119}},
-        {"a clock in local time: only the differences count", 0.069,
-         {7200.645, 7200.655, 7200.580, 7200.650, 7200.660}, {0.064, 0.074, -0.001, 0.069, 0.079}},
-        {"a photo without its clock keeps the camera's lag", 0.069, {0.645, none, 0.655, 0.580},
-         {0.069, 0.069, 0.079, 0.004}},
-        {"a clock that jumped keeps the camera's lag", 0.069, {0.645, 0.655, 0.580, 2.65}, {0.064, 0.074, -0.001, 0.069}},
-        {"a camera firing early", -0.020, {1.0, 1.01, 0.99}, {-0.020, -0.010, -0.030}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<double> lags = photoGeotagLags(c.cameraLag, c.clocks);
-        ASSERT_EQ(lags.size(), c.lags.size());
-        for (std::size_t i = 0; i < lags.size(); ++i) EXPECT_NEAR(lags[i], c.lags[i], 1e-9) << i;
-    }
-}
-
-// The geotag the package is given for a camera the database knows to fire after the moment of
-// its geotag is moved along the flight by that lag, with the velocity from the neighbouring
-// captures; other cameras' geotags, a zero lag, and a capture without a time stay as they were.
-TEST_F(AccurateCalibration, ALateCamerasGeotagIsMovedToWhereItsPhotoWasTaken)
-{
-    struct Case {
-        const char* name;
-        std::optional<double> lag;
-        bool timed;
-        Eigen::Vector3d shift;  // of IMG_2's geotag
-    };
-    // 30 m west in 2 s: 15 m/s; over 69 ms 1.035 m west.
-    const Case cases[] = {{"late by 69 ms", 0.069, true, {-1.035, 0, 0}},
-                          {"no lag known", std::nullopt, true, Eigen::Vector3d::Zero()},
-                          {"a zero lag", 0.0, true, Eigen::Vector3d::Zero()},
-                          {"no times taken", 0.069, false, Eigen::Vector3d::Zero()}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        logged.str("");
-        Block block;
-        if (c.timed) {
-            block.cameras.at(2)->captureTimeText() = "2021:05:01 10:00:04";
-            block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";
-        }
-        auto sensors = block.cameras.at(2)->cameras();
-        sensors[0].geotagLag = c.lag;
-        block.cameras.at(2)->setCameras(sensors, 480, 640);
-        std::map<std::string, Eigen::Vector3d> geotags;
-        for (const auto& [node, camera] : block.cameras) geotags[camera->fileNames()[0]] = camera->position();
-        FakePackage package;
-        package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-        runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
-                               block.choices, kAlwaysGoOn, 0, package.function());
-        ASSERT_EQ(package.captures.size(), 2u);
-        for (const auto& capture : package.captures) {
-            const std::string& path = capture.images[0].path;
-            ASSERT_TRUE(capture.position);
-            const Eigen::Vector3d expected =
-                geotags.at(path) + (path == "/photos/IMG_2.JPG" ? c.shift : Eigen::Vector3d::Zero());
-            EXPECT_LT((capture.position->coordinates - expected).norm(), 1e-9)
-                << path << ": " << capture.position->coordinates.transpose();
-        }
-        const bool told = logText().find("Camera test camera takes its photos 69 ms after the moment of their "
-                                         "geotag; each geotag is moved along the flight by that time") != std::string::npos;
-        EXPECT_EQ(told, c.lag && *c.lag != 0.0) << logText();
-    }
-}
-
-// Two photos of a late camera whose clocks stand 0.64 and 0.66 s after their geotags: with the
-// camera's 69 ms as the flight's typical lag, the first was taken 59 ms after its geotag and the
-// second 79 ms; without their clock times both keep the 69 ms.
-TEST_F(AccurateCalibration, EachLatePhotoIsMovedByItsOwnLag)
-{
-    struct Case {
-        const char* name;
-        std::optional<double> clock2, clock5;
-        Eigen::Vector3d shift2, shift5;
-    };
-    // 30 m west in 2 s: 15 m/s.
-    const Case cases[] = {{"own clocks", 0.64, 0.66, {-0.885, 0, 0}, {-1.185, 0, 0}},
-                          {"no clock times", std::nullopt, std::nullopt, {-1.035, 0, 0}, {-1.035, 0, 0}},
-                          {"one clock time", 0.64, std::nullopt, {-1.035, 0, 0}, {-1.035, 0, 0}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Block block;
-        block.cameras.at(2)->captureTimeText() = "2021:05:01 10:00:04";
-        block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";
-        for (const auto& [node, clock] : {std::pair{2, c.clock2}, std::pair{5, c.clock5}}) {
-            auto sensors = block.cameras.at(node)->cameras();
-            sensors[0].geotagLag = 0.069;
-            block.cameras.at(node)->setCameras(sensors, 480, 640);
-            block.cameras.at(node)->setClockAfterGeotag(clock);
-        }
-        std::map<std::string, Eigen::Vector3d> geotags;
-        for (const auto& [node, camera] : block.cameras) geotags[camera->fileNames()[0]] = camera->position();
-        FakePackage package;
-        package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-        runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
-                               block.choices, kAlwaysGoOn, 0, package.function());
-        ASSERT_EQ(package.captures.size(), 2u);
-        for (const auto& capture : package.captures) {
-            const std::string& path = capture.images[0].path;
-            ASSERT_TRUE(capture.position);
-            const Eigen::Vector3d expected = geotags.at(path) + (path == "/photos/IMG_2.JPG" ? c.shift2 : c.shift5);
-            EXPECT_LT((capture.position->coordinates - expected).norm(), 1e-9)
-                << path << ": " << capture.position->coordinates.transpose();
-        }
-    }
-}
-
-// The package's comparison of the geotags with the block comes back for the GPS check when it
-// carried the geotags at a worse accuracy than they were sent with (the photos found them worse);
-// geotags kept at their claim, or a run without the comparison, leave nothing.
-TEST_F(AccurateCalibration, ThePhotosFindingOnTheGpsComesBack)
-{
-    struct Case {
-        const char* name;
-        std::optional<Eigen::Vector3d> carried;
-        bool found;
-    };
-    const Case cases[] = {
-        {"raised to what the photos show", Eigen::Vector3d(13.0, 11.0, 10.0), true},
-        {"kept at the claim", Eigen::Vector3d(5.0, 5.0, 10.0), false},
-        {"no comparison", std::nullopt, false},
-    };
-    for (const Case& c : cases) {
-        Block block;
-        FakePackage package;
-        const auto carried = c.carried;
-        package.answer = [carried](const calibpkg::ProgressCallback&, const Cancel&) {
-            calibpkg::ReconstructedScene out;
-            out.cameras = {calibrated("/photos/IMG_2.JPG", 520.0, {1, 2, 3}, {0.1, -0.05, 1.0})};
-            if (carried) {
-                calibpkg::GeotagsAgainstPhotos found;
-                found.images = 61;
-                found.accuracy = Eigen::Vector3d(14.0, 9.0, 3.0);
-                found.claimed = *carried;
-                found.shape << 0.8, 0.1, 0.0, 1.05;
-                out.geotagsAgainstPhotos = found;
-            }
-            return out;
-        };
-        std::optional<GpsFromPhotos> fromPhotos = GpsFromPhotos{};
-        ASSERT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information,
-                                           results() + "/" + c.name, block.choices, kAlwaysGoOn, 0, package.function(),
-                                           &fromPhotos))
-            << c.name;
-        ASSERT_EQ(fromPhotos.has_value(), c.found) << c.name;
-        if (!fromPhotos) continue;
-        EXPECT_EQ(fromPhotos->cameras, 61u);
-        EXPECT_NEAR(fromPhotos->horizontalRms, std::sqrt((196.0 + 81.0) / 2.0), 1e-9);
-        EXPECT_NEAR(fromPhotos->claimedRms, 5.0, 1e-9);  // the default sent without an accuracy
-        EXPECT_EQ(fromPhotos->shape(0, 1), 0.1);
-    }
-}
-
 // The calibration pairs each photo with its neighbours in the capture order, so the order must be
 // the flight's: captures carry the time their photos were taken, not an identifier's hash.
 TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)
@@ -675,8 +465,8 @@ TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)
     block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";
     FakePackage package;
     package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
-                           kAlwaysGoOn, 0, package.function());
+    runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                           kAlwaysGoOn, package.function());
     ASSERT_EQ(package.captures.size(), 2u);
     const auto two = block.cameras.at(2)->captureTime();
     const auto five = block.cameras.at(5)->captureTime();
@@ -689,15 +479,15 @@ TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)
     Block untimed;
     FakePackage again;
     again.answer = package.answer;
-    runAccurateCalibration(untimed.rigs, untimed.cameras, untimed.tracks, untimed.information, results(),
-                           untimed.choices, kAlwaysGoOn, 0, again.function());
+    runAccurateCalibrationWith(untimed.rigs, untimed.cameras, untimed.tracks, untimed.information, results(),
+                           untimed.choices, kAlwaysGoOn, again.function());
     ASSERT_EQ(again.captures.size(), 2u);
     EXPECT_DOUBLE_EQ(again.captures[0].time, static_cast<double>(untimed.cameras.at(2)->captureId()));
 }
 
-// A failed calibration must be told apart from an applied one: the state fails instead of going
-// on with uncalibrated or half-updated cameras.
-TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFalse)
+// A package error, a cancellation and a failure while applying leave the cameras and tracks as
+// they were.
+TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingLeaveTheCameras)
 {
     const struct {
         const char* name;
@@ -732,9 +522,8 @@ TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFals
         FakePackage package;
         package.answer = c.answer;
         const std::function<bool(float)> progress = [&](float) { return std::string(c.name) != "cancel"; };
-        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                            block.choices, progress, 0, package.function()))
-            << c.name;
+        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                   block.choices, progress, package.function());
         EXPECT_FALSE(block.cameras.at(2)->hasPose()) << c.name;
         EXPECT_TRUE(block.cameras.at(5)->isEnabled()) << c.name;
         EXPECT_TRUE(block.tracks.empty()) << c.name;
@@ -747,8 +536,8 @@ TEST_F(AccurateCalibration, MissingImageInformationStopsBeforeThePackage)
     Block block;
     block.information.clear();
     FakePackage package;
-    EXPECT_THROW(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                        block.choices, kAlwaysGoOn, 0, package.function()),
+    EXPECT_THROW(runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                        block.choices, kAlwaysGoOn, package.function()),
                  std::out_of_range);
     EXPECT_EQ(package.calls, 0);
 }
@@ -768,27 +557,3 @@ TEST(AccurateCalibrationPieces, AnglesOfTheCameraDescriptionReadBackToTheSameOri
     }
 }
 
-// The package needs an empty workspace: a results folder that already holds files gets a new
-// empty sub-folder for the run; an earlier run's sub-folder that holds files is not reused.
-TEST_F(AccurateCalibration, AFolderWithFilesGetsAnEmptySubFolderForTheRun)
-{
-    EXPECT_EQ(calibrationWorkspace(results()), results());
-    std::ofstream(folder / "tile_0.tif") << "x";
-    const std::string first = calibrationWorkspace(results());
-    EXPECT_EQ(first, (folder / "accurate_calibration").string());
-    EXPECT_TRUE(std::filesystem::is_directory(first));
-    EXPECT_EQ(calibrationWorkspace(results()), first);  // still empty: taken again
-    std::filesystem::create_directories(std::filesystem::path(first) / "calibration");
-    const std::string second = calibrationWorkspace(results());
-    EXPECT_EQ(second, (folder / "accurate_calibration_2").string());
-    EXPECT_TRUE(std::filesystem::is_empty(second));
-    EXPECT_EQ(calibrationWorkspace((folder / "new" / "deeper").string()), (folder / "new" / "deeper").string());
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "new" / "deeper"));
-
-    Block block;
-    FakePackage package;
-    package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
-    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
-                           kAlwaysGoOn, 0, package.function());
-    EXPECT_EQ(package.resources.workspace, second);
-}

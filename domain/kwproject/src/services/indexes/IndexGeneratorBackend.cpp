@@ -244,12 +244,8 @@ IndexGeneratorBackend::LayerResult IndexGeneratorBackend::generateIndexLayer(
     const QString destination = destinationFolder + layer->fileName();
     if (!computeIndexFile(sourcePath, indexType, destination, progress))
         return {};
-    if (!createIndexImageLayer(layer.get(), destination, target, imageManager)) {
-        // The raster was written but no layer will hold it, and the next try writes under a new
-        // layer id: removed, or it would be left in the project folder for good.
-        indexes::removeRasterFiles(destination);
+    if (!createIndexImageLayer(layer.get(), destination, target, imageManager))
         return {};
-    }
     MixpanelEventsHelper::setEventProperty(MixpanelEventType::INDEX_GENERATION,
                                            MixpanelProperty::NEEDED_DISK_SPACE_INDEX_GENERATION,
                                            fileService::fileSize(destination),

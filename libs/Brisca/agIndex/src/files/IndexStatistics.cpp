@@ -15,25 +15,32 @@
 
 namespace corv::agIndex {
 
-Statistics Statistics::invalid()
+namespace {
+
+using LatLngGroup = geometry::GeometryGroup<coordinates::LatLng>;
+
+// count 0 and NaN elsewhere: nothing accepted, a cancelled or failed run, an unsupported group.
+Statistics invalidStatistics()
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     return {0, nan, nan, nan, nan, nan};
 }
 
-namespace {
+// The processor of the area statistics (and, with an empty group, the line statistics' totals):
+// each worker accumulates its tile alone, then merges under the mutex.
+class StatsAccumulator {
+public:
+    StatsAccumulator(const image::DimensionsT& rasterSize, const ValueConstraints& constraints,
+                     const LatLngGroup& geometries)
+        : rasterSize(rasterSize), constraints(constraints), geometries(geometries)
+    {
+    }
 
-using LatLngGroup = geometry::GeometryGroup<coordinates::LatLng>;
+    image::DimensionsT outputDimensions() const { return rasterSize; }
+    const LatLngGroup& group() const { return geometries; }
 
-// Running totals with Welford's update; merged pairwise.
-struct Totals {
-    std::uint64_t count = 0;
-    double min = std::numeric_limits<double>::max();
-    double max = -std::numeric_limits<double>::max();
-    double mean = 0.0;
-    double sumSquaredDeviations = 0.0;
-
-    void add(float value, const ValueConstraints& constraints)
+    // Welford's update of the accepted value.
+    void add(float value)
     {
         if (!(constraints.lowerBound <= value && value <= constraints.upperBound))
             return;
@@ -48,10 +55,46 @@ struct Totals {
         sumSquaredDeviations += (v - mean) * d;
     }
 
-    void merge(const Totals& other)
+    void processTile(imageio::InfoAndImage&& tile)
     {
-        if (other.count == 0)
+        if (!tile.image || !tile.image->image())
             return;
+        const auto& image = image::imageCast<float>(*tile.image->image());
+        const auto& band = image.band(0).pixels;
+        StatsAccumulator local(rasterSize, constraints, {});
+        if (geometries.empty()) {
+            const float* p = band.data();
+            for (Eigen::Index i = 0; i < band.size(); ++i)
+                if (!std::isnan(p[i]))
+                    local.add(p[i]);
+        } else {
+            const geoimage::GeoImageTransform tileTransform(tile.image->units());
+            forEachSpan(image::DimensionsT(band.rows(), band.cols()), toPixelGeometry(geometries, tileTransform),
+                        [&](int, std::int64_t row, std::int64_t first, std::int64_t end) {
+                            const float* p = band.data() + row * band.cols();
+                            for (std::int64_t c = first; c < end; ++c)
+                                if (!std::isnan(p[c]))
+                                    local.add(p[c]);
+                            return true;
+                        });
+        }
+        if (local.count == 0)
+            return;
+        std::lock_guard lock(mutex);
+        merge(local);
+    }
+
+    Statistics result() const
+    {
+        if (count == 0)
+            return invalidStatistics();
+        const double deviation = std::sqrt(sumSquaredDeviations / static_cast<double>(count));
+        return {count, min, max, mean, deviation, deviation / mean};
+    }
+
+private:
+    void merge(const StatsAccumulator& other)
+    {
         const double na = static_cast<double>(count);
         const double nb = static_cast<double>(other.count);
         const double n = na + nb;
@@ -63,70 +106,49 @@ struct Totals {
         count += other.count;
     }
 
-    Statistics result() const
-    {
-        if (count == 0)
-            return Statistics::invalid();
-        const double deviation = std::sqrt(sumSquaredDeviations / static_cast<double>(count));
-        return {count, min, max, mean, deviation, deviation / mean};
-    }
-};
-
-// The processor of the area statistics: each worker accumulates its tile alone, then merges.
-class StatsAccumulator {
-public:
-    StatsAccumulator(const image::DimensionsT& size, const ValueConstraints& constraints, const LatLngGroup& group,
-                     const geoimage::GeoImageTransform& transform)
-        : rasterSize(size), constraints(constraints), geometries(group), transform(transform)
-    {
-    }
-
-    image::DimensionsT outputDimensions() const { return rasterSize; }
-    bool hasAreasOfInterest() const { return !geometries.empty(); }
-    bool touchesAreasOfInterest(const Eigen::Vector2d& topLeft, const Eigen::Vector2d& bottomRight) const
-    {
-        return rectangleIntersectsGeometries(topLeft, bottomRight, transform.coordinates(), geometries);
-    }
-
-    void processTile(imageio::InfoAndImage&& tile)
-    {
-        if (!tile.image || !tile.image->image())
-            return;
-        const auto& image = image::imageCast<float>(*tile.image->image());
-        const auto& band = image.band(0).pixels;
-        Totals local;
-        if (geometries.empty()) {
-            const float* p = band.data();
-            for (Eigen::Index i = 0; i < band.size(); ++i)
-                if (!std::isnan(p[i]))
-                    local.add(p[i], constraints);
-        } else {
-            const geoimage::GeoImageTransform tileTransform(tile.image->units());
-            forEachSpan(image::DimensionsT(band.rows(), band.cols()), toPixelGeometry(geometries, tileTransform),
-                        [&](int, std::int64_t row, std::int64_t first, std::int64_t end) {
-                            const float* p = band.data() + row * band.cols();
-                            for (std::int64_t c = first; c < end; ++c)
-                                if (!std::isnan(p[c]))
-                                    local.add(p[c], constraints);
-                            return true;
-                        });
-        }
-        if (local.count == 0)
-            return;
-        std::lock_guard lock(mutex);
-        totals.merge(local);
-    }
-
-    Statistics result() const { return totals.result(); }
-
-private:
+    std::mutex mutex;
+    std::uint64_t count = 0;
+    double min = std::numeric_limits<double>::max();
+    double max = -std::numeric_limits<double>::max();
+    double mean = 0.0;
+    double sumSquaredDeviations = 0.0;
     image::DimensionsT rasterSize;
     ValueConstraints constraints;
     LatLngGroup geometries;
-    geoimage::GeoImageTransform transform;
-    std::mutex mutex;
-    Totals totals;
 };
+
+} // namespace
+} // namespace corv::agIndex
+
+namespace corv::imageio {
+
+// Tiles of the statistics that cannot touch the group are not read: they travel on without image.
+template <>
+ReadTask DefaultReadTaskerGenerator::getProcessingReadTasker<agIndex::StatsAccumulator>(
+    agIndex::StatsAccumulator& processor, const image::DimensionsT& dimensions, const image::DimensionsT& tileSize,
+    GeoTiffReader& reader)
+{
+    return [&processor, dimensions, tileSize, &reader](std::uint64_t index, InfoAndImage& out) {
+        const InfoAndImage rect = tileRect(dimensions, tileSize, index);
+        if (!processor.group().empty()) {
+            const auto transform = reader.geoImageTransform();
+            const Eigen::Vector2d topLeft =
+                transform.pixelToMeters(static_cast<double>(rect.row), static_cast<double>(rect.col));
+            const Eigen::Vector2d bottomRight = transform.pixelToMeters(static_cast<double>(rect.row + rect.rows),
+                                                                        static_cast<double>(rect.col + rect.cols));
+            if (!agIndex::rectangleIntersectsGeometries(topLeft, bottomRight, transform.coordinates(),
+                                                        processor.group()))
+                return true;
+        }
+        out = readTile(image::PixelCoordT(0, 0), rect, reader, 1.0);
+        return true;
+    };
+}
+
+} // namespace corv::imageio
+
+namespace corv::agIndex {
+namespace {
 
 Statistics areaStatistics(const std::string& path, const LatLngGroup& group, const ValueConstraints& constraints,
                           const image::DimensionsT& tileSize, const std::function<bool(float)>& progress,
@@ -134,13 +156,13 @@ Statistics areaStatistics(const std::string& path, const LatLngGroup& group, con
 {
     imageio::GeoTiffReader reader(path);
     const image::DimensionsT size(reader.height(), reader.width());
-    StatsAccumulator accumulator(size, constraints, group, reader.geoImageTransform());
+    StatsAccumulator accumulator(size, constraints, group);
     image::DimensionsT tile = tileSize;
     if (tile(0) * tile(1) == 0)
         tile = imageio::tileSizeForMemory(reader.blockSize(), reader.width(), 1);
     imageio::ProcessingTiler<StatsAccumulator> tiler(reader, accumulator, tile);
     if (!tiler.runMultiThreaded(progress, threads))
-        return Statistics::invalid();
+        return invalidStatistics();
     return accumulator.result();
 }
 
@@ -151,7 +173,7 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& group, con
     const auto transform = reader.geoImageTransform();
     // Lines read windows; the default keeps a window near a megapixel.
     const image::DimensionsT window = tileSize(0) > 0 && tileSize(1) > 0 ? tileSize : image::DimensionsT(1024, 1024);
-    Totals totals;
+    StatsAccumulator totals(image::DimensionsT(reader.height(), reader.width()), constraints, {});
     std::uint64_t total = 0;
     for (const auto& geometry : group)
         for (const auto& part : geometry.parts)
@@ -159,7 +181,7 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& group, con
                 total += part.outer.size() - 1;
     std::uint64_t k = 0;
     float last = 0.0f;
-    const auto add = [&](float v) { totals.add(v, constraints); };
+    const auto add = [&](float v) { totals.add(v); };
     for (const auto& geometry : group)
         for (const auto& part : geometry.parts) {
             const auto& line = part.outer;
@@ -170,7 +192,7 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& group, con
                 if (progress && done > last + 0.001f) {
                     last = done;
                     if (!progress(done))
-                        return Statistics::invalid();
+                        return invalidStatistics();
                 }
                 const auto [c0, r0] = transform.latLngToPixelIndex(line[i]);
                 const auto [c1, r1] = transform.latLngToPixelIndex(line[i + 1]);
@@ -239,9 +261,8 @@ Statistics computeStatistics(const std::string& path, const LatLngGroup& group, 
     const bool lines = !areas && std::all_of(group.begin(), group.end(), [](const auto& g) { return (g.kind == corv::geometry::LINE || g.kind == corv::geometry::MULTILINE); });
     if (!areas && !lines) {
         CORV_LOG(log::Warning) << "index statistics: geometry type not supported";
-        return Statistics::invalid();
+        return invalidStatistics();
     }
-    detail::requireGeoTiffFile(path);
     if (areas)
         return areaStatistics(path, group, constraints, tileSize, progress, threads);
     return lineStatistics(path, group, constraints, tileSize, progress);
@@ -249,7 +270,6 @@ Statistics computeStatistics(const std::string& path, const LatLngGroup& group, 
 
 std::optional<float> valueAtPoint(const std::string& path, const coordinates::LatLng& location, double radius)
 {
-    detail::requireGeoTiffFile(path);
     imageio::GeoTiffReader reader(path);
     return valueAtPoint(reader, location, radius);
 }

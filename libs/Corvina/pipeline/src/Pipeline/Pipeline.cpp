@@ -118,10 +118,7 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
     graphBuilder_ = std::make_unique<GraphBuilder>(maxMemoryMb * 1024, maxThreads_, features, featureUpdate, databases);
     // The user's own "max_mem_mb" holds for the whole run, not only for its first photos, as
     // README promises: the builder's memory never rises above it.
-    if (configuration_.hasKey(kSection, "max_mem_mb")) {
-        memoryLimitMb_ = maxMemoryMb;
-        graphBuilder_->setMemoryCeilingMb(maxMemoryMb);
-    }
+    if (configuration_.hasKey(kSection, "max_mem_mb")) graphBuilder_->setMemoryCeilingMb(maxMemoryMb);
     pointCloudData_ = std::make_unique<PointCloudData>();
 
     const auto workflow = configuration_.getString(kSection, "workflow", "");
@@ -462,11 +459,8 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(AccurateCalibrationStep));
-    // A calibration that applied no output (package error, failure while applying, cancellation)
-    // must not hand uncalibrated cameras to densification and stitching.
-    const bool applied = calibrateCameras(progress.getFunctor());
+    calibrateCameras(progress.getFunctor());
     utils::releaseFreeMemory();
-    if (!applied) return FAILED;
     for (const auto& [index, camera] : model.geolocatedCameras) {
         // An empty entry, or one past the graph, has no node to update.
         if (!camera || index >= model.nodeCount()) continue;
@@ -478,9 +472,6 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
         node.principalPoint = Eigen::Vector2f(cx, cy);
         node.enabled = camera->isEnabled();
     }
-    // As after the bundle adjustment: a calibrated block that lies away from the photos' GPS is
-    // reported, not passed on as a success.
-    checkGpsAgreement();
     return DONE;
 }
 
@@ -714,7 +705,7 @@ void Pipeline::releaseGraph()
 }
 
 
-bool Pipeline::calibrateCameras(const ProgressCallback& progress)
+void Pipeline::calibrateCameras(const ProgressCallback& progress)
 {
     auto& model = graphBuilder_->model();
     CalibrationImageInformation information;
@@ -732,9 +723,8 @@ bool Pipeline::calibrateCameras(const ProgressCallback& progress)
     }
     const geocamera::PipelineRigManager rigManager = graphBuilder_->rigManager();
     const auto tilesFolder = configuration_.getString(kSection, "tiles_dir", settings().tilesDir);
-    return runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information,
-                                  tilesFolder, rigManager, progress, memoryLimitMb_, &kwarel::calibration::calibrate,
-                                  &gpsFromPhotos_);
+    runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information, tilesFolder,
+                           rigManager, progress);
 }
 
 

@@ -23,9 +23,6 @@ struct Statistics {
     double mean;
     double stdDev;
     double coefficientOfVariation;
-
-    static Statistics invalid();
-    bool valid() const { return count > 0; }
 };
 
 // A value v is accepted when lowerBound <= v <= upperBound (never NaN).
