@@ -223,7 +223,7 @@ TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
     EXPECT_DOUBLE_EQ(std::get<1>(distance), 1.5);
     EXPECT_EQ(baseSettings(2.0).matchingAlgo, 1);
     EXPECT_EQ(baseSettings(2.0).rematchType, 1);
-    EXPECT_FALSE(baseSettings(2.0).doMatchesCrossCheck);
+    EXPECT_TRUE(baseSettings(2.0).doMatchesCrossCheck);
 }
 
 // How the stitching loads an image becomes how the package reads it: its pixel type and the value

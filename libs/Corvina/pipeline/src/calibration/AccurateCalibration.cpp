@@ -130,6 +130,10 @@ calibpkg::CalibrationSettings baseSettings(double imageScale)
     s.featuresImageScale = imageScale;
     s.matchingAlgo = 1;
     s.matchAll = false;
+    // Descriptor matches are kept only when each is the other's best: without it the Sequoia flight's
+    // RGB map lay a median 1.16 m (95th percentile 4.39 m) off its multispectral map, beyond the
+    // 0.8 m (4.5 m) it is held to.
+    s.doMatchesCrossCheck = true;
     s.matchWithGPSTriangulation = true;
     s.maxPairsCountForMTPMatching = 50;
     s.maxNeighbourImagesCountForInterSensorMatching = 0;
@@ -288,6 +292,13 @@ void setRollingShutterMotions(Captures& out)
         calibpkg::Capture& capture = out.captures[out.timed[k]];
         const auto& readout = out.readouts[out.timed[k]];
         const auto velocity = flightVelocity(track, k);
+        // A camera that takes its photo later than the moment of its geotag (the Sequoia's RGB
+        // camera, some 70 ms after the band cameras that share the geotag) has flown on meanwhile:
+        // left at the geotag, its map lay a median 0.97 m off the same flight's multispectral map
+        // instead of 0.67 m.
+        const double lag = out.geotagLags[out.timed[k]];
+        if (lag != 0.0 && capture.position)
+            capture.position->coordinates = positionAtCapture(capture.position->coordinates, velocity, lag);
         if (!readout) continue;
         for (auto& image : capture.images)
             if (image.shutterType == 1 && velocity) image.rollingShutterMotion = *velocity * (*readout / 2.0);
