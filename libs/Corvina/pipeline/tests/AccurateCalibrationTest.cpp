@@ -456,6 +456,152 @@ TEST(AccurateCalibrationPieces, FlightVelocityFromTheNeighbouringCaptures)
     EXPECT_FALSE(flightVelocity({{0, {0, 0, 0}}}, 0));
 }
 
+// A photo taken after the moment of its geotag was taken where the flight had gone on to by then.
+TEST(AccurateCalibrationPieces, AGeotagMovesAlongTheFlightByItsPhotosLag)
+{
+    struct Case {
+        const char* name;
+        double lag;
+        std::optional<Eigen::Vector3d> velocity;
+        Eigen::Vector3d moved;
+    };
+    const Eigen::Vector3d geotag(100.0, 200.0, 50.0);
+    const Case cases[] = {
+        {"no lag", 0.0, Eigen::Vector3d(12.6, 0.0, 0.0), geotag},
+        {"no velocity", 0.069, std::nullopt, geotag},
+        {"not a number", std::nan(""), Eigen::Vector3d(12.6, 0.0, 0.0), geotag},
+        {"east at 12.6 m/s", 0.069, Eigen::Vector3d(12.6, 0.0, 0.0), {100.8694, 200.0, 50.0}},
+        {"back west on the next strip", 0.069, Eigen::Vector3d(-12.6, 0.0, 0.0), {99.1306, 200.0, 50.0}},
+        {"north, climbing", 0.09, Eigen::Vector3d(0.0, 17.6, 0.5), {100.0, 201.584, 50.045}},
+        {"taken before the fix", -0.02, Eigen::Vector3d(10.0, -10.0, 0.0), {99.8, 200.2, 50.0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Eigen::Vector3d moved = positionAtCapture(geotag, c.velocity, c.lag);
+        EXPECT_LT((moved - c.moved).norm(), 1e-9) << moved.transpose();
+    }
+}
+
+// Each photo's lag: the camera's typical lag, moved by how far the photo's clock stands after its
+// geotag against the flight's median. Clock offsets as garfield's Sequoia RGB photos carry them
+// (0.65 s) and lags as their band photos tell (one, photo 181, fired with them).
+TEST(AccurateCalibrationPieces, EachPhotosLagFromItsClockAgainstItsGeotag)
+{
+    struct Case {
+        const char* name;
+        double cameraLag;
+        std::vector<std::optional<double>> clocks;
+        std::vector<double> lags;
+    };
+    const auto none = std::nullopt;
+    const Case cases[] = {
+        {"no photos", 0.069, {}, {}},
+        {"no clock times", 0.069, {none, none}, {0.069, 0.069}},
+        {"one photo: the camera's lag", 0.069, {0.645}, {0.069}},
+        {"odd count", 0.069, {0.645, 0.655, 0.580, 0.650, 0.660}, {0.064, 0.074, -0.001, 0.069, 0.079}},
+        {"even count: between the middle two", 0.069, {0.60, 0.64, 0.66, 0.70}, {0.019, 0.059, 0.079, 0.119}},
+        {"a clock in local time: only the differences count", 0.069,
+         {7200.645, 7200.655, 7200.580, 7200.650, 7200.660}, {0.064, 0.074, -0.001, 0.069, 0.079}},
+        {"a photo without its clock keeps the camera's lag", 0.069, {0.645, none, 0.655, 0.580},
+         {0.069, 0.069, 0.079, 0.004}},
+        {"a clock that jumped keeps the camera's lag", 0.069, {0.645, 0.655, 0.580, 2.65}, {0.064, 0.074, -0.001, 0.069}},
+        {"a camera firing early", -0.020, {1.0, 1.01, 0.99}, {-0.020, -0.010, -0.030}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> lags = photoGeotagLags(c.cameraLag, c.clocks);
+        ASSERT_EQ(lags.size(), c.lags.size());
+        for (std::size_t i = 0; i < lags.size(); ++i) EXPECT_NEAR(lags[i], c.lags[i], 1e-9) << i;
+    }
+}
+
+// The geotag the package is given for a camera the database knows to fire after the moment of
+// its geotag is moved along the flight by that lag, with the velocity from the neighbouring
+// captures; other cameras' geotags, a zero lag, and a capture without a time stay as they were.
+TEST_F(AccurateCalibration, ALateCamerasGeotagIsMovedToWhereItsPhotoWasTaken)
+{
+    struct Case {
+        const char* name;
+        std::optional<double> lag;
+        bool timed;
+        Eigen::Vector3d shift;  // of IMG_2's geotag
+    };
+    // 30 m west in 2 s: 15 m/s; over 69 ms 1.035 m west.
+    const Case cases[] = {{"late by 69 ms", 0.069, true, {-1.035, 0, 0}},
+                          {"no lag known", std::nullopt, true, Eigen::Vector3d::Zero()},
+                          {"a zero lag", 0.0, true, Eigen::Vector3d::Zero()},
+                          {"no times taken", 0.069, false, Eigen::Vector3d::Zero()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logged.str("");
+        Block block;
+        if (c.timed) {
+            block.cameras.at(2)->captureTimeText() = "2021:05:01 10:00:04";
+            block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";
+        }
+        auto sensors = block.cameras.at(2)->cameras();
+        sensors[0].geotagLag = c.lag;
+        block.cameras.at(2)->setCameras(sensors, 480, 640);
+        std::map<std::string, Eigen::Vector3d> geotags;
+        for (const auto& [node, camera] : block.cameras) geotags[camera->fileNames()[0]] = camera->position();
+        FakePackage package;
+        package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
+        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
+                               block.choices, kAlwaysGoOn, package.function());
+        ASSERT_EQ(package.captures.size(), 2u);
+        for (const auto& capture : package.captures) {
+            const std::string& path = capture.images[0].path;
+            ASSERT_TRUE(capture.position);
+            const Eigen::Vector3d expected =
+                geotags.at(path) + (path == "/photos/IMG_2.JPG" ? c.shift : Eigen::Vector3d::Zero());
+            EXPECT_LT((capture.position->coordinates - expected).norm(), 1e-9)
+                << path << ": " << capture.position->coordinates.transpose();
+        }
+    }
+}
+
+// Two photos of a late camera whose clocks stand 0.64 and 0.66 s after their geotags: with the
+// camera's 69 ms as the flight's typical lag, the first was taken 59 ms after its geotag and the
+// second 79 ms; without their clock times both keep the 69 ms.
+TEST_F(AccurateCalibration, EachLatePhotoIsMovedByItsOwnLag)
+{
+    struct Case {
+        const char* name;
+        std::optional<double> clock2, clock5;
+        Eigen::Vector3d shift2, shift5;
+    };
+    // 30 m west in 2 s: 15 m/s.
+    const Case cases[] = {{"own clocks", 0.64, 0.66, {-0.885, 0, 0}, {-1.185, 0, 0}},
+                          {"no clock times", std::nullopt, std::nullopt, {-1.035, 0, 0}, {-1.035, 0, 0}},
+                          {"one clock time", 0.64, std::nullopt, {-1.035, 0, 0}, {-1.035, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Block block;
+        block.cameras.at(2)->captureTimeText() = "2021:05:01 10:00:04";
+        block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";
+        for (const auto& [node, clock] : {std::pair{2, c.clock2}, std::pair{5, c.clock5}}) {
+            auto sensors = block.cameras.at(node)->cameras();
+            sensors[0].geotagLag = 0.069;
+            block.cameras.at(node)->setCameras(sensors, 480, 640);
+            block.cameras.at(node)->setClockAfterGeotag(clock);
+        }
+        std::map<std::string, Eigen::Vector3d> geotags;
+        for (const auto& [node, camera] : block.cameras) geotags[camera->fileNames()[0]] = camera->position();
+        FakePackage package;
+        package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
+        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
+                               block.choices, kAlwaysGoOn, package.function());
+        ASSERT_EQ(package.captures.size(), 2u);
+        for (const auto& capture : package.captures) {
+            const std::string& path = capture.images[0].path;
+            ASSERT_TRUE(capture.position);
+            const Eigen::Vector3d expected = geotags.at(path) + (path == "/photos/IMG_2.JPG" ? c.shift2 : c.shift5);
+            EXPECT_LT((capture.position->coordinates - expected).norm(), 1e-9)
+                << path << ": " << capture.position->coordinates.transpose();
+        }
+    }
+}
+
 // The calibration pairs each photo with its neighbours in the capture order, so the order must be
 // the flight's: captures carry the time their photos were taken, not an identifier's hash.
 TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)

@@ -110,6 +110,19 @@ struct TimedPosition {
 // from the capture before and to the capture after when they point the same way, else the one of
 // the neighbour nearer in time; none without a neighbour within 30 s.
 std::optional<Eigen::Vector3d> flightVelocity(const std::vector<TimedPosition>& track, std::size_t index);
+// Where a photo taken `lag` seconds after the moment of its geotag `geotag` was taken, the flight
+// going on at `velocity`: the geotag moved along the flight by the lag. Without a velocity (or a
+// lag) it stays.
+Eigen::Vector3d positionAtCapture(const Eigen::Vector3d& geotag, const std::optional<Eigen::Vector3d>& velocity,
+                                  double lag);
+// The lag behind its geotag of each photo of one camera whose typical lag is `cameraLag`, from
+// how far each photo's own clock stands after its geotag's GPS time (`clockAfterGeotag`, seconds):
+// the camera's clock stands off GPS time by one amount over a flight, so a photo whose clock
+// stands later than the flight's median one was taken that much later than the typical lag.
+// A photo without its clock time, or one more than half a second from the median (a clock that
+// jumped), keeps the camera's lag.
+std::vector<double> photoGeotagLags(double cameraLag, const std::vector<std::optional<double>>& clockAfterGeotag);
+
 // The displacement of a camera's centre over half its rolling-shutter readout, as the package
 // calibrated it; none for a global shutter, or a rolling one it found without motion.
 std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::CameraParameter& image);

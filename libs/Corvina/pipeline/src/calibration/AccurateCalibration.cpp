@@ -241,6 +241,32 @@ std::optional<Eigen::Vector3d> flightVelocity(const std::vector<TimedPosition>& 
     return std::nullopt;
 }
 
+Eigen::Vector3d positionAtCapture(const Eigen::Vector3d& geotag, const std::optional<Eigen::Vector3d>& velocity,
+                                  double lag)
+{
+    if (!velocity || !std::isfinite(lag)) return geotag;
+    return geotag + *velocity * lag;
+}
+
+std::vector<double> photoGeotagLags(double cameraLag, const std::vector<std::optional<double>>& clockAfterGeotag)
+{
+    std::vector<double> known;
+    for (const auto& c : clockAfterGeotag)
+        if (c && std::isfinite(*c)) known.push_back(*c);
+    std::vector<double> out(clockAfterGeotag.size(), cameraLag);
+    if (known.empty() || !std::isfinite(cameraLag)) return out;
+    const auto middle = known.begin() + static_cast<std::ptrdiff_t>(known.size() / 2);
+    std::nth_element(known.begin(), middle, known.end());
+    double median = *middle;
+    if (known.size() % 2 == 0) median = (median + *std::max_element(known.begin(), middle)) / 2.0;
+    constexpr double kClockJump = 0.5;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto& c = clockAfterGeotag[i];
+        if (c && std::isfinite(*c) && std::abs(*c - median) <= kClockJump) out[i] = cameraLag + (*c - median);
+    }
+    return out;
+}
+
 uint64_t packageMemoryMiB(uint64_t available)
 {
     if (available >= 2048) return available;
@@ -270,6 +296,7 @@ using NodeOfImage = std::unordered_map<uint64_t, ImageKey>;
 struct Captures {
     std::vector<calibpkg::Capture> captures;
     std::vector<std::optional<double>> readouts;  // per capture: its reference camera's, rolling shutters only
+    std::vector<double> geotagLags;               // per capture: its photo's own, seconds (0: none known)
     std::vector<std::size_t> timed;               // the captures with a time taken
     bool knownMotion = false;                     // some image's motion during its readout is known
     NodeOfImage nodeOfImage;
@@ -311,6 +338,12 @@ void setRollingShutterMotions(Captures& out)
 Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformation& information)
 {
     Captures out;
+    struct LatePhotos {
+        double lag = 0.0;
+        std::vector<std::size_t> captures;
+        std::vector<std::optional<double>> clocks;
+    };
+    std::map<uint64_t, LatePhotos> lateCameras;  // per camera taking its photos after their geotag
     for (const auto& [node, camera] : cameras)
     {
         if (!camera || !camera->isEnabled()) continue;
@@ -346,6 +379,20 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
         if (taken) out.timed.push_back(out.captures.size());
         out.captures.push_back(std::move(capture));
         out.readouts.push_back(camera->cameras().empty() ? std::nullopt : camera->referenceCamera().readoutTime);
+        out.geotagLags.push_back(0.0);
+        if (!camera->cameras().empty() && camera->referenceCamera().geotagLag) {
+            const rig::RigCamera& sensor = camera->referenceCamera();
+            auto& photos = lateCameras[sensor.hash];
+            photos.lag = *sensor.geotagLag;
+            photos.captures.push_back(out.captures.size() - 1);
+            photos.clocks.push_back(camera->clockAfterGeotag());
+        }
+    }
+    // Each photo's own lag (the Sequoia's RGB camera fires 52 to 90 ms after the band cameras):
+    // its clock time stands after its geotag's GPS time by the camera clock's offset plus its lag.
+    for (const auto& [hash, photos] : lateCameras) {
+        const std::vector<double> lags = photoGeotagLags(photos.lag, photos.clocks);
+        for (std::size_t k = 0; k < photos.captures.size(); ++k) out.geotagLags[photos.captures[k]] = lags[k];
     }
     setRollingShutterMotions(out);
     return out;
