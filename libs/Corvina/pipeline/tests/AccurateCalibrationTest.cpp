@@ -1,4 +1,5 @@
 #include "pipeline/AccurateCalibration.h"
+#include "pipeline/WorkerThreads.h"
 
 #include "LogCapture.h"
 #include "TestCameras.h"
@@ -6,12 +7,13 @@
 #include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <random>
-#include <thread>
 
 using namespace corv::pipeline;
 using namespace corv::pipeline::calibration;
@@ -217,6 +219,10 @@ TEST_F(AccurateCalibration, ChoicesOfTheDatabaseThermalCamerasAndMemoryFloor)
     EXPECT_EQ(packageMemoryMiB(1500), 2048u);
     EXPECT_NE(logText().find("Only 1500 MB of available memory detected."), std::string::npos);
     EXPECT_EQ(packageMemoryMiB(4096), 4096u);
+    // The user's own limit holds, also below the floor.
+    EXPECT_EQ(packageMemoryMiB(4096, 3000), 3000u);
+    EXPECT_EQ(packageMemoryMiB(1500, 1000), 1000u);
+    EXPECT_EQ(packageMemoryMiB(4096, 8000), 4096u);
     EXPECT_EQ(baseSettings(2.0).calibType, 2);
     const auto distance = baseSettings(2.0).maxDistanceForMatching;
     ASSERT_EQ(distance.index(), 1u);  // relative to the camera spacing
@@ -280,16 +286,16 @@ TEST_F(AccurateCalibration, FeatureScaleFollowsTheImageSizesOfTheEnabledCameras)
         Block block(c.rows, c.cols, false);
         FakePackage package;
         package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
-        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                            block.choices, kAlwaysGoOn, package.function());
+        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                            block.choices, kAlwaysGoOn, 0, package.function()));
         EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, c.scale) << c.cols;
     }
     Block none;
     for (auto& [id, camera] : none.cameras) camera->disable();
     FakePackage package;
     package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
-    runAccurateCalibrationWith(none.rigs, none.cameras, none.tracks, none.information, results(), none.choices,
-                           kAlwaysGoOn, package.function());
+    runAccurateCalibration(none.rigs, none.cameras, none.tracks, none.information, results(), none.choices,
+                           kAlwaysGoOn, 0, package.function());
     EXPECT_TRUE(package.captures.empty());
     EXPECT_DOUBLE_EQ(package.settings.featuresImageScale, 2.0);
 }
@@ -309,8 +315,8 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
         out.tracks = {track};
         return out;
     };
-    runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                       block.choices, kAlwaysGoOn, package.function());
+    EXPECT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                       block.choices, kAlwaysGoOn, 0, package.function()));
     // What the package was given: the enabled cameras with their paths, identifiers and accuracies.
     ASSERT_EQ(package.captures.size(), 2u);
     const calibpkg::Capture& c = package.captures[0];
@@ -346,17 +352,20 @@ TEST_F(AccurateCalibration, OutputIsAppliedToPosesInternalsAndTracks)
     EXPECT_EQ(block.rigs.at(1).cameras()[0].internals.focalLength, 520.0);
 }
 
-// The package is handed every hardware thread of the machine and at least 2048 MiB.
-TEST_F(AccurateCalibration, TheMachinesThreadsAndMemoryReachThePackage)
+// The package is handed the processors the program may run on (here an OpenMP team of 2, as
+// OMP_NUM_THREADS=2 gives) and the run's memory limit of 1500 MB ("max_mem_mb").
+TEST_F(AccurateCalibration, TheRunsLimitsReachThePackage)
 {
+    const int before = omp_get_max_threads();
     Block block;
-    FakePackage package;
+        FakePackage package;
     package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-    runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
-                               kAlwaysGoOn, package.function());
-    EXPECT_EQ(package.resources.maxCPUs, std::max(1u, std::thread::hardware_concurrency()));
-    EXPECT_GE(package.resources.maxRamMB, 2048u);
-    EXPECT_TRUE(package.resources.useGpu);
+    omp_set_num_threads(2);
+    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                           kAlwaysGoOn, 1500, package.function());
+    omp_set_num_threads(before);
+    EXPECT_EQ(package.resources.maxCPUs, 2u);
+    EXPECT_EQ(package.resources.maxRamMB, 1500u);
 }
 
 // The motion the package calibrated for a rolling-shutter image comes back on its camera; a
@@ -375,8 +384,8 @@ TEST_F(AccurateCalibration, ARollingShuttersMotionComesBackOnItsCamera)
         return out;
     };
     block.cameras.at(5)->setRollingShutterMotion(Eigen::Vector3d(1, 1, 1));
-    runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                       block.choices, kAlwaysGoOn, package.function());
+    ASSERT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                       block.choices, kAlwaysGoOn, 0, package.function()));
     ASSERT_EQ(package.captures.size(), 2u);
     for (const auto& capture : package.captures) EXPECT_EQ(capture.images[0].shutterType, 0);
     ASSERT_TRUE(block.cameras.at(2)->rollingShutterMotion());
@@ -420,8 +429,8 @@ TEST_F(AccurateCalibration, ACameraThatRollsItsShutterIsHandedOverAsOne)
         block.cameras.at(2)->setCameras(sensors, 480, 640);
         FakePackage package;
         package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
-                               block.choices, kAlwaysGoOn, package.function());
+        runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
+                               block.choices, kAlwaysGoOn, 0, package.function());
         ASSERT_EQ(package.captures.size(), 2u);
         for (const auto& capture : package.captures) {
             const auto& image = capture.images[0];
@@ -434,6 +443,12 @@ TEST_F(AccurateCalibration, ACameraThatRollsItsShutterIsHandedOverAsOne)
                     << image.rollingShutterMotion->transpose();
         }
         EXPECT_EQ(package.settings.externalsOptimType, c.shutter == 1 ? kPositionAndOrientation : 2);
+        const std::string told = c.readout ? "(rolling shutter, 47.5 ms from the first row to the last); its photos "
+                                             "are calibrated and stitched with the rolling-shutter model"
+                                           : "(rolling shutter); without the readout time it is calibrated as a "
+                                             "global shutter";
+        EXPECT_NE(logText().find("Camera test camera reads its rows one after another " + told), std::string::npos)
+            << logText();
     }
 }
 
@@ -546,8 +561,8 @@ TEST_F(AccurateCalibration, ALateCamerasGeotagIsMovedToWhereItsPhotoWasTaken)
         for (const auto& [node, camera] : block.cameras) geotags[camera->fileNames()[0]] = camera->position();
         FakePackage package;
         package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
-                               block.choices, kAlwaysGoOn, package.function());
+        runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
+                               block.choices, kAlwaysGoOn, 0, package.function());
         ASSERT_EQ(package.captures.size(), 2u);
         for (const auto& capture : package.captures) {
             const std::string& path = capture.images[0].path;
@@ -557,6 +572,9 @@ TEST_F(AccurateCalibration, ALateCamerasGeotagIsMovedToWhereItsPhotoWasTaken)
             EXPECT_LT((capture.position->coordinates - expected).norm(), 1e-9)
                 << path << ": " << capture.position->coordinates.transpose();
         }
+        const bool told = logText().find("Camera test camera takes its photos 69 ms after the moment of their "
+                                         "geotag; each geotag is moved along the flight by that time") != std::string::npos;
+        EXPECT_EQ(told, c.lag && *c.lag != 0.0) << logText();
     }
 }
 
@@ -589,8 +607,8 @@ TEST_F(AccurateCalibration, EachLatePhotoIsMovedByItsOwnLag)
         for (const auto& [node, camera] : block.cameras) geotags[camera->fileNames()[0]] = camera->position();
         FakePackage package;
         package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
-                               block.choices, kAlwaysGoOn, package.function());
+        runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results() + "/" + c.name,
+                               block.choices, kAlwaysGoOn, 0, package.function());
         ASSERT_EQ(package.captures.size(), 2u);
         for (const auto& capture : package.captures) {
             const std::string& path = capture.images[0].path;
@@ -599,6 +617,52 @@ TEST_F(AccurateCalibration, EachLatePhotoIsMovedByItsOwnLag)
             EXPECT_LT((capture.position->coordinates - expected).norm(), 1e-9)
                 << path << ": " << capture.position->coordinates.transpose();
         }
+    }
+}
+
+// The package's comparison of the geotags with the block comes back for the GPS check when it
+// carried the geotags at a worse accuracy than they were sent with (the photos found them worse);
+// geotags kept at their claim, or a run without the comparison, leave nothing.
+TEST_F(AccurateCalibration, ThePhotosFindingOnTheGpsComesBack)
+{
+    struct Case {
+        const char* name;
+        std::optional<Eigen::Vector3d> carried;
+        bool found;
+    };
+    const Case cases[] = {
+        {"raised to what the photos show", Eigen::Vector3d(13.0, 11.0, 10.0), true},
+        {"kept at the claim", Eigen::Vector3d(5.0, 5.0, 10.0), false},
+        {"no comparison", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        Block block;
+        FakePackage package;
+        const auto carried = c.carried;
+        package.answer = [carried](const calibpkg::ProgressCallback&, const Cancel&) {
+            calibpkg::ReconstructedScene out;
+            out.cameras = {calibrated("/photos/IMG_2.JPG", 520.0, {1, 2, 3}, {0.1, -0.05, 1.0})};
+            if (carried) {
+                calibpkg::GeotagsAgainstPhotos found;
+                found.images = 61;
+                found.accuracy = Eigen::Vector3d(14.0, 9.0, 3.0);
+                found.claimed = *carried;
+                found.shape << 0.8, 0.1, 0.0, 1.05;
+                out.geotagsAgainstPhotos = found;
+            }
+            return out;
+        };
+        std::optional<GpsFromPhotos> fromPhotos = GpsFromPhotos{};
+        ASSERT_TRUE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information,
+                                           results() + "/" + c.name, block.choices, kAlwaysGoOn, 0, package.function(),
+                                           &fromPhotos))
+            << c.name;
+        ASSERT_EQ(fromPhotos.has_value(), c.found) << c.name;
+        if (!fromPhotos) continue;
+        EXPECT_EQ(fromPhotos->cameras, 61u);
+        EXPECT_NEAR(fromPhotos->horizontalRms, std::sqrt((196.0 + 81.0) / 2.0), 1e-9);
+        EXPECT_NEAR(fromPhotos->claimedRms, 5.0, 1e-9);  // the default sent without an accuracy
+        EXPECT_EQ(fromPhotos->shape(0, 1), 0.1);
     }
 }
 
@@ -611,8 +675,8 @@ TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)
     block.cameras.at(5)->captureTimeText() = "2021:05:01 10:00:02";
     FakePackage package;
     package.answer = [](const calibpkg::ProgressCallback&, const Cancel&) { return calibpkg::ReconstructedScene{}; };
-    runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
-                           kAlwaysGoOn, package.function());
+    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                           kAlwaysGoOn, 0, package.function());
     ASSERT_EQ(package.captures.size(), 2u);
     const auto two = block.cameras.at(2)->captureTime();
     const auto five = block.cameras.at(5)->captureTime();
@@ -625,15 +689,15 @@ TEST_F(AccurateCalibration, CapturesAreOrderedByTheTimeTheirPhotosWereTaken)
     Block untimed;
     FakePackage again;
     again.answer = package.answer;
-    runAccurateCalibrationWith(untimed.rigs, untimed.cameras, untimed.tracks, untimed.information, results(),
-                           untimed.choices, kAlwaysGoOn, again.function());
+    runAccurateCalibration(untimed.rigs, untimed.cameras, untimed.tracks, untimed.information, results(),
+                           untimed.choices, kAlwaysGoOn, 0, again.function());
     ASSERT_EQ(again.captures.size(), 2u);
     EXPECT_DOUBLE_EQ(again.captures[0].time, static_cast<double>(untimed.cameras.at(2)->captureId()));
 }
 
-// A package error, a cancellation and a failure while applying leave the cameras and tracks as
-// they were.
-TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingLeaveTheCameras)
+// A failed calibration must be told apart from an applied one: the state fails instead of going
+// on with uncalibrated or half-updated cameras.
+TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingAnswerFalse)
 {
     const struct {
         const char* name;
@@ -668,8 +732,9 @@ TEST_F(AccurateCalibration, ErrorsCancellationAndFailuresWhileApplyingLeaveTheCa
         FakePackage package;
         package.answer = c.answer;
         const std::function<bool(float)> progress = [&](float) { return std::string(c.name) != "cancel"; };
-        runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                   block.choices, progress, package.function());
+        EXPECT_FALSE(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                            block.choices, progress, 0, package.function()))
+            << c.name;
         EXPECT_FALSE(block.cameras.at(2)->hasPose()) << c.name;
         EXPECT_TRUE(block.cameras.at(5)->isEnabled()) << c.name;
         EXPECT_TRUE(block.tracks.empty()) << c.name;
@@ -682,8 +747,8 @@ TEST_F(AccurateCalibration, MissingImageInformationStopsBeforeThePackage)
     Block block;
     block.information.clear();
     FakePackage package;
-    EXPECT_THROW(runAccurateCalibrationWith(block.rigs, block.cameras, block.tracks, block.information, results(),
-                                        block.choices, kAlwaysGoOn, package.function()),
+    EXPECT_THROW(runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(),
+                                        block.choices, kAlwaysGoOn, 0, package.function()),
                  std::out_of_range);
     EXPECT_EQ(package.calls, 0);
 }
@@ -703,3 +768,27 @@ TEST(AccurateCalibrationPieces, AnglesOfTheCameraDescriptionReadBackToTheSameOri
     }
 }
 
+// The package needs an empty workspace: a results folder that already holds files gets a new
+// empty sub-folder for the run; an earlier run's sub-folder that holds files is not reused.
+TEST_F(AccurateCalibration, AFolderWithFilesGetsAnEmptySubFolderForTheRun)
+{
+    EXPECT_EQ(calibrationWorkspace(results()), results());
+    std::ofstream(folder / "tile_0.tif") << "x";
+    const std::string first = calibrationWorkspace(results());
+    EXPECT_EQ(first, (folder / "accurate_calibration").string());
+    EXPECT_TRUE(std::filesystem::is_directory(first));
+    EXPECT_EQ(calibrationWorkspace(results()), first);  // still empty: taken again
+    std::filesystem::create_directories(std::filesystem::path(first) / "calibration");
+    const std::string second = calibrationWorkspace(results());
+    EXPECT_EQ(second, (folder / "accurate_calibration_2").string());
+    EXPECT_TRUE(std::filesystem::is_empty(second));
+    EXPECT_EQ(calibrationWorkspace((folder / "new" / "deeper").string()), (folder / "new" / "deeper").string());
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "new" / "deeper"));
+
+    Block block;
+    FakePackage package;
+    package.answer = [](auto&, auto&) { return calibpkg::Cancelled{}; };
+    runAccurateCalibration(block.rigs, block.cameras, block.tracks, block.information, results(), block.choices,
+                           kAlwaysGoOn, 0, package.function());
+    EXPECT_EQ(package.resources.workspace, second);
+}

@@ -64,8 +64,7 @@ TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
 // The accurate workflow hands the flight capture to the calibration package as one five-camera
 // rig (the panel capture is a reflectance target and stays out): every band image is read as
 // 16-bit with its own range and gets keypoints; one shot cannot make a calibrated block, so the
-// package answers with a calibration failure, which is logged; the calibration state is done and
-// densification, finding no tracks to densify, fails the run without outputs.
+// package answers with a calibration failure and the state fails without outputs.
 TEST_F(RigPipelineRealData, AccurateRunOfTheRedEdgeCaptures)
 {
     TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
@@ -79,9 +78,7 @@ TEST_F(RigPipelineRealData, AccurateRunOfTheRedEdgeCaptures)
     const std::string log = logged.str();
     EXPECT_EQ(result.state, PipelineState::ERROR);
     EXPECT_EQ(result.visited.back(), PipelineState::ERROR);
-    ASSERT_GE(result.visited.size(), 3u);
-    EXPECT_EQ(result.visited.at(result.visited.size() - 3), PipelineState::ACCURATE_CALIBRATION);
-    EXPECT_EQ(result.visited.at(result.visited.size() - 2), PipelineState::DENSIFICATION);
+    EXPECT_EQ(result.visited.at(result.visited.size() - 2), PipelineState::ACCURATE_CALIBRATION);
     EXPECT_TRUE(pipeline.outputPaths().empty());
     std::size_t read = 0;
     std::istringstream lines(log);

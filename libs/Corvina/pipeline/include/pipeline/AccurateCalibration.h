@@ -3,6 +3,7 @@
 // The accurate calibration step: the captures handed to the calibration package, its calibrated
 // poses, camera internals and tie-point tracks written back into the cameras and rigs.
 #include "pipeline/Densification.h"
+#include "pipeline/GpsAgreement.h"
 
 #include "cameracreation/CaptureRecords.h"
 #include "geocamera/GeolocatedCamera.h"
@@ -46,11 +47,26 @@ using TrackList = std::vector<calibpkg::ReconstructedScene::Track>;
 
 // Runs the package over the enabled cameras and applies its output. Checks before the package
 // runs throw; the package's errors, a cancellation and a failure while applying are logged and
-// leave the cameras as they are then.
-void runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
+// leave the cameras as they are then. The package works in the results folder when it is empty,
+// else in a new empty sub-folder of it.
+// The answer tells whether an output was applied: the pipeline stops on false, so a run whose
+// calibration failed does not go on to map with uncalibrated cameras and report success.
+// memoryLimitMb is the user's "max_mem_mb" (0: none), which the package is kept within as the
+// threads are kept within "max_threads". calibrate is the package's entry. When the photos found
+// the GPS worse than it claims, fromPhotos (if given) receives what they found; otherwise it is
+// reset.
+bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
                             const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
                             const geocamera::PipelineRigManager& rigManager,
-                            const std::function<bool(float)>& progress);
+                            const std::function<bool(float)>& progress, uint64_t memoryLimitMb = 0,
+                            const calibpkg::CalibrateFunction& calibrate = &calibpkg::calibrate,
+                            std::optional<GpsFromPhotos>* fromPhotos = nullptr);
+
+// The package's comparison of the geotags with the calibrated block, in the terms of the GPS
+// check (how far they lie from it beyond a similarity, their shape against it), when the
+// geotags carried a worse accuracy than the median sent (per axis, sentRms): the photos found
+// them worse than they claimed. Empty otherwise.
+std::optional<GpsFromPhotos> gpsFromPhotos(const calibpkg::GeotagsAgainstPhotos& found, double sentRms);
 
 namespace calibration {
 
@@ -70,12 +86,6 @@ private:
     double totalWeight = 0.0;
 };
 
-// runAccurateCalibration with the package entry given (the tests hand in a stand-in package).
-void runAccurateCalibrationWith(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
-                                const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
-                                const geocamera::PipelineRigManager& rigManager,
-                                const std::function<bool(float)>& progress, const calibpkg::CalibrateFunction& calibrate);
-
 uint64_t fnv1a64(const std::string& bytes);
 // Weights of the bands in order: 0 for "garbage", normalised to sum 1 (1/count when the sum is
 // 0 or not a number).
@@ -91,8 +101,13 @@ calibpkg::CalibrationSettings baseSettings(double imageScale);
 void applyChoices(calibpkg::CalibrationSettings& settings, const geocamera::PipelineRigManager& rigManager,
                   const std::map<uint64_t, rig::Rig>& rigs);
 void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::vector<calibpkg::Capture>& captures);
-// The package's memory budget: the available memory, at least 2048 MiB.
-uint64_t packageMemoryMiB(uint64_t availableMiB);
+// The results folder when it is empty (or missing: then made); else its first sub-folder
+// "accurate_calibration", "accurate_calibration_2", ... that is missing or empty, made: the
+// package refuses a folder that is not empty, and earlier results in it stay untouched.
+std::string calibrationWorkspace(const std::string& resultsFolder);
+// The package's memory budget: the available memory (at least 2048 MiB), within the user's limit
+// "max_mem_mb" when one is given (0: none), which keeps the run within it even below 2048.
+uint64_t packageMemoryMiB(uint64_t availableMiB, uint64_t limitMiB = 0);
 // The shutter the package models an image with: 1 (linear rolling shutter) for a camera the
 // database knows to roll its shutter, when the image is not part of a rig; 0 (global) otherwise.
 int calibrationShutterType(const rig::RigCamera& camera, bool inRig);

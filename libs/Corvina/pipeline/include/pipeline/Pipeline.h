@@ -178,8 +178,8 @@ private:
     // The standard or the independent rig alignment, as the dataset needs; false when not aligned
     // (the standard one then logs so, before its debug geometry is written).
     bool alignRigsOfRun(const ProgressCallback& progress);
-    // The accurate workflow's calibration of every camera.
-    void calibrateCameras(const ProgressCallback& progress);
+    // The accurate workflow's calibration of every camera; false when no output was applied.
+    bool calibrateCameras(const ProgressCallback& progress);
     // The final cameras against their GPS positions: into the process report, and a warning in the
     // log when they disagree beyond the GPS accuracy.
     void checkGpsAgreement();
@@ -203,6 +203,8 @@ private:
     Settings settings_;
     mutable std::mutex settingsMutex_;
     std::uint64_t maxThreads_ = 1;
+    // The user's "max_mem_mb" when given, else 0.
+    std::uint64_t memoryLimitMb_ = 0;
     std::uint64_t bundleUpdate_ = 8;
     std::unique_ptr<GraphBuilder> graphBuilder_;
     std::unique_ptr<PointCloudData> pointCloudData_;
@@ -215,7 +217,7 @@ private:
     GeolocatedImageCallback geolocatedImageCallback_;
     PipelineState previousState_ = PipelineState::ERROR;
     ProcessReport processReport_;
-    // What the bundle adjustment's photos found of a GPS worse than it claims.
+    // What the accurate calibration's photos found of a GPS worse than it claims.
     std::optional<GpsFromPhotos> gpsFromPhotos_;
     // Where the photos measured the surface (the dense cloud and the tie points bridging its
     // holes), in half-metre cells; what lies outside was filled from the ground model.

@@ -118,7 +118,10 @@ Pipeline::Pipeline(const Settings& settings, const config::Config& configuration
     graphBuilder_ = std::make_unique<GraphBuilder>(maxMemoryMb * 1024, maxThreads_, features, featureUpdate, databases);
     // The user's own "max_mem_mb" holds for the whole run, not only for its first photos, as
     // README promises: the builder's memory never rises above it.
-    if (configuration_.hasKey(kSection, "max_mem_mb")) graphBuilder_->setMemoryCeilingMb(maxMemoryMb);
+    if (configuration_.hasKey(kSection, "max_mem_mb")) {
+        memoryLimitMb_ = maxMemoryMb;
+        graphBuilder_->setMemoryCeilingMb(maxMemoryMb);
+    }
     pointCloudData_ = std::make_unique<PointCloudData>();
 
     const auto workflow = configuration_.getString(kSection, "workflow", "");
@@ -459,8 +462,11 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(AccurateCalibrationStep));
-    calibrateCameras(progress.getFunctor());
+    // A calibration that applied no output (package error, failure while applying, cancellation)
+    // must not hand uncalibrated cameras to densification and stitching.
+    const bool applied = calibrateCameras(progress.getFunctor());
     utils::releaseFreeMemory();
+    if (!applied) return FAILED;
     for (const auto& [index, camera] : model.geolocatedCameras) {
         // An empty entry, or one past the graph, has no node to update.
         if (!camera || index >= model.nodeCount()) continue;
@@ -472,6 +478,9 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
         node.principalPoint = Eigen::Vector2f(cx, cy);
         node.enabled = camera->isEnabled();
     }
+    // As after the bundle adjustment: a calibrated block that lies away from the photos' GPS is
+    // reported, not passed on as a success.
+    checkGpsAgreement();
     return DONE;
 }
 
@@ -705,7 +714,7 @@ void Pipeline::releaseGraph()
 }
 
 
-void Pipeline::calibrateCameras(const ProgressCallback& progress)
+bool Pipeline::calibrateCameras(const ProgressCallback& progress)
 {
     auto& model = graphBuilder_->model();
     CalibrationImageInformation information;
@@ -723,8 +732,9 @@ void Pipeline::calibrateCameras(const ProgressCallback& progress)
     }
     const geocamera::PipelineRigManager rigManager = graphBuilder_->rigManager();
     const auto tilesFolder = configuration_.getString(kSection, "tiles_dir", settings().tilesDir);
-    runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information, tilesFolder,
-                           rigManager, progress);
+    return runAccurateCalibration(model.rigs(), model.geolocatedCameras, pointCloudData_->tracks, information,
+                                  tilesFolder, rigManager, progress, memoryLimitMb_, &kwarel::calibration::calibrate,
+                                  &gpsFromPhotos_);
 }
 
 

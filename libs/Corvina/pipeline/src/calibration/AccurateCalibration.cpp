@@ -4,17 +4,19 @@
 
 #include "image/BandType.h"
 #include "image/PixelType.h"
+#include "pipeline/WorkerThreads.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
 #include "utils/parallelFor.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace corv::pipeline {
 
@@ -130,9 +132,8 @@ calibpkg::CalibrationSettings baseSettings(double imageScale)
     s.featuresImageScale = imageScale;
     s.matchingAlgo = 1;
     s.matchAll = false;
-    // Descriptor matches are kept only when each is the other's best: without it the Sequoia flight's
-    // RGB map lay a median 1.16 m (95th percentile 4.39 m) off its multispectral map, beyond the
-    // 0.8 m (4.5 m) it is held to.
+    // Descriptor matches kept only when each is the other's best: without it the low-texture
+    // planar scene step finds too few consistent matches and calibrates no camera.
     s.doMatchesCrossCheck = true;
     s.matchWithGPSTriangulation = true;
     s.maxPairsCountForMTPMatching = 50;
@@ -196,6 +197,26 @@ void keepSensorsOfCaptures(calibpkg::CalibrationSettings& settings, const std::v
     for (const auto& capture : captures)
         for (const auto& image : capture.images) sensors.insert(image.sensor.id);
     std::erase_if(settings.sensorSpecificSettings, [&sensors](const auto& entry) { return !sensors.count(entry.first); });
+}
+
+// The package refuses a workspace that is not an empty folder, and a results folder that earlier
+// runs filled would end every later calibration at once: the package then works in a new, empty
+// sub-folder of it, and the previous results stay untouched.
+std::string calibrationWorkspace(const std::string& resultsFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(resultsFolder);
+    const auto usable = [](const fs::path& path) {
+        std::error_code error;
+        if (!fs::exists(path, error)) return fs::create_directories(path);
+        return fs::is_directory(path, error) && fs::is_empty(path, error) && !error;
+    };
+    if (usable(folder)) return folder.string();
+    for (int n = 1;; ++n) {
+        const fs::path candidate = folder / (n == 1 ? std::string("accurate_calibration")
+                                                    : "accurate_calibration_" + std::to_string(n));
+        if (usable(candidate)) return candidate.string();
+    }
 }
 
 std::optional<Eigen::Vector3d> rollingShutterMotion(const kwarel::camera::CameraParameter& image)
@@ -267,11 +288,16 @@ std::vector<double> photoGeotagLags(double cameraLag, const std::vector<std::opt
     return out;
 }
 
-uint64_t packageMemoryMiB(uint64_t available)
+// The user's "max_mem_mb" bounds every step of a run, this one too: it keeps the package within
+// the user's limit, and is the only way the package is told less than 2048 MiB.
+uint64_t packageMemoryMiB(uint64_t available, uint64_t limit)
 {
-    if (available >= 2048) return available;
-    CORV_LOG(log::Warning) << "Only " << available << " MB of available memory detected.";
-    return 2048;
+    uint64_t budget = available;
+    if (available < 2048) {
+        CORV_LOG(log::Warning) << "Only " << available << " MB of available memory detected.";
+        budget = 2048;
+    }
+    return limit != 0 ? std::min(budget, limit) : budget;
 }
 
 void convertTrackIndices(TrackList& tracks, const std::vector<kwarel::camera::CameraParameter>& cameras,
@@ -304,9 +330,36 @@ struct Captures {
     bool allAtLeast40Mpx = true;
 };
 
-// Rolling-shutter cameras are calibrated with the rolling-shutter model: the camera moves on while
-// the rows are read, over half the readout by half the readout time times the flight's velocity at
-// the capture, found from the positions and times of the captures taken before and after it.
+void noteRollingShutter(const geocamera::GeolocatedCamera& camera, const rig::RigCamera& sensor, bool inRig,
+                        std::set<uint64_t>& noted)
+{
+    if (!sensor.rollingShutter || !noted.insert(sensor.hash).second) return;
+    std::ostringstream line;
+    line << "Camera " << camera.cameraName() << " reads its rows one after another (rolling shutter";
+    if (sensor.readoutTime) line << ", " << *sensor.readoutTime * 1000.0 << " ms from the first row to the last";
+    line << ")";
+    if (inRig) line << "; inside a rig it is calibrated as a global shutter";
+    else if (!sensor.readoutTime) line << "; without the readout time it is calibrated as a global shutter";
+    else line << "; its photos are calibrated and stitched with the rolling-shutter model";
+    CORV_LOG(log::Notice) << line.str();
+}
+
+void noteGeotagLag(const geocamera::GeolocatedCamera& camera, const rig::RigCamera& sensor, std::set<uint64_t>& noted)
+{
+    if (!sensor.geotagLag || *sensor.geotagLag == 0.0 || !noted.insert(sensor.hash).second) return;
+    CORV_LOG(log::Notice) << "Camera " << camera.cameraName() << " takes its photos " << *sensor.geotagLag * 1000.0
+                          << " ms after the moment of their geotag; each geotag is moved along the flight by that time";
+}
+
+// A rolling shutter's camera moves on while the rows are read: over half the readout, half the
+// readout time times the flight's velocity at the capture, from the positions and times of the
+// captures taken before and after it.
+// A camera that takes its photo later than the moment its geotag belongs to (the Sequoia's RGB
+// camera fires some 70 ms after the band cameras whose capture the geotag is for, and both carry
+// the same one) has flown on meanwhile by the lag times the same velocity: 0.6 to 1.4 m along the
+// track at 9 to 18 m/s, one way on one strip and the other way on the next, which the bundles
+// cannot tell from a bend of the block. Its geotag is moved there before the calibration takes it
+// as the capture's position; the velocities are found from the geotags as they were fixed.
 void setRollingShutterMotions(Captures& out)
 {
     std::sort(out.timed.begin(), out.timed.end(),
@@ -319,10 +372,6 @@ void setRollingShutterMotions(Captures& out)
         calibpkg::Capture& capture = out.captures[out.timed[k]];
         const auto& readout = out.readouts[out.timed[k]];
         const auto velocity = flightVelocity(track, k);
-        // A camera that takes its photo later than the moment of its geotag (the Sequoia's RGB
-        // camera, some 70 ms after the band cameras that share the geotag) has flown on meanwhile:
-        // left at the geotag, its map lay a median 0.97 m off the same flight's multispectral map
-        // instead of 0.67 m.
         const double lag = out.geotagLags[out.timed[k]];
         if (lag != 0.0 && capture.position)
             capture.position->coordinates = positionAtCapture(capture.position->coordinates, velocity, lag);
@@ -338,6 +387,7 @@ void setRollingShutterMotions(Captures& out)
 Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformation& information)
 {
     Captures out;
+    std::set<uint64_t> noted, notedLags;
     struct LatePhotos {
         double lag = 0.0;
         std::vector<std::size_t> captures;
@@ -361,6 +411,7 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
             for (const auto& [name, weight] : bandWeights(info.bands)) image.bands.push_back({name, weight});
             image.id = fnv1a64(image.path);
             image.shutterType = calibrationShutterType(camera->cameras()[i], isRig);
+            noteRollingShutter(*camera, camera->cameras()[i], isRig, noted);
             const double pixels = static_cast<double>(image.sensor.width) * static_cast<double>(image.sensor.height);
             out.allAtMost2Mpx = out.allAtMost2Mpx && pixels <= 2000000.0;
             out.allAtLeast40Mpx = out.allAtLeast40Mpx && pixels >= 40000000.0;
@@ -386,13 +437,22 @@ Captures buildCaptures(const CameraMap& cameras, const CalibrationImageInformati
             photos.lag = *sensor.geotagLag;
             photos.captures.push_back(out.captures.size() - 1);
             photos.clocks.push_back(camera->clockAfterGeotag());
+            noteGeotagLag(*camera, sensor, notedLags);
         }
     }
-    // Each photo's own lag (the Sequoia's RGB camera fires 52 to 90 ms after the band cameras):
-    // its clock time stands after its geotag's GPS time by the camera clock's offset plus its lag.
+    // Each photo's own lag: the Sequoia's RGB camera fires 52 to 90 ms after the band cameras
+    // (once, on one photo of garfield's flight, at the same moment), 0.3 m either side of the
+    // typical lag at its speeds and 1 m on that one photo. Its photos' clock times stand after
+    // their geotags' GPS time by the camera clock's offset (one over the flight) plus that photo's
+    // lag, so how a photo's stands against the flight's median tells its lag against the typical one.
     for (const auto& [hash, photos] : lateCameras) {
         const std::vector<double> lags = photoGeotagLags(photos.lag, photos.clocks);
         for (std::size_t k = 0; k < photos.captures.size(); ++k) out.geotagLags[photos.captures[k]] = lags[k];
+        const auto [least, most] = std::minmax_element(lags.begin(), lags.end());
+        const auto own = std::count_if(photos.clocks.begin(), photos.clocks.end(),
+                                       [](const std::optional<double>& c) { return c.has_value(); });
+        CORV_LOG(log::Notice) << "Photos' own lags behind their geotags from their clock times (" << own << " of "
+                              << lags.size() << " photos): " << *least * 1000.0 << " to " << *most * 1000.0 << " ms";
     }
     setRollingShutterMotions(out);
     return out;
@@ -455,8 +515,10 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         camera->setPose(true, ref->second->position,
                         orientationFromOmegaPhiKappa(ref->second->orientation.x(), ref->second->orientation.y(),
                                                     ref->second->orientation.z()));
-        // Rolling-shutter cameras are stitched with the motion the package calibrated for them.
         camera->setRollingShutterMotion(rollingShutterMotion(*ref->second));
+        if (const auto motion = camera->rollingShutterMotion())
+            CORV_LOG(log::Debug) << "Camera " << node << " moved " << 2.0 * motion->norm()
+                                 << " m while its rolling shutter read its rows (" << motion->transpose() * 2.0 << ")";
         std::vector<geocamera::PlacedRigCamera> sensors = camera->cameras();
         std::vector<const kwarel::camera::CameraParameter*> collected;
         bool isIndependent = false;
@@ -497,7 +559,8 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
         setSensors(*camera, sensors, rig);
     }
     if (independent.empty()) return;
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    // The processors this program may run on (OMP_NUM_THREADS when the user set it).
+    const unsigned threads = workerThreads();
     utils::parallelForEach({}, threads, independent.begin(), independent.end(), [&](auto& entry) {
         geocamera::GeolocatedCamera& camera = *cameras.at(entry.first);
         rig::Rig copy = rigs.at(camera.rigId());
@@ -509,42 +572,56 @@ void applyImages(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
 } // namespace
 } // namespace calibration
 
-void runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
-                            const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
-                            const geocamera::PipelineRigManager& rigManager,
-                            const std::function<bool(float)>& progress)
+std::optional<GpsFromPhotos> gpsFromPhotos(const calibpkg::GeotagsAgainstPhotos& found, double sentRms)
 {
-    calibration::runAccurateCalibrationWith(rigs, cameras, tracks, imageInformation, resultsFolder, rigManager,
-                                            progress, &calibpkg::calibrate);
+    const double carried = std::sqrt(0.5 * found.claimed.head<2>().squaredNorm());
+    // The package raises an accuracy only by a clear margin.
+    if (!(carried > 1.01 * sentRms)) return std::nullopt;
+    GpsFromPhotos out;
+    out.cameras = found.images;
+    out.horizontalRms = std::sqrt(0.5 * found.accuracy.head<2>().squaredNorm());
+    out.claimedRms = sentRms;
+    out.shape = found.shape;
+    out.verticalRms = found.accuracy.z();
+    out.scale = found.scale;
+    return out;
 }
 
-void calibration::runAccurateCalibrationWith(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras,
-                                             TrackList& tracks, const CalibrationImageInformation& imageInformation,
-                                             const std::string& resultsFolder,
-                                             const geocamera::PipelineRigManager& rigManager,
-                                             const std::function<bool(float)>& progress,
-                                             const calibpkg::CalibrateFunction& calibrate)
+bool runAccurateCalibration(std::map<uint64_t, rig::Rig>& rigs, CameraMap& cameras, TrackList& tracks,
+                            const CalibrationImageInformation& imageInformation, const std::string& resultsFolder,
+                            const geocamera::PipelineRigManager& rigManager,
+                            const std::function<bool(float)>& progress, uint64_t memoryLimitMb,
+                            const calibpkg::CalibrateFunction& calibrate, std::optional<GpsFromPhotos>* fromPhotos)
 {
+    if (fromPhotos) fromPhotos->reset();
+    using namespace calibration;
     Captures captures = buildCaptures(cameras, imageInformation);
+    std::vector<double> sent;
+    for (const auto& capture : captures.captures)
+        if (capture.position) sent.push_back(std::sqrt(0.5 * capture.position->uncertainties.head<2>().squaredNorm()));
+    std::nth_element(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(sent.size() / 2), sent.end());
+    const double sentRms = sent.empty() ? 0.0 : sent[sent.size() / 2];
     ProgressWrapper wrapper(progress);
     calibpkg::CalibrationSettings settings =
         baseSettings(featuresImageScale(captures.allAtMost2Mpx, captures.allAtLeast40Mpx));
     applyChoices(settings, rigManager, rigs);
-    // The package refuses settings for a sensor none of its captures carries: a flight whose photos
-    // of one camera were all left out (a panel's, or a few outside the field) would end its
-    // calibration with the package's error and make no map.
+    // The package refuses settings for a sensor none of its captures carries (a reflectance
+    // panel's or a left-out camera's) and would end the calibration with an error.
     keepSensorsOfCaptures(settings, captures.captures);
-    // Rolling-shutter cameras are calibrated with the motion that follows from the readout and the
-    // flight: the bundles adjust where the cameras stand and how they are turned, and leave it.
+    // The motion during a rolling shutter's readout follows from the readout and the flight: the
+    // bundles adjust where the cameras stand and how they are turned, and leave it as it is.
     if (captures.knownMotion) settings.externalsOptimType = kPositionAndOrientation;
     utils::releaseFreeMemory();
     calibpkg::Resources resources;
-    resources.maxCPUs = std::max(1u, std::thread::hardware_concurrency());
-    resources.maxRamMB = packageMemoryMiB(utils::availableMemory());
+    // The package gets the processors this program may run on (a CPU set or container limit
+    // counts) and no more memory than the run's "max_mem_mb".
+    resources.maxCPUs = workerThreads();
+    resources.maxRamMB = packageMemoryMiB(utils::availableMemory(), memoryLimitMb);
     resources.useGpu = true;
-    resources.workspace = resultsFolder;
     try
     {
+        if (!calibrate) throw std::runtime_error("no calibration package");
+        resources.workspace = calibrationWorkspace(resultsFolder);
         calibpkg::CalibrationOutput package =
             calibrate(std::move(captures.captures), calibpkg::ControlPointConstraints{}, settings, resources,
                       calibpkg::IntermediateResults{}, std::nullopt, wrapper.createFeedbackCallback(),
@@ -553,19 +630,23 @@ void calibration::runAccurateCalibrationWith(std::map<uint64_t, rig::Rig>& rigs,
         if (auto* error = std::get_if<calibpkg::Error>(&result))
         {
             CORV_LOG(log::Notice) << "Calibration failed with: '" << error->message << "'";
-            return;
+            return false;
         }
         auto* output = std::get_if<calibpkg::ReconstructedScene>(&result);
-        if (!output) return;  // cancelled: nothing changes
+        if (!output) return false;  // cancelled: nothing changes
         // Converted before they replace the list: a failed conversion leaves no half-rewritten tracks.
         TrackList converted = std::move(output->tracks);
         convertTrackIndices(converted, output->cameras, captures.nodeOfImage);
         tracks = std::move(converted);
         applyImages(rigs, cameras, output->cameras, captures.nodeOfImage, settings);
+        if (fromPhotos && output->geotagsAgainstPhotos)
+            *fromPhotos = gpsFromPhotos(*output->geotagsAgainstPhotos, sentRms);
+        return true;
     }
     catch (const std::exception& e)
     {
         CORV_LOG(log::Notice) << "Calibration failed with: '" << e.what() << "'";
+        return false;
     }
 }
 
