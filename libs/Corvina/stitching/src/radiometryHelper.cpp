@@ -106,6 +106,8 @@ kwarel::radiometry::PhotogrammetryInfo photogrammetryInfoOf(const geocamera::Geo
 
 void applyNormalization(double normalization, double offset, BandArrays& bands)
 {
+    // A factor of 0 maps every value to 0: the general form's offset / 0 would turn every value
+    // of the image into NaN.
     if (normalization == 0.0) {
         for (auto& band : bands)
             band.setZero();

@@ -73,7 +73,7 @@ struct PointBatch {
 };
 
 // The write task's value: the batch's readers and the store handed back.
-using BatchResult = std::pair<detail::PointsReadBackFunctors, StoreStream>;
+using BatchResult = std::tuple<detail::PointsReadBackFunctors, StoreStream>;
 using PendingBatch = std::future<BatchResult>;
 
 BatchResult writeBatch(PointBatch batch);
