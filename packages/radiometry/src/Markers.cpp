@@ -1,11 +1,12 @@
 #include "reflectancetarget/Markers.h"
 
+#include "ioimage/spectral/MarkerIdPattern.h"
+
 #include <opencv2/aruco.hpp>
 #include <opencv2/core.hpp>
 #include <zbar.h>
 
 #include <memory>
-#include <regex>
 #include <stdexcept>
 
 namespace kwarel::reflectancetarget {
@@ -138,8 +139,10 @@ std::vector<MarkerObservation> findMarkers(const GreyImage& image)
 
 bool markerMatches(const MarkerSpec& spec, const MarkerObservation& observation)
 {
+    // The text is outside input (decoded from the photo): the tables' ECMAScript patterns are
+    // matched by one hand-written scan, never by a backtracking engine that recurses per character.
     return spec.kind == observation.kind &&
-           std::regex_match(observation.text, std::regex(spec.pattern, std::regex::ECMAScript));
+           kwarel::ioimage::spectral::markerIdMatches(spec.pattern, observation.text);
 }
 
 std::optional<size_t> findMatchingObservation(const MarkerSpec& spec, const std::vector<MarkerObservation>& observations)

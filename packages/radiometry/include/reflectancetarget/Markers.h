@@ -23,8 +23,8 @@ struct MarkerObservation {
     Points2 corners;
 };
 
-// A marker of a card layout: a regular expression (ECMAScript) for the whole text, and the
-// corners on the card (metres, plane z = 0) in the order the marker reports them.
+// A marker of a card layout: a pattern for the whole text (see ioimage/spectral/MarkerIdPattern.h)
+// and the corners on the card (metres, plane z = 0) in the order the marker reports them.
 struct MarkerSpec {
     MarkerKind kind = MarkerKind::QrCode;
     std::string pattern;
