@@ -1,5 +1,6 @@
 #include "imageio/AuxJsonParser.h"
 
+#include "sys/file/FileSystem.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace corv::imageio {
 
@@ -43,8 +43,7 @@ std::unique_ptr<AuxJsonParser> AuxJsonParser::openEmpty(const std::string& path)
 
 void AuxJsonParser::read()
 {
-    struct stat st {};
-    if (path_.empty() || ::stat(path_.c_str(), &st) != 0)
+    if (path_.empty() || !kwarel::sys::file::exists(kwarel::sys::file::toPath(path_)))
         return;
     std::ifstream in(path_, std::ios::binary);
     if (!in) {

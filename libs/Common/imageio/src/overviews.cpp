@@ -5,6 +5,7 @@
 #include "ioimage/gdal/GdalScopes.h"
 #include "ioimage/gdal/GdalSetup.h"
 
+#include "sys/file/FileSystem.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace corv::imageio {
 
@@ -27,11 +27,7 @@ std::mutex& processBuildMutex()
     return mutex;
 }
 
-bool exists(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
+bool exists(const std::string& path) { return kwarel::sys::file::exists(kwarel::sys::file::toPath(path)); }
 
 // The overview test without the record's lock, for buildOverviews, which already holds it.
 bool hasOverviewsUnlocked(const DatasetOverviews& record)

@@ -6,6 +6,7 @@
 #include "ioimage/Formats.h"
 #include "ioimage/gdal/GdalScopes.h"
 #include "ioimage/gdal/GdalSetup.h"
+#include "sys/file/FileSystem.h"
 #include "utils/FileUtils.h"
 #include "utils/Log.h"
 
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace corv::imageio {
 
@@ -30,11 +30,7 @@ ProgressCallback splitProgress(const ProgressCallback& progress, float factor, f
     return [progress, factor, offset](float x) { return progress(std::min(factor * x + offset, 1.0f)); };
 }
 
-bool exists(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
-}
+bool exists(const std::string& path) { return kwarel::sys::file::exists(kwarel::sys::file::toPath(path)); }
 
 // The cloud-optimised conversion of the image library: GDAL's COG driver, BIGTIFF IF_SAFER unless given.
 void convertToCloudOptimized(const std::string& source, const std::string& destination,

@@ -89,10 +89,18 @@ std::uint64_t totalSize(const Path& path)
     try {
         if (!isDirectory(path))
             return regularFileSize(path);
+        const fs::path root = toStdPath(path);
         std::uint64_t total = 0;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(toStdPath(path))) {
-            if (!isDirectory(toPath(entry.path())))
-                total += fs::file_size(entry.path());
+        std::error_code error;
+        fs::recursive_directory_iterator it(root, error);
+        raiseOn(error, "recursive_directory_iterator::recursive_directory_iterator", root);
+        for (; it != fs::recursive_directory_iterator();
+             it.increment(error), raiseOn(error, "recursive_directory_iterator::operator++", root)) {
+            if (isDirectory(toPath(it->path())))
+                continue;
+            const std::uintmax_t size = fs::file_size(it->path(), error);
+            raiseOn(error, "file_size", it->path());
+            total += size;
         }
         return total;
     } catch (...) {

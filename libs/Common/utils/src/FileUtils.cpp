@@ -77,8 +77,7 @@ std::int64_t fileSize(const std::string& path)
 {
     try {
         const auto native = nativePath(path);
-        std::error_code error;
-        if (fs::is_directory(native, error)) return -1;
+        if (file::isDirectory(file::toPath(path))) return -1;
         std::ifstream in(native, std::ios::binary | std::ios::ate);
         if (!in) return -1;
         const auto size = static_cast<std::int64_t>(in.tellg());
@@ -117,11 +116,14 @@ bool renameFile(const std::string& from, const std::string& to)
         const auto target = nativePath(to);
         if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
         if (errno == EXDEV) {
-            // Another volume: copy without replacing, then drop the source.
-            std::error_code error;
-            if (!fs::is_regular_file(source, error)) return false;
-            if (!fs::copy_file(source, target, fs::copy_options::none, error)) return false;
+            // Another volume: copy without replacing (nothing may stand at the target, not even a
+            // folder the copy would go into), then drop the source.
+            const auto sourcePath = file::toPath(from);
+            const auto targetPath = file::toPath(to);
+            if (!file::isRegularFile(sourcePath) || file::exists(targetPath)) return false;
+            file::copyPath(sourcePath, targetPath);
             if (::unlink(source.c_str()) != 0) {
+                std::error_code error;
                 fs::remove(target, error);
                 return false;
             }

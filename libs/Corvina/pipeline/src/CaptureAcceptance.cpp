@@ -8,6 +8,7 @@
 #include "pipeline/RadiometricInputs.h"
 #include "image/Rotations.h"
 #include "stitching/RadiometryInfo.h"
+#include "sys/file/FileSystem.h"
 #include "utils/Log.h"
 
 #include <algorithm>
@@ -621,8 +622,7 @@ utils::CameraDatabasePaths checkUserDatabase(utils::CameraDatabasePaths paths)
 {
     if (paths.userDatabase.empty())
         return paths;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::u8path(paths.userDatabase), error)) {
+    if (!kwarel::sys::file::exists(kwarel::sys::file::toPath(paths.userDatabase))) {
         CORV_LOG(corv::log::Warning) << "User-Xml specified but does not exist: " << paths.userDatabase;
         paths.userDatabase.clear();
     }

@@ -2,6 +2,7 @@
 
 #include "image/Image.h"
 #include "imageio/TiffWriter.h"
+#include "sys/file/FileSystem.h"
 #include "utils/Log.h"
 
 #include <cmath>
@@ -174,21 +175,22 @@ std::vector<std::string> TiledTilesSink::writtenTileFileNames() const
     return names;
 }
 
-std::vector<std::filesystem::path> TiledTilesSink::writtenTilePaths() const
+std::vector<kwarel::sys::file::Path> TiledTilesSink::writtenTilePaths() const
 {
-    const auto names = writtenTileFileNames();
-    return {names.begin(), names.end()};
+    std::vector<kwarel::sys::file::Path> paths;
+    for (const std::string& name : writtenTileFileNames())
+        paths.push_back(kwarel::sys::file::toPath(name));
+    return paths;
 }
 
 bool TiledTilesSink::finish() { return imageio::buildVrt(vrtPath_, writtenTileFileNames(), {}); }
 
 void TiledTilesSink::discard()
 {
-    for (const auto& path : writtenTilePaths()) {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        if (error)
-            CORV_LOG(log::Error) << error.message();
+    try {
+        kwarel::sys::file::removeAll(writtenTilePaths());
+    } catch (const std::filesystem::filesystem_error& error) {
+        CORV_LOG(log::Error) << error.what();
     }
 }
 

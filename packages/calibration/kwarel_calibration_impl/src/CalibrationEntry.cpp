@@ -11,6 +11,7 @@
 #include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/TiePointStep.h"
 #include "kwarel_calibration_types/CalibrationTables.h"
+#include "sys/file/FileSystem.h"
 
 namespace kwarel::calibration {
 
@@ -218,7 +219,7 @@ CalibrationOutput experimental::calibrate(std::vector<Capture> captures, const C
     output.originalMatchesPath = run.originalMatchesPath;
     // The results folder "calibration" is made in the workspace here: without it every work
     // file of the run (features, matches, tracks, cameras) would fail to be written.
-    std::filesystem::create_directories(std::filesystem::path(run.resultsDir));
+    sys::file::createDirectories(sys::file::toPath(run.resultsDir));
 
     const PixelRangeMap ranges = makePixelRangesAndWeights(captures);
     const BandNameMap bandNames = makeBandNames(captures);

@@ -8,6 +8,7 @@
 
 #include "kwarel_calibration_processing/ImageBlocks.h"
 #include "kwarel_calibration_types/FailureMessages.h"
+#include "sys/file/FileSystem.h"
 
 namespace kwarel::calibration {
 
@@ -199,16 +200,8 @@ bool areGeolocationsWithin(std::size_t a, std::size_t b, double distance, const 
 
 std::vector<std::string> listClusterRecords(const std::string& folder, bool recursive) {
   std::vector<std::string> out;
-  std::error_code error;
-  const auto take = [&out](const std::filesystem::directory_entry& entry) {
-    if (entry.path().extension() == kClusterRecordExtension) out.push_back(entry.path().string());
-  };
-  if (recursive) {
-    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-      take(*it);
-  } else {
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) take(*it);
-  }
+  for (const sys::file::Path& path : sys::file::listFiles(sys::file::toPath(folder), kClusterRecordExtension, recursive))
+    out.push_back(sys::file::toUtf8String(path));
   return out;
 }
 

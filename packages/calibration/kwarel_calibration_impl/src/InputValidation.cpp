@@ -1,12 +1,12 @@
 #include "kwarel_calibration_impl/InputValidation.h"
 
 #include <cmath>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "ioimage/PixelType.h"
+#include "sys/file/FileSystem.h"
 
 namespace kwarel::calibration {
 
@@ -38,14 +38,10 @@ void validatePixelRange(ioimage::PixelType type, const std::optional<PixelRange>
 }
 
 void validateImage(const CaptureImage& image, std::size_t imagesInCapture) {
-  namespace fs = std::filesystem;
-  const fs::path path = fs::path(image.path);
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error || !fs::exists(status)) throw std::runtime_error("Image " + image.path + " does not exist.");
-  if (fs::is_directory(status)) throw std::runtime_error("Image " + image.path + " is a directory.");
-  if (!fs::is_regular_file(status) || (status.permissions() & fs::perms::owner_read) == fs::perms::none)
-    throw std::runtime_error("Image " + image.path + " cannot be opened.");
+  const sys::file::Path path = sys::file::toPath(image.path);
+  if (!sys::file::exists(path)) throw std::runtime_error("Image " + image.path + " does not exist.");
+  if (sys::file::isDirectory(path)) throw std::runtime_error("Image " + image.path + " is a directory.");
+  if (!sys::file::isReadableFile(path)) throw std::runtime_error("Image " + image.path + " cannot be opened.");
   if (image.multiPage != 0) throw std::runtime_error("Image " + image.path + " is multi-page, not supported.");
   validatePixelRange(image.pixelType, image.pixelRange, image.path);
   if (image.bands.empty()) throw std::runtime_error("Empty bands in image " + image.path);
@@ -86,17 +82,14 @@ void validateCaptures(const std::vector<Capture>& captures) {
 }
 
 void validateResources(const Resources& resources) {
-  namespace fs = std::filesystem;
   if (resources.maxCPUs == 0) throw std::runtime_error("Input setting maxCPUs must be greater than zero.");
   if (resources.maxRamMB == 0) throw std::runtime_error("Input setting maxRamMB must be greater than zero.");
   const std::string& workspace = resources.workspace;
-  const fs::path path = fs::path(workspace);
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (error || !fs::exists(status)) throw std::runtime_error("Workspace " + workspace + " does not exist.");
-  if (!fs::is_directory(status)) throw std::runtime_error("Workspace " + workspace + " is not a directory.");
+  const sys::file::Path path = sys::file::toPath(workspace);
+  if (!sys::file::exists(path)) throw std::runtime_error("Workspace " + workspace + " does not exist.");
+  if (!sys::file::isDirectory(path)) throw std::runtime_error("Workspace " + workspace + " is not a directory.");
   // A folder whose entries cannot be listed ends the validation with the listing's own error.
-  if (!fs::is_empty(path)) throw std::runtime_error("Workspace " + workspace + " is not empty.");
+  if (!sys::file::isEmptyDirectory(path)) throw std::runtime_error("Workspace " + workspace + " is not empty.");
 }
 
 void validateControlPointConstraints(const ControlPointConstraints& constraints,

@@ -24,6 +24,7 @@
 #include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_optimization/OptimiseRigidTransform3D.h"
 #include "kwarel_calibration_optimization/Ransac.h"
+#include "sys/file/FileSystem.h"
 #include "kwarel_calibration_processing/OverlapEstimator.h"
 #include "kwarel_calibration_processing/SceneFrame.h"
 #include "kwarel_calibration_processing/SceneOperations.h"
@@ -155,8 +156,11 @@ bool CalibrateProcessingEssMatrix::calibrate() {
   const std::vector<std::string> stale = listClusterRecords(folder.empty() ? "." : folder.string());
   std::size_t removed = 0;
   for (const std::string& path : stale) {
-    std::error_code error;
-    removed += std::filesystem::remove(path, error);
+    try {
+      removed += sys::file::removeAll(sys::file::toPath(path)) > 0 ? 1 : 0;
+    } catch (const std::filesystem::filesystem_error&) {
+      // counted as not removed
+    }
   }
   if (removed < stale.size()) log().log(30, "Not all cluster files could be removed.");
 

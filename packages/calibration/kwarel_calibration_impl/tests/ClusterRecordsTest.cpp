@@ -293,13 +293,14 @@ TEST(ClusterRecords, CameraBlocksFromTracksAndControlPoints) {
 TEST(ClusterRecords, ListingTakesOnlyRecords) {
   const fs::path folder = scratch("x").parent_path() / "listing";
   fs::create_directories(folder / "block");
+  fs::create_directories(folder / "folder.kwdrec");  // a folder is never a record
   for (const fs::path& p : {folder / "a_000.kwdrec", folder / "a_000.kwdrec.tmp1-0", folder / "notes.txt",
-                            folder / "block" / "b_001.kwdrec"})
+                            folder / "A_002.KWDREC", folder / "block" / "b_001.kwdrec"})
     std::ofstream(p) << "x";
   EXPECT_EQ(listClusterRecords(folder.string()), std::vector<std::string>{(folder / "a_000.kwdrec").string()});
-  auto all = listClusterRecords(folder.string(), true);
-  std::sort(all.begin(), all.end());
-  EXPECT_EQ(all, (std::vector<std::string>{(folder / "a_000.kwdrec").string(), (folder / "block" / "b_001.kwdrec").string()}));
+  // The folder's own records come before those of its subfolders.
+  EXPECT_EQ(listClusterRecords(folder.string(), true),
+            (std::vector<std::string>{(folder / "a_000.kwdrec").string(), (folder / "block" / "b_001.kwdrec").string()}));
   EXPECT_TRUE(listClusterRecords((folder / "missing").string()).empty());
   fs::remove_all(folder.parent_path());
 }

@@ -4,6 +4,7 @@
 #include "image/Matrix.h"
 #include "pipeline/OutputSettings.h"
 #include "pipeline/SurfaceModel.h"
+#include "sys/file/Path.h"
 
 #include <Eigen/Core>
 #include <Eigen/Geometry>
@@ -93,7 +94,7 @@ public:
     std::string tileFileName(const TileRectangle& bounds) const;
     // For every received tile, in tile-index order.
     std::vector<std::string> writtenTileFileNames() const;
-    std::vector<std::filesystem::path> writtenTilePaths() const;
+    std::vector<kwarel::sys::file::Path> writtenTilePaths() const;
 
 private:
     std::string vrtPath_;

@@ -5,6 +5,7 @@
 #include "image/BandType.h"
 #include "image/PixelType.h"
 #include "pipeline/WorkerThreads.h"
+#include "sys/file/FileSystem.h"
 #include "utils/Log.h"
 #include "utils/Memory.h"
 #include "utils/parallelFor.h"
@@ -207,9 +208,13 @@ std::string calibrationWorkspace(const std::string& resultsFolder)
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(resultsFolder);
     const auto usable = [](const fs::path& path) {
-        std::error_code error;
-        if (!fs::exists(path, error)) return fs::create_directories(path);
-        return fs::is_directory(path, error) && fs::is_empty(path, error) && !error;
+        const kwarel::sys::file::Path folder = kwarel::sys::file::toPath(path);
+        if (!kwarel::sys::file::exists(folder)) return kwarel::sys::file::createDirectories(folder);
+        try {
+            return kwarel::sys::file::isEmptyDirectory(folder);
+        } catch (const fs::filesystem_error&) {
+            return false; // a folder that cannot be read is not used
+        }
     };
     if (usable(folder)) return folder.string();
     for (int n = 1;; ++n) {
