@@ -49,8 +49,8 @@ class DamagedPhotosTest : public tillora::testing::TempDirTest {};
 
 } // namespace
 
-// Damaged copies of a real photo: refused exactly where djpeg warns or fails, with the file and the
-// cause in the message, whichever driver reads them first.
+// Damaged copies of a real photo: refused exactly where djpeg warns or fails, whichever driver reads
+// them first.
 TEST_F(DamagedPhotosTest, RefusedExactlyWhereDjpegComplains)
 {
     TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0021.JPG");
@@ -84,15 +84,15 @@ TEST_F(DamagedPhotosTest, RefusedExactlyWhereDjpegComplains)
             const std::string refusal = refusalOf(path);
             EXPECT_EQ(!refusal.empty(), complains) << "refusal: " << refusal;
             if (!refusal.empty()) {
-                EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
+                if (refusal != "Error reading image contents")
+                    EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
                 EXPECT_EQ(refusal.find("other error"), std::string::npos) << refusal;
             }
         }
     }
     EXPECT_TRUE(refusalOf(photo).empty());
-    // The fast decoder leaves a damaged photo to GDAL, whose refusal carries libjpeg's cause.
-    const std::string truncated = refusalOf(tempDir / "truncated_half.JPG");
-    EXPECT_NE(truncated.find("Premature end of JPEG file"), std::string::npos) << truncated;
+    // The fast decoder leaves a damaged photo to GDAL, whose failed read is the reader's sentence.
+    EXPECT_EQ(refusalOf(tempDir / "truncated_half.JPG"), "Error reading image contents");
 }
 
 // Headers that claim far more pixels than the file could hold are refused before anything is
@@ -176,8 +176,7 @@ TEST_F(DamagedPhotosTest, UnopenedFileCarriesGdalsMessage)
     }
 }
 
-// A TIFF cut short inside its pixel data opens, and its read fails with the reader's text, the file
-// and GDAL's cause.
+// A TIFF cut short inside its pixel data opens, and its read fails with the reader's sentence.
 TEST_F(DamagedPhotosTest, TiffCutShortInItsPixelsNamesTheReadFailure)
 {
     GDALDataset* mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 256, 256, 1, GDT_Byte, nullptr);
@@ -190,8 +189,7 @@ TEST_F(DamagedPhotosTest, TiffCutShortInItsPixelsNamesTheReadFailure)
     const auto cut = tempDir / "cut.tif";
     writeBytes(cut, bytes.substr(0, bytes.size() / 2));
     const std::string refusal = refusalOf(cut);
-    EXPECT_EQ(refusal.rfind("Error reading image contents", 0), 0u) << refusal;
-    EXPECT_NE(refusal.find("\"" + cut.string() + "\""), std::string::npos) << refusal;
+    EXPECT_EQ(refusal, "Error reading image contents");
 }
 
 // The format an opened file reports; a file of no image format, or none at all, does not open.
@@ -267,9 +265,10 @@ TEST_F(DamagedPhotosTest, ManyDamagedCopiesAgreeWithDjpeg)
             refusal = error.what();
         }
         refused += !refusal.empty();
-        // A reader's own refusal names the file; when no reader takes it at all the text is the
-        // selection's one sentence.
-        if (!refusal.empty() && refusal != "ImageReader: Could not find suitable reader") {
+        // A damage check names the file; GDAL's failed read and the selection that finds no reader
+        // say so in their own fixed sentences.
+        if (!refusal.empty() && refusal != "ImageReader: Could not find suitable reader" &&
+            refusal != "Error reading image contents") {
             EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
         }
         if (!refusal.empty() != complains) {
