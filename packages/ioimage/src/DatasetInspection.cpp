@@ -9,7 +9,6 @@
 #include <cpl_string.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -261,16 +260,15 @@ void writeImageryBandInfos(GDALDatasetH dataset, const std::vector<BandInfo>& in
     for (int i = 1; i <= bands && i <= static_cast<int>(infos.size()); ++i) {
         GDALRasterBandH band = GDALGetRasterBand(dataset, i);
         const BandInfo& info = infos[static_cast<size_t>(i - 1)];
-        char text[64];
         if (info.bandName) GDALSetDescription(band, info.bandName->c_str());
-        if (info.centralWavelength) {
-            std::snprintf(text, sizeof text, "%f", *info.centralWavelength / 1000.0);
-            GDALSetMetadataItem(band, "CENTRAL_WAVELENGTH_UM", text, "IMAGERY");
-        }
-        if (info.wavelengthFwhm) {
-            std::snprintf(text, sizeof text, "%f", *info.wavelengthFwhm / 1000.0);
-            GDALSetMetadataItem(band, "FWHM_UM", text, "IMAGERY");
-        }
+        // "%f" in the classic locale: under a decimal comma the file would hold "0,550000", which
+        // every reader takes for 0 nm.
+        if (info.centralWavelength)
+            GDALSetMetadataItem(band, "CENTRAL_WAVELENGTH_UM",
+                                corv::utils::classicFixed(*info.centralWavelength / 1000.0, 6).c_str(), "IMAGERY");
+        if (info.wavelengthFwhm)
+            GDALSetMetadataItem(band, "FWHM_UM", corv::utils::classicFixed(*info.wavelengthFwhm / 1000.0, 6).c_str(),
+                                "IMAGERY");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "testing/TempDir.h"
 
 #include <gdal_priv.h>
+#include <clocale>
 #include <gtest/gtest.h>
 
 using namespace kwarel::ioimage;
@@ -159,6 +160,16 @@ TEST(ImageryBandInfos, MicrometreItemsBecomeNanometresAndBack)
     nir.centralWavelength = 842u;
     gdal::writeImageryBandInfos(mem, {nir});
     EXPECT_STREQ(mem->GetRasterBand(1)->GetMetadataItem("CENTRAL_WAVELENGTH_UM", "IMAGERY"), "0.842000");
+
+    // A program whose C locale writes a decimal comma stores the same text.
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
+        nir.centralWavelength = 717u;
+        nir.wavelengthFwhm = 10u;
+        gdal::writeImageryBandInfos(mem, {nir});
+        std::setlocale(LC_ALL, "C");
+        EXPECT_STREQ(mem->GetRasterBand(1)->GetMetadataItem("CENTRAL_WAVELENGTH_UM", "IMAGERY"), "0.717000");
+        EXPECT_STREQ(mem->GetRasterBand(1)->GetMetadataItem("FWHM_UM", "IMAGERY"), "0.010000");
+    }
 
     struct Case {
         const char* text;

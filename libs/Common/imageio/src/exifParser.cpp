@@ -2,6 +2,7 @@
 
 #include "ioimage/Errors.h"
 #include "utils/Log.h"
+#include "utils/Numbers.h"
 #include "utils/TimeText.h"
 
 #include <cmath>
@@ -295,8 +296,9 @@ void writeXmpData(const image::Metadata& r, View& view)
         view.setXmpText("Xmp.kwarel.RadiometricCorrection", t.radiometricCorrections.front());
     else if (t.radiometricCorrections.size() > 1)
         view.setXmpList("Xmp.kwarel.RadiometricCorrection", t.radiometricCorrections);
-    char duration[64];
-    std::snprintf(duration, sizeof duration, "%f", static_cast<double>(t.acquisitionDuration));
+    // "%f" in the classic locale: a decimal-comma C locale wrote "0,004000", which reads back as no
+    // duration.
+    const std::string duration = utils::classicFixed(static_cast<double>(t.acquisitionDuration), 6);
     if (t.acquisitionTimeUtc > 0) {
         view.setXmpText("Xmp.Camera.AcquisitionDuration", duration);
         view.setXmpText("Xmp.kwarel.AcquisitionDateTimeUTC", utils::formatExifTime(t.acquisitionTimeUtc, true));

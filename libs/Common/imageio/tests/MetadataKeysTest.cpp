@@ -8,6 +8,7 @@
 #include "testing/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <clocale>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -199,6 +200,23 @@ TEST(MetadataKeys, NoAcquisitionKeysWithoutTimes)
     ASSERT_TRUE(imageio::writeXmpPacket(m, packet));
     EXPECT_THAT(packet, HasSubstr("AcquisitionDateTimeUnknownZone"));
     EXPECT_THAT(packet, HasSubstr("AcquisitionDuration"));
+}
+
+// The duration is written with six decimals and a point, also where the C locale writes a comma.
+TEST(MetadataKeys, DurationTextDoesNotDependOnTheCLocale)
+{
+    image::Metadata m;
+    m.tiffMetadata.acquisitionTimeUtc = 1625061909;
+    m.tiffMetadata.acquisitionDuration = 0.004f;
+    const bool decimalComma = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    std::string packet;
+    const bool written = imageio::writeXmpPacket(m, packet);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE(written);
+    EXPECT_THAT(packet, HasSubstr("0.004000")) << (decimalComma ? "decimal-comma locale" : "C locale");
+    image::Metadata back;
+    ASSERT_TRUE(imageio::readXmpPacket(packet, back));
+    EXPECT_FLOAT_EQ(back.tiffMetadata.acquisitionDuration, 0.004f);
 }
 
 TEST(MetadataKeys, WavelengthsReplaceEarlierLists)

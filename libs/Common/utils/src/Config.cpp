@@ -16,13 +16,7 @@
 namespace corv::config {
 namespace {
 
-std::string fixedSix(double value)
-{
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << std::fixed << std::setprecision(6) << value;
-    return text.str();
-}
+std::string fixedSix(double value) { return utils::classicFixed(value, 6); }
 
 template <class T>
 std::string defaultText(T value)

@@ -56,6 +56,14 @@ double classicStod(std::string_view text)
     return value;
 }
 
+std::string classicFixed(double value, int decimals)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::fixed << std::setprecision(decimals) << value;
+    return text.str();
+}
+
 double parseDouble(std::string_view text)
 {
     while (!text.empty() && isClassicSpace(text.front())) text.remove_prefix(1);

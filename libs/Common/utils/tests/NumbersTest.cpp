@@ -78,6 +78,8 @@ TEST(NumbersTest, ResultsDoNotDependOnTheCLocale)
     EXPECT_EQ(formatByteSize(1536), "1.50 kB");
     EXPECT_DOUBLE_EQ(parseDouble("1.5"), 1.5);
     EXPECT_DOUBLE_EQ(classicStod("0.55"), 0.55);
+    EXPECT_EQ(classicFixed(0.55, 6), "0.550000");
+    EXPECT_EQ(classicFixed(-1234.5, 1), "-1234.5");
     std::setlocale(LC_ALL, "C");
 }
 

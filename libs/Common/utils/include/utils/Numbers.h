@@ -19,6 +19,9 @@ std::optional<double> parseFiniteDouble(std::string_view text);
 // the user's, and with a decimal comma it reads "1.5" as 1. Leading blanks, the longest number
 // at the front, std::invalid_argument when there is none, std::out_of_range when it overflows.
 double classicStod(std::string_view text);
+// printf's "%.*f" as in the classic locale ("0.550000" for 0.55 with 6 decimals, whatever the C
+// locale): texts stored in files must read back the same under a decimal-comma locale.
+std::string classicFixed(double value, int decimals);
 // Both NaN: equal; one NaN: not equal; otherwise |a - b| <= tolerance.
 bool fuzzyEqual(double a, double b, double tolerance);
 
