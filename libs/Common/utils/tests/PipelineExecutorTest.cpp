@@ -256,7 +256,7 @@ TEST_F(PipelineExecutorTest, UnknownExceptionAndEmptyFunctionAreTaskFailures)
         executor.joinThreads();
         EXPECT_TRUE(executor.exceptionCaught);
     }
-    EXPECT_THAT(logText(), HasSubstr("ERROR: Pipeline PStep 0 task throw unknown exception\n"));
+    EXPECT_THAT(logText(), HasSubstr("ERROR: Pipeline P, Step 0 task throw unknown exception\n"));
 
     IntQueue r0(10), r1(10);
     Task empty;

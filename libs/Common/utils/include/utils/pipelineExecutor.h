@@ -249,7 +249,7 @@ private:
                                        << " task threw exception: " << e.what();
         } catch (...) {
             exceptionCaught.exchange(true);
-            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << "Step " << step
+            CORV_LOG(corv::log::Error) << "Pipeline " << settings_.name << ", Step " << step
                                        << " task throw unknown exception";
         }
         return false;
