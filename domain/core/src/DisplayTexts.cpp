@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMap>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include <cmath>
@@ -185,6 +184,18 @@ double devicePixelRatio()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiCapital(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+bool isAsciiWordCharacter(QChar c)
+{
+    return isAsciiDigit(c) || isAsciiCapital(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           c == QLatin1Char('_');
+}
+
+} // namespace
+
 QString numberedName(const QSet<QString>& existing, const QString& base, int firstNumber)
 {
     QString candidate = base;
@@ -201,12 +212,15 @@ QString uniqueName(const QSet<QString>& existing, const QString& wanted, bool si
     if (simpleNumbering)
         return numberedName(existing, wanted, 2);
 
-    static const QRegularExpression trailingNumber(QStringLiteral("(\\d{0,9}$)"));
-    const QRegularExpressionMatch number = trailingNumber.match(wanted);
+    // The name comes from the user or from a file: the two patterns "(\\d{0,9}$)" and
+    // "(.\\b)([A-Z]+$)" are read by plain scans from the end, with "$" also before a final line feed.
+    const qsizetype end = wanted.endsWith(QLatin1Char('\n')) ? wanted.size() - 1 : wanted.size();
+    qsizetype start = end;
+    while (start > 0 && end - start < 9 && isAsciiDigit(wanted[start - 1]))
+        --start;
     bool ok = false;
-    qint64 value = number.hasMatch() ? number.captured(1).toLongLong(&ok) : 0;
+    qint64 value = start < end ? wanted.mid(start, end - start).toLongLong(&ok) : 0;
     if (ok) {
-        const int start = number.capturedStart(1);
         for (;;) {
             ++value;
             // The new number overwrites the run from its start: a run with leading zeros keeps
@@ -218,14 +232,17 @@ QString uniqueName(const QSet<QString>& existing, const QString& wanted, bool si
         }
     }
 
-    static const QRegularExpression trailingCapitals(QStringLiteral("(.\\b)([A-Z]+$)"));
-    const QRegularExpressionMatch capitals = trailingCapitals.match(wanted);
-    if (capitals.hasMatch() && !isProtectedIndexName(capitals.captured(2))) {
-        const int start = capitals.capturedStart(2);
-        QString run = capitals.captured(2);
+    // A run of capitals at the end that follows some other character across a word boundary.
+    qsizetype runStart = end;
+    while (runStart > 0 && isAsciiCapital(wanted[runStart - 1]))
+        --runStart;
+    const bool capitalsMatch = runStart < end && runStart > 0 && !isAsciiWordCharacter(wanted[runStart - 1]) &&
+                               wanted[runStart - 1] != QLatin1Char('\n');
+    if (capitalsMatch && !isProtectedIndexName(wanted.mid(runStart, end - runStart))) {
+        QString run = wanted.mid(runStart, end - runStart);
         for (;;) {
             run = nextLetters(run);
-            const QString candidate = wanted.left(start) + run;
+            const QString candidate = wanted.left(runStart) + run;
             if (!existing.contains(candidate))
                 return candidate;
         }

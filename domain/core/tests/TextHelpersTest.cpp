@@ -147,6 +147,11 @@ TEST(UniqueNames, NumbersLettersAndIndexNames)
         {{"field"}, "field", "field 2"},
         {{"field", "field 2"}, "field", "field 3"},
         {{"ZoneA"}, "ZoneA", "ZoneA 2"},
+        // Only the last nine digits count; capitals after an underscore or a digit are no word.
+        {{"Scan 1234567890"}, "Scan 1234567890", "Scan 1234567891"},
+        {{"Zone_A"}, "Zone_A", "Zone_A 2"},
+        {{"Zone-B"}, "Zone-B", "Zone-C"},
+        {{"AB"}, "AB", "AB 2"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(helpers::uniqueName(row.existing, row.wanted, false), row.expected) << row.wanted;

@@ -18,6 +18,11 @@ TEST(Version, Parsing)
         {"2.13", {0, 0, 0}},
         {"12345678901.0.0", {0, 0, 0}},
         {"", {0, 0, 0}},
+        {"2.13.6.7", {2, 13, 6}},
+        {"2.13.60abc", {2, 13, 60}},
+        {"2.13.x", {0, 0, 0}},
+        {"2..3", {0, 0, 0}},
+        {"\xD9\xA2.1.1", {0, 0, 0}}, // an Arabic-Indic two is no ASCII digit
     };
     for (const Case& c : cases) {
         const Version parsed = Version::fromString(c.text);
