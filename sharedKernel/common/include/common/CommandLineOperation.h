@@ -45,8 +45,7 @@ std::vector<std::string> quotedSubstrings(const std::string& text);
 
 } // namespace data::common
 
-// The names the layer import and the satellite and basemap screens know these by.
-inline std::vector<std::string> parseQuotedList(const std::string& text) { return data::common::quotedSubstrings(text); }
+// The name the satellite and basemap screens know the name cleaner by.
 inline QString sanitizeFileName(const QString& text, QChar replacement)
 {
     return data::common::sanitizedName(text, replacement);
