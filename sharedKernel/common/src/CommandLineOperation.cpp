@@ -1,7 +1,5 @@
 #include "common/CommandLineOperation.h"
 
-#include <QRegularExpression>
-
 namespace data::common {
 
 CommandLineOperation::CommandLineOperation(QString name, Handler handler)
@@ -46,12 +44,17 @@ QString sanitizedName(const QString& text, QChar replacement)
 
 std::vector<std::string> quotedSubstrings(const std::string& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("\\\"(.*?)\\\""),
-                                            QRegularExpression::DotMatchesEverythingOption);
+    // The pattern "\"(.*?)\"" (the dot matching line breaks) read by a plain scan: each double quote
+    // opens a part that the next one closes; a last quote without a partner is ignored.
     std::vector<std::string> result;
-    auto matches = pattern.globalMatch(QString::fromStdString(text));
-    while (matches.hasNext())
-        result.push_back(matches.next().captured(1).toStdString());
+    std::size_t open = text.find('"');
+    while (open != std::string::npos) {
+        const std::size_t close = text.find('"', open + 1);
+        if (close == std::string::npos)
+            break;
+        result.push_back(text.substr(open + 1, close - open - 1));
+        open = text.find('"', close + 1);
+    }
     return result;
 }
 
