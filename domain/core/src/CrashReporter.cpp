@@ -199,7 +199,7 @@ void CrashReporter::setApplicationId(const std::string& id) { setTag("applicatio
 void CrashReporter::setGraphicsCardTags()
 {
     const common::utils::GraphicsCardInfo info = common::utils::SystemInfo::graphicsCardInfo();
-    setExtra("GPU", (info.vendor + QLatin1Char(' ') + info.renderer + QLatin1Char(' ') + info.version).toStdString());
+    setExtra("GPU", common::utils::SystemInfo::graphicsCardDescription(info).toStdString());
     setTag("gpu.renderer", info.renderer.toStdString());
     setTag("gpu.vendor", info.vendor.toStdString());
     setTag("gpu.opengl", info.version.toStdString());
