@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QMetaEnum>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <limits>
@@ -14,6 +13,43 @@ namespace {
 
 const QString kUserLocation = QStringLiteral("UserLocation");
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Replaces every brace group that starts with `opening` ("{bbox", "{s") and ends at the first
+// closing brace after it, on the same line, by "0". One pass over the typed text, left to
+// right; a group without its closing brace stays as it is.
+QString replaceBraceGroups(const QString& text, QLatin1String opening)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    while (from < text.size()) {
+        const qsizetype start = text.indexOf(opening, from);
+        if (start < 0)
+            break;
+        qsizetype close = -1;
+        qsizetype stop = start + opening.size();
+        for (; stop < text.size(); ++stop) {
+            const QChar c = text.at(stop);
+            if (c == QLatin1Char('}')) {
+                close = stop;
+                break;
+            }
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+                break;
+        }
+        if (close < 0) {
+            // No group closes before the line ends, so no later one on this line does either.
+            result += QStringView(text).mid(from, stop - from);
+            from = stop;
+            continue;
+        }
+        result += QStringView(text).mid(from, start - from);
+        result += QLatin1Char('0');
+        from = close + 1;
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
 
 } // namespace
 
@@ -126,8 +162,8 @@ QString MapSettings::getCustomBasemapUrlError(const QString& url) const
     QString text = url;
     for (const char* placeholder : {"{x}", "{y}", "{-y}", "{z}", "{r}", "{q}"})
         text.replace(QLatin1String(placeholder), QStringLiteral("0"));
-    text.replace(QRegularExpression(QStringLiteral("{bbox.*?}")), QStringLiteral("0"));
-    text.replace(QRegularExpression(QStringLiteral("{s.*?}")), QStringLiteral("0"));
+    text = replaceBraceGroups(text, QLatin1String("{bbox"));
+    text = replaceBraceGroups(text, QLatin1String("{s"));
     const auto open = text.indexOf(QLatin1Char('{'));
     if (open < 0) {
         if (QUrl(text, QUrl::TolerantMode).isValid())

@@ -4,10 +4,13 @@
 #include "core/ApplicationPaths.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMetaClassInfo>
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -93,9 +96,42 @@ TEST(MapSettings, CustomBasemapUrlErrors)
         {"https://t.example/wms?bbox={bbox-epsg-3857}", ""},
         {"https://t.example/{z}/{x}/{y}.png?lon={lon}&lat={lat}", "'{lon}' not supported"},
         {"https://t.example/{z}/{x}/{y}.png{", "Please enter a valid basemap URL"},
+        // A group ends at the first closing brace after it, even one of another group.
+        {"https://t.example/{sub/{lon}/{z}", ""},
+        {"https://{bbox.t.example/{z}/{x}/{y}.png", "Please enter a valid basemap URL"},
+        {"https://{bbox.t.example/tiles{s", "Please enter a valid basemap URL"},
+        {"https://t.example/{s}/{lat}/{bbox}", "'{lat}' not supported"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(s->getCustomBasemapUrlError(c.url), c.error) << c.url;
+
+    // The same answers as Qt's regular expressions "{bbox.*?}" and "{s.*?}" give on tricky texts.
+    const auto reference = [](QString text) {
+        for (const char* placeholder : {"{x}", "{y}", "{-y}", "{z}", "{r}", "{q}"})
+            text.replace(QLatin1String(placeholder), QStringLiteral("0"));
+        text.replace(QRegularExpression(QStringLiteral("{bbox.*?}")), QStringLiteral("0"));
+        text.replace(QRegularExpression(QStringLiteral("{s.*?}")), QStringLiteral("0"));
+        return text;
+    };
+    for (const char* url : {"https://{s{s}x{bbox{s}}/{z}", "https://a/{bbox{bbox}}{s", "https://a/{sbbox}{bbox",
+                            "https://a/{s}{s}{s}/{w}", "https://a/{bb}{s{x}}", "https://a/}{s}{"}) {
+        const QString expected = reference(QString::fromLatin1(url));
+        const QString answer = s->getCustomBasemapUrlError(QString::fromLatin1(url));
+        const auto open = expected.indexOf(QLatin1Char('{'));
+        if (open < 0)
+            EXPECT_EQ(answer.isEmpty(), QUrl(expected, QUrl::TolerantMode).isValid()) << url;
+        else if (const auto close = expected.indexOf(QLatin1Char('}'), open); close >= 0)
+            EXPECT_EQ(answer, QStringLiteral("'%1' not supported").arg(expected.mid(open, close - open + 1))) << url;
+        else
+            EXPECT_EQ(answer, QStringLiteral("Please enter a valid basemap URL")) << url;
+    }
+
+    // Thousands of unclosed groups are read in one pass, not once per group.
+    const QString unclosed = QStringLiteral("https://t.example/") + QStringLiteral("{s{bbox").repeated(50000);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(s->getCustomBasemapUrlError(unclosed), QStringLiteral("Please enter a valid basemap URL"));
+    EXPECT_LT(clock.elapsed(), 2000);
 }
 
 // Made first by a worker thread (as an export's tile source does), the settings still live on the

@@ -111,6 +111,11 @@ TEST_F(ListModelsTest, BoundaryFilterChainsSelection)
     EXPECT_EQ(polygons.rowCount(), 0); // nothing accepted yet
     polygons.addGeometryType(application::GeometryType::POLYGON);
     EXPECT_EQ(polygons.items().size(), 4);
+    // Predicates see the items as layer items and re-filter at once.
+    polygons.addFilter([](LayerItem* item) { return item->displayName() != QStringLiteral("b3"); });
+    EXPECT_EQ(polygons.items().size(), 3);
+    for (LayerItem* item : polygons.items())
+        EXPECT_NE(item->displayName(), QStringLiteral("b3"));
 }
 
 class LayerFilterTest : public layer_testing::ProjectFolderTest {};

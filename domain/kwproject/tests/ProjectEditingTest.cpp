@@ -20,6 +20,7 @@
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/MeasurementBackend.h"
 #include "kwproject/services/project/LayerService.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "kwimage/ImageManager.h"
 #include "utils/Log.h"
@@ -455,4 +456,15 @@ TEST_F(ProjectEditingTest, StatisticsCountAlphaBandsAmongTheBands)
     EXPECT_EQ(statistics->numAvailableMultiBandLayers(), 2);
     EXPECT_EQ(statistics->numAvailableSingleBandLayers(), 0);
     EXPECT_EQ(statistics->numAvailableDSMLayers(), 0);
+}
+
+TEST_F(ProjectEditingTest, ClearingASelectionLogsTheNullSelectionOfThatMap)
+{
+    tillora::testing::LogCapture log(corv::log::Debug);
+    project->setSelectedLayer(QUuid());
+    EXPECT_TRUE(log.contains("Layer selected: null")) << log.text();
+    EXPECT_FALSE(log.contains("Right Layer selected: null")) << log.text();
+    project->setRightMapSelectedLayer(QUuid());
+    EXPECT_TRUE(log.contains("Right Layer selected: null")) << log.text();
+    EXPECT_EQ(project->selectedLayer(), nullptr);
 }

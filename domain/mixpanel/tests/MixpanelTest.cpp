@@ -290,6 +290,34 @@ TEST_F(MixpanelStorageTest, FragmentsRotateAndLoadFileByFile)
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
 }
 
+// A user's load reads the files of that user and those written before any sign-in, whatever
+// the letter case of their names, and leaves other users' files and other names alone.
+TEST_F(MixpanelStorageTest, LoadReadsOnlyTheUsersAndTheAnonymousFiles)
+{
+    const std::string user = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+    const QString other = QStringLiteral("9b2f7c1e-0d4a-4e5b-8c6d-7e8f9a0b1c2d");
+    const auto write = [this](const QString& name, const QString& key) {
+        QFile file(folder() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral(R"("%1":[{"event_name":"%1"}],)").arg(key).toUtf8());
+    };
+    write(QString::fromStdString(user).toUpper() + ".MXP.0.TXT", "a-own");
+    write("Mxp.Txt", "b-anonymous");
+    write(other + ".mxp.txt", "c-other");
+    write("mxp.tx", "d-no-suffix");
+    write("xmxp.txt", "e-other-prefix");
+    MixpanelEventsStorage::setBaseName(user);
+
+    QStringList read;
+    for (auto loaded = MixpanelEventsStorage::loadEvents(folder()); !loaded.empty();
+         loaded = MixpanelEventsStorage::loadEvents(folder()))
+        for (const QJsonArray& array : loaded)
+            read << array.at(0).toObject().value("event_name").toString();
+    EXPECT_EQ(read, QStringList({"a-own", "b-anonymous"}));
+    const QStringList left = QDir(folder()).entryList(QDir::Files);
+    EXPECT_EQ(left, QStringList({other + ".mxp.txt", "mxp.tx", "xmxp.txt"}));
+}
+
 TEST_F(MixpanelStorageTest, DamagedFileIsLoggedEmptiedAndSkipped)
 {
     {

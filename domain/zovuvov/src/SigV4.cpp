@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QHostAddress>
 #include <QMessageAuthenticationCode>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -70,13 +69,40 @@ QByteArray signV4(const SigV4Request& request, const SigV4Credentials& credentia
            ", SignedHeaders=" + canonical.signedHeaders + ", Signature=" + signatureV4(request, credentials, timeUtc);
 }
 
+namespace {
+bool isLowerAlphanumeric(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+}
+} // namespace
+
 bool isValidBucketName(const QString& bucket)
 {
-    static const QRegularExpression rule(QStringLiteral("^[a-z0-9][a-z0-9.-]{1,61}[a-z0-9]$"));
-    if (!rule.match(bucket).hasMatch() || bucket.contains(QLatin1String("..")))
+    // One pass over the name: it comes from a service reply and becomes part of a host name.
+    const qsizetype length = bucket.size();
+    if (length < 3 || length > 63 || !isLowerAlphanumeric(bucket.front()) || !isLowerAlphanumeric(bucket.back()))
         return false;
+    for (qsizetype i = 1; i + 1 < length; ++i) {
+        const QChar c = bucket.at(i);
+        if (c == QLatin1Char('.')) {
+            if (bucket.at(i + 1) == QLatin1Char('.'))
+                return false;
+        } else if (c != QLatin1Char('-') && !isLowerAlphanumeric(c)) {
+            return false;
+        }
+    }
     QHostAddress address;
     return !(address.setAddress(bucket) && address.protocol() == QAbstractSocket::IPv4Protocol);
+}
+
+bool isValidRegionName(const QString& region)
+{
+    if (region.isEmpty() || region.size() > 32)
+        return false;
+    for (const QChar c : region)
+        if (c != QLatin1Char('-') && !isLowerAlphanumeric(c))
+            return false;
+    return true;
 }
 
 bool isAcceptableS3Url(const QUrl& url)

@@ -81,6 +81,22 @@ TEST(SigV4, BucketNamingRule)
     for (const char* bad : {"ab", "Upper", "-lead", "trail-", "a..b", "192.168.1.1", "evil.com/x", "a b c",
                             "bucket@host", "x"})
         EXPECT_FALSE(isValidBucketName(bad)) << bad;
+    // Length limits and the characters allowed at the ends.
+    EXPECT_TRUE(isValidBucketName(QString(63, QLatin1Char('a'))));
+    EXPECT_FALSE(isValidBucketName(QString(64, QLatin1Char('a'))));
+    for (const char* bad : {".ab", "ab.", "a.-", "ab_c", "abc\n", "ab\xc3\xa9z", ""})
+        EXPECT_FALSE(isValidBucketName(QString::fromUtf8(bad))) << bad;
+    EXPECT_TRUE(isValidBucketName("a.b-c.d"));
+}
+
+TEST(SigV4, RegionNamingRule)
+{
+    for (const char* good : {"eu-west-1", "us-east-2", "a", "0"})
+        EXPECT_TRUE(isValidRegionName(good)) << good;
+    EXPECT_TRUE(isValidRegionName(QString(32, QLatin1Char('a'))));
+    EXPECT_FALSE(isValidRegionName(QString(33, QLatin1Char('a'))));
+    for (const char* bad : {"", "EU-west-1", "eu west", "eu.west", "evil.com/", "eu-west-1@host", "eu_west"})
+        EXPECT_FALSE(isValidRegionName(bad)) << bad;
 }
 
 class S3DownloadTest : public CloudServerTest {

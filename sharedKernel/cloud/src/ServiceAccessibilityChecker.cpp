@@ -14,7 +14,7 @@ ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::Auth
 
 ServiceAccessibilityChecker::ServiceAccessibilityChecker(cloud::interfaces::AuthenticationProviderInterface* provider,
                                                          QObject* parent, Timing timing)
-    : QObject(parent), m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, false, false)),
+    : QObject(parent), m_channel(std::make_shared<cloud::entities::CloudChannel>(provider, false, true)),
       m_timing(timing)
 {
     connect(&m_timer, &QTimer::timeout, this, [this] {

@@ -264,6 +264,7 @@ TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
     const auto timing = cloud::services::ServiceAccessibilityCheckerTestAccess::timing(1000, 200, 500);
     std::vector<bool> changes;
     {
+        cloudtest::LogCapture log;
         auto made = cloud::services::ServiceAccessibilityCheckerTestAccess::make(auth.get(), timing);
     auto& checker = *made;
         QObject::connect(&checker, &cloud::services::ServiceAccessibilityChecker::isOnlineChanged,
@@ -272,6 +273,8 @@ TEST_F(CloudApiTest, AccessibilityCheckerReportsChangesOnly)
         EXPECT_TRUE(changes.empty());
         EXPECT_TRUE(checker.isOnline());
         EXPECT_GE(cloud->requestsTo("/").size(), 2u);
+        // The probes go out on a channel without token that logs what it sends.
+        EXPECT_TRUE(log.contains("CloudChannel: sending request to: ")) << log.text();
     }
     QTcpServer silent;
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));

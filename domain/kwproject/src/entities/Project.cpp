@@ -451,10 +451,11 @@ void Project::selectLayerNow(AbstractLayer* item, application::MapPosition map)
         m_layersModel->setSelectedLayer(item);
     }
     emit setSelectedLayersFinished();
-    const char* prefix = map == application::MapPosition::RIGHT ? "Right Layer selected: " : "Layer selected: ";
+    const bool right = map == application::MapPosition::RIGHT;
     if (item == nullptr) {
-        CORV_LOG(corv::log::Debug) << prefix << "null";
+        CORV_LOG(corv::log::Debug) << (right ? "Right Layer selected: null" : "Layer selected: null");
     } else {
+        const char* prefix = right ? "Right Layer selected: " : "Layer selected: ";
         const auto* controller = item->layerItemsController();
         CORV_LOG(corv::log::Debug) << prefix << item->displayName().toStdString() << "\n  UUID: "
                                    << item->id().toString(QUuid::WithoutBraces).toStdString()

@@ -21,8 +21,6 @@ namespace core::helpers {
 namespace {
 
 constexpr double kMaxMegapixels = 15.0;
-const char* kGroup = "Internal";
-const char* kKey = "SendingFootprintAreaNeeded";
 
 bool isMeasured(const data::storage::Layer& layer)
 {
@@ -129,12 +127,12 @@ void FootprintAreaService::setProject(Project* value)
 
 void FootprintAreaService::setSendingNeeded(bool value)
 {
-    ApplicationSettings::instance()->setValue(QString::fromLatin1(kGroup), QString::fromLatin1(kKey), value);
+    ApplicationSettings::instance()->setSendingFootprintAreaNeeded(value);
 }
 
 bool FootprintAreaService::isSendingFootprintAreaNeeded()
 {
-    return ApplicationSettings::instance()->value(QString::fromLatin1(kGroup), QString::fromLatin1(kKey), true).toBool();
+    return ApplicationSettings::instance()->isSendingFootprintAreaNeeded();
 }
 
 void FootprintAreaService::requestCalculation(const QUuid& layerId)

@@ -182,8 +182,8 @@ void BoundaryBackend::addBoundaryGeometry(const QGeoCoordinate& coordinate)
 {
     replaceWorkingCopy(nullptr);
     const VisualGeometryTypeSettings settings(visualType);
-    // The boundary layer's own unique-name rule, as this back end's description names it (the
-    // project helpers list uniqueLayerItemNameInLayer for it, the same rule over the layer's items).
+    // Items are stored with their base kind (a SAM drawing becomes a BOUNDARY), so the name is made
+    // unique among the items of that kind; a SAM kind would find none and repeat an existing name.
     const QString name = layer ? uniqueItemNameForVisualType(*layer, settings.name,
                                                              geometry::baseVisualGeometryType(visualType))
                                : settings.name;
@@ -404,7 +404,9 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
         busy->setBusyState(BusyStateController::BLOCKED);
     const int countBefore = layer->numBoundaries();
     QPointer<BoundaryBackend> self(this);
-    // The worker reads the file; the ids it reports are announced here once the items are in the model.
+    // onItem runs on the reading thread, before the items reach the model: the layer could not find
+    // them there, and no import would be recorded. The ids are kept and announced, one by one, once
+    // the completion has put the items in the model, before the import result is reported.
     auto importedIds = std::make_shared<QList<QUuid>>();
     auto idsLock = std::make_shared<QMutex>();
     controller->importFromFile(
@@ -430,8 +432,9 @@ void BoundaryBackend::importUrl(const QUrl& fileUrl, VisualGeometryType type, bo
                 self->layer->saveItems();
                 const int countAfter = self->layer->numBoundaries();
                 if (countAfter > countBefore) {
-                    // The magic tool's mode takes the boundary it made from this signal: without it
-                    // the new boundary is not selected and shown when the tool ends.
+                    // An import adds to the model directly, not through the layer; the magic tool and
+                    // plant counting modes follow the boundary they created through this signal, and
+                    // would otherwise end without selecting and showing it.
                     emit self->layer->numBoundariesChanged();
                     if (centerOnImported)
                         if (LayerItem* selected = self->layer->selectedBoundaryItem()) {

@@ -1,6 +1,7 @@
 #include "kwproject/services/LayerItemCopyBackend.h"
 
 #include "kwproject/helpers/ProjectHelpers.h"
+#include "kwproject/helpers/VisualGeometryTypeHelper.h"
 
 #include "core/DisplayTexts.h"
 #include "core/NotificationService.h"
@@ -36,11 +37,6 @@ std::string braced(const QUuid& id)
     return id.toString().toStdString();
 }
 
-bool isBoundaryKind(VisualGeometryType type)
-{
-    return type == VisualGeometryType::BOUNDARY || type == VisualGeometryType::OBSTACLE;
-}
-
 LayerItemsModel* modelOf(AbstractLayer* layer, bool load)
 {
     LayerItemsController* controller = layer != nullptr ? layer->layerItemsController() : nullptr;
@@ -64,7 +60,7 @@ AbstractLayer* LayerItemCopyBackend::targetLayer(VisualGeometryType type)
     if (!isProjectAvailable())
         return nullptr;
     const auto project = ProjectService::instance()->currentProject();
-    if (isBoundaryKind(type))
+    if (geometry::isBoundaryOrObstacle(type))
         return project->boundaryLayer();
     return project->selectedLayer();
 }
@@ -90,7 +86,7 @@ void LayerItemCopyBackend::copyItemsTo(const QList<LayerItem*>& items, VisualGeo
     }
     const auto project = ProjectService::instance()->currentProject();
     const bool hadBackend = project->boundaryBackend() != nullptr;
-    if (isBoundaryKind(type) && !hadBackend) {
+    if (geometry::isBoundaryOrObstacle(type) && !hadBackend) {
         project->createBoundaryBackend();
         if (project->boundaryBackend() == nullptr) {
             CORV_LOG(corv::log::Error) << kLog << "Something went wrong! Cannot continue to copy to boundary.";
@@ -180,7 +176,7 @@ int LayerItemCopyBackend::copyItem(LayerItem* item, AbstractLayer* layer, Visual
         else
             delete result.item;
     }
-    if (result.item != nullptr && isBoundaryKind(type) && isProjectAvailable()) {
+    if (result.item != nullptr && geometry::isBoundaryOrObstacle(type) && isProjectAvailable()) {
         const auto project = ProjectService::instance()->currentProject();
         const bool hadBackend = project->boundaryBackend() != nullptr;
         if (!hadBackend)

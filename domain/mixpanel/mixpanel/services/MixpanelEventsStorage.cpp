@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -87,14 +87,17 @@ std::deque<QJsonArray> loadEvents(const QString& folder)
     CORV_LOG(5) << "Mixpanel: " << "Loading events from files with basenames " << s.baseName << "located in "
                 << folder.toStdString();
     s.writer.reset();
-    const QString base = QString::fromStdString(s.baseName);
-    // Names are matched literally: the base name is a UUID, but never trusted as a pattern.
-    const QRegularExpression own(QStringLiteral("^%1\\.mxp\\..*txt$").arg(QRegularExpression::escape(base)),
-                                 QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpression anonymous(QStringLiteral("^mxp\\..*txt$"), QRegularExpression::CaseInsensitiveOption);
+    // The wildcard patterns "<base>.mxp.*txt" and "mxp.*txt", letter case ignored, read as a
+    // prefix and a suffix that do not overlap; the base name is taken literally.
+    const QString own = QString::fromStdString(s.baseName) + QStringLiteral(".mxp.");
+    const QString anonymous = QStringLiteral("mxp.");
+    const auto matches = [](const QString& name, const QString& prefix) {
+        return name.size() >= prefix.size() + 3 && name.startsWith(prefix, Qt::CaseInsensitive)
+               && name.endsWith(QLatin1String("txt"), Qt::CaseInsensitive);
+    };
     QStringList names;
     for (const QString& name : QDir(folder).entryList(QDir::Files))
-        if (own.match(name).hasMatch() || anonymous.match(name).hasMatch())
+        if (matches(name, own) || matches(name, anonymous))
             names << name;
     std::sort(names.begin(), names.end());
     QStringList paths;

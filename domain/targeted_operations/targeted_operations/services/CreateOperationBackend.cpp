@@ -519,7 +519,7 @@ void CreateOperationBackend::initCreateGeometriesModels()
         auto* preview = new Filter(m_combinedModel);
         for (application::GeometryType type : kinds[i])
             preview->addGeometryType(type);
-        preview->addFilter([this](const AnnotationItem* item) { return isPreviewed(item); });
+        preview->addFilter([this](LayerItem* item) { return isPreviewed(item); });
         if (!project) {
             delete preview;
             continue;

@@ -5,6 +5,7 @@
 #include "core/FileService.h"
 #include "kwimage/ImageManager.h"
 #include "kwimage/ColorMapData.h"
+#include "kwproject/helpers/VisualGeometryTypeHelper.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
@@ -21,9 +22,7 @@ QList<OperationItemCopy> operationItemCopies(const QList<QObject*>& items)
     for (QObject* object : items)
         if (auto* item = qobject_cast<LayerItem*>(object); item && item->geometry())
             copies.append(OperationItemCopy{item->geometry()->toGeometry(true, true),
-                                            item->geometry()->visualType() == geometry::VisualGeometryType::OBSTACLE
-                                                ? geometry::VisualGeometryType::OBSTACLE_TOPS
-                                                : geometry::VisualGeometryType::BOUNDARY_TOPS,
+                                            geometry::toTopsVisualGeometryType(item->geometry()->visualType()),
                                             item->displayName()});
     return copies;
 }

@@ -106,8 +106,7 @@ class GeometryTypeFilterModel : public QGeometryTypeFilterModel {
 public:
     // The source's item type: AnnotationItem for an annotation model.
     using Item = decltype(std::declval<const Model&>().itemAt(0));
-    // A test of one item of the source, given as a pointer to a constant item.
-    using Predicate = std::function<bool(const std::remove_pointer_t<Item>*)>;
+    using Predicate = std::function<bool(LayerItem*)>;
 
     explicit GeometryTypeFilterModel(Model* source) : typedSource(source)
     {

@@ -378,7 +378,7 @@ void ExportTrimbleController::updateAnnotationModel(const AbstractLayer* layer)
         return;
     }
     const QUuid layerId = layer->id();
-    pointFilterModel->addFilter([this, layerId](const AnnotationItem* item) {
+    pointFilterModel->addFilter([this, layerId](LayerItem* item) {
         return item && intersectingAnnotations.contains(layerId) && intersectingAnnotations.value(layerId).contains(item->id());
     });
     updateCheckableAnnotations();
