@@ -2,6 +2,7 @@
 // opened; a path that cannot be made is reported in the console log with its error; a dialog that
 // reports its closing (the program's dialogs with popupClosed, file dialogs with accepted or
 // rejected) hands the overlay back to no dialog.
+#include "testing/QuickItems.h"
 #include "testing/TempDir.h"
 
 #include <QFile>
@@ -21,16 +22,6 @@ namespace {
 QStringList consoleLines;
 
 void keepConsoleLine(QtMsgType, const QMessageLogContext&, const QString& text) { consoleLines << text; }
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
 
 class OverlayHost : public ::testing::Test {
 protected:
@@ -62,7 +53,7 @@ QtObject {
 
     QQuickItem* loadedDialog()
     {
-        QQuickItem* loader = findItem(root.get(), QStringLiteral("dialogLoader"));
+        QQuickItem* loader = tillora::testing::itemsNamed(root.get(), QStringLiteral("dialogLoader")).value(0);
         return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
     }
 

@@ -39,6 +39,20 @@ Scene anchoredScene(const testing::SceneOptions& options = {}) {
   return scene;
 }
 
+// Every camera of the scene on one sensor (7).
+SensorGrouping oneSensor(const Scene& scene) {
+  SensorGrouping grouping;
+  for (const auto& [id, camera] : scene.cameras) grouping[7].push_back(id);
+  return grouping;
+}
+
+// Cameras 2 to 17 adjusted; 0 and 1 fix the datum.
+AdjustmentControl adjustedFromThird() {
+  AdjustmentControl control;
+  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
+  return control;
+}
+
 AdjustmentParameters poseParameters() {
   AdjustmentParameters p;
   p.externalsType = OptimExtType::PositionAndOrientation;
@@ -166,11 +180,7 @@ TEST(BundleAdjuster, SameBlockGivesBitIdenticalResultsWhateverTheHeapAndThreads)
 // its index, with outlier density 1e-5 and no Cauchy loss.
 TEST(BundleAdjuster, WithoutProjectionProviderAllObservationsFormGroupZero) {
   const Scene scene = anchoredScene();
-  SensorGrouping grouping;
-  for (const auto& [id, camera] : scene.cameras) grouping[7].push_back(id);
-  AdjustmentControl control;
-  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
-  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, control, poseParameters(),
+  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, oneSensor(scene), adjustedFromThird(), poseParameters(),
                                BundleSolverSettings());
   ASSERT_TRUE(impl.minimize(1).success);
   ASSERT_EQ(BundleAdjusterCeresImplProbe::models(impl).count(0), 1u);
@@ -192,11 +202,7 @@ TEST(BundleAdjuster, WithoutProjectionProviderAllObservationsFormGroupZero) {
 // through a log file and are read back field by field.
 TEST(BundleAdjuster, ResidualRowsOfTheDebugLogReadBackFromAFile) {
   const Scene scene = anchoredScene();
-  SensorGrouping grouping;
-  for (const auto& [id, camera] : scene.cameras) grouping[7].push_back(id);
-  AdjustmentControl control;
-  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
-  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, control, poseParameters(),
+  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, oneSensor(scene), adjustedFromThird(), poseParameters(),
                                BundleSolverSettings());
   impl.setProviders(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   tillora::testing::TempDir dir;
