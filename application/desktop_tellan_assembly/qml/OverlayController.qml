@@ -17,14 +17,28 @@ Item {
         anchors.fill: parent
         source: root.overlayController ? root.overlayController.dialogPath : ""
         onLoaded: if (item.open) item.open()
+        // A dialog that cannot be made says which and why; the loader stays empty.
+        onStatusChanged: {
+            if (status !== Loader.Error)
+                return
+            console.log("Object creation failed for dialog " + source)
+            console.log("Error: " + Qt.createComponent(source).errorString())
+        }
     }
     Connections {
         target: dialogLoader.item
         ignoreUnknownSignals: true
-        function onClosed() {
-            if (root.overlayController)
-                root.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.NONE, {})
-        }
+        function onClosed() { root.dialogDone() }
+        // The program's dialogs report their closing with themselves; file dialogs end accepted or
+        // rejected.
+        function onPopupClosed(popup) { root.dialogDone() }
+        function onAccepted() { root.dialogDone() }
+        function onRejected() { root.dialogDone() }
+    }
+
+    function dialogDone() {
+        if (root.overlayController)
+            root.overlayController.showDialog(ApplicationEnum.OverlayControllerDialog.NONE, {})
     }
 
     // An overlay view opens when loaded; once it closes, the overlay controller forgets it.

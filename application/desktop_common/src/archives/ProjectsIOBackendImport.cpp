@@ -15,11 +15,12 @@
 
 #include "utils/Log.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -319,7 +320,8 @@ void ProjectsIOBackend::dropImportedProject(const QUuid& id)
 QString ProjectsIOBackend::makeUniqueProjectName(const QString& name)
 {
     // Read as a file name: what follows its last separator, up to its last dot.
-    QString base = name.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    const qsizetype separator = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    QString base = name.mid(separator + 1);
     const int dot = base.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)
         base = base.left(dot);

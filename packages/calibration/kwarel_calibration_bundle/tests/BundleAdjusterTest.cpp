@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +13,7 @@
 #include "BundleTestFakes.h"
 #include "BundleTestScenes.h"
 #include "kwarel_calibration_bundle/BundleAdjuster.h"
+#include "testing/TempDir.h"
 
 namespace kwarel::calibration::bundle {
 
@@ -32,6 +37,20 @@ Scene anchoredScene(const testing::SceneOptions& options = {}) {
     scene.cameras.emplace(id, scene.truthCameras.at(id));
   }
   return scene;
+}
+
+// Every camera of the scene on one sensor (7).
+SensorGrouping oneSensor(const Scene& scene) {
+  SensorGrouping grouping;
+  for (const auto& [id, camera] : scene.cameras) grouping[7].push_back(id);
+  return grouping;
+}
+
+// Cameras 2 to 17 adjusted; 0 and 1 fix the datum.
+AdjustmentControl adjustedFromThird() {
+  AdjustmentControl control;
+  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
+  return control;
 }
 
 AdjustmentParameters poseParameters() {
@@ -161,11 +180,7 @@ TEST(BundleAdjuster, SameBlockGivesBitIdenticalResultsWhateverTheHeapAndThreads)
 // its index, with outlier density 1e-5 and no Cauchy loss.
 TEST(BundleAdjuster, WithoutProjectionProviderAllObservationsFormGroupZero) {
   const Scene scene = anchoredScene();
-  SensorGrouping grouping;
-  for (const auto& [id, camera] : scene.cameras) grouping[7].push_back(id);
-  AdjustmentControl control;
-  for (std::uint64_t i = 2; i < 18; ++i) control.cameraIds.push_back(i);
-  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, grouping, control, poseParameters(),
+  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, oneSensor(scene), adjustedFromThird(), poseParameters(),
                                BundleSolverSettings());
   ASSERT_TRUE(impl.minimize(1).success);
   ASSERT_EQ(BundleAdjusterCeresImplProbe::models(impl).count(0), 1u);
@@ -180,6 +195,56 @@ TEST(BundleAdjuster, WithoutProjectionProviderAllObservationsFormGroupZero) {
     if (adjusted && track.observations.size() >= 2) observations += track.observations.size();
   }
   EXPECT_EQ(static_cast<std::size_t>(model.residualCount), observations);
+}
+
+// After the solve every model writes its residuals to the debug log, one row per observation:
+// name, position in the group and the residual's components, separated by commas. The rows go
+// through a log file and are read back field by field.
+TEST(BundleAdjuster, ResidualRowsOfTheDebugLogReadBackFromAFile) {
+  const Scene scene = anchoredScene();
+  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, oneSensor(scene), adjustedFromThird(), poseParameters(),
+                               BundleSolverSettings());
+  impl.setProviders(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  tillora::testing::TempDir dir;
+  const std::filesystem::path logPath = dir / "bundle.log";
+  {
+    std::ofstream file(logPath);
+    LoggerCallbacks logger;
+    logger.debug = [&](const std::string& text) { file << text << "\n"; };
+    impl.setCallbacks(nullptr, logger);
+    ASSERT_TRUE(impl.minimize(1).success);
+  }
+  const auto& model = *BundleAdjusterCeresImplProbe::models(impl).at(0);
+  std::vector<double> expected;
+  ASSERT_TRUE(BundleAdjusterCeresImplProbe::problem(impl).evaluateGroupResiduals(0, false, &expected));
+  ASSERT_EQ(expected.size(), 2u * static_cast<std::size_t>(model.residualCount));
+
+  std::ifstream in(logPath);
+  std::string line;
+  std::size_t rows = 0;
+  double worst = 0;
+  const std::string prefix = model.name + ",";
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+      fields.push_back(line.substr(start, comma - start));
+    fields.push_back(line.substr(start));
+    ASSERT_EQ(fields.size(), 4u) << line;
+    EXPECT_EQ(fields[1], std::to_string(rows));
+    for (int k = 0; k < 2; ++k) {
+      const double value = std::stod(fields[2 + k]);
+      const double truth = expected[2 * rows + k];
+      // Six significant digits, the stream's default.
+      EXPECT_NEAR(value, truth, 1e-5 * std::max(1.0, std::abs(truth))) << line;
+      worst = std::max(worst, std::abs(truth));
+    }
+    ++rows;
+  }
+  EXPECT_EQ(rows, static_cast<std::size_t>(model.residualCount));
+  // The scene's outliers are there: the rows are the real residuals, not zeros.
+  EXPECT_GT(worst, 1.0);
 }
 
 // While it runs, the adjuster keeps the points' parameter blocks one after another in track
