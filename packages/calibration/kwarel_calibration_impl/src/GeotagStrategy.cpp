@@ -72,13 +72,17 @@ void CalibrateProcessingGeoTag::init() {
 }
 
 Eigen::Vector3d CalibrateProcessingGeoTag::medianGeotagAccuracy(const CameraImageVector& cameras) {
-  // Below five geotags the streaming estimator answers 0 or the third tag fed: with a median of 0
-  // the median filter would throw out every image and the run would fail; the exact median stands in.
+  // With three or four geotags the streaming estimator answers the third one fed. Below three it
+  // would answer 0, with which the median filter would throw out every image: the exact median of
+  // the one or two tags stands in.
   MedianAccumulator axes[3];
+  std::vector<Eigen::Vector3d> fed;
   for (const CameraImage& image : cameras.images) {
     if (image.status != Enabled || !image.hasGeolocation() || !image.orientationPrior.valid) continue;
     for (int k = 0; k < 3; ++k) axes[k].add(image.geolocationAccuracy[k]);
+    if (fed.size() < 5) fed.push_back(image.geolocationAccuracy);
   }
+  if (fed.size() == 3 || fed.size() == 4) return fed[2];
   Eigen::Vector3d median;
   for (int k = 0; k < 3; ++k) median[k] = axes[k].count() == 0 ? 0.0 : axes[k].median();
   return median;

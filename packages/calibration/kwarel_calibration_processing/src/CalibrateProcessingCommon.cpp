@@ -113,7 +113,9 @@ bool runRigBundle(uint64_t threads, int32_t bundleType, OptimIntType internals, 
   // As in runBundle: no stop function means one that never stops.
   bundle->setCallbacks(stop ? stop : [](uint64_t) { return false; }, logger);
   ICalibrationBundle::AdjustmentControl control;
-  for (const CameraImage& image : cameras.images) control.internalsOptimization[image.camera->internals().id()] = internals;
+  // Every sensor of the images takes the given mode, keyed by internals id as the control keys them.
+  for (const auto& [model, value] : internalsValueMap(cameras, static_cast<int32_t>(internals)))
+    control.internalsOptimization[model->id()] = static_cast<OptimIntType>(value);
   control.externalsOptimization = static_cast<int32_t>(externals);
   ICalibrationBundle::RigSettings rigs;
   rigs.rigProcessing = rigTypes;

@@ -7,6 +7,7 @@
 
 #include "kwarel_calibration_ioutils/Timing.h"
 #include "kwarel_calibration_processing/TrackConditioning.h"
+#include "kwarel_calibration_processing/TrackOperations.h"
 #include "kwarel_calibration_processing/isc/TrackAugmentation.h"
 #include "kwarel_calibration_types/CameraImage.h"
 
@@ -23,9 +24,11 @@ struct CamerasAndTracks {
 using Parameters = ICalibrationBundle::AdjustmentParameters;
 using Control = ICalibrationBundle::AdjustmentControl;
 
+// The per-sensor map of one type, keyed as the bundle control keys its sensors: by internals id.
 std::map<uint64_t, OptimIntType> allSensors(const CameraImageVector& cameras, OptimIntType type) {
   std::map<uint64_t, OptimIntType> out;
-  for (const CameraImage& image : cameras.images) out[image.camera->internals().id()] = type;
+  for (const auto& [internals, value] : internalsValueMap(cameras, static_cast<int32_t>(type)))
+    out[internals->id()] = static_cast<OptimIntType>(value);
   return out;
 }
 
