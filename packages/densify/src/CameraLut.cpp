@@ -18,6 +18,9 @@ constexpr double kFisheyeFieldOfViewMargin = 0.32;
 }  // namespace
 
 bool CameraLut::lookup(float x, float y, float* ray) const {
+  // A table without cells (a sensor so flat that its grid gets no row) has no ray to give; reading
+  // its first cell would read past the empty arrays.
+  if (rows <= 0 || cols <= 0) return false;
   const float gx = scaleX * x;
   const float gy = scaleY * y;
   // A grid of a single column or row (an image one pixel wide or tall) has no second cell to

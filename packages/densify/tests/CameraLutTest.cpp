@@ -49,6 +49,20 @@ TEST(CameraLut, LookupInterpolatesAndExtrapolatesAtTheBorder) {
   EXPECT_FALSE(lut.lookup(5.0f, 1.0f, ray));
 }
 
+// A sensor 4000 pixels wide and 3 high gets 1000 columns but 1000 * 3 / 4000 = 0 rows: no pixel
+// of it has a ray in the table.
+TEST(CameraLut, ATableWithoutCellsGivesNoRay) {
+  const PerspectiveCamera3 lens(2800, 2000.0, 1.5, 0.0, 0.0, 0.0, 4000, 3);
+  const CameraLut lut = buildCameraLut(2, makeCamera(lens, kNadir), 1000);
+  EXPECT_EQ(lut.rows, 0);
+  EXPECT_EQ(lut.cols, 1000);
+  EXPECT_TRUE(lut.rays.empty());
+  float ray[3] = {7.0f, 7.0f, 7.0f};
+  EXPECT_FALSE(lut.lookup(10.0f, 1.0f, ray));
+  EXPECT_FALSE(lut.lookup(0.0f, 0.0f, ray));
+  EXPECT_FLOAT_EQ(ray[0], 7.0f);
+}
+
 TEST(CameraLut, RayThroughPixelMeetsTheProjectedPoint) {
   const PerspectiveCamera3 lens(2800, 1990, 1510, -0.05, 0.01, 0.0, 4000, 3000);
   const std::vector<CalibCamera> cameras{makeCamera(lens, kNadir), makeCamera(lens, kSide)};
