@@ -369,6 +369,7 @@ void writePassDescriptors(VulkanBase& context, const RenderPass& pass, const Fra
         const auto w = s.writeDescriptor(s.bindings, contents[i], lookup(sets, s.index));
         writes.insert(writes.end(), w.begin(), w.end());
     }
+    // the writes of all subpasses go in one vkUpdateDescriptorSets call, without copies
     context.device().updateDescriptorSets(writes, nullptr);
 }
 

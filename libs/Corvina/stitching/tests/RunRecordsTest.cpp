@@ -19,8 +19,9 @@ TEST(ThreadSafeProgressHelper, ThreeTilesReachOneAndStayThere)
     std::vector<float> reported;
     ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return true; }, 3, 4);
     EXPECT_FLOAT_EQ(helper.increment, 1.0f / 12.0f);
+    // the GPU path steps through step(), the CPU path through advance(): one counter
     for (int i = 0; i < 15; ++i)
-        EXPECT_TRUE(helper.advance());
+        EXPECT_TRUE(i % 2 == 0 ? helper.advance() : helper.step());
     ASSERT_EQ(reported.size(), 15u);
     EXPECT_NEAR(reported[11], 1.0f, 1e-6f);
     EXPECT_EQ(reported[12], 1.0f);

@@ -23,6 +23,8 @@ public:
 
     // Adds one increment and reports it; false asks the run to stop.
     bool advance();
+    // The GPU stitching's name for advance.
+    bool step() { return advance(); }
 
     ProgressFunction progress;
     float increment;
