@@ -87,6 +87,10 @@ TEST(CameraSelectionCounts, CountsWithinItsBins)
     counts.record(0, 0, false); // the finder found nothing for a pixel with ground
     EXPECT_EQ(counts.histogram[0].found, 1u);
     EXPECT_EQ(counts.histogram[0].selected, 1u);
+    // the reports' names read the same counts
+    EXPECT_EQ(counts.histogram[2].foundPixels(), 1u);
+    EXPECT_EQ(counts.histogram[0].selectedPixels(), 1u);
+    EXPECT_EQ(counts.processedPixels(), 2u);
     try {
         counts.record(3, 5, false);
         ADD_FAILURE() << "no exception";
