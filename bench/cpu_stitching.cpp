@@ -134,9 +134,10 @@ void wholeRun(benchmark::State& state, bool sequential)
         double coverage = 0.0;
         timings.clear();
         PanSharpener panSharpener(false, false, false);
+        RadiometryReport radiometryReport;
         const int status = cpuStitchingProcessing<std::uint8_t, DsmGroundModel, TwoDTreeCameraFinder>(
             s.cameras, s.dsm, kGsd, 1.0, tiler, tiles, finder, {}, {}, blender, {}, {}, {}, kThreads, false,
-            sequential, path, "", {}, {}, nullptr, {}, coverage, timings, panSharpener);
+            sequential, path, "", {}, {}, nullptr, radiometryReport, {}, coverage, timings, panSharpener);
         if (status != 0)
             state.SkipWithError("run failed");
     }

@@ -234,9 +234,10 @@ void cpuRun(benchmark::State& state, bool deghost)
         double coverage = 0.0;
         timings.clear();
         PanSharpener panSharpener(false, false, false);
+        RadiometryReport radiometryReport;
         const int status = cpuStitchingProcessing<std::uint8_t, DsmGroundModel, TwoDTreeCameraFinder>(
             s.cameras, s.dsm, kGsd, 1.0, tiler, tiles, finder, {}, {}, blender, {}, {}, {}, kThreads, false, deghost,
-            path, "", {}, {}, nullptr, {}, coverage, timings, panSharpener);
+            path, "", {}, {}, nullptr, radiometryReport, {}, coverage, timings, panSharpener);
         if (status != 0) return state.SkipWithError("CPU run failed");
     }
     perRun(state, s);

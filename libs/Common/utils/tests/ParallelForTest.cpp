@@ -219,14 +219,14 @@ TEST(ParallelForEachTest, WorkerStoresOnlyTheFirstFailure)
     EXPECT_EQ(ran, 0);
     EXPECT_EQ(copies, 1); // the worker's own copy of the context, taken before the first item
     EXPECT_TRUE(job.cursor == job.end);
-    EXPECT_THROW(std::rethrow_exception(job.error), std::out_of_range);
+    EXPECT_THROW(std::rethrow_exception(job.firstError), std::out_of_range);
 
     job.cursor = items.begin();
-    job.error = nullptr;
+    job.firstError = nullptr;
     job.progressCallback = {};
     parallelForEachWorker(job);
     EXPECT_EQ(ran, 3);
     EXPECT_EQ(copies, 2);
     EXPECT_DOUBLE_EQ(done, 1.0);
-    EXPECT_FALSE(job.error);
+    EXPECT_FALSE(job.firstError);
 }

@@ -369,6 +369,7 @@ void writePassDescriptors(VulkanBase& context, const RenderPass& pass, const Fra
         const auto w = s.writeDescriptor(s.bindings, contents[i], lookup(sets, s.index));
         writes.insert(writes.end(), w.begin(), w.end());
     }
+    // the writes of all subpasses go in one vkUpdateDescriptorSets call, without copies
     context.device().updateDescriptorSets(writes, nullptr);
 }
 
@@ -432,6 +433,8 @@ constexpr auto pushStages = vk::ShaderStageFlagBits::eVertex | vk::ShaderStageFl
 vk::Rect2D fullArea(const Image& image) { return {{0, 0}, image.extent()}; }
 } // namespace
 
+// The three pass recordings move from one subpass to the next with vkCmdNextSubpass (inline
+// contents) after every subpass but the last, between one beginRenderPass and its endRenderPass.
 void RenderEngine::recordDsmMappingPass(vk::CommandBuffer cb, const Frame& frame, vk::Buffer vertexBuffer,
                                         vk::Buffer indexBuffer, const void* pushConstants,
                                         const std::vector<vk::DescriptorSet>& sets, uint64_t indexCount,

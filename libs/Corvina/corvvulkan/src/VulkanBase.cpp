@@ -196,6 +196,7 @@ void VulkanBase::createInstance()
     const vk::ApplicationInfo app("GPU Stitch", VK_MAKE_VERSION(1, 0, 0), "No Engine", VK_MAKE_VERSION(1, 0, 0),
                                   VK_API_VERSION_1_2);
     const auto extensions = requiredInstanceExtensions();
+    // VK_INSTANCE_CREATE_ENUMERATE_PORTABILITY_BIT_KHR exactly when the portability extension is asked for.
     vk::InstanceCreateFlags flags;
     for (const char* name : extensions)
         if (std::string_view(name) == VK_KHR_PORTABILITY_ENUMERATION_EXTENSION_NAME)
@@ -212,6 +213,7 @@ void VulkanBase::createInstance()
 
 void VulkanBase::pickPhysicalDevice(const DeviceSelector& selector)
 {
+    // vulkan-hpp repeats the count-then-list enumeration while the driver answers VK_INCOMPLETE.
     const auto devices = m_instance->enumeratePhysicalDevices();
     if (devices.empty()) throw std::runtime_error("No vulkan device found");
     for (const auto& device : devices) {
@@ -219,6 +221,7 @@ void VulkanBase::pickPhysicalDevice(const DeviceSelector& selector)
         logSummary("Found GPU: ", p);
         const uint32_t major = p.apiVersion >> 22, minor = (p.apiVersion >> 12) & 0x3FF;
         if (major > 1 || (major == 1 && minor >= 2)) {
+            // vkGetPhysicalDeviceProperties2 with a VkPhysicalDeviceDriverProperties record chained.
             const auto chain = device.getProperties2<vk::PhysicalDeviceProperties2, vk::PhysicalDeviceDriverProperties>();
             const auto& driver = chain.get<vk::PhysicalDeviceDriverProperties>();
             CORV_LOG(corv::log::Notice) << "driver name: " << driver.driverName.data();

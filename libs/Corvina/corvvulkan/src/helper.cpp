@@ -72,6 +72,7 @@ vk::UniqueShaderModule createShaderModule(vk::Device device, const std::string& 
     const auto& bytes = lookup(shaderBinaries, moduleName);
     std::vector<uint32_t> words(bytes.size() / 4);
     std::memcpy(words.data(), bytes.data(), words.size() * 4);
+    // vkCreateShaderModule with the code size in bytes
     return device.createShaderModuleUnique({{}, words.size() * 4, words.data()});
 }
 

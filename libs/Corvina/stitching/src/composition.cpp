@@ -154,8 +154,8 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
             status = cpuStitchingProcessing<T, Ground, Finder>(
                 cameras, groundSource, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance, corrections,
                 blender, mappingParams, progress, imageSink, static_cast<std::size_t>(threads), fillOcclusionHoles,
-                deghost, orthoPath, elevationPath, tileCallback, bandLabels, radiometryWrapper.get(), radiometryDebug,
-                report.coverage, report.timings, panSharpener);
+                deghost, orthoPath, elevationPath, tileCallback, bandLabels, radiometryWrapper.get(), radiometryReport,
+                radiometryDebug, report.coverage, report.timings, panSharpener);
         }
     }
     report.panSharpeningApplied = panSharpener.used.load();
@@ -196,7 +196,7 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
         const bool flatFacade = oblique == ObliqueMode::Facade;
         const AxialCameraFinder finder(collectAxialCameras(enabledCameras(cameras)), flatFacade);
         CORV_LOG(log::Notice) << "Using axial camera finder" << (flatFacade ? " assuming a flat facade" : "");
-        runComposition<T, Ground, AxialCameraFinder>(
+        launchComposition<T, Ground, AxialCameraFinder>(
             output, cameras, groundSource, bbox, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance,
             blenderParams, mappingParams, std::move(radiometryWrapper), radiometryReport, radiometryDebug, progress,
             imageSink, tileCallback, threads, fillOcclusionHoles, orthoPath, elevationPath, deghost, useGpu,
@@ -217,7 +217,7 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
     const TwoDTreeCameraFinder finder(positions);
     if (blenderParams.blenderType == BlenderType::Window)
         fitWindowToSpacing(blenderParams, meanCameraSpacing(cameras, positions, finder), orthoGsd);
-    runComposition<T, Ground, TwoDTreeCameraFinder>(
+    launchComposition<T, Ground, TwoDTreeCameraFinder>(
         output, cameras, groundSource, bbox, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance,
         blenderParams, mappingParams, std::move(radiometryWrapper), radiometryReport, radiometryDebug, progress,
         imageSink, tileCallback, threads, fillOcclusionHoles, orthoPath, elevationPath, deghost, useGpu, gpuOptions,

@@ -508,7 +508,8 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                            bool fillOcclusionHoles, bool sequential, const std::string& orthoPath,
                            const std::string& elevationPath, const TileCallback& imageSink,
                            const std::vector<std::string>& writerOptions, RadiometryWrapper* radiometry,
-                           const RadiometryDebugParameters& radiometryDebug, double& coverage,
+                           RadiometryReport& /*radiometryReport*/, const RadiometryDebugParameters& radiometryDebug,
+                           double& coverage,
                            std::vector<TimingEntry>& timings, PanSharpener& panSharpener)
 {
     // Refused before any file is made: without a camera there is no band list (the first camera's
@@ -629,7 +630,7 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
         const std::vector<std::size_t>&, const Finder&, const colorbalance::ColorBalanceParameters&,                   \
         const std::vector<colorbalance::BandColorCorrection>&, BlenderParameters, MappingParameters,                   \
         const ProgressFunction&, const PreviewSink&, std::size_t, bool, bool, const std::string&, const std::string&,  \
-        const TileCallback&, const std::vector<std::string>&, RadiometryWrapper*,                                       \
+        const TileCallback&, const std::vector<std::string>&, RadiometryWrapper*, RadiometryReport&,                    \
         const RadiometryDebugParameters&, double&, std::vector<TimingEntry>&, PanSharpener&);
 #define CORV_CPU_STITCHING_INSTANCES(T)                                                                                \
     template bool sampleTileCameras(TileData<T, DsmGroundModel>&, const CameraMap&, double, const RadiometryWrapper*,    \

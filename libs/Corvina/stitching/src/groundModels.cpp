@@ -123,9 +123,9 @@ Eigen::Vector2d projectBandPixel(const geocamera::GeolocatedCamera& capture, std
     if (band >= capture.cameraCount())
         return Eigen::Vector2d::Constant(std::numeric_limits<double>::quiet_NaN());
     const auto& camera = capture.cameras()[band];
-    const Eigen::Vector3d inReference = geocamera::toCameraFrame(groundPoint, capture.position(), rotationOf(capture));
-    const Eigen::Vector3d direction = camera.rotation * (inReference + rigOffset(capture, band));
-    return geocamera::projectCameraPoint(camera.kind, camera.internals, direction);
+    const Eigen::Quaterniond relative(camera.rotation);
+    return projectThroughRigSensor(groundPoint, capture.position(), rotationOf(capture), camera.kind, camera.internals,
+                                   rigOffset(capture, band), relative.coeffs());
 }
 
 Eigen::Vector2d projectRollingShutterBandPixel(const geocamera::GeolocatedCamera& capture, std::size_t band,

@@ -557,15 +557,16 @@ void composeAs(image::ImageBase& prototype, const CameraMap& cameras, const DsmG
         composeTypedImage<T, DsmGroundModel>(output, cameras, *dsm, box, gsd, elevationGsd, tiler, tiles, colorBalance,
                                              blenderParams, mappingParams, radiometryWrapper, radiometryReport,
                                              radiometryDebug, progress, imageSink, tileCallback, threads,
-                                             fillOcclusionHoles, settings.outputPathA, settings.outputPathB, deghost,
-                                             settings.useGpu, settings.gpu, settings.oblique, stitchingReport, status);
+                                             fillOcclusionHoles, settings.outputPath(), settings.secondaryOutputPath(),
+                                             deghost, settings.useGpu, settings.gpuSettings(), settings.obliqueMode(),
+                                             stitchingReport, status);
     else
         composeTypedImage<T, MeshGroundModel>(output, cameras, mesh, box, gsd, elevationGsd, tiler, tiles,
                                               colorBalance, blenderParams, mappingParams, radiometryWrapper,
                                               radiometryReport, radiometryDebug, progress, imageSink, tileCallback,
-                                              threads, false, settings.outputPathA, settings.outputPathB, deghost,
-                                              settings.useGpu, settings.gpu, settings.oblique, stitchingReport,
-                                              status);
+                                              threads, false, settings.outputPath(), settings.secondaryOutputPath(),
+                                              deghost, settings.useGpu, settings.gpuSettings(), settings.obliqueMode(),
+                                              stitchingReport, status);
 }
 
 } // namespace
@@ -599,7 +600,7 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
                     std::size_t maxThreads)
 {
     const auto& [bboxMin, bboxMax] = bbox;
-    if (settings.oblique != ObliqueMode::Vertical) {
+    if (settings.obliqueMode() != ObliqueMode::Vertical) {
         if (colorBalance.vertical_center)
             CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
         colorBalance.vertical_center = false;
@@ -611,7 +612,7 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
         throw InvalidInputError(text.str());
     }
     if (!tileCallback)
-        logFreeDiskSpace(settings.outputPathA, true, 0, "");
+        logFreeDiskSpace(settings.outputPath(), true, 0, "");
     BoundingBox box;
     box.grow(bboxMin);
     box.grow(bboxMax);
@@ -622,7 +623,7 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
     CORV_LOG(log::Notice) << "Ortho gsd " << gsd;
     CORV_LOG(log::Notice) << "Ortho dimensions: \n    Pixels: " << cols << " " << rows << " (cols rows)\n    Units: "
                           << stitchingReport.extent << " (x y)";
-    if (!tileCallback && settings.outputPathA.empty())
+    if (!tileCallback && settings.outputPath().empty())
         throw InvalidInputError("Missing path to write orthomosaic");
 
     Eigen::Matrix3d transform;

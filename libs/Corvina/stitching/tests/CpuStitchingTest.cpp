@@ -106,6 +106,7 @@ struct StitchRun {
     std::string orthoPath;
     std::string elevationPath;
     TileCallback sink;
+    RadiometryReport radiometryReport;
     double coverage = 0.0;
     std::vector<TimingEntry> timings;
     PanSharpener panSharpener{false, false, false};
@@ -136,13 +137,13 @@ struct StitchRun {
         if constexpr (std::is_same_v<Ground, DsmGroundModel>)
             return cpuStitchingProcessing<T, Ground, Finder>(
                 cameras, dsm, 1.0, 2.0, tiler, tiles, *finder, colorBalance, {}, blender, mapping, progress,
-                previewSink, threads, false, sequential, orthoPath, elevationPath, sink, {}, nullptr, debug, coverage,
-                timings, panSharpener);
+                previewSink, threads, false, sequential, orthoPath, elevationPath, sink, {}, nullptr, radiometryReport,
+                debug, coverage, timings, panSharpener);
         else
             return cpuStitchingProcessing<T, Ground, Finder>(
                 cameras, mesh, 1.0, 2.0, tiler, tiles, *finder, colorBalance, {}, blender, mapping, progress,
-                previewSink, threads, false, sequential, orthoPath, elevationPath, sink, {}, nullptr, debug, coverage,
-                timings, panSharpener);
+                previewSink, threads, false, sequential, orthoPath, elevationPath, sink, {}, nullptr, radiometryReport,
+                debug, coverage, timings, panSharpener);
     }
 };
 
@@ -222,6 +223,27 @@ TEST_F(CpuStitching, FlatGroundUnderOneCameraGivesTheGeoreferencedPhoto)
         EXPECT_TRUE(hasNoData);
         EXPECT_EQ(heights[10 * 260 + 175], static_cast<float>(noData)); // a stitched tile, no camera there
     }
+}
+
+// The composition hands the run its radiometry report, taken from the correction after colour
+// balancing; the run stitches with it in hand and gives it back as it was.
+TEST_F(CpuStitching, TheRunKeepsTheRadiometryReportItIsHanded)
+{
+    StitchRun run;
+    run.orthoPath = (tempDir / "report.tif").string();
+    run.radiometryReport.radiometryApplied = true;
+    run.radiometryReport.correctionTypes[{0, 0}] = "camera";
+    run.radiometryReport.correctedImageCount = 3;
+    run.radiometryReport.discardedImageCount = 1;
+    run.radiometryReport.resultValues[{0, 0}] = "0.8";
+    ASSERT_EQ(run.go(), 0);
+    EXPECT_TRUE(std::filesystem::exists(run.orthoPath));
+    EXPECT_TRUE(run.radiometryReport.radiometryApplied);
+    EXPECT_FALSE(run.radiometryReport.reflectanceTargetsUsed);
+    EXPECT_EQ(run.radiometryReport.correctionTypes.at({0, 0}), "camera");
+    EXPECT_EQ(run.radiometryReport.correctedImageCount, 3u);
+    EXPECT_EQ(run.radiometryReport.discardedImageCount, 1u);
+    EXPECT_EQ(run.radiometryReport.resultValues.at({0, 0}), "0.8");
 }
 
 // Two photos of the same flat ground, the second one brighter by a constant: halfway between the
@@ -549,7 +571,7 @@ TEST_F(CpuStitching, RefusedInputsWriteNothing)
         EXPECT_THROW((cpuStitchingProcessing<std::uint16_t, DsmGroundModel, TwoDTreeCameraFinder>(
                          run.cameras, run.dsm, gsd, 2.0, run.tiler, run.tiles, finder, run.colorBalance, {},
                          run.blender, run.mapping, {}, {}, 1, false, false, run.orthoPath, run.elevationPath, {}, {},
-                         nullptr, {}, run.coverage, run.timings, run.panSharpener)),
+                         nullptr, run.radiometryReport, {}, run.coverage, run.timings, run.panSharpener)),
                      InvalidInputError);
     }
     EXPECT_FALSE(std::filesystem::exists(tempDir / "a.tif"));

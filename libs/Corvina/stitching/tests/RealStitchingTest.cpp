@@ -133,12 +133,13 @@ TEST_F(RealStitching, NeighbouringPhotosLandWhereTheirGpsSays)
         const CameraMap map = {{static_cast<std::uint64_t>(i + 1), cameras[i].get()}};
         const TwoDTreeCameraFinder finder(cameraFinderPositions(map, true));
         const std::string path = (tempDir / ("single" + std::to_string(i) + ".tif")).string();
+        RadiometryReport radiometryReport;
         double coverage = 0.0;
         std::vector<TimingEntry> timings;
         PanSharpener panSharpener(false, false, false);
         ASSERT_EQ((cpuStitchingProcessing<std::uint8_t, DsmGroundModel, TwoDTreeCameraFinder>(
                       map, flat, kGsd, 1.0, tiler, tiles, finder, {}, {}, {}, {}, {}, {}, 4, false, false, path, "", {},
-                      {}, nullptr, {}, coverage, timings, panSharpener)),
+                      {}, nullptr, radiometryReport, {}, coverage, timings, panSharpener)),
                   0);
         std::unique_ptr<GDALDataset> mosaic(GDALDataset::Open(path.c_str(), GDAL_OF_RASTER));
         ASSERT_TRUE(mosaic);
@@ -332,12 +333,13 @@ TEST_F(RealStitching, MosaicFromAPhotoFileKeepsThePhotosColours)
     const CameraMap map = {{1, &camera}};
     const TwoDTreeCameraFinder finder(cameraFinderPositions(map, true));
     const std::string mosaicPath = (tempDir / "photo.tif").string();
+    RadiometryReport radiometryReport;
     double coverage = 0.0;
     std::vector<TimingEntry> timings;
     PanSharpener panSharpener(false, false, false);
     ASSERT_EQ((cpuStitchingProcessing<std::uint8_t, DsmGroundModel, TwoDTreeCameraFinder>(
                   map, flat, gsd, 1.0, tiler, tiles, finder, {}, {}, {}, {}, {}, {}, 4, false, false, mosaicPath, "",
-                  {}, {}, nullptr, {}, coverage, timings, panSharpener)),
+                  {}, {}, nullptr, radiometryReport, {}, coverage, timings, panSharpener)),
               0);
     std::unique_ptr<GDALDataset> mosaic(GDALDataset::Open(mosaicPath.c_str(), GDAL_OF_RASTER));
     ASSERT_TRUE(mosaic);

@@ -16,7 +16,7 @@
 
 namespace corv::utils {
 
-// What the worker threads of one parallelForEach call share. cursor, done and error change only
+// What the worker threads of one parallelForEach call share. cursor, done and firstError change only
 // under mutex; the progress callback is called with mutex held, so calls never overlap. The task
 // is the caller's record: every worker calls its own copy of it with each item it takes.
 template <class Iterator, class Context>
@@ -25,7 +25,7 @@ struct ParallelForEachJob {
     Iterator end;
     Context& context;
     std::mutex mutex;
-    std::exception_ptr error;   // the first failure (or cancellation) wins
+    std::exception_ptr firstError; // the first failure (or cancellation) wins
     double* progress = nullptr; // fraction of the elements whose work has finished
     double step = 0.0;          // 1 / n
     ProgressCallback progressCallback;
@@ -33,7 +33,7 @@ struct ParallelForEachJob {
 
 // The body of one worker thread: copies the context, then takes one element at a time until the
 // elements run out, the callback refuses or something failed. Never throws: a failure of the copy,
-// the work or the callback is stored in job.error (unless one is there already) and stops the
+// the work or the callback is stored in job.firstError (unless one is there already) and stops the
 // hand-out.
 template <class Iterator, class Context>
 void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
@@ -45,7 +45,7 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
             if (job.cursor == job.end) return;
             if (job.progressCallback && !job.progressCallback(static_cast<float>(*job.progress))) {
                 job.cursor = job.end;
-                if (!job.error) job.error = std::make_exception_ptr(CanceledException());
+                if (!job.firstError) job.firstError = std::make_exception_ptr(CanceledException());
                 return;
             }
             Iterator element = job.cursor;
@@ -57,7 +57,7 @@ void parallelForEachWorker(ParallelForEachJob<Iterator, Context>& job) noexcept
         }
     } catch (...) {
         if (!lock.owns_lock()) lock.lock();
-        if (!job.error) job.error = std::current_exception();
+        if (!job.firstError) job.firstError = std::current_exception();
         job.cursor = job.end;
     }
 }
@@ -103,7 +103,7 @@ void runForEach(const ProgressCallback& progress, std::size_t maxThreads, Iterat
     }
     for (auto& thread : pool) thread.join();
     job.progressCallback = nullptr;
-    if (job.error) std::rethrow_exception(job.error);
+    if (job.firstError) std::rethrow_exception(job.firstError);
 }
 
 // The plain form's context: every copy calls the caller's one task.

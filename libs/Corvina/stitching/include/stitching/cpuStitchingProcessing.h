@@ -6,6 +6,7 @@
 #include "stitching/CameraMappingSetup.h"
 #include "stitching/ColorBalanceParameters.h"
 #include "stitching/PanSharpener.h"
+#include "stitching/RadiometryReport.h"
 #include "stitching/ResultsIO.h"
 #include "stitching/RunRecords.h"
 #include "stitching/Status.h"
@@ -77,7 +78,9 @@ std::unique_ptr<geoimage::GeolocatedImage> updatePreview(const Tiler& tiler, con
 // UnknownError, or a finished tile's own non-zero status. coverage receives the covered
 // fraction of the raster, timings the per-step minutes. An empty camera map, a GSD that is not a
 // positive number, or cameras whose images hold more bands than the first camera's raise
-// InvalidInputError before anything is written.
+// InvalidInputError before anything is written. radiometryReport is the composition's report of
+// the correction, taken from the wrapper after colour balancing; the run keeps it as it was handed
+// over (the composition takes the wrapper's report again once the run has succeeded).
 // T: std::uint8_t, std::uint16_t, std::int32_t, float. GroundModel: DsmGroundModel or
 // MeshGroundModel. CameraFinder: AxialCameraFinder or TwoDTreeCameraFinder.
 template <class T, class GroundModel, class CameraFinder>
@@ -91,7 +94,8 @@ int cpuStitchingProcessing(const CameraMap& cameras, const typename GroundSource
                            bool fillOcclusionHoles, bool sequential, const std::string& orthoPath,
                            const std::string& elevationPath, const TileCallback& imageSink,
                            const std::vector<std::string>& writerOptions, RadiometryWrapper* radiometry,
-                           const RadiometryDebugParameters& radiometryDebug, double& coverage,
+                           RadiometryReport& radiometryReport, const RadiometryDebugParameters& radiometryDebug,
+                           double& coverage,
                            std::vector<TimingEntry>& timings, PanSharpener& panSharpener);
 
 } // namespace corv::stitching
