@@ -155,6 +155,13 @@ TEST_F(RunRecordsTest, CellsMayNameOnlyTheirRunsLabelFiles)
         {"another run's file", [otherRun](const QUuid&) { return labelFileBasePath(otherRun, 3, 4) + ".tif"; }, false},
         {"wrong suffix", [](const QUuid& id) { return labelFileBasePath(id, 3, 4) + ".png"; }, false},
         {"not a cell name", [this](const QUuid& id) { return storage() + labelFilePrefix(id) + "x.tif"; }, false},
+        {"negative cell", [this](const QUuid& id) { return storage() + labelFilePrefix(id) + "-3_-4.tif"; }, true},
+        {"19 digits", [this](const QUuid& id) { return storage() + labelFilePrefix(id) + "1234567890123456789_0.tif"; }, true},
+        {"20 digits", [this](const QUuid& id) { return storage() + labelFilePrefix(id) + "12345678901234567890_0.tif"; }, false},
+        {"no second index", [this](const QUuid& id) { return storage() + labelFilePrefix(id) + "3_.tif"; }, false},
+        {"a minus alone", [this](const QUuid& id) { return storage() + labelFilePrefix(id) + "-_4.tif"; }, false},
+        {"a third index", [this](const QUuid& id) { return storage() + labelFilePrefix(id) + "3_4_5.tif"; }, false},
+        {"two suffixes", [this](const QUuid& id) { return storage() + labelFilePrefix(id) + "3_4.png.tif"; }, false},
         {"empty", [](const QUuid&) { return QString(); }, false},
     };
     for (const Case& c : cases) {

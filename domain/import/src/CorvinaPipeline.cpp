@@ -207,6 +207,9 @@ public:
 
     void setPreviewSinks(ImageSink image, GeometrySink geometry) override
     {
+        // No image callback on the graph builder: with one, every capture is loaded with a fused
+        // thumbnail, and a capture whose thumbnail cannot be fused is dropped from the run. A
+        // preview must not cost a photo; the map shows each capture once it is stitched.
         m_pipeline->setGeolocatedImageCallback(
             [image](std::uint64_t id, std::unique_ptr<corv::geoimage::GeolocatedImage> geolocated) {
                 if (!geolocated || !geolocated->image()) {

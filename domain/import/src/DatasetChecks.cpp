@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <QObject>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -25,6 +24,45 @@ QList<int> versionParts(const QString& text)
     return parts;
 }
 
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The first "digits.digits.digits" anywhere in the text (the version of "v5.1.13-rc2" is "5.1.13"),
+// or empty. The firmware text comes from the photos, so it is scanned by hand: each start fails
+// or matches within the three digit runs after it, and a start inside a run that failed fails too.
+QString firmwareVersion(const QString& text)
+{
+    const qsizetype n = text.size();
+    const auto digitsFrom = [&](qsizetype at) {
+        qsizetype end = at;
+        while (end < n && isAsciiDigit(text[end]))
+            ++end;
+        return end;
+    };
+    qsizetype start = 0;
+    while (start < n) {
+        if (!isAsciiDigit(text[start])) {
+            ++start;
+            continue;
+        }
+        const qsizetype firstEnd = digitsFrom(start);
+        qsizetype at = firstEnd;
+        bool matched = true;
+        for (int run = 0; run < 2 && matched; ++run) {
+            if (at >= n || text[at] != QLatin1Char('.')) {
+                matched = false;
+                break;
+            }
+            const qsizetype end = digitsFrom(at + 1);
+            matched = end > at + 1;
+            at = end;
+        }
+        if (matched)
+            return text.mid(start, at - start);
+        start = firstEnd;
+    }
+    return {};
+}
+
 double clampToDouble(double value, double lowest)
 {
     return std::clamp(value, lowest, std::numeric_limits<double>::max());
@@ -34,9 +72,7 @@ double clampToDouble(double value, double lowest)
 
 bool isFirmwareOlderThan(const QString& firmware, const QString& minimum)
 {
-    static const QRegularExpression pattern(QStringLiteral("v?(\\d+\\.\\d+\\.\\d+)(?:-.+)?"));
-    const QRegularExpressionMatch match = pattern.match(firmware);
-    const QList<int> version = versionParts(match.hasMatch() ? match.captured(1) : QString());
+    const QList<int> version = versionParts(firmwareVersion(firmware));
     const QList<int> least = versionParts(minimum);
     for (qsizetype i = 0; i < std::min(version.size(), least.size()); ++i)
         if (version[i] != least[i])

@@ -6,6 +6,7 @@
 #include "import/ProcessingSettings.h"
 #include "import/ScanImagesSummary.h"
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
+#include "pipeline/CameraModelSource.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -104,8 +105,6 @@ void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summ
     QSet<QString> firmwares;
     QStringList models, sources, ids;
     QVariantList supported;
-    static const char* sourceNames[] = {"database", "database_fuzzy", "generic_from_exif", "generic",
-                                        "generic_guess", "user_database", "legacy_database", "mixpanel_database"};
     for (const auto& camera : report.cameras) {
         firmwares.insert(camera.firmware);
         if (width == -1 || height == -1) {
@@ -119,8 +118,10 @@ void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summ
         }
         if (!models.contains(camera.modelName)) {
             models.append(camera.modelName);
-            supported.append(camera.source == 0 || camera.source == 5 || camera.source == 6);
-            sources.append(camera.source >= 0 && camera.source <= 7 ? QString::fromLatin1(sourceNames[camera.source]) : QString());
+            const bool known = camera.source >= 0 && camera.source <= 7;
+            const auto source = static_cast<corv::pipeline::CameraModelSource>(camera.source);
+            supported.append(known && corv::pipeline::isFromCameraDatabase(source));
+            sources.append(known ? QString::fromStdString(corv::pipeline::toString(source)) : QString());
             ids.append(camera.cameraId);
         }
     }

@@ -39,6 +39,28 @@ TEST(DatasetChecks, FirmwareMinimumsByModelAndMaker)
     }
 }
 
+TEST(DatasetChecks, FirmwareVersionIsTheFirstThreePartNumberInTheText)
+{
+    struct Case {
+        QString firmware;
+        QString minimum;
+        bool older;
+    };
+    const Case cases[] = {
+        {"build 5.1.13 (release)", "5.1.13", false},
+        {"x1.2y5.1.14", "5.1.13", false},      // "1.2" has no third part: the next start matches
+        {"1.2.3.4", "1.2.4", true},            // the version is 1.2.3
+        {"12.34.56.78", "12.34.57", true},
+        {"v5.1", "5.1.13", true},              // no version: the single part 0
+        {"5.1.-13", "1.0.0", true},            // a dot without digits after it: no version
+        {"\u0665.\u0661.\u0661\u0663", "1.0.0", true}, // only ASCII digits count
+        {QString(200000, QLatin1Char('7')), "1.0.0", true},
+        {QString(200000, QLatin1Char('7')) + ".1.2", "0.0.1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(import::checks::isFirmwareOlderThan(c.firmware, c.minimum), c.older) << c.firmware.left(40).toStdString();
+}
+
 TEST(DatasetChecks, GenericCamerasCountOnlyWithPositionedImages)
 {
     import::ScanReport report;

@@ -194,10 +194,10 @@ TEST_F(IndexCalculatorBackendTest, AnIndexLayersGreyBandIsOfferedAsIndex)
 
     // The preview evaluates the band by the image's name and keeps that text as the formula, whole
     // words only and without announcing it.
-    backend->setFormula("Index * 2 + indexes + (index)");
+    backend->setFormula("Index * 2 + indexes + (index) + _index + index2 - INDEX");
     QSignalSpy changed(backend.get(), &IndexCalculatorBackend::formulaChanged);
     backend->computePreview(QThread::currentThread());
-    EXPECT_EQ(backend->formula(), "gray * 2 + indexes + (gray)");
+    EXPECT_EQ(backend->formula(), "gray * 2 + indexes + (gray) + _index + index2 - gray");
     EXPECT_EQ(changed.count(), 0);
 
     // Other layers keep the text as typed.

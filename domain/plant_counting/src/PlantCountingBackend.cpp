@@ -717,20 +717,6 @@ void PlantCountingBackend::onTrimmingFinished()
     setState(PlantCountingState::CROP_SELECTION);
 }
 
-void PlantCountingBackend::deleteWorkingFiles(const QString& path, const QString& annotationFile)
-{
-    if (path.isEmpty())
-        return;
-    // Only the tool's own working files in the data folder: the GeoTIFF, its overviews and the
-    // annotation copy.
-    const QString data = ApplicationPaths::projectsDataPath();
-    for (const QString& file : {path, path + QStringLiteral(".ovr"), path + QStringLiteral(".aux.xml")})
-        if (QFile::exists(file))
-            QFile::remove(file);
-    if (!annotationFile.isEmpty() && fileService::isSingleSafeComponent(annotationFile) && QFile::exists(data + annotationFile))
-        QFile::remove(data + annotationFile);
-}
-
 void PlantCountingBackend::cleanUp()
 {
     // A running trim ends (cancelled) before anything it reads goes.
@@ -741,8 +727,6 @@ void PlantCountingBackend::cleanUp()
         m_outcome->layer.reset();
     }
     Project* open = project();
-    const QString workingFile = m_workingFile;
-    const QString annotationCopy = m_outcome ? m_outcome->annotationCopy : QString();
     if (open) {
         if (!m_sourceLayerId.isNull())
             open->selectAndCenterLayer(m_sourceLayerId);
@@ -755,8 +739,8 @@ void PlantCountingBackend::cleanUp()
             m_trimmedLayerId = QUuid();
         }
     }
-    // Removing the layer alone would leave the full-size working GeoTIFF of every run on disk.
-    deleteWorkingFiles(workingFile, annotationCopy);
+    // The working layer's removal takes its GeoTIFF and annotation copy with it (the layer
+    // service); what a run left without a layer goes with the unreferenced data files at start-up.
     m_workingFile.clear();
     m_outcome.reset();
     undoStack.clear();

@@ -2,6 +2,7 @@
 // beside gdalwarp -cutline, visibility beside the alpha band read with GDAL, snapping, labels
 // with undo and redo, prediction circles, the opt-in rule and leaving the tool.
 #include "plant_counting/PlantCountingBackend.h"
+#include "plant_counting/PlantCountingCommands.h"
 
 #include "PlantCountingBackendTestAccess.h"
 #include "PlantCountingTestSupport.h"
@@ -15,10 +16,12 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <gdal.h>
 
 #include <cmath>
+#include <memory>
 
 using plant_counting::PlantCountingBackend;
 using plant_counting::PlantCountingState;
@@ -95,6 +98,32 @@ TEST_F(PlantCountingBackendTest, NewBackEndStartsAtTheFirstStep)
     EXPECT_EQ(backend.overlayOpacity(), 0.0);
     EXPECT_EQ(backend.displayRadiusMeters(4), 0.0);  // no source layer: no ground distance
     EXPECT_EQ(never.size(), 0);
+}
+
+TEST_F(PlantCountingBackendTest, LabelCommandsStaySeparateAndOutliveTheirBackEnd)
+{
+    QUndoStack stack;
+    auto backend = std::make_unique<PlantCountingBackend>();
+    const plant_counting::CircleLabel first{{3, 4}, QGeoCoordinate(1.0, 2.0), 6, true};
+    const plant_counting::CircleLabel second{{5, 4}, QGeoCoordinate(1.0, 2.1), 8, true};
+    stack.push(new plant_counting::AddLabelsCommand(backend.get(), {first}));
+    stack.push(new plant_counting::AddLabelsCommand(backend.get(), {second}));
+    // Each placement is its own undo step: the commands never merge.
+    EXPECT_EQ(stack.count(), 2);
+    EXPECT_EQ(stack.command(1)->id(), -1);
+    EXPECT_FALSE(const_cast<QUndoCommand*>(stack.command(1))->mergeWith(stack.command(0)));
+    EXPECT_TRUE(stack.undoText().isEmpty());
+    EXPECT_EQ(backend->positiveLabels(), 2);
+    stack.push(new plant_counting::ClearLabelsCommand(backend.get(), true));
+    EXPECT_EQ(backend->positiveLabels(), 0);
+    stack.undo();
+    EXPECT_EQ(backend->positiveLabels(), 2);
+    // Without their back end the commands step on the stack and change nothing.
+    backend.reset();
+    stack.undo();
+    stack.redo();
+    stack.redo();
+    EXPECT_EQ(stack.index(), 3);
 }
 
 TEST_F(PlantCountingBackendTest, OrthophotoRoadWithUndoAndPredictions)

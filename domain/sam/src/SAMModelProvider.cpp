@@ -1,11 +1,12 @@
 #include "kwsam/SAMModelProvider.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include "cloud/entities/CloudChannel.h"
 #include "cloud/entities/CloudRequest.h"
@@ -45,13 +46,53 @@ bool downloadFile(WorkflowTask& task, const Credentials& credentials, const QStr
                              task.progressCallback());
 }
 
-// The reply text with the credential values masked, as it may be logged.
+// The reply text with the credential values masked, as it may be logged. The reply comes from
+// outside, so it is scanned by hand: each quoted key "AccessKeyId", "SecretAccessKey" or
+// "SessionToken" followed by a colon and a string has that string's content replaced by ***; a
+// string that never closes is masked to the end of the text.
 QString maskedReply(const QByteArray& body) {
-  QString text = QString::fromUtf8(body);
-  static const QRegularExpression secret(
-      QString::fromLatin1(R"re(("(?:AccessKeyId|SecretAccessKey|SessionToken)"\s*:\s*")((?:[^"\\]|\\.)*)("))re"));
-  text.replace(secret, QStringLiteral("\\1***\\3"));
-  return text;
+  const QString text = QString::fromUtf8(body);
+  static const QString keys[] = {QStringLiteral("\"AccessKeyId\""), QStringLiteral("\"SecretAccessKey\""),
+                                 QStringLiteral("\"SessionToken\"")};
+  const auto isSpace = [](QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+  };
+  const qsizetype n = text.size();
+  QString out;
+  out.reserve(n);
+  qsizetype copied = 0;  // text before this index is already in out
+  qsizetype at = 0;
+  while (at < n) {
+    const QString* key = nullptr;
+    for (const QString& candidate : keys)
+      if (QStringView(text).sliced(at).startsWith(candidate)) key = &candidate;
+    if (!key) {
+      ++at;
+      continue;
+    }
+    qsizetype i = at + key->size();
+    while (i < n && isSpace(text[i])) ++i;
+    if (i >= n || text[i] != u':') {
+      at += key->size();
+      continue;
+    }
+    ++i;
+    while (i < n && isSpace(text[i])) ++i;
+    if (i >= n || text[i] != u'"') {
+      at = i;
+      continue;
+    }
+    const qsizetype valueStart = i + 1;
+    qsizetype valueEnd = valueStart;
+    while (valueEnd < n && text[valueEnd] != u'"') valueEnd += text[valueEnd] == u'\\' ? 2 : 1;
+    valueEnd = std::min(valueEnd, n);
+    out += QStringView(text).sliced(copied, valueStart - copied);
+    out += QStringLiteral("***");
+    copied = valueEnd;
+    at = valueEnd;
+  }
+  out += QStringView(text).sliced(copied);
+  return out;
 }
 
 }  // namespace

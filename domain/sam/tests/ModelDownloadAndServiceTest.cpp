@@ -162,6 +162,11 @@ TEST_F(ModelDownloadTest, RepliesThatDoNotGiveTheModelEndIncomplete) {
       {"an array", "[1, 2]", "failed to parse the json response: [1, 2]"},
       // An almost-JSON reply is logged with its credential values masked.
       {"masked", R"({"AccessKeyId" : "A\"B", "Region":"r")", R"(failed to parse the json response: {"AccessKeyId" : "***", "Region":"r")"},
+      // A value that never closes is masked to the end; a key without a string value stays.
+      {"unterminated", "{\"Region\":\"r\", \"SessionToken\"  :  \"session-token-sam",
+       "failed to parse the json response: {\"Region\":\"r\", \"SessionToken\"  :  \"***"},
+      {"not a string", R"({"SecretAccessKey": 7, "AccessKeyId":"AKIDSAM")",
+       R"(failed to parse the json response: {"SecretAccessKey": 7, "AccessKeyId":"***")"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -102,6 +102,7 @@ void trainSvm(std::unique_ptr<SvmModel>& holder, const Eigen::MatrixXd& x, const
     parameter.shrinking = 1;
     parameter.probability = 0;
 
+    // Fixed values that are valid for C_SVC with an RBF kernel: not passed through svm_check_parameter.
     made->setModel(svm_train(made->problem(), &parameter));
     holder = std::move(made);
 }

@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -187,6 +186,32 @@ bool DidarAdarRunInput::validate() const
 
 QString labelFilePrefix(const QUuid& runId) { return QStringLiteral("Label_") + runId.toString() + QLatin1Char('_'); }
 
+namespace {
+
+// "x_y.tif" or "x_y.png", x and y whole numbers of at most 19 digits, each with an optional minus.
+// The name comes from a stored record, so it is scanned by hand.
+bool isCellFileName(QStringView name)
+{
+    qsizetype at = 0;
+    const auto number = [&]() {
+        if (at < name.size() && name[at] == u'-')
+            ++at;
+        const qsizetype first = at;
+        while (at < name.size() && name[at] >= u'0' && name[at] <= u'9')
+            ++at;
+        return at > first && at - first <= 19;
+    };
+    if (!number() || at >= name.size() || name[at] != u'_')
+        return false;
+    ++at;
+    if (!number())
+        return false;
+    const QStringView rest = name.sliced(at);
+    return rest == u".tif" || rest == u".png";
+}
+
+} // namespace
+
 QString labelFileBasePath(const QUuid& runId, qint64 x, qint64 y)
 {
     return ApplicationPaths::tempStoragePath() + labelFilePrefix(runId) + QString::number(x) + QLatin1Char('_')
@@ -201,10 +226,9 @@ bool isLabelFileOfRun(const QUuid& runId, const QString& path, const QString& su
     const QString name = path.mid(folder.size());
     if (!fileService::isSingleSafeComponent(name) || !fileService::isSafeRelativePath(folder, name))
         return false;
-    static const QRegularExpression cell(QStringLiteral("^-?[0-9]{1,19}_-?[0-9]{1,19}\\.(tif|png)$"));
     const QString prefix = labelFilePrefix(runId);
     return name.startsWith(prefix) && name.endsWith(QLatin1Char('.') + suffix)
-           && cell.match(name.mid(prefix.size())).hasMatch();
+           && isCellFileName(QStringView(name).sliced(prefix.size()));
 }
 
 int deleteLabelFiles(const QUuid& runId)

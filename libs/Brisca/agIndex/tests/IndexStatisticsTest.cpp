@@ -246,22 +246,30 @@ TEST_F(IndexStatisticsFiles, LinesCountSharedVerticesOnce)
     EXPECT_EQ(seen.back(), 302.0f);
     EXPECT_THROW(corv::agIndex::walkSegment(reader, {0, 0}, {50, 0}, [](float) {}, false, {8, 8}), std::invalid_argument);
 
-    const auto twoSegments = corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}, {12, 12}}), {}, {}, {}, {});
+    const auto twoSegments = corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}, {12, 12}}), {}, {8, 8}, {}, {});
     EXPECT_EQ(twoSegments.count, 21u);
     auto crossing = line({{5, 0}, {5, 10}});
     crossing.push_back(line({{0, 5}, {10, 5}})[0]);
-    EXPECT_EQ(corv::agIndex::computeStatistics(raster.string(), crossing, {}, {}, {}, {}).count, 22u);
+    EXPECT_EQ(corv::agIndex::computeStatistics(raster.string(), crossing, {}, {8, 8}, {}, {}).count, 22u);
     // A line leaving the raster is the caller's error, not an empty result.
     try {
-        corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 80}}), {}, {}, {}, {});
+        corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 80}}), {}, {8, 8}, {}, {});
         ADD_FAILURE() << "a line leaving the raster must throw";
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "line does not fully lie within the image");
     }
-    EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}}), {}, {}, [](float) { return false; }, {}).count > 0);
+    EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}}), {}, {8, 8}, [](float) { return false; }, {}).count > 0);
     auto mixed = line({{2, 2}, {2, 12}});
     mixed.push_back(rectangle(0, 0, 4, 4)[0]);
     EXPECT_FALSE(corv::agIndex::computeStatistics(raster.string(), mixed, {}, {}, {}, {}).count > 0);
+    // Lines read windows of at most the tile size: one pixel reads pixel by pixel, less is an error.
+    EXPECT_EQ(corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}, {12, 12}}), {}, {1, 1}, {}, {}).count,
+              21u);
+    for (const corv::image::DimensionsT window :
+         {corv::image::DimensionsT(0, 0), corv::image::DimensionsT(0, 8), corv::image::DimensionsT(8, 0)})
+        EXPECT_THROW(corv::agIndex::computeStatistics(raster.string(), line({{2, 2}, {2, 12}}), {}, window, {}, {}),
+                     std::invalid_argument)
+            << window.transpose();
 }
 
 TEST_F(IndexStatisticsFiles, PointWeightsAndBorders)

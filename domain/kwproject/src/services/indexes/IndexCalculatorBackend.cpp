@@ -34,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMetaEnum>
-#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QThread>
 
@@ -325,11 +324,43 @@ bool IndexCalculatorBackend::createCustomIndexImageLayer(ImageLayer* layer, cons
     return true;
 }
 
+namespace {
+
+bool isWordCharacter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+// Every whole word "index" (any case) of the formula as "gray". The formula is the user's text, so
+// it is scanned by hand; a word is a run of ASCII letters, digits and underscores.
+QString withIndexAsGray(const QString& formula)
+{
+    static const QString word = QStringLiteral("index");
+    QString out;
+    out.reserve(formula.size());
+    const qsizetype n = formula.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const bool starts = (i == 0 || !isWordCharacter(formula[i - 1])) && i + word.size() <= n
+                            && QStringView(formula).sliced(i, word.size()).compare(word, Qt::CaseInsensitive) == 0
+                            && (i + word.size() == n || !isWordCharacter(formula[i + word.size()]));
+        if (starts) {
+            out += QStringLiteral("gray");
+            i += word.size();
+        } else {
+            out += formula[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void IndexCalculatorBackend::renameGreyIndexVariable()
 {
-    static const QRegularExpression word(QStringLiteral("\\bindex\\b"), QRegularExpression::CaseInsensitiveOption);
     std::lock_guard<std::mutex> guard(textMutex);
-    text.replace(word, QStringLiteral("gray"));
+    text = withIndexAsGray(text);
 }
 
 void IndexCalculatorBackend::updateBandNames()

@@ -171,8 +171,6 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& group, con
 {
     imageio::GeoTiffReader reader(path);
     const auto transform = reader.geoImageTransform();
-    // Lines read windows; the default keeps a window near a megapixel.
-    const image::DimensionsT window = tileSize(0) > 0 && tileSize(1) > 0 ? tileSize : image::DimensionsT(1024, 1024);
     StatsAccumulator totals(image::DimensionsT(reader.height(), reader.width()), constraints, {});
     std::uint64_t total = 0;
     for (const auto& geometry : group)
@@ -196,7 +194,7 @@ Statistics lineStatistics(const std::string& path, const LatLngGroup& group, con
                 }
                 const auto [c0, r0] = transform.latLngToPixelIndex(line[i]);
                 const auto [c1, r1] = transform.latLngToPixelIndex(line[i + 1]);
-                walkSegment(reader, image::PixelCoordT(r0, c0), image::PixelCoordT(r1, c1), add, skipFirst, window);
+                walkSegment(reader, image::PixelCoordT(r0, c0), image::PixelCoordT(r1, c1), add, skipFirst, tileSize);
                 skipFirst = true;
             }
         }
@@ -213,8 +211,11 @@ void walkSegment(imageio::GeoTiffReader& reader, const image::PixelCoordT& from,
     const auto inside = [&](const image::PixelCoordT& p) { return p[0] >= 0 && p[0] < height && p[1] >= 0 && p[1] < width; };
     if (!inside(from) || !inside(to))
         throw std::invalid_argument("line does not fully lie within the image");
-    const std::int64_t wr = std::max<std::int64_t>(1, windowSize(0));
-    const std::int64_t wc = std::max<std::int64_t>(1, windowSize(1));
+    // The window is the most a line reads at once; the area path's default does not apply here.
+    if (windowSize(0) < 1 || windowSize(1) < 1)
+        throw std::invalid_argument("the window of a line must be at least one pixel in each dimension");
+    const std::int64_t wr = windowSize(0);
+    const std::int64_t wc = windowSize(1);
     const std::int64_t r1 = to[0], c1 = to[1];
     const std::int64_t dr = std::abs(r1 - from[0]);
     const std::int64_t dc = -std::abs(c1 - from[1]);

@@ -31,14 +31,12 @@ StitchingParameters stitchingParameters(Settings& settings, const config::Config
     StitchingParameters p;
     switch (settings.blendingAlgorithm) {
     case stitching::BlendingAlgorithm::Fast:
-        // Neighbouring photos are blended across their seam in a window, never cut hard: a cut
-        // shows as a step in tree crowns and a jump of brightness between fields.
-        p.blender.blenderType = stitching::BlenderType::Window;
-        p.blender.windowType = stitching::WindowType::Pixel;
-        // Without radiometry the window follows the camera spacing (5 to 20 pixels).
-        p.blender.windowAmount = 0.0;
+        // Without radiometry the default record blends in a window that follows the camera
+        // spacing (BlenderParameters.h); with it the window is fixed at 10 pixels.
         if (settings.radiometry.enabled) {
             p.colorBalance.vertical_center = true;
+            p.blender.blenderType = stitching::BlenderType::Window;
+            p.blender.windowType = stitching::WindowType::Pixel;
             p.blender.windowAmount = 10.0;
         }
         break;
@@ -155,11 +153,10 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         run.configuration->getIfPresent("radiometry", "corrected_max_value", debug.correctedMaxValue);
         const auto rows = static_cast<std::int64_t>(std::llround((run.frame.max.y() - run.frame.min.y()) / run.frame.gsd));
         const auto cols = static_cast<std::int64_t>(std::llround((run.frame.max.x() - run.frame.min.x()) / run.frame.gsd));
-        Eigen::Matrix3d transform;
-        transform << run.frame.gsd, 0, run.frame.min.x(), 0, -run.frame.gsd, run.frame.max.y(), 0, 0, 1;
+        // The grid only addresses the surface-model tiles by row and column: no name, no transform.
         const stitching::Tiler tiler(std::max<std::int64_t>(rows, 1), std::max<std::int64_t>(cols, 1),
                                      static_cast<std::int64_t>(s.tileSize), static_cast<std::int64_t>(s.tileSize),
-                                     run.frame.wkt, transform);
+                                     std::string(), Eigen::Matrix3d::Identity());
         std::shared_ptr<DsmTileReader> reader;
         if (run.overSurfaceModel) {
             const int radius = run.frame.gsd > 0.0 && run.projectionSmoothing > 0.0

@@ -34,7 +34,8 @@ struct ValueConstraints {
 // Statistics of the raster's band 0 over the whole raster (empty group) or inside the group's
 // polygons, tile by tile on the tiler's threads (tiles that cannot touch the group are not read),
 // or over the pixels a group of lines passes through, window by window in the calling thread.
-// A tile size of 0 picks whole file blocks for areas and 1024 x 1024 windows for lines. Points or
+// A tile size of 0 picks whole file blocks for areas; for lines the tile size is the largest window
+// read at once, and one of less than a pixel throws std::invalid_argument. Points or
 // mixed kinds log a warning and give the invalid result. The progress function returns false to
 // cancel. An unreadable raster throws the reader's error, and so does a line leaving the raster
 // (std::invalid_argument "line does not fully lie within the image") or a line over other than
@@ -56,7 +57,8 @@ std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordina
 
 // The pixels of the segment from (r0, c0) to (r1, c1) (Bresenham, both ends included unless
 // skipFirst), read through windows of at most windowSize; f receives each band-0 value.
-// std::invalid_argument "line does not fully lie within the image" for an end outside the raster;
+// std::invalid_argument "line does not fully lie within the image" for an end outside the raster,
+// and std::invalid_argument for a window of less than a pixel in either dimension;
 // image::BadImageCast for other than float pixels.
 void walkSegment(imageio::GeoTiffReader& reader, const image::PixelCoordT& from, const image::PixelCoordT& to,
                  const std::function<void(float)>& f, bool skipFirst, const image::DimensionsT& windowSize);
