@@ -1,7 +1,6 @@
 #include "ExportOperationRules.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
 namespace tops::controllers::exportpage {
 namespace {
@@ -46,12 +45,18 @@ bool eavisionValidExportName(const PageInputs& in)
 {
     if (!in.layerSelected)
         return false;
+    // A valid name also matches "^[\S\d.,\-_ ]+$": not empty, and no white space (tab, line feed,
+    // vertical tab, form feed, carriage return) other than the plain space. A scan, not a pattern
+    // engine: the name comes from the user or from a project file.
+    if (in.layerName.isEmpty())
+        return false;
     const QString invalid = eavisionInvalidChars();
-    for (const QChar c : in.layerName)
-        if (invalid.contains(c))
+    for (const QChar c : in.layerName) {
+        const char16_t u = c.unicode();
+        if (invalid.contains(c) || (u >= u'\t' && u <= u'\r'))
             return false;
-    static const QRegularExpression allowed(QStringLiteral("^[\\S\\d.,\\-_ ]+$"));
-    return allowed.match(in.layerName).hasMatch();
+    }
+    return true;
 }
 
 bool isAppliedAreaEmpty(const PageInputs& in) { return drone(in.target) && in.appliedAreaEmpty; }
