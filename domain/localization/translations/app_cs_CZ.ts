@@ -6008,6 +6008,14 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Hranice a překážky</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7163,10 +7171,35 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Jiné</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Jiné</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Jiné</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Vyberte…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Nevím</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8116,21 +8149,6 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     <message>
         <source>Index SD (visible)</source>
         <translation>SO indexu (viditelný)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Hranice a překážky</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Hranice</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Překážka</translation>
     </message>
 </context>
 <context>

@@ -5991,6 +5991,14 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Límites y obstáculos</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7144,10 +7152,35 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Seleccionar…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>No lo sé</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8097,21 +8130,6 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     <message>
         <source>Index SD (visible)</source>
         <translation>DE del índice (visible)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Límites y obstáculos</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Límite</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Obstáculo</translation>
     </message>
 </context>
 <context>

@@ -5991,6 +5991,14 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Limites et obstacles</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7144,10 +7152,35 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Sélectionner…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Je ne sais pas</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8097,21 +8130,6 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     <message>
         <source>Index SD (visible)</source>
         <translation>ÉT d&apos;indice (visible)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Limites et obstacles</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Limite</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Obstacle</translation>
     </message>
 </context>
 <context>

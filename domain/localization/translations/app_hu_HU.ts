@@ -5974,6 +5974,14 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Határok és akadályok</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7125,10 +7133,35 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Válasszon…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Nem tudom</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8078,21 +8111,6 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     <message>
         <source>Index SD (visible)</source>
         <translation>Index szórása (látható)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Határok és akadályok</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Határ</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Akadály</translation>
     </message>
 </context>
 <context>

@@ -5991,6 +5991,14 @@ Il formato del file è descritto nella knowledge base.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Confini e ostacoli</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7144,10 +7152,35 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Seleziona…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Non lo so</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8097,21 +8130,6 @@ Il formato del file è descritto nella knowledge base.</translation>
     <message>
         <source>Index SD (visible)</source>
         <translation>DS indice (visibile)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Confini e ostacoli</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Confine</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Ostacolo</translation>
     </message>
 </context>
 <context>

@@ -5974,6 +5974,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>境界と障害物</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7125,10 +7133,35 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>選択…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>わからない</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8078,21 +8111,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Index SD (visible)</source>
         <translation>指数の標準偏差（表示範囲）</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>境界と障害物</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>境界</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>障害物</translation>
     </message>
 </context>
 <context>

@@ -5974,6 +5974,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>경계 및 장애물</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7125,10 +7133,35 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>선택…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>모름</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8078,21 +8111,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Index SD (visible)</source>
         <translation>지수 표준 편차(표시 영역)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>경계 및 장애물</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>경계</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>장애물</translation>
     </message>
 </context>
 <context>

@@ -6008,6 +6008,14 @@ Format pliku opisano w bazie wiedzy.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Granice i przeszkody</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7163,10 +7171,35 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Wybierz…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Nie wiem</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8116,21 +8149,6 @@ Format pliku opisano w bazie wiedzy.</translation>
     <message>
         <source>Index SD (visible)</source>
         <translation>OS indeksu (widoczne)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Granice i przeszkody</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Granica</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Przeszkoda</translation>
     </message>
 </context>
 <context>

@@ -5991,6 +5991,14 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Limites e obstáculos</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7144,10 +7152,35 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Selecionar…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Não sei</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8097,21 +8130,6 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     <message>
         <source>Index SD (visible)</source>
         <translation>DP do índice (visível)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Limites e obstáculos</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Limite</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Obstáculo</translation>
     </message>
 </context>
 <context>

@@ -6008,6 +6008,14 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Limite și obstacole</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7163,10 +7171,35 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altele</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altele</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altele</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Selectați…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Nu știu</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8116,21 +8149,6 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     <message>
         <source>Index SD (visible)</source>
         <translation>AS indice (vizibil)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Limite și obstacole</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Limită</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Obstacol</translation>
     </message>
 </context>
 <context>

@@ -6008,6 +6008,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Границы и препятствия</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -7163,10 +7171,35 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Выберите…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Не знаю</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8116,21 +8149,6 @@ Please refer to the Knowledge Base for the format of the file.</source>
     <message>
         <source>Index SD (visible)</source>
         <translation>СКО индекса (видимое)</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Границы и препятствия</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Граница</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Препятствие</translation>
     </message>
 </context>
 <context>
