@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QTranslator>
 
 using namespace tops_test;
 
@@ -272,6 +273,15 @@ TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
     const QImage obstacleIcon = QImage(QStringLiteral(":/images/obstacle.svg")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(obstacleIcon.isNull());
     EXPECT_EQ(image(obstacle), obstacleIcon);
+
+    // In German the section and its subtitle read as the program's catalogue has them.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("app_de_DE.qm"), QStringLiteral(":/")));
+    QCoreApplication::installTranslator(&german);
+    const auto translated = pages.createData({});
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(translated->sectionName, QStringLiteral("Grenzen und Hindernisse"));
+    EXPECT_EQ(translated->subtitle, QStringLiteral("mit 2 Grenzen"));
 }
 
 // With a boundary the prescription table's areas are those of the cells cut to it, as the
