@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <filesystem>
@@ -38,9 +37,8 @@ bool AWSFileDownloader::download(std::string bucket, std::string key, std::strin
     // the request carries the signed credentials: a crafted value (a '/', '@' or ':' in it) or a
     // plain-http endpoint would send them elsewhere, so the download is not started.
     const QString bucketName = QString::fromStdString(bucket);
-    static const QRegularExpression regionRule(QStringLiteral("^[a-z0-9-]{1,32}$"));
     const S3Endpoint endpoint = s3EndpointFromSettings(QString::fromStdString(m_region));
-    if (!isValidBucketName(bucketName) || !regionRule.match(QString::fromStdString(m_region)).hasMatch() ||
+    if (!isValidBucketName(bucketName) || !isValidRegion(QString::fromStdString(m_region)) ||
         !endpoint.base.isValid()) {
         CORV_LOG(1) << kLog << "failed to start download for " << object;
         return false;

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QTimer>
 
 using zovuvov::S3Endpoint;
@@ -94,14 +93,13 @@ void AwsUploader::setupClient()
 
 bool AwsUploader::setupTransferConfig()
 {
-    static const QRegularExpression regionRule(QStringLiteral("^[a-z0-9-]{1,32}$"));
     const QFileInfo info(settings.localFilePath);
     QString problem;
     // Bucket and region become the host name: a malformed one from the cloud's answer would send
     // the signed request, session token included, to another host.
     if (!zovuvov::isValidBucketName(settings.bucket))
         problem = QStringLiteral("not a valid bucket name");
-    else if (!regionRule.match(settings.region).hasMatch())
+    else if (!zovuvov::isValidRegion(settings.region))
         problem = QStringLiteral("not a valid region");
     else if (settings.objectKey.isEmpty())
         problem = QStringLiteral("empty object key");

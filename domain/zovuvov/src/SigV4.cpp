@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QHostAddress>
 #include <QMessageAuthenticationCode>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -70,13 +69,35 @@ QByteArray signV4(const SigV4Request& request, const SigV4Credentials& credentia
            ", SignedHeaders=" + canonical.signedHeaders + ", Signature=" + signatureV4(request, credentials, timeUtc);
 }
 
+namespace {
+
+bool isLowerAlnum(QChar c) { return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')); }
+
+} // namespace
+
 bool isValidBucketName(const QString& bucket)
 {
-    static const QRegularExpression rule(QStringLiteral("^[a-z0-9][a-z0-9.-]{1,61}[a-z0-9]$"));
-    if (!rule.match(bucket).hasMatch() || bucket.contains(QLatin1String("..")))
+    // 3 to 63 of [a-z0-9.-], a letter or digit at both ends, no "..": scanned by hand, the name
+    // comes from the cloud's answer.
+    if (bucket.size() < 3 || bucket.size() > 63 || !isLowerAlnum(bucket.front()) || !isLowerAlnum(bucket.back()) ||
+        bucket.contains(QLatin1String("..")))
         return false;
+    for (const QChar c : bucket)
+        if (!isLowerAlnum(c) && c != QLatin1Char('.') && c != QLatin1Char('-'))
+            return false;
     QHostAddress address;
     return !(address.setAddress(bucket) && address.protocol() == QAbstractSocket::IPv4Protocol);
+}
+
+bool isValidRegion(const QString& region)
+{
+    // 1 to 32 of [a-z0-9-]; the region becomes part of the host name.
+    if (region.isEmpty() || region.size() > 32)
+        return false;
+    for (const QChar c : region)
+        if (!isLowerAlnum(c) && c != QLatin1Char('-'))
+            return false;
+    return true;
 }
 
 bool isAcceptableS3Url(const QUrl& url)

@@ -81,6 +81,19 @@ TEST(SigV4, BucketNamingRule)
     for (const char* bad : {"ab", "Upper", "-lead", "trail-", "a..b", "192.168.1.1", "evil.com/x", "a b c",
                             "bucket@host", "x"})
         EXPECT_FALSE(isValidBucketName(bad)) << bad;
+    // 63 characters are allowed, 64 are not.
+    EXPECT_TRUE(isValidBucketName(QString(63, QLatin1Char('a'))));
+    EXPECT_FALSE(isValidBucketName(QString(64, QLatin1Char('a'))));
+}
+
+TEST(SigV4, RegionNamingRule)
+{
+    for (const char* good : {"eu-west-1", "us-east-2", "a", "ap-southeast-3"})
+        EXPECT_TRUE(isValidRegion(good)) << good;
+    for (const char* bad : {"", "EU-west-1", "eu.west", "eu-west-1/evil", "eu west", "r@host"})
+        EXPECT_FALSE(isValidRegion(bad)) << bad;
+    EXPECT_TRUE(isValidRegion(QString(32, QLatin1Char('r'))));
+    EXPECT_FALSE(isValidRegion(QString(33, QLatin1Char('r'))));
 }
 
 class S3DownloadTest : public CloudServerTest {

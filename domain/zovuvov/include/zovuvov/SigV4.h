@@ -35,6 +35,8 @@ QByteArray signatureV4(const SigV4Request& request, const SigV4Credentials& cred
 // S3's bucket naming rule: 3 to 63 of a-z 0-9 . -, starting and ending with a letter or digit,
 // no "..", not an IPv4 address.
 bool isValidBucketName(const QString& bucket);
+// A region name that may stand in a host name: 1 to 32 of a-z, 0-9 and "-".
+bool isValidRegion(const QString& region);
 
 // Where S3 requests go: AWS's virtual-hosted form (https://<bucket>.<host>/<key>) or, for a
 // configured endpoint such as http://127.0.0.1:9000, path style (<endpoint>/<bucket>/<key>).
