@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace tops::controllers::exportpage {
 namespace {
 
@@ -45,18 +47,12 @@ bool eavisionValidExportName(const PageInputs& in)
 {
     if (!in.layerSelected)
         return false;
-    // A valid name also matches "^[\S\d.,\-_ ]+$": not empty, and no white space (tab, line feed,
-    // vertical tab, form feed, carriage return) other than the plain space. A scan, not a pattern
-    // engine: the name comes from the user or from a project file.
-    if (in.layerName.isEmpty())
+    // A valid name also matches "^[\S\d.,\-_ ]+$"; the name comes from the user or from a project
+    // file, so it is scanned, not matched by a pattern engine.
+    if (!tops::common::matchesPrescriptionNamePattern(in.layerName))
         return false;
     const QString invalid = eavisionInvalidChars();
-    for (const QChar c : in.layerName) {
-        const char16_t u = c.unicode();
-        if (invalid.contains(c) || (u >= u'\t' && u <= u'\r'))
-            return false;
-    }
-    return true;
+    return std::none_of(in.layerName.cbegin(), in.layerName.cend(), [&](QChar c) { return invalid.contains(c); });
 }
 
 bool isAppliedAreaEmpty(const PageInputs& in) { return drone(in.target) && in.appliedAreaEmpty; }
