@@ -8152,7 +8152,7 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Cílený zásah a aplikační mapa</translation>

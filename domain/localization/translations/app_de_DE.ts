@@ -8133,7 +8133,7 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Gezielte Maßnahme und Applikationskarte</translation>

@@ -8133,7 +8133,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Targeted operation and prescription</translation>

@@ -8133,7 +8133,7 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Operación dirigida y prescripción</translation>

@@ -8133,7 +8133,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Opération ciblée et préconisation</translation>

@@ -8114,7 +8114,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Célzott művelet és kijuttatási térkép</translation>

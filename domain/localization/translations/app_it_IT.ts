@@ -8133,7 +8133,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Intervento mirato e prescrizione</translation>

@@ -8114,7 +8114,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>표적 작업 및 처방 지도</translation>

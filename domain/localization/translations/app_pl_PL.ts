@@ -8152,7 +8152,7 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Zabieg celowany i mapa aplikacyjna</translation>

@@ -8133,7 +8133,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Operação direcionada e prescrição</translation>

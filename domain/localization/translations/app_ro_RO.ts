@@ -8152,7 +8152,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Lucrare țintită și hartă de prescripție</translation>

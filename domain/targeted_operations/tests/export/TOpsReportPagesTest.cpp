@@ -210,6 +210,18 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     EXPECT_EQ(table->data(table->index(4, 6)).toString(), QStringLiteral("-"));
     EXPECT_EQ(exportLayersPdf::TOpsLayerPdfPagesTestAccess::cellSizeText(withZones),
               MeasurementSystemHelper::instance()->lengthToString(2.0, 3, true));
+
+    // In German the table's title and texts read as the program's catalogue has them.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("app_de_DE.qm"), QStringLiteral(":/")));
+    QCoreApplication::installTranslator(&german);
+    const auto translated = exportLayersPdf::TOpsLayerPdfPagesTestAccess::prescriptionTable(model);
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_TRUE(translated);
+    EXPECT_EQ(translated->title(), QStringLiteral("Tabelle der Applikationskarte"));
+    EXPECT_EQ(translated->header().value(0).toString(), QStringLiteral("Zone"));
+    EXPECT_TRUE(translated->header().value(3).toString().startsWith(QStringLiteral("Menge [")));
+    EXPECT_EQ(translated->data(translated->index(4, 0)).toString(), QStringLiteral("Gesamt:"));
 }
 
 TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
