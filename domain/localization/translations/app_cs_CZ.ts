@@ -6026,7 +6026,7 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>Vrstva zásahu nemá rastr, na který by šlo umístit aplikační mapu.</translation>
@@ -8053,7 +8053,7 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomozaika</translation>
@@ -8792,7 +8792,7 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Tento export vyžaduje hranici pozemku.</translation>
@@ -8821,7 +8821,7 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galony</translation>

@@ -6008,7 +6008,7 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>Die Maßnahmenebene hat kein Raster, auf das die Applikationskarte gelegt werden kann.</translation>
@@ -8034,7 +8034,7 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Orthomosaik</translation>
@@ -8766,7 +8766,7 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Dieser Export benötigt eine Feldgrenze.</translation>
@@ -8795,7 +8795,7 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Gallonen</translation>

@@ -6008,7 +6008,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>The operation layer has no raster to place the prescription on.</translation>
@@ -8034,7 +8034,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Orthomosaic</translation>
@@ -8766,7 +8766,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>This export needs a field boundary.</translation>
@@ -8795,7 +8795,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Gallons</translation>

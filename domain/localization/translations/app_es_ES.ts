@@ -6008,7 +6008,7 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>La capa de operación no tiene un ráster en el que colocar la prescripción.</translation>
@@ -8034,7 +8034,7 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomosaico</translation>
@@ -8766,7 +8766,7 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Esta exportación necesita un límite de campo.</translation>
@@ -8795,7 +8795,7 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galones</translation>

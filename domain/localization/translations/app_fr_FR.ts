@@ -6008,7 +6008,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>La couche d&apos;opération n&apos;a pas de raster sur lequel placer la préconisation.</translation>
@@ -8034,7 +8034,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Orthomosaïque</translation>
@@ -8766,7 +8766,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Cet export nécessite une limite de parcelle.</translation>
@@ -8795,7 +8795,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Gallons</translation>

@@ -5990,7 +5990,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>A műveleti rétegnek nincs rasztere, amelyre a kijuttatási térkép kerülhetne.</translation>
@@ -8015,7 +8015,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomozaik</translation>
@@ -8740,7 +8740,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Ehhez az exportáláshoz táblahatár szükséges.</translation>
@@ -8769,7 +8769,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Gallon</translation>

@@ -6008,7 +6008,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>Il livello di intervento non ha un raster su cui collocare la prescrizione.</translation>
@@ -8034,7 +8034,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomosaico</translation>
@@ -8766,7 +8766,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Questa esportazione richiede un confine di appezzamento.</translation>
@@ -8795,7 +8795,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galloni</translation>

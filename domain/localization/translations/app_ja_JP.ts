@@ -5990,7 +5990,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>作業レイヤーに処方マップを配置するラスターがありません。</translation>
@@ -8015,7 +8015,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>オルソモザイク</translation>
@@ -8740,7 +8740,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>このエクスポートには圃場境界が必要です。</translation>
@@ -8769,7 +8769,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>ガロン</translation>

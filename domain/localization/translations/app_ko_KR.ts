@@ -5990,7 +5990,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>작업 레이어에 처방 지도를 배치할 래스터가 없습니다.</translation>
@@ -8015,7 +8015,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>정사모자이크</translation>
@@ -8740,7 +8740,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>이 내보내기에는 필지 경계가 필요합니다.</translation>
@@ -8769,7 +8769,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>갤런</translation>

@@ -6008,7 +6008,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>A camada de operação não tem um raster onde colocar a prescrição.</translation>
@@ -8034,7 +8034,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomosaico</translation>
@@ -8766,7 +8766,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Esta exportação precisa de um limite de talhão.</translation>
@@ -8795,7 +8795,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galões</translation>

@@ -6026,7 +6026,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>Stratul de lucrare nu are un raster pe care să fie plasată harta de prescripție.</translation>
@@ -8053,7 +8053,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomozaic</translation>
@@ -8792,7 +8792,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Acest export necesită o limită de parcelă.</translation>
@@ -8821,7 +8821,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galoane</translation>

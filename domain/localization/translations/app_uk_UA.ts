@@ -6026,7 +6026,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>Шар обробки не має растра для розміщення карти-завдання.</translation>
@@ -8053,7 +8053,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ортофотоплан</translation>
@@ -8792,7 +8792,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Для цього експорту потрібна межа поля.</translation>
@@ -8821,7 +8821,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Галони</translation>

@@ -5990,7 +5990,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>作业图层没有可放置处方图的栅格。</translation>
@@ -8015,7 +8015,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>正射影像图</translation>
@@ -8740,7 +8740,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>此导出需要一个地块边界。</translation>
@@ -8769,7 +8769,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>加仑</translation>

@@ -3,6 +3,7 @@
 // table, and the boundaries-and-obstacles data and table rows.
 #include "../OperationLayerFixture.h"
 
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/export/TOpsMapRenderer.h"
@@ -222,6 +223,11 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     EXPECT_EQ(translated->header().value(0).toString(), QStringLiteral("Zone"));
     EXPECT_TRUE(translated->header().value(3).toString().startsWith(QStringLiteral("Menge [")));
     EXPECT_EQ(translated->data(translated->index(4, 0)).toString(), QStringLiteral("Gesamt:"));
+    // The unit names of the tables come from the same catalogue.
+    QCoreApplication::installTranslator(&german);
+    const QString weight = utils::prescriptionUnitFullText(tops::common::PrescriptionUnit::WEIGHT);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(weight == QStringLiteral("Kilogramm") || weight == QStringLiteral("Pfund")) << weight.toStdString();
 }
 
 TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)

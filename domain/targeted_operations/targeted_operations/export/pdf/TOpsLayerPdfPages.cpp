@@ -216,7 +216,8 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
     extras.append(cellSize);
     if (model) {
         auto applied = QSharedPointer<ReportTableModel>::create(QString());
-        applied->addRow({QCoreApplication::translate("TOpsLayerPdfPages", "Applied area"), zoneAreaText(model->appliedArea())});
+        applied->addRow(
+            {QCoreApplication::translate("TOpsLayerPdfPages", "Applied area"), zoneAreaText(model->appliedArea())});
         extras.append(applied);
         auto meanRate = QSharedPointer<ReportTableModel>::create(QString());
         meanRate->addRow({QCoreApplication::translate("TOpsLayerPdfPages", "Mean rate (applied area)"),
