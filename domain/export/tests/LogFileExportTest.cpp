@@ -57,7 +57,7 @@ TEST(LogFileExport, GathersTheApplicationAndProjectLogs)
 
     // Ids that would widen the pattern or leave the folder list no project logs: only the
     // application log is copied.
-    for (const char* id : {"*", "?bc123", "../Log/abc123", ""}) {
+    for (const char* id : {"*", "?bc123", "[a]bc123", "abc12]", "../Log/abc123", ""}) {
         QDir(q(dir / "wild")).removeRecursively();
         QDir().mkpath(q(dir / "wild"));
         EXPECT_EQ(logFileExporter::copyLogFiles(id, q(dir / "wild")), 0);

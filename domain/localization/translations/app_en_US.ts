@@ -5991,6 +5991,14 @@ Please refer to the Knowledge Base for the format of the file.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Boundaries and obstacles</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -6000,7 +6008,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>The operation layer has no raster to place the prescription on.</translation>
@@ -7144,10 +7152,35 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Select...</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Don&apos;t know</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8001,7 +8034,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Orthomosaic</translation>
@@ -8100,22 +8133,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Boundaries and obstacles</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Boundary</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Obstacle</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Targeted operation and prescription</translation>
@@ -8748,7 +8766,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>This export needs a field boundary.</translation>
@@ -8777,7 +8795,7 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Gallons</translation>

@@ -5991,6 +5991,14 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Limites et obstacles</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -6000,7 +6008,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>La couche d&apos;opération n&apos;a pas de raster sur lequel placer la préconisation.</translation>
@@ -7144,10 +7152,35 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Sélectionner…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Je ne sais pas</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8001,7 +8034,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Orthomosaïque</translation>
@@ -8100,22 +8133,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Limites et obstacles</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Limite</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Obstacle</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Opération ciblée et préconisation</translation>
@@ -8748,7 +8766,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Cet export nécessite une limite de parcelle.</translation>
@@ -8777,7 +8795,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Gallons</translation>

@@ -5974,6 +5974,14 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Határok és akadályok</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Típus</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -5982,7 +5990,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>A műveleti rétegnek nincs rasztere, amelyre a kijuttatási térkép kerülhetne.</translation>
@@ -7125,10 +7133,35 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Válasszon…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Nem tudom</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -7982,7 +8015,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomozaik</translation>
@@ -8081,22 +8114,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Határok és akadályok</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Határ</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Akadály</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Célzott művelet és kijuttatási térkép</translation>
@@ -8722,7 +8740,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Ehhez az exportáláshoz táblahatár szükséges.</translation>
@@ -8751,7 +8769,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Gallon</translation>

@@ -5991,6 +5991,14 @@ Il formato del file è descritto nella knowledge base.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Confini e ostacoli</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -6000,7 +6008,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>Il livello di intervento non ha un raster su cui collocare la prescrizione.</translation>
@@ -7144,10 +7152,35 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Seleziona…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Non lo so</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8001,7 +8034,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomosaico</translation>
@@ -8100,22 +8133,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Confini e ostacoli</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Confine</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Ostacolo</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Intervento mirato e prescrizione</translation>
@@ -8748,7 +8766,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Questa esportazione richiede un confine di appezzamento.</translation>
@@ -8777,7 +8795,7 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galloni</translation>

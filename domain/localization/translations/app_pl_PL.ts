@@ -6008,6 +6008,14 @@ Format pliku opisano w bazie wiedzy.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Granice i przeszkody</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -6018,7 +6026,7 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>Warstwa zabiegu nie ma rastra, na którym można umieścić mapę aplikacyjną.</translation>
@@ -7163,10 +7171,35 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Wybierz…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Nie wiem</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8020,7 +8053,7 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomozaika</translation>
@@ -8119,22 +8152,7 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Granice i przeszkody</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Granica</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Przeszkoda</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Zabieg celowany i mapa aplikacyjna</translation>
@@ -8774,7 +8792,7 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Ten eksport wymaga granicy pola.</translation>
@@ -8803,7 +8821,7 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galony</translation>

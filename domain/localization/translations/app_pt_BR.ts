@@ -5991,6 +5991,14 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Limites e obstáculos</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -6000,7 +6008,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>A camada de operação não tem um raster onde colocar a prescrição.</translation>
@@ -7144,10 +7152,35 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Outro</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Selecionar…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Não sei</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8001,7 +8034,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomosaico</translation>
@@ -8100,22 +8133,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Limites e obstáculos</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Limite</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Obstáculo</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Operação direcionada e prescrição</translation>
@@ -8748,7 +8766,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Esta exportação precisa de um limite de talhão.</translation>
@@ -8777,7 +8795,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galões</translation>

@@ -6008,6 +6008,14 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Limite și obstacole</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tip</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -6018,7 +6026,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>Stratul de lucrare nu are un raster pe care să fie plasată harta de prescripție.</translation>
@@ -7163,10 +7171,35 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altele</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altele</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Altele</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Selectați…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Nu știu</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8020,7 +8053,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ortomozaic</translation>
@@ -8119,22 +8152,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Limite și obstacole</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Limită</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Obstacol</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Lucrare țintită și hartă de prescripție</translation>
@@ -8774,7 +8792,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Acest export necesită o limită de parcelă.</translation>
@@ -8803,7 +8821,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Galoane</translation>

@@ -6008,6 +6008,14 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>TOpsAnnotationsPdfPages</name>
+    <message>
+        <source>Boundaries and obstacles</source>
+        <translation>Границы и препятствия</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
     <message numerus="yes">
         <source>with %n boundary(s)</source>
         <translation>
@@ -6018,7 +6026,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>TOpsGeotiffGenerator</name>
+    <name>tops::entities::TOpsGeotiffGenerator</name>
     <message>
         <source>The operation layer has no raster to place the prescription on.</source>
         <translation>У слоя обработки нет растра для размещения карты-задания.</translation>
@@ -7163,10 +7171,35 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>duzuzUvoCropNameStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoCropTypeStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+</context>
+<context>
+    <name>duzuzUvoGrowthStageStrings</name>
+    <message>
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
+</context>
+<context>
     <name>duzuzUvoStrings</name>
     <message>
         <source>Select...</source>
         <translation>Выберите…</translation>
+    </message>
+    <message>
+        <source>Don&apos;t know</source>
+        <translation>Не знаю</translation>
     </message>
     <message>
         <source>Nut &amp; fruit orchards</source>
@@ -8020,7 +8053,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::ImageLayerPdfPages</name>
+    <name>ImageLayerPdfPages</name>
     <message>
         <source>Orthomosaic</source>
         <translation>Ортофотоплан</translation>
@@ -8119,22 +8152,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>exportLayersPdf::TOpsBoundariesObstaclesPdfPages</name>
-    <message>
-        <source>Boundaries and obstacles</source>
-        <translation>Границы и препятствия</translation>
-    </message>
-    <message>
-        <source>Boundary</source>
-        <translation>Граница</translation>
-    </message>
-    <message>
-        <source>Obstacle</source>
-        <translation>Препятствие</translation>
-    </message>
-</context>
-<context>
-    <name>exportLayersPdf::TOpsLayerPdfPages</name>
+    <name>TOpsLayerPdfPages</name>
     <message>
         <source>Targeted operation and prescription</source>
         <translation>Адресная обработка и карта-задание</translation>
@@ -8774,7 +8792,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>tops::entities::XAGKmlGenerator</name>
+    <name>tops::entities::TOpsExportBase</name>
     <message>
         <source>This export needs a field boundary.</source>
         <translation>Для этого экспорта нужна граница поля.</translation>
@@ -8803,7 +8821,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
-    <name>utils</name>
+    <name>tops::helpers</name>
     <message>
         <source>Gallons</source>
         <translation>Галлоны</translation>

@@ -78,7 +78,9 @@ TEST(UploadPrescriptionItem, ShapefileNamesStayBelowTheUploadFolder)
         bool valid;
     };
     for (const Case& c : {Case{"Acme_North_F1_myopslayer", true}, Case{"Field 12 spring, 2026.v2", true},
-                          Case{"", false}, Case{"with\ttab", false}, Case{"semi;colon", false}, Case{"a+b", false},
+                          Case{"", false}, Case{"with\ttab", false}, Case{"line\nbreak", false},
+                          Case{"carriage\rreturn", false}, Case{"feed\fform", false}, Case{"Gr\u00fcnland \u00e9t\u00e9", true},
+                          Case{"semi;colon", false}, Case{"a+b", false},
                           // a folder of this name is removed and made again below the upload folder
                           Case{"a/b", true}, Case{"/", false}, Case{".", false}, Case{"..", false},
                           Case{"a/../..", false}, Case{"./", false},

@@ -115,6 +115,11 @@ TEST(VadudOravurovItem, HeadingRemoval)
         {"## Soil analysis\nLoamy.\nSee soil analysis again\nEnd", "Soil analysis", "Loamy.\nEnd"},
         {"Growth (phase) 1.\nText", "Growth (phase) 1.", "Text"},
         {"Growth phase 1x\nText", "Growth (phase) 1.", "Growth phase 1x\nText"},
+        {"Soil analysis\r\nLoamy.", "Soil analysis", "Loamy."},
+        {"Soil analysis:\n\nA\n\nsoil analysis\n", "Soil analysis", "A\n\n"},
+        {"Soil analysis\nLoamy.\nx soil ANALYSIS", "Soil analysis", "Loamy.\nx soil ANALYSIS"},
+        {"Soil analysis\n", "Soil analysis", ""},
+        {"", "Soil analysis", ""},
     };
     for (const Row& row : rows)
         EXPECT_EQ(vadud_oravurov::models::VadudOravurovItemTestAccess::removeHeading(row.text, row.title), row.expected) << row.text;

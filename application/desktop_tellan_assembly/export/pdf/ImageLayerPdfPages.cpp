@@ -26,11 +26,6 @@ using TablePointer = QSharedPointer<ReportTableModel>;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImageLayerPdfPages", text);
-}
-
 QString valueLabel(const char* text)
 {
     return QCoreApplication::translate("commonStrings::ValueLabels", text);
@@ -113,9 +108,9 @@ QString ImageLayerPdfPages::areaText() const
 TablePointer ImageLayerPdfPages::layerDetailsTable(ImageLayer* layer, const QString& acquisition,
                                                    const QString& centre)
 {
-    auto table = TablePointer::create(tr("Layer details"));
+    auto table = TablePointer::create(QCoreApplication::translate("ImageLayerPdfPages", "Layer details"));
     addRow(table, valueLabel("Acquisition time"), acquisition);
-    addRow(table, tr("Center"), centre);
+    addRow(table, QCoreApplication::translate("ImageLayerPdfPages", "Center"), centre);
     const MeasurementSystemHelper* units = MeasurementSystemHelper::instance();
     if (layer->layerAsyncStatistics()) {
         const std::optional<double> area = statisticsArea(layer);
@@ -127,7 +122,7 @@ TablePointer ImageLayerPdfPages::layerDetailsTable(ImageLayer* layer, const QStr
         addRow(table, valueLabel("GSD"), units->gsdToString(tiff->pixelSizeInMeters(), 3));
         const auto& bands = tiff->bandInfos();
         if (!bands.empty()) {
-            addRow(table, tr("Bands"),
+            addRow(table, QCoreApplication::translate("ImageLayerPdfPages", "Bands"),
                    QString::number(bands.size()) + trHelpers::spaceTr() + QStringLiteral("(") +
                        helpers::bandNames(bands).join(QStringLiteral(", ")) + QStringLiteral(")"));
         }
@@ -142,7 +137,7 @@ TablePointer ImageLayerPdfPages::visualizationTable(ImageLayer* layer)
         return {};
     }
     const int type = static_cast<int>(layer->colorCompositeType());
-    auto table = TablePointer::create(tr("Visualization"));
+    auto table = TablePointer::create(QCoreApplication::translate("ImageLayerPdfPages", "Visualization"));
     addRow(table, withColon(QCoreApplication::translate("commonStrings::CompositeLabels", "Color band display scheme")),
            model->compositeName(type));
     const QStringList bands = model->displayedBandNames(type);
@@ -161,16 +156,21 @@ TablePointer ImageLayerPdfPages::visualizationSettingsTable(ImageLayer* layer)
     }
     const ColorMapData* colorMap = layer->colorMapData();
     const pdf::Formatter formatter(QLocale(), 3);
-    auto table = TablePointer::create(tr("Visualization settings"));
+    auto table = TablePointer::create(QCoreApplication::translate("ImageLayerPdfPages", "Visualization settings"));
     if (layer->imageLayerType() == application::ImageLayerType::INDEX) {
-        addRow(table, withColon(tr("Histogram equalization")),
-               colorMap->equalizationMode() == application::ColorMapEqualizationMode::ENABLED ? tr("On") : tr("Off"));
+        addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Histogram equalization")),
+               colorMap->equalizationMode() == application::ColorMapEqualizationMode::ENABLED
+                   ? QCoreApplication::translate("ImageLayerPdfPages", "On")
+                   : QCoreApplication::translate("ImageLayerPdfPages", "Off"));
     }
-    addRow(table, withColon(tr("Selected minimum value")), formatter.valueText(colorMap->userSetMinValue()));
-    addRow(table, withColon(tr("Selected maximum value")), formatter.valueText(colorMap->userSetMaxValue()));
-    addRow(table, withColon(tr("Values out of range")),
-           colorMap->outOfBoundsMode() == application::ColorMapOutOfBoundsMode::SOLID ? tr("Solid")
-                                                                                      : tr("Transparent"));
+    addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Selected minimum value")),
+           formatter.valueText(colorMap->userSetMinValue()));
+    addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Selected maximum value")),
+           formatter.valueText(colorMap->userSetMaxValue()));
+    addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Values out of range")),
+           colorMap->outOfBoundsMode() == application::ColorMapOutOfBoundsMode::SOLID
+               ? QCoreApplication::translate("ImageLayerPdfPages", "Solid")
+               : QCoreApplication::translate("ImageLayerPdfPages", "Transparent"));
     return table;
 }
 
@@ -186,19 +186,25 @@ TablePointer ImageLayerPdfPages::statisticsTable(ImageLayer* layer)
     const application::Measurement visible =
         layer->layerAsyncStatisticsVisible() ? layer->layerAsyncStatisticsVisible()->result() : application::Measurement{};
     const pdf::Formatter formatter(QLocale(), 5);
-    auto table = TablePointer::create(tr("Statistics"));
-    addRow(table, withColon(tr("Layer area")),
+    auto table = TablePointer::create(QCoreApplication::translate("ImageLayerPdfPages", "Statistics"));
+    addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Layer area")),
            whole.area ? MeasurementSystemHelper::instance()->areaToString(*whole.area, 3, true) : QStringLiteral("-"));
     if (dsm) {
         addRow(table, withColon(valueLabel("Mean height")), formatter.lengthWithUnitText(whole.mean));
-        addRow(table, withColon(tr("Height SD")), formatter.lengthWithUnitText(whole.stddev));
-        addRow(table, withColon(tr("Mean height (visible)")), formatter.lengthWithUnitText(visible.mean));
-        addRow(table, withColon(tr("Height SD (visible)")), formatter.lengthWithUnitText(visible.stddev));
+        addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Height SD")),
+               formatter.lengthWithUnitText(whole.stddev));
+        addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Mean height (visible)")),
+               formatter.lengthWithUnitText(visible.mean));
+        addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Height SD (visible)")),
+               formatter.lengthWithUnitText(visible.stddev));
     } else if (index) {
         addRow(table, withColon(valueLabel("Mean index")), formatter.valueText(whole.mean));
-        addRow(table, withColon(tr("Index SD")), formatter.valueText(whole.stddev));
-        addRow(table, withColon(tr("Mean index (visible)")), formatter.valueText(visible.mean));
-        addRow(table, withColon(tr("Index SD (visible)")), formatter.valueText(visible.stddev));
+        addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Index SD")),
+               formatter.valueText(whole.stddev));
+        addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Mean index (visible)")),
+               formatter.valueText(visible.mean));
+        addRow(table, withColon(QCoreApplication::translate("ImageLayerPdfPages", "Index SD (visible)")),
+               formatter.valueText(visible.stddev));
     }
     return table;
 }
@@ -218,8 +224,8 @@ bool ImageLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageIn
         return false;
     }
     const bool dsm = image->imageLayerType() == application::ImageLayerType::DSM;
-    const QString legendTitle =
-        dsm ? QCoreApplication::translate("commonStrings::LayerTypeTexts", "Elevation") : tr("Histogram and legend");
+    const QString legendTitle = dsm ? QCoreApplication::translate("commonStrings::LayerTypeTexts", "Elevation")
+                                    : QCoreApplication::translate("ImageLayerPdfPages", "Histogram and legend");
     QImage legend;
     if (image->colorMapData() && image->colorMapData()->mode() != application::ColorMode::INVALID) {
         HistogramLegendPainter painter = pdf::makeReportLegendPainter();

@@ -13,7 +13,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace logFileExporter {
 
@@ -41,8 +42,10 @@ int copyLogFiles(const QString& projectId, const QString& folder)
 
     // The identifier comes from the stored records and becomes a listing pattern: one with a folder
     // part or a wildcard would copy the logs of other projects (or of other folders) for sharing.
-    static const QRegularExpression wildcard(QStringLiteral("[*?\\[\\]]"));
-    if (!fileService::isSingleSafeComponent(projectId) || projectId.contains(wildcard))
+    const bool hasWildcard = std::any_of(projectId.cbegin(), projectId.cend(), [](QChar c) {
+        return c == u'*' || c == u'?' || c == u'[' || c == u']';
+    });
+    if (!fileService::isSingleSafeComponent(projectId) || hasWildcard)
         return failed;
     for (const QFileInfo& log : ProjectService::listProjectLogFiles(projectId)) {
         // Regular files only: a link placed in the log folder would copy any file it points to out

@@ -46,7 +46,7 @@ void SatelliteService::init(cloud::interfaces::AuthenticationProviderInterface* 
 
     auto folder = std::make_unique<QTemporaryDir>(ApplicationPaths::systemTempPath() + QStringLiteral("-satellite-XXXXXX"));
     m_temporaryDir = std::move(folder);
-    CORV_LOG(corv::log::Debug) << kLog << "created temporary folder " << m_temporaryDir->path().toStdString();
+    CORV_LOG(corv::log::Debug) << "SatelliteService: created temporary folder " << m_temporaryDir->path().toStdString();
 
     if (!m_connected) {
         m_connected = true;

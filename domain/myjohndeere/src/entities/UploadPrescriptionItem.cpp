@@ -14,7 +14,6 @@
 #include "utils/Archive.h"
 #include "utils/Log.h"
 
-#include <QRegularExpression>
 
 namespace myjohndeere::entities {
 
@@ -64,12 +63,12 @@ QString UploadPrescriptionItem::invalidChars() { return QStringLiteral("\\<>{}[]
 
 bool UploadPrescriptionItem::isValidShapefileName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[\\S\\d.,\\-_ ]+$"));
     const QString refused = invalidChars();
     for (const QChar c : name)
         if (refused.contains(c))
             return false;
-    if (!pattern.match(name).hasMatch())
+    // "^[\S\d.,\-_ ]+$", checked by a scan: the name is the user's text.
+    if (!tops::common::matchesPrescriptionNamePattern(name))
         return false;
     // The name names a folder below the upload folder that is removed and made again: slashes
     // alone, "." or ".." would remove the upload folder itself or the folders above it.

@@ -49,11 +49,6 @@ double roundTo(double value, int decimals)
     return std::round(value * scale) / scale;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tops::helpers", text);
-}
-
 } // namespace
 
 double ratePerArea(PrescriptionUnit unit, double rate, int precision)
@@ -142,9 +137,13 @@ QList<PrescriptionUnit> supportedPrescriptionUnits()
 QString prescriptionUnitFullText(PrescriptionUnit unit)
 {
     switch (unit) {
-    case PrescriptionUnit::VOLUME: return imperial() ? tr("Gallons") : tr("Liters");
-    case PrescriptionUnit::WEIGHT: return imperial() ? tr("Pounds") : tr("Kilograms");
-    case PrescriptionUnit::PIECES: return tr("Seeds");
+    case PrescriptionUnit::VOLUME:
+        return imperial() ? QCoreApplication::translate("tops::helpers", "Gallons")
+                          : QCoreApplication::translate("tops::helpers", "Liters");
+    case PrescriptionUnit::WEIGHT:
+        return imperial() ? QCoreApplication::translate("tops::helpers", "Pounds")
+                          : QCoreApplication::translate("tops::helpers", "Kilograms");
+    case PrescriptionUnit::PIECES: return QCoreApplication::translate("tops::helpers", "Seeds");
     }
     return {};
 }
@@ -152,9 +151,13 @@ QString prescriptionUnitFullText(PrescriptionUnit unit)
 QString prescriptionUnitTextBehindValue(PrescriptionUnit unit)
 {
     switch (unit) {
-    case PrescriptionUnit::VOLUME: return imperial() ? tr("gal") : tr("L");
-    case PrescriptionUnit::WEIGHT: return imperial() ? tr("lb") : tr("kg");
-    case PrescriptionUnit::PIECES: return tr("seeds");
+    case PrescriptionUnit::VOLUME:
+        return imperial() ? QCoreApplication::translate("tops::helpers", "gal")
+                          : QCoreApplication::translate("tops::helpers", "L");
+    case PrescriptionUnit::WEIGHT:
+        return imperial() ? QCoreApplication::translate("tops::helpers", "lb")
+                          : QCoreApplication::translate("tops::helpers", "kg");
+    case PrescriptionUnit::PIECES: return QCoreApplication::translate("tops::helpers", "seeds");
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // table, and the boundaries-and-obstacles data and table rows.
 #include "../OperationLayerFixture.h"
 
+#include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/entities/ZoneDataModel.h"
 #include "targeted_operations/export/TOpsMapRenderer.h"
@@ -19,6 +20,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QTranslator>
 
 using namespace tops_test;
 
@@ -209,6 +211,23 @@ TEST_F(TOpsReportPages, PrescriptionTableHasZoneEmptyCellsAndTotalRows)
     EXPECT_EQ(table->data(table->index(4, 6)).toString(), QStringLiteral("-"));
     EXPECT_EQ(exportLayersPdf::TOpsLayerPdfPagesTestAccess::cellSizeText(withZones),
               MeasurementSystemHelper::instance()->lengthToString(2.0, 3, true));
+
+    // In German the table's title and texts read as the program's catalogue has them.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("app_de_DE.qm"), QStringLiteral(":/")));
+    QCoreApplication::installTranslator(&german);
+    const auto translated = exportLayersPdf::TOpsLayerPdfPagesTestAccess::prescriptionTable(model);
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_TRUE(translated);
+    EXPECT_EQ(translated->title(), QStringLiteral("Tabelle der Applikationskarte"));
+    EXPECT_EQ(translated->header().value(0).toString(), QStringLiteral("Zone"));
+    EXPECT_TRUE(translated->header().value(3).toString().startsWith(QStringLiteral("Menge [")));
+    EXPECT_EQ(translated->data(translated->index(4, 0)).toString(), QStringLiteral("Gesamt:"));
+    // The unit names of the tables come from the same catalogue.
+    QCoreApplication::installTranslator(&german);
+    const QString weight = utils::prescriptionUnitFullText(tops::common::PrescriptionUnit::WEIGHT);
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(weight == QStringLiteral("Kilogramm") || weight == QStringLiteral("Pfund")) << weight.toStdString();
 }
 
 TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
@@ -272,6 +291,15 @@ TEST_F(TOpsReportPages, BoundariesBeforeObstaclesEachSortedByName)
     const QImage obstacleIcon = QImage(QStringLiteral(":/images/obstacle.svg")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(obstacleIcon.isNull());
     EXPECT_EQ(image(obstacle), obstacleIcon);
+
+    // In German the section and its subtitle read as the program's catalogue has them.
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("app_de_DE.qm"), QStringLiteral(":/")));
+    QCoreApplication::installTranslator(&german);
+    const auto translated = pages.createData({});
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_EQ(translated->sectionName, QStringLiteral("Grenzen und Hindernisse"));
+    EXPECT_EQ(translated->subtitle, QStringLiteral("mit 2 Grenzen"));
 }
 
 // With a boundary the prescription table's areas are those of the cells cut to it, as the

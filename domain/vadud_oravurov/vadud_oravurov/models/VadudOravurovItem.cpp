@@ -2,7 +2,7 @@
 
 #include "vadud_oravurov/services/VadudOravurovStorageService.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace vadud_oravurov::models {
 
@@ -27,14 +27,33 @@ VadudOravurovItem::~VadudOravurovItem()
 
 QString VadudOravurovItem::removeHeading(const QString& text, const QString& title)
 {
-    const QRegularExpression heading(QStringLiteral("(.*") + QRegularExpression::escape(title) +
-                                         QStringLiteral(".*:?\n+)"),
-                                     QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch first = heading.match(text);
-    if (!first.hasMatch() || first.capturedStart() != 0)
+    // The heading pattern is "(.*" + title + ".*:?\n+)" without letter case: a line that holds the
+    // title and is followed by one or more line feeds, which go with it. Only a text whose first
+    // line is such a heading loses its headings, then all of them. The texts come from the report
+    // service, so this is a scan by lines rather than a backtracking pattern engine.
+    const QStringView all(text);
+    const auto headingEnd = [&](qsizetype start) -> qsizetype {
+        const qsizetype feed = text.indexOf(QLatin1Char('\n'), start);
+        if (feed < 0 || !all.mid(start, feed - start).contains(title, Qt::CaseInsensitive))
+            return -1;
+        qsizetype end = feed;
+        while (end < text.size() && text.at(end) == QLatin1Char('\n'))
+            ++end;
+        return end;
+    };
+    if (headingEnd(0) < 0)
         return text;
-    QString rest = text;
-    rest.remove(heading);
+    QString rest;
+    for (qsizetype start = 0; start < text.size();) {
+        if (const qsizetype end = headingEnd(start); end >= 0) {
+            start = end;
+            continue;
+        }
+        const qsizetype feed = text.indexOf(QLatin1Char('\n'), start);
+        const qsizetype next = feed < 0 ? text.size() : feed + 1;
+        rest += all.mid(start, next - start);
+        start = next;
+    }
     return rest;
 }
 

@@ -24,11 +24,6 @@ private:
     QHash<QString, QString> texts;
 };
 
-DuzuzUvoCropTables::Option otherIn(const char* context)
-{
-    return {DuzuzUvoCropTables::kOther, QCoreApplication::translate(context, "Other")};
-}
-
 } // namespace
 
 void DuzuzUvoCropTables::build()
@@ -38,11 +33,12 @@ void DuzuzUvoCropTables::build()
     cropTypes.clear();
 
     TranslatedTexts translated;
-    select = {kSelect, translated("Select...")};
-    dontKnow = {kDontKnow, translated("Don't know")};
-    const Option typeOther = otherIn("duzuzUvoCropTypeStrings");
-    const Option cropOther = otherIn("duzuzUvoCropNameStrings");
-    const Option stageOther = otherIn("duzuzUvoGrowthStageStrings");
+    select = {kSelect, translated(QT_TRANSLATE_NOOP("duzuzUvoStrings", "Select..."))};
+    dontKnow = {kDontKnow, translated(QT_TRANSLATE_NOOP("duzuzUvoStrings", "Don't know"))};
+    // "Other" may read differently at each level, so each level has its own context.
+    const Option typeOther{kOther, QCoreApplication::translate("duzuzUvoCropTypeStrings", "Other")};
+    const Option cropOther{kOther, QCoreApplication::translate("duzuzUvoCropNameStrings", "Other")};
+    const Option stageOther{kOther, QCoreApplication::translate("duzuzUvoGrowthStageStrings", "Other")};
     const auto option = [&translated](const char* english) { return Option{QString::fromUtf8(english), translated(english)}; };
 
     for (const auto& type : plant_counting::crop_tables::table()) {

@@ -1,7 +1,8 @@
 #include "ExportOperationRules.h"
 
 #include <QDebug>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace tops::controllers::exportpage {
 namespace {
@@ -46,12 +47,12 @@ bool eavisionValidExportName(const PageInputs& in)
 {
     if (!in.layerSelected)
         return false;
+    // A valid name also matches "^[\S\d.,\-_ ]+$"; the name comes from the user or from a project
+    // file, so it is scanned, not matched by a pattern engine.
+    if (!tops::common::matchesPrescriptionNamePattern(in.layerName))
+        return false;
     const QString invalid = eavisionInvalidChars();
-    for (const QChar c : in.layerName)
-        if (invalid.contains(c))
-            return false;
-    static const QRegularExpression allowed(QStringLiteral("^[\\S\\d.,\\-_ ]+$"));
-    return allowed.match(in.layerName).hasMatch();
+    return std::none_of(in.layerName.cbegin(), in.layerName.cend(), [&](QChar c) { return invalid.contains(c); });
 }
 
 bool isAppliedAreaEmpty(const PageInputs& in) { return drone(in.target) && in.appliedAreaEmpty; }

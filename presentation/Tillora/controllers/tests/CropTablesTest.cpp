@@ -2,6 +2,7 @@
 // translation contexts of every level.
 #include "tellan/controllers/DuzuzUvoCropTables.h"
 
+#include "localization/Language.h"
 #include "plant_counting/DuzuzUvoCropTables.h"
 #include "testing/QmlTestSupport.h"
 
@@ -178,4 +179,57 @@ TEST(CropTables, EachLevelTranslatesOtherInItsOwnContextAndEachTextOnce)
     EXPECT_EQ(translatedOf(built.cropTypes, "Row crop"), "[duzuzUvoStrings]Row crop");
     EXPECT_EQ(translatedOf(crops, "Corn"), "[duzuzUvoStrings]Corn");
     EXPECT_EQ(translatedOf(stages, "Emergence (VE)"), "[duzuzUvoStrings]Emergence (VE)");
+}
+
+// Each of the program's catalogues holds every text of the tables, the fixed rows' included, in
+// the context the tables translate it in.
+TEST(CropTables, EveryCatalogueTranslatesEveryText)
+{
+    tillora::testing::guiApplication();
+    QList<QPair<QString, QString>> texts{{"duzuzUvoStrings", "Select..."},
+                                         {"duzuzUvoStrings", "Don't know"},
+                                         {"duzuzUvoCropTypeStrings", "Other"},
+                                         {"duzuzUvoCropNameStrings", "Other"},
+                                         {"duzuzUvoGrowthStageStrings", "Other"}};
+    QSet<QString> keys;
+    for (const auto& type : tables::table()) {
+        if (QString::fromUtf8(type.name) != "Other")
+            keys.insert(QString::fromUtf8(type.name));
+        for (const char* crop : type.crops)
+            keys.insert(QString::fromUtf8(crop));
+        for (const auto& crop : type.growthStages)
+            for (const char* stage : crop.stages)
+                keys.insert(QString::fromUtf8(stage));
+    }
+    for (const QString& key : keys)
+        texts.append({"duzuzUvoStrings", key});
+    ASSERT_EQ(texts.size(), 212);
+
+    int catalogues = 0;
+    for (const localization::Language language : localization::offeredLanguages()) {
+        const QString code = localization::languageCode(language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(localization::translationFileName(language), QStringLiteral(":/"))) << code.toStdString();
+        ++catalogues;
+        for (const auto& [context, source] : texts)
+            EXPECT_FALSE(catalogue.translate(context.toLatin1(), source.toUtf8()).isEmpty())
+                << code.toStdString() << ": " << context.toStdString() << " / " << source.toStdString();
+    }
+    EXPECT_EQ(catalogues, 15);
+
+    // In German the fixed rows read as German does.
+    QTranslator german;
+    ASSERT_TRUE(german.load(localization::translationFileName(localization::Language::DE_DE), QStringLiteral(":/")));
+    QCoreApplication::installTranslator(&german);
+    DuzuzUvoCropTables built;
+    built.build();
+    QCoreApplication::removeTranslator(&german);
+    const auto last = [](const DuzuzUvoCropTables::Options& options, int fromEnd) {
+        return options.value(options.size() - fromEnd).translated;
+    };
+    for (const auto& list : {built.cropTypes, built.cropsFor("Row crop"), built.growthStagesFor("Row crop", "Corn")}) {
+        EXPECT_EQ(list.value(0).translated, QString::fromUtf8("Auswählen…"));
+        EXPECT_EQ(last(list, 2), "Andere");
+        EXPECT_EQ(last(list, 1), QString::fromUtf8("Weiß nicht"));
+    }
 }

@@ -66,6 +66,7 @@ TEST(ExportOperationRules, EavisionNames)
     const std::pair<const char*, bool> names[] = {
         {"Field North 2026", true}, {"Feld-7_b.c,d", true}, {"a:b", false}, {"tab\there", false},
         {"", false},                {"x=1", false},         {"Ölfeld", true},  {"two  spaces", true},
+        {"line\nbreak", false},    {"feed\fform", false},  {"return\r", false}, {" ", true},
     };
     for (const auto& [name, valid] : names) {
         in.layerName = QString::fromUtf8(name);

@@ -58,8 +58,8 @@ Item {
     ShaderEffect {
         id: effect
         objectName: "topsColoredGrid"
-        // One render cell more than cells, offset by half a cell, so that borders can be drawn
-        // across cell edges.
+        // "render cells": one more than the cells, offset by half a cell, so that borders can be
+        // drawn across cell edges.
         x: -root.cellSizeInPixels.width / 2
         y: -root.cellSizeInPixels.height / 2
         width: (root.gridCells.width + 1) * root.cellSizeInPixels.width

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace tops::common {
 namespace {
 
@@ -60,6 +62,13 @@ QString safeNameComponent(const QString& name)
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return QString(out.size() == 0 ? 1 : out.size(), QChar(u'_'));
     return out;
+}
+
+bool matchesPrescriptionNamePattern(const QString& name)
+{
+    return !name.isEmpty() && std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.unicode() >= u'\t' && c.unicode() <= u'\r';
+    });
 }
 
 QString exportRoot(const ExportPaths& paths)

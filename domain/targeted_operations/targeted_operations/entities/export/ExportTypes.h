@@ -53,6 +53,11 @@ struct ExportPaths {
 // characters Windows refuses become "_", as do "." and ".."; an empty name becomes "_".
 QString safeNameComponent(const QString& name);
 
+// Whether a name the user typed for a prescription file matches "^[\S\d.,\-_ ]+$": not empty,
+// and no white space (tab, line feed, vertical tab, form feed, carriage return) other than the
+// plain space. A character scan, not a pattern engine: the name is the user's text.
+bool matchesPrescriptionNamePattern(const QString& name);
+
 QString exportRoot(const ExportPaths& paths);
 QString rxFolder(const ExportPaths& paths);
 QString shapeFileFolder(const ExportPaths& paths);

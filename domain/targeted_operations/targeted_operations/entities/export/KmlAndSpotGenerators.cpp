@@ -28,8 +28,6 @@ namespace {
 
 using Part = corv::geometry::GeometryPart<corv::coordinates::LatLng>;
 
-QString tr(const char* text) { return QCoreApplication::translate("tops::entities::TOpsExportBase", text); }
-
 // The cell side, in metres, that the drones' rate grid file states.
 constexpr double kGridCellSize = 5.0;
 
@@ -205,7 +203,8 @@ void XAGKmlGenerator::generate(WorkflowTask& task)
     // written: the export fails instead.
     if (data->layer.boundaries.isEmpty()) {
         CORV_LOG(corv::log::Error) << "XAGKmlGenerator: the operation has no boundary";
-        task.messages().append(tr("This export needs a field boundary."));
+        task.messages().append(
+            QCoreApplication::translate("tops::entities::TOpsExportBase", "This export needs a field boundary."));
         task.finish(false);
         return;
     }

@@ -26,8 +26,6 @@ namespace {
 
 constexpr int kTile = 1024;
 
-QString tr(const char* text) { return QCoreApplication::translate("tops::entities::TOpsGeotiffGenerator", text); }
-
 void logError(const QString& text) { CORV_LOG(corv::log::Error) << "TOpsGeotiffGenerator: " << text.toStdString(); }
 
 bool reprojected(int type)
@@ -99,7 +97,9 @@ void TOpsGeotiffGenerator::generate(WorkflowTask& task)
     // Without a raster, or with a degenerate one, there is no pixel grid to draw on: the scale
     // would divide by a zero pixel size and the writer would be given an empty raster.
     if (!data->layer.raster) {
-        finish(fail(task, tr("The operation layer has no raster to place the prescription on.")));
+        finish(
+            fail(task, QCoreApplication::translate("tops::entities::TOpsGeotiffGenerator",
+                                                   "The operation layer has no raster to place the prescription on.")));
         return;
     }
     std::optional<corv::geoimage::GeoImageTransformUnits> target;
@@ -115,7 +115,9 @@ void TOpsGeotiffGenerator::generate(WorkflowTask& task)
         buildZonePolygons(corv::geoimage::GeoImageTransform(*target));
     } catch (const std::exception& error) {
         logError(QStringLiteral("Cannot place the prescription raster: ") + QString::fromUtf8(error.what()));
-        finish(fail(task, tr("The operation layer has no raster to place the prescription on.")));
+        finish(
+            fail(task, QCoreApplication::translate("tops::entities::TOpsGeotiffGenerator",
+                                                   "The operation layer has no raster to place the prescription on.")));
         return;
     }
     report(task, 0.1f);

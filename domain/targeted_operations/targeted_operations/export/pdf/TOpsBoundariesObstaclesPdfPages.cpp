@@ -27,11 +27,6 @@ using corv::reporting::ReportTablePrinter;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TOpsAnnotationsPdfPages", text);
-}
-
 // The items of one visual role, in the filter's row order, sorted by name.
 QList<LayerItem*> itemsOfType(AnnotationModel* model, geometry::VisualGeometryType type)
 {
@@ -57,7 +52,7 @@ std::shared_ptr<AnnotationsBaseData> TOpsBoundariesObstaclesPdfPages::createData
 {
     auto data = std::make_shared<AnnotationsBaseData>();
     data->layerName = layer ? layer->displayName() : QString();
-    data->sectionName = tr("Boundaries and obstacles");
+    data->sectionName = QCoreApplication::translate("TOpsAnnotationsPdfPages", "Boundaries and obstacles");
     data->includeBasemap = filter.includeBasemap;
     data->title = data->layerName;
     if (auto* model = layer ? qobject_cast<AnnotationModel*>(layer->layerItemsModel()) : nullptr) {
@@ -111,7 +106,8 @@ void TOpsBoundariesObstaclesPdfPages::pageHook(PdfReportDocument& document, std:
     const int n = static_cast<int>(data->items.size());
     for (int first = 0; first < n; first += perPage) {
         auto table = QSharedPointer<ReportTableModel>::create(QString());
-        table->setHeader({QCoreApplication::translate("commonStrings::ValueLabels", "Name"), tr("Type"),
+        table->setHeader({QCoreApplication::translate("commonStrings::ValueLabels", "Name"),
+                          QCoreApplication::translate("TOpsAnnotationsPdfPages", "Type"),
                           QCoreApplication::translate("commonStrings::ValueLabels", "Area")});
         for (int i = first; i < std::min(first + perPage, n); ++i) {
             table->addRow(tableRow(data->items.at(i)));

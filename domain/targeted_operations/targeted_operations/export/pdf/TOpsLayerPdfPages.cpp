@@ -31,11 +31,6 @@ using tops::entities::ZoneDataModel;
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TOpsLayerPdfPages", text);
-}
-
 QString valueLabel(const char* text)
 {
     return QCoreApplication::translate("commonStrings::ValueLabels", text);
@@ -95,7 +90,7 @@ LayerPdfPages::PageInfo TOpsLayerPdfPages::pageInfo(const LayerPdfPagesOptions& 
         info.title = operation->displayName();
         info.annotations = operation->hasLayerItems();
     }
-    info.subtitle = tr("Targeted operation and prescription");
+    info.subtitle = QCoreApplication::translate("TOpsLayerPdfPages", "Targeted operation and prescription");
     info.basemap = options.includeBasemap;
     info.vadudOravurov = false;
     return info;
@@ -153,11 +148,17 @@ QSharedPointer<ReportTableModel> TOpsLayerPdfPages::prescriptionTable(ZoneDataMo
     const auto unit = model->prescriptionUnit();
     const QString areaUnit = MeasurementSystemHelper::instance()->areaUnitText();
     const QString amountUnit = tops::helpers::amountUnitText(unit);
-    auto table = QSharedPointer<ReportTableModel>::create(tr("Prescription table"));
-    table->setHeader({tr("Zone"), valueLabel("Area") + QStringLiteral(" [") + areaUnit + QStringLiteral("]"),
-                      tr("Rate") + QStringLiteral(" [") + tops::helpers::rateUnitText(unit) + QStringLiteral("]"),
-                      tr("Amount") + QStringLiteral(" [") + amountUnit + QStringLiteral("]"), valueLabel("Mean index"),
-                      tr("Deviation") + QStringLiteral(" [%]"), tr("Coverage") + QStringLiteral(" [%]")});
+    auto table = QSharedPointer<ReportTableModel>::create(
+        QCoreApplication::translate("TOpsLayerPdfPages", "Prescription table"));
+    table->setHeader({QCoreApplication::translate("TOpsLayerPdfPages", "Zone"),
+                      valueLabel("Area") + QStringLiteral(" [") + areaUnit + QStringLiteral("]"),
+                      QCoreApplication::translate("TOpsLayerPdfPages", "Rate") + QStringLiteral(" [") +
+                          tops::helpers::rateUnitText(unit) + QStringLiteral("]"),
+                      QCoreApplication::translate("TOpsLayerPdfPages", "Amount") + QStringLiteral(" [") + amountUnit +
+                          QStringLiteral("]"),
+                      valueLabel("Mean index"),
+                      QCoreApplication::translate("TOpsLayerPdfPages", "Deviation") + QStringLiteral(" [%]"),
+                      QCoreApplication::translate("TOpsLayerPdfPages", "Coverage") + QStringLiteral(" [%]")});
     const std::vector<double>& areas = model->areas();
     const std::vector<double>& means = model->meanIndices();
     const double total = model->totalArea();
@@ -181,7 +182,8 @@ QSharedPointer<ReportTableModel> TOpsLayerPdfPages::prescriptionTable(ZoneDataMo
     table->addRow({cross, zoneAreaText(emptyArea), QStringLiteral("-"), QStringLiteral("-"),
                    tops::helpers::numberText(at(means, 7), 2, false),
                    tops::helpers::deviationText(at(means, 7), totalMean, false), coverage(emptyArea)});
-    table->addRow({tr("Total:"), zoneAreaText(total), tops::helpers::rateText(unit, model->meanRate(), false, 2),
+    table->addRow({QCoreApplication::translate("TOpsLayerPdfPages", "Total:"), zoneAreaText(total),
+                   tops::helpers::rateText(unit, model->meanRate(), false, 2),
                    tops::helpers::amountText(unit, model->totalAmountValue(), false, 2),
                    tops::helpers::numberText(totalMean, 2, false), QStringLiteral("-"), QStringLiteral("-")});
     return table;
@@ -214,10 +216,11 @@ bool TOpsLayerPdfPages::addLayerPages(PdfReportDocument& document, const PageInf
     extras.append(cellSize);
     if (model) {
         auto applied = QSharedPointer<ReportTableModel>::create(QString());
-        applied->addRow({tr("Applied area"), zoneAreaText(model->appliedArea())});
+        applied->addRow(
+            {QCoreApplication::translate("TOpsLayerPdfPages", "Applied area"), zoneAreaText(model->appliedArea())});
         extras.append(applied);
         auto meanRate = QSharedPointer<ReportTableModel>::create(QString());
-        meanRate->addRow({tr("Mean rate (applied area)"),
+        meanRate->addRow({QCoreApplication::translate("TOpsLayerPdfPages", "Mean rate (applied area)"),
                           tops::helpers::rateText(model->prescriptionUnit(), model->appliedMeanRate(), false, 2)});
         extras.append(meanRate);
     }
