@@ -22,9 +22,7 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
-#include "testing/TempDir.h"
 #include "utils/Log.h"
 
 #include <QCommandLineParser>
@@ -599,9 +597,7 @@ TEST_F(HeadlessImport, BrokenJpegsStopTheRealScanWithOneLine)
 // event is still the camera's five images.
 TEST_F(HeadlessImport, CutBandsAreNamedWithTheirReasons)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     for (int band = 1; band <= 5; ++band) {
@@ -630,9 +626,7 @@ TEST_F(HeadlessImport, CutBandsAreNamedWithTheirReasons)
 // starts.
 TEST_F(HeadlessImport, TwoCapturesAreTooFewAndTheScanSaysWhatIsNeeded)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     auto [project, operation] = runReal(QString::fromStdString(folder.string()));
     ASSERT_TRUE(tillora::testing::hasEnded(*operation));
     EXPECT_FALSE(data::common::operationFailure(*operation).isEmpty());

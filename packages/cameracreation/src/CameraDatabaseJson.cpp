@@ -384,6 +384,10 @@ RigConfig rigFrom(const json& j)
     out.rigRelatives = listFrom<RigRelativeConfig>(j.at("rigRelatives"), rigRelativeFrom);
     out.captureUID = exifKeyFrom(j.at("captureUID"));
     out.flightUID = exifKeyFrom(j.at("flightUID"));
+    // Rig cameras whose files carry no rig name (the shipped multispectral rig's older firmware)
+    // are found by their maker and model instead; without these names each band of one capture
+    // would be processed as an unrelated single camera.
+    if (const json* v = optionalField(j, "makerAndModelNames")) out.cameraNames = makerAndModelNamesFrom(*v);
     return out;
 }
 

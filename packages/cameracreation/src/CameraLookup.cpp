@@ -75,6 +75,17 @@ std::optional<CameraInternalsConfig> findCameraInternals(const std::vector<Camer
     return selectByLensModel(matchingCameraInternals(cameras, info, properties), info.lensModel);
 }
 
+std::optional<RigConfig> findRigConfig(const std::vector<RigConfig>& rigs, const ioimage::metadata::ExifView& view,
+                                       const CameraModelInfo& info)
+{
+    if (readOptionalKey<std::string>("Xmp.Camera.RigName", view)) return findRigConfig(rigs, view);
+    // Files without a rig name still belong to a rig whose record names their camera, so the
+    // bands of one capture are grouped rather than calibrated as separate cameras.
+    for (const auto& rig : rigs)
+        if (!rig.cameraNames.empty() && makerAndModelMatch(rig.cameraNames, info)) return rig;
+    return std::nullopt;
+}
+
 bool isGenericRig(const RigConfig& rig) { return rig.rigName == ioimage::spectral::kGenericRigName; }
 
 std::optional<RigConfig> findRigConfig(const std::vector<RigConfig>& rigs, const ioimage::metadata::ExifView& view)

@@ -194,7 +194,7 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
         const std::optional<uint64_t> pageDefault = pageCount > 1 ? std::optional<uint64_t>(i) : std::nullopt;
         const CameraConfig camera = findCameraConfig(databases.cameraModels.cameras, info, props);
 
-        const auto rig = findRigConfig(databases.cameraModels.rigs, meta);
+        const auto rig = findRigConfig(databases.cameraModels.rigs, meta, info);
         std::optional<uint64_t> rigIndex;
         bool useRig = false, indexMissing = false;
         if (rig) {

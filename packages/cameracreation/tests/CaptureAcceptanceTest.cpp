@@ -1,9 +1,7 @@
 // Capture assembly on the real sample photographs, with the shipped camera databases.
 #include "cameracreation/CameraDatabaseJson.h"
 #include "cameracreation/CaptureCreator.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
-#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -103,29 +101,9 @@ TEST(CaptureAcceptance, DjiPhotosBecomeEighteenSingleCameraCaptures)
     EXPECT_EQ(progress[18], 99);
 }
 
-// The band files as the data set has them name no rig: each is a photo of its own camera, and
-// files of one trigger do not join.
-TEST(CaptureAcceptance, RedEdgeBandFilesWithoutRigNameStayPhotosOfTheirOwn)
-{
-    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
-    CaptureCreator creator(shippedDatabases());
-    const auto result = creator(imagesIn(folder, ".tif"), quietFeedback());
-    ASSERT_EQ(result.captures.size(), 10u);
-    std::set<uint64_t> models;
-    for (const auto& capture : result.captures) {
-        EXPECT_EQ(capture.kind, CaptureKind::singleCamera);
-        ASSERT_EQ(capture.images.size(), 1u);
-        EXPECT_FALSE(capture.images[0].rigCameraIndex);
-        models.insert(capture.images[0].cameraModelId);
-    }
-    EXPECT_EQ(models.size(), 5u);
-}
-
 TEST(CaptureAcceptance, RedEdgeBandFilesBecomeTwoFiveBandRigCaptures)
 {
-    TILLORA_REQUIRE_SHARED_DATA(source, "micasense_rededge");
-    const tillora::testing::TempDir dir;
-    const fs::path folder = tillora::testing::rigNamedCopies(source, dir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     CaptureCreator creator(shippedDatabases());
     const auto result = creator(imagesIn(folder, ".tif"), quietFeedback());
 

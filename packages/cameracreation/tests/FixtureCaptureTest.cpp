@@ -6,7 +6,6 @@
 #include "cameracreation/Geolocation.h"
 #include "PositionPlausibility.h"
 #include "ioimage/JpegStream.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 
@@ -218,9 +217,6 @@ TEST_F(FixtureCapture, PagesOfOneFileFormOneCapture)
     if (!run("tiffcp " + (folder / "IMG_0000_1.tif").string() + " " + (folder / "IMG_0000_2.tif").string() + " " +
              (folder / "IMG_0000_3.tif").string() + " " + multi))
         GTEST_SKIP() << "tiffcp is not available";
-    // Pages of a rig find it by the file's rig name, as single files do; the page number stands in
-    // for the rig camera index.
-    addCameraXmp(multi, {{"Xmp.Camera.RigName", tillora::testing::kRedEdgeRigName}});
     const auto result = createCapture(multi, shipped(), {}, {});
     ASSERT_EQ(result.entries.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {

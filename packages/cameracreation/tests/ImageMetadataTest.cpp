@@ -378,7 +378,7 @@ TEST(CameraLookup, MatchingRecordsAndFallBacks)
     EXPECT_FALSE(findCameraInternals({internals}, info, props(5, 6, 1)));
 }
 
-TEST(CameraLookup, RigsByName)
+TEST(CameraLookup, RigsByNameOrCamera)
 {
     RigConfig named;
     named.rigName = "Altum";
@@ -386,15 +386,29 @@ TEST(CameraLookup, RigsByName)
     named.captureUID = {{"Xmp.Camera.CaptureUUID"}};
     RigConfig generic;
     generic.rigName = "Kwarel_GenericRig";
-    const std::vector<RigConfig> rigs = {named, generic};
+    RigConfig byCamera;
+    byCamera.rigName = "ByCamera";
+    byCamera.cameraNames = {{EqualString{"M"}, EqualString{"C"}}};
+    const std::vector<RigConfig> rigs = {named, generic, byCamera};
     const auto v = xmpView(xmpText("RigName", "Altum") + xmpText("RigCameraIndex", "2") +
                            xmpText("CaptureUUID", "abc"));
     EXPECT_EQ(findRigConfig(rigs, v)->rigName, "Altum");
     EXPECT_EQ(findRigConfig(rigs, xmpView(xmpText("RigName", "Other")))->rigName, "Kwarel_GenericRig");
     EXPECT_THROW(findRigConfig({named}, xmpView(xmpText("RigName", "Other"))), std::runtime_error);
-    // Without a rig name there is no rig, even with rigs in the database and the generic one among them.
     EXPECT_FALSE(findRigConfig(rigs, xmpView("")));
-    EXPECT_FALSE(findRigConfig({}, xmpView("")));
+    CameraModelInfo info;
+    info.make = "M";
+    info.model = "C";
+    EXPECT_EQ(findRigConfig(rigs, xmpView(""), info)->rigName, "ByCamera");
+    // Without a rig name only a rig whose database entry lists the camera takes the image: rigs
+    // without such a list (the generic one too) never do.
+    EXPECT_FALSE(findRigConfig({named, generic}, xmpView(""), info));
+    CameraModelInfo other;
+    other.make = "M";
+    other.model = "D";
+    EXPECT_FALSE(findRigConfig(rigs, xmpView(""), other));
+    // A rig name in the metadata decides alone.
+    EXPECT_EQ(findRigConfig(rigs, xmpView(xmpText("RigName", "Other")), info)->rigName, "Kwarel_GenericRig");
     EXPECT_EQ(rigCameraIndexOf(named, v, std::nullopt), 2u);
     EXPECT_EQ(rigCameraIndexOf(named, xmpView(""), uint64_t{7}), 7u);
     EXPECT_EQ(rigCaptureUid(named, v), hashText("abc"));

@@ -7,9 +7,7 @@
 #include "imageio/Io.h"
 #include "ioimage/Library.h"
 #include "srs/ProjEnvironment.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
-#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
@@ -523,9 +521,7 @@ TEST(PipelineRigManager, CapturesWithoutImages)
 
 TEST(PipelineRigManager, RedEdgeCapturesBecomeGeolocatedCamerasWithThumbnails)
 {
-    TILLORA_REQUIRE_SHARED_DATA(source, "micasense_rededge");
-    const tillora::testing::TempDir dir;
-    const auto folder = tillora::testing::rigNamedCopies(source, dir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     using namespace kwarel::cameracreation;
     CaptureCreatorConfig databases;
     databases.cameraModelsDatabasePath = std::string(TILLORA_SOURCE_SHARE_DIR) + "/kwarelCameraModelsDB.json";

@@ -2,9 +2,7 @@
 
 #include "RedEdgeCaptures.h"
 #include "geocamera/CaptureHelpers.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
-#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -179,9 +177,7 @@ TEST(DatasetReportBuilder, RigCamerasByUidAndIndependentAlignment)
 // configuration, ten processed files.
 TEST(DatasetReportBuilder, RedEdgeFlight)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     const auto result = capturesOfFolder(folder);
     std::deque<Pending> pending;
     for (const auto& c : result.captures) {

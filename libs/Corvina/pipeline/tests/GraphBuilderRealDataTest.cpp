@@ -6,9 +6,7 @@
 #include "RealDataFiles.h"
 
 #include "srs/ProjEnvironment.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
-#include "testing/TempDir.h"
 #include "utils/Log.h"
 
 #include <gtest/gtest.h>
@@ -318,9 +316,7 @@ TEST(GraphBuilderRealData, AccurateWorkflowSecondPassKeepsTheAlignedRigsLayer)
 // type for each of the rig's cameras from the images' radiometric metadata.
 TEST(GraphBuilderRealData, RedEdgeRigCapturesGetCorrectionTypesPerCamera)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     const auto images = pipeline_test::filesOf(folder, ".tif");
     ASSERT_EQ(images.size(), 10u);
     GraphBuilderImpl builder(8ull << 20, 2, {}, 8, shippedDatabases());

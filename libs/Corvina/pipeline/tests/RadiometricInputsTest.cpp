@@ -7,9 +7,7 @@
 #include "RedEdgeCaptures.h"
 #include "radiometry/SensorInfoReader.h"
 #include "testing/Command.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
-#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -199,9 +197,7 @@ std::string exif(const std::string& tags, const std::filesystem::path& file)
 // the capture time in UTC.
 TEST(RadiometricInputs, RedEdgeCapturesBesideExiftool)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     if (!tillora::testing::hasCommand("exiftool"))
         GTEST_SKIP() << "exiftool is not installed";
     std::mutex mutex;

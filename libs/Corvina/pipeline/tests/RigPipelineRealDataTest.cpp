@@ -5,7 +5,6 @@
 #include "pipeline/Pipeline.h"
 
 #include "PipelineHarness.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
 #include "utils/Config.h"
@@ -43,9 +42,7 @@ protected:
 // run ends in ERROR without outputs, as a failed bundle adjustment must.
 TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     const std::unique_ptr<Pipeline> made = pipeline_test::makeFolderPipeline(tempDir.path(), WorkflowType::Standard, bandFiles(folder));
     Pipeline& pipeline = *made;
     const DatasetReport report = pipeline.datasetReport();
@@ -70,9 +67,7 @@ TEST_F(RigPipelineRealData, StandardRunOfTheRedEdgeCaptures)
 // package answers with a calibration failure and the state fails without outputs.
 TEST_F(RigPipelineRealData, AccurateRunOfTheRedEdgeCaptures)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     const std::unique_ptr<Pipeline> made = pipeline_test::makeFolderPipeline(tempDir.path(), WorkflowType::Accurate, bandFiles(folder));
     Pipeline& pipeline = *made;
     std::ostringstream logged;

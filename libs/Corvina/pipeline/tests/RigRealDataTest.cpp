@@ -11,9 +11,7 @@
 
 #include "image/BandType.h"
 #include "image/PixelType.h"
-#include "testing/RigNamedPhotos.h"
 #include "testing/SharedData.h"
-#include "testing/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <opencv2/calib3d.hpp>
@@ -47,9 +45,7 @@ const BandFact kBands[5] = {{BandType::Blue, 475, 20},
 
 TEST(RigRealData, RedEdgeRigCamerasAreDescribedForStitchingAndScannedForTargets)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     const auto images = tiffsOf(folder);
     ASSERT_EQ(images.size(), 10u);
     GraphBuilderImpl builder(8ull << 20, 2, {}, 8, shippedDatabases());
@@ -185,9 +181,7 @@ cv::Mat siftHomography(const std::string& from, const std::string& to)
 // centimetres apart, a hundred metres up). OpenCV's RANSAC homography fit is the judge.
 TEST(RigRealData, RedEdgeBandLayersMatchAcrossBands)
 {
-    TILLORA_REQUIRE_SHARED_DATA(folderSource, "micasense_rededge");
-    const tillora::testing::TempDir folderRigDir;
-    const std::filesystem::path folder = tillora::testing::rigNamedCopies(folderSource, folderRigDir / "rededge");
+    TILLORA_REQUIRE_SHARED_DATA(folder, "micasense_rededge");
     std::vector<std::string> flight;
     for (const auto& path : tiffsOf(folder))
         if (path.find("IMG_0001_") != std::string::npos) flight.push_back(path);

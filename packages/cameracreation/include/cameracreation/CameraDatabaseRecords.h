@@ -187,6 +187,9 @@ struct RigConfig {
     std::vector<RigRelativeConfig> rigRelatives;
     ExifKey captureUID;
     ExifKey flightUID;
+    // Older rig firmware writes no rig name; without this list the bands of one trigger would be
+    // taken as unrelated photos and the map would lose its spectral bands. Optional "makerAndModelNames".
+    std::vector<MakerAndModelName> cameraNames;
 };
 
 enum class ShutterType : int32_t { Global = 0, Rolling = 1 };

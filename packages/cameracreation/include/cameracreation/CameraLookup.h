@@ -21,6 +21,12 @@ std::vector<CameraInternalsConfig> matchingCameraInternals(const std::vector<Cam
                                                            const ioimage::ImageProperties& properties);
 bool isGenericCamera(const CameraConfig& camera);
 std::optional<RigConfig> findRigConfig(const std::vector<RigConfig>& rigs, const ioimage::metadata::ExifView& view);
+// As above; an image without a rig name joins the first rig whose database entry lists its
+// camera (the entry's optional "makerAndModelNames"), and has no rig when no entry does. The
+// band files of a MicaSense RedEdge of older firmware name no rig: looked up by name alone, each
+// band became a capture of its own (ten one-band captures instead of two five-band ones).
+std::optional<RigConfig> findRigConfig(const std::vector<RigConfig>& rigs, const ioimage::metadata::ExifView& view,
+                                       const CameraModelInfo& info);
 bool isGenericRig(const RigConfig& rig);
 std::optional<uint64_t> rigCameraIndexOf(const RigConfig& rig, const ioimage::metadata::ExifView& view,
                                          const std::optional<uint64_t>& defaultIndex);
