@@ -441,7 +441,9 @@ void CalibrateProcessingHomography::addTracksForRigsAndOptimiseRigRelatives(cons
     return v >= 2 && v <= 5;
   });
   CameraImageVector& cameras = *common_.cameras;
-  // The strategy keeps its relations as they are; the re-matching restricts a copy.
+  // The re-matching restricts a copy: restricting the strategy's own store would move its
+  // relations to new slots while their per-edge normals and decompositions stay in the old
+  // ones, so every later block would read another pair's edge.
   TwoImageRelationMatrix relations = relations_;
   const ReMatchProcessing::Resources resources{common_.resources.maxCPUs, common_.resources.useGpu};
   if (optimised) {

@@ -335,15 +335,13 @@ bool CalibrateProcessingEssMatrix::bundle(const std::vector<uint64_t>& images,
   selection.images = images;
   selection.adjustStructure = true;
   const std::function<bool()> stop = stopCheck != nullptr ? *stopCheck : common_.stop;
-  try {
-    return common_.runBundle(control, parameters, selection, rigMode, settings_.rigOptimization,
-                             ICalibrationGeoBundle::GeoWeight{}, trackDivision,
-                             BundleData{common_.cameras, &tracks, nullptr, candidates},
-                             [stop](uint64_t) { return stop && stop(); });
-  } catch (const std::exception& e) {
-    log().log(10, logLine("Bundle adjustment failed: ", e.what()));
-    return false;
-  }
+  // The bundle reports a failed adjustment itself and answers false; anything else that goes
+  // wrong on the way (a bundle type the build does not have) is not a failed adjustment and ends
+  // the run.
+  return common_.runBundle(control, parameters, selection, rigMode, settings_.rigOptimization,
+                           ICalibrationGeoBundle::GeoWeight{}, trackDivision,
+                           BundleData{common_.cameras, &tracks, nullptr, candidates},
+                           [stop](uint64_t) { return stop && stop(); });
 }
 
 CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::calInitialPair(

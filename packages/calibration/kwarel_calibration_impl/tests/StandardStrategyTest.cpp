@@ -536,6 +536,24 @@ TEST(StandardStrategy, ClusterOfTwoImagesIsIgnoredWithoutAReport) {
   for (const CameraImage& image : block.cameras.images) EXPECT_FALSE(image.calibrated);
 }
 
+TEST(StandardStrategy, BundleTypeTheBuildLacksEndsTheRun) {
+  // A bundle that cannot even be built is not a failed adjustment: the run ends with its error
+  // instead of growing clusters that no bundle ever adjusted.
+  const fs::path folder = fs::temp_directory_path() / ("standard_strategy_type_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  synthetic::Block block = synthetic::makeBlock(6, 2, 1500);
+  Fixture f(block, (folder / "cluster").string(),
+            [](CalibrateProcessingEssMatrix::Settings& settings) { settings.optimizerType = 1; });
+  try {
+    f.strategy->calibrate();
+    ADD_FAILURE() << "the run went on without bundles";
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "Unsupported bundle type");
+  }
+  EXPECT_TRUE(listClusterRecords(folder.string()).empty());
+  fs::remove_all(folder);
+}
+
 TEST(StandardStrategy, CancelledRunWritesNothing) {
   const fs::path folder = fs::temp_directory_path() / ("standard_strategy_cancel_" + std::to_string(::getpid()));
   fs::create_directories(folder);
