@@ -40,7 +40,7 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
   uint64_t totalPoints = 0, maxQueueSize = 0, peakHostBytes = 0, expansions = 0, filledCells = 0, totalCells = 0;
   int64_t lastPercent = 0;
   for (const CellGrid& g : state.cellGrids) totalCells += static_cast<uint64_t>(g.cols * g.rows);
-  double expansionRate = static_cast<double>(settings.neighbourOffsets().size());
+  double expansionRate = static_cast<double>(settings.neighborOffsets.size());
   CandidatePatches& cp = state.candidates;
   auto timed = [&](const char* name, auto&& body) {
     startPhase(timers, name);

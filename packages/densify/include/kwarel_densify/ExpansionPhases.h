@@ -226,7 +226,7 @@ int makeNeighborCandidatePatches(int threads, ExpansionSettings settings, uint8_
         const int cx = static_cast<int>(px.x() / cp_), cy = static_cast<int>(px.y() / cp_);
         const int colsR = cameras.width(r) / cellPixels, rowsR = cameras.height(r) / cellPixels;
         const std::size_t b = scratch.bucketIndex(viewCount);
-        for (const auto& [dx, dy] : settings.neighbourOffsets()) {
+        for (const auto& [dx, dy] : settings.neighborOffsets) {
           const float x = std::floor((static_cast<float>(cx + dx) + 0.5f) * cp_);
           const float y = std::floor((static_cast<float>(cy + dy) + 0.5f) * cp_);
           Vec3f o, d;

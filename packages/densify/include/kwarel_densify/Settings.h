@@ -48,9 +48,6 @@ struct ExpansionParameters {
   bool filterPatches = true;
   QualityMethod qualityMetrics = QualityMethod::entropyLevel;
   uint64_t maxExpansionIterations = std::numeric_limits<uint64_t>::max();
-
-  // The expansion phases' name for the cell offsets at which a kept patch seeds its neighbours.
-  const std::vector<std::pair<int32_t, int32_t>>& neighbourOffsets() const { return neighborOffsets; }
 };
 
 struct InitParameters {
