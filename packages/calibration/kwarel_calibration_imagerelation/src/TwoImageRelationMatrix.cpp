@@ -219,10 +219,6 @@ void writeRecord(BinWriter& writer, const TwoImageRelationBase& relation) {
 
 }  // namespace
 
-std::optional<std::runtime_error> TwoImageRelationMatrix::writeKwb(const std::string& path) const {
-  return writeImageRelations(*this, path);
-}
-
 std::optional<std::runtime_error> writeImageRelations(const TwoImageRelationMatrix& store, const std::string& path) {
   BinWriter writer;
   if (!writer.open(path)) return std::runtime_error("Unable to write " + path + ": " + std::strerror(errno));

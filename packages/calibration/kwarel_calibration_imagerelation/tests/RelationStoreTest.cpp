@@ -171,9 +171,6 @@ TEST(ImageRelationsWorkFile, LayoutReadByAnIndependentDecoder) {
   const std::size_t homographyRecord = 16 + 72 + 8 + 8 + 16 + 8 + 8 + 4 + 2 * 72;
   ASSERT_EQ(bytes.size(), 8 + names + 8 + essentialRecord + homographyRecord + 4);
   EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string(4, '\0'));  // the empty slot
-  // The store writes the same file itself.
-  ASSERT_FALSE(store.writeKwb(path));
-  EXPECT_EQ(readAll(path), bytes);
 
   const std::string decoded = decode(path);
   if (decoded.empty()) GTEST_SKIP() << "python3 not available";
@@ -218,9 +215,6 @@ TEST(ImageRelationsWorkFile, FailedWritesKeepThePreviousFile) {
   const std::optional<std::runtime_error> unopened = writeImageRelations(small, "");
   ASSERT_TRUE(unopened);
   EXPECT_EQ(std::string(unopened->what()).rfind("Unable to write : ", 0), 0u);
-  const std::optional<std::runtime_error> unopenedByStore = small.writeKwb("");
-  ASSERT_TRUE(unopenedByStore);
-  EXPECT_EQ(std::string(unopenedByStore->what()).rfind("Unable to write : ", 0), 0u);
   std::filesystem::remove_all(folder);
 }
 

@@ -490,7 +490,7 @@ bool matchingSubStep(const InitialProcessingSettings& settings, const std::vecto
                         verificationProgress))
         return false;
       if (settings.writeWorkFiles) {
-        if (const auto error = relations.writeKwb(settings.imageRelationPath); error && logger.error)
+        if (const auto error = writeImageRelations(relations, settings.imageRelationPath); error && logger.error)
           logger.error(error->what());
       }
     }

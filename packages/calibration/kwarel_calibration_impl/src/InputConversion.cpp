@@ -45,7 +45,7 @@ Rotation transposedRotation(const Eigen::Vector3d& angles) {
 }
 
 bool hasRelatives(const CaptureImage& image) {
-  return image.sensor.relativeTranslation().has_value() && image.sensor.relativeRotation().has_value();
+  return image.sensor.rigRelativePosition.has_value() && image.sensor.rigRelativeOrientation.has_value();
 }
 
 
@@ -173,8 +173,8 @@ CameraRig makeRig(const Capture& capture) {
     if (i == capture.referenceImageIndex) continue;
     const CaptureImage& image = capture.images[i];
     if (!hasRelatives(image)) throw std::invalid_argument("Capture does not have rig relatives");
-    const auto& [angles, angleAccuracies] = *image.sensor.relativeRotation();
-    const auto& [translation, translationAccuracies] = *image.sensor.relativeTranslation();
+    const auto& [angles, angleAccuracies] = *image.sensor.rigRelativeOrientation;
+    const auto& [translation, translationAccuracies] = *image.sensor.rigRelativePosition;
     rig.relatives.emplace_back(image.sensor.id, transposedRotation(angles), translation, angleAccuracies,
                                translationAccuracies);
   }

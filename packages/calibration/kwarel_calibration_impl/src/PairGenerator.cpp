@@ -465,7 +465,7 @@ double PairGenerator::addPairsTriangleSensor(uint64_t sensor, bool fromGeolocati
   std::string label = "(all)";
   if (!all) {
     const int32_t first = images_.firstImageOfSensor(sensor);
-    label = first < 0 ? "Undefined" : images_.sensorName(static_cast<std::size_t>(first));
+    label = first < 0 ? "Undefined" : images_.sensorLabel(static_cast<std::size_t>(first));
   }
   CallbackStream(logger_->info) << "Add pairs triangle sensor : " << label;
 

@@ -48,7 +48,7 @@ void abortIfCancelled(const LoggerCallbacks& logger, const InitialProcessingCall
 
 bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTrackControlVector& controls) {
   if (std::none_of(controls.points.begin(), controls.points.end(),
-                   [](const PointTrackControl& c) { return c.isGroundControlPoint(); }))
+                   [](const PointTrackControl& c) { return c.isMeasured(); }))
     return false;
   return static_cast<double>(cameras.countUsableGeolocated()) <
          0.9 * static_cast<double>(cameras.countCalibratedGeolocated());

@@ -131,11 +131,13 @@ TEST(ControlPointProcessing, OptionsLockTheInternalsAsTheStrategySays) {
 }
 
 // Of ten calibrated geolocated images, 8 with a usable weight ask for the second pass and 9 do
-// not; images without a calibration are not counted whatever their status.
+// not; images without a calibration are not counted whatever their status. Only a control point
+// with measured 3-D coordinates asks for it, whatever its type.
 TEST(ControlPointProcessing, SecondPassWhenTooFewCalibratedGeotagsKeptTheirWeight) {
-  struct Case { std::size_t lowWeight; std::size_t uncalibratedOfThem; GCPType type; bool second; };
-  const Case cases[] = {{2, 0, GCP3D, true},  {1, 0, GCP3D, false}, {2, 0, MTP, false},
-                        {2, 2, GCP3D, false}, {3, 1, GCP2D, true},  {0, 0, GCP3D, false}};
+  struct Case { std::size_t lowWeight; std::size_t uncalibratedOfThem; GCPType type; bool measured; bool second; };
+  const Case cases[] = {{2, 0, GCP3D, true, true},  {1, 0, GCP3D, true, false}, {2, 0, MTP, false, false},
+                        {2, 2, GCP3D, true, false}, {3, 1, GCP3D, true, true},  {0, 0, GCP3D, true, false},
+                        {2, 0, GCP3D, false, false}, {2, 0, GCP2D, false, false}, {2, 0, CheckPoint, true, true}};
   for (const Case& c : cases) {
     Scene scene;
     ASSERT_EQ(scene.block.cameras.size(), 12u);
@@ -145,8 +147,9 @@ TEST(ControlPointProcessing, SecondPassWhenTooFewCalibratedGeotagsKeptTheirWeigh
     PointTrackControlVector controls;
     controls.points.resize(1);
     controls.points[0].type = c.type;
+    controls.points[0].measured = c.measured;
     EXPECT_EQ(needsSecondControlPointPass(scene.block.cameras, controls), c.second)
-        << c.lowWeight << " " << c.uncalibratedOfThem << " " << c.type;
+        << c.lowWeight << " " << c.uncalibratedOfThem << " " << c.type << " " << c.measured;
   }
 }
 

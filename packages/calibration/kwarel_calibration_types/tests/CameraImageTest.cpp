@@ -384,7 +384,6 @@ TEST(CameraImageVector, CountersAndQueries) {
   v.images[9].setSensorId(3);
   v.images[9].camera = std::make_shared<CalibCamera>(makeCamera(3, "Main", 5));
   EXPECT_EQ(v.sensorLabel(0), "Main second(2)");
-  EXPECT_EQ(v.sensorName(0), "Main second(2)");
 
   CameraImageVector ten;
   for (int i = 0; i < 10; ++i) {

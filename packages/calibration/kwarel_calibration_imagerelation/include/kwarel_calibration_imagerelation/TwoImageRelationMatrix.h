@@ -57,9 +57,6 @@ class TwoImageRelationMatrix {
   // Keeps the requested pairs first, in request order (empty slots where there is no relation),
   // then the other valid relations between retained images; renumbers images to `names`.
   virtual void restrictToPairs(const std::vector<ImagePair>& pairs, const std::vector<std::string>& names);
-  // Writes the store to the relation work file (writeImageRelations below); the error, when there
-  // is one, is handed back instead of thrown.
-  std::optional<std::runtime_error> writeKwb(const std::string& path) const;
 
   std::vector<std::shared_ptr<TwoImageRelationBase>> relations;
   // By the two image indices of a pair, the pair's slot in `relations`.

@@ -46,8 +46,8 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
                                              const std::optional<DepthInputs>& depthInputs,
                                              const TiePointCallback& tiePointAdapter = {});
 
-// The second control-point pass runs when ground control points exist and fewer than nine in ten
-// of the calibrated geolocated images kept a geolocation weight above 0.1.
+// The second control-point pass runs when a control point has measured 3-D coordinates and fewer
+// than nine in ten of the calibrated geolocated images kept a geolocation weight above 0.1.
 bool needsSecondControlPointPass(const CameraImageVector& cameras, const PointTrackControlVector& controls);
 
 // Re-matching of the calibrated block and its re-optimisation; the calibrated work files are

@@ -219,11 +219,7 @@ class CameraImageVector {
   std::map<uint64_t, std::shared_ptr<const AbstractCamera>> internalsById() const;
   std::vector<std::shared_ptr<AbstractCamera>> uniqueSensorClones() const;
   std::map<uint64_t, std::pair<int64_t, int64_t>> imageSizeBySensor() const;
-  // The display name of the image's sensor: its model name, or the longer form when an image of
-  // another sensor has the same model name.
   std::string sensorLabel(std::size_t index) const;
-  // The pair generator's name for it.
-  std::string sensorName(std::size_t index) const { return sensorLabel(index); }
 
   // All ones when there is no such image.
   uint64_t findRigImage(int64_t referenceImage, int32_t rigCameraIndex) const;

@@ -61,11 +61,6 @@ struct SensorDescription {
   SensorParameters sensorParameters;
   std::optional<ValueWithAccuracy> rigRelativePosition;
   std::optional<ValueWithAccuracy> rigRelativeOrientation;
-
-  // The calibration input's names for a rig secondary's pose relative to the reference camera:
-  // the translation and the rotation angles, each with its uncertainties.
-  const std::optional<ValueWithAccuracy>& relativeTranslation() const { return rigRelativePosition; }
-  const std::optional<ValueWithAccuracy>& relativeRotation() const { return rigRelativeOrientation; }
 };
 
 std::shared_ptr<AbstractCamera> cameraFromSensorDescription(const SensorDescription& description);
