@@ -226,8 +226,11 @@ TEST(MemoryBudget, RefusesOnlyDeviceLocalTypesOnTheDeviceLocalHeap)
         auto host = VulkanBaseProbe::reserveMemory(context, 2ull << 30, 2, m);
         auto other = VulkanBaseProbe::reserveMemory(context, 2ull << 30, 1, m);
         MemoryReservation moved = std::move(a);
-        MemoryReservation empty = std::move(a);
-        EXPECT_EQ(empty.size(), 0u);
+        {
+            // a moved-from reservation holds nothing: destroying it releases no bytes
+            MemoryReservation empty = std::move(a);
+        }
+        EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(context, 0), 2816ull << 20);
         const std::string report = VulkanBaseProbe::memoryUsageReport(context, m);
         EXPECT_NE(report.find("Allocated GPU memory by heap:\n0 { DeviceLocal } 2816 of 1024 MB\n1 {} 2048 of 256 MB\n"),
                   std::string::npos)

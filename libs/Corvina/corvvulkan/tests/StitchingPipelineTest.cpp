@@ -148,29 +148,6 @@ Agreement compare(const cv::Mat& gpu, const cv::Mat& reference, const TileInfo& 
 
 } // namespace
 
-TEST(StitchingPipeline, ParametersAnswerTheSetUpNames)
-{
-    EngineParameters p;
-    p.blendWindow = 3.5;
-    p.checkForFisheye = true;
-    p.checkForRollingShutter = false;
-    p.tileSize = 256;
-    p.occlusionTileWindow = 5;
-    p.blendingType = 2;
-    p.nearestCameraCount = 15;
-    p.layerCount = 4;
-    p.pyramidLevels = 8;
-    EXPECT_EQ(p.windowAmount(), 3.5);
-    EXPECT_TRUE(p.hasFisheye());
-    EXPECT_FALSE(p.hasRollingShutter());
-    EXPECT_EQ(p.tileWidth(), 256u);
-    EXPECT_EQ(p.occlusionWindowSize(), 5u);
-    EXPECT_EQ(p.blendMode(), 2u);
-    EXPECT_EQ(p.imagesPerPixel(), 15u);
-    EXPECT_EQ(p.lensCount(), 4u);
-    EXPECT_EQ(p.occlusionPyramidLevels(), 8u);
-}
-
 TEST(StitchingPipeline, FrameTransformsMapTheTileCorners)
 {
     const auto t = FlatScene::tile(0, 100.0, 50.0, 100, 0.5, {});

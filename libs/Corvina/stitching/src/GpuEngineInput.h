@@ -30,7 +30,7 @@ inline vulkan::GpuCameraSet engineCameraSet(const GpuCameraSetup& setup)
     set.cameras = setup.cameras;
     set.maskCols.assign(setup.masks.cols.begin(), setup.masks.cols.end());
     set.maskVals = setup.masks.vals;
-    set.maskRowBegins = setup.masks.rowBegins();
+    set.maskRowBegins = setup.masks.rowOffsets;
     return set;
 }
 

@@ -113,6 +113,9 @@ void finishGpuTileImage(image::ImageBase& image, const vulkan::TileResults& resu
 
 void GpuStitching::cancel()
 {
+    // The executor's cancel leaves its input queue open when it runs one sequential worker: that
+    // worker would go on stitching every queued tile, or wait for ever for tiles never submitted.
+    // Closing the input and dropping what it still holds lets the join below return.
     m_executor->tileInfoQueue.setFinished(true);
     m_executor->cancel();
     m_executor->joinThreads();

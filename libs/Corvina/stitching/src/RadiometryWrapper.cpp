@@ -237,7 +237,7 @@ reflectanceFactorTable(const std::vector<kwarel::reflectancetarget::ReflectArea>
     optical::ReflectanceFactors table(areas.size(), std::vector<float>(bands.size(), 0.0f));
     for (std::size_t n = 0; n < areas.size(); ++n) {
         for (std::size_t b = 0; b < bands.size(); ++b) {
-            const auto factor = kwarel::reflectancetarget::reflectanceFactor(areas[n], bands[b]);
+            const auto factor = kwarel::reflectancetarget::reflectanceFor(areas[n].reflectance, bands[b]);
             if (!factor)
                 throw std::runtime_error("missing reflectance factor in selected reflectance target");
             table[n][b] = *factor;

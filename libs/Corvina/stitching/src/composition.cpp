@@ -196,7 +196,7 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
         const bool flatFacade = oblique == ObliqueMode::Facade;
         const AxialCameraFinder finder(collectAxialCameras(enabledCameras(cameras)), flatFacade);
         CORV_LOG(log::Notice) << "Using axial camera finder" << (flatFacade ? " assuming a flat facade" : "");
-        launchComposition<T, Ground, AxialCameraFinder>(
+        runComposition<T, Ground, AxialCameraFinder>(
             output, cameras, groundSource, bbox, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance,
             blenderParams, mappingParams, std::move(radiometryWrapper), radiometryReport, radiometryDebug, progress,
             imageSink, tileCallback, threads, fillOcclusionHoles, orthoPath, elevationPath, deghost, useGpu,
@@ -217,7 +217,7 @@ void composeTyped(image::Image<T>& output, const CameraMap& cameras,
     const TwoDTreeCameraFinder finder(positions);
     if (blenderParams.blenderType == BlenderType::Window)
         fitWindowToSpacing(blenderParams, meanCameraSpacing(cameras, positions, finder), orthoGsd);
-    launchComposition<T, Ground, TwoDTreeCameraFinder>(
+    runComposition<T, Ground, TwoDTreeCameraFinder>(
         output, cameras, groundSource, bbox, orthoGsd, elevationGsd, tiler, tiles, finder, colorBalance,
         blenderParams, mappingParams, std::move(radiometryWrapper), radiometryReport, radiometryDebug, progress,
         imageSink, tileCallback, threads, fillOcclusionHoles, orthoPath, elevationPath, deghost, useGpu, gpuOptions,

@@ -557,16 +557,15 @@ void composeAs(image::ImageBase& prototype, const CameraMap& cameras, const DsmG
         composeTypedImage<T, DsmGroundModel>(output, cameras, *dsm, box, gsd, elevationGsd, tiler, tiles, colorBalance,
                                              blenderParams, mappingParams, radiometryWrapper, radiometryReport,
                                              radiometryDebug, progress, imageSink, tileCallback, threads,
-                                             fillOcclusionHoles, settings.outputPath(), settings.secondaryOutputPath(),
-                                             deghost, settings.useGpu, settings.gpuSettings(), settings.obliqueMode(),
-                                             stitchingReport, status);
+                                             fillOcclusionHoles, settings.outputPathA, settings.outputPathB, deghost,
+                                             settings.useGpu, settings.gpu, settings.oblique, stitchingReport, status);
     else
         composeTypedImage<T, MeshGroundModel>(output, cameras, mesh, box, gsd, elevationGsd, tiler, tiles,
                                               colorBalance, blenderParams, mappingParams, radiometryWrapper,
                                               radiometryReport, radiometryDebug, progress, imageSink, tileCallback,
-                                              threads, false, settings.outputPath(), settings.secondaryOutputPath(),
-                                              deghost, settings.useGpu, settings.gpuSettings(), settings.obliqueMode(),
-                                              stitchingReport, status);
+                                              threads, false, settings.outputPathA, settings.outputPathB, deghost,
+                                              settings.useGpu, settings.gpu, settings.oblique, stitchingReport,
+                                              status);
 }
 
 } // namespace
@@ -600,7 +599,7 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
                     std::size_t maxThreads)
 {
     const auto& [bboxMin, bboxMax] = bbox;
-    if (settings.obliqueMode() != ObliqueMode::Vertical) {
+    if (settings.oblique != ObliqueMode::Vertical) {
         if (colorBalance.vertical_center)
             CORV_LOG(log::Info) << "Changing to center projection for oblique algorithm";
         colorBalance.vertical_center = false;
@@ -612,7 +611,7 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
         throw InvalidInputError(text.str());
     }
     if (!tileCallback)
-        logFreeDiskSpace(settings.outputPath(), true, 0, "");
+        logFreeDiskSpace(settings.outputPathA, true, 0, "");
     BoundingBox box;
     box.grow(bboxMin);
     box.grow(bboxMax);
@@ -623,7 +622,7 @@ Status composeImage(const Settings& settings, const CameraMap& cameras, const su
     CORV_LOG(log::Notice) << "Ortho gsd " << gsd;
     CORV_LOG(log::Notice) << "Ortho dimensions: \n    Pixels: " << cols << " " << rows << " (cols rows)\n    Units: "
                           << stitchingReport.extent << " (x y)";
-    if (!tileCallback && settings.outputPath().empty())
+    if (!tileCallback && settings.outputPathA.empty())
         throw InvalidInputError("Missing path to write orthomosaic");
 
     Eigen::Matrix3d transform;

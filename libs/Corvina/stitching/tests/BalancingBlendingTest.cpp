@@ -185,15 +185,6 @@ TEST(BalancingBlending, MeshTilesReadTheCachedFaceMappings)
     for (std::int64_t r = 0; r < 2; ++r)
         for (std::int64_t c = 0; c < 2; ++c)
             ASSERT_TRUE(ground.projectPoint(r, c, ground.pixelCenterToWorld(r, c), point, 0, pixel, worker));
-    {
-        // the fallback search's name gives the same point and pixel
-        MeshMappingCache other;
-        Eigen::Vector3d samePoint;
-        Eigen::Vector2d samePixel;
-        ASSERT_TRUE(ground.projectGroundPoint(1, 1, ground.pixelCenterToWorld(1, 1), samePoint, 0, samePixel, other));
-        EXPECT_TRUE(samePoint.isApprox(point));
-        EXPECT_TRUE(samePixel.isApprox(pixel));
-    }
     // the sampling hands its mappings to the tile record's cache
     MeshTileCache cache;
     cache.faceProjections = worker.faceMappings;

@@ -286,7 +286,6 @@ TEST(GpuCameras, RecordsInTheLocalFrameWithSparseIds)
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(sa.rigCamProjection[i], a.proj[i], 1e-5) << i;
     EXPECT_FLOAT_EQ(sa.rigCamProjection[15], 1.0f);
     EXPECT_EQ(set.masks.rowOffsets, std::vector<std::uint32_t>{0});
-    EXPECT_EQ(set.masks.rowBegins(), std::vector<std::uint32_t>{0});
     EXPECT_TRUE(set.masks.cols.empty());
     EXPECT_TRUE(set.masks.vals.empty());
 }

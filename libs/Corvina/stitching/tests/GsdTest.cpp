@@ -154,13 +154,6 @@ TEST(GroundModelProjection, BandPixelsOfARigCapture)
     EXPECT_TRUE(pixel.isApprox(Eigen::Vector2d(93.5, 92.5)));
     EXPECT_FALSE(ground.projectPoint(0, 0, {0.5, 19.5}, point, 1, pixel)); // no height
     EXPECT_THROW(ground.projectPoint(2, 3, {3.5, 17.5}, point, 9, pixel), std::out_of_range);
-    // the fallback search's name answers the same
-    Eigen::Vector3d samePoint;
-    Eigen::Vector2d samePixel;
-    ASSERT_TRUE(ground.projectGroundPoint(2, 3, {3.5, 17.5}, samePoint, 1, samePixel));
-    EXPECT_TRUE(samePoint.isApprox(Eigen::Vector3d(3.5, 17.5, 0)));
-    EXPECT_TRUE(samePixel.isApprox(Eigen::Vector2d(93.5, 92.5)));
-    EXPECT_FALSE(ground.projectGroundPoint(0, 0, {0.5, 19.5}, samePoint, 1, samePixel));
     DsmTileSource none;
     none.loadTile = [](const Tiler::TileInfo&, ElevationGrid&) { return false; };
     const DsmGroundModel bare(none, &cameras, OrthoPlane::fromGeoTransform(m), Tiler::TileInfo{0, 0, 20, 20});

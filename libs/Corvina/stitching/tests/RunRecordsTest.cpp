@@ -19,9 +19,8 @@ TEST(ThreadSafeProgressHelper, ThreeTilesReachOneAndStayThere)
     std::vector<float> reported;
     ThreadSafeProgressHelper helper([&](float v) { reported.push_back(v); return true; }, 3, 4);
     EXPECT_FLOAT_EQ(helper.increment, 1.0f / 12.0f);
-    // the GPU path steps through step(), the CPU path through advance(): one counter
     for (int i = 0; i < 15; ++i)
-        EXPECT_TRUE(i % 2 == 0 ? helper.advance() : helper.step());
+        EXPECT_TRUE(helper.advance());
     ASSERT_EQ(reported.size(), 15u);
     EXPECT_NEAR(reported[11], 1.0f, 1e-6f);
     EXPECT_EQ(reported[12], 1.0f);
@@ -87,10 +86,6 @@ TEST(CameraSelectionCounts, CountsWithinItsBins)
     counts.record(0, 0, false); // the finder found nothing for a pixel with ground
     EXPECT_EQ(counts.histogram[0].found, 1u);
     EXPECT_EQ(counts.histogram[0].selected, 1u);
-    // the reports' names read the same counts
-    EXPECT_EQ(counts.histogram[2].foundPixels(), 1u);
-    EXPECT_EQ(counts.histogram[0].selectedPixels(), 1u);
-    EXPECT_EQ(counts.processedPixels(), 2u);
     try {
         counts.record(3, 5, false);
         ADD_FAILURE() << "no exception";

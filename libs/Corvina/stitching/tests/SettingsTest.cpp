@@ -51,19 +51,7 @@ TEST(StitchingSettings, AnEmptyConfigurationKeepsThePresets)
     // the two optional values fall back when their keys are absent
     EXPECT_EQ(records.colorBalance.max_observations, 20u);
     EXPECT_FALSE(records.colorBalance.maxObservationsGiven);
-    EXPECT_FALSE(records.colorBalance.maxObservations().has_value());
     EXPECT_FALSE(records.mapping.numNearestImageCandidates.has_value());
-    // the record's defaults under the settings' names
-    const auto& balance = records.colorBalance;
-    EXPECT_FALSE(balance.auxiliarySwitch());
-    EXPECT_EQ(balance.sampleImagePath(), "");
-    EXPECT_EQ(balance.maxSampleStride(), 100u);
-    EXPECT_EQ(balance.minSampleStride(), 1u);
-    EXPECT_EQ(balance.sampleGridStride(), 0u);
-    EXPECT_EQ(balance.samplingValueA(), 5.0f);
-    EXPECT_EQ(balance.samplingValueB(), 40.0f);
-    EXPECT_EQ(balance.samplingKernelRadius(), 0.0f);
-    EXPECT_TRUE(balance.sampleVerticalPoint());
 }
 
 TEST(StitchingSettings, KeysOverrideTheirMembers)
@@ -90,8 +78,6 @@ TEST(StitchingSettings, KeysOverrideTheirMembers)
     EXPECT_EQ(records.colorBalance.sample_grid_stride, 9u);
     EXPECT_EQ(records.colorBalance.max_observations, 11u);
     EXPECT_TRUE(records.colorBalance.maxObservationsGiven);
-    EXPECT_EQ(records.colorBalance.maxObservations(), std::optional<std::int32_t>(11));
-    EXPECT_EQ(records.colorBalance.sampleGridStride(), 9u);
     EXPECT_FALSE(records.colorBalance.robust);
     EXPECT_EQ(records.blender.blenderType, BlenderType::Nadirs);
     EXPECT_EQ(records.blender.windowType, WindowType::Ratio);

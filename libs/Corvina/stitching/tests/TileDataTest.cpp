@@ -99,29 +99,6 @@ TEST(CameraTileFootprints, MergesFromWorkersAndDropsOnlyEmptyEntries)
     EXPECT_FALSE(isEmpty(f));
 }
 
-// The composition records pixels through addPixel, reads smallestDistance (the CPU mapping
-// bestDistance, bestRow and bestCol) and starts a tile with resetNearest: the same footprint as
-// update, the nearest members and reset.
-TEST(CameraTileFootprints, TheCompositionsNamesWorkTheSameFootprint)
-{
-    CameraTileFootprints table;
-    CameraFootprint& f = table.footprints[4];
-    f.addPixel(7, 9, pointAt(6.0), kCentre);
-    f.addPixel(8, 2, pointAt(2.5), kCentre);
-    EXPECT_DOUBLE_EQ(f.smallestDistance(), 2.5);
-    EXPECT_DOUBLE_EQ(f.bestDistance(), 2.5);
-    EXPECT_EQ(f.bestRow(), 8);
-    EXPECT_EQ(f.bestCol(), 2);
-    EXPECT_EQ(f.minCol, 2);
-    EXPECT_EQ(f.maxCol, 9);
-    f.smallestDistance() = 1.0;
-    EXPECT_DOUBLE_EQ(f.nearestDistance, 1.0);
-    table.resetNearest();
-    EXPECT_EQ(table.footprints.at(4).smallestDistance(), std::numeric_limits<double>::max());
-    EXPECT_EQ(table.footprints.at(4).nearestRow, -1);
-    EXPECT_EQ(table.footprints.at(4).maxRow, 8);
-}
-
 TEST(CameraTileFootprints, MergeMovesNewCamerasAndCombinesKnownOnes)
 {
     CameraTileFootprints table;

@@ -17,12 +17,6 @@ struct ReflectArea {
     ReflectanceDescription reflectance;
 };
 
-// The nominal reflectance factor of one area at one band, as the radiometric correction asks for it.
-inline std::optional<float> reflectanceFactor(const ReflectArea& area, const BandKey& band)
-{
-    return reflectanceFor(area.reflectance, band);
-}
-
 struct TargetObservation {
     ReflectanceTargetType type = ReflectanceTargetType::Custom;
     std::string identifier;

@@ -13,10 +13,6 @@ struct FuzzyMaskStorageBuffer {
     std::vector<std::uint16_t> cols;
     std::vector<std::uint8_t> vals;
     std::vector<std::uint32_t> rowOffsets{0};
-
-    // The GPU stitching's name for rowOffsets (its storage buffer MaskRowBegins).
-    std::vector<std::uint32_t>& rowBegins() { return rowOffsets; }
-    const std::vector<std::uint32_t>& rowBegins() const { return rowOffsets; }
 };
 
 // Where an appended mask lies in the buffer: mask rows [firstRow, endRow), renumbered by the

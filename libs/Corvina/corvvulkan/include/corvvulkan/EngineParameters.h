@@ -20,17 +20,6 @@ struct EngineParameters {
     uint32_t imageFormat = 37;         // vk::Format of the camera textures and colour read-backs
     uint64_t layerCount = 1;
     uint64_t pyramidLevels = 8;
-
-    // The GPU stitching set-up's names for the entries above (imageFormat is a VkFormat number).
-    double windowAmount() const { return blendWindow; }
-    bool hasFisheye() const { return checkForFisheye; }
-    bool hasRollingShutter() const { return checkForRollingShutter; }
-    uint64_t tileWidth() const { return tileSize; }
-    uint32_t occlusionWindowSize() const { return occlusionTileWindow; }
-    uint32_t blendMode() const { return blendingType; }
-    uint64_t imagesPerPixel() const { return nearestCameraCount; }
-    uint64_t lensCount() const { return layerCount; }
-    uint64_t occlusionPyramidLevels() const { return pyramidLevels; }
 };
 // The GPU stitching set-up's name for it.
 using PipelineParameters = EngineParameters;

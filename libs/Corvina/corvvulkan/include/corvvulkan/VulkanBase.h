@@ -34,7 +34,6 @@ public:
     MemoryReservation(const MemoryReservation&) = delete;
     MemoryReservation& operator=(const MemoryReservation&) = delete;
     ~MemoryReservation();
-    uint64_t size() const { return m_size; }
 
 private:
     void release();

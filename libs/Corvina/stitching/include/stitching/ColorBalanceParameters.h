@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace corv::colorbalance {
@@ -36,24 +35,6 @@ struct ColorBalanceParameters {
     // Kernel radius in image pixels: 0.75 of half the grid spacing, within [minKernelRadius,
     // maxKernelRadius], unless sampling_kernel_radius fixes it.
     float kernelRadius(double sampleSpacing, double imageGsd) const;
-
-    // The stitching settings' names for the members above; "max_observations" reads as an
-    // optional that is empty unless the configuration gave it.
-    bool& auxiliarySwitch() { return computeMapping; }
-    bool auxiliarySwitch() const { return computeMapping; }
-    const std::string& sampleImagePath() const { return sample_image_path; }
-    std::size_t maxSampleStride() const { return maxSamplingStride; }
-    std::size_t minSampleStride() const { return minSamplingStride; }
-    std::size_t sampleGridStride() const { return sample_grid_stride; }
-    float samplingValueA() const { return minKernelRadius; }
-    float samplingValueB() const { return maxKernelRadius; }
-    float samplingKernelRadius() const { return sampling_kernel_radius; }
-    bool sampleVerticalPoint() const { return sample_vertical_point; }
-    std::optional<std::int32_t> maxObservations() const
-    {
-        return maxObservationsGiven ? std::optional<std::int32_t>(static_cast<std::int32_t>(max_observations))
-                                    : std::nullopt;
-    }
 };
 
 } // namespace corv::colorbalance

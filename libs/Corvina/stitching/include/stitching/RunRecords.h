@@ -23,8 +23,6 @@ public:
 
     // Adds one increment and reports it; false asks the run to stop.
     bool advance();
-    // The GPU stitching's name for advance.
-    bool step() { return advance(); }
 
     ProgressFunction progress;
     float increment;
@@ -55,15 +53,9 @@ struct CameraSelectionCounts {
     struct Bin {
         std::uint64_t found = 0;    // pixels for which the finder returned k cameras
         std::uint64_t selected = 0; // pixels for which the blender used k cameras
-
-        // The composition reports' names for the two counts.
-        std::uint64_t foundPixels() const { return found; }
-        std::uint64_t selectedPixels() const { return selected; }
     };
     std::vector<Bin> histogram; // indexed by the camera count k
     std::uint64_t holes = 0;    // pixels without a ground height
-    // The composition reports' name for the count of pixels recorded with the count flag.
-    std::uint64_t processedPixels() const { return holes; }
 
     // A hole adds one to holes and, with nothing found, nothing else. std::runtime_error when a
     // count has no bin (histogram unchanged).

@@ -60,16 +60,6 @@ struct Settings {
     bool panSharpening = false;
     GpuUsage useGpu = GpuUsage::Auto; // "use_gpu"
     GpuStitchingOptions gpu;       // "min_free_gpu_memory_mb"
-
-    // The composition entry's names for the two output paths, the oblique mode and the GPU options.
-    std::string& outputPath() { return outputPathA; }
-    const std::string& outputPath() const { return outputPathA; }
-    std::string& secondaryOutputPath() { return outputPathB; }
-    const std::string& secondaryOutputPath() const { return outputPathB; }
-    ObliqueMode& obliqueMode() { return oblique; }
-    ObliqueMode obliqueMode() const { return oblique; }
-    GpuStitchingOptions& gpuSettings() { return gpu; }
-    const GpuStitchingOptions& gpuSettings() const { return gpu; }
 };
 
 // Lays the configuration's sections "pipeline", "stitching", "color_balance", "blender" and

@@ -35,22 +35,6 @@ struct TileFootprint {
     // to the image centre (a tie keeps the earlier pixel). Takes no lock.
     void update(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
                 const Eigen::Vector2f& imageCentre);
-
-    // The tile work record's names for the nearest distance and for recording a pixel, and the
-    // CPU camera mapping's names for the nearest pixel.
-    double& smallestDistance() { return nearestDistance; }
-    double smallestDistance() const { return nearestDistance; }
-    double& bestDistance() { return nearestDistance; }
-    double bestDistance() const { return nearestDistance; }
-    std::int64_t& bestRow() { return nearestRow; }
-    std::int64_t bestRow() const { return nearestRow; }
-    std::int64_t& bestCol() { return nearestCol; }
-    std::int64_t bestCol() const { return nearestCol; }
-    void addPixel(std::int64_t row, std::int64_t col, const Eigen::Vector2d& imagePoint,
-                  const Eigen::Vector2f& imageCentre)
-    {
-        update(row, col, imagePoint, imageCentre);
-    }
 };
 
 // The tile work record's and the stitching runs' names for it.
@@ -67,8 +51,6 @@ struct CameraTileFootprints {
 
     // Every entry's nearest pixel back to none; the bounds stay and accumulate over the tiles.
     void reset();
-    // The composition's name for reset.
-    void resetNearest() { reset(); }
     void removeEmpty();
     // A camera new to the table is moved out of the worker's map; the others combine.
     void merge(FootprintMap& partial);

@@ -111,12 +111,6 @@ public:
     // std::out_of_range for an unknown camera.
     bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,
                       std::uint64_t cameraId, Eigen::Vector2d& pixel) const;
-    // The colour-balance fallback search's name for projectPoint.
-    bool projectGroundPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
-                            Eigen::Vector3d& groundPoint, std::uint64_t cameraId, Eigen::Vector2d& pixel) const
-    {
-        return projectPoint(row, col, xy, groundPoint, cameraId, pixel);
-    }
     // The same with the fused-frame pixel; rigs whose band cameras sit apart project the ground
     // point from each band camera's centre.
     bool projectToCamera(std::int64_t row, std::int64_t col, std::uint64_t cameraId, Eigen::Vector2d& reference,
@@ -158,13 +152,6 @@ public:
                       std::uint64_t cameraId, Eigen::Vector2d& pixel, MeshMappingCache& cache) const
     {
         return projectPoint(row, col, xy, groundPoint, cameraId, *cameras->at(cameraId), pixel, cache);
-    }
-    // The colour-balance fallback search's name for projectPoint; the cache carries the face hint.
-    bool projectGroundPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy,
-                            Eigen::Vector3d& groundPoint, std::uint64_t cameraId, Eigen::Vector2d& pixel,
-                            MeshMappingCache& cache) const
-    {
-        return projectPoint(row, col, xy, groundPoint, cameraId, pixel, cache);
     }
     // The same for a camera given with its id (which keys the cache), in the camera map or not.
     bool projectPoint(std::int64_t row, std::int64_t col, const Eigen::Vector2d& xy, Eigen::Vector3d& groundPoint,

@@ -123,13 +123,6 @@ void runComposition(image::Image<T>& output, const CameraMap& cameras,
                     bool deghost, GpuUsage useGpu, const GpuStitchingOptions& gpuOptions, StitchingReport& report,
                     int& status);
 
-// The colour balancing's name for the typed launcher.
-template <class T, class Ground, class Finder, class... Args>
-void launchComposition(Args&&... args)
-{
-    runComposition<T, Ground, Finder>(std::forward<Args>(args)...);
-}
-
 // Picks the camera finder of the run and launches it, which writes the run's status: the axial
 // finder over the enabled cameras for oblique runs (flat facade for "facade"), the 2-D tree over
 // the enabled cameras' ground points otherwise. On the 2-D path a
