@@ -2763,8 +2763,6 @@ public:
         steps << [this] {
             auto* backend = magicTool();
             chooseBoundaryAndLayer(*backend);
-            if (Project* p = project(); p && p->selectedLayer())
-                backend->selectSourceLayer(p->selectedLayer()->id());
             backend->goToNextState();
             if (auto* handler = backend->gridSetupHandler())
                 handler->setCellSize(handler->cellSize() * 0.35); // cells of 35 pixels

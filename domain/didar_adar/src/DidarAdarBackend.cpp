@@ -304,13 +304,6 @@ void DidarAdarBackend::setBoundarySelected(const QUuid& id, bool selected)
     emit canGoToNextStateChanged();
 }
 
-void DidarAdarBackend::selectSourceLayer(const QUuid& id)
-{
-    if (Project* open = m_project)
-        open->setSelectedLayer(id);
-    emit canGoToNextStateChanged();
-}
-
 // ---- steps ----
 
 void DidarAdarBackend::switchToState(MagicToolState state)

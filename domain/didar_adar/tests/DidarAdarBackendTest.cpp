@@ -92,7 +92,7 @@ protected:
     // the tool reached the search-term step.
     bool prepare(DidarAdarBackend& backend, double cellSize = 3.2)
     {
-        backend.selectSourceLayer(source->id());
+        project->setSelectedLayer(source->id());
         backend.setBoundarySelected(boundary->id(), true);
         backend.goToNextState();
         if (backend.state() != MagicToolState::GRID_SETUP || !backend.gridSetupHandler())
@@ -161,7 +161,7 @@ TEST_F(DidarAdarBackendTest, WithoutAModelKeyTheFirstStepSaysWhyAndStays)
     kwarel::infer::clearModelKey();
     {
         DidarAdarBackend backend(nullptr);
-        backend.selectSourceLayer(source->id());
+        project->setSelectedLayer(source->id());
         backend.setBoundarySelected(boundary->id(), true);
         EXPECT_TRUE(backend.modelProblem().contains("no model key is configured")) << backend.modelProblem().toStdString();
         EXPECT_FALSE(backend.canGoToNextState());
@@ -186,7 +186,7 @@ TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
                      [&](NotificationDataPtr n) { if (n && n->type == notification::Type::QUESTION) questions << n; });
     {
         DidarAdarBackend backend(nullptr);
-        backend.selectSourceLayer(source->id());
+        project->setSelectedLayer(source->id());
         backend.setBoundarySelected(boundary->id(), true);
         ASSERT_FALSE(backend.modelProblem().isEmpty());
         QSignalSpy problem(&backend, &DidarAdarBackend::modelProblemChanged);
@@ -209,7 +209,7 @@ TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
     }
     {
         DidarAdarBackend backend(nullptr);
-        backend.selectSourceLayer(source->id());
+        project->setSelectedLayer(source->id());
         backend.setBoundarySelected(boundary->id(), true);
         backend.goToNextState();
         ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
@@ -483,7 +483,7 @@ TEST_F(DidarAdarBackendTest, ASingleBandLayerWithoutItsColourMapFailsTheRunWithT
                      [&](const QString& message) { messages << message; });
     const tillora::testing::LogCapture log;
     DidarAdarBackend backend(nullptr);
-    backend.selectSourceLayer(surface->id());
+    project->setSelectedLayer(surface->id());
     backend.setBoundarySelected(field->id(), true);
     backend.goToNextState();
     ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
@@ -512,7 +512,7 @@ TEST_F(DidarAdarBackendTest, LeavingDuringThePreparationWaitsAndCleansUp)
 {
     const int layersBefore = project->layersModel()->rowCount();
     auto backend = std::make_unique<DidarAdarBackend>(nullptr);
-    backend->selectSourceLayer(source->id());
+    project->setSelectedLayer(source->id());
     backend->setBoundarySelected(boundary->id(), true);
     backend->goToNextState();
     backend->gridSetupHandler()->setCellSize(3.2);

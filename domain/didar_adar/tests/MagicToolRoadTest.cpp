@@ -108,7 +108,7 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     ASSERT_NE(backend, nullptr);
 
     // Grid of 1 m cells (32 pixels) over the trimmed surface model.
-    backend->selectSourceLayer(source->id());
+    project->setSelectedLayer(source->id());
     backend->setBoundarySelected(boundary->id(), true);
     backend->goToNextState();
     ASSERT_EQ(backend->state(), MagicToolState::GRID_SETUP);

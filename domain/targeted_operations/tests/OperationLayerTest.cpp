@@ -210,9 +210,13 @@ TEST_F(OperationLayerFactoryTest, EmptyRecordWithoutGeoreferenceIsRefused)
 {
     auto record = operationRecord();
     record->targetedOperationsSettings().geoImageInfo().setWkt({});
+    const tillora::testing::LogCapture log(corv::log::Warning);
     const auto result = factory.create(ApplicationPaths::projectsDataPath(), std::make_shared<ImageManager>(), *record);
     EXPECT_EQ(result.layer, nullptr);
     EXPECT_EQ(result.error, application::LayerServiceErrorCode::NONE);
+    EXPECT_TRUE(log.contains("OperationLayerFactory: Data for layer:" + record->uuid().toString().toStdString() +
+                             " corrupted."))
+        << log.text();
 }
 
 TEST_F(OperationLayerFactoryTest, MissingBaseImageWithGeoreferenceRestoresAnEmptyLayer)

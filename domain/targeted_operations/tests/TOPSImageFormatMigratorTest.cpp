@@ -1,7 +1,5 @@
 #include "targeted_operations/entities/TOPSImageFormatMigrator.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 
 #include "common/enums/ApplicationEnums.h"
@@ -12,6 +10,7 @@
 #include "core/ProgressService.h"
 #include "core/StorageProvider.h"
 #include "json_storage/JsonStorage.h"
+#include "testing/LogCapture.h"
 #include "testing/TempDir.h"
 
 #include <QDir>
@@ -74,21 +73,16 @@ protected:
         return result;
     }
     // The run of one project with every line it logged (its worker threads' too).
+    // The migration's log lines at every level, each without its level tag.
     QStringList runLoggingLines(const QUuid& project, bool& migrated)
     {
-        static QMutex linesMutex;
-        static QStringList lines;
-        {
-            const QMutexLocker lock(&linesMutex);
-            lines.clear();
-        }
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            const QMutexLocker lock(&linesMutex);
-            lines << text;
-        });
+        const tillora::testing::LogCapture log(corv::log::Verbose);
         migrated = run(project);
-        qInstallMessageHandler(previous);
-        const QMutexLocker lock(&linesMutex);
+        QStringList lines;
+        for (const QString& line : QString::fromStdString(log.text()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const qsizetype tag = line.indexOf(QLatin1String(": "));
+            lines << (tag >= 0 ? line.mid(tag + 2) : line);
+        }
         return lines;
     }
     static QString dataFile(const QString& name) { return ApplicationPaths::projectsDataPath() + name; }

@@ -7,12 +7,12 @@
 
 #include "kwimage/ImageManager.h"
 #include "kwproject/services/project/LayerService.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include <gdal.h>
 
 #include <QFile>
-#include <QMutex>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -87,30 +87,29 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
     QFile::remove(path + ".gone");
     QSignalSpy ready(ZonesStatisticsTestAccess::service(calculator), &StatisticsService::statisticsReady);
     // The failure is logged at DEBUG with the error's text.
-    static QMutex logMutex;
-    static QList<QPair<QtMsgType, QString>> logged;
-    logged.clear();
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        QMutexLocker lock(&logMutex);
-        logged.append({type, text});
-    });
-    manager.apply([](QImage& image) { image.scanLine(0)[0] = 2; }, ZonesGridImageManager::OperationOnly);
-    const bool finished = ready.wait(60000);
-    qInstallMessageHandler(previous);
-    ASSERT_TRUE(finished);
+    std::string logged;
+    {
+        const tillora::testing::LogCapture log(corv::log::Verbose);
+        manager.apply([](QImage& image) { image.scanLine(0)[0] = 2; }, ZonesGridImageManager::OperationOnly);
+        const bool finished = ready.wait(60000);
+        logged = log.text();
+        ASSERT_TRUE(finished);
+    }
     QCoreApplication::processEvents();
     {
-        QMutexLocker lock(&logMutex);
-        const auto line = std::find_if(logged.cbegin(), logged.cend(), [](const auto& entry) {
-            return entry.second.startsWith("StatisticsService: Calculation failed. Message was '");
-        });
-        ASSERT_NE(line, logged.cend());
-        EXPECT_EQ(line->first, QtDebugMsg);
-        EXPECT_TRUE(line->second.endsWith("'"));
-        // Logged once: nothing else says so at a higher level.
-        EXPECT_EQ(std::count_if(logged.cbegin(), logged.cend(),
-                                [](const auto& entry) { return entry.first != QtDebugMsg && entry.first != QtInfoMsg; }),
-                  0);
+        const std::string tag = "DEBUG: StatisticsService: Calculation failed. Message was '";
+        const std::size_t at = logged.find(tag);
+        ASSERT_NE(at, std::string::npos) << logged;
+        const std::size_t end = logged.find('\n', at);
+        EXPECT_EQ(logged.at((end == std::string::npos ? logged.size() : end) - 1), '\'') << logged;
+        // Logged once: no line of the service says so at a higher level.
+        for (const QString& line : QString::fromStdString(logged).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (line.contains(QLatin1String("StatisticsService"))) {
+                EXPECT_TRUE(line.startsWith(QLatin1String("DEBUG: ")) || line.startsWith(QLatin1String("INFO: ")) ||
+                            line.startsWith(QLatin1String("VERBOSE: ")))
+                    << line.toStdString();
+            }
+        }
     }
     EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*ZonesStatisticsTestAccess::service(calculator)), ZonesStatisticsTestAccess::Outcome::Failed);
     EXPECT_TRUE(model->statisticsReady());

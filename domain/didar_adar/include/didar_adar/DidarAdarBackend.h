@@ -206,8 +206,7 @@ public:
     Q_INVOKABLE void placeRandomLabels();
     Q_INVOKABLE void setPrescriptionUnit(int unit) { m_prescriptionUnit = unit; }
     Q_INVOKABLE void updateOptInData();
-    // The first step: the project's layer chosen as source and the boundaries to trim it to.
-    Q_INVOKABLE void selectSourceLayer(const QUuid& id);
+    // The first step: the boundaries to trim the project's selected layer to.
     Q_INVOKABLE void setBoundarySelected(const QUuid& id, bool selected);
 
     // For the owner.

@@ -14,7 +14,6 @@
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/services/LayerItemsController.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaEnum>
@@ -258,8 +257,8 @@ corv::geoimage::GeoImageTransform OperationLayer::geoImageTransform() const
         return corv::geoimage::GeoImageTransform(
             corv::geoimage::GeoImageTransformUnits(info.wkt().toStdString(), eigen, info.rows(), info.cols()));
     } catch (const std::exception& error) {
-        qWarning().noquote() << "OperationLayer: stored georeference of layer" << idString()
-                             << "cannot be used:" << error.what();
+        CORV_LOG(corv::log::Warning) << "OperationLayer: stored georeference of layer " << idString().toStdString()
+                                     << " cannot be used: " << error.what();
         return {};
     }
 }
@@ -348,8 +347,8 @@ LayerCreationResult OperationLayerFactory::create(const QString& dataFolder, std
 {
     const bool noWkt = stored.targetedOperationsSettings().geoImageInfo().wkt().isEmpty();
     if (isEmptyImageType(stored) && noWkt) {
-        qWarning().noquote() << "OperationLayerFactory: Data for layer:"
-                             << stored.uuid().toString() << "corrupted.";
+        CORV_LOG(corv::log::Warning) << "OperationLayerFactory: Data for layer:" << stored.uuid().toString().toStdString()
+                                     << " corrupted.";
         return {nullptr, application::LayerServiceErrorCode::NONE};
     }
     auto* layer = new OperationLayer(stored, imageManager);

@@ -9,6 +9,7 @@
 #include "json_storage/DataStorageInterface.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "targeted_operations/services/ZoneGridFile.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -36,7 +37,7 @@ void TOPSImageFormatMigrator::migrateIfNeeded(QObject* parent, std::function<voi
     Workflow* workflow = m_workflow.get();
     connect(workflow, &Workflow::uiProcessFinished, parent ? parent : this, [workflow, done = std::move(done)] {
         const bool success = workflow->report().result() == application::Result::SUCCESS;
-        qInfo().noquote() << QStringLiteral("%1process finished with %2").arg(QLatin1String(kPrefix)).arg(success ? 1 : 0);
+        CORV_LOG(corv::log::Info) << kPrefix << "process finished with " << (success ? 1 : 0);
         if (done)
             done(success);
     });
@@ -50,7 +51,7 @@ bool TOPSImageFormatMigrator::migrateAllProjects()
 {
     const auto storage = StorageProvider::storage();
     if (!storage) {
-        qCritical().noquote() << QStringLiteral("%1db connection is not setup!").arg(QLatin1String(kPrefix));
+        CORV_LOG(corv::log::Critical) << kPrefix << "db connection is not setup!";
         return false;
     }
     for (const auto& record : storage->projects())
@@ -67,7 +68,8 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
     const auto project = storage->project(projectId);
     if (!project)
         return true;
-    qInfo().noquote() << QStringLiteral("%1going to run migration for project %2").arg(QLatin1String(kPrefix), projectId.toString(QUuid::WithoutBraces));
+    CORV_LOG(corv::log::Info) << kPrefix << "going to run migration for project "
+                              << projectId.toString(QUuid::WithoutBraces).toStdString();
     // A zone grid file that is missing or cannot be read is logged and left as it is (a damaged file
     // is never written over, so it can still be recovered); one that cannot be written again is left
     // as it was. The other layers are migrated and the project counts as migrated.

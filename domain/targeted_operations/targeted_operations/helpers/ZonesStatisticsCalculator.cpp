@@ -10,7 +10,7 @@
 #include "kwimage/GridDefinition.h"
 #include "qtgenerics/services/BackgroundService.h"
 
-#include <QDebug>
+#include "utils/Log.h"
 
 namespace {
 constexpr auto serviceLog = "StatisticsService:";
@@ -68,8 +68,7 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
             std::lock_guard lock(m_mutex);
             m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Failed;
             if (!m_canceled)
-                qDebug().noquote() << serviceLog
-                                     << QStringLiteral("Calculation failed. Message was '%1'").arg(QString::fromUtf8(error.what()));
+                CORV_LOG(corv::log::Debug) << serviceLog << " Calculation failed. Message was '" << error.what() << "'";
         }
     }));
 }

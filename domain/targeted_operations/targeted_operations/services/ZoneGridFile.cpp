@@ -34,7 +34,7 @@ QString safeZoneGridFileName(const QString& storedName, const QUuid& layerId)
     if (!storedName.isEmpty() && fileService::isSingleSafeComponent(storedName))
         return storedName;
     if (!storedName.isEmpty())
-        qWarning().noquote() << "ZonesGridImageManager: ignoring unsafe zone grid file name" << storedName;
+        CORV_LOG(corv::log::Warning) << "ZonesGridImageManager: ignoring unsafe zone grid file name " << storedName.toStdString();
     return zoneGridFileName(layerId);
 }
 
@@ -49,18 +49,21 @@ LoadResult load(const QString& path, int cellsPerSide)
     reader.setAutoDetectImageFormat(true);
     const QSize size = reader.size();
     if (size != QSize(cellsPerSide, cellsPerSide)) {
-        qCritical().noquote() << "ZonesGridImageManager: zone grid file" << path << "has size" << size << "instead of"
-                              << cellsPerSide << "x" << cellsPerSide;
+        CORV_LOG(corv::log::Error) << "ZonesGridImageManager: zone grid file " << path.toStdString() << " has size "
+                                   << size.width() << " x " << size.height() << " instead of " << cellsPerSide << " x "
+                                   << cellsPerSide;
         return result;
     }
     QImage image = reader.read();
     if (image.isNull()) {
-        qCritical().noquote() << "ZonesGridImageManager: cannot read zone grid file" << path << reader.errorString();
+        CORV_LOG(corv::log::Error) << "ZonesGridImageManager: cannot read zone grid file " << path.toStdString() << " "
+                                   << reader.errorString().toStdString();
         return result;
     }
     image = utils::toZoneGridFormat(image);
     if (image.format() != QImage::Format_Grayscale8) {
-        qCritical().noquote() << "ZonesGridImageManager: zone grid file" << path << "has an unknown pixel format";
+        CORV_LOG(corv::log::Error) << "ZonesGridImageManager: zone grid file " << path.toStdString()
+                                   << " has an unknown pixel format";
         return result;
     }
     result.status = LoadStatus::Loaded;
@@ -72,10 +75,11 @@ QString setAside(const QString& path, const QDateTime& when)
 {
     const QString aside = path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMddHHmmss"));
     if (!QFile::rename(path, aside)) {
-        qCritical().noquote() << "ZonesGridImageManager: cannot move unreadable zone grid file" << path << "aside";
+        CORV_LOG(corv::log::Error) << "ZonesGridImageManager: cannot move unreadable zone grid file " << path.toStdString()
+                                   << " aside";
         return {};
     }
-    qCritical().noquote() << "ZonesGridImageManager: unreadable zone grid file kept as" << aside;
+    CORV_LOG(corv::log::Error) << "ZonesGridImageManager: unreadable zone grid file kept as " << aside.toStdString();
     return aside;
 }
 
@@ -83,12 +87,13 @@ bool save(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        qCritical().noquote() << "ZonesGridImageManager: cannot write zone grid file" << path << file.errorString();
+        CORV_LOG(corv::log::Error) << "ZonesGridImageManager: cannot write zone grid file " << path.toStdString() << " "
+                                   << file.errorString().toStdString();
         return false;
     }
     if (!image.save(&file, "PNG", 100) || !file.commit()) {
         file.cancelWriting();
-        qCritical().noquote() << "ZonesGridImageManager: saving zone grid file" << path << "failed";
+        CORV_LOG(corv::log::Error) << "ZonesGridImageManager: saving zone grid file " << path.toStdString() << " failed";
         return false;
     }
     return true;
@@ -118,14 +123,15 @@ OpenResult openOrCreate(const QString& path, int cellsPerSide)
 MigrationResult migrateToGrayscale(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        qWarning().noquote() << QStringLiteral("TOPSImageFormatMigrator: zone grid file %1 does not exist").arg(path);
+        CORV_LOG(corv::log::Warning) << "TOPSImageFormatMigrator: zone grid file " << path.toStdString() << " does not exist";
         return MigrationResult::Missing;
     }
     ensureAllocationLimit();
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
-        qCritical().noquote() << QStringLiteral("TOPSImageFormatMigrator: cannot read zone grid file %1: %2").arg(path, reader.errorString());
+        CORV_LOG(corv::log::Error) << "TOPSImageFormatMigrator: cannot read zone grid file " << path.toStdString() << ": "
+                                   << reader.errorString().toStdString();
         return MigrationResult::Failed;
     }
     // An older 32-bit grid becomes 8-bit greyscale; any other image, an 8-bit greyscale one included,

@@ -13,7 +13,6 @@
 #include "core/NotificationService.h"
 #include "utils/Log.h"
 
-#include <QDebug>
 #include <QGeoCoordinate>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -85,7 +84,7 @@ void ZonesGridImageManager::ensureZoneGridFile()
 void ZonesGridImageManager::updateZoneImageSource()
 {
     if (!m_layer) {
-        qCritical().noquote() << logPrefix << "no operation layer";
+        CORV_LOG(corv::log::Error) << logPrefix << " no operation layer";
         return;
     }
     ensureZoneGridFile();
@@ -210,7 +209,7 @@ bool ZonesGridImageManager::saveZoneGridImage(const std::shared_ptr<QImage>& ima
         blocked = m_savingBlocked;
     }
     if (blocked)
-        qCritical().noquote() << logPrefix << "not saving over the unreadable zone grid file" << path;
+        CORV_LOG(corv::log::Error) << logPrefix << " not saving over the unreadable zone grid file " << path.toStdString();
     else if (image && !path.isEmpty())
         zonegridfile::save(*image, path); // logs its own failure
     if (m_finishPending.exchange(false))
