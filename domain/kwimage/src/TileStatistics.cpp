@@ -155,16 +155,15 @@ Computation::Computation(const geoimage::GeoImageTransformUnits& source, const E
 
 imageio::InfoAndImage Computation::snappedTile(const imageio::InfoAndImage& rect) const
 {
+    const double cellRows = m_gridSizeInPixels.first / static_cast<double>(m_cellCount.first);
+    const double cellColumns = m_gridSizeInPixels.second / static_cast<double>(m_cellCount.second);
+    const utils::PixelRect snapped =
+        utils::snapToCellGrid({rect.col, rect.row, rect.cols, rect.rows}, cellColumns, cellRows);
     imageio::InfoAndImage out;
-    const auto snap = [](std::int64_t start, std::int64_t size, double cellPx, std::int64_t& newStart,
-                         std::int64_t& newSize) {
-        const double s = std::trunc(std::trunc(static_cast<double>(start) / cellPx) * cellPx);
-        const double e = std::ceil(std::trunc(static_cast<double>(start + size) / cellPx) * cellPx);
-        newStart = static_cast<std::int64_t>(s);
-        newSize = static_cast<std::int64_t>(std::trunc(e - s));
-    };
-    snap(rect.row, rect.rows, m_gridSizeInPixels.first / static_cast<double>(m_cellCount.first), out.row, out.rows);
-    snap(rect.col, rect.cols, m_gridSizeInPixels.second / static_cast<double>(m_cellCount.second), out.col, out.cols);
+    out.row = snapped.y;
+    out.col = snapped.x;
+    out.rows = snapped.height;
+    out.cols = snapped.width;
     return out;
 }
 

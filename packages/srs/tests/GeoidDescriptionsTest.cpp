@@ -50,7 +50,7 @@ TEST_F(GeoidDescriptionsTest, ReadsObjectsArraysAndSkipsBrokenParts) {
     EXPECT_EQ(table.count("EPSG:2"), 0u); // after the broken element the file ends
     const auto it = table.find("EPSG:9");
     ASSERT_NE(it, table.end());
-    EXPECT_EQ(it->second, (srs::GeoidDescription{"EPSG:9", "m9", "EPSG:4326", "g9.gtx"}));
+    EXPECT_EQ(srs::toJson(it->second), srs::toJson(srs::GeoidDescription{"EPSG:9", "m9", "EPSG:4326", "g9.gtx"}));
 }
 
 TEST_F(GeoidDescriptionsTest, CachedUntilReloadOrConfigurationChange) {

@@ -64,8 +64,8 @@ TEST(VadudOravurov, RoundTripKeepsEverythingButBaseDatesAndVersion)
     EXPECT_EQ(r->layerId(), v.layerId());
     EXPECT_EQ(r->requestUser(), v.requestUser());
     EXPECT_EQ(r->status(), v.status());
-    EXPECT_EQ(r->report(), v.report());
-    EXPECT_EQ(r->requestData(), v.requestData());
+    EXPECT_EQ(r->report().toJson(), v.report().toJson());
+    EXPECT_EQ(r->requestData().toJson(), v.requestData().toJson());
     EXPECT_EQ(r->version(), 31);
 }
 

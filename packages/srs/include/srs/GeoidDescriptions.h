@@ -13,7 +13,6 @@ struct GeoidDescription {
     std::string interpolationCrs; // "interpolation_crs": user input of the interpolation system
     std::string filename;         // "filename": grid names separated by commas; "@name" is optional
 
-    bool operator==(const GeoidDescription&) const = default;
 };
 
 using GeoidDescriptionTable = std::unordered_multimap<std::string, GeoidDescription>;

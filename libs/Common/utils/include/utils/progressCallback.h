@@ -35,9 +35,9 @@ struct ProgressStep {
 // Steps provides: static constexpr const char* name; static constexpr std::array<ProgressStep, N> steps.
 template <class Steps>
 class ProgressSteps {
-public:
     static constexpr std::size_t kCount = std::tuple_size_v<decltype(Steps::steps)>;
 
+public:
     struct Stats {
         std::mutex mutex;
         std::array<std::int64_t, kCount> stepSum{};

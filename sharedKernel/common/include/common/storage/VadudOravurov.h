@@ -22,7 +22,6 @@ struct WeatherRecord {
     double temperature2mMin = 0.0;
     double temperature2mMax = 0.0;
     double temperature2mMean = 0.0;
-    bool operator==(const WeatherRecord&) const = default;
 };
 
 struct HistogramBucket {
@@ -30,7 +29,6 @@ struct HistogramBucket {
     int counts = 0;
     double midpoint = 0.0;
     QColor color;
-    bool operator==(const HistogramBucket&) const = default;
 };
 
 // The request of a field-insights report; its JSON form is also the body sent to the service.
@@ -73,7 +71,6 @@ public:
 
     QJsonObject toJson() const;
     void readJson(const QJsonObject& object);
-    bool operator==(const RequestData&) const = default;
 
 private:
     QString m_localeString;
@@ -110,7 +107,6 @@ struct VadudOravurovReport {
 
     QJsonObject toJson() const;
     void readJson(const QJsonObject& object);
-    bool operator==(const VadudOravurovReport&) const = default;
 };
 
 // Stored result of one field-insights report. Writes no type tag, dates or version.
