@@ -1,6 +1,7 @@
 #include "cameracreation/Geolocation.h"
 
 #include "cameracreation/CameraLookup.h"
+#include "cameracreation/CameraMatching.h"
 #include "cameracreation/SensorModel.h"
 #include "PositionPlausibility.h"
 #include "srs/SpatialReference.h"
@@ -15,13 +16,10 @@
 namespace kwarel::cameracreation {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kEpsilon = 2.220446049250313e-16;
 constexpr const char* kLegacyVerticalCrs = "EPSG:5773";
 
 using ioimage::metadata::ExifView;
-
-double toRadians(double degrees) { return degrees / 180.0 * kPi; }
 
 Eigen::Matrix3d yawPitchRollMatrix(double yaw, double pitch, double roll)
 {
@@ -208,12 +206,12 @@ std::optional<Orientation> readYawPitchRoll(const YawPitchRollConfig& config,
     const double pitchAccuracy = toValue<float>(config.pitchAccuracy, view, positive);
     const double rollAccuracy = toValue<float>(config.rollAccuracy, view, positive);
     Orientation orientation;
-    orientation.angles = {toRadians(*yaw), toRadians(*pitch), toRadians(*roll)};
-    orientation.accuracies = {toRadians(yawAccuracy), toRadians(pitchAccuracy), toRadians(rollAccuracy)};
-    if (config.pitchOffset) orientation.applyYawPitchRollOffset(0.0, toRadians(*config.pitchOffset), 0.0);
+    orientation.angles = {degreesToRadians(*yaw), degreesToRadians(*pitch), degreesToRadians(*roll)};
+    orientation.accuracies = {degreesToRadians(yawAccuracy), degreesToRadians(pitchAccuracy), degreesToRadians(rollAccuracy)};
+    if (config.pitchOffset) orientation.applyYawPitchRollOffset(0.0, degreesToRadians(*config.pitchOffset), 0.0);
     if (imageSource) {
         const auto it = config.imageSourceToRollOffset.find(*imageSource);
-        if (it != config.imageSourceToRollOffset.end()) orientation.applyYawPitchRollOffset(0.0, 0.0, toRadians(it->second));
+        if (it != config.imageSourceToRollOffset.end()) orientation.applyYawPitchRollOffset(0.0, 0.0, degreesToRadians(it->second));
     }
     return orientation;
 }
@@ -228,8 +226,8 @@ std::optional<Orientation> readOptionalOmegaPhiKappa(const OmegaPhiKappaConfig& 
     if (!angles || !accuracies || !crs) return std::nullopt;
     Orientation orientation;
     for (int i = 0; i < 3; ++i) {
-        orientation.angles[i] = toRadians((*angles)[i]);
-        orientation.accuracies[i] = toRadians(accuracies->first[i]);
+        orientation.angles[i] = degreesToRadians((*angles)[i]);
+        orientation.accuracies[i] = degreesToRadians(accuracies->first[i]);
     }
     orientation.kind = OmegaPhiKappaKind{*crs};
     return orientation;

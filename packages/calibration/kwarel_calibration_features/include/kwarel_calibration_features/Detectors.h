@@ -28,9 +28,6 @@ class IKeypointDetector {
 public:
     virtual ~IKeypointDetector() = default;
     virtual std::unique_ptr<IKeypointDetector> clone() const = 0;
-    virtual bool isScaleInvariant() const = 0;
-    virtual bool isAffineInvariant() const = 0;
-    virtual bool isRotationInvariant() const = 0;
     virtual void detect(const FloatImage& image, KeypointList& keypoints) = 0;
     virtual void detect(const ByteImage& image, KeypointList& keypoints) = 0;
 };
@@ -85,9 +82,6 @@ class Features2dSiftLdah : public detail::DetectorCloneSide,
 public:
     explicit Features2dSiftLdah(std::uint8_t type = 0) { descriptorType = type; }
 
-    bool isScaleInvariant() const override { return true; }
-    bool isAffineInvariant() const override { return false; }
-    bool isRotationInvariant() const override { return true; }
     void detect(const FloatImage& image, KeypointList& keypoints) override;
     void detect(const ByteImage& image, KeypointList& keypoints) override;
     void compute(const FloatImage& image, const KeypointList& keypoints, DescMat& descriptors) override;
@@ -131,9 +125,6 @@ public:
 class FeatureDetectorLDAHCuda : public IKeypointDetector, public SiftLdahBaseParams {
 public:
     std::unique_ptr<IKeypointDetector> clone() const override;
-    bool isScaleInvariant() const override { return true; }
-    bool isAffineInvariant() const override { return false; }
-    bool isRotationInvariant() const override { return true; }
     void detect(const FloatImage& image, KeypointList& keypoints) override;
     void detect(const ByteImage& image, KeypointList& keypoints) override;
 };

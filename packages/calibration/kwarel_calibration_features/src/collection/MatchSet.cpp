@@ -65,27 +65,35 @@ std::vector<std::size_t> MatchSet::unmatchedPairs() const
     return out;
 }
 
+namespace {
+
+// The index of the stored pair that the new pair (i, j) over newUids names by its two UIDs (first
+// occurrence in the set's UID list), or npos. A pair naming an image beyond the new list has no UID
+// to look for (and would read past the list): it names no stored pair.
+std::size_t storedPairOf(const MatchSet& set, const ImagePair& pair, const std::vector<std::uint64_t>& newUids)
+{
+    const auto [i, j] = pair;
+    if (i >= newUids.size() || j >= newUids.size())
+        return MatchSet::npos;
+    const auto positionOf = [&set](std::uint64_t uid) -> std::size_t {
+        const auto it = std::find(set.cameraUids.begin(), set.cameraUids.end(), uid);
+        return it == set.cameraUids.end() ? MatchSet::npos : static_cast<std::size_t>(it - set.cameraUids.begin());
+    };
+    const std::size_t p = positionOf(newUids[i]);
+    const std::size_t q = positionOf(newUids[j]);
+    if (p == MatchSet::npos || q == MatchSet::npos)
+        return MatchSet::npos;
+    return set.findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)});
+}
+
+} // namespace
+
 void MatchSet::remapPairs(const std::vector<ImagePair>& newPairs, const std::vector<std::uint64_t>& newUids)
 {
-    auto positionOf = [this](std::uint64_t uid) -> std::size_t {
-        for (std::size_t i = 0; i < cameraUids.size(); ++i)
-            if (cameraUids[i] == uid)
-                return i;
-        return npos;
-    };
     std::vector<bool> flags(newPairs.size(), false);
     std::vector<std::vector<DescriptorMatch>> lists(newPairs.size());
     for (std::size_t k = 0; k < newPairs.size(); ++k) {
-        const auto [i, j] = newPairs[k];
-        // A pair naming an image beyond the new list has no UID to look for (and would read past
-        // the list): it starts unmatched.
-        if (i >= newUids.size() || j >= newUids.size())
-            continue;
-        const std::size_t p = positionOf(newUids[i]);
-        const std::size_t q = positionOf(newUids[j]);
-        const std::size_t old = p == npos || q == npos
-                                    ? npos
-                                    : findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)});
+        const std::size_t old = storedPairOf(*this, newPairs[k], newUids);
         if (old == npos)
             continue;
         flags[k] = matched[old];
@@ -99,21 +107,11 @@ void MatchSet::remapPairs(const std::vector<ImagePair>& newPairs, const std::vec
 
 void MatchSet::setPairs(const std::vector<ImagePair>& pairs, const std::vector<std::uint64_t>& uids)
 {
-    const auto positionOf = [this](std::uint64_t uid) -> std::size_t {
-        for (std::size_t i = 0; i < cameraUids.size(); ++i)
-            if (cameraUids[i] == uid)
-                return i;
-        return MatchSet::npos;
-    };
-    for (const auto& [i, j] : pairs) {
-        if (i >= uids.size() || j >= uids.size())
+    for (const auto& pair : pairs) {
+        if (pair.first >= uids.size() || pair.second >= uids.size())
             continue;
-        const std::size_t p = positionOf(uids[i]);
-        const std::size_t q = positionOf(uids[j]);
-        const bool kept = p != MatchSet::npos && q != MatchSet::npos &&
-                          findPair({static_cast<std::uint32_t>(p), static_cast<std::uint32_t>(q)}) != MatchSet::npos;
-        if (!kept)
-            logInfo() << "Found new pair " << uids[i] << "," << uids[j];
+        if (storedPairOf(*this, pair, uids) == npos)
+            logInfo() << "Found new pair " << uids[pair.first] << "," << uids[pair.second];
     }
     remapPairs(pairs, uids);
 }
