@@ -162,9 +162,10 @@ QString LoginManager::organizationName() const { return cloud::entities::Organiz
 
 QString LoginManager::userInitials() const { return cloud::entities::UserInfo::fromSettings().initials(); }
 
-bool LoginManager::isLoggedIn() const { return isAtStartupPage(); }
-
-bool LoginManager::isAtStartupPage() const { return m_startupPage->active() || m_logoutOnlineCheck->active(); }
+bool LoginManager::isLoggedIn() const
+{
+    return m_startupPage->active() || m_logoutOnlineCheck->active();
+}
 
 cloud::entities::UserInfo LoginManager::userInfo() const { return cloud::entities::UserInfo::fromSettings(); }
 

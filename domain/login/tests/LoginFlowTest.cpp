@@ -139,12 +139,9 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         EXPECT_EQ(ApplicationSettings::instance()->userEmail(), "ada@example.com");
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.manager.canLogout(); }));
         EXPECT_FALSE(run.manager.isLoggedIn());
-        // The localization page is not the start page: a project named on the command line waits.
-        EXPECT_FALSE(run.manager.isAtStartupPage());
         run.manager.userSavedLocalization();
         ASSERT_TRUE(run.waitForStartPage());
         EXPECT_TRUE(run.manager.isLoggedIn());
-        EXPECT_TRUE(run.manager.isAtStartupPage());
         // The user's offline analytics events go to a file of their own.
         EXPECT_EQ(MixpanelEventsStorage::fileName(), "6f1c2a9e-0d3b-4c55-9a1e-2b7d8c4e5f60.mxp.txt");
         EXPECT_TRUE(localization::isUserLocalizationStored());

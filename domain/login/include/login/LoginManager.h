@@ -46,9 +46,6 @@ public:
     void start();
     void forceLogout();
     virtual bool isLoggedIn() const;
-    // True while the start page or the online check after a logout is the machine's state: a
-    // project named on the command line can be opened now rather than at the next start page.
-    bool isAtStartupPage() const;
     cloud::entities::UserInfo userInfo() const;
 
     Q_INVOKABLE void userEnteredCredentials(const QString& userEmail, const QString& password);
