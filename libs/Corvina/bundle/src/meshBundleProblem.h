@@ -54,14 +54,26 @@ struct HorizontalPriorDisconnected {
     }
 };
 
+// The camera heights' share of the location prior weight: a multiple of the horizontal one. The
+// matches leave a block free to bend (a lens the model does not describe exactly, flight lines
+// tilting against each other); the bend shows in the camera heights, so the flight's altitudes must
+// hold them level, while the horizontal priors only pull each camera towards its GPS fix. Much
+// firmer than this and the edge cameras of a small block keep too few inliers to stay enabled.
+constexpr double kHeightPriorScale = 3.0;
+
 // w (prior - centre), per axis. Block: the centre (3).
 struct LocationPrior {
     Eigen::Vector3d P;
     double w;
+    // Each axis's share of the weight; the set-up scales the height by kHeightPriorScale. With one
+    // weight for all axes the matches bent a free block into a bowl (edge cameras looking inwards)
+    // and the map came out misplaced: the beach flight's photo centres lay 0.94 m (rms) from where
+    // their viewing axes meet the ground instead of 0.55 m; the camera heights hold it level.
+    Eigen::Vector3d axisWeights = Eigen::Vector3d::Ones();
     template <typename T>
     bool operator()(const T* centre, T* residuals) const
     {
-        for (int k = 0; k < 3; ++k) residuals[k] = w * (P[k] - centre[k]);
+        for (int k = 0; k < 3; ++k) residuals[k] = w * axisWeights[k] * (P[k] - centre[k]);
         return true;
     }
 };
@@ -354,8 +366,13 @@ struct LocationPriorGroupOf {
             return;
         }
         Prior prior;
+        // The whole position: its height weighs kHeightPriorScale times the horizontal axes. With
+        // one weight for all three axes a block that the matches leave free to bend shows the bend
+        // in its camera heights (a wrong surface model); the firmer height keeps it to the flight's
+        // altitudes.
         if constexpr (Size == 3)
-            prior = {camera->priorPosition, settings.locationPriorFactor};
+            prior = {camera->priorPosition, settings.locationPriorFactor,
+                     Eigen::Vector3d(1.0, 1.0, kHeightPriorScale)};
         else
             prior = {camera->priorPosition.z(), settings.locationPriorFactor};
         auto& cost = detail::appendCost(priors, costFunctions, prior);

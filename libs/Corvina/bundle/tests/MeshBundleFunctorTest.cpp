@@ -154,6 +154,8 @@ TEST(MeshBundleFunctors, Priors)
     EXPECT_EQ(Eigen::Vector3d(out[0], out[1], out[2]), Eigen::Vector3d::Zero());
     LocationPrior{{2, 4, 5}, 0.5}(centre, out);
     EXPECT_EQ(Eigen::Vector3d(out[0], out[1], out[2]), Eigen::Vector3d(0.5, 1, 1));
+    LocationPrior{{2, 4, 5}, 0.5, {1, 1, 10}}(centre, out);
+    EXPECT_EQ(Eigen::Vector3d(out[0], out[1], out[2]), Eigen::Vector3d(0.5, 1, 10));
     ZLocationPrior{10.0, 0.5}(centre + 2, out);
     EXPECT_EQ(out[0], 3.5);
     // Straight down is zero; a level axis is a quarter turn.

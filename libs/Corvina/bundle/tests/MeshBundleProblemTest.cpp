@@ -332,9 +332,9 @@ TEST(MeshBundleRecord, PositionBoundsFollowTheAccuracies)
     }
 }
 
-// The location prior of a camera 1 m off its GPS position on every axis: one weight for all three
-// axes, so each residual is the factor times the offset.
-TEST(MeshBundleRecord, LocationPriorWeighsEveryAxisAlike)
+// The location prior of a camera 1 m off its GPS position on every axis: the height residual is the
+// horizontal one times the height scale, 3.
+TEST(MeshBundleRecord, LocationPriorWeighsTheHeightByItsScale)
 {
     SmallScene scene;
     scene.match(0, {5, -20, 0});
@@ -350,7 +350,7 @@ TEST(MeshBundleRecord, LocationPriorWeighsEveryAxisAlike)
     ASSERT_NE(found, priors.end());
     double residuals[3];
     (*found)(camera.position.data(), residuals);
-    EXPECT_EQ(Eigen::Vector3d(residuals[0], residuals[1], residuals[2]), Eigen::Vector3d(0.5, 0.5, 0.5));
+    EXPECT_EQ(Eigen::Vector3d(residuals[0], residuals[1], residuals[2]), Eigen::Vector3d(0.5, 0.5, 1.5));
 }
 
 TEST(MeshBundleRecord, CenterRayPriorWeightThresholdAndSharedCost)
