@@ -4,6 +4,7 @@
 #include "core/DateTimeHelpers.h"
 #include "core/DisplayTexts.h"
 #include "localization/TrHelpers.h"
+#include "utils/Log.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -40,7 +41,7 @@ void ScanImagesSummary::addFilesOrFolder(const QList<QUrl>& filesOrFolder, const
         const QString path = url.toLocalFile();
         const QFileInfo info(path);
         if (path.isEmpty() || !info.exists()) {
-            qWarning().noquote() << kLog + QStringLiteral("Ignoring non-existing file path '%1'").arg(path);
+            CORV_LOG(corv::log::Warning) << kLog << QStringLiteral("Ignoring non-existing file path '%1'").arg(path).toStdString();
             continue;
         }
         if (info.isDir())
@@ -71,19 +72,19 @@ void ScanImagesSummary::scanFile(const QString& path)
     const bool tif = isTifSuffix(suffix) && !Product::isDornal();
     const bool jpg = isJpgSuffix(suffix);
     if (m_tifImages.contains(url) || m_jpgImages.contains(url) || (!tif && !jpg)) {
-        qDebug().noquote() << kLog + QStringLiteral("Discarding file '%1'").arg(path);
+        CORV_LOG(corv::log::Debug) << kLog << QStringLiteral("Discarding file '%1'").arg(path).toStdString();
         return;
     }
     const QString folder = info.absolutePath();
     if (tif) {
-        qDebug().noquote() << kLog + QStringLiteral("Adding TIF image '%1'").arg(path);
+        CORV_LOG(corv::log::Debug) << kLog << QStringLiteral("Adding TIF image '%1'").arg(path).toStdString();
         m_tifStorageBytes += info.size();
         m_tifImages.insert(url);
         if (!m_tifFolders.contains(folder))
             m_tifFolders.append(folder);
         m_tifSuffixes.insert(suffix);
     } else {
-        qDebug().noquote() << kLog + QStringLiteral("Adding JPG image '%1'").arg(path);
+        CORV_LOG(corv::log::Debug) << kLog << QStringLiteral("Adding JPG image '%1'").arg(path).toStdString();
         m_jpgStorageBytes += info.size();
         m_jpgImages.insert(url);
         if (!m_jpgFolders.contains(folder))

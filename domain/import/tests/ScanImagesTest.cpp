@@ -12,6 +12,7 @@
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "mixpanel/helpers/MixpanelEventsTestAccess.h"
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 
 #include <QDir>
 #include <QMetaEnum>
@@ -69,8 +70,14 @@ TEST(ScanImagesSummary, CollectsTiffAndJpegFilesRecursively)
     touch(root.filePath("notes.txt"));
     ScanImagesSummary summary;
     QSignalSpy changed(&summary, &ScanImagesSummary::summaryChanged);
+    tillora::testing::LogCapture log(5);
     summary.addFilesOrFolder({QUrl::fromLocalFile(root.path()), QUrl::fromLocalFile(root.filePath("missing"))}, kFilters);
     EXPECT_EQ(changed.count(), 1);
+    // Through the program's own log, each line beginning with the class's prefix.
+    EXPECT_TRUE(log.contains("WARNING: Scan File: Ignoring non-existing file path '" + root.filePath("missing").toStdString() + "'"))
+        << log.text();
+    EXPECT_TRUE(log.contains("Scan File: Adding JPG image '" + root.filePath("sub/b.jpeg").toStdString() + "'")) << log.text();
+    EXPECT_EQ(log.text().find("qt-msg"), std::string::npos) << log.text();
     EXPECT_EQ(summary.scannedImageType(), ScannedImageType::JPG);
     EXPECT_EQ(summary.imageCount(), 3);
     EXPECT_EQ(summary.storageSize(), 60);

@@ -596,8 +596,10 @@ void PlantCountingBackend::prepareLayerData()
     const bool haveSource = source != nullptr;
     auto trimming = workflow->addTask(WorkflowTaskOptions{0.5f, true, true}, [input, outcome, haveSource](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Trimming\u2026"));
-        if (!haveSource)
+        if (!haveSource) {
+            CORV_LOG(corv::log::Error) << kLog << "Source layer has no GeoTIFF image";
             return false;
+        }
         outcome->trimCode = trimSourceLayer(input->sourcePath, input->boundaries, input->path, task.progressCallback());
         return !task.isCanceled() && outcome->trimCode == 0;
     });
