@@ -67,13 +67,16 @@ TEST_F(FileCleanerServiceTest, PendingListKeepsRecentEntriesOnly)
     const qint64 day = 24 * 3600;
     QFile list(listPath());
     ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(QStringLiteral("recent.tif|%1\nold.tif|%2\nno separator\nbad.tif|x\n")
+    // 119 days and 23 hours are 119 whole days, however many midnights they span.
+    list.write(QStringLiteral("recent.tif|%1\nold.tif|%2\nno separator\nbad.tif|x\nlate.tif|%3\n")
                    .arg(now - 119 * day)
                    .arg(now - 120 * day - 60)
+                   .arg(now - 120 * day + 3600)
                    .toUtf8());
     list.close();
     cleaner().readPendingList();
-    EXPECT_EQ(writtenList(), QStringLiteral("recent.tif|%1\n").arg(now - 119 * day));
+    EXPECT_EQ(writtenList(),
+              QStringLiteral("late.tif|%1\nrecent.tif|%2\n").arg(now - 120 * day + 3600).arg(now - 119 * day));
     cleaner().retryPendingRemovals(); // the file is not there: the entry goes
     EXPECT_EQ(writtenList(), QString());
 }

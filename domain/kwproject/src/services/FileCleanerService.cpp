@@ -143,8 +143,9 @@ void FileCleanerService::readPendingList()
         const quint64 seconds = parts.at(1).trimmed().toULongLong(&ok);
         if (!ok || seconds == 0)
             continue;
-        const QDateTime when = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(seconds), Qt::UTC);
-        if (when.daysTo(now) < kRetentionDays)
+        // Whole days of 24 hours: counting the midnights passed would drop a line a day early.
+        const qint64 age = now.toSecsSinceEpoch() - static_cast<qint64>(seconds);
+        if (age < 0 || age / (24 * 3600) < kRetentionDays)
             pending[parts.at(0)] = seconds;
     }
 }
