@@ -16,6 +16,7 @@ Rectangle {
     readonly property bool balanceExceeded: purchase.balanceExceeded
     readonly property alias purchaseController: purchase
     readonly property var measurement: AppManager.measurementSystemHelper
+    readonly property bool cloudConfigured: AppManager ? AppManager.cloudConfigured : true
 
     color: Theme.backgroundColor
     radius: Theme.barRadius
@@ -85,9 +86,18 @@ Rectangle {
                 color: root.balanceExceeded ? Theme.creditsBackgroundRedColor : Theme.creditBackgroundBlueColor
                 textColor: root.balanceExceeded ? Theme.creditsTextRedColor : Theme.creditsTextBlueColor
             }
+            // Without a configured cloud no balance can ever come: a dash instead of a busy
+            // indicator that would spin for good and tell the user a balance is on its way.
+            KwfText {
+                objectName: "balanceUnavailable"
+                visible: purchase.balance <= -1 && !root.cloudConfigured
+                text: "\u2014"
+                font: Theme.normal14
+                color: Theme.foregroundColor
+            }
             KwfBusyIndicator {
                 objectName: "balanceBusy"
-                visible: purchase.balance <= -1
+                visible: purchase.balance <= -1 && root.cloudConfigured
                 running: visible
                 Layout.preferredHeight: balanceBadge.implicitHeight
                 Layout.preferredWidth: balanceBadge.implicitHeight
@@ -97,6 +107,8 @@ Rectangle {
                 Layout.leftMargin: 3
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
+                // Nothing to ask without a cloud: a refresh would only fail again.
+                enabled: root.cloudConfigured
                 isDefault: false
                 toolTip: SatelliteLabels.refreshBalance()
                 onClicked: purchase.refreshBalance()
@@ -106,7 +118,8 @@ Rectangle {
     BuyMoreButton {
         id: buyMore
         objectName: "creditsBuyMoreButton"
-        visible: root.balanceExceeded
+        // Without a credits page (no cloud configured) the button would open nothing.
+        visible: root.balanceExceeded && String(link) !== ""
         link: purchase.buyMoreUrl
         anchors.right: parent.right
         anchors.rightMargin: 10

@@ -190,6 +190,8 @@ KwfDialog {
                 id: buyMore
                 objectName: "dialogBuyMoreButton"
                 link: purchase.buyMoreUrl
+                // Without a credits page (no cloud configured) the button would open nothing.
+                visible: String(link) !== ""
                 Layout.leftMargin: 5
                 Layout.topMargin: 15
             }

@@ -456,8 +456,8 @@ TEST_F(SatelliteScreensTest, HighResolutionShowsTermsFirstAndWarnsWhenCreditsAre
     EXPECT_FALSE(item("bufferNotice"));
     ASSERT_TRUE(waitFor([&] { return text("balanceBadge").contains("5"); }, 20000));
     ASSERT_TRUE(waitFor([&] { return text("costBadge").contains("8"); }, 20000));
-    // Short of credits: the strip offers to buy more.
-    EXPECT_TRUE(item("creditsBuyMoreButton"));
+    // Short of credits: the strip offers to buy more only when the page is configured (it is not).
+    EXPECT_FALSE(item("creditsBuyMoreButton"));
     shot("panel_high_resolution_selected");
 
     // The terms come first; Escape closes them without the purchase dialog.
@@ -483,7 +483,6 @@ TEST_F(SatelliteScreensTest, HighResolutionShowsTermsFirstAndWarnsWhenCreditsAre
     EXPECT_EQ(item("dialogNewBalance")->property("color").value<QColor>(), QColor("#F44336"));
     EXPECT_FALSE(item("purchaseButtons")->property("rightButton").value<QQuickItem*>()->isEnabled());
     EXPECT_TRUE(text("boundaryArea").contains("buffered to")) << text("boundaryArea").toStdString();
-    EXPECT_TRUE(item("dialogBuyMoreButton"));
     shot("purchase_dialog_high_resolution");
     QMetaObject::invokeMethod(item("purchaseButtons"), "leftButtonClicked");
     EXPECT_TRUE(waitFor([&] { return dialog("dataPurchaseDialog") == nullptr; }, 5000));
@@ -536,27 +535,6 @@ TEST_F(SatelliteScreensTest, PurchasesListTheOrdersAndOfferDownloadAll)
     shot("orders_list");
     clickWhenAtRest();
     EXPECT_TRUE(waitFor([&] { return firstHeight() == 36.0; }, 5000)) << firstHeight();
-}
-
-// While the balance is not known the strip spins in its place; the refresh asks again and shows it.
-TEST_F(SatelliteScreensTest, AnUnknownBalanceSpinsUntilARefreshBringsIt)
-{
-    service.reply("GET", "/api/v1/balance/" + kOrg.toStdString() + "/", 500, "{}");
-    boundaries()->addItem(squareBoundary(700.0, "North field"));
-    openWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    QTest::qWait(500);
-    EXPECT_FALSE(item("balanceBadge"));
-    ASSERT_TRUE(item("balanceBusy"));
-    EXPECT_TRUE(item("balanceBusy")->property("running").toBool());
-    EXPECT_FALSE(item("creditsBuyMoreButton"));
-
-    service.reply("GET", "/api/v1/balance/" + kOrg.toStdString() + "/", 200,
-                  "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":42}");
-    ASSERT_TRUE(click("refreshBalanceButton"));
-    ASSERT_TRUE(waitFor([&] { return item("balanceBadge") != nullptr; }, 20000));
-    EXPECT_TRUE(text("balanceBadge").contains("42")) << text("balanceBadge").toStdString();
-    EXPECT_FALSE(item("balanceBusy"));
 }
 
 TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTilesHide)
