@@ -878,9 +878,16 @@ bool DidarAdarBackend::computeFeatures(Preparation& prep, const std::function<bo
     {
         // A single-band layer (an index or a surface model) is shown through its colour map over
         // its value range; the network sees it so.
+        // The trimmer adds an alpha band to a layer that is not one float band, so the value band
+        // is the one band that is not alpha.
         corv::imageio::GeoTiffReader reader(path);
-        if (reader.bandCount() == 1) {
-            const auto [low, high] = reader.minMax(0, {});
+        const std::vector<corv::image::BandInfo> bands = reader.bandInfos();
+        std::vector<std::uint64_t> valueBands;
+        for (std::size_t i = 0; i < bands.size(); ++i)
+            if (bands[i].type != corv::image::BandType::Alpha)
+                valueBands.push_back(i);
+        if (valueBands.size() == 1) {
+            const auto [low, high] = reader.minMax(valueBands.front(), {});
             range = {static_cast<float>(low), static_cast<float>(high)};
             if (!prep.haveSource) {
                 CORV_LOG(corv::log::Error) << "Feature computation failed. Layer invalid";

@@ -457,55 +457,60 @@ TEST_F(DidarAdarBackendTest, AFailingFeatureComputationEndsTheRunInTheGridStep)
 
 // A single-band layer is shown through its colour map, which the network needs too: without one
 // the run fails with the reason and the magic tool's error, and the tool stays in the grid step
-// with no layer added. The preparation's steps say what they do on the progress bar in turn.
+// with no layer added. The preparation's steps say what they do on the progress bar in turn. A
+// layer of integers is trimmed into its values and an alpha band: it still has one value band.
 TEST_F(DidarAdarBackendTest, ASingleBandLayerWithoutItsColourMapFailsTheRunWithTheReason)
 {
-    const QString path = root + "/surface.tif";
-    GDALDatasetH ds = createRaster(path, 1, GDT_Float32);
-    std::vector<float> heights(320 * 320);
-    for (std::size_t i = 0; i < heights.size(); ++i)
-        heights[i] = 200.0f + static_cast<float>(i % 320) * 0.01f;
-    EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, 320, 320, heights.data(), 320, 320, GDT_Float32, 0, 0),
-              CE_None);
-    GDALClose(ds);
-    ImageLayer* surface = addImageLayer(path.toStdString(), application::ImageLayerType::DSM);
-    ASSERT_TRUE(surface && surface->colorMapData());
-    surface->colorMapData()->setMode(application::ColorMode::INVALID);
-    LayerItem* field = addBoundary(*surface, {{-5, -5}, {-5, 325}, {325, 325}, {325, -5}});
-    const int layersBefore = project->layersModel()->rowCount();
+    for (const GDALDataType type : {GDT_Float32, GDT_UInt16}) {
+        SCOPED_TRACE(GDALGetDataTypeName(type));
+        const QString path = root + "/surface_" + GDALGetDataTypeName(type) + ".tif";
+        GDALDatasetH ds = createRaster(path, 1, type);
+        std::vector<float> heights(320 * 320);
+        for (std::size_t i = 0; i < heights.size(); ++i)
+            heights[i] = 200.0f + static_cast<float>(i % 320) * 0.01f;
+        EXPECT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, 320, 320, heights.data(), 320, 320, GDT_Float32, 0, 0),
+                  CE_None);
+        GDALClose(ds);
+        ImageLayer* surface = addImageLayer(path.toStdString(), application::ImageLayerType::DSM);
+        ASSERT_TRUE(surface && surface->colorMapData());
+        surface->colorMapData()->setMode(application::ColorMode::INVALID);
+        // Inside the raster, so that the layer is trimmed rather than copied whole.
+        LayerItem* field = addBoundary(*surface, {{10, 10}, {10, 310}, {310, 310}, {310, 10}});
+        const int layersBefore = project->layersModel()->rowCount();
 
-    QList<notification::Code> errors;
-    QObject context;
-    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &context,
-                     [&](NotificationDataPtr n) { if (n && n->type == notification::Type::ERROR) errors << n->code; });
-    QStringList messages;
-    QObject::connect(ProgressService::instance(), &ProgressService::requestSetProgressMessage, &context,
-                     [&](const QString& message) { messages << message; });
-    const tillora::testing::LogCapture log;
-    DidarAdarBackend backend(nullptr);
-    project->setSelectedLayer(surface->id());
-    backend.setBoundarySelected(field->id(), true);
-    backend.goToNextState();
-    ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
-    backend.gridSetupHandler()->setCellSize(3.2);
-    backend.goToNextState();
-    EXPECT_FALSE(Access::waitForPreparation(backend));
-    EXPECT_TRUE(log.contains("Feature computation failed. Index colormap data is not available.")) << log.text();
-    EXPECT_TRUE(log.contains("Feature computation failed or canceled")) << log.text();
-    waitUntil([&] { return !errors.isEmpty(); }, 2000);
-    EXPECT_EQ(errors, (QList<notification::Code>{notification::Code::DIDAR_ADAR_FAILED}));
-    EXPECT_EQ(backend.state(), MagicToolState::GRID_SETUP);
-    EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
-    QCoreApplication::processEvents();
-    // Trimming (the workflow's and its task's), then preparing; the run's overviews never came. The
-    // source layer's own overviews may be built meanwhile, before the preparation.
-    const QString overviews = QString::fromUtf8("Creating overviews\u2026");
-    const qsizetype preparing = messages.indexOf(QString::fromUtf8("Preparing grid\u2026"));
-    ASSERT_GE(preparing, 0) << messages.join(", ").toStdString();
-    EXPECT_FALSE(messages.mid(preparing).contains(overviews)) << messages.join(", ").toStdString();
-    messages.removeAll(overviews);
-    EXPECT_EQ(messages, (QStringList{QString::fromUtf8("Trimming\u2026"), QString::fromUtf8("Trimming\u2026"),
-                                     QString::fromUtf8("Preparing grid\u2026")}));
+        QList<notification::Code> errors;
+        QObject context;
+        QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &context,
+                         [&](NotificationDataPtr n) { if (n && n->type == notification::Type::ERROR) errors << n->code; });
+        QStringList messages;
+        QObject::connect(ProgressService::instance(), &ProgressService::requestSetProgressMessage, &context,
+                         [&](const QString& message) { messages << message; });
+        const tillora::testing::LogCapture log;
+        DidarAdarBackend backend(nullptr);
+        project->setSelectedLayer(surface->id());
+        backend.setBoundarySelected(field->id(), true);
+        backend.goToNextState();
+        ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
+        backend.gridSetupHandler()->setCellSize(3.2);
+        backend.goToNextState();
+        EXPECT_FALSE(Access::waitForPreparation(backend));
+        EXPECT_TRUE(log.contains("Feature computation failed. Index colormap data is not available.")) << log.text();
+        EXPECT_TRUE(log.contains("Feature computation failed or canceled")) << log.text();
+        waitUntil([&] { return !errors.isEmpty(); }, 2000);
+        EXPECT_EQ(errors, (QList<notification::Code>{notification::Code::DIDAR_ADAR_FAILED}));
+        EXPECT_EQ(backend.state(), MagicToolState::GRID_SETUP);
+        EXPECT_EQ(project->layersModel()->rowCount(), layersBefore);
+        QCoreApplication::processEvents();
+        // Trimming (the workflow's and its task's), then preparing; the run's overviews never came. The
+        // source layer's own overviews may be built meanwhile, before the preparation.
+        const QString overviews = QString::fromUtf8("Creating overviews\u2026");
+        const qsizetype preparing = messages.indexOf(QString::fromUtf8("Preparing grid\u2026"));
+        ASSERT_GE(preparing, 0) << messages.join(", ").toStdString();
+        EXPECT_FALSE(messages.mid(preparing).contains(overviews)) << messages.join(", ").toStdString();
+        messages.removeAll(overviews);
+        EXPECT_EQ(messages, (QStringList{QString::fromUtf8("Trimming\u2026"), QString::fromUtf8("Trimming\u2026"),
+                                         QString::fromUtf8("Preparing grid\u2026")}));
+    }
 }
 
 TEST_F(DidarAdarBackendTest, LeavingDuringThePreparationWaitsAndCleansUp)
