@@ -265,11 +265,20 @@ TEST_F(BoundaryBackendTest, RemovalAsksAndSelectionToggles)
 TEST_F(BoundaryBackendTest, CentringMovesTheLeftMap)
 {
     const QUuid id = drawBoundary();
+    // The left map shows the whole boundary: the fit needs no move.
+    const QGeoRectangle view(QGeoCoordinate(55.55, 9.40), QGeoCoordinate(55.45, 9.60));
+    QObject::connect(&map, &MapService::requestViewport, &map, [&](application::MapPosition position) {
+        if (position == application::MapPosition::LEFT)
+            emit map.sendViewport(position, view, QSize(800, 600), view.center(), 12.0);
+    });
     QSignalSpy centre(&map, &MapService::requestCenterMap);
+    QSignalSpy visible(&map, &MapService::animatedBoundsVisible);
     backend.centerOnBoundary(id);
     ASSERT_EQ(centre.count(), 1);
     EXPECT_EQ(centre.at(0).at(0).value<application::MapPosition>(), application::MapPosition::LEFT);
     EXPECT_NEAR(centre.at(0).at(1).value<QGeoCoordinate>().latitude(), 55.505, 1e-6);
+    // Centring is no request of the editing dropdown, which opens on that signal.
+    EXPECT_EQ(visible.count(), 0);
 }
 
 TEST_F(BoundaryBackendTest, ImportBlocksTheApplicationAndReportsNewItems)

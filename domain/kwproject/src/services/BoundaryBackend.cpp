@@ -373,7 +373,8 @@ void BoundaryBackend::centerOn(LayerItem* item)
         return;
     const QGeoRectangle box = item->geometry()->geoBoundingBox();
     mapService->moveMapToCoordinate(application::MapPosition::LEFT, box.center());
-    mapService->animateMapUntilBoundsVisible(box, QSize(), QSize());
+    // No visibility signal: the editing dropdown opens on it, and centring is not its request.
+    mapService->animateMapUntilBoundsVisible(box, QSize(), QSize(), false);
 }
 
 void BoundaryBackend::centerOnBoundary(const QUuid& id)
