@@ -102,6 +102,17 @@ struct ExportTrimbleControllerTestAccess {
     static void selectDsmLayer(ExportTrimbleController& c, QObject* layer) { c.selectDsmLayer(layer); }
     static Workflow* currentWorkflow(const ExportTrimbleController& c) { return c.workflow.get(); }
     static bool hasIntersections(const ExportTrimbleController& c, const QUuid& id) { return c.hasIntersections(id); }
+    // The search's first step over a surface model whose project has gone meanwhile.
+    static std::unique_ptr<Workflow> readDsmOfClosedProject(ExportTrimbleController& c, const QUuid& layerId,
+                                                           std::shared_ptr<GeoTiffImage> image)
+    {
+        auto search = std::make_shared<ExportTrimbleController::IntersectionSearch>();
+        search->layerId = layerId;
+        search->image = std::move(image);
+        std::unique_ptr<Workflow> run = c.makeWorkflow("Reading");
+        run->addTask({1.0f, false, true}, [search](WorkflowTask& task) { ExportTrimbleController::readDsm(task, *search); });
+        return run;
+    }
 };
 } // namespace tellan::controllers
 using tellan::controllers::ExportLayersControllerProbe;
@@ -524,6 +535,26 @@ TEST_F(ExportControllersTest, TrimbleSearchFailsForASurfaceModelWithoutItsImage)
     EXPECT_TRUE(log.contains("ExportTrimbleController: Failed to generate overlapping boundaries")) << log.text();
     EXPECT_FALSE(ExportTrimbleControllerTestAccess::hasIntersections(*controller, surface->id()));
     EXPECT_EQ(controller->currentAnnotationModel(), nullptr);
+}
+
+// The project closed while the search waited to start: its first step says so and reads nothing.
+TEST_F(ExportControllersTest, TrimbleSearchOfAClosedProjectFailsWithTheReason)
+{
+    QQmlEngine engine;
+    QString error;
+    const std::unique_ptr<QObject> object = createTrimbleController(engine, error);
+    ASSERT_NE(object, nullptr) << error.toStdString();
+    auto* controller = qobject_cast<tellan::controllers::ExportTrimbleController*>(object.get());
+    ASSERT_NE(controller, nullptr);
+    tillora::testing::LogCapture log(5);
+    const std::unique_ptr<Workflow> run = ExportTrimbleControllerTestAccess::readDsmOfClosedProject(
+        *controller, surface->id(), open->project->imageManager()->geoTiffImage(surface->id()));
+    QSignalSpy ended(run.get(), &Workflow::uiProcessFinished);
+    run->start();
+    ASSERT_TRUE(ended.count() > 0 || ended.wait(30000));
+    EXPECT_EQ(run->report().result(), application::Result::FAILED);
+    EXPECT_TRUE(log.contains("ExportTrimbleController: Project not available")) << log.text();
+    EXPECT_FALSE(log.contains("Reading dsm image")) << log.text();
 }
 
 // Closing the screen while an overview build writes the surface model: the waiting read gives up

@@ -202,6 +202,7 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
     // works; read from the pool they would race with those edits and with the screen closing, so
     // the steps see only this copy (and the project is checked here, before the search starts).
     auto found = std::make_shared<IntersectionSearch>();
+    found->project = project;
     found->layerId = layerId;
     found->image = project->imageManager() ? project->imageManager()->geoTiffImage(layerId) : nullptr;
     if (ColorMapData* colorMap = layer->colorMapData()) {
@@ -247,6 +248,12 @@ void ExportTrimbleController::selectDsmLayer(QObject* object)
 
 void ExportTrimbleController::readDsm(WorkflowTask& task, const IntersectionSearch& search)
 {
+    // A project closed since the search started has nothing left to export from.
+    if (search.project.expired()) {
+        logError("Project not available");
+        task.finish(false);
+        return;
+    }
     if (!search.image) {
         CORV_LOG(corv::log::Error) << "ExportTrimbleController: Failed to get DSM image '"
                                    << search.layerId.toString().toStdString() << "'";

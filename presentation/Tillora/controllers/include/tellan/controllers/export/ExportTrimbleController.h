@@ -107,6 +107,8 @@ private:
     // the locations of the point filter model's items), and what they find, kept into the caches
     // on the GUI thread when the workflow ends.
     struct IntersectionSearch {
+        // Not owned: the project is the GUI thread's, and only whether it is still there is asked.
+        std::weak_ptr<Project> project;
         QUuid layerId;
         std::shared_ptr<GeoTiffImage> image;
         float minimum = NAN;
