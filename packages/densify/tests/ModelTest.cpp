@@ -109,8 +109,10 @@ TEST(Callbacks, ExceptionsTravelCarried) {
     EXPECT_STREQ(e.what(), "Exception thrown in a callback injected by the user");
     EXPECT_THROW(e.rethrowOriginal(), std::out_of_range);
   }
-  ProgressFunction none;
-  EXPECT_THROW(callProgress(none, 1.0), ExceptionInCallback);  // bad_function_call is carried too
+  // An unset callback is not carried: it raises std::bad_function_call as it is.
+  EXPECT_THROW(callProgress(ProgressFunction{}, 1.0), std::bad_function_call);
+  EXPECT_THROW(callLog(LogFunction{}, LogLevel::Info, "x"), std::bad_function_call);
+  EXPECT_THROW(callCancel(CancelFunction{}), std::bad_function_call);
 }
 
 TEST(LoggedStep, ClosesDoneOrFailedAndSwallowsAThrowingLogger) {

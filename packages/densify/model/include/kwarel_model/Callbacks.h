@@ -52,13 +52,18 @@ decltype(auto) guardCallback(F&& call) {
   }
 }
 
+// A callback that was never set is the caller's mistake, not a failure inside its callback: it
+// raises std::bad_function_call itself.
 inline void callLog(const LogFunction& log, LogLevel level, const std::string& message) {
+  if (!log) throw std::bad_function_call();
   guardCallback([&] { log(level, message); });
 }
 inline void callProgress(const ProgressFunction& progress, double percent) {
+  if (!progress) throw std::bad_function_call();
   guardCallback([&] { progress(percent); });
 }
 inline bool callCancel(const CancelFunction& cancel) {
+  if (!cancel) throw std::bad_function_call();
   return guardCallback([&] { return cancel(); });
 }
 
