@@ -540,6 +540,8 @@ void ApplicationInitializationService::failHeadless(const QString& reason)
     std::fflush(stderr);
     if (m_facade && m_facade->projects())
         m_facade->projects()->closeCurrentProject();
+    // Code 1, not 0: a script running the command tells a failed run from a map by the exit
+    // code alone, and 0 would report the failure as success.
     QCoreApplication::exit(1);
 }
 
