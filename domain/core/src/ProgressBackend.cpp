@@ -4,8 +4,6 @@
 #include "core/NotificationService.h"
 #include "utils/Log.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QMetaEnum>
 
 #include <cfloat>
@@ -27,17 +25,6 @@ ProgressBackend::ProgressBackend(QObject* parent) : QObject(parent), m_completio
     m_completionTimer->setSingleShot(true);
     m_completionTimer->setInterval(1000);
     connect(m_completionTimer, &QTimer::timeout, this, &ProgressBackend::clear);
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->installEventFilter(this);
-}
-
-bool ProgressBackend::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
-        emit textChanged();
-        emit cancelButtonTextChanged();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 ProgressBackend::~ProgressBackend() { withdrawCancelQuestion(); }
