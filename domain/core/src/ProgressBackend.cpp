@@ -4,6 +4,8 @@
 #include "core/NotificationService.h"
 #include "utils/Log.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaEnum>
 
 #include <cfloat>
@@ -25,6 +27,17 @@ ProgressBackend::ProgressBackend(QObject* parent) : QObject(parent), m_completio
     m_completionTimer->setSingleShot(true);
     m_completionTimer->setInterval(1000);
     connect(m_completionTimer, &QTimer::timeout, this, &ProgressBackend::clear);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+bool ProgressBackend::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
+        emit textChanged();
+        emit cancelButtonTextChanged();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 ProgressBackend::~ProgressBackend() { withdrawCancelQuestion(); }

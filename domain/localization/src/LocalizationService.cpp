@@ -119,6 +119,9 @@ void LocalizationService::retranslate()
 {
     if (!m_engine)
         return;
+    // Bindings that read Qt.uiLanguage re-evaluate with the translated ones; without it they would
+    // keep formatting in the previous language after a switch.
+    m_engine->setUiLanguage(localization::languageCode(language()));
     m_engine->retranslate();
 }
 

@@ -53,6 +53,10 @@ public slots:
     void setCancelNotificationCode(notification::Code code);
     void setCancelButtonText(const QString& text);
 
+protected:
+    // A new UI language re-reads the texts.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The tests read the estimate and whether the cancel question is open.
     friend struct ProgressBackendTestAccess;

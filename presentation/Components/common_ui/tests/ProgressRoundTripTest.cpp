@@ -71,7 +71,7 @@ Item {
     property string windowMessage: notificationWindowBackend.message
     property string lastButton: notificationWindowBackend.buttons.length
                                 ? notificationWindowBackend.buttons[notificationWindowBackend.buttons.length - 1].title : ""
-    function cancelWord() { return ButtonTexts.cancel() }
+    property string cancelWord: Qt.uiLanguage, ButtonTexts.cancel()
     function pressCancel() { progressBackend.askCancelProgress() }
     function answerYes() { notificationWindowBackend.clicked(Notification.YES) }
     function answerOk() { notificationWindowBackend.clicked(Notification.OK) }
@@ -86,14 +86,6 @@ Item {
     Text { anchors.centerIn: parent; text: root.barText; font: fonts.normal13; color: Theme.foregroundColor }
 }
 )";
-
-// ButtonTexts.cancel() called from QML now, in the language installed at the moment.
-QString cancelWord(QObject* root)
-{
-    QVariant word;
-    QMetaObject::invokeMethod(root, "cancelWord", Q_RETURN_ARG(QVariant, word));
-    return word.toString();
-}
 
 } // namespace
 
@@ -136,13 +128,12 @@ TEST(ProgressRoundTrip, WorkerBarLanguageCancelAndPendingError)
     ASSERT_TRUE(waitFor([&] { return root->property("barVisible").toBool() && bar.value() > 0.01f; }));
     EXPECT_TRUE(root->property("barText").toString().startsWith("Processing | ")) << root->property("barText").toString().toStdString();
     EXPECT_EQ(root->property("stopText").toString(), "Stop processing");
-    EXPECT_EQ(cancelWord(root.get()), "Cancel");
+    EXPECT_EQ(root->property("cancelWord").toString(), "Cancel");
 
-    // German from the compiled-in translation file: the texts read from now on are German, and
-    // the bar's text follows at its next update.
+    // German from the compiled-in translation file: the bound texts follow.
     localization.setLanguage(localization::Language::DE_DE, LocalizationService::NO_SAVE);
-    EXPECT_EQ(bar.cancelButtonText(), "Verarbeitung stoppen");
-    EXPECT_EQ(cancelWord(root.get()), "Abbrechen");
+    EXPECT_EQ(root->property("stopText").toString(), "Verarbeitung stoppen");
+    EXPECT_EQ(root->property("cancelWord").toString(), "Abbrechen");
     ASSERT_TRUE(waitFor([&] { return root->property("barText").toString().contains("noch etwa"); }))
         << root->property("barText").toString().toStdString();
 
