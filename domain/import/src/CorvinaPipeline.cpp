@@ -217,6 +217,9 @@ public:
                     return;
                 }
                 std::optional<WorkerItem> item;
+                // A capture at or beyond a pole has no Web Mercator placement and the fit throws.
+                // Left uncaught, the throw leaves the stitching state and the whole run fails for a
+                // preview thumbnail; caught here, that capture only goes without its preview.
                 try {
                     item = previewPlacement(id, corv::geoimage::GeoImageTransform(geolocated->units()));
                 } catch (const std::exception& error) {

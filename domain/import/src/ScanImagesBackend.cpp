@@ -219,7 +219,7 @@ ScanImagesBackend::~ScanImagesBackend()
 {
     if (m_scanFinished) {
         if (scanning()) {
-            qDebug().noquote() << kLog << "Waiting for file scan to complete...";
+            qDebug().noquote().nospace() << kLog << "Waiting for file scan to complete...";
             m_cancel.exchange(true);
             m_scanningFuture.waitForFinished();
         }
@@ -377,7 +377,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
     m_scanningFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
         [this, pipeline, paths, progressService] {
-            qDebug().noquote() << kLog << "Scanning thread started.";
+            qDebug().noquote().nospace() << kLog << "Scanning thread started.";
             QElapsedTimer timer;
             timer.start();
             pipeline->addImagePaths(paths, [this, progressService](float fraction) {
