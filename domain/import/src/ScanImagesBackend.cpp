@@ -330,7 +330,8 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
     }
     import::analytics::setProcessingImageType(import::keyOf(scannedImageType));
     // No pipeline could be made (none registered, or its camera database failed): the read would
-    // use a missing pipeline; the scan fails with the reason instead.
+    // call into a pipeline that does not exist and end the program; the scan fails with the
+    // reason instead, which the import screen and a headless run report.
     if (!m_pipeline) {
         const QString reason = QStringLiteral("the processing pipeline could not be created");
         qWarning().noquote() << kLog + reason;
