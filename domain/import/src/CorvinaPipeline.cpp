@@ -11,6 +11,7 @@
 #include "pipeline/DatasetReport.h"
 #include "pipeline/MapPlacement.h"
 #include "pipeline/Pipeline.h"
+#include "pipeline/ProcessReport.h"
 #include "pipeline/Settings.h"
 #include "stitching/Settings.h"
 #include "sys/file/Path.h"
@@ -18,10 +19,14 @@
 #include "utils/Log.h"
 
 #include <QDebug>
+#include <QMetaType>
 #include <QFileInfo>
 
 #include <exception>
 #include <mutex>
+
+Q_DECLARE_METATYPE(corv::pipeline::DatasetReport)
+Q_DECLARE_METATYPE(corv::pipeline::ProcessReport)
 
 namespace import {
 
@@ -283,6 +288,10 @@ PipelineFactory corvinaPipelineFactory()
 
 void installDefaultPipelineFactory()
 {
+    // The pipeline's own reports, under their qualified names, for queued signals and QVariant
+    // values.
+    qRegisterMetaType<corv::pipeline::DatasetReport>("corv::pipeline::DatasetReport");
+    qRegisterMetaType<corv::pipeline::ProcessReport>("corv::pipeline::ProcessReport");
     if (!pipelineFactory())
         setPipelineFactory(corvinaPipelineFactory());
 }
