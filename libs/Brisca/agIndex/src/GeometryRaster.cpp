@@ -165,8 +165,9 @@ double ringSignedArea(const PixelRing& ring)
 
 ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGroup group) : size_(size)
 {
-    // Only polygons are oriented; the edges of every geometry count, whatever its kind.
     for (auto& geometry : group) {
+        // Lines and points cover no area: their open edges would add a winding to every pixel
+        // right of them, putting pixels beside a drawn line into a field's statistics and mask.
         if (!(geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON))
             continue;
         for (auto& part : geometry.parts) {
@@ -175,14 +176,11 @@ ScanlineRasterizer::ScanlineRasterizer(const image::DimensionsT& size, PixelGrou
             for (auto& hole : part.holes)
                 if (!(-ringSignedArea(hole) >= 0.0))
                     std::reverse(hole.begin(), hole.end());
-        }
-    }
-    for (const auto& geometry : group)
-        for (const auto& part : geometry.parts) {
             addRingEdges(part.outer);
             for (const auto& hole : part.holes)
                 addRingEdges(hole);
         }
+    }
     const auto upper = [](const PendingEdge& e) {
         const auto& u = e.Q[0] < e.P[0] ? e.Q : e.P;
         return std::make_pair(u[0], u[1]);

@@ -335,11 +335,9 @@ TEST(ScanlineRasterizer, BordersEmptyGroupsAndStopping)
     EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{open, {}}})).cast<int>().sum(), 6);
 }
 
-TEST(ScanlineRasterizer, EveryGeometryOfTheGroupGivesItsEdges)
+TEST(ScanlineRasterizer, LinesAndPointsOfTheGroupCoverNoPixel)
 {
-    // A square and, beside it, an L-shaped line and a point. The line's vertical edge (rows 0 to
-    // 5 at column 5) counts like a polygon edge: its winding runs on to the raster's right edge.
-    // Its horizontal edge and the single point give nothing.
+    // A square and, beside it, an L-shaped line and a point: only the square's nine pixels count.
     auto group = polygons({{ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}}), {}}});
     Geometry<PixelCoordT> line;
     line.kind = geometry::LINE;
@@ -350,11 +348,8 @@ TEST(ScanlineRasterizer, EveryGeometryOfTheGroupGivesItsEdges)
     point.parts.push_back({ring({{7, 7}}), {}});
     group.push_back(point);
     const auto mask = agIndex::rasterizeMask({10, 10}, group);
-    EXPECT_EQ(mask.cast<int>().sum(), 9 + 6 * 5);
-    EXPECT_EQ(mask.block(0, 5, 6, 5).cast<int>().sum(), 30);
-    EXPECT_EQ(mask.block(6, 0, 4, 10).cast<int>().sum(), 0);
-    // Row 0 and rows 4-5: the line's span; rows 1-3: the square's and the line's.
-    EXPECT_EQ(spans(10, 10, group).size(), 9u);
+    EXPECT_EQ(mask.cast<int>().sum(), 9);
+    EXPECT_EQ(spans(10, 10, group).size(), 3u);
 }
 
 TEST(ScanlineRasterizer, SignedAreaAndPointTests)

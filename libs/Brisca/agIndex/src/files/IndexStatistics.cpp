@@ -212,8 +212,6 @@ void walkSegment(imageio::GeoTiffReader& reader, const image::PixelCoordT& from,
     if (!inside(from) || !inside(to))
         throw std::invalid_argument("line does not fully lie within the image");
     // The window is the most a line reads at once; the area path's default does not apply here.
-    // A window of no pixel reads nothing and the walk would never move on: the statistics of the
-    // line would hang for ever. Such a window is refused instead.
     if (windowSize(0) < 1 || windowSize(1) < 1)
         throw std::invalid_argument("the window of a line must be at least one pixel in each dimension");
     const std::int64_t wr = windowSize(0);
@@ -292,10 +290,7 @@ std::optional<float> valueAtPoint(imageio::GeoTiffReader& reader, const coordina
     if (row < 0 || col < 0 || row >= rows || col >= cols)
         return std::nullopt;
     const float pixels = static_cast<float>(radius / transform.pixelSizeInMeters());
-    // Rounded half away from zero; at least one pixel. A radius that is NaN, infinite or beyond
-    // any raster (1e30 m) would reach the integer conversion below as a float no 64-bit integer
-    // holds, which is undefined and gives a garbage window: NaN and infinity count as one
-    // pixel and the radius is capped at a million pixels, more than a raster is wide.
+    // Rounded half away from zero; at least one pixel.
     const float rounded = std::isfinite(pixels) ? std::round(std::min(pixels, 1.0e6f)) : 1.0f;
     const std::int64_t r = rounded > 1.0f ? static_cast<std::int64_t>(rounded) : 1;
     const std::int64_t top = std::max<std::int64_t>(0, row - r);
