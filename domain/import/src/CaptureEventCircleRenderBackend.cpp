@@ -100,7 +100,9 @@ void CaptureEventCircleRenderBackend::onViewport(double zoomLevel, bool first)
     recompute(zoomLevel);
     if (first && bounds.isValid() && m_mapService) {
         helpers::coordinates::expandGeoRectangle(bounds, 20.0);
-        m_mapService->moveMapToBounds(application::MapPosition::LEFT, bounds, false);
+        // Kept clear of the sidebars: without the margins the events shown can lie under the
+        // sidebar that covers the map's left part, out of the user's sight.
+        m_mapService->moveMapToBounds(application::MapPosition::LEFT, bounds, true);
     }
 }
 

@@ -94,9 +94,9 @@ TEST(CaptureEventCircles, NoUsablePositionDrawsNothing)
     EXPECT_FALSE(circles.selectEvent(QGeoCoordinate(1.0, 1.0)));
 }
 
-TEST(CaptureEventCircles, FirstReportShowsEveryEventWithTwentyMetresAround)
+TEST(CaptureEventCircles, FirstReportShowsEveryEventClearOfTheSidebars)
 {
-    // Sidebar margins play no part: the map is asked for the events' bounds grown by 20 m.
+    // The left sidebar covers 400 px of a 1200 x 800 map, the right one 30 px.
     MapService maps;
     maps.setVisibleMapMargins(400, 10, 30, 10);
     const QGeoRectangle shown(QGeoCoordinate(45.01, 7.99), QGeoCoordinate(44.99, 8.01));
@@ -110,14 +110,14 @@ TEST(CaptureEventCircles, FirstReportShowsEveryEventWithTwentyMetresAround)
     CaptureEventCircleRenderBackend circles(&maps);
     circles.setDatasetReport(&report);
     ASSERT_EQ(moves.count(), 1);
-    EXPECT_EQ(moves.at(0).at(0).value<application::MapPosition>(), application::MapPosition::LEFT);
     const auto target = moves.at(0).at(1).value<QGeoRectangle>();
-    const QGeoCoordinate southWest(45.0, 8.0), northEast(45.001, 8.002);
-    // 20 m beyond the outermost events on each side.
-    EXPECT_NEAR(southWest.distanceTo(QGeoCoordinate(45.0, target.topLeft().longitude())), 20.0, 0.5);
-    EXPECT_NEAR(northEast.distanceTo(QGeoCoordinate(45.001, target.bottomRight().longitude())), 20.0, 0.5);
-    EXPECT_NEAR(southWest.distanceTo(QGeoCoordinate(target.bottomRight().latitude(), 8.0)), 20.0, 0.5);
-    EXPECT_NEAR(northEast.distanceTo(QGeoCoordinate(target.topLeft().latitude(), 8.002)), 20.0, 0.5);
+    // Every event lies inside, and the rectangle reaches farther west (under the wide sidebar)
+    // than east, so the events show in the uncovered part.
+    EXPECT_TRUE(target.contains(QGeoCoordinate(45.0, 8.0)));
+    EXPECT_TRUE(target.contains(QGeoCoordinate(45.001, 8.002)));
+    const double west = 8.0 - target.topLeft().longitude();
+    const double east = target.bottomRight().longitude() - 8.002;
+    EXPECT_GT(west, 3 * east);
     // A later report (images removed) keeps the map where it is.
     report.captures.pop_back();
     circles.setDatasetReport(&report);

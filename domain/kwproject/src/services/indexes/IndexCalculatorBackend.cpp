@@ -705,7 +705,9 @@ void IndexCalculatorBackend::applyPreview(const std::shared_ptr<PreviewResult>& 
     if (auto* layer = qobject_cast<ImageLayer*>(initialLayer.data()); layer && layer->mapImageData())
         layer->mapImageData()->setVisible(false);
     emit previewDataChanged();
-    setPreviewed(true);
+    // A formula edited while the preview ran still asks for a new preview: marked previewed, the
+    // edited formula could be saved as a layer without ever having been shown.
+    setPreviewed(result->formula == formula());
 }
 
 // --- saving ---
