@@ -133,6 +133,8 @@ struct DidarAdarBackend::Preparation {
 DidarAdarBackend::DidarAdarBackend(QObject* imageProvider, QObject* parent)
     : MultiStateBackend(parent), m_project(MultiStateBackend::project()), m_imageProviderObject(imageProvider)
 {
+    qRegisterMetaType<enums::MagicToolState>("didar_adar::enums::MagicToolState");
+    qRegisterMetaType<enums::MagicToolExportType>("didar_adar::enums::MagicToolExportType");
     m_modelProblem = utils::magicToolModelProblem();
     if (!m_modelProblem.isEmpty())
         CORV_LOG(corv::log::Warning) << "Magic tool: " << m_modelProblem.toStdString();

@@ -155,6 +155,21 @@ TEST_F(DidarAdarBackendTest, StepsCountAndOrderFollowTheExportType)
     }
 }
 
+// Both enumerations travel through the meta-type system under their qualified names, which give
+// their key names to queued signals and to the log.
+TEST_F(DidarAdarBackendTest, EnumerationsAreKnownByTheirQualifiedNames)
+{
+    DidarAdarBackend backend(nullptr);
+    const QMetaType state = QMetaType::fromName("didar_adar::enums::MagicToolState");
+    const QMetaType type = QMetaType::fromName("didar_adar::enums::MagicToolExportType");
+    ASSERT_TRUE(state.isValid());
+    ASSERT_TRUE(type.isValid());
+    EXPECT_EQ(state, QMetaType::fromType<MagicToolState>());
+    EXPECT_EQ(type, QMetaType::fromType<MagicToolExportType>());
+    EXPECT_EQ(QVariant::fromValue(MagicToolState::CLEAN_UP).toString(), QStringLiteral("CLEAN_UP"));
+    EXPECT_EQ(QVariant::fromValue(MagicToolExportType::OBSTACLE).toString(), QStringLiteral("OBSTACLE"));
+}
+
 // Without a model key the first step says so and does not go on; with one it goes on.
 TEST_F(DidarAdarBackendTest, WithoutAModelKeyTheFirstStepSaysWhyAndStays)
 {
