@@ -93,7 +93,7 @@ protected:
     bool prepare(DidarAdarBackend& backend, double cellSize = 3.2)
     {
         project->setSelectedLayer(source->id());
-        backend.setBoundarySelected(boundary->id(), true);
+        Access::tickBoundary(backend, boundary);
         backend.goToNextState();
         if (backend.state() != MagicToolState::GRID_SETUP || !backend.gridSetupHandler())
             return false;
@@ -177,7 +177,7 @@ TEST_F(DidarAdarBackendTest, WithoutAModelKeyTheFirstStepSaysWhyAndStays)
     {
         DidarAdarBackend backend(nullptr);
         project->setSelectedLayer(source->id());
-        backend.setBoundarySelected(boundary->id(), true);
+        Access::tickBoundary(backend, boundary);
         EXPECT_TRUE(backend.modelProblem().contains("no model key is configured")) << backend.modelProblem().toStdString();
         EXPECT_FALSE(backend.canGoToNextState());
         backend.goToNextState();
@@ -202,7 +202,7 @@ TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
     {
         DidarAdarBackend backend(nullptr);
         project->setSelectedLayer(source->id());
-        backend.setBoundarySelected(boundary->id(), true);
+        Access::tickBoundary(backend, boundary);
         ASSERT_FALSE(backend.modelProblem().isEmpty());
         QSignalSpy problem(&backend, &DidarAdarBackend::modelProblemChanged);
         EXPECT_FALSE(backend.giveModelKey("12 34"));
@@ -225,7 +225,7 @@ TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
     {
         DidarAdarBackend backend(nullptr);
         project->setSelectedLayer(source->id());
-        backend.setBoundarySelected(boundary->id(), true);
+        Access::tickBoundary(backend, boundary);
         backend.goToNextState();
         ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
         EXPECT_TRUE(Access::hasWorkToDiscard(backend));
@@ -503,7 +503,7 @@ TEST_F(DidarAdarBackendTest, ASingleBandLayerWithoutItsColourMapFailsTheRunWithT
         const tillora::testing::LogCapture log;
         DidarAdarBackend backend(nullptr);
         project->setSelectedLayer(surface->id());
-        backend.setBoundarySelected(field->id(), true);
+        Access::tickBoundary(backend, field);
         backend.goToNextState();
         ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
         backend.gridSetupHandler()->setCellSize(3.2);
@@ -533,7 +533,7 @@ TEST_F(DidarAdarBackendTest, LeavingDuringThePreparationWaitsAndCleansUp)
     const int layersBefore = project->layersModel()->rowCount();
     auto backend = std::make_unique<DidarAdarBackend>(nullptr);
     project->setSelectedLayer(source->id());
-    backend->setBoundarySelected(boundary->id(), true);
+    Access::tickBoundary(*backend, boundary);
     backend->goToNextState();
     backend->gridSetupHandler()->setCellSize(3.2);
     backend->goToNextState();
