@@ -109,7 +109,7 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
 
     // Grid of 1 m cells (32 pixels) over the trimmed surface model.
     project->setSelectedLayer(source->id());
-    backend->setBoundarySelected(boundary->id(), true);
+    didar_adar::DidarAdarBackendTestAccess::tickBoundary(*backend, boundary);
     backend->goToNextState();
     ASSERT_EQ(backend->state(), MagicToolState::GRID_SETUP);
     backend->gridSetupHandler()->setCellSize(1.0);
