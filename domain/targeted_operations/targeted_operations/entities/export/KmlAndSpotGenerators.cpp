@@ -9,6 +9,7 @@
 #include "utils/Archive.h"
 #include "utils/Log.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QGeoRectangle>
@@ -198,6 +199,15 @@ std::vector<ZoneGeometryRecord> XAGKmlGenerator::zoneGeometries()
 void XAGKmlGenerator::generate(WorkflowTask& task)
 {
     const bool json = data->exportType == common::XAG_JSON;
+    // Without a boundary the document would hold no field for the drone and still be reported as
+    // written: the export fails instead.
+    if (data->layer.boundaries.isEmpty()) {
+        CORV_LOG(corv::log::Error) << "XAGKmlGenerator: the operation has no boundary";
+        task.messages().append(
+            QCoreApplication::translate("tops::entities::TOpsExportBase", "This export needs a field boundary."));
+        task.finish(false);
+        return;
+    }
     extractZeroRateZone();
     zones = {zeroRateZone};
     Geometry noSpray = json ? Geometry() : zeroRateZone.geometry;
