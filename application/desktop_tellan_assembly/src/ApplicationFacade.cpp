@@ -430,15 +430,12 @@ void ApplicationFacade::exitCurrentMode()
         m_progressBackend->askCancelProgress();
         return;
     }
-    // With a project open Escape belongs to the workspace alone (its answer false means the
-    // project is being closed), so the dashboard behind it keeps its page.
-    if (ProjectService::instance()->currentProject()) {
-        m_projects->exitCurrentMode();
+    if (m_projects->exitCurrentMode())
         return;
-    }
+    // The dashboard's sidebar takes Escape only on the dashboard page: back from a sub-page, and on
+    // a main page Escape closes the sidebar as its close button does.
     if (!m_dashboard || !m_pages || m_pages->currentPage() != application::ApplicationPage::DASHBOARD)
         return;
-    // Back from a sub-page first; on a main page Escape closes the sidebar.
     if (!m_dashboard->leaveSidebarSubPage())
         m_dashboard->dashboardSidebarController()->close();
 }
