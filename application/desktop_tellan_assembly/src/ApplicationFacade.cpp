@@ -136,16 +136,6 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_settings = std::make_unique<services::ApplicationSettingsService>(m_dashboard);
     m_footprints = std::make_unique<core::helpers::FootprintAreaService>();
 
-    // Projects made or changed since the list was filled (a new or closed project, an archive
-    // import, a new storage folder) are not in the dashboard's list as they are: it is filled again.
-    const auto refill = [this] {
-        if (m_dashboard->dashboardBackend())
-            m_dashboard->fillProjectModel();
-    };
-    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importFinished, m_dashboard, refill);
-    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importOneFinished, m_dashboard, refill);
-    connect(m_settings.get(), &services::ApplicationSettingsService::storageFolderChanged, m_dashboard, refill);
-    connect(ProjectService::instance(), &ProjectService::currentProjectChanged, m_dashboard, refill);
     if (application)
         connect(application, &UIApplication::startWaitingForAllTasksFinished, this, &ApplicationFacade::showSplashScreen);
 }
