@@ -3,6 +3,7 @@
 #include "FloatCandidates.h"
 #include "SquaredDistance.h"
 #include "kwarel_calibration_features/GpuApi.h"
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,17 +161,19 @@ std::optional<DescriptorMatch> bestMatchOfRow(std::uint32_t query, const std::ve
     }
 }
 
-// body(begin, end) over consecutive ranges of [0, count) of `block` rows, the blocks shared out
-// over the OpenMP team with a static schedule.
+// body(begin, end) over consecutive ranges of [0, count) of `block` rows, in parallel when the work
+// (count x other rows) is large enough.
 template <class Body>
-void forBlocks(std::int64_t count, std::int64_t block, Body&& body)
+void forBlocks(std::int64_t count, std::int64_t block, std::int64_t work, Body&& body)
 {
     const std::int64_t blocks = (count + block - 1) / block;
-#pragma omp parallel for schedule(static)
-    for (std::int64_t b = 0; b < blocks; ++b) {
-        const std::int64_t begin = b * block;
-        body(begin, std::min(count, begin + block));
-    }
+    parallelTasks(
+        static_cast<std::size_t>(blocks),
+        [&](std::size_t b) {
+            const auto begin = static_cast<std::int64_t>(b) * block;
+            body(begin, std::min(count, begin + block));
+        },
+        work > (1 << 20) ? ~0u : 1u);
 }
 
 // Drops the forward matches whose target does not choose the same row back.
@@ -216,7 +219,7 @@ void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block,
                      bool cross, RowDistances&& distances, std::vector<DescriptorMatch>& result)
 {
     std::vector<std::optional<DescriptorMatch>> forward(static_cast<std::size_t>(rowsA));
-    forBlocks(rowsA, block, [&](std::int64_t begin, std::int64_t end) {
+    forBlocks(rowsA, block, rowsA * rowsB, [&](std::int64_t begin, std::int64_t end) {
         std::vector<D> row(static_cast<std::size_t>(rowsB));
         for (std::int64_t i = begin; i < end; ++i) {
             distances(i, false, row.data());
@@ -228,7 +231,7 @@ void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block,
         // Reverse result of every needed target row, computed once each.
         const std::vector<std::uint32_t> targets = chosenTargets(forward, rowsB);
         std::vector<std::optional<DescriptorMatch>> reverse(static_cast<std::size_t>(rowsB));
-        forBlocks(static_cast<std::int64_t>(targets.size()), block,
+        forBlocks(static_cast<std::int64_t>(targets.size()), block, rowsA * rowsB,
                   [&](std::int64_t begin, std::int64_t end) {
                       std::vector<D> row(static_cast<std::size_t>(rowsA));
                       for (std::int64_t t = begin; t < end; ++t) {
@@ -243,9 +246,7 @@ void forwardAndCross(std::int64_t rowsA, std::int64_t rowsB, std::int64_t block,
 }
 
 // The same rule for 128-float rows, each query scanning only the candidates the blocked product
-// leaves: the same best, second best and ratio decisions as the full scan (ties aside), where the
-// full scan of every row took minutes for one flight's pairs at the default feature count. False
-// when that search is not available here (the caller scans all rows).
+// leaves. False when that search is not available here (the caller scans all rows).
 bool forwardAndCrossBlocked(const DescMat& A, const DescMat& B, float maxDistance, float fraction, bool cross,
                             std::vector<DescriptorMatch>& result)
 {

@@ -1,6 +1,8 @@
 #include "kwarel_calibration_features/Detectors.h"
 #include "kwarel_calibration_features/ScaleSpace.h"
 
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +117,9 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
     const int firstRow = 5;
     const int lastRow = rows - 6; // inclusive
     const int tasks = lastRow >= firstRow ? (lastRow - firstRow) / kRowsPerTask + 1 : 0;
+    // Octaves of at most 2^18 pixels are scanned on the calling thread: there a helper thread costs
+    // more than it saves, and the keypoints are the same either way.
+    const unsigned maxThreads = rows * cols > (1 << 18) ? ~0u : 1u;
     std::vector<std::vector<Refined>> found(static_cast<std::size_t>(tasks));
     for (int l = 1; l <= 3; ++l) {
         gradientImages(levels[static_cast<std::size_t>(l)], gradientMagnitude, gradientOrientation);
@@ -151,23 +156,24 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
                 return;
             out.push_back({r, c, {off[0], off[1], off[2]}, f});
         };
-        // Rows in chunks of 8, claimed dynamically by the OpenMP team.
-#pragma omp parallel for schedule(dynamic, 1)
-        for (int t = 0; t < tasks; ++t) {
-            std::vector<Refined>& out = found[static_cast<std::size_t>(t)];
-            out.clear();
-            const int begin = firstRow + static_cast<int>(t) * kRowsPerTask;
-            const int end = std::min(lastRow + 1, begin + kRowsPerTask);
-            for (int r = begin; r < end; ++r) {
-                for (int c = 5; c <= cols - 6; ++c) {
-                    const float v = D(r, c);
-                    if (!isScaleSpaceExtremum(v, D, r, c) || !isScaleSpaceExtremum(v, below, r, c) ||
-                        !isScaleSpaceExtremum(v, above, r, c))
-                        continue;
-                    refine(r, c, out);
+        parallelTasks(
+            static_cast<std::size_t>(tasks),
+            [&](std::size_t t) {
+                std::vector<Refined>& out = found[t];
+                out.clear();
+                const int begin = firstRow + static_cast<int>(t) * kRowsPerTask;
+                const int end = std::min(lastRow + 1, begin + kRowsPerTask);
+                for (int r = begin; r < end; ++r) {
+                    for (int c = 5; c <= cols - 6; ++c) {
+                        const float v = D(r, c);
+                        if (!isScaleSpaceExtremum(v, D, r, c) || !isScaleSpaceExtremum(v, below, r, c) ||
+                            !isScaleSpaceExtremum(v, above, r, c))
+                            continue;
+                        refine(r, c, out);
+                    }
                 }
-            }
-        }
+            },
+            maxThreads);
 
         std::vector<const Refined*> accepted;
         for (const auto& list : found) {
@@ -183,33 +189,35 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
 
         const std::size_t orientationTasks = (accepted.size() + 63) / 64;
         std::vector<KeypointList> oriented(orientationTasks);
-#pragma omp parallel for schedule(dynamic, 1)
-        for (std::size_t t = 0; t < orientationTasks; ++t) {
-            const std::size_t end = std::min(accepted.size(), (t + 1) * 64);
-            for (std::size_t k = t * 64; k < end; ++k) {
-                const Refined& x = *accepted[k];
-                const float sigma = kBaseSigma * std::pow(2.0f, (static_cast<float>(l) + x.offset[0]) / 3.0f);
-                const float row = static_cast<float>(x.row) + x.offset[1];
-                const float column = static_cast<float>(x.column) + x.offset[2];
-                float h[36];
-                float threshold = 0.0f;
-                orientationHistogram(row, column, sigma, gradientMagnitude, gradientOrientation, h, threshold);
-                for (int b = 0; b < 36; ++b) {
-                    const float left = h[(b + 35) % 36];
-                    const float right = h[(b + 1) % 36];
-                    if (!(h[b] > left && h[b] > right && !(h[b] < threshold)))
-                        continue;
-                    const float offset = interpolateHistogramPeak(left, h[b], right);
-                    const float angle = (static_cast<float>(b) + offset) * 0.17453294f - 3.0543263f;
-                    oriented[t].push_back(DetectedKeypoint{static_cast<float>(column * s / imageScale),
-                                                           static_cast<float>(row * s / imageScale),
-                                                           static_cast<float>(sigma * s / imageScale), angle,
-                                                           static_cast<float>(std::fabs(x.value)),
-                                                           static_cast<std::uint8_t>(o),
-                                                           static_cast<std::uint8_t>(l)});
+        parallelTasks(
+            orientationTasks,
+            [&](std::size_t t) {
+                const std::size_t end = std::min(accepted.size(), (t + 1) * 64);
+                for (std::size_t k = t * 64; k < end; ++k) {
+                    const Refined& x = *accepted[k];
+                    const float sigma = kBaseSigma * std::pow(2.0f, (static_cast<float>(l) + x.offset[0]) / 3.0f);
+                    const float row = static_cast<float>(x.row) + x.offset[1];
+                    const float column = static_cast<float>(x.column) + x.offset[2];
+                    float h[36];
+                    float threshold = 0.0f;
+                    orientationHistogram(row, column, sigma, gradientMagnitude, gradientOrientation, h, threshold);
+                    for (int b = 0; b < 36; ++b) {
+                        const float left = h[(b + 35) % 36];
+                        const float right = h[(b + 1) % 36];
+                        if (!(h[b] > left && h[b] > right && !(h[b] < threshold)))
+                            continue;
+                        const float offset = interpolateHistogramPeak(left, h[b], right);
+                        const float angle = (static_cast<float>(b) + offset) * 0.17453294f - 3.0543263f;
+                        oriented[t].push_back(DetectedKeypoint{static_cast<float>(column * s / imageScale),
+                                                               static_cast<float>(row * s / imageScale),
+                                                               static_cast<float>(sigma * s / imageScale), angle,
+                                                               static_cast<float>(std::fabs(x.value)),
+                                                               static_cast<std::uint8_t>(o),
+                                                               static_cast<std::uint8_t>(l)});
+                    }
                 }
-            }
-        }
+            },
+            maxThreads);
         for (auto& list : oriented)
             keypoints.insert(keypoints.end(), list.begin(), list.end());
     }

@@ -2,6 +2,8 @@
 
 #include "base/LdahModel.h"
 
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -199,30 +201,29 @@ void computeSiftLdahDescriptors(DescMat& out, const KeypointList& keypoints, con
     if (out.wordsPerRow != (floatOutput ? 64u : 2u) || out.rows < static_cast<std::int64_t>(keypoints.size()))
         throw std::runtime_error("computeSiftLdahDescriptors: descriptor matrix does not fit the keypoints");
     model();
-    // One keypoint per chunk, claimed dynamically; each iteration writes only its own row. The
-    // team is the calling thread's OpenMP size, which the calibration's thread budget sets.
-    const auto count = static_cast<std::int64_t>(keypoints.size());
-#pragma omp parallel for schedule(dynamic, 1)
-    for (std::int64_t i = 0; i < count; ++i) {
-        const DetectedKeypoint& k = keypoints[static_cast<std::size_t>(i)];
+    // One keypoint per task, claimed dynamically; the threads are those of the calibration's
+    // thread budget, so the run keeps to its "max_threads".
+    parallelTasks(keypoints.size(), [&](std::size_t i) {
+        const DetectedKeypoint& k = keypoints[i];
         // A keypoint whose octave or level is not in the pyramid, or whose level has no
         // gradient image, would read outside the pyramid; its row is left as it was.
         if (k.octave >= octaves.size() || k.level == 0 || k.level >= octaves[k.octave].size())
-            continue;
+            return;
         const GradientLevel& g = octaves[k.octave][k.level];
         if (g.gradientMagnitude.size() == 0)
-            continue;
+            return;
         const float fac = factor[k.octave];
         const float sigma = imageScale * k.size / fac;
         const float row = imageScale * k.y / fac;
         const float column = imageScale * k.x / fac;
         const auto d = computeSiftDescriptor(k.angle, sigma, row, column, g.gradientMagnitude, g.gradientOrientation,
                                              rootSift);
+        const auto r = static_cast<std::int64_t>(i);
         if (floatOutput)
-            std::copy(d.begin(), d.end(), floatRow(out, i));
+            std::copy(d.begin(), d.end(), floatRow(out, r));
         else
-            ldahBinarise(d.data(), out.row(i));
-    }
+            ldahBinarise(d.data(), out.row(r));
+    });
 }
 
 } // namespace kwarel::calibration
