@@ -126,9 +126,7 @@ Item {
                 objectName: "ndviLine"
                 anchors.fill: parent
                 layer.enabled: true
-                // Four samples: the least that every GL 3 and GLES 3 device offers (eight is refused
-                // by many, which then draw without and warn).
-                layer.samples: 4
+                layer.samples: 8
                 layer.smooth: true
                 ShapePath {
                     strokeWidth: 2
