@@ -284,9 +284,9 @@ void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
         auto image = corv::imageio::readImage(rendered.toStdString());
         // The orthomosaic's working copy is 8-bit RGBA, whose range is 0..255. The single band's
         // colours are 8-bit too: stretched by the float band's own range (an index's -1..1, a
-        // surface model's heights) every colour value would lie above the maximum, and the PNG
-        // sent to the Operations Center would be a white or flat picture instead of the map. They
-        // keep 0..255.
+        // surface model's heights) the colour values would fall outside it and clip, and the PNG
+        // sent to the Operations Center would be a black and white picture instead of the map.
+        // They keep 0..255.
         const float minimum = orthomosaic ? opened->displayMinValue() : 0.0f;
         const float maximum = orthomosaic ? opened->displayMaxValue() : 255.0f;
         const QImage picture = image ? ImageConverter::toQImage(*image, {}, minimum, maximum, false) : QImage();
