@@ -280,7 +280,7 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const QPointF pBR = data.projection.fromCoordinate(lastTile.bottomRight());
     if (settings.keepFullTileMosaic) {
         saveDebugImage(settings, mosaic, QStringLiteral("tiles"));
-        return {mosaic, pTL, {}};
+        return {mosaic, pTL};
     }
     QSize outSize(int(std::abs(pBR.x() - pTL.x())), int(std::abs(pBR.y() - pTL.y())));
     QPointF position = pTL;
@@ -289,7 +289,7 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
         return {};
     const QImage scaled = cropped.scaled(outSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     saveDebugImage(settings, scaled, QStringLiteral("tiles"));
-    return {scaled, position, {}};
+    return {scaled, position};
 }
 
 void MapRenderer::renderBasemap(QPainter& painter, const PositionedImage& mosaic, const Settings& settings) const
