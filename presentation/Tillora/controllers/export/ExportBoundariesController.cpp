@@ -124,7 +124,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
         for (LayerItem* item : items)
             records.push_back(featureOf(*item));
     } else {
-        if (checkedCount(boundariesModel()) == 0) {
+        if (checkedBoundaries.isEmpty()) {
             logError("John Deere compatible Shapefile must have at least one boundary. Failed to export John Deere "
                      "compatible Shapefile.");
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
