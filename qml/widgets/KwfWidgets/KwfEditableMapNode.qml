@@ -55,8 +55,6 @@ MapQuickItem {
             cursorShape: root.cursorShape
             drag.target: root
             drag.threshold: 0
-            // The node stays under the pointer from the first move on.
-            drag.smoothed: false
             onClicked: root.clicked()
             onDoubleClicked: root.doubleClicked()
             onReleased: root.released()
