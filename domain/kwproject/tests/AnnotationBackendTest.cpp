@@ -14,6 +14,8 @@
 #include "testing/SharedData.h"
 
 #include <QSignalSpy>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -287,6 +289,25 @@ TEST_F(AnnotationBackendTest, FinishingStoresACopyMadeOnThePoolWhileTheWindowIsB
     EXPECT_EQ(done.size(), 1);
     EXPECT_EQ(backend->annotationState(), AnnotationState::ADD); // adding goes on
     EXPECT_TRUE(layer_testing::waitUntil([this] { return !busy.isBusy(); }, 5000));
+}
+
+TEST_F(AnnotationBackendTest, AnEditEndedWhileItsCopyIsMadeStoresNothing)
+{
+    backend->addAnnotationStart(GeometryType::POINT);
+    backend->addAnnotation(QGeoCoordinate(55.5, 9.5));
+    ASSERT_NE(backend->editableAnnotation(), nullptr);
+    backend->editableAnnotation()->setDisplayName("Stone");
+    QSignalSpy saved(backend.get(), &AnnotationBackend::annotationAboutToBeSaved);
+    backend->editAnnotationFinish();
+    // The copy is made (nothing may touch the working copy meanwhile), but its end is still queued
+    // here when leaving annotate mode drops the working copy.
+    QThread::msleep(300);
+    backend->onProjectStateChanged(application::ProjectState::ANNOTATE, application::ProjectState::DEFAULT);
+    EXPECT_EQ(backend->editableAnnotation(), nullptr);
+    QTest::qWait(300);
+    EXPECT_TRUE(layer_testing::waitUntil([this] { return !busy.isBusy(); }, 5000));
+    EXPECT_TRUE(model->layerItems().isEmpty());
+    EXPECT_EQ(saved.size(), 0);
 }
 
 TEST_F(AnnotationBackendTest, ExitCurrentStateKeepsContentEditsAndReportsWhetherThereWasOne)

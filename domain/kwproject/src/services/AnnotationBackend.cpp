@@ -522,7 +522,16 @@ void AnnotationBackend::editAnnotationFinish()
         item->moveToThread(home);
         return item;
     };
-    auto finish = [this, busy, adding](EditableAnnotationItem* item) {
+    auto finish = [this, busy, adding, working = QPointer<EditableAnnotationItem>(m_editableAnnotation)](
+                      EditableAnnotationItem* item) {
+        // An edit that was ended meanwhile (its working copy dropped or replaced, or no model left)
+        // stores nothing: storing would read a working copy that is gone.
+        if (!working || working != m_editableAnnotation || !annotationModel()) {
+            delete item;
+            if (busy)
+                busy->setBusyState(BusyStateController::IDLE);
+            return;
+        }
         item->setParent(this);
         storeFinishedEdit(item, adding);
         save();
