@@ -14,8 +14,6 @@
 #include "testing/SharedData.h"
 
 #include <QSignalSpy>
-#include <QTest>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -70,18 +68,8 @@ protected:
         if (!backend->editableAnnotation())
             return {};
         backend->editableAnnotation()->setDisplayName(label);
-        finishEdit();
-        return model->rowCount() > 0 ? model->layerItems().last()->id() : QUuid();
-    }
-
-    // Finishes the edit and waits for its end: an edit that stores something is copied on the
-    // pool first and finished afterwards in this thread.
-    void finishEdit()
-    {
-        QSignalSpy done(backend.get(), &AnnotationBackend::editAnnotationFinished);
         backend->editAnnotationFinish();
-        if (done.isEmpty())
-            done.wait(10000);
+        return model->rowCount() > 0 ? model->layerItems().last()->id() : QUuid();
     }
 
     BusyStateController busy{0};
@@ -117,7 +105,7 @@ TEST_F(AnnotationBackendTest, AddingAPointGoesThroughGeometryToContentAndIsStore
     backend->editableAnnotation()->setColor(QColor(Qt::magenta));
     QSignalSpy saved(backend.get(), &AnnotationBackend::annotationAboutToBeSaved);
     QSignalSpy finished(backend.get(), &AnnotationBackend::editAnnotationFinished);
-    finishEdit();
+    backend->editAnnotationFinish();
     ASSERT_EQ(model->annotationItems().size(), 1);
     EXPECT_EQ(model->annotationItems().first()->displayName(), "Stone");
     EXPECT_EQ(saved.size(), 1);
@@ -127,7 +115,7 @@ TEST_F(AnnotationBackendTest, AddingAPointGoesThroughGeometryToContentAndIsStore
     EXPECT_EQ(controller->annotationDisplayState(), AnnotationDisplayState::VISIBLE);
     // Resting state in annotate mode: go on adding points.
     EXPECT_EQ(backend->annotationState(), AnnotationState::ADD);
-    EXPECT_TRUE(layer_testing::waitUntil([this] { return !busy.isBusy(); }, 5000));
+    EXPECT_FALSE(busy.isBusy());
     QCoreApplication::processEvents();
     EXPECT_EQ(backend->editableAnnotation(), nullptr);
     EXPECT_EQ(backend->attachmentController(), nullptr);
@@ -142,7 +130,7 @@ TEST_F(AnnotationBackendTest, LastLabelIsProposedUniquePerGeometryType)
     const QString proposed = backend->editableAnnotation()->displayName();
     EXPECT_NE(proposed, "Stone");
     EXPECT_TRUE(proposed.startsWith("Stone")) << proposed.toStdString();
-    finishEdit();
+    backend->editAnnotationFinish();
 
     // A line has its own memory: nothing remembered yet.
     backend->addAnnotationStart(GeometryType::LINE);
@@ -166,7 +154,7 @@ TEST_F(AnnotationBackendTest, NewAnnotationTakesTheLastLabelOfItsKindAndACleared
         ASSERT_NE(backend->editableAnnotation(), nullptr);
         proposed << backend->editableAnnotation()->displayName();
         backend->editableAnnotation()->setDisplayName(given[i]);
-        finishEdit();
+        backend->editAnnotationFinish();
     }
     ASSERT_EQ(proposed.size(), 3);
     EXPECT_EQ(proposed[0], "");
@@ -191,7 +179,7 @@ TEST_F(AnnotationBackendTest, FinishingAnUnchangedEditWritesNothingAndAChangedOn
     EXPECT_EQ(backend->editableAnnotation()->id(), id);
     QSignalSpy finished(backend.get(), &AnnotationBackend::editAnnotationFinished);
     QSignalSpy saved(backend.get(), &AnnotationBackend::annotationAboutToBeSaved);
-    finishEdit();
+    backend->editAnnotationFinish();
     EXPECT_EQ(finished.size(), 1);
     EXPECT_EQ(saved.size(), 0);
     EXPECT_EQ(controller->itemsFileName(), fileAfterAdd);
@@ -200,7 +188,7 @@ TEST_F(AnnotationBackendTest, FinishingAnUnchangedEditWritesNothingAndAChangedOn
     backend->editAnnotationStart(id);
     ASSERT_NE(backend->editableAnnotation(), nullptr);
     backend->editableAnnotation()->setColor(QColor(Qt::cyan));
-    finishEdit();
+    backend->editAnnotationFinish();
     EXPECT_EQ(saved.size(), 1);
     ASSERT_EQ(model->annotationItems().size(), 1);
     EXPECT_EQ(model->itemById(id), nullptr); // stored under a new id
@@ -265,60 +253,13 @@ TEST_F(AnnotationBackendTest, CancellingTheGeometryOfANewAnnotationDropsItAndOfA
     EXPECT_FALSE(model->itemById(id)->geometryIsBeingEdited());
 }
 
-TEST_F(AnnotationBackendTest, FinishingStoresACopyMadeOnThePoolWhileTheWindowIsBlocked)
-{
-    backend->addAnnotationStart(GeometryType::POINT);
-    backend->addAnnotation(QGeoCoordinate(55.5, 9.5));
-    ASSERT_NE(backend->editableAnnotation(), nullptr);
-    backend->editableAnnotation()->setDisplayName("Stone");
-    QSignalSpy saved(backend.get(), &AnnotationBackend::annotationAboutToBeSaved);
-    QSignalSpy done(backend.get(), &AnnotationBackend::editAnnotationFinished);
-    backend->editAnnotationFinish();
-
-    // The copy is under way: nothing stored, saved or finished yet.
-    EXPECT_TRUE(model->layerItems().isEmpty());
-    EXPECT_EQ(saved.size(), 0);
-    EXPECT_EQ(done.size(), 0);
-
-    ASSERT_TRUE(done.wait(10000));
-    ASSERT_EQ(model->annotationItems().size(), 1);
-    const AnnotationItem* stored = model->annotationItems().first();
-    EXPECT_EQ(stored->displayName(), "Stone");
-    EXPECT_EQ(stored->thread(), backend->thread());
-    EXPECT_EQ(saved.size(), 1);
-    EXPECT_EQ(done.size(), 1);
-    EXPECT_EQ(backend->annotationState(), AnnotationState::ADD); // adding goes on
-    EXPECT_TRUE(layer_testing::waitUntil([this] { return !busy.isBusy(); }, 5000));
-}
-
-TEST_F(AnnotationBackendTest, AnEditEndedWhileItsCopyIsMadeStoresNothing)
-{
-    backend->addAnnotationStart(GeometryType::POINT);
-    backend->addAnnotation(QGeoCoordinate(55.5, 9.5));
-    ASSERT_NE(backend->editableAnnotation(), nullptr);
-    backend->editableAnnotation()->setDisplayName("Stone");
-    QSignalSpy saved(backend.get(), &AnnotationBackend::annotationAboutToBeSaved);
-    backend->editAnnotationFinish();
-    // The copy is made (nothing may touch the working copy meanwhile), but its end is still queued
-    // here when leaving annotate mode drops the working copy.
-    QThread::msleep(300);
-    backend->onProjectStateChanged(application::ProjectState::ANNOTATE, application::ProjectState::DEFAULT);
-    EXPECT_EQ(backend->editableAnnotation(), nullptr);
-    QTest::qWait(300);
-    EXPECT_TRUE(layer_testing::waitUntil([this] { return !busy.isBusy(); }, 5000));
-    EXPECT_TRUE(model->layerItems().isEmpty());
-    EXPECT_EQ(saved.size(), 0);
-}
-
 TEST_F(AnnotationBackendTest, ExitCurrentStateKeepsContentEditsAndReportsWhetherThereWasOne)
 {
     EXPECT_FALSE(backend->exitCurrentState());
     const QUuid id = addPoint("Stone");
     backend->editAnnotationStart(id);
     backend->editableAnnotation()->setDescription("big one");
-    QSignalSpy done(backend.get(), &AnnotationBackend::editAnnotationFinished);
     EXPECT_TRUE(backend->exitCurrentState());
-    ASSERT_TRUE(done.wait(10000));
     ASSERT_EQ(model->annotationItems().size(), 1);
     EXPECT_EQ(model->annotationItems().first()->description(), "big one");
 }
@@ -369,7 +310,7 @@ TEST_F(AnnotationBackendTest, ExplodingAMultipolygonMakesNamedSinglePolygonsNort
     ASSERT_EQ(backend->annotationState(), AnnotationState::EDIT_ADD);
     backend->editableAnnotation()->setDisplayName("Field");
     backend->editableAnnotation()->setColor(QColor(Qt::yellow));
-    finishEdit();
+    backend->editAnnotationFinish();
     ASSERT_EQ(model->annotationItems().size(), 1);
     const QUuid original = model->annotationItems().first()->id();
 
@@ -412,7 +353,7 @@ TEST_F(AnnotationBackendTest, ExplodingAMultipointWithADescriptionWarnsFirst)
     backend->createAnnotationFromGeometry(shape, layer.get());
     backend->editableAnnotation()->setDisplayName("Posts");
     backend->editableAnnotation()->setDescription("fence posts");
-    finishEdit();
+    backend->editAnnotationFinish();
     backend->editAnnotationStart(model->annotationItems().first()->id());
 
     NotificationRecorder recorder;

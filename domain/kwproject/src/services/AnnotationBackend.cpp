@@ -18,13 +18,11 @@
 #include "kwproject/models/VisualGeometryTypeSettings.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
-#include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
 
 #include <QEventLoop>
 #include <QGeoRectangle>
 #include <QMetaEnum>
-#include <QThread>
 
 #include <algorithm>
 #include <limits>
@@ -513,36 +511,16 @@ void AnnotationBackend::editAnnotationFinish()
     if (busy)
         busy->setBusyState(BusyStateController::BLOCKED);
     // The stored item is a copy of the working copy under an id of its own; attachment files keep
-    // their names. It is made on the pool while the user interface is blocked (nothing changes the
-    // working copy meanwhile), then stored, saved and finished here.
-    const EditableAnnotationItem* source = m_editableAnnotation;
-    QThread* home = thread();
-    auto make = [source, home] {
-        EditableAnnotationItem* item = EditableAnnotationItem::copy(source, source->imageLayer(), false);
-        item->moveToThread(home);
-        return item;
-    };
-    auto finish = [this, busy, adding, working = QPointer<EditableAnnotationItem>(m_editableAnnotation)](
-                      EditableAnnotationItem* item) {
-        // An edit that was ended meanwhile (its working copy dropped or replaced, or no model left)
-        // stores nothing: storing would read a working copy that is gone.
-        if (!working || working != m_editableAnnotation || !annotationModel()) {
-            delete item;
-            if (busy)
-                busy->setBusyState(BusyStateController::IDLE);
-            return;
-        }
-        item->setParent(this);
-        storeFinishedEdit(item, adding);
-        save();
-        if (adding && m_layerItemsController &&
-            (!Product::isDornal() || m_annotationDisplayState == AnnotationDisplayState::INVISIBLE))
-            m_layerItemsController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
-        completeEditing();
-        if (busy)
-            busy->setBusyState(BusyStateController::IDLE);
-    };
-    qtgenerics::services::BackgroundService::instance()->runInThread(this, std::move(make), std::move(finish));
+    // their names. Made in this thread: the user interface is blocked meanwhile.
+    auto* item = EditableAnnotationItem::copy(m_editableAnnotation, m_editableAnnotation->imageLayer(), false);
+    item->setParent(this);
+    storeFinishedEdit(item, adding);
+    save();
+    if (adding && m_layerItemsController && (!Product::isDornal() || m_annotationDisplayState == AnnotationDisplayState::INVISIBLE))
+        m_layerItemsController->setAnnotationDisplayState(AnnotationDisplayState::VISIBLE);
+    completeEditing();
+    if (busy)
+        busy->setBusyState(BusyStateController::IDLE);
 }
 
 void AnnotationBackend::storeFinishedEdit(EditableAnnotationItem* item, bool adding)
