@@ -651,13 +651,6 @@ TEST_F(LayersTest, OrthomosaicLayerOffersCompositesOnceItsImageHasOverviews)
     ASSERT_NE(background, nullptr);
     ASSERT_TRUE(layer_testing::waitUntil([&] { return FalseColorCompositeModelTestAccess::isReady(*background); }));
     EXPECT_EQ(layer_testing::compositeRows(*background), rows);
-    // Its image loaded again (its file replaced) gives it a new model on that image.
-    ASSERT_EQ(service.loadLayerImage(second, data + second->fileName(), manager), LayerServiceErrorCode::NONE);
-    auto* reloaded = qobject_cast<FalseColorCompositeModel*>(second->falseColorCompositeModel());
-    ASSERT_NE(reloaded, nullptr);
-    EXPECT_NE(reloaded, background);
-    ASSERT_TRUE(layer_testing::waitUntil([&] { return FalseColorCompositeModelTestAccess::isReady(*reloaded); }));
-    EXPECT_EQ(layer_testing::compositeRows(*reloaded), rows);
     delete second; // waits for nothing left running
 
     // Other layer types have no model and no description.

@@ -147,8 +147,12 @@ bool ImageLayer::initializeFromImage(const GeoTiffImage& image, const ColorMapDe
     detectImageLayerType(image);
     setColorMapModeForType(defaults.mode);
     const ImageLayerType type = imageLayerType();
-    if (type == ImageLayerType::ORTHOMOSAIC)
-        m_falseColorCompositeModel = new FalseColorCompositeModel(QPointer<ImageLayer>(this), image.sourcePath(), this);
+    if (type == ImageLayerType::ORTHOMOSAIC) {
+        // The property is constant: a second model would never reach the views holding the first.
+        if (!m_falseColorCompositeModel)
+            m_falseColorCompositeModel =
+                new FalseColorCompositeModel(QPointer<ImageLayer>(this), image.sourcePath(), this);
+    }
     if ((type == ImageLayerType::INDEX || type == ImageLayerType::DSM) &&
         (m_colorMapData->colorConversionShaderImageSource().isEmpty() || !m_colorMapData->isValid()))
         initializeColorMap(defaults);
