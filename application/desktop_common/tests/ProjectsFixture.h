@@ -94,7 +94,7 @@ namespace {
     roots.sort();
     const QString target = unpackFolder + "/" + roots.first();
     archiveService::OperationProgressInfo info([](float) { return true; });
-    if (archiveService::extractEntry(archive, roots.first(), target, info) != Result::SUCCESS)
+    if (archiveService::extractFiles(unpackFolder, archive, info, roots.first(), target) != Result::SUCCESS)
         return {};
     return QJsonDocument::fromJson(readAll(target)).object();
 }

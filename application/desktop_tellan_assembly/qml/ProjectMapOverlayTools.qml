@@ -32,6 +32,17 @@ Item {
                                       || workspaceState === ApplicationEnum.ProjectState.SCAN_IMAGES_SUMMARY
     readonly property bool inDefaultOrCompare: workspaceState === ApplicationEnum.ProjectState.DEFAULT
                                                || workspaceState === ApplicationEnum.ProjectState.COMPARE
+    // A targeted-operation layer on either map: the geometry tool then draws its boundaries and
+    // obstacles instead of annotations.
+    function isOperationLayer(layer) {
+        return layer !== null && layer !== undefined && layer.layerType === ApplicationEnum.LayerType.TARGETED_OPERATION
+    }
+    readonly property bool operationLayerSelected: project !== null
+                                                   && (isOperationLayer(project.selectedLayer)
+                                                       || isOperationLayer(project.rightMapSelectedLayer))
+    // The basemap-layer tool's back end, present while that tool runs (also in its boundary state).
+    readonly property var basemapLayerBackend: project && project.customProperties && project.customProperties.basemapLayerService
+                                               ? project.customProperties.basemapLayerService.basemapLayerBackend : null
     // The tool that is unfolded ("compare", "geometry", "search" or "").
     property string unfolded: ""
     // The window's Escape folds an unfolded tool first.
@@ -82,10 +93,13 @@ Item {
             tool: "geometry"
             title: qsTr("Draw boundary")
             // Not while a shape is drawn or reshaped, nor where holes may not be drawn (the satellite
-            // panel's boundary).
-            toolEnabled: !root.busy && !(root.project && root.project.boundaryBackend
-                                         && (root.project.boundaryBackend.editingBoundaryGeometry
-                                             || root.project.boundaryBackend.addingHolesDisabled))
+            // panel's boundary), nor in the boundary state of the basemap-layer tool, whose page
+            // starts its own drawing.
+            toolEnabled: !root.busy && root.workspaceState !== ApplicationEnum.ProjectState.TARGETED_OPERATION
+                         && root.basemapLayerBackend === null
+                         && !(root.project && root.project.boundaryBackend
+                              && (root.project.boundaryBackend.editingBoundaryGeometry
+                                  || root.project.boundaryBackend.addingHolesDisabled))
             choices: [{ text: SpatialEntityTexts.boundary(), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_DEFAULT, name: "boundaryChoice" },
                       { text: qsTr("AI Boundary"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_SAM,
                         icon: "qrc:/images/sam/boundary.svg", name: "samBoundaryChoice" },
@@ -95,7 +109,21 @@ Item {
         }
         ToolRow {
             tools: root
-            visible: root.workspaceState !== ApplicationEnum.ProjectState.BOUNDARY
+            // With a targeted-operation layer selected the geometry tool draws the operation's
+            // field boundaries and obstacles.
+            visible: root.workspaceState !== ApplicationEnum.ProjectState.BOUNDARY && root.operationLayerSelected
+            tool: "geometry"
+            title: qsTr("Draw boundary")
+            toolEnabled: !root.busy && root.workspaceState !== ApplicationEnum.ProjectState.TARGETED_OPERATION
+                         && root.workspaceState !== ApplicationEnum.ProjectState.EXPORT
+            choices: [{ text: SpatialEntityTexts.boundary(), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_TOPS_ADD_DEFAULT,
+                        name: "topsBoundaryChoice" },
+                      { text: qsTr("Obstacle"), id: ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_TOPS_ADD_OBSTACLE,
+                        name: "topsObstacleChoice" }]
+        }
+        ToolRow {
+            tools: root
+            visible: root.workspaceState !== ApplicationEnum.ProjectState.BOUNDARY && !root.operationLayerSelected
             tool: "geometry"
             title: qsTr("Annotation")
             toolEnabled: root.project !== null && root.project.selectedLayer !== null && !root.busy

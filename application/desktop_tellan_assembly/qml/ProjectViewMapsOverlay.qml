@@ -9,9 +9,11 @@ import "Components/PlantCounting"
 import "Components/BasemapLayer"
 import "Components/DidarAdar" as MagicTool
 
-// What is drawn over one map, in stacking order: the field boundaries, the state overlay that the
-// map overlay controller names for the workspace state, the status message and, on the left map
-// while the snapshot export publishes its area, the snapshot frame.
+// What is drawn over one map, in stacking order: the field boundaries, the annotations, the
+// segmentation tool, the operation layer's zones, the magic tool's and plant counting's marks, the
+// basemap layer's border and capture outline, the state overlay that the map overlay controller
+// names for the workspace state, the status message and, on the left map while the snapshot
+// export publishes its area, the snapshot frame.
 MapItemGroup {
     id: root
     objectName: "mapsOverlay"
@@ -71,31 +73,6 @@ MapItemGroup {
         mapPosition: root.mapPosition
     }
 
-    // The state overlay's items are placed on the map like the map's own: the loaded item is
-    // handed to this group.
-    MapItemGroup {
-        id: stateOverlayHost
-        objectName: "stateOverlayHost"
-        width: root.width
-        height: root.height
-    }
-    Loader {
-        id: stateOverlay
-        objectName: "stateOverlayLoader"
-        source: root.overlayController ? root.overlayController.overlayPath : ""
-        onLoaded: {
-            item.parent = stateOverlayHost
-            if (item.hasOwnProperty("map"))
-                item.map = root.map
-            if (item.hasOwnProperty("project"))
-                item.project = root.project
-            const loaded = item
-            root.stateControlsArea = loaded.bottomControlsArea !== undefined
-                                     ? Qt.binding(function() { return loaded.bottomControlsArea }) : Qt.rect(0, 0, 0, 0)
-        }
-        onItemChanged: if (!item) root.stateControlsArea = Qt.rect(0, 0, 0, 0)
-    }
-
     // The segmentation tool on the main map: the shape outlined by clicks, its prompts and tool bar.
     Loader {
         objectName: "segmentationOverlayLoader"
@@ -104,6 +81,28 @@ MapItemGroup {
             project: root.project
             map: root.map
         }
+    }
+
+    // The zones, grid lines and editing palette of an operation layer shown on this map.
+    // The part of the map's bottom that an overlay's own controls take: the state overlay's (the
+    // satellite panel) where it publishes one, else the operation layer's palette.
+    property rect stateControlsArea: Qt.rect(0, 0, 0, 0)
+    readonly property rect bottomControlsArea: stateControlsArea.width > 0 ? stateControlsArea : tops.paletteArea
+    TOpsOverlays {
+        id: tops
+        map: root.map
+        project: root.project
+        mapPosition: root.mapPosition
+    }
+
+    // The magic tool's grid, predicted cells and marks (empty outside the tool).
+    MagicTool.DidarAdarMapOverlays {
+        map: root.map
+    }
+
+    // Plant counting's labels and prediction circles (empty outside the tool).
+    PlantCountingMapOverlays {
+        map: root.map
     }
 
     // The border of a basemap layer while it is the map's selected layer and its border is shown:
@@ -140,26 +139,29 @@ MapItemGroup {
         project: root.project
     }
 
-    // Plant counting's labels and prediction circles (empty outside the tool).
-    PlantCountingMapOverlays {
-        map: root.map
+    // The state overlay's items are placed on the map like the map's own: the loaded item is
+    // handed to this group.
+    MapItemGroup {
+        id: stateOverlayHost
+        objectName: "stateOverlayHost"
+        width: root.width
+        height: root.height
     }
-
-    // The zones, grid lines and editing palette of an operation layer shown on this map.
-    // The part of the map's bottom that an overlay's own controls take: the state overlay's (the
-    // satellite panel) where it publishes one, else the operation layer's palette.
-    property rect stateControlsArea: Qt.rect(0, 0, 0, 0)
-    readonly property rect bottomControlsArea: stateControlsArea.width > 0 ? stateControlsArea : tops.paletteArea
-    TOpsOverlays {
-        id: tops
-        map: root.map
-        project: root.project
-        mapPosition: root.mapPosition
-    }
-
-    // The magic tool's grid, predicted cells and marks (empty outside the tool).
-    MagicTool.DidarAdarMapOverlays {
-        map: root.map
+    Loader {
+        id: stateOverlay
+        objectName: "stateOverlayLoader"
+        source: root.overlayController ? root.overlayController.overlayPath : ""
+        onLoaded: {
+            item.parent = stateOverlayHost
+            if (item.hasOwnProperty("map"))
+                item.map = root.map
+            if (item.hasOwnProperty("project"))
+                item.project = root.project
+            const loaded = item
+            root.stateControlsArea = loaded.bottomControlsArea !== undefined
+                                     ? Qt.binding(function() { return loaded.bottomControlsArea }) : Qt.rect(0, 0, 0, 0)
+        }
+        onItemChanged: if (!item) root.stateControlsArea = Qt.rect(0, 0, 0, 0)
     }
 
     // The status message, 30 px above the bottom, centred.

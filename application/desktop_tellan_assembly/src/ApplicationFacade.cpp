@@ -136,16 +136,6 @@ ApplicationFacade::ApplicationFacade(UIApplication* application) : QObject(appli
     m_settings = std::make_unique<services::ApplicationSettingsService>(m_dashboard);
     m_footprints = std::make_unique<core::helpers::FootprintAreaService>();
 
-    // Projects made or changed since the list was filled (a new or closed project, an archive
-    // import, a new storage folder) are not in the dashboard's list as they are: it is filled again.
-    const auto refill = [this] {
-        if (m_dashboard->dashboardBackend())
-            m_dashboard->fillProjectModel();
-    };
-    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importFinished, m_dashboard, refill);
-    connect(m_projectsIOBackend, &projectsIO::ProjectsIOBackend::importOneFinished, m_dashboard, refill);
-    connect(m_settings.get(), &services::ApplicationSettingsService::storageFolderChanged, m_dashboard, refill);
-    connect(ProjectService::instance(), &ProjectService::currentProjectChanged, m_dashboard, refill);
     if (application)
         connect(application, &UIApplication::startWaitingForAllTasksFinished, this, &ApplicationFacade::showSplashScreen);
 }
@@ -430,15 +420,12 @@ void ApplicationFacade::exitCurrentMode()
         m_progressBackend->askCancelProgress();
         return;
     }
-    // With a project open Escape belongs to the workspace alone (its answer false means the
-    // project is being closed), so the dashboard behind it keeps its page.
-    if (ProjectService::instance()->currentProject()) {
-        m_projects->exitCurrentMode();
+    if (m_projects->exitCurrentMode())
         return;
-    }
+    // The dashboard's sidebar takes Escape only on the dashboard page: back from a sub-page, and on
+    // a main page Escape closes the sidebar as its close button does.
     if (!m_dashboard || !m_pages || m_pages->currentPage() != application::ApplicationPage::DASHBOARD)
         return;
-    // Back from a sub-page first; on a main page Escape closes the sidebar.
     if (!m_dashboard->leaveSidebarSubPage())
         m_dashboard->dashboardSidebarController()->close();
 }

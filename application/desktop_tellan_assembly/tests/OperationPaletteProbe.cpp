@@ -192,6 +192,15 @@ private:
                          QStringLiteral("no editing palette on the operation layer"));
         };
         useAskedWindowSize();
+        // With the operation layer selected the map's geometry tool draws its boundaries and
+        // obstacles: one such tool shows, in place of the annotation tool.
+        record(QStringLiteral("geometryTool"), [this] {
+            QList<QQuickItem*> shown;
+            collect(probeWindow()->contentItem(), QStringLiteral("geometryTool"), shown);
+            QQuickItem* tool = item(QStringLiteral("geometryTool"));
+            return (tool ? tool->property("text").toString() : QStringLiteral("none")) + QLatin1Char('|') +
+                   QString::number(tool && tool->isEnabled() ? 1 : 0) + QLatin1Char('|') + QString::number(shown.size());
+        });
         // The zone rates stay inside the palette.
         record(QStringLiteral("ratesInPalette"), [this] {
             QQuickItem* panel = item(QStringLiteral("topsPalettePanel"));

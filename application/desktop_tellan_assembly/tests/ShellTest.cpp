@@ -2679,6 +2679,8 @@ TEST(Window, OperationLayerMapToolsPixelValuesAndBrushPalette)
         const std::string& all = walk.all;
         ASSERT_EQ(walk.walked.code, 0) << size << "\n" << all << "\n" << walk.walked.err.right(4000).toStdString();
         EXPECT_EQ(steps.value("qmlWarnings"), QStringList({"0"})) << size << "\n" << all;
+        // The operation layer's boundary tool, enabled, and no annotation tool beside it.
+        EXPECT_EQ(steps.value("geometryTool"), QStringList({"Draw boundary", "1", "1"})) << size << "\n" << all;
         // The zones' rates (and the dashes of the empty squares), all inside the palette.
         const QStringList rates = steps.value("ratesInPalette");
         ASSERT_EQ(rates.size(), 2) << size << "\n" << all;

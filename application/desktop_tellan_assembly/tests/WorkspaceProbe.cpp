@@ -17,6 +17,7 @@
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
+#include "core/VectorFeatures.h"
 #include "core/NotificationService.h"
 #include "core/NotificationTypes.h"
 #include "common/helpers/SettingsBase.h"
@@ -37,6 +38,7 @@
 #include "kwproject/services/project/ProjectService.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwproject/models/EditableGeometryItem.h"
+#include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/AnnotationModel.h"
@@ -245,14 +247,19 @@ private:
         auto current = ProjectService::instance()->currentProject();
         return current.get();
     }
-    // A tool's first step: the project's first boundary chosen, and its first layer selected when
-    // none is.
+    // A tool's first step: the project's first boundary ticked (handed over as the sidebar's tick
+    // list hands it), and its first layer selected when none is.
     template <class Backend>
     void chooseBoundaryAndLayer(Backend& backend) const
     {
-        const QVariantList boundaries = backend.boundaryChoices();
-        if (!boundaries.isEmpty())
-            backend.setBoundarySelected(boundaries.first().toMap().value("id").toUuid(), true);
+        Project* open = project();
+        BoundaryLayer* boundaryLayer = open ? open->boundaryLayer() : nullptr;
+        if (boundaryLayer && !boundaryLayer->boundaryItems().isEmpty()) {
+            LayerItem* boundary = boundaryLayer->boundaryItems().first();
+            backend.setCheckedItems({boundary});
+            backend.setBoundaryGeometries({{static_cast<int>(boundary->geometry()->visualType()), boundary->id(),
+                                            fileService::fromLibraryFeatures(boundary->toFeatureGroup(false))}});
+        }
         if (Project* p = project(); p && !p->selectedLayer())
             if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)
                 p->setSelectedLayer(layers->index(0, 0).data(Qt::UserRole + 1).toUuid());

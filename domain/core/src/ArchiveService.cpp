@@ -33,7 +33,7 @@ constexpr qint64 kExpansionAllowance = 64LL << 20;
 constexpr qint64 kFreeSpaceMargin = 64LL << 20;
 // copyData's answer when the budget is exhausted.
 constexpr int kBudgetExceeded = -2;
-constexpr size_t kReadBlock = 262144; // large reads: extraction speed follows the block size
+constexpr size_t kReadBlock = 10240; // bytes per read of an archive, for extraction and listing
 // Extraction reports progress once every N + 1 data blocks, N = total / 1,024,000 in 1..10,000.
 constexpr qint64 kCountdownUnset = std::numeric_limits<qint64>::min();
 std::atomic<qint64> g_progressCountdown{kCountdownUnset};
@@ -373,6 +373,8 @@ Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStr
                     return finish(Result::CANCELLED);
                 }
             }
+            // A read error mid-file leaves the entry shorter than its header says: the archive
+            // would hold a damaged file and still be reported as written.
             if (source.error() != QFileDevice::NoError) {
                 CORV_LOG(corv::log::Warning) << "ArchiveService: file read failed " << local8(sourcePath)
                                              << " during compress";
@@ -382,6 +384,8 @@ Result archiveFiles(const QString& destinationArchive, const QHash<QString, QStr
             archive_entry_free(entry);
         }
     }
+    // The close writes the archive's central directory; without it (a full disk) no program can
+    // open the archive, which must not be reported as written.
     if (archive_write_close(writer) != ARCHIVE_OK) {
         CORV_LOG(corv::log::Warning) << "ArchiveService: closing archive failed " << local8(destinationArchive) << ": "
                                      << errorText(ARCHIVE_FATAL, writer);
@@ -407,28 +411,6 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
                                return nameSuffix.isEmpty() || name.endsWith(nameSuffix) == keepMatching;
                            },
                            targetPath);
-}
-
-Result extractEntry(const QString& archivePath, const QString& entryName, const QString& targetPath,
-                    OperationProgressInfo& info)
-{
-    if (entryName.isEmpty() || targetPath.isEmpty())
-        return Result::FAILED;
-    bool found = false;
-    const Result result = extractSelected(QFileInfo(targetPath).absolutePath(), archivePath, info,
-                                          [&](const QString& name) {
-                                              if (name != entryName)
-                                                  return false;
-                                              found = true;
-                                              return true;
-                                          },
-                                          targetPath);
-    if (result == Result::SUCCESS && !found) {
-        CORV_LOG(corv::log::Warning) << "ArchiveService: no entry " << printableName(entryName) << " in "
-                                     << printableName(archivePath);
-        return Result::FAILED;
-    }
-    return result;
 }
 
 namespace {

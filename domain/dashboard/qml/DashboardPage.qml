@@ -281,7 +281,8 @@ Item {
 
                 DashboardSection {
                     objectName: "resourcesSection"
-                    // Without any card that has an address there is nothing to show.
+                    // Only the cards with an address are listed (a card without one did nothing when
+                    // clicked); with none left the section would be a bare heading over nothing.
                     visible: shownCount > 0
                     width: content.width
                     title: qsTr("Resources")

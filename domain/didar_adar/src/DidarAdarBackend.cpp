@@ -133,6 +133,8 @@ struct DidarAdarBackend::Preparation {
 DidarAdarBackend::DidarAdarBackend(QObject* imageProvider, QObject* parent)
     : MultiStateBackend(parent), m_project(MultiStateBackend::project()), m_imageProviderObject(imageProvider)
 {
+    qRegisterMetaType<enums::MagicToolState>("didar_adar::enums::MagicToolState");
+    qRegisterMetaType<enums::MagicToolExportType>("didar_adar::enums::MagicToolExportType");
     m_modelProblem = utils::magicToolModelProblem();
     if (!m_modelProblem.isEmpty())
         CORV_LOG(corv::log::Warning) << "Magic tool: " << m_modelProblem.toStdString();
@@ -270,40 +272,6 @@ QVariantList DidarAdarBackend::gridLabels() const
     return list;
 }
 
-QVariantList DidarAdarBackend::boundaryChoices() const
-{
-    QVariantList list;
-    Project* open = m_project;
-    BoundaryLayer* boundaries = open ? open->boundaryLayer() : nullptr;
-    if (!boundaries)
-        return list;
-    for (LayerItem* item : boundaries->boundaryItems())
-        list.append(QVariantMap{{"id", item->id()}, {"name", item->displayName()},
-                                {"selected", m_selectedBoundaries.contains(item->id())}});
-    return list;
-}
-
-void DidarAdarBackend::setBoundarySelected(const QUuid& id, bool selected)
-{
-    if (selected == m_selectedBoundaries.contains(id))
-        return;
-    if (selected)
-        m_selectedBoundaries.append(id);
-    else
-        m_selectedBoundaries.removeAll(id);
-    // The chosen outlines as the base keeps them (the operation record hands them on).
-    QList<BoundaryGeometry> chosen;
-    if (Project* open = m_project)
-        if (BoundaryLayer* boundaries = open->boundaryLayer())
-            for (const QUuid& chosenId : std::as_const(m_selectedBoundaries))
-                if (LayerItem* item = boundaries->findBoundaryItem(chosenId))
-                    chosen.append({static_cast<int>(geometry::VisualGeometryType::BOUNDARY), chosenId,
-                                   fileService::fromLibraryFeatures(item->toFeatureGroup(false))});
-    setBoundaryGeometries(chosen);
-    emit boundaryChoicesChanged();
-    emit canGoToNextStateChanged();
-}
-
 // ---- steps ----
 
 void DidarAdarBackend::switchToState(MagicToolState state)
@@ -393,7 +361,7 @@ void DidarAdarBackend::goToNextState()
             m_gridSettings.setOffsetH(m_gridSetupHandler->offsetH());
             m_gridSettings.setOffsetV(m_gridSetupHandler->offsetV());
         }
-        calculateValues(utils::boundaryGeometries(m_project, m_selectedBoundaries, selectedBoundaryItems()));
+        calculateValues(utils::boundaryGeometries(selectedBoundaryItems()));
         if (overlay)
             overlay->setBoundariesClickEnabled(false);
         break;
@@ -452,8 +420,7 @@ void DidarAdarBackend::setupGridSetupHandler()
         layerImage = selected ? selected->geoTiffImage() : nullptr;
     }
     const QString layerPath = layerImagePath();
-    corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaries = utils::boundaryGeometries(
-        m_project, m_selectedBoundaries, selectedBoundaryItems());
+    corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaries = utils::boundaryGeometries(selectedBoundaryItems());
     corv::geoimage::GeoImageTransform transform;
     try {
         transform = boundaries.empty() ? corv::imageio::GeoTiffReader(layerPath.toStdString()).geoImageTransform()
@@ -715,7 +682,7 @@ MagicToolOperationData DidarAdarBackend::operationData() const
                                   predictionImage(),
                                   &m_gridSettings,
                                   m_prescriptionUnit,
-                                  utils::boundaryGeometries(m_project, m_selectedBoundaries, selectedBoundaryItems())};
+                                  utils::boundaryGeometries(selectedBoundaryItems())};
 }
 
 void DidarAdarBackend::visualizeFeatures()

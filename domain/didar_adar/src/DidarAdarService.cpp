@@ -161,10 +161,9 @@ void DidarAdarService::generateOperation()
     const int exportNumber = ++m_export;
     std::function<bool(WorkflowTask&)> step = m_project.operationStep ? m_project.operationStep(*m_backend) : nullptr;
     // A project that makes no operation layers ends the export at once as failed (with the same
-    // error a run without a layer gets), so the page does not wait for a workflow that never starts.
+    // error a run without a layer gets): no workflow starts and the back end stays in its step.
     if (!step) {
         CORV_LOG(corv::log::Error) << "DidarAdarService: generateOperation failed: workflowResults empty";
-        emit exportFinished(false);
         return;
     }
     const RunPlan plan = planRun();
@@ -282,7 +281,6 @@ void DidarAdarService::finishExport(bool success)
     m_exportBusy.reset();
     if (success && m_backend)
         m_backend->goToNextState();
-    emit exportFinished(success);
 }
 
 void DidarAdarService::setVadiDuraManager(vadi_dura::VadiDuraManager* manager)

@@ -93,7 +93,7 @@ protected:
     bool prepare(DidarAdarBackend& backend, double cellSize = 3.2)
     {
         project->setSelectedLayer(source->id());
-        backend.setBoundarySelected(boundary->id(), true);
+        Access::tickBoundary(backend, boundary);
         backend.goToNextState();
         if (backend.state() != MagicToolState::GRID_SETUP || !backend.gridSetupHandler())
             return false;
@@ -155,6 +155,21 @@ TEST_F(DidarAdarBackendTest, StepsCountAndOrderFollowTheExportType)
     }
 }
 
+// Both enumerations travel through the meta-type system under their qualified names, which give
+// their key names to queued signals and to the log.
+TEST_F(DidarAdarBackendTest, EnumerationsAreKnownByTheirQualifiedNames)
+{
+    DidarAdarBackend backend(nullptr);
+    const QMetaType state = QMetaType::fromName("didar_adar::enums::MagicToolState");
+    const QMetaType type = QMetaType::fromName("didar_adar::enums::MagicToolExportType");
+    ASSERT_TRUE(state.isValid());
+    ASSERT_TRUE(type.isValid());
+    EXPECT_EQ(state, QMetaType::fromType<MagicToolState>());
+    EXPECT_EQ(type, QMetaType::fromType<MagicToolExportType>());
+    EXPECT_EQ(QVariant::fromValue(MagicToolState::CLEAN_UP).toString(), QStringLiteral("CLEAN_UP"));
+    EXPECT_EQ(QVariant::fromValue(MagicToolExportType::OBSTACLE).toString(), QStringLiteral("OBSTACLE"));
+}
+
 // Without a model key the first step says so and does not go on; with one it goes on.
 TEST_F(DidarAdarBackendTest, WithoutAModelKeyTheFirstStepSaysWhyAndStays)
 {
@@ -162,7 +177,7 @@ TEST_F(DidarAdarBackendTest, WithoutAModelKeyTheFirstStepSaysWhyAndStays)
     {
         DidarAdarBackend backend(nullptr);
         project->setSelectedLayer(source->id());
-        backend.setBoundarySelected(boundary->id(), true);
+        Access::tickBoundary(backend, boundary);
         EXPECT_TRUE(backend.modelProblem().contains("no model key is configured")) << backend.modelProblem().toStdString();
         EXPECT_FALSE(backend.canGoToNextState());
         backend.goToNextState();
@@ -187,7 +202,7 @@ TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
     {
         DidarAdarBackend backend(nullptr);
         project->setSelectedLayer(source->id());
-        backend.setBoundarySelected(boundary->id(), true);
+        Access::tickBoundary(backend, boundary);
         ASSERT_FALSE(backend.modelProblem().isEmpty());
         QSignalSpy problem(&backend, &DidarAdarBackend::modelProblemChanged);
         EXPECT_FALSE(backend.giveModelKey("12 34"));
@@ -210,7 +225,7 @@ TEST_F(DidarAdarBackendTest, AKeyGivenInTheFirstStepAndLeavingWithoutWork)
     {
         DidarAdarBackend backend(nullptr);
         project->setSelectedLayer(source->id());
-        backend.setBoundarySelected(boundary->id(), true);
+        Access::tickBoundary(backend, boundary);
         backend.goToNextState();
         ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
         EXPECT_TRUE(Access::hasWorkToDiscard(backend));
@@ -488,7 +503,7 @@ TEST_F(DidarAdarBackendTest, ASingleBandLayerWithoutItsColourMapFailsTheRunWithT
         const tillora::testing::LogCapture log;
         DidarAdarBackend backend(nullptr);
         project->setSelectedLayer(surface->id());
-        backend.setBoundarySelected(field->id(), true);
+        Access::tickBoundary(backend, field);
         backend.goToNextState();
         ASSERT_EQ(backend.state(), MagicToolState::GRID_SETUP);
         backend.gridSetupHandler()->setCellSize(3.2);
@@ -518,7 +533,7 @@ TEST_F(DidarAdarBackendTest, LeavingDuringThePreparationWaitsAndCleansUp)
     const int layersBefore = project->layersModel()->rowCount();
     auto backend = std::make_unique<DidarAdarBackend>(nullptr);
     project->setSelectedLayer(source->id());
-    backend->setBoundarySelected(boundary->id(), true);
+    Access::tickBoundary(*backend, boundary);
     backend->goToNextState();
     backend->gridSetupHandler()->setCellSize(3.2);
     backend->goToNextState();

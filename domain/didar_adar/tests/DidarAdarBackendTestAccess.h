@@ -2,6 +2,10 @@
 
 #include "didar_adar/DidarAdarBackend.h"
 
+#include "core/VectorFeatures.h"
+#include "kwproject/models/GeometryItem.h"
+#include "kwproject/models/LayerItem.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -10,6 +14,13 @@ namespace didar_adar {
 // What the tests look at beyond the tool's interface: whether leaving would throw work away, the
 // consent rule on its own, and the end of the preparation run.
 struct DidarAdarBackendTestAccess {
+    // The first step's boundary ticked, handed over as the sidebar's tick list hands it.
+    static void tickBoundary(DidarAdarBackend& backend, LayerItem* boundary)
+    {
+        backend.setCheckedItems({boundary});
+        backend.setBoundaryGeometries({{static_cast<int>(boundary->geometry()->visualType()), boundary->id(),
+                                        fileService::fromLibraryFeatures(boundary->toFeatureGroup(false))}});
+    }
     static bool hasWorkToDiscard(const DidarAdarBackend& backend) { return backend.hasWorkToDiscard(); }
     static bool consentDialogRequired(bool enabled, const QString& appVersion, const QString& storedOptInVersion)
     {

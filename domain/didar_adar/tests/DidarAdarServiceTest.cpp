@@ -87,10 +87,10 @@ TEST(DidarAdarService, ExportEndsAndReleasesTheBusyStateWhateverTheImportAdds)
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
         DidarAdarBackend* backend = service.didarAdarBackend();
         backend->setExportType(test.type);
-        QSignalSpy finished(&service, &DidarAdarService::exportFinished);
         emit backend->generateResult();
-        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000)) << test.name;
-        EXPECT_EQ(finished.first().first().toBool(), test.success) << test.name;
+        // The export holds its busy state from its start to its end.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !didar_adar::DidarAdarServiceTestAccess::isExporting(service); }, 5000))
+            << test.name;
         // Only a successful export moves the back end on (from its first step here).
         EXPECT_EQ(backend->currentState(), static_cast<int>(test.success ? didar_adar::enums::MagicToolState::GRID_SETUP
                                                                          : didar_adar::enums::MagicToolState::LAYER_SELECTION))
@@ -157,10 +157,10 @@ TEST(DidarAdarService, OperationExportAddsTheAdaptorsLayer)
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
         DidarAdarBackend* backend = service.didarAdarBackend();
         backend->setExportType(MagicToolExportType::OPERATION);
-        QSignalSpy finished(&service, &DidarAdarService::exportFinished);
         emit backend->generateResult();
-        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000)) << test.name;
-        EXPECT_EQ(finished.first().first().toBool(), test.success) << test.name;
+        // The export holds its busy state from its start to its end.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !didar_adar::DidarAdarServiceTestAccess::isExporting(service); }, 5000))
+            << test.name;
         EXPECT_EQ(added.size(), test.success ? 1 : 0) << test.name;
         if (test.success)
             EXPECT_EQ(added.value(0), made.data()) << test.name;
@@ -187,15 +187,13 @@ TEST(DidarAdarService, LeavingTheModeDuringAnExportSkipsTheNextStep)
     DidarAdarService service(nullptr, project, &busy);
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
     service.didarAdarBackend()->setExportType(MagicToolExportType::BOUNDARY);
-    QSignalSpy finished(&service, &DidarAdarService::exportFinished);
     emit service.didarAdarBackend()->generateResult();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(pending); }, 5000));
     EXPECT_TRUE(busy.isBusy());  // blocked while the import runs
     EXPECT_TRUE(didar_adar::DidarAdarServiceTestAccess::isExporting(service));
     service.onProjectStateChanged(ProjectState::MAGIC_TOOL, ProjectState::DEFAULT);
     pending(1);  // the boundaries were added; there is no back end to advance
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(5000));
-    EXPECT_TRUE(finished.first().first().toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !didar_adar::DidarAdarServiceTestAccess::isExporting(service); }, 5000));
     EXPECT_FALSE(busy.isBusy());
 }
 
@@ -216,14 +214,14 @@ TEST(DidarAdarService, ExportRunsItsStepsUnderTheCancellableExportProgress)
             steps << "import " + path;
             pending = std::move(done);
         };
-        DidarAdarService service(nullptr, project);
+        BusyStateController busy(0);
+        DidarAdarService service(nullptr, project, &busy);
         service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
         DidarAdarBackend* backend = service.didarAdarBackend();
         backend->setExportType(MagicToolExportType::OBSTACLE);
         QSignalSpy started(ProgressService::instance(), &ProgressService::requestStartProgress);
         QSignalSpy message(ProgressService::instance(), &ProgressService::requestSetProgressMessage);
         QSignalSpy question(ProgressService::instance(), &ProgressService::requestSetCancelNotificationCode);
-        QSignalSpy finished(&service, &DidarAdarService::exportFinished);
         emit backend->generateResult();
         ASSERT_EQ(started.size(), 1);
         EXPECT_TRUE(started.first().at(0).toBool()) << "the bar offers cancelling";
@@ -237,14 +235,15 @@ TEST(DidarAdarService, ExportRunsItsStepsUnderTheCancellableExportProgress)
             emit ProgressService::instance()->progressCancelled();
         else
             pending(1);
-        ASSERT_TRUE(finished.count() == 1 || finished.wait(5000));
-        EXPECT_EQ(finished.first().first().toBool(), !cancel);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !didar_adar::DidarAdarServiceTestAccess::isExporting(service); }, 5000));
         EXPECT_EQ(backend->currentState(), static_cast<int>(cancel ? didar_adar::enums::MagicToolState::LAYER_SELECTION
                                                                    : didar_adar::enums::MagicToolState::GRID_SETUP));
         if (cancel)
             pending(1);  // an import that ends after the cancel changes nothing
         QCoreApplication::processEvents();
-        EXPECT_EQ(finished.count(), 1);
+        EXPECT_EQ(backend->currentState(), static_cast<int>(cancel ? didar_adar::enums::MagicToolState::LAYER_SELECTION
+                                                                   : didar_adar::enums::MagicToolState::GRID_SETUP));
+        EXPECT_FALSE(busy.isBusy());
     }
 }
 

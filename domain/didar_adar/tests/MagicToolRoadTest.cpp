@@ -18,6 +18,7 @@
 
 #include "cloud/entities/UserInfo.h"
 #include "common/helpers/SettingsBase.h"
+#include "core/BusyStateController.h"
 #include "kwproject/models/AnnotationModel.h"
 #include "mixpanel/MixpanelService.h"
 #include "kwproject/services/AnnotationBackend.h"
@@ -91,6 +92,7 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     managerThread.start();
     manager->start();
 
+    BusyStateController busy(0);
     DidarAdarService service(nullptr, {
         .writeResult = {},
         .importAnnotations =
@@ -101,7 +103,7 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
                 return annotationCount() > before;
             },
         .importBoundaries = {},
-    });
+    }, &busy);
     service.setVadiDuraManager(manager.get());
     service.onProjectStateChanged(ProjectState::DEFAULT, ProjectState::MAGIC_TOOL);
     DidarAdarBackend* backend = service.didarAdarBackend();
@@ -109,7 +111,7 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
 
     // Grid of 1 m cells (32 pixels) over the trimmed surface model.
     project->setSelectedLayer(source->id());
-    backend->setBoundarySelected(boundary->id(), true);
+    didar_adar::DidarAdarBackendTestAccess::tickBoundary(*backend, boundary);
     backend->goToNextState();
     ASSERT_EQ(backend->state(), MagicToolState::GRID_SETUP);
     backend->gridSetupHandler()->setCellSize(1.0);
@@ -184,12 +186,13 @@ TEST_F(MagicToolRoadTest, SurfaceModelFromGridToUploadedRun)
     // Converted into an area annotation; the run is cut before the tool is left.
     backend->setExportType(MagicToolExportType::AREA_ANNOTATION);
     const int annotationsBefore = annotationCount();
-    QSignalSpy exported(&service, &DidarAdarService::exportFinished);
     backend->goToNextState();
-    ASSERT_TRUE(waitUntil([&] { return exported.size() > 0; }, 60000));
-    EXPECT_TRUE(exported.first().first().toBool());
+    // The export holds the busy state until it has ended, here with the annotation imported.
+    ASSERT_TRUE(waitUntil([&] {
+        return annotationCount() > annotationsBefore && !didar_adar::DidarAdarServiceTestAccess::isExporting(service);
+    }, 60000));
     EXPECT_EQ(annotationCount(), annotationsBefore + 1);
-    EXPECT_FALSE(didar_adar::DidarAdarServiceTestAccess::isExporting(service));
+    EXPECT_FALSE(busy.isBusy());
     // The file it came from lies in the temporary folder named by the project's id; GDAL reads
     // one multipolygon feature.
     const QStringList written =

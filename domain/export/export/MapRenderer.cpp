@@ -6,6 +6,7 @@
 #include "kwimage/ColorMapData.h"
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageConverter.h"
+#include "kwmap/MapImageData.h"
 #include "kwmap/MapService.h"
 #include "kwproject/models/AbstractLayer.h"
 #include "kwproject/models/ImageLayer.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -88,15 +90,7 @@ void MapRenderer::renderPositionedImage(QPainter& painter, const PositionedImage
 {
     if (image.image.isNull())
         return;
-    if (image.transform.isIdentity()) {
-        painter.drawImage(QPoint(int(image.position.x()), int(image.position.y())), image.image);
-        return;
-    }
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(image.transform, true);
-    painter.drawImage(QPoint(0, 0), image.image);
-    painter.restore();
+    painter.drawImage(QPoint(int(image.position.x()), int(image.position.y())), image.image);
 }
 
 void MapRenderer::saveDebugImage(const Settings& settings, const QImage& image, const QString& name)
@@ -146,7 +140,7 @@ void MapRenderer::initViewport(MapRenderData& data, Settings& settings) const
 
 // --- layer raster ---
 
-MapRenderer::PositionedImage MapRenderer::requestGeolocatedImage(const MapRenderData& data, AbstractLayer* layer,
+MapRenderer::GeolocatedImage MapRenderer::requestGeolocatedImage(const MapRenderData& data, AbstractLayer* layer,
                                                                  const QGeoRectangle& region, double zoomLevel) const
 {
     auto* withImage = qobject_cast<AbstractLayerWithImage*>(layer);
@@ -193,32 +187,18 @@ MapRenderer::PositionedImage MapRenderer::requestGeolocatedImage(const MapRender
         CORV_LOG(corv::log::Error) << "Could not load geolocated image from: " << layer->idString().toStdString();
         return {};
     }
-    // Place the window by its four corners: image pixels to output pixels.
-    const auto& units = window->units();
-    const corv::geoimage::GeoImageTransform transform(units);
-    const double rows = double(units.rows), cols = double(units.cols);
-    const auto corner = [&](double row, double col) {
-        const auto ll = transform.pixelToLatLng(row, col);
-        return data.projection.fromCoordinate(QGeoCoordinate(ll.latitude, ll.longitude));
-    };
-    QPolygonF target;
-    target << corner(0, 0) << corner(0, cols) << corner(rows, cols) << corner(rows, 0);
-    QPolygonF sourceQuad;
-    sourceQuad << QPointF(0, 0) << QPointF(image.width(), 0) << QPointF(image.width(), image.height())
-               << QPointF(0, image.height());
-    // The affine map of three corners when it puts the fourth within a quarter pixel (the raster
-    // engine draws it far faster), else the projective map of all four.
-    const double w = image.width(), h = image.height();
-    QTransform place((target[1].x() - target[0].x()) / w, (target[1].y() - target[0].y()) / w,
-                     (target[3].x() - target[0].x()) / h, (target[3].y() - target[0].y()) / h, target[0].x(),
-                     target[0].y());
-    const QPointF fourth = place.map(QPointF(w, h)) - target[2];
-    if (std::hypot(fourth.x(), fourth.y()) > 0.25 && !QTransform::quadToQuad(sourceQuad, target, place))
+    // Placement as the map view places the layer: a copy of the layer's map image data, set to
+    // the render's zoom level and populated from the window's transform, gives the centre
+    // coordinate and the matrix that turns the window into its map picture.
+    std::unique_ptr<MapImageData> placement(withImage->mapImageData() ? withImage->mapImageData()->copy() : new MapImageData());
+    placement->setZoomLevel(zoomLevel);
+    if (!placement->populate(corv::geoimage::GeoImageTransform(window->units())))
         return {};
-    PositionedImage positioned;
-    positioned.image = image.convertToFormat(kCanvasFormat);
-    positioned.transform = place;
-    return positioned;
+    GeolocatedImage geolocated;
+    geolocated.coordinate = placement->coordinate();
+    geolocated.image = image.transformed(placement->transform().toTransform(), Qt::SmoothTransformation)
+                           .convertToFormat(kCanvasFormat);
+    return geolocated;
 }
 
 // --- render ---
@@ -284,8 +264,14 @@ QImage MapRenderer::render(Settings settings, float progressScale, std::function
 
     PositionedImage raster;
     if (settings.layer) {
-        raster = requestGeolocatedImage(data, settings.layer, settings.geoRectangle, settings.zoomLevel);
+        const GeolocatedImage geolocated =
+            requestGeolocatedImage(data, settings.layer, settings.geoRectangle, settings.zoomLevel);
         data.incrementProgress(stepWeight(ProgressStep::IMAGE_REQUEST));
+        if (!geolocated.image.isNull()) {
+            const QPointF centre = data.projection.fromCoordinate(geolocated.coordinate);
+            raster.image = geolocated.image;
+            raster.position = centre - QPointF(geolocated.image.width() / 2, geolocated.image.height() / 2);
+        }
     }
     if (cancelled(isCancelled))
         return {};

@@ -146,9 +146,10 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const float perTile = stepTotal * (1.0f / float(tileCount));
     const auto isCancelledNow = [&] { return isCancelled && isCancelled(); };
 
-    // The mosaic always keeps an alpha channel: in an opaque output format (RGB32 for a JPEG
-    // snapshot) the cells of missing tiles could not stay transparent and would paint black over
-    // the background colour. The renderer converts its output to the format asked for at the end.
+    // The mosaic always keeps an alpha channel: in an opaque format (the PDF report's maps render
+    // in RGB32) filling with Qt::transparent gives opaque black, so every tile that could not be
+    // fetched or decoded would be drawn as a black square over the background, where the report
+    // reads it as dark ground. The mosaic is drawn onto the output, which keeps its own format.
     QImage mosaic(columns * kTilePixels, rows * kTilePixels, QImage::Format_ARGB32_Premultiplied);
     // A mosaic too large to allocate would leave the painter without a device; the basemap is
     // then left out (this line says why) and the render goes on.
@@ -279,7 +280,7 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
     const QPointF pBR = data.projection.fromCoordinate(lastTile.bottomRight());
     if (settings.keepFullTileMosaic) {
         saveDebugImage(settings, mosaic, QStringLiteral("tiles"));
-        return {mosaic, pTL, {}};
+        return {mosaic, pTL};
     }
     QSize outSize(int(std::abs(pBR.x() - pTL.x())), int(std::abs(pBR.y() - pTL.y())));
     QPointF position = pTL;
@@ -288,7 +289,7 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
         return {};
     const QImage scaled = cropped.scaled(outSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     saveDebugImage(settings, scaled, QStringLiteral("tiles"));
-    return {scaled, position, {}};
+    return {scaled, position};
 }
 
 void MapRenderer::renderBasemap(QPainter& painter, const PositionedImage& mosaic, const Settings& settings) const

@@ -565,7 +565,7 @@ TEST(MapRendererTiles, MosaicRepeatsAlongItsRowAndColumn)
     rendertest::ProbeRenderer renderer(nullptr);
     MapRenderer::Settings settings;
     settings.size = output.size();
-    renderer.renderBasemap(painter, {mosaic, QPointF(100, 0), {}}, settings);
+    renderer.renderBasemap(painter, {mosaic, QPointF(100, 0)}, settings);
     painter.end();
     const std::pair<int, QColor> expected[] = {{50, Qt::blue}, {120, Qt::red}, {300, Qt::blue}, {450, Qt::red},
                                                {620, Qt::blue}, {750, Qt::red}, {900, Qt::blue}};

@@ -11,6 +11,7 @@
 #include "pipeline/DatasetReport.h"
 #include "pipeline/MapPlacement.h"
 #include "pipeline/Pipeline.h"
+#include "pipeline/ProcessReport.h"
 #include "pipeline/Settings.h"
 #include "stitching/Settings.h"
 #include "sys/file/Path.h"
@@ -18,10 +19,14 @@
 #include "utils/Log.h"
 
 #include <QDebug>
+#include <QMetaType>
 #include <QFileInfo>
 
 #include <exception>
 #include <mutex>
+
+Q_DECLARE_METATYPE(corv::pipeline::DatasetReport)
+Q_DECLARE_METATYPE(corv::pipeline::ProcessReport)
 
 namespace import {
 
@@ -217,6 +222,9 @@ public:
                     return;
                 }
                 std::optional<WorkerItem> item;
+                // A capture at or beyond a pole has no Web Mercator placement and the fit throws.
+                // Left uncaught, the throw leaves the stitching state and the whole run fails for a
+                // preview thumbnail; caught here, that capture only goes without its preview.
                 try {
                     item = previewPlacement(id, corv::geoimage::GeoImageTransform(geolocated->units()));
                 } catch (const std::exception& error) {
@@ -280,6 +288,10 @@ PipelineFactory corvinaPipelineFactory()
 
 void installDefaultPipelineFactory()
 {
+    // The pipeline's own reports, under their qualified names, for queued signals and QVariant
+    // values.
+    qRegisterMetaType<corv::pipeline::DatasetReport>("corv::pipeline::DatasetReport");
+    qRegisterMetaType<corv::pipeline::ProcessReport>("corv::pipeline::ProcessReport");
     if (!pipelineFactory())
         setPipelineFactory(corvinaPipelineFactory());
 }

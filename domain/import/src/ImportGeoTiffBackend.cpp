@@ -70,26 +70,26 @@ ImportGeoTiffBackend::ImportGeoTiffBackend(std::shared_ptr<ImageManager> imageMa
       m_dataFolder(ApplicationPaths::projectsDataPath())
 {
     qRegisterMetaType<ImportGeoTiffBackend::ImportGeoTiffResult>("ImportGeoTiffBackend::ImportGeoTiffResult");
-    qDebug().noquote() << kLog << "GeoTIFF backend created.";
+    qDebug().noquote().nospace() << kLog << "GeoTIFF backend created.";
 }
 
 ImportGeoTiffBackend::~ImportGeoTiffBackend()
 {
-    qDebug().noquote() << kLog << "Destroying GeoTIFF backend...";
+    qDebug().noquote().nospace() << kLog << "Destroying GeoTIFF backend...";
     if (m_started) {
         const auto image = m_layer && m_imageManager ? m_imageManager->geoTiffImage(m_layer->id()) : nullptr;
         if (!image) {
             if (m_copyFuture.isStarted() && !m_copyFuture.isFinished()) {
-                qDebug().noquote() << kLog << "Cancelling and waiting for copying to finish...";
+                qDebug().noquote().nospace() << kLog << "Cancelling and waiting for copying to finish...";
                 m_cancel.exchange(true);
                 m_copyFuture.waitForFinished();
-                qDebug().noquote() << kLog << "Copying finished.";
+                qDebug().noquote().nospace() << kLog << "Copying finished.";
             }
             importFinished(InternalResult::CANCELLED_COPY_FILE);
         } else if (!image->hasOverviews()) {
-            qDebug().noquote() << kLog << "Waiting for overviews generation to complete...";
+            qDebug().noquote().nospace() << kLog << "Waiting for overviews generation to complete...";
             image->cancelOverviewsGeneration();
-            qDebug().noquote() << kLog << "Overviews generation completed.";
+            qDebug().noquote().nospace() << kLog << "Overviews generation completed.";
             // A generator that did not answer leaves the import to be closed here.
             if (m_started)
                 importFinished(InternalResult::CANCELLED_OVERVIEWS_GENERATION);
@@ -97,7 +97,7 @@ ImportGeoTiffBackend::~ImportGeoTiffBackend()
     }
     MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORT_GEOTIFF);
     delete m_layer;
-    qDebug().noquote() << kLog << "GeoTIFF backend destroyed.";
+    qDebug().noquote().nospace() << kLog << "GeoTIFF backend destroyed.";
 }
 
 bool import::opensAsGeoTiff(const QString& path)
@@ -169,7 +169,7 @@ void ImportGeoTiffBackend::importGeoTiff(const QString& path, const QSet<QString
 // With room enough for the copy it starts at once; otherwise the user is asked whether to go on.
 void ImportGeoTiffBackend::checkDiskSpace()
 {
-    qDebug().noquote() << kLog << "Checking for low disk space...";
+    qDebug().noquote().nospace() << kLog << "Checking for low disk space...";
     const DiskSpaceCheckResult check = LowDiskSpaceChecker::checkForGeoTiffImport(QFileInfo(m_sourcePath).size());
     if (Product::isDornal())
         MixpanelEventsHelper::setEventProperty(MixpanelEventType::PROJECT_CREATED,
@@ -243,7 +243,7 @@ void ImportGeoTiffBackend::copyGeoTiffToDataFolder()
         // Stopping the copy asks first, whatever the previous job set.
         ProgressService::instance()->setCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
         m_progress->connectCancel(this, [this] {
-            qDebug().noquote() << kLog << "Cancelling copying of file...";
+            qDebug().noquote().nospace() << kLog << "Cancelling copying of file...";
             m_cancel.exchange(true);
         });
         if (m_busyStateController) {

@@ -18,7 +18,6 @@
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/services/project/ProjectService.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <QDebug>
@@ -77,11 +76,32 @@ ImportModule::CommandLineOperations ImportModule::commandLineOperations()
 namespace {
 
 // Rich texts of the import screen, as one plain line.
-QString plainLine(QString text)
+// A line break or the end of a list item becomes a blank, every other tag goes; a "<" without a
+// ">" after it is kept as text. One pass over the text, no pattern engine.
+QString plainLine(const QString& text)
 {
-    text.replace(QRegularExpression(QStringLiteral("<br\\s*/?>|</li>|</ul>")), QStringLiteral(" "));
-    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-    return text.simplified();
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('<')) {
+            plain += text[i];
+            continue;
+        }
+        const qsizetype close = text.indexOf(QLatin1Char('>'), i + 1);
+        if (close < 0) {
+            plain += text.mid(i);
+            break;
+        }
+        QString tag = text.mid(i + 1, close - i - 1);
+        tag.remove(QLatin1Char(' '));
+        tag.remove(QLatin1Char('\t'));
+        if (tag.endsWith(QLatin1Char('/')))
+            tag.chop(1);
+        if (tag == QLatin1String("br") || tag == QLatin1String("/li") || tag == QLatin1String("/ul"))
+            plain += QLatin1Char(' ');
+        i = close;
+    }
+    return plain.simplified();
 }
 
 // When the scan could read none of the files it found: how many, and why the first was refused.
@@ -108,8 +128,8 @@ QString noPhotoRead(const ScanImagesBackend& backend)
 // exactly once, whatever stops the road.
 class HeadlessImportRun : public QObject {
 public:
-    HeadlessImportRun(data::common::CommandLineOperation& operation, Project* project, std::unique_ptr<Project> owned)
-        : QObject(&operation), m_operation(operation), m_owned(std::move(owned)), m_project(project),
+    HeadlessImportRun(data::common::CommandLineOperation& operation, Project* project)
+        : QObject(&operation), m_operation(operation), m_project(project),
           m_service(new ProcessingService(project))
     {
         m_service->setHeadless(true);
@@ -175,7 +195,6 @@ public:
 
 private:
     data::common::CommandLineOperation& m_operation;
-    std::unique_ptr<Project> m_owned;
     Project* m_project;
     ProcessingService* m_service;
     bool m_ended = false;
@@ -190,28 +209,14 @@ void ImportModule::process(data::common::CommandLineOperation& operation, QObjec
         data::common::failOperation(operation, QStringLiteral("processing cannot be run without importFolderPath"));
         return;
     }
+    // Without a project there is nothing to process into: stopping here keeps a missing context
+    // from being used as a project.
     Project* project = qobject_cast<Project*>(context);
-    std::unique_ptr<Project> owned;
     if (!project) {
-        const auto* stored = qobject_cast<data::storage::Project*>(context);
-        if (!stored) {
-            data::common::failOperation(operation, QStringLiteral("there is no project to import into"));
-            return;
-        }
-        try {
-            owned = ProjectService::loadProjectData(*stored, application::ProjectState::DEFAULT, {});
-        } catch (const std::exception& error) {
-            data::common::failOperation(operation, QStringLiteral("the project cannot be opened: %1").arg(QString::fromUtf8(error.what())));
-            return;
-        }
-        project = owned.get();
-        if (!project) {
-            data::common::failOperation(operation, QStringLiteral("the project cannot be opened"));
-            return;
-        }
-        project->finishLoading(application::ProjectState::DEFAULT);
+        data::common::failOperation(operation, QStringLiteral("there is no project to import into"));
+        return;
     }
-    auto* run = new HeadlessImportRun(operation, project, std::move(owned));
+    auto* run = new HeadlessImportRun(operation, project);
     run->scan(given, options->workflowType() == ProcessingSettings::WorkFlowType::ACCURATE);
 }
 

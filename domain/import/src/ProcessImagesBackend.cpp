@@ -71,30 +71,30 @@ ProcessImagesBackend::ProcessImagesBackend(ProcessMode mode, BusyStateController
 
 ProcessImagesBackend::~ProcessImagesBackend()
 {
-    qDebug().noquote() << kLog << "Destroying...";
+    qDebug().noquote().nospace() << kLog << "Destroying...";
     if (m_processing && m_worker) {
-        qDebug().noquote() << kLog << "Waiting for processing to complete...";
+        qDebug().noquote().nospace() << kLog << "Waiting for processing to complete...";
         // The worker's cancellation arrives through handleWorkerFinished, which finishes the run.
         m_worker.reset();
-        qDebug().noquote() << kLog << "Processing completed.";
+        qDebug().noquote().nospace() << kLog << "Processing completed.";
     }
     if (m_indexTask.isRunning()) {
         // The NDVI task reads the run's mosaic and image manager, which go below: left running it
         // would read a removed file and freed memory (a crash on closing during the index step).
-        qDebug().noquote() << kLog << "Cancelling index generation and waiting for it...";
+        qDebug().noquote().nospace() << kLog << "Cancelling index generation and waiting for it...";
         m_indexCancel->store(true);
         m_indexTask.waitForFinished();
     }
     if (m_processing) {
         ImageLayer* target = overviewsTarget();
         if (const auto image = target && m_imageManager ? m_imageManager->geoTiffImage(target->id()) : nullptr) {
-            qDebug().noquote() << kLog << "Waiting for overviews generation to complete...";
+            qDebug().noquote().nospace() << kLog << "Waiting for overviews generation to complete...";
             image->cancelOverviewsGeneration();
-            qDebug().noquote() << kLog << "Overviews generation completed.";
+            qDebug().noquote().nospace() << kLog << "Overviews generation completed.";
         }
     }
     clear();
-    qDebug().noquote() << kLog << "Destroyed.";
+    qDebug().noquote().nospace() << kLog << "Destroyed.";
 }
 
 ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBackend* scan,
@@ -128,13 +128,14 @@ ProcessImagesBackend* ProcessImagesBackend::createForPhotoStreaming(const corv::
     backend->m_settings = settings ? std::move(settings) : std::make_unique<ProcessingSettings>();
     // Without a pipeline the run ends in startProcessing, as a failed one.
     if (!backend->m_worker->createPipeline(configuration, cameraParametersFile))
-        qCritical().noquote() << kLog << "No processing pipeline for photo streaming.";
+        qCritical().noquote().nospace() << kLog << "No processing pipeline for photo streaming.";
     return backend;
 }
 
 void ProcessImagesBackend::checkDiskSpaceBeforeProcessing(ProcessMode mode, ScanImagesBackend* scan, QObject* context,
                                                           std::function<void(ShowWarningsResult)> callback)
 {
+    // Without a scan there is no image size to measure against the free space.
     if (mode == ProcessMode::PHOTO_STREAMING || !scan) {
         callback(ShowWarningsResult::CONTINUE);
         return;
@@ -153,7 +154,9 @@ void ProcessImagesBackend::showLowDiskSpaceWarning(ScanImagesBackend* scan, QObj
     NotificationData notification = NotificationService::notificationWithArgument(
         notification::Type::WARNING, notification::Code::LOW_DISK_SPACE_FOR_IMAGE_PROCESSING,
         helpers::formatDataSize(std::max<qint64>(check.bytesAvailable, 0), 1));
-    // The answers do nothing once the receiver is gone.
+    // The user may answer after the project that asked was closed: its processing service, which
+    // the callback calls into, is destroyed by then. Answered on a gone receiver, the callback
+    // would call into freed memory; it does nothing instead.
     QPointer<QObject> guard(context);
     notification.optionCallbacks[notification::YES] = [guard, callback] {
         if (guard)
@@ -174,7 +177,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     // A photo-streaming run whose pipeline could not be made: started, the worker would run a
     // null pipeline (a crash); the run fails instead.
     if (!m_worker->hasPipeline()) {
-        qCritical().noquote() << kLog << "No pipeline to process.";
+        qCritical().noquote().nospace() << kLog << "No pipeline to process.";
         processingFinished(InternalResult::FAILED_PROCESSING);
         return nullptr;
     }
@@ -191,6 +194,8 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
             qWarning().noquote() << kLog + QStringLiteral("Could not remove existing temporary folder '%1'. Image processing could fail.")
                                                .arg(temporaryFolder);
     }
+    // The outputs are written into the projects data folder: without it the run would go on for
+    // its whole length and then fail to write its orthomosaic, so it fails here at once.
     if (!QDir().mkpath(temporaryFolder) || m_dataFolder.isEmpty() || !QDir().mkpath(m_dataFolder)) {
         CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Temporary folder %1 not found.").arg(temporaryFolder)).toStdString();
         processingFinished(InternalResult::FAILED_NO_STORAGE_FOLDER);
@@ -356,7 +361,7 @@ void ProcessImagesBackend::recordProcessReport(const import::RunReport& report)
 void ProcessImagesBackend::generateIndexOrOverviews()
 {
     if (m_mode == ProcessMode::FROM_IMAGE_SCAN) {
-        qDebug().noquote() << kLog << "No index generation needed.";
+        qDebug().noquote().nospace() << kLog << "No index generation needed.";
         generateOverviews();
         return;
     }
@@ -406,7 +411,7 @@ void ProcessImagesBackend::generateIndex()
         [guard, images, folder, name](IndexGeneratorBackend::LayerResult made) {
             if (!guard) {
                 if (made.layer) {
-                    qInfo().noquote() << kLog << "Index layer finished after its run ended: dropped.";
+                    qInfo().noquote().nospace() << kLog << "Index layer finished after its run ended: dropped.";
                     if (images)
                         images->removeGeoTiffImage(made.layer->id());
                     removeOutputFileIn(folder, folder + made.layer->fileName());
@@ -736,7 +741,7 @@ void ProcessImagesBackend::clearLayer(ImageLayer* layer)
 void ProcessImagesBackend::clear()
 {
     if (m_model) {
-        qDebug().noquote() << kLog << "Clearing model images...";
+        qDebug().noquote().nospace() << kLog << "Clearing model images...";
         m_model->clear();
         m_model->deleteLater();
         m_model.clear();

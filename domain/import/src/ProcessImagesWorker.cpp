@@ -58,15 +58,15 @@ ProcessImagesWorker::ProcessImagesWorker() : QObject(nullptr)
 
 ProcessImagesWorker::~ProcessImagesWorker()
 {
-    qDebug().noquote() << kLog << "Destroying worker...";
+    qDebug().noquote().nospace() << kLog << "Destroying worker...";
     if (isRunning()) {
-        qDebug().noquote() << kLog << "Requesting cancellation and waiting for processing thread to finish...";
+        qDebug().noquote().nospace() << kLog << "Requesting cancellation and waiting for processing thread to finish...";
         m_cancel.exchange(true);
         m_future.waitForFinished();
         if (m_finishedHandler)
             runFinishedHandler(application::Result::CANCELLED);
     }
-    qDebug().noquote() << kLog << "Worker destroyed.";
+    qDebug().noquote().nospace() << kLog << "Worker destroyed.";
 }
 
 bool ProcessImagesWorker::createPipeline(const corv::config::Config& configuration, const QString& cameraParametersFile)
@@ -105,7 +105,7 @@ bool ProcessImagesWorker::isRunning() const { return m_future.isStarted() && !m_
 
 void ProcessImagesWorker::cancel()
 {
-    qDebug().noquote() << kLog << "Cancel triggered by user, requesting cancellation from pipeline.";
+    qDebug().noquote().nospace() << kLog << "Cancel triggered by user, requesting cancellation from pipeline.";
     m_cancel.exchange(true);
 }
 
@@ -132,7 +132,7 @@ void ProcessImagesWorker::start(const helpers::progress::Config& progressConfig)
     }
     m_pipeline->setProgressCallback([this](float fraction) { return onProgress(fraction); });
     m_finishedHandler = [this](application::Result result) {
-        qDebug().noquote() << kLog << "Pipeline thread finished, result is" << resultKey(result);
+        qDebug().noquote().nospace() << kLog << "Pipeline thread finished, result is " << resultKey(result);
         m_future = {};
         if (m_pipeline)
             m_pipeline->setProgressCallback({});
@@ -178,6 +178,8 @@ int ProcessImagesWorker::stepOnce()
         m_exceptionText = QString::fromUtf8(error.what());
         state = ERROR;
     } catch (...) {
+        // Anything else thrown out of a state would leave the pool task and be raised again when
+        // the GUI thread reads the result, ending the program; the run fails instead.
         CORV_LOG(corv::log::Error) << kLog << "Pipeline execute failed: unknown exception";
         std::lock_guard reason(m_reasonLock);
         m_exceptionText = QStringLiteral("unknown exception");
@@ -189,7 +191,7 @@ int ProcessImagesWorker::stepOnce()
 
 application::Result ProcessImagesWorker::threadLoop()
 {
-    qDebug().noquote() << kLog << "Processing thread started.";
+    qDebug().noquote().nospace() << kLog << "Processing thread started.";
     {
         std::lock_guard reason(m_reasonLock);
         m_failureReason.clear();
@@ -208,7 +210,7 @@ application::Result ProcessImagesWorker::threadLoop()
         {
             std::lock_guard lock(m_stateLock);
             if (state != m_lastState) {
-                qDebug().noquote() << kLog << "Pipeline state changed to" << stateName(state);
+                qDebug().noquote().nospace() << kLog << "Pipeline state changed to " << stateName(state);
                 m_lastState = state;
                 import::killIfRequestedAt(stateName(state));
             }
@@ -217,8 +219,8 @@ application::Result ProcessImagesWorker::threadLoop()
             break;
     } while (!m_cancel.load());
     const bool cancelled = m_cancel.load();
-    qDebug().noquote() << kLog << "Pipeline execution finished with state =" << stateName(state)
-                       << ", cancel =" << (cancelled ? "true" : "false");
+    qDebug().noquote().nospace() << kLog << "Pipeline execution finished with state = " << stateName(state)
+                       << ", cancel = " << (cancelled ? "true" : "false");
     if (cancelled)
         return application::Result::CANCELLED;
     if (state != END || m_pipeline->orthomosaicPaths().isEmpty()) {

@@ -261,7 +261,10 @@ void ProcessingService::onProcessingImagesFinished(ProcessImagesBackend::Result 
     const QString reason = m_processing ? m_processing->failureReason() : QString();
     if (result != ProcessImagesBackend::Result::SUCCESS) {
         removePlaceholder();
-        // Whatever the outcome, the project is no longer processing (closing must not ask about it).
+        // Whatever the outcome, nothing runs any more. A project left marked as processing is
+        // taken for one whose run is still going: closing it asks whether to cancel a run that
+        // does not exist, its dashboard picture is never renewed, and the Dornal edition deletes
+        // it with all its layers on close, as it does a project closed during processing.
         if (m_project)
             m_project->setProcessing(false);
         // A cancelled run goes back to the scan of the same images, with the same settings.

@@ -219,7 +219,7 @@ ScanImagesBackend::~ScanImagesBackend()
 {
     if (m_scanFinished) {
         if (scanning()) {
-            qDebug().noquote() << kLog << "Waiting for file scan to complete...";
+            qDebug().noquote().nospace() << kLog << "Waiting for file scan to complete...";
             m_cancel.exchange(true);
             m_scanningFuture.waitForFinished();
         }
@@ -330,7 +330,8 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
     }
     import::analytics::setProcessingImageType(import::keyOf(scannedImageType));
     // No pipeline could be made (none registered, or its camera database failed): the read would
-    // use a missing pipeline; the scan fails with the reason instead.
+    // call into a pipeline that does not exist and end the program; the scan fails with the
+    // reason instead, which the import screen and a headless run report.
     if (!m_pipeline) {
         const QString reason = QStringLiteral("the processing pipeline could not be created");
         qWarning().noquote() << kLog + reason;
@@ -377,7 +378,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
     m_scanningFuture = qtgenerics::services::BackgroundService::instance()->runInThread(
         this,
         [this, pipeline, paths, progressService] {
-            qDebug().noquote() << kLog << "Scanning thread started.";
+            qDebug().noquote().nospace() << kLog << "Scanning thread started.";
             QElapsedTimer timer;
             timer.start();
             pipeline->addImagePaths(paths, [this, progressService](float fraction) {

@@ -44,8 +44,11 @@ QHash<int, QByteArray> ScanImagesSummaryModel::roleNames() const
 void ScanImagesSummaryModel::addEntry(const QString& summary, EntryType entryType, const QString& description,
                                       const QVariant& extraData)
 {
-    // Announced, not appended silently: a view emptied by clear()'s reset would otherwise keep
-    // showing no rows while the model holds entries (the owner's signal hands it the same model).
+    // Announced, not appended silently. The scan clears and refills the same model on each of its
+    // reports, and the owner's change signal hands a view the model it already shows, which a view
+    // does not read again. Appended silently after the clear's reset, the entries of the scan's
+    // later reports never appear: the import screen lists no warning and no error, not even the
+    // error that keeps processing from starting.
     const int row = int(m_entries.size());
     beginInsertRows({}, row, row);
     m_entries.append({summary, description, entryType, extraData});

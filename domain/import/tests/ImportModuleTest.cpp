@@ -39,14 +39,16 @@ TEST(ImportModule, OptionsAndOperation)
     EXPECT_EQ(operations[0]->name(), "import::process");
 }
 
-// The module registers every enumeration of the import under its qualified name.
+// The module registers every enumeration of the import, and the pipeline's two reports, under
+// their qualified names.
 TEST(ImportModule, EnumerationsAreRegisteredByTheirQualifiedNames)
 {
     ImportModule module;
     for (const char* name : {"ProcessingSettings::WorkFlowType", "ProcessingSettings::WeatherCondition",
                              "ScanImagesSummaryModel::EntryType", "scanImages::ScannedImageType",
                              "CaptureEventCircleRenderBackend::CircleState", "FileExtensionHelper::Extension",
-                             "ImportGeoTiffBackend::ResultCode"})
+                             "ImportGeoTiffBackend::ResultCode", "corv::pipeline::DatasetReport",
+                             "corv::pipeline::ProcessReport"})
         EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
 }
 

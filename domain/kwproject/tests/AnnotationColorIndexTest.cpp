@@ -58,6 +58,9 @@ TEST(AnnotationColorIndex, CountsItemListsAndAreasByColour)
     const QColor second = palette.at(1);
     const QColor foreign("#123456");
     ASSERT_FALSE(palette.contains(foreign));
+    // A palette colour with another alpha is another colour.
+    QColor translucent = first;
+    translucent.setAlphaF(0.5);
 
     std::vector<std::unique_ptr<AnnotationItem>> owned;
     owned.push_back(annotation(rectangle(55.0, 9.0, 0.001), first));
@@ -65,6 +68,7 @@ TEST(AnnotationColorIndex, CountsItemListsAndAreasByColour)
     owned.push_back(annotation(point(), first));
     owned.push_back(annotation(rectangle(55.02, 9.0, 0.001), second));
     owned.push_back(annotation(rectangle(55.03, 9.0, 0.001), foreign));
+    owned.push_back(annotation(rectangle(55.04, 9.0, 0.001), translucent));
     QList<AnnotationItem*> items;
     for (const auto& item : owned)
         items << item.get();
@@ -73,7 +77,7 @@ TEST(AnnotationColorIndex, CountsItemListsAndAreasByColour)
     EXPECT_EQ(index.countWithColor(first), 0);  // the groups start empty
     EXPECT_TRUE(index.itemsWithColors({first}).isEmpty());
     index.rebuild();
-    EXPECT_EQ(index.countWithColor(first), 3);
+    EXPECT_EQ(index.countWithColor(first), 3); // not the translucent one
     EXPECT_EQ(index.countWithColor(second), 1);
     EXPECT_EQ(index.countWithColor(foreign), 0);  // in no group
     EXPECT_EQ(index.itemsWithColors({second, first}), (QList<AnnotationItem*>{items[3], items[0], items[1], items[2]}));
@@ -88,6 +92,7 @@ TEST(AnnotationColorIndex, CountsItemListsAndAreasByColour)
     EXPECT_DOUBLE_EQ(index.measureWithColor(first, false), a + b);
     EXPECT_DOUBLE_EQ(index.measureWithColors({first, second}, false), a + b + owned[3]->geometry()->sizeInMetric());
     EXPECT_DOUBLE_EQ(index.measureWithColor(foreign, false), owned[4]->geometry()->sizeInMetric());
+    EXPECT_DOUBLE_EQ(index.measureWithColor(translucent, false), owned[5]->geometry()->sizeInMetric());
     // Rounded: three decimals in the display unit, per item or per colour.
     EXPECT_NEAR(index.measureWithColor(first, true), AnnotationColorIndexTestAccess::roundedArea(a) + AnnotationColorIndexTestAccess::roundedArea(b), 1e-6);
     EXPECT_NEAR(index.measureWithColors({first}, true), AnnotationColorIndexTestAccess::roundedArea(a + b), 1e-6);

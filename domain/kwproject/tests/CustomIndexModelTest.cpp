@@ -22,7 +22,7 @@ TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_FALSE(model.data(model.index(0), CustomIndexModel::NameRole).isValid());
-    EXPECT_EQ(model.indexOfId({}, QUuid::createUuid()), -1);
+    EXPECT_EQ(model.indexOfId(QUuid::createUuid()), -1);
     EXPECT_EQ(model.itemById(QUuid::createUuid()), nullptr);
 
     const QUuid twice = QUuid::createUuid();
@@ -31,8 +31,8 @@ TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
         entries.append({QString("index %1").arg(i), "(nir - red) / (nir + red)",
                         i == 2 || i == 5 ? twice : QUuid::createUuid()});
     model.setItems(entries);
-    EXPECT_EQ(model.indexOfId(entries, twice), 2);
-    EXPECT_EQ(model.indexOfId(entries, QUuid::createUuid()), -1);
+    EXPECT_EQ(model.indexOfId(twice), 2);
+    EXPECT_EQ(model.indexOfId(QUuid::createUuid()), -1);
     EXPECT_EQ(firstRowWithId(model, twice), 2);
     EXPECT_EQ(model.data(model.index(2), CustomIndexModel::IdRole).value<QUuid>(), twice);
     EXPECT_EQ(model.data(model.index(2), CustomIndexModel::IdRole).metaType(), QMetaType::fromType<QUuid>());
@@ -49,8 +49,7 @@ TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
     EXPECT_EQ(model.rowCount(), 5);
     EXPECT_EQ(firstRowWithId(model, twice), 4); // the second holder remains
     // The model's own lookup finds the second holder, now in row 4.
-    entries.removeAt(2);
-    EXPECT_EQ(model.indexOfId(entries, twice), 4);
+    EXPECT_EQ(model.indexOfId(twice), 4);
     ASSERT_NE(model.itemById(twice), nullptr);
     EXPECT_EQ(model.itemById(twice)->name, "index 5");
 

@@ -326,7 +326,9 @@ bool MaxarProviderItemAdapter::adaptImageryTask(WorkflowTask& task, const api::O
     if (!replaceWithProcessedFile(processed, path))
         return false;
     adapted.auxXml = helpers::maxarAuxXml(item->acquisitionDatetime);
-    // The band names travel in the side file: the index computation reads them there.
+    // The side file is written now, not only by the import: the NDVI step of this workflow reads
+    // the band names from it before the import runs, and without them it finds no red and
+    // near-infrared band, so the NDVI of the order fails and the user gets no index layer.
     ImportGeoTiffBackend::writeAuxXml(path, adapted.auxXml);
     task.setResult(adapted);
     return true;
@@ -379,8 +381,8 @@ bool MaxarProviderItemAdapter::generateNdviTask(WorkflowTask& task, const api::O
     }
     const QString output = folder + QStringLiteral("ndvi_") + item->id.toString(QUuid::WithBraces) + QStringLiteral(".tif");
     // An "rgbn" file that is not the imagery (an all-bands file came too, or the reflectance
-    // product got no alpha band) is as delivered, without band names: name them, or the index
-    // computation finds no red and near-infrared band.
+    // product got no alpha band) is as delivered, without band names: they are written beside it,
+    // or the index computation finds no red and near-infrared band and the NDVI of the order fails.
     if (!QFile::exists(rgbn + QStringLiteral(".aux.xml")))
         ImportGeoTiffBackend::writeAuxXml(
             rgbn, helpers::maxarAuxXml(item->acquisitionDatetime).remove(QStringLiteral("<rdf:li>Alpha</rdf:li>")));

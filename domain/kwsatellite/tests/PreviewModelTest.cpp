@@ -410,6 +410,15 @@ TEST_F(PreviewModelTest, HighResolutionPagesShowThreeAcquisitionsNewestFirst)
     EXPECT_EQ(model->data(model->index(2), PreviewModel::AcquisitionDateRole).toDateTime(),
               found[2]->acquisitionDatetime);
     ASSERT_TRUE(satellite_testing::waitFor([&] { return finished.count() == 1; }, 30000));
+    EXPECT_TRUE(model->canMoveRight());
+
+    // Back to page 1: the newest three again.
+    model->moveRight();
+    EXPECT_EQ(model->data(model->index(0), PreviewModel::AcquisitionDateRole).toDateTime(),
+              found[2]->acquisitionDatetime);
+    EXPECT_EQ(model->data(model->index(2), PreviewModel::AcquisitionDateRole).toDateTime(),
+              found[4]->acquisitionDatetime);
+    ASSERT_TRUE(satellite_testing::waitFor([&] { return finished.count() == 2; }, 30000));
 
     // The default date: the clearest of the newest three, the newer one on a tie.
     model->selectDefaultDate();

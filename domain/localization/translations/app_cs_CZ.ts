@@ -6163,27 +6163,27 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <translation>Detekujte plevele na pastvině (zelená na zelené) nástrojem Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Asistent podpory</translation>
+        <source>Ask our support assistant</source>
+        <translation>Zeptejte se našeho asistenta podpory</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Položte své otázky našemu asistentovi podpory; může pro vás také založit požadavek.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Náš asistent podpory je vyškolen na veškeré technické dokumentaci. Pokud vám nedokáže pomoci, nabídne odkaz pro vytvoření požadavku na podporu.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Komunita</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Sdílejte zkušenosti a učte se od ostatních uživatelů v naší komunitě.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Naše uživatelské fórum je přátelské místo pro diskusi o dronech, zemědělství a souvisejících zájmech.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Výuková videa</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Poznejte TILLORA s našimi návody, od základních funkcí po pokročilé případy použití.</translation>
     </message>
     <message>

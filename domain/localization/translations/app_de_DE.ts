@@ -6145,27 +6145,27 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <translation>Erkennen Sie Unkraut auf Grünland (Grün auf Grün) mit dem Magic-Werkzeug.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Support-Assistent</translation>
+        <source>Ask our support assistant</source>
+        <translation>Fragen Sie unseren Support-Assistenten</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Stellen Sie unserem Support-Assistenten Ihre Fragen; er kann auch ein Support-Ticket für Sie eröffnen.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Unser Support-Assistent ist mit der gesamten technischen Dokumentation trainiert. Wenn er Ihnen nicht helfen kann, bietet er einen Link zum Erstellen eines Support-Tickets an.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Community</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Teilen Sie Ihre Erfahrungen und lernen Sie von anderen Nutzern in unserer Community.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Unser Benutzerforum ist ein freundlicher Ort für Diskussionen über Drohnen, Landwirtschaft und verwandte Interessen.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Lernvideos</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Entdecken Sie TILLORA mit unseren Tutorials, von Einsteigerfunktionen bis zu fortgeschrittenen Anwendungsfällen.</translation>
     </message>
     <message>

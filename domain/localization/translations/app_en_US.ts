@@ -6145,28 +6145,28 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <translation>Detect weeds on pasture (Green on Green) by using the Magic Tool.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Support assistant</translation>
+        <source>Ask our support assistant</source>
+        <translation>Ask our support assistant</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Ask our support assistant your questions; it can also open a support ticket for you.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Community</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Share your experience and learn from other users in our community.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Tutorial videos</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
-        <translation>Explore Tillora with our tutorials, from beginner features to advanced use cases.</translation>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <translation>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</translation>
     </message>
     <message>
         <source>TILLORA Essentials certification</source>

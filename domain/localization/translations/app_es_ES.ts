@@ -6145,27 +6145,27 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <translation>Detecte malas hierbas en pastos (verde sobre verde) con la herramienta Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Asistente de soporte</translation>
+        <source>Ask our support assistant</source>
+        <translation>Pregunte a nuestro asistente de soporte</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Haga sus preguntas a nuestro asistente de soporte; también puede abrir un ticket de soporte por usted.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Nuestro asistente de soporte está entrenado con toda la documentación técnica. Si no puede ayudarle, le ofrece un enlace para crear un ticket de soporte.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Comunidad</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Comparta su experiencia y aprenda de otros usuarios en nuestra comunidad.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Nuestro foro de usuarios es un lugar amigable para conversar sobre drones, agricultura y temas relacionados.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Vídeos tutoriales</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Explore TILLORA con nuestros tutoriales, desde las funciones básicas hasta casos de uso avanzados.</translation>
     </message>
     <message>

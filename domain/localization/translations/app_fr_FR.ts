@@ -6145,27 +6145,27 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <translation>Détectez les adventices en prairie (vert sur vert) avec l&apos;outil Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Assistant de support</translation>
+        <source>Ask our support assistant</source>
+        <translation>Posez vos questions à notre assistant</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Posez vos questions à notre assistant de support ; il peut aussi ouvrir un ticket de support pour vous.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Notre assistant est entraîné sur toute la documentation technique. S&apos;il ne peut pas vous aider, il vous propose un lien pour créer un ticket d&apos;assistance.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Communauté</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Partagez votre expérience et apprenez des autres utilisateurs dans notre communauté.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Notre forum d&apos;utilisateurs est un lieu convivial pour discuter de drones, d&apos;agriculture et de sujets connexes.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Vidéos tutoriels</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Découvrez TILLORA avec nos tutoriels, des fonctions de base aux cas d&apos;usage avancés.</translation>
     </message>
     <message>

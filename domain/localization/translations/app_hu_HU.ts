@@ -6127,27 +6127,27 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <translation>Ismerje fel a gyomokat legelőn (zöld a zöldön) a Magic eszközzel.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Támogatási asszisztens</translation>
+        <source>Ask our support assistant</source>
+        <translation>Kérdezze ügyfélszolgálati asszisztensünket</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Tegye fel kérdéseit támogatási asszisztensünknek; támogatási jegyet is nyithat Önnek.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Ügyfélszolgálati asszisztensünk a teljes műszaki dokumentáción tanult. Ha nem tud segíteni, felajánl egy hivatkozást egy támogatási jegy létrehozásához.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Közösség</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Ossza meg tapasztalatait, és tanuljon más felhasználóktól közösségünkben.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Felhasználói fórumunk barátságos hely a drónokról, a mezőgazdaságról és a kapcsolódó érdeklődési körökről szóló beszélgetésekhez.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Oktatóvideók</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Fedezze fel a TILLORA-t oktatóanyagainkkal, az alapfunkcióktól a haladó felhasználási esetekig.</translation>
     </message>
     <message>

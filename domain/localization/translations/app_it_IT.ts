@@ -6145,27 +6145,27 @@ Il formato del file è descritto nella knowledge base.</translation>
         <translation>Rileva le infestanti su pascolo (verde su verde) con lo strumento Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Assistente di supporto</translation>
+        <source>Ask our support assistant</source>
+        <translation>Chiedi al nostro assistente di supporto</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Fai le tue domande al nostro assistente di supporto; può anche aprire un ticket per te.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Il nostro assistente di supporto è addestrato su tutta la documentazione tecnica. Se non può aiutarti, ti offre un link per creare un ticket di assistenza.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Community</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Condividi la tua esperienza e impara dagli altri utenti nella nostra community.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Il nostro forum degli utenti è un luogo accogliente per discutere di droni, agricoltura e interessi correlati.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Video tutorial</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Scopri TILLORA con i nostri tutorial, dalle funzioni di base ai casi d&apos;uso avanzati.</translation>
     </message>
     <message>

@@ -6127,27 +6127,27 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Magic ツールを使って、牧草地の雑草（緑の中の緑）を検出します。</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>サポートアシスタント</translation>
+        <source>Ask our support assistant</source>
+        <translation>サポートアシスタントに質問する</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>サポートアシスタントに質問してください。サポートチケットを作成することもできます。</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>サポートアシスタントはすべての技術文書で学習しています。解決できない場合は、サポートチケットを作成するためのリンクを案内します。</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>コミュニティ</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>コミュニティで経験を共有し、他のユーザーから学びましょう。</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>ユーザーフォーラムは、ドローン、農業、関連する話題について気軽に話し合える場所です。</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>チュートリアル動画</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>基本機能から高度な活用例まで、チュートリアルで TILLORA を学びましょう。</translation>
     </message>
     <message>

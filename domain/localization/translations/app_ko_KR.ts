@@ -6127,27 +6127,27 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Magic 도구로 초지 잡초(초록 위의 초록)를 탐지하세요.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>지원 도우미</translation>
+        <source>Ask our support assistant</source>
+        <translation>지원 도우미에게 문의하세요</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>지원 도우미에게 질문하세요. 지원 티켓을 대신 열어 줄 수도 있습니다.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>지원 도우미는 모든 기술 문서로 학습되었습니다. 도움을 드릴 수 없는 경우 지원 티켓을 만들 수 있는 링크를 제공합니다.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>커뮤니티</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>커뮤니티에서 경험을 나누고 다른 사용자에게 배우세요.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>사용자 포럼은 드론, 농업 및 관련 관심사에 대해 이야기할 수 있는 친근한 공간입니다.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>튜토리얼 동영상</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>기본 기능부터 고급 활용 사례까지 튜토리얼로 TILLORA를 살펴보세요.</translation>
     </message>
     <message>

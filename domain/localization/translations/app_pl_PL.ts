@@ -6163,27 +6163,27 @@ Format pliku opisano w bazie wiedzy.</translation>
         <translation>Wykrywaj chwasty na pastwisku (zielone na zielonym) narzędziem Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Asystent pomocy technicznej</translation>
+        <source>Ask our support assistant</source>
+        <translation>Zapytaj naszego asystenta wsparcia</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Zadaj pytania naszemu asystentowi pomocy technicznej; może też otworzyć dla Ciebie zgłoszenie.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Nasz asystent wsparcia został wytrenowany na całej dokumentacji technicznej. Jeśli nie może pomóc, oferuje link do utworzenia zgłoszenia do pomocy technicznej.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Społeczność</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Dziel się doświadczeniem i ucz się od innych użytkowników w naszej społeczności.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Nasze forum użytkowników to przyjazne miejsce do dyskusji o dronach, rolnictwie i pokrewnych zainteresowaniach.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Filmy instruktażowe</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Poznaj TILLORA dzięki naszym samouczkom, od podstawowych funkcji po zaawansowane zastosowania.</translation>
     </message>
     <message>

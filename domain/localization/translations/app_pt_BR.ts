@@ -6145,27 +6145,27 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <translation>Detecte plantas daninhas em pastagem (verde sobre verde) usando a ferramenta Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Assistente de suporte</translation>
+        <source>Ask our support assistant</source>
+        <translation>Pergunte ao nosso assistente de suporte</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Faça suas perguntas ao nosso assistente de suporte; ele também pode abrir um chamado para você.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Nosso assistente de suporte foi treinado com toda a documentação técnica. Se não puder ajudar, ele oferece um link para criar um ticket de suporte.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Comunidade</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Compartilhe sua experiência e aprenda com outros usuários na nossa comunidade.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Nosso fórum de usuários é um lugar amigável para conversar sobre drones, agricultura e interesses relacionados.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Vídeos tutoriais</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Conheça o TILLORA com nossos tutoriais, dos recursos básicos aos casos de uso avançados.</translation>
     </message>
     <message>

@@ -6163,27 +6163,27 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <translation>Detectați buruienile pe pășune (verde pe verde) folosind instrumentul Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Asistent de asistență</translation>
+        <source>Ask our support assistant</source>
+        <translation>Întrebați asistentul nostru de suport</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Adresați întrebările asistentului nostru; poate deschide și un tichet de asistență pentru dvs.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Asistentul nostru de suport este antrenat pe întreaga documentație tehnică. Dacă nu vă poate ajuta, vă oferă un link pentru a crea un tichet de suport.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Comunitate</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Împărtășiți experiența și învățați de la alți utilizatori din comunitatea noastră.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Forumul nostru de utilizatori este un loc prietenos pentru discuții despre drone, agricultură și interese conexe.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Tutoriale video</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Explorați TILLORA cu tutorialele noastre, de la funcțiile de bază la cazurile de utilizare avansate.</translation>
     </message>
     <message>

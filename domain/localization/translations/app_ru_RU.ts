@@ -6163,27 +6163,27 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Обнаруживайте сорняки на пастбище («зелёное на зелёном») инструментом Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Помощник поддержки</translation>
+        <source>Ask our support assistant</source>
+        <translation>Спросите нашего помощника поддержки</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Задайте вопросы нашему помощнику поддержки; он также может создать для вас обращение.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Наш помощник поддержки обучен на всей технической документации. Если он не сможет помочь, он предложит ссылку для создания обращения в службу поддержки.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Сообщество</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Делитесь опытом и учитесь у других пользователей в нашем сообществе.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Наш форум пользователей — дружелюбное место для обсуждения дронов, сельского хозяйства и смежных интересов.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Обучающие видео</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Изучите TILLORA с нашими уроками — от базовых функций до сложных сценариев.</translation>
     </message>
     <message>

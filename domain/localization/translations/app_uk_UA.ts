@@ -6163,27 +6163,27 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Виявляйте бур&apos;яни на пасовищі («зелене на зеленому») інструментом Magic.</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>Помічник підтримки</translation>
+        <source>Ask our support assistant</source>
+        <translation>Запитайте нашого помічника підтримки</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>Поставте запитання нашому помічнику підтримки; він також може створити для вас звернення.</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>Наш помічник підтримки навчений на всій технічній документації. Якщо він не зможе допомогти, він запропонує посилання для створення звернення до служби підтримки.</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>Спільнота</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>Діліться досвідом і вчіться в інших користувачів у нашій спільноті.</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>Наш форум користувачів — дружнє місце для обговорення дронів, сільського господарства та суміжних інтересів.</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>Навчальні відео</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Вивчайте TILLORA з нашими уроками — від базових функцій до складних сценаріїв.</translation>
     </message>
     <message>

@@ -6127,27 +6127,27 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>使用 Magic 工具检测草场中的杂草（绿中之绿）。</translation>
     </message>
     <message>
-        <source>Support assistant</source>
-        <translation>支持助手</translation>
+        <source>Ask our support assistant</source>
+        <translation>向我们的支持助手提问</translation>
     </message>
     <message>
-        <source>Ask our support assistant your questions; it can also open a support ticket for you.</source>
-        <translation>向我们的支持助手提问；它还可以为您创建支持工单。</translation>
+        <source>Our support assistant is trained on all the technical documentation. If it cannot help you, it offers a link to create a support ticket.</source>
+        <translation>我们的支持助手已基于全部技术文档进行训练。如果它无法帮助您，会提供创建支持工单的链接。</translation>
     </message>
     <message>
         <source>Community</source>
         <translation>社区</translation>
     </message>
     <message>
-        <source>Share your experience and learn from other users in our community.</source>
-        <translation>在我们的社区中分享经验，向其他用户学习。</translation>
+        <source>Our user forum is a friendly place for discussion of drones, agriculture and related interests.</source>
+        <translation>我们的用户论坛是一个友好的地方，可以讨论无人机、农业及相关话题。</translation>
     </message>
     <message>
         <source>Tutorial videos</source>
         <translation>教程视频</translation>
     </message>
     <message>
-        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
         <translation>通过我们的教程探索 TILLORA，从入门功能到高级用法。</translation>
     </message>
     <message>

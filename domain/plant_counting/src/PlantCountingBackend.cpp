@@ -14,7 +14,6 @@
 #include "kwimage/ImageManager.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
-#include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/services/AnnotationBackend.h"
@@ -147,8 +146,6 @@ PlantCountingBackend::PlantCountingBackend(QObject* parent)
             overlay->setBoundariesClickEnabled(true);
         }
         createSourceLayersModel(LayersListFilterModel::IMAGE_LAYERS);
-        if (BoundaryLayer* boundaries = open->boundaryLayer())
-            connect(boundaries, &QObject::destroyed, this, &PlantCountingBackend::boundaryChoicesChanged);
     }
     connect(this, &PlantCountingBackend::toggleIsLeftChanged, this, &PlantCountingBackend::labelToPlaceIsPositiveChanged);
     connect(this, &PlantCountingBackend::shiftKeyIsHeldChanged, this, &PlantCountingBackend::labelToPlaceIsPositiveChanged);
@@ -229,31 +226,6 @@ QVariantList PlantCountingBackend::circleLabels() const
 }
 
 QVariantList PlantCountingBackend::predictionCircles() const { return toQml(predictions, m_layerGSD, true); }
-
-QVariantList PlantCountingBackend::boundaryChoices() const
-{
-    QVariantList list;
-    Project* open = project();
-    BoundaryLayer* boundaries = open ? open->boundaryLayer() : nullptr;
-    if (!boundaries)
-        return list;
-    for (LayerItem* item : boundaries->boundaryItems())
-        list.append(QVariantMap{{"id", item->id()}, {"name", item->displayName()},
-                                {"selected", m_selectedBoundaries.contains(item->id())}});
-    return list;
-}
-
-void PlantCountingBackend::setBoundarySelected(const QUuid& id, bool selected)
-{
-    if (selected == m_selectedBoundaries.contains(id))
-        return;
-    if (selected)
-        m_selectedBoundaries.append(id);
-    else
-        m_selectedBoundaries.removeAll(id);
-    emit boundaryChoicesChanged();
-    emit canGoToNextStateChanged();
-}
 
 // ---- working-layer geometry ----
 
@@ -580,9 +552,6 @@ void PlantCountingBackend::prepareLayerData()
             for (auto& feature : item->toFeatureGroup(false))
                 input->boundaries.push_back(std::move(feature));
         };
-        for (const QUuid& id : std::as_const(m_selectedBoundaries))
-            if (BoundaryLayer* boundaries = open->boundaryLayer())
-                add(boundaries->findBoundaryItem(id));
         for (QObject* item : selectedBoundaryItems())
             add(qobject_cast<LayerItem*>(item));
     }

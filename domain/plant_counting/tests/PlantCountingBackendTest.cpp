@@ -62,7 +62,7 @@ protected:
     bool prepare(PlantCountingBackend& backend, const ImageLayer& source, const LayerItem& boundary)
     {
         project->setSelectedLayer(source.id());
-        backend.setBoundarySelected(boundary.id(), true);
+        backend.setCheckedItems({const_cast<LayerItem*>(&boundary)});
         backend.goToNextState();
         return Access::waitForPreparation(backend);
     }
@@ -349,7 +349,7 @@ TEST_F(PlantCountingBackendTest, LeavingDuringTrimmingCancelsAndWaits)
     const int layersBefore = project->layersModel()->rowCount();
     auto backend = std::make_unique<PlantCountingBackend>();
     project->setSelectedLayer(source->id());
-    backend->setBoundarySelected(all->id(), true);
+    backend->setCheckedItems({all});
     backend->goToNextState();
     const QString file = Access::workingFilePath(*backend);
     backend.reset();  // the running trim is cancelled and waited for before the back end goes

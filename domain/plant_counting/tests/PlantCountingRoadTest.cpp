@@ -78,7 +78,7 @@ protected:
         if (!backend)
             return nullptr;
         project->setSelectedLayer(source->id());
-        backend->setBoundarySelected(field->id(), true);
+        backend->setCheckedItems({field});
         backend->goToNextState();
         if (!Access::waitForPreparation(*backend))
             return nullptr;

@@ -56,7 +56,8 @@ SAMService::~SAMService() {
   // A closed project can be destroyed only after the next project's service was made (the old
   // project object lives on while something still holds it). Its service then stops and empties
   // the process-wide pipeline only while that pipeline is still its own: emptying the next
-  // project's pipeline would leave that project's AI tools without a pipeline, doing nothing.
+  // project's pipeline would leave that project without one: its segmentation tool would then
+  // answer every click with nothing, no outline and no message, until the project is reopened.
   const bool mine = processPipeline.get() == ownPipeline;
   if (mine) stopPipeline();
   delete provider;

@@ -139,6 +139,14 @@ TEST_F(OverlayScreenTest, StatusSliderAndHintsFollowTheServiceAndHandler) {
   ASSERT_TRUE(tabHint);
   EXPECT_TRUE(tabHint->property("isHighlighted").toBool());
   EXPECT_TRUE(tabHint->property("showDescription").toBool());
+  // The Tab and Shrink images are 28 x 28, the other buttons' 24 x 24.
+  const std::vector<std::pair<const char*, QSize>> imageSizes = {
+      {"tabHint", QSize(28, 28)}, {"twoHint", QSize(28, 28)}, {"oneHint", QSize(24, 24)}, {"undoHint", QSize(24, 24)}};
+  for (const auto& [name, size] : imageSizes) {
+    QObject* hint = findNamed(root.get(), name);
+    ASSERT_TRUE(hint) << name;
+    EXPECT_EQ(hint->property("hintButtonImageSize").toSizeF().toSize(), size) << name;
+  }
   QTest::qWait(600);
   EXPECT_FALSE(tabHint->property("isHighlighted").toBool()) << "the highlight lasts half a second";
   // The on-screen button acts through the handler without the key's highlight.

@@ -36,8 +36,9 @@ TEST(ImageProviderTest, CutOutsFollowTheSizeRule)
         {"key/0/0/9/9/20/20", {}, {20, 20}},       // larger in both: grown
         {"key/0/0/9/9/10/20", {}, {10, 10}},       // equal in one direction: unchanged
         {"key/0/0/9/9/-1/-1", {}, {10, 10}},       // invalid size: no scaling
-        {"key/0/0/9/9/1/0", {}, {10, 10}},         // no rows: no scaling, never an empty picture
-        {"key/0/0/9/9/0/0", {}, {10, 10}},
+        {"key/0/0/9/9/1/0", {}, {0, 0}},           // no rows: smaller in both, squeezed to nothing
+        {"key/0/0/9/9/0/0", {}, {0, 0}},
+        {"key/0/0/9/9/0/20", {}, {10, 10}},        // smaller in one, larger in the other: unchanged
         {"key/9/9/0/0/5/5", {}, {100, 100}},       // invalid rectangle: whole image at the requested size
         {"key", {50, 50}, {50, 50}},               // whole image, requested size
         {"key", {}, {100, 100}},

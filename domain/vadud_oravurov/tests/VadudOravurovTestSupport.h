@@ -13,6 +13,7 @@
 #include "vadud_oravurov/VadudOravurovAuthenticationProvider.h"
 
 #include "common/helpers/SettingsBase.h"
+#include "common/utils/EncryptionUtils.h"
 #include "common/storage/Layer.h"
 #include "kwimage/ImageManager.h"
 #include "kwproject/models/ImageLayer.h"
@@ -32,7 +33,16 @@ namespace vadud_oravurov {
 // The installation's stored key, as an administrator's settings hold it.
 struct VadudOravurovAuthenticationProviderProbe {
     static QString apiKey() { return VadudOravurovAuthenticationProvider::apiKey(); }
-    static void setApiKey(const QString& key) { VadudOravurovAuthenticationProvider::setApiKey(key); }
+    // Stores the key enciphered, as the installation's settings hold it; an empty text removes it.
+    static void setApiKey(const QString& key)
+    {
+        auto* settings = ::common::helpers::CommonSettings::instance();
+        if (key.isEmpty())
+            settings->remove(QStringLiteral("FieldReport"), QStringLiteral("ApiKey"));
+        else
+            settings->setValue(QStringLiteral("FieldReport"), QStringLiteral("ApiKey"),
+                               EncryptionUtils::encrypt(key.toUtf8()));
+    }
 };
 } // namespace vadud_oravurov
 using vadud_oravurov::VadudOravurovAuthenticationProviderProbe;

@@ -16,15 +16,6 @@ QString VadudOravurovAuthenticationProvider::apiKey()
     return stored.isEmpty() ? QString() : QString::fromUtf8(EncryptionUtils::decrypt(stored));
 }
 
-void VadudOravurovAuthenticationProvider::setApiKey(const QString& key)
-{
-    auto* settings = ::common::helpers::CommonSettings::instance();
-    if (key.isEmpty())
-        settings->remove(kGroup, kKey);
-    else
-        settings->setValue(kGroup, kKey, EncryptionUtils::encrypt(key.toUtf8()));
-}
-
 void VadudOravurovAuthenticationProvider::requestAccessToken(QObject*, TokenCallback callback)
 {
     if (callback)

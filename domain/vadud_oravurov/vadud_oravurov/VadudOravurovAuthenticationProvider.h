@@ -24,8 +24,6 @@ private:
     friend struct VadudOravurovAuthenticationProviderProbe;
     // The stored key, deciphered; empty when none (or an unreadable one) is stored.
     static QString apiKey();
-    // Stores the key enciphered; an empty text removes it.
-    static void setApiKey(const QString& key);
 };
 
 } // namespace vadud_oravurov

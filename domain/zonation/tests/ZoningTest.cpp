@@ -200,7 +200,7 @@ TEST(ZoningTest, ManualBracketsPutSharedBoundariesInTheLowerZone)
     EXPECT_EQ(fallback.ranges, (std::vector<double>{0.0, 0.5, 1.0}));
 }
 
-TEST(ZoningTest, ManualBracketsBeyondTheSeventhZoneAreEmpty)
+TEST(ZoningTest, ManualBracketsNumberEveryGivenInterval)
 {
     std::vector<double> bounds;
     for (int i = 0; i <= 9; ++i)
@@ -211,8 +211,8 @@ TEST(ZoningTest, ManualBracketsBeyondTheSeventhZoneAreEmpty)
     const ZoneMap map = zonation::buildZoneMap(&rates, s, false);
     EXPECT_EQ(zoneAt(map, 0), 1);
     EXPECT_EQ(zoneAt(map, 1), 7);
-    EXPECT_EQ(zoneAt(map, 2), 251);
-    EXPECT_EQ(zoneAt(map, 3), 251);
+    EXPECT_EQ(zoneAt(map, 2), 8);
+    EXPECT_EQ(zoneAt(map, 3), 9);
 }
 
 TEST(ZoningTest, ExclusionKeepsCellsWithExactlyThatManyPixels)
@@ -272,7 +272,8 @@ TEST(ZoningTest, HistogramBinsFollowTheCountedRangeAndAreClamped)
         int bins;
     };
     const std::vector<Case> cases{{0.0f, 1.0f, 1000},
-                                  {0.2f, 0.2f, 1},
+                                  {0.2f, 0.2f, 0},
+                                  {0.5f, 0.2f, 0},
                                   {-1.0e9f, 1.0e9f, 1000000},
                                   {0.0f, std::numeric_limits<float>::max(), 1000000}};
     for (const auto& c : cases) {
@@ -292,10 +293,15 @@ TEST(ZoningTest, HistogramBinsFollowTheCountedRangeAndAreClamped)
     for (auto b : s.histogram.buckets)
         total += b;
     EXPECT_EQ(total, 3u);
-    // A zero-width range puts everything into its single bin.
+    // A zero-width range has no bin, and a value added to it counts nowhere.
     ZonationSettings flat = settingsOf(BinGenerationMode::LINEAR, 2, 0.3f, 0.3f);
     flat.addToHistogram(0.3, flat.resetHistogram());
-    EXPECT_EQ(flat.histogram.buckets.at(0), 1u);
+    EXPECT_TRUE(flat.histogram.buckets.empty());
+    // A range of one bin: (1 - 1) x ... / 0 is no index either.
+    ZonationSettings narrow = settingsOf(BinGenerationMode::LINEAR, 2, 0.3f, 0.3f);
+    narrow.histogram.buckets.assign(1, 0);
+    narrow.addToHistogram(0.3, 1);
+    EXPECT_EQ(narrow.histogram.buckets.at(0), 0u);
 }
 
 TEST(ZoningTest, HistogramCountsEveryCellPassingTheExclusionOnlyWhenAsked)

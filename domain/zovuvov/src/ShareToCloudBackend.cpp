@@ -216,7 +216,10 @@ void ShareToCloudBackend::share(application::exports::ImageScale imageScale, con
         if (tiff)
             data.coordinateSystem = QString::fromStdString(tiff->crs());
     }
-    // The annotations are read here, on the GUI thread, and prepared by the task.
+    // The annotation model belongs to the GUI thread, where the user may edit or delete
+    // annotations while the share runs: read from the workflow's pool thread it races with those
+    // edits (a freed item, a crash, or a torn annotation list uploaded). The features are copied
+    // here, on the GUI thread; the task only prepares this copy.
     if (annotationSource)
         if (auto* model = qobject_cast<AnnotationModel*>(
                 annotationSource->property("annotationModel").value<QObject*>()))
@@ -235,8 +238,9 @@ void ShareToCloudBackend::share(application::exports::ImageScale imageScale, con
     if (temporaryFolder.isEmpty()) {
         CORV_LOG(1) << kLog << "Failed to create temporary layer file path " << temporaryFolder.toStdString();
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::SHARE_TO_CLOUD_UPLOAD_FAILED);
-        // The event is closed here: an open one is kept by the next share's startEvent, which
-        // would then report this share's layers and properties as its own.
+        // The event is closed here, as FAILED: startEvent keeps an event that is still open, so
+        // the next share's event would carry this failed share's layer types, size and project
+        // id instead of its own, a wrong record of that share.
         MixpanelEventsHelper::finishEvent(kEvent);
         return;
     }

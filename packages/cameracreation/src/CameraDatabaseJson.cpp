@@ -315,6 +315,9 @@ CameraConfig cameraFrom(const json& j)
     if (const json* v = optionalField(j, "lensModel")) out.lensModel = v->get<std::string>();
     if (const json* v = optionalField(j, "focalLengthLabel")) out.focalLengthLabel = v->get<std::string>();
     if (const json* v = optionalField(j, "digitalZoomRatio")) out.digitalZoomRatio = exifKeyFrom(*v);
+    // A rolling-shutter camera's line readout, first row to last (issue 141): without it the camera
+    // is calibrated and stitched as if every row were taken at once, and its photos of a moving
+    // drone land metres off the ground they show.
     if (const json* v = optionalField(j, "readoutTimeInMilliseconds")) {
         const double readout = v->get<double>();
         if (!std::isfinite(readout) || readout <= 0.0)

@@ -270,7 +270,7 @@ CaptureCreationResult createCaptures(const std::vector<std::string>& paths, cons
     for (int64_t i = 0; i < n; ++i) {
         const std::string& path = paths[static_cast<size_t>(i)];
         try {
-            if (feedback.isCancelled()) continue;
+            if (feedback.isCanceled()) continue;
             auto result = cache.find(path);
             if (!result) result = cache.insert(path, createCapture(path, databases, metadataCallback, cameraUidCallback));
             std::lock_guard lock(mutex);

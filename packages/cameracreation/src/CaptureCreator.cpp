@@ -74,7 +74,7 @@ CaptureCreator::CaptureCreationResult CaptureCreator::operator()(const std::vect
     for (const auto& image : images) paths.push_back(image.path);
     kwarel::cameracreation::CaptureCreationResult created =
         createCaptures(paths, impl_->databases, impl_->cache, feedback, metadataCallback, cameraUidCallback);
-    if (feedback.isCancelled()) return {};
+    if (feedback.isCanceled()) return {};
     feedback.progress(99);
 
     CapturePositions positions;
@@ -84,13 +84,13 @@ CaptureCreator::CaptureCreationResult CaptureCreator::operator()(const std::vect
         positions.consistent.resize(created.captures.size());
         std::iota(positions.consistent.begin(), positions.consistent.end(), size_t{0});
     }
-    if (feedback.isCancelled()) return {};
+    if (feedback.isCanceled()) return {};
     auto [captures, rigWarnings] =
         finalizeCaptures(positions.consistent, positions.inconsistent, created.sensorSignatureBySensor,
                          created.captures, created.processingReferenceByCapture);
     std::vector<CaptureWarning> warnings = created.captureWarnings;
     appendMissingReportEntries(warnings, rigWarnings);
-    if (feedback.isCancelled()) return {};
+    if (feedback.isCanceled()) return {};
     feedback.progress(100);
 
     CaptureCreationResult result;

@@ -82,8 +82,9 @@ std::vector<double> bandWeights(const BandsConfig& bands, const ioimage::ImagePr
     const auto count = static_cast<size_t>(properties.channels);
     const auto& table = spectral::luminanceWeights();
     // Without name keys the names cannot come from the image: the band-count fall-backs apply.
-    // Failing here instead would refuse every photo of a camera whose record gives its band names
-    // by value alone, the generic camera's RGB photos among them.
+    // Throwing here instead ends the file in capture assembly, so every photo of a camera whose
+    // record gives its band names by value alone and no weights (the shipped database's DJI FC300S
+    // record is one) would be refused and the run would have no photos to map.
     if (!bands.names.exifKey.keys.empty()) {
         const auto names = toOptionalValue<std::vector<std::string>>(bands.names.exifKey, view);
         if (names && names->size() == count) {

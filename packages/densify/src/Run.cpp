@@ -131,7 +131,9 @@ Workspace::~Workspace() {
 }
 
 Workspace makeWorkspace(const std::string& folder, const std::string& tag) {
-  const std::filesystem::path path = std::filesystem::path(folder) / dsm::uniquePathName(tag + "-%%%%-%%%%");
+  // The folder is UTF-8: read as the native narrow encoding, a non-ASCII path names another folder.
+  const std::filesystem::path path =
+      std::filesystem::path(std::u8string(folder.begin(), folder.end())) / dsm::uniquePathName(tag + "-%%%%-%%%%");
   bool created = false;
   try {
     created = std::filesystem::create_directory(path);
@@ -140,7 +142,11 @@ Workspace makeWorkspace(const std::string& folder, const std::string& tag) {
   }
   if (!created) throw std::invalid_argument("Could not initialize workspace folder in \"" + folder + "\"");
   std::ofstream test(path / "testWrite", std::ios::out | std::ios::trunc);
-  if (!test) throw std::invalid_argument("Could not write file in workspace folder \"" + path.string() + "\"");
+  if (!test) {
+    const std::u8string utf8 = path.u8string();
+    throw std::invalid_argument("Could not write file in workspace folder \"" + std::string(utf8.begin(), utf8.end()) +
+                                "\"");
+  }
   return Workspace(path);
 }
 

@@ -209,6 +209,15 @@ TEST(Workspace, OwnFolderRemovedAndRefusedUnderAFile) {
   }
   EXPECT_FALSE(std::filesystem::exists(a));
   EXPECT_FALSE(std::filesystem::exists(b));
+  // The folder is given in UTF-8: the workspace is made inside that very folder.
+  const std::filesystem::path accented = folder / std::filesystem::path(u8"Feld \u00dcber-S\u00fcd");
+  std::filesystem::create_directory(accented);
+  {
+    const std::u8string utf8 = accented.u8string();
+    const Workspace inside = makeWorkspace(std::string(utf8.begin(), utf8.end()), "kwarel-densify");
+    EXPECT_EQ(inside.path().parent_path(), accented);
+    EXPECT_TRUE(std::filesystem::exists(inside.path() / "testWrite"));
+  }
   // A regular file where the folder should be: creation fails (ENOTDIR), the message quotes the input.
   std::ofstream(folder / "plain") << "x";
   const std::string input = (folder / "plain").string();

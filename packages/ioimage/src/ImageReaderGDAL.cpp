@@ -23,7 +23,8 @@ namespace {
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // For one read on this thread: a JPEG that libjpeg finds corrupt or truncated is an error, not an
-// image with a grey part, and GDAL's messages stay off stderr: the error thrown reports the failure.
+// image with a grey part (which the run stitched into the map as ground), and GDAL's messages stay
+// off stderr: the error thrown reports the failure and names the photo.
 class StrictQuietReading {
 public:
     StrictQuietReading()

@@ -8,8 +8,11 @@
 namespace kwarel::reflectancetarget {
 namespace {
 
-// Calibrated panels whose reflectance the panel maker published. The catalogue holds the rows
-// that are known here; a panel that is missing gets an empty per-band table from detection.
+// Calibrated panels whose reflectance the panel maker published: the ten panels whose
+// coefficients are known here, numbered 0 to 9 in catalogue order. Every other identifier misses
+// the lookup, and detection leaves that panel's per-band table empty unless the panel's own text
+// gives it, so its bands report a missing reflectance factor; coefficients made up for it would
+// calibrate the whole flight to a wrong reflectance.
 constexpr std::array<std::string_view, 10> panelIdentifiers{{
     "RP01-1528001-MS",
     "RP01-1531005-MS",

@@ -398,11 +398,13 @@ void SnapshotController::onViewport(const QGeoShape& visibleRegion, QSize mapSiz
     if (!m_qualityInitialised && !size.isNull() && m_menuWidth != 0) {
         m_qualityInitialised = true;
         const int span = m_maximumSize.width() - m_minimumSize.width();
-        // Equal limits leave no choice: the one size there is.
+        // Equal limits leave no choice: the one size there is (the formula would divide by zero
+        // and give a NaN quality, and with it an output size of nonsense).
         m_defaultQuality = span > 0 ? double(size.width() - m_minimumSize.width()) / double(span) * 100.0 : 100.0;
         // An area narrower than the minimum width (or wider than the maximum) would give a
-        // quality outside the slider's 0..100 and an output size below the smallest image the
-        // generator can make; the first value is held to the slider's range.
+        // quality outside the slider's 0..100, and with it an output size below the smallest
+        // image the generator can make or above the layer's largest (a snapshot of a size the
+        // slider cannot even show); the first value is held to the slider's range.
         m_defaultQuality = std::clamp(m_defaultQuality, 0.0, 100.0);
         setQuality(m_defaultQuality);
     }

@@ -49,8 +49,9 @@ Item {
     signal singleCoordinateMoved(int coordinateIndex, var coordinate)
     signal coordinateAdded(int coordinateIndex, var coordinate)
     signal coordinateRemoved(int coordinateIndex, int closestCoordinateIndex)
-    // A double click on node i: a shape being drawn ends with one on its last vertex (without it
-    // a boundary or obstacle could be drawn but never finished).
+    // A double click on node i. The editing overlay finishes a shape being drawn on it: the double
+    // click that ends a drawing lands on the vertex its first click just placed, so without it a
+    // boundary or obstacle could be drawn but never finished by a double click.
     signal nodeDoubleClicked(int coordinateIndex)
     signal hoveredChanged(bool hovered)
     signal geoPolygonUpdated()

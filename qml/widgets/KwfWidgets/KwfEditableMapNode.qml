@@ -55,7 +55,10 @@ MapQuickItem {
             cursorShape: root.cursorShape
             drag.target: root
             drag.threshold: 0
-            // The node stays under the pointer from the first move on.
+            // The node stays under the pointer from the first move on. Smoothed, the drag starts
+            // counting at the first move and drops that move's distance: the node, and the vertex
+            // stored where it is released, lag the pointer by it (some 9 m at field zoom in the
+            // widget test), and a node dropped onto its neighbour misses it and is not removed.
             drag.smoothed: false
             onClicked: root.clicked()
             onDoubleClicked: root.doubleClicked()

@@ -50,11 +50,11 @@ RangeSlider {
         }
     }
 
-    // A handle placed at its end's position across the available width (horizontal) or height.
+    // A handle placed at its end's position across the available width (horizontal); vertical
+    // handles both stand at half the available width.
     component EndHandle: KwfRangeSliderHandle {
         required property var end
-        x: root.isHorizontal ? root.leftPadding + end.visualPosition * root.availableWidth - width / 2
-                             : root.leftPadding + root.availableWidth / 2 - width / 2
+        x: root.isHorizontal ? end.visualPosition * root.availableWidth : root.availableWidth / 2
         y: root.isHorizontal ? root.topPadding + root.availableHeight / 2 - height / 2
                              : root.topPadding + end.visualPosition * root.availableHeight - height / 2
         height: root.isHorizontal ? root.availableHeight : width

@@ -10,8 +10,9 @@ KwfTextAreaBase {
 
     leftPadding: 0
     // A read-only state set on the area is the user's: undo, redo and the intent signals follow it.
-    // The area itself stays read-only too: a read-only text area still selects and copies by mouse
-    // and keyboard, and an editable one would let keys change a text that may not be changed.
+    // The area itself stays read-only too (the base's readOnly follows userReadOnly): a read-only
+    // text area still selects and copies by mouse and keyboard, while an editable one would take
+    // typed keys into a text that may not be changed, and its owner would read them as its value.
     onReadOnlyChanged: if (userReadOnly !== readOnly) userReadOnly = readOnly
     // The placeholder shows only on an empty area that is not being typed in.
     Binding on placeholderText {

@@ -194,8 +194,7 @@ TEST(NumberControls, RangeSliderKeepsItsEndsOffZeroAndTheCallersBinding)
     first->setProperty("value", 0.0);
     QQuickItem* handle = first->property("handle").value<QQuickItem*>();
     const double available = range->property("availableWidth").toDouble();
-    const double left = range->property("leftPadding").toDouble();
-    EXPECT_NEAR(handle->x() + handle->width() / 2, left + first->property("visualPosition").toDouble() * available, 1e-9);
+    EXPECT_NEAR(handle->x(), first->property("visualPosition").toDouble() * available, 1e-9);
     EXPECT_NEAR(first->property("visualPosition").toDouble(), 1.0 / 3, 1e-9);
 }
 

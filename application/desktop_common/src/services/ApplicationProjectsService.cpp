@@ -128,20 +128,24 @@ bool ApplicationProjectsService::createEmptyProject(application::ProjectGroupTyp
 bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, application::ProjectGroupType groupType,
                                                           const QString& groupValue)
 {
+    // m_lastError is the reason a headless run prints when it ends with code 1 (a refused creation
+    // must not end the run as a success).
+    // Without an open storage the project could be neither named (the stored names are read) nor
+    // stored: the calls below would read through a null storage.
     auto storage = StorageProvider::storage();
     if (!storage || !storage->isOpen()) {
         m_lastError = QStringLiteral("the project cannot be created: no storage is open");
-        qWarning().noquote() << kLog + m_lastError;
         return false;
     }
+    // Refused as a second load is: the load in progress makes its own project current when it
+    // ends, over the one made here, and two projects would have been opened at once.
     if (isLoading()) {
         m_lastError = QStringLiteral("the project cannot be created while another project is loading");
-        qWarning().noquote() << kLog + m_lastError;
         return false;
     }
+    // A taken id would overwrite the stored project of that id, and its data folder with it.
     if (id.isNull() || storage->project(id)) {
         m_lastError = QStringLiteral("the project cannot be created: its id is null or taken");
-        qWarning().noquote() << kLog + m_lastError;
         return false;
     }
     // A storage folder that is gone (an unplugged drive, a removed share) is said so.
@@ -149,18 +153,19 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, appli
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::STORAGE_FOLDER_NOT_FOUND);
         m_lastError = QStringLiteral("the project cannot be created: the storage folder %1 cannot be made")
                           .arg(ApplicationPaths::projectLocation());
-        qWarning().noquote() << kLog + m_lastError;
         return false;
     }
+    // The project's own folder, made before the record names it: its log and layer files go there.
     const QString folder = projectFolder(id);
     if (!QDir().mkpath(ApplicationPaths::projectDataPath(folder))) {
         NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::STORAGE_FOLDER_NOT_FOUND);
         m_lastError = QStringLiteral("the project cannot be created: cannot make the folder %1").arg(folder);
-        qWarning().noquote() << kLog + m_lastError;
         return false;
     }
     ProjectService::instance()->unloadCurrentProject();
     std::unique_ptr<Project> project = Project::createEmptyProject(id, defaultProjectName(), dependencies());
+    // Stored at once: a project never stored is missing from the dashboard after a crash or a kill,
+    // with its files left behind in its folder; a refused store leaves no folder.
     if (!project->storeProject()) {
         project.reset();
         QDir(folder).removeRecursively();
@@ -168,10 +173,8 @@ bool ApplicationProjectsService::createEmptyProjectWithId(const QUuid& id, appli
         // application log, or they would be written nowhere.
         LoggingService::resumeApplicationLogging(QStringLiteral("Project creation failed"));
         m_lastError = QStringLiteral("the project cannot be created: the storage refused it");
-        qWarning().noquote() << kLog + m_lastError;
         return false;
     }
-    CORV_LOG(corv::log::Notice) << QString(kLog + QStringLiteral("created project ") + data::storage::uuidToString(id)).toStdString();
     ProjectService::instance()->setCurrentProject(std::move(project));
     using application::mixpanel::MixpanelEventType;
     using application::mixpanel::MixpanelProperty;

@@ -83,8 +83,9 @@ QList<QPair<QString, QString>> exitCodes()
 
 void UIApplication::addBasicCommandLineOptions()
 {
-    // Qt's own help would leave out the domain modules' options (registered hidden) and the
-    // operations' descriptions: the program prints its own.
+    // Qt's own help would leave out the domain modules' options (registered hidden), the
+    // operations' descriptions and the exit codes a script has to tell a failed run from a map by
+    // (128 + signal among them): the program prints its own.
     m_helpOption = QCommandLineOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
                                       QStringLiteral("Displays help on commandline options."));
     m_parser.addOption(m_helpOption);
@@ -98,8 +99,7 @@ void UIApplication::addBasicCommandLineOptions()
                           [this](QList<QString> values) {
                               for (QString value : values) {
                                   value.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
-                                  if (!m_configuration.parse(value.toStdString()))
-                                      qWarning().noquote() << "Application: config option not understood:" << value;
+                                  m_configuration.parse(value.toStdString());
                               }
                           }});
     addCommandLineOption({QCommandLineOption({QStringLiteral("config-file"), QStringLiteral("f")},
@@ -107,8 +107,7 @@ void UIApplication::addBasicCommandLineOptions()
                                              QStringLiteral("config-file")),
                           [this](QList<QString> values) {
                               for (const QString& path : values)
-                                  if (!m_configuration.readFile(path.toStdString()))
-                                      qWarning().noquote() << "Application: config file not read:" << path;
+                                  m_configuration.readFile(path.toStdString());
                           }});
     QCommandLineOption logLevel({QStringLiteral("log-level"), QStringLiteral("l")}, QStringLiteral("Run with a specific log level"),
                                 QStringLiteral("log-level"));
@@ -119,6 +118,9 @@ void UIApplication::addBasicCommandLineOptions()
                                      QStringLiteral("Delete orphaned files from current storage data folder"));
     deleteOrphans.setFlags(QCommandLineOption::HiddenFromHelp);
     m_undocumentedOptions.insert(deleteOrphans.names().first());
+    // Only noted here: the start-up deletes the orphans and quits once it holds the single-instance
+    // lock. Scanning at once would delete the layer file another running instance is writing and
+    // has not yet recorded, and with it that instance's result.
     addCommandLineOption({deleteOrphans, [this](QList<QString>) { m_deleteOrphanedFiles = true; }});
     m_parser.addPositionalArgument(QStringLiteral("project-file"), QString::fromLatin1(kPositionalDescription),
                                    QString::fromLatin1(kPositionalSyntax));
@@ -126,8 +128,10 @@ void UIApplication::addBasicCommandLineOptions()
 
 void UIApplication::addCommandLineOption(const CommandLineOption& option)
 {
-    // Two modules may take the same option (names and value name alike): it is parsed once and its
-    // value reaches both handlers. Any other clash of names is a mistake.
+    // Two modules may take the same option (names and value name alike, as the magic tool's and the
+    // plant counting's "onnxmodel"): it is parsed once and its value reaches both handlers. Logging
+    // it as duplicated put a false ERROR into the log at every start; any other clash of names is
+    // a mistake and is logged.
     const bool shared = std::any_of(m_handlers.cbegin(), m_handlers.cend(), [&](const CommandLineOption& known) {
         return known.first.names() == option.first.names() && known.first.valueName() == option.first.valueName();
     });

@@ -69,15 +69,13 @@ void openExportEvent(int selected)
 // The entries of an archive with their bytes.
 QMap<QString, QByteArray> archiveContents(const QString& archive, const QString& scratch)
 {
+    static int unpacked = 0;
+    const QString folder = scratch + QString("/contents-%1").arg(unpacked++);
     QMap<QString, QByteArray> contents;
-    const archiveService::ArchiveListing listing = archiveService::listFiles(archive);
-    int n = 0;
-    for (const QString& entry : listing.files) {
-        const QString target = scratch + QString("/entry-%1").arg(n++);
-        archiveService::OperationProgressInfo info([](float) { return true; });
-        EXPECT_EQ(archiveService::extractEntry(archive, entry, target, info), Result::SUCCESS) << entry.toStdString();
-        contents.insert(entry, readAll(target));
-    }
+    archiveService::OperationProgressInfo info([](float) { return true; });
+    EXPECT_EQ(archiveService::extractFiles(folder, archive, info), Result::SUCCESS) << archive.toStdString();
+    for (const QString& entry : archiveService::listFiles(archive).files)
+        contents.insert(entry, readAll(folder + "/" + entry));
     return contents;
 }
 

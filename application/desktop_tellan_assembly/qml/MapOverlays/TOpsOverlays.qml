@@ -151,9 +151,13 @@ Item {
         }
     }
 
-    // The editing palette of the main map's operation layer and its prescription summary; the zone
-    // areas are counted while the palette shows the layer.
-    readonly property bool editingShown: toolbar !== null && mapPosition === ApplicationEnum.MapPosition.LEFT
+    // The editing palette of this map's operation layer (the comparison back end's on the right
+    // map) and its prescription summary, in the default, compare and operation-creation states;
+    // the zone areas are counted while the palette shows the layer.
+    readonly property int workspaceState: project ? project.projectState : ApplicationEnum.ProjectState.INVALID
+    readonly property bool editingShown: toolbar !== null
+                                         && [ApplicationEnum.ProjectState.DEFAULT, ApplicationEnum.ProjectState.COMPARE,
+                                             ApplicationEnum.ProjectState.TARGETED_OPERATION].indexOf(workspaceState) >= 0
     // Where the palette covers the map, so that the map's own controls can keep clear of it.
     readonly property rect paletteArea: palette.visible ? Qt.rect(palette.x, palette.y, palette.width, palette.height)
                                                         : Qt.rect(0, 0, 0, 0)

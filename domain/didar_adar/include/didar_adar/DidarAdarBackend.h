@@ -124,8 +124,6 @@ class DidarAdarBackend : public MultiStateBackend {
     Q_PROPERTY(QString modelProblem READ modelProblem NOTIFY modelProblemChanged)
     // Why the last key given in the first step was refused; empty once one is taken.
     Q_PROPERTY(QString modelKeyError READ modelKeyError NOTIFY modelProblemChanged)
-    // The boundaries of the project offered in the first step and the ids chosen among them.
-    Q_PROPERTY(QVariantList boundaryChoices READ boundaryChoices NOTIFY boundaryChoicesChanged)
 public:
     // A grid cell: x = grid column, y = grid row.
     using Cell = corv::image::PixelCoordT;
@@ -185,7 +183,6 @@ public:
     // and looks again for what keeps the network from opening. False, with `modelKeyError` saying
     // why, when the text is not a key.
     Q_INVOKABLE bool giveModelKey(const QString& text);
-    QVariantList boundaryChoices() const;
 
     Q_INVOKABLE bool wasStartedFromTops() const { return startedFromTops; }
     Q_INVOKABLE bool isGridCellValid(const QPointF& cellCoord) const;
@@ -206,8 +203,6 @@ public:
     Q_INVOKABLE void placeRandomLabels();
     Q_INVOKABLE void setPrescriptionUnit(int unit) { m_prescriptionUnit = unit; }
     Q_INVOKABLE void updateOptInData();
-    // The first step: the boundaries to trim the project's selected layer to.
-    Q_INVOKABLE void setBoundarySelected(const QUuid& id, bool selected);
 
     // For the owner.
     void markStartedFromTops() { startedFromTops = true; }
@@ -254,7 +249,6 @@ signals:
     void goToNextStepChanged();
     void gridSetupHandlerChanged();
     void modelProblemChanged();
-    void boundaryChoicesChanged();
 
 private:
     friend struct DidarAdarBackendTestAccess;
@@ -344,7 +338,6 @@ private:
     QElapsedTimer gridCreationTimer;
     std::unique_ptr<Workflow> m_workflow;
     std::shared_ptr<Preparation> m_preparation;
-    QList<QUuid> m_selectedBoundaries;
 };
 
 // Sends the finished event of one contributed run at once.

@@ -83,8 +83,6 @@ public slots:
 
 signals:
     void didarAdarBackendChanged();
-    // The export of the tool's result ended; the back end moved on only when it succeeded.
-    void exportFinished(bool success);
 
 private:
     friend struct DidarAdarServiceTestAccess;

@@ -425,7 +425,8 @@ int runVisualization(const char* caller, const QString& scriptKey, const std::fu
 {
     // The developer's interpreter and script come from absolute paths in the settings: a program
     // looked up by name on the search path, with a script relative to the working folder, would
-    // run whatever lies there under that name.
+    // run whatever lies there under that name, so a program or script planted in the folder the
+    // application was started from would run with the user's rights at the press of a button.
     const common::helpers::SettingsBase settings;
     const QString interpreter = settings.value(QStringLiteral("Development"), QStringLiteral("VisualizationInterpreter")).toString();
     const QString script = settings.value(QStringLiteral("Development"), scriptKey).toString();
@@ -433,7 +434,8 @@ int runVisualization(const char* caller, const QString& scriptKey, const std::fu
         CORV_LOG(corv::log::Warning) << caller << " : no visualisation interpreter and script are configured";
         return -1;
     }
-    // A fresh folder of its own, kept for the script to read after it ends.
+    // A fresh folder of its own, kept for the script to read after it ends: the working folder may
+    // be read-only (nothing would be written) or shared with another run's files of the same names.
     QTemporaryDir folder(QDir::temp().absoluteFilePath(QStringLiteral("tillora-features-XXXXXX")));
     folder.setAutoRemove(false);
     if (!folder.isValid())

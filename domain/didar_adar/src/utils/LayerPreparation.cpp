@@ -70,9 +70,7 @@ LayerCopySource LayerCopySource::of(const ImageLayer& layer, const Project& proj
     return out;
 }
 
-corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaryGeometries(const QPointer<Project>& project,
-                                                                            const QList<QUuid>& ids,
-                                                                            const QList<QObject*>& items)
+corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaryGeometries(const QList<QObject*>& items)
 {
     corv::geometry::GeometryGroup<corv::coordinates::LatLng> group;
     const auto add = [&group](const LayerItem* item) {
@@ -81,10 +79,6 @@ corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaryGeometries(cons
         for (auto& feature : item->toFeatureGroup(false))
             group.push_back(std::move(feature));
     };
-    if (project)
-        if (BoundaryLayer* boundaries = project->boundaryLayer())
-            for (const QUuid& id : ids)
-                add(boundaries->findBoundaryItem(id));
     for (QObject* item : items)
         add(qobject_cast<LayerItem*>(item));
     return group;

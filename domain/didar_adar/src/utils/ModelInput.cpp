@@ -32,6 +32,8 @@ QStringList writeModelInputPngs(const ImageLayer& layer, const QString& geoTiffP
             ImageConverter::toQImage(patch, {}, 0.0f, 255.0f, false).save(stem + QStringLiteral(".png"), "PNG");
             pngs.append(stem + QStringLiteral(".png"));
         } catch (const std::exception& error) {
+            // A cell outside the grid throws from the cell writer; let through, the exception would
+            // leave the button's QML call and end the application.
             CORV_LOG(corv::log::Error) << "visualizeModelInput : " << error.what();
         }
     }

@@ -77,9 +77,6 @@ public:
     struct PositionedImage {
         QImage image;
         QPointF position; // top-left corner in output pixels
-        // When not the identity: image pixels to output pixels (a layer raster placed by its
-        // corners); the position is then not used.
-        QTransform transform;
     };
     struct GeolocatedImage {
         QGeoCoordinate coordinate; // centre of the image
@@ -113,7 +110,7 @@ protected:
     static QString tileLogPrefix(int x, int y, int zoom, int mapId);
     void renderPositionedImage(QPainter& painter, const PositionedImage& image) const;
     void initViewport(MapRenderData& data, Settings& settings) const;
-    PositionedImage requestGeolocatedImage(const MapRenderData& data, AbstractLayer* layer,
+    GeolocatedImage requestGeolocatedImage(const MapRenderData& data, AbstractLayer* layer,
                                            const QGeoRectangle& region, double zoomLevel) const;
     PositionedImage requestTiles(MapRenderData& data, Settings& settings, const QGeoCoordinate& topLeft,
                                  const QGeoCoordinate& bottomRight, const std::function<bool()>& isCancelled) const;

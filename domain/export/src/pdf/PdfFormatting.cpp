@@ -308,7 +308,7 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
         }
         // Absent rather than a throw: a layer whose visible-area statistics were never computed
         // (not yet shown on the map) has no area, and the throw would fail the user's whole
-        // statistics export with nothing written.
+        // report or statistics export with nothing written; the missing area prints as "-".
         record.visibleArea = m.area;
     }
     if (LayerAsyncStatistics* statistics = layer->layerAsyncStatistics()) {
@@ -323,6 +323,8 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
         }
         record.area = m.area; // absent rather than a throw, as the visible area
     }
+    // A layer without colour-map data has no user-set range to give: reading one would
+    // dereference null, so both values stay absent and print as no value.
     if (ColorMapData* colorMap = layer->colorMapData()) {
         record.colorMapMaximum = colorMap->userSetMaxValue();
         record.colorMapMinimum = colorMap->userSetMinValue();
@@ -332,8 +334,9 @@ LayerStatisticsRecord layerStatisticsRecord(ImageLayer* layer)
         range.setHistogramLegendData(legend);
         range.setColorMapData(layer->colorMapData());
         range.updateHistogram();
-        // A legend that sampled nothing holds the empty-range sentinels, which would be written
-        // into the statistics as meaningless huge numbers.
+        // A legend that sampled nothing holds the empty-range sentinels (minimum above maximum):
+        // written out they would put huge meaningless numbers into the report and the CSV as the
+        // layer's range, so the range stays absent and prints as no value.
         if (range.histogram.minimum <= range.histogram.maximum) {
             record.legendRangeMaximum = range.histogram.maximum;
             record.legendRangeMinimum = range.histogram.minimum;

@@ -56,7 +56,8 @@ application::Result exportProjectFiles(const ProjectFiles& project, const QStrin
         }
         const QString target = QDir(dataFolder).absoluteFilePath(relative);
         // A data file in a subfolder (a layer's own folder) gets that folder first: the copy makes
-        // none, so such a file failed the whole export.
+        // none, so such a file failed the whole export, and a project holding one could not be
+        // exported to a folder at all.
         QDir().mkpath(QFileInfo(target).absolutePath());
         if (fileService::copy(source, target, copyProgress) != application::Result::SUCCESS) {
             if (cancelled)

@@ -52,9 +52,11 @@ QString withDefaultSuffix(const QString& path, FileExtensionHelper::Extension ex
 QString buildExportFilePath(const QString& folder, const QString& baseName, FileExtensionHelper::Extension extension,
                             const QString& suffix)
 {
-    // The base name is a display name the user typed: a "/" or ".." in it would put the file
-    // outside the export folder, and a character the file system refuses would fail the write,
-    // so such characters become "_".
+    // The base name is a display name the user typed. It becomes one plain file name: a "/" or
+    // ".." in it would put the file outside the export folder (or overwrite a file there), and a
+    // character Windows refuses (< > : " \ | ? * or a control character) or a trailing dot or
+    // blank gives a file that cannot be written on Windows or copied there from here. Those
+    // characters become "_", trailing dots and blanks are dropped, and an empty name is "_".
     QString text = folder + QLatin1Char('/') + safeFileComponent(baseName);
     if (!suffix.isEmpty())
         text += suffix;

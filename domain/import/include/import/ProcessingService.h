@@ -25,7 +25,9 @@ public:
     ScanImagesBackend* createScanImagesBackend();
     void setScanImagesBackend(ScanImagesBackend* backend);
     Q_INVOKABLE void startProcessing(bool isPhotoStreaming);
-    // Without a window nobody answers questions: a low-disk question stops the run instead.
+    // Without a window nobody answers questions, and a headless run that waits for an answer
+    // never ends. Headless, a low-disk question stops the run with its reason, the camera-file
+    // notice (OK only) counts as confirmed, and a cancelled run is not scanned again.
     void setHeadless(bool headless) { m_headless = headless; }
     // The warnings and notes of the last run that succeeded (ProcessImagesBackend::warnings): without
     // them a headless run that left photos out would report plain success.

@@ -57,8 +57,9 @@ int reportImportResult(const ImportResult& result, const QUrl& fileUrl)
     }
     if (has(CONTAIN_INVALID_AREA)) {
         // invalidAreaCode has no text for a plain or segmented obstacle (nor a segmented
-        // boundary), and a notification with NONE shows nothing: the user would never learn that
-        // areas of the file were left out. Those kinds take their base kind's text.
+        // boundary), and a notification with NONE shows nothing: the import would look complete
+        // while areas of the file were dropped, and the user would never learn of it. Those kinds
+        // take their base kind's text.
         Code code = geometry::invalidAreaCode(type);
         if (code == Code::NONE && geometry::baseVisualGeometryType(type) == geometry::VisualGeometryType::OBSTACLE)
             code = Code::CONTAIN_INVALID_AREA_OBSTACLE;

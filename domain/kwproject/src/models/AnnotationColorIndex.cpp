@@ -15,7 +15,7 @@ void AnnotationColorIndex::rebuild()
     for (const QColor& color : style::annotation::Annotation::colorList()) {
         QList<AnnotationItem*> ofColor;
         for (AnnotationItem* item : items)
-            if (item && item->color().rgb() == color.rgb())
+            if (item && item->color() == color)
                 ofColor.append(item);
         byColor.insert(color.name(), ofColor);
     }
@@ -54,7 +54,7 @@ double AnnotationColorIndex::measureWithColor(const QColor& color, bool round) c
 {
     double sum = 0.0;
     for (const AnnotationItem* item : items)
-        if (item && item->color().rgb() == color.rgb())
+        if (item && item->color() == color)
             sum += round ? roundedArea(itemArea(item)) : itemArea(item);
     return sum;
 }

@@ -16,8 +16,9 @@ QVariant AnnotationModel::data(const QModelIndex& index, int role) const
 {
     const AnnotationItem* item = index.isValid() ? itemAt(index.row()) : nullptr;
     if (item == nullptr) {
-        // Boundaries and obstacles of operation layers are plain items: without the layer-item
-        // roles they would vanish from the map and the lists of their layer.
+        // Boundaries and obstacles of operation layers are plain items in this model: without the
+        // layer-item roles they would vanish from the map and the lists of their layer, and an
+        // obstacle no longer shown would still be left untreated by the operation.
         return role < LabelText ? LayerItemsModel::data(index, role) : QVariant();
     }
     switch (role) {
@@ -63,6 +64,7 @@ void AnnotationModel::addItem(LayerItem* item)
     if (item == nullptr)
         return;
     // Boundaries and obstacles of operation layers are plain items: kept, without annotation roles.
+    // Taken as annotations unchecked, their change connections would run on objects that are none.
     if (auto* annotation = qobject_cast<AnnotationItem*>(item))
         connectItem(annotation);
     LayerItemsModel::addItem(item);

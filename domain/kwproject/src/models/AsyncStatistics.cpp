@@ -68,20 +68,6 @@ std::function<bool(float)> AbstractAsyncStatistics::makeProgressAndKeepRunningCa
     };
 }
 
-namespace {
-// A computation that threw at once also leaves a cancelled, finished future: that one is a
-// failure, which stays pending, not the refusal of a service without a pool.
-bool threwAlready(QFuture<application::Measurement> future)
-{
-    try {
-        future.waitForFinished();
-    } catch (...) {
-        return true;
-    }
-    return false;
-}
-} // namespace
-
 void AbstractAsyncStatistics::requestStatistics(ProgressCallback progressCallback)
 {
     if (isReady || isPending)
@@ -99,14 +85,6 @@ void AbstractAsyncStatistics::requestStatistics(ProgressCallback progressCallbac
                 self->storeMeasurement(value);
         });
     future = started;
-    if (future.isCanceled() && future.isFinished() && !threwAlready(future)) {
-        // No pool (the service is shutting down): nothing will run, so the object is made ready
-        // with absent values rather than left pending with no task to end it.
-        isPending = false;
-        isReady = true;
-        progress.reset();
-        emit readyChanged();
-    }
 }
 
 void AbstractAsyncStatistics::complete(const QFuture<application::Measurement>& finished)

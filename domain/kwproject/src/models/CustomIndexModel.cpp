@@ -38,7 +38,7 @@ void CustomIndexModel::setItems(QList<Entry> items)
 
 void CustomIndexModel::removeById(const QUuid& id)
 {
-    const int row = indexOfId(m_entries, id);
+    const int row = indexOfId(id);
     if (row < 0)
         return;
     beginRemoveRows({}, row, row);
@@ -48,14 +48,14 @@ void CustomIndexModel::removeById(const QUuid& id)
 
 const CustomIndexModel::Entry* CustomIndexModel::itemById(const QUuid& id) const
 {
-    const int row = indexOfId(m_entries, id);
+    const int row = indexOfId(id);
     return row < 0 ? nullptr : &m_entries.at(row);
 }
 
-int CustomIndexModel::indexOfId(const QList<Entry>& entries, const QUuid& id) const
+int CustomIndexModel::indexOfId(const QUuid& id) const
 {
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).id == id)
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).id == id)
             return static_cast<int>(i);
     }
     return -1;

@@ -854,15 +854,12 @@ void AnnotationBackend::importGeoTaggedImagesAsPointAnnotations(const QList<QUrl
     const int rowsBefore = model->rowCount();
     const helpers::layerItems::IOErrorCodes flags =
         m_layerItemsController->importPointAnnotations(filePaths, ApplicationSettings::instance()->lastAnnotationColor());
-    // The flags are tested bit by bit: a result that is both failed and incomplete (34) would
-    // match neither "equal to FAILED" nor "equal to DATA_INCOMPLETE" and the failed import would
-    // end without any message, as if it had succeeded.
-    if (flags.testFlag(helpers::layerItems::FAILED)) {
+    if (flags == helpers::layerItems::IOErrorCodes(helpers::layerItems::FAILED)) {
         NotificationService::instance()->notify(notification::Type::ERROR,
                                                 Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_FAILED);
         return;
     }
-    if (flags.testFlag(helpers::layerItems::DATA_INCOMPLETE))
+    if (flags == helpers::layerItems::IOErrorCodes(helpers::layerItems::DATA_INCOMPLETE))
         NotificationService::instance()->notify(notification::Type::ERROR,
                                                 Code::IMPORT_ANNOTATIONS_FROM_GEOTAGGED_IMAGES_PARTIALLY_IMPORTED);
     const int added = (m_layerItemsController->itemsModel() ? m_layerItemsController->itemsModel()->rowCount() : 0) - rowsBefore;

@@ -44,7 +44,9 @@ corv::falseColorComposite::FalseColorCompositeData compositeOf(AbstractLayer* la
 
 // The colour map a read applies: the layer's own, with the user's range when one is set. With the
 // display defaults instead, an index or elevation layer would be drawn on the map in colours and a
-// range other than those its legend and colour-map panel show.
+// range other than those its legend and colour-map panel show: the legend's numbers would be wrong
+// for the colours beside them (a legend of -0.753 to 0.587 over colours that stop at -0.69 and
+// 0.48, with the pixels beyond drawn white and black).
 ColorMapSettings colorMapOf(AbstractLayer* layer)
 {
     ColorMapSettings settings;
@@ -175,7 +177,7 @@ bool MapImageUpdateService::readLayer(DynamicMapImageRequester* requester, Abstr
     }
     if (requester->needsUpdate(raster, layerId, visibleRegion, zoomLevel)) {
         return requester->requestRead(raster, layerId, visibleRegion, zoomLevel, false, movedProgress(), compositeOf(layer),
-                                      false, colorMapOf(layer));
+                                      true, colorMapOf(layer));
     }
     refitMapImage(withImage, visibleRegion);
     return true;
@@ -209,7 +211,7 @@ bool MapImageUpdateService::updateMapImageToFitCurrentlyVisibleMapRegion(MapPosi
         if (!raster || guarded.isNull()) {
             return;
         }
-        requesterOf(map)->requestRead(raster, layerId, region, zoom, false, fitProgress(), compositeOf(guarded), true,
+        requesterOf(map)->requestRead(raster, layerId, region, zoom, true, fitProgress(), compositeOf(guarded), true,
                                       colorMapOf(guarded));
     });
     return true;

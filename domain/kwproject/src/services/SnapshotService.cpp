@@ -181,7 +181,9 @@ bool SnapshotService::renderSnapshot(const Task& task)
     // Several renderings may write the snapshot the dashboard reads: each writes its own file beside
     // it and renames it into place.
     QSaveFile file(task.path);
-    // The picture of the user's field is theirs alone, like the folder it lies in.
+    // The picture of the user's field is theirs alone (0600), like every file of the storage folder:
+    // made with the umask's mode it would be readable by every user of the machine. A snapshot
+    // whose mode cannot be set is not written.
     if (picture.isNull() || !file.open(QIODevice::WriteOnly) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !picture.save(&file, "PNG") ||
         !file.commit()) {

@@ -171,7 +171,9 @@ void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* con
                 if (sent.replyHandle && sent.replyHandle->isCancelRequested())
                     status = GenericStatus::CANCELED;
                 SatelliteStatus result = statusFromCloud(status);
-                // An empty body is no preview: success without a file would be a failure shown as done.
+                // An empty body carries no preview image. Reported as SUCCESS without a file, the
+                // preview would count as done while the map shows no image and no error is given:
+                // a failed preview reported as a success. It is OTHER_ERROR, as an unwritable file.
                 if (result == SatelliteStatus::SUCCESS) {
                     // Without the temporary folder (its error is logged) the bare file name is the path.
                     const QString path = temporaryFolder() + previewFileName(request.item->id, request.dataType);

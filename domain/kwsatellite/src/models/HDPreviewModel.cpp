@@ -124,8 +124,7 @@ void HDPreviewModel::moveRight()
     beginResetModel();
     previousSearchStart = m_searchStart;
     previousPage = page;
-    // Page 0 would show no acquisition at all: the newest page is the last one to the right.
-    page = std::max(1, page - 1);
+    page = page - 1;
     endResetModel();
     fillModel();
 }

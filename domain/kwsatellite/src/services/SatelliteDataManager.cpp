@@ -467,6 +467,9 @@ void SatelliteDataManager::downloadItems(const QList<OrderItemPtr>& items, std::
     workflow->start();
 }
 
+// The file downloads share 0.9 of the run by the number of files: shared by the number of items,
+// two items with three files between them would weigh 1.35 in all, and the progress bar would
+// reach its end while a third of the files were still downloading.
 float SatelliteDataManager::fileTaskWeight(const QList<OrderItemPtr>& items)
 {
     int fileCount = 0;

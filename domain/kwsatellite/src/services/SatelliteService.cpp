@@ -52,15 +52,17 @@ void SatelliteService::init(cloud::interfaces::AuthenticationProviderInterface* 
         m_connected = true;
         connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
                 &SatelliteService::onCurrentProjectChanged);
-        // The service itself is never deleted: without this every run would leave its folder of
-        // downloaded previews and order files behind in the system's temporary folder.
+        // The folder is removed with its files when the application quits: the service itself is
+        // never deleted, so without this every run would leave its folder of downloaded previews
+        // and order files behind in the system's temporary folder.
         if (QCoreApplication* application = QCoreApplication::instance())
             connect(application, &QCoreApplication::aboutToQuit, this, [this] { m_temporaryDir.reset(); });
     }
     // A new sign-in while a project is open: the project's monitor and boundary listener are
     // renewed now. Left to the next project change, the monitor would go on polling with the old
     // sign-in's data manager and a boundary edit would clear the old manager's cache, so the new
-    // one would keep showing searches of a boundary that has since moved.
+    // one would keep showing the search results (dates, previews, prices) of a boundary's old
+    // shape after the boundary has been edited.
     if (ProjectService::instance()->currentProject())
         onCurrentProjectChanged();
 }

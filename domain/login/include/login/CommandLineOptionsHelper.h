@@ -27,10 +27,10 @@ public:
     QString password() const;
     // Why the password file given on the command line gave no password; empty otherwise.
     QString passwordError() const;
-    // Without this, the password typed on the command line stays readable by every user of the
-    // machine in the process list for the whole run. Overwrites the password value in the process's own argument vector (both the
-    // "--login::password=VALUE" and the "--login::password VALUE" form), so that it no longer
-    // shows in the process list. Call after the command line has been parsed.
+    // Overwrites the password value in the process's own argument vector (both the
+    // "--login::password=VALUE" and the "--login::password VALUE" form). Without it the password
+    // typed on the command line stays readable by every user of the machine in the process list
+    // for the whole run. Call after the command line has been parsed.
     static void scrubPasswordArgument(int argc, char** argv);
 
 private:

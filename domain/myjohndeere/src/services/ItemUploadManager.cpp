@@ -178,7 +178,10 @@ void ItemUploadManager::putFile(WorkflowTask& task, const AbstractUploadLayer& e
 void ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescriptionItem>& entry)
 {
     begin(entry);
-    // The layer is read here, on the GUI thread; the tasks work on this copy.
+    // The operation layer, its zone model and the zone grid belong to the GUI thread, where the
+    // user may edit them while the upload runs: read from the workflow's pool thread they race
+    // with those edits (a torn or freed zone list, a crash or a prescription of mixed states).
+    // They are copied here, on the GUI thread, and the tasks work only on this copy.
     if (!entry->shapefileData())
         entry->createShapefileData();
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadPrescriptionFinished);

@@ -283,8 +283,10 @@ void ItemUploadManager::convertMapLayerFileResourceTask(WorkflowTask& task)
         }
         auto image = corv::imageio::readImage(rendered.toStdString());
         // The orthomosaic's working copy is 8-bit RGBA, whose range is 0..255. The single band's
-        // colours are 8-bit too: stretching them by the float band's own range would wash the PNG
-        // out, so they keep 0..255.
+        // colours are 8-bit too: stretched by the float band's own range (an index's -1..1, a
+        // surface model's heights) the colour values would fall outside it and clip, and the PNG
+        // sent to the Operations Center would be a black and white picture instead of the map.
+        // They keep 0..255.
         const float minimum = orthomosaic ? opened->displayMinValue() : 0.0f;
         const float maximum = orthomosaic ? opened->displayMaxValue() : 255.0f;
         const QImage picture = image ? ImageConverter::toQImage(*image, {}, minimum, maximum, false) : QImage();

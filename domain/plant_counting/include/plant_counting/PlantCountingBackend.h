@@ -58,8 +58,6 @@ class PlantCountingBackend : public MultiStateBackend {
     Q_PROPERTY(bool duzuzUvoEnabled READ duzuzUvoEnabled WRITE setDuzuzUvoEnabled NOTIFY duzuzUvoEnabledChanged)
     Q_PROPERTY(bool duzuzUvoAvailable READ duzuzUvoAvailable CONSTANT)
     Q_PROPERTY(bool userConsentVisible READ userConsentVisible WRITE setUserConsentVisible NOTIFY userConsentVisibleChanged)
-    // The boundaries of the project offered in the first step, each with whether it is chosen.
-    Q_PROPERTY(QVariantList boundaryChoices READ boundaryChoices NOTIFY boundaryChoicesChanged)
 public:
     static constexpr const char* LAST_DUZUZ_UVO_OPT_IN_APP_VERSION_REQUIRING_NEW_OPT_IN = "2.13.0";
 
@@ -110,7 +108,6 @@ public:
     bool duzuzUvoAvailable() const;
     bool userConsentVisible() const { return m_userConsentVisible; }
     void setUserConsentVisible(bool visible);
-    QVariantList boundaryChoices() const;
 
     Q_INVOKABLE void hideBoundaries(bool hide);
     Q_INVOKABLE void addCircleLabel(const QGeoCoordinate& centerCoordinate, bool isPositive, int radiusPixels);
@@ -127,8 +124,6 @@ public:
     Q_INVOKABLE void updateDuzuzUvoUploadTileCountWip();
     Q_INVOKABLE void checkOptInStatus();
     Q_INVOKABLE void updateOptInData();
-    // The first step: the boundaries the project's selected layer is trimmed to.
-    Q_INVOKABLE void setBoundarySelected(const QUuid& id, bool selected);
 
     // The label commands' operations.
     void addLabels(const std::vector<CircleLabel>& added);
@@ -178,7 +173,6 @@ signals:
     void negativeLabelsEditChanged();
     void undoRedoCountChanged();
     void layerGSDChanged();
-    void boundaryChoicesChanged();
 
 private:
     // Tests look at the working file and wait for the trimming workflow.
@@ -244,7 +238,6 @@ private:
     std::vector<CircleLabel> predictions;
     int m_duzuzUvoUploadTileCountWip = -1;
     DuzuzUvoCropData m_cropData;
-    QList<QUuid> m_selectedBoundaries;
 };
 
 } // namespace plant_counting

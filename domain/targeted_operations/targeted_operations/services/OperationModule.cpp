@@ -26,11 +26,10 @@ namespace tops::services {
 namespace {
 
 // Nearest-pixel scaling: smaller in both directions squeezes, larger in both grows keeping the
-// aspect ratio; anything else keeps the image. A size without rows or columns keeps it too:
-// scaled to it the picture would be null, which the map reports as a failed image load.
+// aspect ratio; an invalid size and anything else keeps the image.
 QImage applySizeRule(const QImage& image, const QSize& target)
 {
-    if (target.isEmpty())
+    if (!target.isValid())
         return image;
     const int w = image.width();
     const int h = image.height();

@@ -17,7 +17,9 @@ namespace {
 
 void ensureAllocationLimit()
 {
-    // Raise the process-wide bound once, never lower it and never lift it entirely.
+    // Raise the process-wide bound once, never lower it and never lift it entirely: without any
+    // bound a damaged or crafted file that declares a huge size would have the reader allocate
+    // gigabytes and take the application down; the bound still admits the largest grid.
     if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < readerAllocationLimitMb)
         QImageReader::setAllocationLimit(readerAllocationLimitMb);
 }
@@ -47,6 +49,8 @@ LoadResult load(const QString& path, int cellsPerSide)
     ensureAllocationLimit();
     QImageReader reader(path);
     reader.setAutoDetectImageFormat(true);
+    // A file of another size (or pixel format) is not this grid's: taken as it is, its zones would
+    // be drawn and exported in the wrong cells and the passes would read past its edges.
     const QSize size = reader.size();
     if (size != QSize(cellsPerSide, cellsPerSide)) {
         CORV_LOG(corv::log::Error) << "ZonesGridImageManager: zone grid file " << path.toStdString() << " has size "
@@ -83,6 +87,8 @@ QString setAside(const QString& path, const QDateTime& when)
     return aside;
 }
 
+// Written to a temporary file and moved into place: a crash or a full disk during the write would
+// otherwise leave a torn file, and every zone of the layer would be lost at the next load.
 bool save(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
@@ -108,6 +114,8 @@ OpenResult openOrCreate(const QString& path, int cellsPerSide)
         result.image = std::move(loaded.image);
         return result;
     }
+    // A file that cannot be read is kept under another name rather than overwritten: rewritten
+    // from the geometries, the zones the user painted into it would be gone for good.
     if (loaded.status == LoadStatus::Unreadable) {
         result.setAsidePath = setAside(path);
         if (result.setAsidePath.isEmpty())

@@ -119,8 +119,9 @@ bool ZonesGridImageHistory::hasPendingStep() const
 void ZonesGridImageHistory::reset()
 {
     // The starting state is the image once the operations already handed over have run, and it is
-    // recorded at once: left pending for the debounce interval, an edit made meanwhile would take
-    // its place and the state at the reset would be lost to undo.
+    // recorded at once: left pending for the debounce interval, an edit made within that second
+    // would take its place, the state at the reset would never be recorded, and the user could not
+    // undo that edit (nor ever get back to the zones as they were at the reset).
     m_manager->waitForIdle();
     m_storeQueue->waitForIdle(); // a step still being added must not survive the reset
     killTimerIfRunning();

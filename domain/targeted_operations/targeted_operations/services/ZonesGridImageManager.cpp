@@ -153,7 +153,9 @@ void ZonesGridImageManager::apply(Operation operation, ZonesGridOperationFilters
         m_operationQueue->enqueue(std::move(operation));
         return;
     }
-    // The geometries are copied here, on the thread that owns them; the worker reads only the copies.
+    // The geometries are copied here, on the thread that owns them; the worker reads only the
+    // copies. Read from the worker, an item the user is moving could change or go under the pass,
+    // which would then paint torn shapes or read freed memory.
     // The pass writes the image it was made for, so the work image is lent to it and taken back.
     auto target = std::make_shared<QImage>();
     m_operationQueue->enqueue([operation = std::move(operation), target, pass = gatherGeometries(filter, target.get())](
@@ -184,6 +186,8 @@ bool ZonesGridImageManager::processOperation(const Operation& operation)
     {
         QMutexLocker locker(&m_mutex);
         m_currentImage = published;
+        // The source lives on the GUI thread, where the map's image reads it: set from this worker
+        // it would change under a frame being drawn.
         if (auto* source = m_zoneImageSource.get())
             QMetaObject::invokeMethod(source, [source, published] { source->setImage(published); },
                                       Qt::QueuedConnection);
@@ -245,6 +249,8 @@ void ZonesGridImageManager::resampleZoneImage(GridDefinitionPtr gridDefinition)
         return;
     }
     // Outside editable mode the image still belongs to the previous grid: resample from that one.
+    // Left as it is, an image of the old cells would be read through the new grid, and every zone
+    // would be drawn and exported in cells it does not belong to.
     GridDefinitionPtr from = m_savedGridDefinition ? m_savedGridDefinition : m_gridDefinition;
     m_gridDefinition = std::move(gridDefinition);
     m_applying = true;
@@ -401,7 +407,8 @@ void ZonesGridImageManager::cancelEditing()
 void ZonesGridImageManager::stop(bool dropWaiting)
 {
     // Dropping is for a removed layer; otherwise waiting operations and the newest waiting image
-    // still reach the file: they hold the user's latest edits.
+    // still reach the file: they hold the user's latest edits, which closing the project right
+    // after a brush stroke would otherwise lose.
     const auto finish = [dropWaiting](auto& queue) {
         if (!queue)
             return;

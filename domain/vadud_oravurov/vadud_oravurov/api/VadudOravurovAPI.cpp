@@ -119,9 +119,8 @@ void VadudOravurovAPI::getReport(QObject* context, const QUuid& layerId, const d
                 return;
             }
             auto report = data::storage::VadudOravurov::fromJson(object);
-            if (report)
-                report->setLayerId(layerId);
-            callback(report ? GenericStatus::SUCCESS : GenericStatus::JSON_ERROR, report);
+            report->setLayerId(layerId);
+            callback(GenericStatus::SUCCESS, report);
         },
         context);
     request->method = CloudRequest::Method::POST;

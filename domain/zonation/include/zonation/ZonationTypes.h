@@ -24,8 +24,6 @@ Q_ENUM_NS(IndexCellMode)
 enum class BinGenerationMode : int { LINEAR = 0, QUANTILE = 1, MANUAL = 2 };
 Q_ENUM_NS(BinGenerationMode)
 
-// The most zones a zone grid can hold (zone values 1 to 7; 250 and 251 have other meanings).
-inline constexpr std::uint32_t kMaxZones = 7;
 // Zone value of a cell inside the field without a zone, and of every cell in the cells-only preview.
 inline constexpr int kEmptyCell = 251;
 

@@ -159,8 +159,11 @@ void ZonationService::calculateInto(ZoneImageSink sink, OnZoned onZoned, OnFaile
             m_rates = std::make_shared<corv::zonation::ZonationRates>();
         }
         try {
-            // The cells stay those of the layer's grid, also over an upscaled copy: the computation
-            // reaches the copy's pixels through the ground.
+            // The cells stay those of the operation's grid, also over an upscaled copy: the
+            // computation reaches the copy's pixels through the ground. A grid rebuilt over the
+            // trimmed copy would start at the copy's corner and hold another number of cells, so
+            // the zone image would not line up with the operation's grid and every zone would be
+            // drawn, and exported for spraying, shifted from the index values it was made from.
             const GridPtr grid = this->grid();
             auto rates = corv::zonation::computeZonationRates(trimmed, *grid, settings, task.progressCallback());
             if (!rates)

@@ -4,15 +4,15 @@
 #include <cmath>
 
 namespace {
-constexpr int kMinBins = 1;
+constexpr int kMinBins = 0;
 constexpr int kMaxBins = 1000000;
 } // namespace
 
 int ZonationSettings::resetHistogram()
 {
     // One bin per 0.001, computed in float and truncated. Clamped: a huge range would allocate
-    // billions of bins (or overflow the int), and a layer of one value would get no bin at all
-    // and show an empty histogram.
+    // billions of bins (or overflow the int), and a minimum above the maximum would ask for a
+    // negative size and throw out of the zoning.
     const float wanted = (valueMax - valueMin) * 1000.0f;
     int bins = kMinBins;
     if (!std::isnan(wanted))
@@ -26,10 +26,8 @@ int ZonationSettings::resetHistogram()
 void ZonationSettings::addToHistogram(double x, int binCount)
 {
     const float width = valueMax - valueMin;
-    double position = 0.0;
-    if (width != 0.0f && std::isfinite(width))
-        position = static_cast<double>(binCount - 1) * (x - static_cast<double>(valueMin)) / static_cast<double>(width);
-    const double index = std::round(position);
+    const double index =
+        std::round(static_cast<double>(binCount - 1) * (x - static_cast<double>(valueMin)) / static_cast<double>(width));
     if (!(index >= 0.0) || index >= static_cast<double>(histogram.buckets.size()))
         return;
     ++histogram.buckets[static_cast<std::size_t>(index)];

@@ -11,12 +11,6 @@
 namespace zonation {
 namespace {
 
-// The cell count a zoning mode works with: at most the zones a grid can hold; 0 stays 0.
-std::uint32_t zoneCount(std::uint32_t requested)
-{
-    return std::min(requested, kMaxZones);
-}
-
 bool passesExclusion(const CellStats& stats, const ZonationSettings& settings)
 {
     return static_cast<std::uint32_t>(std::max(stats.count, 0)) >= settings.exclusionPixels;
@@ -47,7 +41,7 @@ void zoneLinear(const corv::zonation::ZonationRates& rates, ZonationSettings& se
 {
     if (settings.computeHistogram)
         fillHistogram(rates, settings);
-    const std::uint32_t n = zoneCount(settings.numberOfRates);
+    const std::uint32_t n = settings.numberOfRates;
     if (n == 0) {
         zoneNothing(rates, settings, map);
         return;
@@ -69,7 +63,9 @@ void zoneLinear(const corv::zonation::ZonationRates& rates, ZonationSettings& se
         }
         const double share = std::fabs(x - low) / static_cast<double>(width) / (1.0 / static_cast<double>(n));
         int zone = static_cast<int>(std::trunc(share)) + (x == high ? 0 : 1);
-        // The float width may be a hair narrower than the double distance: never leave 1 .. n.
+        // The width is a float and may be a hair narrower (or wider) than the double distance of
+        // the bounds: a value near the top would then land in zone n + 1, and one on the top of a
+        // single zone in zone 0, zones that have no rate and that the exports leave untreated.
         zone = std::clamp(zone, 1, static_cast<int>(n));
         map[cell] = zone;
     }
@@ -117,7 +113,7 @@ void zoneQuantile(const corv::zonation::ZonationRates& rates, ZonationSettings& 
 {
     if (settings.computeHistogram)
         fillHistogram(rates, settings);
-    const std::uint32_t n = zoneCount(settings.numberOfRates);
+    const std::uint32_t n = settings.numberOfRates;
     if (n == 0) {
         zoneNothing(rates, settings, map);
         return;
@@ -161,8 +157,7 @@ void zoneManual(const corv::zonation::ZonationRates& rates, ZonationSettings& se
     }
     fillHistogram(rates, settings);
     const auto& bounds = settings.ranges;
-    // Intervals beyond the last zone a grid can hold are not zones.
-    const std::size_t intervals = std::min<std::size_t>(bounds.size() - 1, kMaxZones);
+    const std::size_t intervals = bounds.size() - 1;
     for (const auto& [cell, stats] : rates.cells) {
         if (!passesExclusion(stats, settings))
             continue;

@@ -35,8 +35,10 @@ std::optional<TrimWindow> windowOf(const LatLngGroup& group, const geoimage::Geo
     window.row0 = std::max<std::int64_t>(extent.minRow, 0);
     window.col0 = std::max<std::int64_t>(extent.minCol, 0);
     // The extent ends where its last vertex lies (a vertex on a pixel corner ends it before that
-    // pixel); a polygon reaching past the raster keeps the raster's last row and column: the
-    // window's end is exclusive, so a field covering the whole raster loses no row or column.
+    // pixel); a polygon reaching past the raster keeps the raster's last row and column. The
+    // window's end is exclusive: clipped to the last index instead, a field covering the whole
+    // raster lost its last row and column of pixels (a 100 x 80 raster came out 99 x 79), data
+    // inside the field dropped from the trimmed layer.
     window.row1 = std::min<std::int64_t>(extent.maxRow, height);
     window.col1 = std::min<std::int64_t>(extent.maxCol, width);
     // Differences in a wider type: the empty box holds the extreme values.

@@ -119,7 +119,8 @@ void ExifParser::getWavelengths(const View& view, std::vector<std::int32_t>& mem
 {
     try {
         // The key's list replaces what an earlier source (the colour interpretations of a raster)
-        // put there; appending would give a band more wavelengths than it has.
+        // put there. Appended, a one-band 720 nm raster would read back as two wavelengths, and
+        // the band would be typed from the wrong one.
         if (auto values = value<std::vector<float>>(view, key)) {
             std::vector<std::int32_t> list;
             for (float v : *values) {

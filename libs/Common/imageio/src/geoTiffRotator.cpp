@@ -19,7 +19,8 @@ T toPixel(float v)
         return static_cast<T>(std::round(v));
 }
 
-// Weighted mean of an integer band over the window (no NaN in integer bands).
+// Weighted mean of an integer band over the window: the float mean's steps without its NaN test
+// (an integer band holds no NaN).
 template <class T>
 float weightedMean(const image::Matrix<T>& band, const image::PixelWindow& w, const image::ConstWeights& weights)
 {
@@ -51,8 +52,10 @@ void resample(const image::Image<T>& source, std::int64_t sr, std::int64_t sc, s
             const float y = static_cast<float>(p[0] / p[2]);
             const float x = static_cast<float>(p[1] / p[2]);
             if (!(y >= 0 && y < static_cast<float>(sourceRows) && x >= 0 && x < static_cast<float>(sourceCols))) {
-                // Outside the source: no value. A float band without alpha says so with NaN (a zero
-                // would be read as a pixel of value 0); alpha bands and integer bands take 0.
+                // Outside the source: no value. A float band without alpha says so with NaN, the
+                // float rasters' no-data: a zero there would be counted as a real value (a height
+                // of 0 m, an index of 0) in the grid cells' statistics and rates along the field's
+                // edge. Alpha bands and integer bands take 0.
                 for (std::size_t b = 0; b < out.bandCount(); ++b) {
                     if constexpr (std::is_same_v<T, float>)
                         out.band(b).pixels(i, j) = out.band(b).type == image::BandType::Alpha

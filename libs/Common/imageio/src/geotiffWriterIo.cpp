@@ -172,9 +172,11 @@ std::map<std::string, std::string> creationOptions(int pixelType, const std::vec
             o["TILED"] = "YES";
         const bool rgb = image::isRgb(pixelType, bandInfos);
         o["PHOTOMETRIC"] = rgb ? "RGB" : "MINISBLACK";
-        // GDAL's ALPHA option marks the first extra sample: right only when the alpha band is that
-        // one (RGBA, grey and alpha). Elsewhere, as behind four spectral bands, it would mark a
-        // spectral band; the alpha band's colour interpretation marks its own sample instead.
+        // GDAL's ALPHA option marks the first extra sample as alpha: right only when the alpha
+        // band is that one (RGBA, grey and alpha). Elsewhere ({Red, Green, Nir, Alpha}, {Gray, Nir,
+        // Alpha}) it would tag a spectral band as alpha, and GIS programs would draw the raster
+        // transparent wherever that band is low; the alpha band's colour interpretation marks its
+        // own sample instead.
         const std::size_t firstExtra = rgb ? 3 : 1;
         const auto order = fileOrder(bandInfos);
         if (order.size() > firstExtra && order[firstExtra] < bandInfos.size() &&

@@ -114,7 +114,9 @@ cv::Mat decodeImageFile(const std::string& path, int flags, std::string& why)
         return {};
     }
     if (!kwarel::ioimage::jpegStreamComplete(bytes.data(), bytes.size())) {
-        // OpenCV decodes such a file with a warning and grey rows where the data ends.
+        // OpenCV decodes such a file with only a warning and grey rows where the data ends; taken
+        // as a photo, the grey rows were stitched into the orthomosaic as ground. It is left out,
+        // and the reason is what the run tells the user about that photo.
         why = "the JPEG is cut short (Premature end of JPEG file)";
         return {};
     }

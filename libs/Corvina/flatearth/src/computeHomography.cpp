@@ -148,7 +148,12 @@ bool computeHomographyGraphNode(std::int64_t height, std::int64_t width, double 
         }
         return fit(pairs, homography);
     } catch (const std::exception& e) {
-        CORV_LOG(log::Warning) << "Exception in function computeHomographyGraphNode. " << e.what();
+        // Logged under the graph step's fixed source name and line (not this file's), so the line
+        // reads the same in every build.
+        static constexpr char kSource[] = "libs/Corvina/flatearth/src/computeHomography";
+        if (static_cast<int>(log::Warning) <= utils::logLevel())
+            utils::LogStatement(static_cast<int>(log::Warning), kSource, sizeof(kSource), 341).stream()
+                << "Exception in function computeHomographyGraphNode. " << e.what();
         return false;
     }
 }

@@ -156,6 +156,9 @@ std::vector<std::vector<image::BandInfo>> attachBandVectors(std::vector<std::vec
         if (found == metadata.end())
             throw std::runtime_error("No sensor info found for camera UID " + std::to_string(images[i].imageUid));
         const auto kept = removeGarbageBands(bandLists[i]);
+        // Capture creation hands the same images again whenever the paths change: narrowed a second
+        // time, the already narrowed list would be picked from by the original positions and the
+        // image's metadata would name the wrong bands. Each image is narrowed once.
         if (!kept.empty() && narrowed.insert(images[i].imageUid).second)
             stitching::selectBands(found->second.sensorInfo, kept);
     }

@@ -183,7 +183,23 @@ TEST_F(Densification, ProgressAnsweringFalseCancelsWithAnEmptyResult)
     EXPECT_TRUE(points.empty());
     EXPECT_TRUE(projections.empty());
     EXPECT_NE(logText().find("Densification canceled by user"), std::string::npos);
-    EXPECT_NE(logText().find("PCL Generation"), std::string::npos);
+}
+
+// The step's timing starts before the camera list is built: a graph whose cameras are all
+// disabled returns nothing and still logs it.
+TEST_F(Densification, TheTimingCoversTheStepFromItsStartEvenWithoutACamera)
+{
+    corv::utils::setLogLevel(corv::log::Info);
+    CameraMap cameras;
+    cameras.emplace(0, pipeline_test::makeCamera());
+    cameras.at(0)->disable();
+    corv::graph::ImageGraph graph;
+    graph.addNode();
+    const auto [points, projections] = densify(cameras, graph, corv::surface::Mesh{}, {}, {}, {});
+    EXPECT_TRUE(points.empty());
+    EXPECT_TRUE(projections.empty());
+    EXPECT_NE(logText().find("PCL Generation"), std::string::npos) << logText();
+    EXPECT_EQ(logText().find("Sparse point cloud is empty."), std::string::npos);
 }
 
 TEST_F(Densification, AnImageThatCannotBeReadEndsInAnEmptyResultWithItsMessage)

@@ -153,16 +153,16 @@ TEST(ProgressWrapper, ScalesCreationProgressAndRemembersCancellation)
                                                         0.7f, cancelled);
     feedback.progress(50);
     EXPECT_FLOAT_EQ(seen.back(), 0.35f);
-    EXPECT_FALSE(feedback.isCancelled());
+    EXPECT_FALSE(feedback.isCanceled());
     answer = false;
     feedback.progress(100);
     EXPECT_FLOAT_EQ(seen.back(), 0.7f);
-    EXPECT_TRUE(feedback.isCancelled());
+    EXPECT_TRUE(feedback.isCanceled());
 
     bool unused = false;
     const auto silent = ProgressWrapper::makeFeedback({}, 0.7f, unused);
     silent.progress(50);
-    EXPECT_FALSE(silent.isCancelled());
+    EXPECT_FALSE(silent.isCanceled());
 }
 
 // Captures load in the image library's type of their files: 12- and 16-bit files as 16-bit

@@ -212,10 +212,11 @@ void PanSharpener::sharpenTile(std::uint64_t index, image::Image<T>& image)
         for (std::size_t k = 0; k < n; ++k)
             a[k] += static_cast<Acc>(p[k]) * w;
     }
-    // A weighted sum of at most ε (all weighted bands 0, or a negative sum with negative
-    // weights) says nothing about the pixel's brightness: its ratio is 1 so the pixel keeps
-    // its values. Dividing by ε instead would push every band of the pixel to the top of its
-    // range (or, in float tiles, to values millions of times too large).
+    // A weighted sum of at most ε takes the ratio 1: the pixel keeps its values. With negative
+    // weights the sum of a pixel whose bands are not 0 can be negative, and dividing by ε would
+    // multiply its bands by pan / ε (about 10^7 x pan for 8-bit and float tiles): every band of
+    // that pixel saturates to the type's maximum, a white speck in the mosaic, and a float
+    // tile's reflectances become millions of times too large. An all-zero pixel stays 0 either way.
     const T* pan = layers.pan->pixels.data();
     for (std::size_t k = 0; k < n; ++k)
         a[k] = a[k] > epsilon ? static_cast<Acc>(pan[k]) / a[k] : Acc(1);

@@ -8,7 +8,10 @@
 namespace corv::stitching::detail {
 
 // A computed value stored in the pixel type: integers truncate toward zero and clamp to their
-// range (products and sums can leave it), NaN becomes 0; floats are stored as computed.
+// range, NaN becomes 0; floats are stored as computed. Products and sums leave the range (two
+// full blend weights sum to 65536, so two white 16-bit pixels blend to 65536), and converting a
+// float outside the type's range is undefined: in practice 65536 stored as 16 bits is 0, a white
+// pixel written black, and NaN stores whatever the conversion yields.
 template <class T, class Acc>
 T storeClamped(Acc value)
 {
@@ -29,7 +32,8 @@ T storeClamped(Acc value)
     }
 }
 
-// A blended value: integers round halves away from zero first (two full weights can sum to 65536).
+// A blended value: integers round halves away from zero first, then clamp as above (two full
+// weights can sum to 65536, which would otherwise store a white pixel as 0).
 template <class T>
 T storeRounded(float value)
 {

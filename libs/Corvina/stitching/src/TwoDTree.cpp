@@ -32,7 +32,6 @@ void TwoDTree::insert(const Eigen::Vector2d& point, double payload, bool deferSp
         n = node.splitValue > point[node.splitDim] ? node.left : node.right;
     }
     nodes[n].points.push_back({point, payload});
-    ++size_;
     if (nodes[n].count >= kLeafSize && nodes[n].count % kLeafSize == 0) {
         if (deferSplit)
             pendingSplits.insert(n);

@@ -192,8 +192,12 @@ DsmGroundModel::DsmGroundModel(const DsmTileSource& source, const CameraMap* cam
     bool loaded = false;
     if (tile.rows > 0 && tile.cols > 0) {
         loaded = source.loadTile(tile, elevation);
-        if (!loaded)
-            CORV_LOG(log::Debug) << "Could not load DSM at " << tile.colOffset << " " << tile.rowOffset;
+        if (!loaded && static_cast<int>(log::Debug) <= utils::logLevel()) {
+            // This line is tagged with the ground model header's source location, line 86.
+            static constexpr char kSource[] = "libs/Corvina/stitching/include/stitching/groundModelDsm";
+            utils::LogStatement(static_cast<int>(log::Debug), kSource, sizeof kSource, 86).stream()
+                << "Could not load DSM at " << tile.colOffset << " " << tile.rowOffset;
+        }
     }
     if (mesh != nullptr && !mesh->vertices().empty()) {
         fillMeshHeights(*this);
@@ -251,6 +255,10 @@ bool DsmGroundModel::projectToCamera(std::int64_t row, std::int64_t col, std::ui
     const geocamera::GeolocatedCamera& camera = *cameras->at(cameraId);
     reference = pinholePixel(camera, point);
     const bool rig = hasRigTransform(camera);
+    // A capture that rolls its shutter (it carries its readout motion) projects every band through
+    // the rolling-shutter projection: each row was exposed from where the drone was at that row's
+    // time, and projecting it from the capture's single position would place the pixels metres off
+    // on a moving drone, shifting the photo's part of the mosaic and cutting roads at the seams.
     const auto motion = camera.rollingShutterMotion();
     bandPixels.resize(camera.bandCount());
     bool inside = true;

@@ -55,9 +55,10 @@ void sizeLike(Band& band, std::int64_t rows, std::int64_t cols)
         band.pixels.resize(rows, cols);
 }
 
-// Linear and Window share the two-layer mix: integer types round; for float a NaN layer (no camera)
-// yields the other layer's value, NaN only when both are. Linear too: the plain weighted sum would
-// blank a pixel wherever one of its two cameras has no value, losing the other camera's.
+// Linear and Window share the two-layer mix: integer types round; for float a NaN layer yields
+// the other layer's value, NaN only when both are. Linear too: where only one camera sees a pixel,
+// layer 1 holds the NaN of no data (with weight 0), and the plain weighted sum 0 x NaN would make
+// the pixel NaN, a hole in the map wherever a single camera covers the ground.
 template <class T>
 void blendTwoLayers(const std::vector<image::Image<T>>& layers, const std::vector<WeightPlane>& planes,
                     image::Image<T>& output)

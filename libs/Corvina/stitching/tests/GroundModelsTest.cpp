@@ -71,6 +71,14 @@ TEST(DsmGroundModel, FailedLoadLeavesTileWithoutGround)
         EXPECT_TRUE(model.empty());
         EXPECT_NE(capture.text().find("Could not load DSM at 30 20"), std::string::npos);
     }
+    // the line carries the ground model header's source location
+    LogCapture capture;
+    corv::utils::setLogPrefixItems({corv::log::SourceLocation});
+    DsmTileSource failing{nullptr, &noMesh, [](const Tiler::TileInfo&, ElevationGrid&) { return false; }};
+    const DsmGroundModel model(failing, nullptr, plane(), Tiler::TileInfo{20, 30, 4, 5});
+    corv::utils::setLogPrefixItems({});
+    EXPECT_NE(capture.text().find("[groundModelDsm:86]: Could not load DSM at 30 20"), std::string::npos)
+        << capture.text();
 }
 
 TEST(DsmGroundModel, LoadedElevationIsKept)

@@ -61,17 +61,44 @@ TEST(KernelSampling, KernelWeighsNeighbours)
     EXPECT_NEAR(values[0], 4.0f, 1e-4);
 }
 
-TEST(KernelSampling, FloatNoDataPixelsCarryNoWeight)
+TEST(KernelSampling, FloatNoDataPixelsCarryNoWeightInTheStitchingAndObservationSamplers)
 {
     image::Image<float> photo;
     photo.resize(1, 6, 6, true);
     photo.band(0).pixels.setConstant(8.0f);
     photo.band(0).pixels(2, 2) = std::numeric_limits<float>::quiet_NaN();
-    std::vector<const image::Image<float>*> images{&photo};
+    const std::vector<const image::Image<float>*> images{&photo};
+    const std::vector<BandImageSample> at{{Eigen::Vector2d(2.5, 2.5), 2.0f}};
+    std::vector<float> kernel;
+    image::Matrix<float> block;
+    image::MaskMatrix mask;
+    const KernelScratch scratch{kernel, block, mask};
+    const auto sampleAll = [&](float expected) {
+        SCOPED_TRACE(expected);
+        std::vector<image::Image<float>> layers(1);
+        layers[0].resize(1, 1, 1, true);
+        samplePixel(images, at, layers, 0, 0, 0);
+        std::vector<float> values(1);
+        corv::colorbalance::sampleObservation(images, at, values, scratch);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(layers[0].band(0).pixels(0, 0)));
+            EXPECT_TRUE(std::isnan(values[0]));
+        } else {
+            EXPECT_FLOAT_EQ(layers[0].band(0).pixels(0, 0), expected);
+            EXPECT_FLOAT_EQ(values[0], expected);
+        }
+    };
+    sampleAll(8.0f); // the renormalised mean of the others
+    // the capture-band sampler sums pixel x weight over the whole window: one NaN makes it NaN
     std::vector<float> values(1);
-    corv::stitching::sampleCaptureBands(images, {{Eigen::Vector2d(2.5, 2.5), 2.0f}}, values);
-    EXPECT_FLOAT_EQ(values[0], 8.0f); // the renormalised mean of the others
-    photo.band(0).pixels.setConstant(std::numeric_limits<float>::quiet_NaN());
-    corv::stitching::sampleCaptureBands(images, {{Eigen::Vector2d(2.5, 2.5), 2.0f}}, values);
+    sampleCaptureBands(images, at, values);
     EXPECT_TRUE(std::isnan(values[0]));
+    sampleCaptureBands(images, at, values, scratch);
+    EXPECT_TRUE(std::isnan(values[0]));
+    photo.band(0).pixels(2, 2) = 2.0f;
+    sampleCaptureBands(images, at, values);
+    EXPECT_GT(values[0], 2.0f);
+    EXPECT_LT(values[0], 8.0f);
+    photo.band(0).pixels.setConstant(std::numeric_limits<float>::quiet_NaN());
+    sampleAll(std::numeric_limits<float>::quiet_NaN());
 }

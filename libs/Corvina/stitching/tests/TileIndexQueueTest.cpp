@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
 #include <tuple>
 #include <utility>
 
@@ -181,4 +188,32 @@ TEST(RunOnThreads, ThreadCountDecidesWhereTheBodyRuns)
     int plain = 0;
     corv::stitching::runOnThreads(1, [&] { ++plain; }); // a body without an index
     EXPECT_EQ(plain, 1);
+}
+
+namespace {
+
+// Runs in a child process: leaves room for a few thread stacks only, then asks for 512 threads.
+// Exit code 3: the threads that started ran and the call raised std::system_error.
+[[noreturn]] void startMoreThreadsThanTheMemoryAllows()
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t mapped = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+    const rlimit limit{mapped + (64u << 20), mapped + (64u << 20)};
+    if (setrlimit(RLIMIT_AS, &limit) != 0) std::_Exit(6);
+    std::atomic<int> ran{0};
+    try {
+        corv::stitching::runOnThreads(512, [&] { ++ran; });
+    } catch (const std::system_error&) {
+        std::_Exit(ran.load() > 0 ? 3 : 4);
+    }
+    std::_Exit(5);
+}
+
+} // namespace
+
+TEST(RunOnThreads, AThreadThatCannotStartRaisesSystemErrorAfterTheStartedOnesEnded)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(startMoreThreadsThanTheMemoryAllows(), ::testing::ExitedWithCode(3), "");
 }

@@ -199,6 +199,13 @@ TEST(Features2dSiftLdah, ErrorsAndClones)
     EXPECT_THROW(sift.compute(ByteImage(ByteImage::Zero(20, 20)), kps, d), std::runtime_error);
 
     IKeypointDetector& asDetector = sift;
+    FeatureDetectorLDAHCuda gpu;
+    for (const IKeypointDetector* detector : {static_cast<const IKeypointDetector*>(&sift),
+                                              static_cast<const IKeypointDetector*>(&gpu)}) {
+        EXPECT_TRUE(detector->firstCapability());
+        EXPECT_FALSE(detector->secondCapability());
+        EXPECT_TRUE(detector->thirdCapability());
+    }
     auto clone = asDetector.clone();
     auto* params = dynamic_cast<SiftLdahBaseParams*>(clone.get());
     ASSERT_NE(params, nullptr);

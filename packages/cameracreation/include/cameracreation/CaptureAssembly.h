@@ -13,7 +13,7 @@ namespace kwarel::cameracreation {
 
 struct Feedback {
     std::function<void(int)> progress;
-    std::function<bool()> isCancelled;
+    std::function<bool()> isCanceled;
 };
 
 // Per-file results kept across calls: a file is read once per cache.

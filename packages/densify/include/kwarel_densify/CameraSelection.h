@@ -239,6 +239,10 @@ int initializePatches(int threads, const InitSettings& init, const ScoreSettings
   int L = 1;
   for (std::size_t c = 0; c < cameras.size(); ++c) L = std::max(L, levelCountOf(images, c));
 
+  // Both loops below run on one worker per 64 candidates of their range, at most `workers`: the
+  // later rounds hold only the few candidates still undecided, and a whole team there mostly waits
+  // at the region's end, so on a loaded machine the selection's time would grow with the load
+  // rather than the work. Each iteration writes only its own candidate: results do not change.
   const auto assignTrialReference = [&](int begin, int end) {
 #pragma omp parallel for schedule(static) num_threads(workersFor(workers, end - begin))
     for (int t = begin; t < end; ++t) {

@@ -62,9 +62,13 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
     });
     const int n = cp.size();
     if (n == 0) continue;
-    // Kept: small iterations run on one worker per 64 seeds (at most `threads`), and the seeds they
-    // queue follow worker order; giving every phase the whole team would reorder the cloud's growth
-    // and so move the points, surface models and mosaics of every project already processed.
+    // Every phase of an iteration runs on one worker per 64 of its seeds, at most `threads`. The
+    // last iterations hold only a few seeds: a whole team there mostly starts, finds nothing to
+    // claim and waits at the region's end, and on a loaded machine each of those regions waits for
+    // threads the machine does not give, so the densification's time grows many times over with
+    // the machine's load instead of with the work. The new seeds are queued in worker order, so
+    // the team size also fixes the order in which the cloud grows: for a given `threads` every run
+    // writes the same points.
     const int workers = workersFor(threads, n);
     cp.referenceCameras.resize(n, 0);
     int m = 0;

@@ -126,8 +126,10 @@ Item {
                 objectName: "ndviLine"
                 anchors.fill: parent
                 layer.enabled: true
-                // Four samples: the least that every GL 3 and GLES 3 device offers (eight is refused
-                // by many, which then draw without and warn).
+                // Four samples, which GL 3 and GLES 3 require every device to offer. Eight is refused
+                // by many (Mesa's software renderer among them): the line is then drawn without
+                // smoothing and the scene graph warns "Attempted to set unsupported sample count 8"
+                // at every frame, filling the log.
                 layer.samples: 4
                 layer.smooth: true
                 ShapePath {

@@ -418,7 +418,14 @@ TEST_F(ControllersTest, TutorialCardsAreTranslatedInTheirOwnContext)
     for (const QString& text : titles + descriptions)
         EXPECT_TRUE(text.startsWith("[tr] ")) << text.toStdString();
     EXPECT_EQ(titles[5], "[tr] Tutorial videos");
-    EXPECT_EQ(descriptions[5], "[tr] Explore Tillora with our tutorials, from beginner features to advanced use cases.");
+    EXPECT_EQ(descriptions[5], "[tr] Explore TILLORA with our tutorials, from beginner features to advanced use cases.");
+    // The assistant's card says what the assistant knows and where it leads; the forum's card
+    // what the forum is for.
+    EXPECT_EQ(titles[3], "[tr] Ask our support assistant");
+    EXPECT_EQ(descriptions[3], "[tr] Our support assistant is trained on all the technical documentation. If it cannot "
+                               "help you, it offers a link to create a support ticket.");
+    EXPECT_EQ(descriptions[4],
+              "[tr] Our user forum is a friendly place for discussion of drones, agriculture and related interests.");
 }
 
 // A language switch refills the cards and tells QML to read both choice lists again.

@@ -34,7 +34,9 @@ Loader {
         }
 
         // A bar above the map's top edge or under a sidebar takes no clicks, so the edit could be
-        // neither accepted nor cancelled: the map moves until the shape and its bar are in view.
+        // neither accepted nor cancelled (a boundary just fitted to the map puts the bar under the
+        // project toolbar, and its reshape could never be stored): the map moves until the shape
+        // and its bar are in view.
         function revealBar() {
             const shape = root.editableGeometryItem
             if (!mapService || !root.item || !shape || !shape.completed)

@@ -161,7 +161,8 @@ void EditableSAMControllerImpl::cancelEditing()
     cancelRequested = true;
     // The clear ends in the empty update, which ends the editing.
     m_subsetsManager->clearSubsets();
-    // Without an item the update stops early: the cancel still ends the editing, once.
+    // Without an item the update stops before it reaches the cancel: the cancel ends the editing
+    // here, once. Left set, the request would end a later editing at its first empty update.
     if (cancelRequested) {
         cancelRequested = false;
         emit editGeometryCanceled();

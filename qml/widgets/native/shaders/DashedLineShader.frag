@@ -32,6 +32,8 @@ void main()
     }
     float d = abs(scale * (coordinate + 1.0));
     float period = dashSize + gapSize;
+    // Without a dash pattern (both sizes 0) the frame is solid: a division by zero has no
+    // defined result in GLSL, and a driver may then drop every fragment of the frame.
     if (d < end && period > 0.0 && fract(d / period) > dashSize / period)
         discard;
     fragColor = color;

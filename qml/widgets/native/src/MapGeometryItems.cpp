@@ -340,10 +340,8 @@ void KwfMultiPolygon::releaseResources()
 
 QSGNode* KwfMultiPolygon::updateGeometryNodes(QSGTransformNode* transform)
 {
-    if (m_holeType == geometry::VisualGeometryFillType::TEXTURED)
-        refreshTexture(m_holeTexture, m_holeTexturePath);
-    if (m_fillType == geometry::VisualGeometryFillType::TEXTURED)
-        refreshTexture(m_fillTexture, m_fillTexturePath);
+    refreshTexture(m_holeTexture, m_holeTexturePath);
+    refreshTexture(m_fillTexture, m_fillTexturePath);
 
     PolygonNodeUpdateData data;
     data.color = m_color;
@@ -354,8 +352,9 @@ QSGNode* KwfMultiPolygon::updateGeometryNodes(QSGTransformNode* transform)
     data.container = m_polygonContainer;
 
     auto* all = static_cast<MapMultiPolygonNode*>(transform->firstChild());
-    // The fill kinds are fixed per node: other fill types get new nodes (built from scratch), else a
-    // polygon turned from plain to textured (or back) would keep drawing its first kind of fill.
+    // The fill kinds are fixed per node: other fill types get new nodes (built from scratch). Kept,
+    // the nodes would draw the first kind of fill for good: a boundary edited into an obstacle
+    // would keep its plain fill, without the cross-hatch that marks the area left untreated.
     if (all && (all->fillType() != m_fillType || all->holeType() != m_holeType)) {
         QSGNode* editable = all->nextSibling();
         transform->removeChildNode(all);

@@ -303,6 +303,8 @@ public:
         addFloat(!o || m->width != o->width, m->width, changed);
         // The frame is not faded by the item's opacity.
         addColor(!o || m->color != o->color || state.isOpacityDirty(), m->color, 1.0f, false, changed);
+        // Without an old material nothing of this block has been written yet: the dashes and the
+        // margin go in then too, or the shader would read them from unwritten bytes.
         addFloat(!o || m->dashSize != o->dashSize, m->dashSize, changed);
         addFloat(!o || m->gapSize != o->gapSize, m->gapSize, changed);
         addFloat(!o || m->margin != o->margin, m->margin, changed);

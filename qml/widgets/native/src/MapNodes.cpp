@@ -201,7 +201,8 @@ void DashedBoundingBoxNode::updateMaterial()
     copy(material->dashSize, properties->dashSize());
     copy(material->gapSize, properties->gapSize());
     copy(material->margin, properties->margin());
-    // The frame width follows its property like the other style values.
+    // A changed frame width reaches the material as well; the material's own 3.0 equals the
+    // property's default, so an item that keeps the default draws the same frame.
     copy(material->width, properties->width());
     if (changed)
         materialChanged();

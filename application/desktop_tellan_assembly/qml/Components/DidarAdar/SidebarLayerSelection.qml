@@ -8,7 +8,7 @@ import com.kwarel.Common
 ColumnLayout {
     id: root
     property var backend: null
-    // The tool's sidebar controller; its check lists replace the back end's own boundary choice.
+    // The tool's sidebar controller; its check lists hand the ticked boundaries to the back end.
     property var controller: null
     readonly property var ticks: controller ? controller.boundariesObstaclesController : null
     readonly property var project: AppManager.currentProject
@@ -27,15 +27,6 @@ ColumnLayout {
         elide: Text.ElideRight
         text: root.project && root.project.selectedLayer ? root.project.selectedLayer.displayName : "-"
         color: "white"
-    }
-    Repeater {
-        model: !root.ticks && root.backend ? root.backend.boundaryChoices : []
-        CheckBox {
-            objectName: "didarAdarBoundary"
-            text: modelData.name
-            checked: modelData.selected
-            onToggled: root.backend.setBoundarySelected(modelData.id, checked)
-        }
     }
     Repeater {
         model: root.ticks ? root.ticks.boundariesModel : null

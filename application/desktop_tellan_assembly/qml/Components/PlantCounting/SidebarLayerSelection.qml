@@ -8,7 +8,7 @@ import com.kwarel.Common
 ColumnLayout {
     id: root
     property var backend: null
-    // The tool's sidebar controller; its check lists replace the back end's own boundary choice.
+    // The tool's sidebar controller; its check lists hand the ticked boundaries to the back end.
     property var controller: null
     readonly property var ticks: controller ? controller.boundariesObstaclesController : null
     readonly property var project: AppManager.currentProject
@@ -34,15 +34,6 @@ ColumnLayout {
         text: qsTr("Select at least one boundary to define the area where plants will be counted")
         font: Theme.light12
         color: Theme.inactiveColor
-    }
-    Repeater {
-        model: !root.ticks && root.backend ? root.backend.boundaryChoices : []
-        CheckBox {
-            objectName: "plantCountingBoundary"
-            text: modelData.name
-            checked: modelData.selected
-            onToggled: root.backend.setBoundarySelected(modelData.id, checked)
-        }
     }
     Repeater {
         model: root.ticks ? root.ticks.boundariesModel : null

@@ -44,11 +44,8 @@ struct LayerCopySource {
     static LayerCopySource of(const ImageLayer& layer, const Project& project);
 };
 
-// The outlines of the chosen boundaries: those of the project's boundary layer named by id and
-// the base back end's selected boundary items.
-corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaryGeometries(const QPointer<Project>& project,
-                                                                            const QList<QUuid>& ids,
-                                                                            const QList<QObject*>& items);
+// The outlines of the chosen boundaries: the base back end's selected boundary items.
+corv::geometry::GeometryGroup<corv::coordinates::LatLng> boundaryGeometries(const QList<QObject*>& items);
 
 // Trims the GeoTIFF to the boundaries into output (the whole raster when they cover it):
 // 0 done, 1 the boundaries miss the raster, 2 error (logged).

@@ -19,7 +19,8 @@ struct Measurement {
     std::optional<double> stddev;
     std::optional<double> area;
     // The counted range of every pixel: the statistics CSV's minimum and maximum would otherwise be
-    // those of the blocks the legend's histogram sampled, a plainly wrong range.
+    // those of the blocks the legend's histogram sampled, a plainly wrong range (a surface model's
+    // CSV gave a minimum of 156.587 m where the raster's lowest pixel lies at 155.398 m).
     std::optional<double> min;
     std::optional<double> max;
 };

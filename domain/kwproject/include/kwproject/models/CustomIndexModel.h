@@ -29,8 +29,8 @@ public:
     void removeById(const QUuid& id);
     // Valid until the entries next change; null when no entry has the id.
     const Entry* itemById(const QUuid& id) const;
-    // The row of the first of the entries with the id, -1 when none; reads only the entries given.
-    int indexOfId(const QList<Entry>& entries, const QUuid& id) const;
+    // The row of the first entry with the id, -1 when none.
+    int indexOfId(const QUuid& id) const;
 
 private:
     QList<Entry> m_entries;

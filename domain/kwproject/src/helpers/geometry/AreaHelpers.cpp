@@ -227,6 +227,7 @@ double calculateUnionArea(const std::vector<std::string>& paths, const std::func
                 const auto lock = fileaccess::tryLockForReading(QDir::cleanPath(QString::fromStdString(path)));
                 if (lock.owns_lock()) {
                     UtmPolygons polygons = polygonizeInUtm(path, maxMegapixels);
+                    // Zone 0: the file gave no shape, and there is no zone to unite it in.
                     if (polygons.utmZone != 0)
                         zones[polygons.utmZone].push_back(std::move(polygons.polygons));
                 } else {

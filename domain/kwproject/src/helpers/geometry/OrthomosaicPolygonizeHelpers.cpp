@@ -191,9 +191,11 @@ OGRLayer* createPolygonLayer(GDALDataset& vectors, GDALDataset& source)
 }
 
 // The chosen band, or its overview, copied into an in-memory dataset with a geotransform scaled
-// to its size. Set on the band's own dataset, the scaled geotransform makes GDAL write a
-// ".ovr.aux.xml" side file beside the layer's file, which nothing removes: every orthomosaic
-// would leave a stray file in the project; on the copy nothing is written beside the source.
+// to its size. The source is open read-only: set on its own dataset, the scaled geotransform
+// would go into an ".aux.xml" (or ".ovr.aux.xml") side file beside the layer's file, and GDAL
+// then takes that side file's geotransform over the file's own, so this program and every GIS
+// program would place the orthomosaic at the overview's scale. On the copy nothing is written
+// beside the source.
 DatasetPtr bandAsMemoryDataset(GDALDataset& source, GDALRasterBand& band, const char* logPrefix)
 {
     GDALDriver* memory = GetGDALDriverManager()->GetDriverByName("MEM");

@@ -45,7 +45,10 @@
 namespace {
 
 // Pixels of the preview without a value stay transparent over the map: where the formula gives
-// none (NaN) and where the source itself has none (its Alpha band), as in the saved layer.
+// none (NaN) and where the source itself has none (its Alpha band). The formula still gives a
+// number from the empty pixels of the source ("nir * 2" gives 0 there): shown as it is, the
+// preview paints a mosaic's empty border in the colour of a real index value, as if it were
+// crop, where the saved layer leaves it clear.
 void hideWhereNoValue(QImage& picture, const corv::image::ImageBase& index, const corv::image::ImageBase& source)
 {
     const auto* values = dynamic_cast<const corv::image::Image<float>*>(&index);
@@ -573,7 +576,9 @@ std::shared_ptr<corv::geoimage::GeolocatedImage> IndexCalculatorBackend::readPre
         const double bands = static_cast<double>(std::max<std::size_t>(1, reader.reader().bandCount()));
         const double limit = 20.0 / bands;
         auto request = reader.requestForMaxMegapixels(limit);
-        // The power-of-two reduction is rounded up, so that the read stays within the limit.
+        // The reader rounds its power-of-two reduction down, which reads up to four times the
+        // megapixels asked for (80 MP of a one-band file where 20 are the most the preview may
+        // hold in memory). Rounded up instead, the read stays within the limit.
         const double wanted = std::sqrt(static_cast<double>(request.rows) * static_cast<double>(request.cols) / 1e6 / limit);
         if (wanted > 1.0)
             request.scale = std::max(request.scale, std::exp2(std::ceil(std::log2(wanted))));
@@ -586,8 +591,10 @@ std::shared_ptr<corv::geoimage::GeolocatedImage> IndexCalculatorBackend::readPre
         CORV_LOG(corv::log::Error) << kLog << "Failed to read preview source image";
         return nullptr;
     }
+    // Cached after the source layer changed, the image of the previous source would serve every
+    // later preview of the new one: they would all show the index of the wrong layer.
     std::lock_guard<std::mutex> guard(sourceMutex);
-    if (generation == previewGeneration) // not dropped meanwhile
+    if (generation == previewGeneration)
         previewSource = read;
     return read;
 }
@@ -666,8 +673,10 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
 
 void IndexCalculatorBackend::applyPreview(const std::shared_ptr<PreviewResult>& result)
 {
+    // The preview was cleared or the source layer changed while it ran: shown now, it would put
+    // the index of the previous source layer on the map as the preview of the one chosen since.
     if (result->generation != previewGeneration)
-        return; // the preview was cleared or the source changed while it ran
+        return;
     MapImageData* placed = nullptr;
     if (result->source && result->source->mapImageData())
         placed = result->source->mapImageData()->copy();
@@ -696,7 +705,8 @@ void IndexCalculatorBackend::applyPreview(const std::shared_ptr<PreviewResult>& 
     if (auto* layer = qobject_cast<ImageLayer*>(initialLayer.data()); layer && layer->mapImageData())
         layer->mapImageData()->setVisible(false);
     emit previewDataChanged();
-    // A formula edited while the preview ran still asks for a new preview.
+    // A formula edited while the preview ran still asks for a new preview: marked previewed, the
+    // edited formula could be saved as a layer without ever having been shown.
     setPreviewed(result->formula == formula());
 }
 

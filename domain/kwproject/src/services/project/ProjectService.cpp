@@ -513,6 +513,9 @@ bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project
     if (value & helpers::layerItems::HOLES_REMOVED) {
         CORV_LOG(corv::log::Warning) << "Holes removed during loading boundary: " << path.toStdString();
     }
+    // The boundary layer is made here, after the project: the project's own step finds no boundary
+    // layer yet. Without its stored field size the layer holds none, and the project's next store
+    // writes that into the record, so the dashboard's card loses the field's area.
     layer->setFieldSize(project.projectData()->record().fieldSize());
     project.addLayer(layer.release());
     return true;

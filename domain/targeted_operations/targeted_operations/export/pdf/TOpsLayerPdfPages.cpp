@@ -126,8 +126,9 @@ ZoneDataModel* TOpsLayerPdfPages::updatedZoneDataModel(OperationLayer& layer, co
     const float start = ProgressService::instance()->progress();
     utils::runInThreadOf(model, [&] {
         // Given the layer, the calculator cuts the cells to its boundary less the obstacles: whole
-        // cells at cell size² counted the ground outside the boundary and inside obstacles, so this
-        // table disagreed with the prescription files written from the same zones.
+        // cells at cell size² counted the ground outside the boundary and inside obstacles, so the
+        // report's areas and amounts were larger (17 % on a small field) than the prescription
+        // files the machine applies, written from the same zones.
         tops::helpers::ZoneAreaCalculator areas(zones, grid, &layer);
         areas.setZoneDataModel(model);
         areas.updateZoneDataModelAreas();

@@ -50,7 +50,9 @@ double unionArea(const GroupCluster& cluster);
 // Area in square metres of the union of every polygon of the groups, overlaps counted once; 0 for
 // an empty list or on any error (logged). Never throws.
 double totalUnionArea(const LatLngGroupList& groups);
-// One group: each of its polygon geometries counts as a group of its own (see the source for why).
+// One group: each of its polygon geometries counts as a group of its own, so polygons of the group
+// that overlap (zones drawn over each other) are united once instead of making the group's polygon
+// set invalid and its area 0. Geometries that are not polygons add nothing.
 double totalUnionArea(const geometry::GeometryGroup<coordinates::LatLng>& group);
 
 // Metres of the LINE and MULTILINE geometries of the group in the UTM zone of its first vertex;

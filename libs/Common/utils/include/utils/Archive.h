@@ -25,9 +25,11 @@ archive_entry* newZipFileEntry(const std::string& pathUtf8, std::int64_t size);
 // A folder's entry: its path ends with "/".
 archive_entry* newZipFolderEntry(const std::string& pathUtf8);
 
-// Packs the tree below `sourceDir` (files and empty folders, under their relative paths) into a fresh
-// ZIP archive, deflated, with the entries above. Only ZIP can be written; any other target answers false with an ERROR line. A
-// failure leaves no partial archive behind.
+// Packs the tree below `sourceDir` (files and empty folders, under their relative paths) into a
+// fresh ZIP archive, deflated, with the entries above; an empty `sourceDir` gives an empty archive.
+// Only ZIP can be written: a tar or gzip target answers false with an ERROR line instead of
+// leaving a broken archive. A failure removes the partial archive, so no half-packed file passes
+// for a whole one.
 bool zipDirectory(const std::string& sourceDir, const std::string& archivePath);
 
 } // namespace corv::utils

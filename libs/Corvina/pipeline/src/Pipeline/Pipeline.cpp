@@ -463,7 +463,9 @@ Pipeline::ExecuteStatus Pipeline::accurateCalibration()
     bundle::PercentageCallbackBundle progress(progressCallback_);
     progress.setRange(stepRange(AccurateCalibrationStep));
     // A calibration that applied no output (package error, failure while applying, cancellation)
-    // must not hand uncalibrated cameras to densification and stitching.
+    // leaves the cameras where the photos' GPS put them, uncalibrated. Answered DONE, the run went
+    // on to densify and stitch them and reported a map built from uncalibrated cameras as a
+    // success; the state fails instead, and the run says so.
     const bool applied = calibrateCameras(progress.getFunctor());
     utils::releaseFreeMemory();
     if (!applied) return FAILED;
@@ -611,7 +613,10 @@ Pipeline::ExecuteStatus Pipeline::stitch()
         for (std::uint64_t j = 0; j < rig.cameras().size(); ++j)
             model.correctionTypes.emplace(geocamera::RigCameraId{rigId, j},
                                           kwarel::radiometry::optical::CorrectionType::None);
-    // Composition knows the captures by their node index, as the rest of the run does.
+    // Composition knows the captures by their node index, as the rest of the run does: it hands
+    // each stitched preview to the window under its key, and the window puts it on the map item of
+    // the capture with that index (the one the camera-pose callback made). Keyed by the running
+    // number of its group, a preview would replace another photo's on the map.
     std::map<const geocamera::GeolocatedCamera*, std::uint64_t> nodeOf;
     for (const auto& [index, camera] : model.geolocatedCameras) nodeOf[camera.get()] = index;
     StitchingGroups groups;

@@ -176,7 +176,10 @@ StitchingOutcome stitchGroups(const StitchingGroups& groups, Settings s, const S
         stitching::CameraMap composed;
         for (const auto& [number, camera] : cameras) composed[number] = camera; // the run's small capture keys
         const auto dsmLoader = DsmTileReader::compositionLoader(reader);
-        // the GPU reads the DSM through the same reader as the CPU composition
+        // The GPU reads the DSM through the same reader as the CPU composition. Without a loader the
+        // GPU stitching over a surface model refuses to start ("DSM loader for GPU not valid") and
+        // the orthomosaic is lost on a machine with a GPU; the shared reader also gives it the same
+        // filtered surface the CPU projects through.
         if (s.useDsm) s.gpu.gpuDsmLoader = stitching::gpuDsmLoaderOf(dsmLoader);
         static const surface::Mesh noMesh;
         int status = -1;

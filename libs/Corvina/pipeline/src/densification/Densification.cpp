@@ -171,6 +171,7 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
                       DensifySettings settings, const std::function<bool(float)>& progress)
 {
     if (graph.nodeCount() != cameras.size()) throw std::runtime_error("Invalid graph for densification");
+    const utils::ScopedStopwatch stopwatch("PCL Generation", false);
     DensifyScene scene;
     scene.cameraIds = makeCameraIndex(cameras).ids;
     for (auto& position : makeDensifyCameras(cameras, scene.cameraIds))
@@ -179,8 +180,11 @@ DensifyResult densify(const CameraMap& cameras, graph::ImageGraph& graph, const 
     if (!tracks.empty())
     {
         std::vector<SeedTrack> seeds = seedTracks(tracks);
-        // The dense matcher drops every seed seen in fewer than kMinSeedViews photos; without
-        // the photos that also image such a tie point, the ground only it covers stays empty.
+        // The dense matcher drops every seed seen in fewer than kMinSeedViews photos. A flight whose
+        // tie points are mostly matched in two photos was densified from 3 of its 28 photos, and
+        // its surface model was then 89 % filled from the ground model instead of measured: the
+        // heights a user reads there were wrong. Such a tie point takes the other photos that image
+        // it (in front of them, inside the picture), so that it seeds the dense matching.
         addViewsToFewViewSeeds(seeds, cameras, scene.cameraIds, kMinSeedViews);
         addTrackSeeds(seeds, scene);
     }
@@ -200,7 +204,6 @@ DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const D
                            const GrayImageLoader& loader)
 {
     using namespace densification;
-    const utils::ScopedStopwatch stopwatch("PCL Generation", false);
     if (scene.cameras.empty()) return {};
     if (scene.seeds.empty())
     {
@@ -237,7 +240,9 @@ DensifyResult densifyScene(const CameraMap& cameras, DensifyScene scene, const D
     }
     catch (const kwarel::model::ExceptionInCallback& e)
     {
-        // The caller's own failure (an image that cannot be read) says more than the wrapper.
+        // This line is the run's failure reason on stderr and in the window. The wrapper's own text
+        // ("Exception thrown in a callback injected by the user") would hide which photo could not
+        // be read and why, so the reason the caller's loader gave is logged.
         try
         {
             e.rethrowOriginal();

@@ -17,18 +17,18 @@ struct BandImageSample {
 
 // Reads every band of every band image of a capture around its projected position with a
 // normalised radial kernel, in band-image then band order, into bands 0, 1, ... of
-// layers[target] at (row, col). Integer bands truncate toward zero to 32 bits and keep their low bits.
+// layers[target] at (row, col): the kernel-weighted sum of the window. Integer bands truncate
+// toward zero to 32 bits and keep their low bits; a float band's NaN pixel makes its sample NaN.
 template <class T>
 void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
                         const std::vector<BandImageSample>& samples, std::vector<image::Image<T>>& layers,
                         std::size_t target, std::int64_t row, std::int64_t col);
-// The CPU tile sampler's name for the layer-image form.
+// The CPU tile sampler's layer-image form. It differs from sampleCaptureBands for float bands
+// only: their NaN pixels carry no weight and the others are renormalised by their weights (NaN
+// when those sum to less than 1e-8).
 template <class T>
 void samplePixel(const std::vector<const image::Image<T>*>& bandImages, const std::vector<BandImageSample>& samples,
-                 std::vector<image::Image<T>>& layers, std::size_t target, std::int64_t row, std::int64_t col)
-{
-    sampleCaptureBands(bandImages, samples, layers, target, row, col);
-}
+                 std::vector<image::Image<T>>& layers, std::size_t target, std::int64_t row, std::int64_t col);
 // The same into consecutive entries of values (sized by the caller).
 template <class T>
 void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
@@ -51,14 +51,11 @@ void sampleCaptureBands(const std::vector<const image::Image<T>*>& bandImages,
 
 namespace corv::colorbalance {
 
-// The observation loading's name for the scratch form: the values of one colour-balance
-// observation.
+// The values of one colour-balance observation, in the scratch form's order and limit; float
+// bands take the NaN-free renormalised mean of samplePixel.
 template <class T>
 void sampleObservation(const std::vector<const image::Image<T>*>& bandImages,
                        const std::vector<stitching::BandImageSample>& samples, std::vector<float>& values,
-                       const stitching::KernelScratch& scratch)
-{
-    stitching::sampleCaptureBands(bandImages, samples, values, scratch);
-}
+                       const stitching::KernelScratch& scratch);
 
 } // namespace corv::colorbalance

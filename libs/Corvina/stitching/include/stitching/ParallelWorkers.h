@@ -32,8 +32,17 @@ void runOnThreads(std::size_t n, Body&& body)
     }
     std::vector<std::thread> threads;
     threads.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        threads.emplace_back(run, i);
+    try {
+        for (std::size_t i = 0; i < n; ++i)
+            threads.emplace_back(run, i);
+    } catch (...) {
+        // A thread that cannot be started (std::system_error, resource unavailable) must not leave
+        // the started ones joinable: destroying a joinable std::thread calls std::terminate and the
+        // whole program would end. They are joined first, then the caller gets the error.
+        for (auto& thread : threads)
+            thread.join();
+        throw;
+    }
     for (auto& thread : threads)
         thread.join();
 }

@@ -71,8 +71,9 @@ public:
     // Splits the recorded leaves, highest index first, and the children of every split until
     // each leaf holds fewer than 32 points or cannot be split.
     void build();
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    // The root counts every point of the tree.
+    std::size_t size() const { return nodes.front().count; }
+    bool empty() const { return size() == 0; }
 
     // The k nearest points whose squared distance to p is strictly below maxSquaredDistance,
     // nearest first: depth first, the near child before the far one, pruned by the box distance
@@ -119,7 +120,6 @@ private:
     std::set<std::size_t> pendingSplits;
     // the point vector of the last emptied 32-point leaf, for the next new leaf
     std::vector<Entry> spareStorage;
-    std::size_t size_ = 0;
 };
 
 // The k cameras whose ground reference points lie nearest in the plane; any 64-bit camera id.

@@ -28,6 +28,11 @@ class IKeypointDetector {
 public:
     virtual ~IKeypointDetector() = default;
     virtual std::unique_ptr<IKeypointDetector> clone() const = 0;
+    // The detector's three fixed capability answers, in this order; both detectors of the
+    // calibration answer true, false, true.
+    virtual bool firstCapability() const = 0;
+    virtual bool secondCapability() const = 0;
+    virtual bool thirdCapability() const = 0;
     virtual void detect(const FloatImage& image, KeypointList& keypoints) = 0;
     virtual void detect(const ByteImage& image, KeypointList& keypoints) = 0;
 };
@@ -82,6 +87,9 @@ class Features2dSiftLdah : public detail::DetectorCloneSide,
 public:
     explicit Features2dSiftLdah(std::uint8_t type = 0) { descriptorType = type; }
 
+    bool firstCapability() const override { return true; }
+    bool secondCapability() const override { return false; }
+    bool thirdCapability() const override { return true; }
     void detect(const FloatImage& image, KeypointList& keypoints) override;
     void detect(const ByteImage& image, KeypointList& keypoints) override;
     void compute(const FloatImage& image, const KeypointList& keypoints, DescMat& descriptors) override;
@@ -125,6 +133,9 @@ public:
 class FeatureDetectorLDAHCuda : public IKeypointDetector, public SiftLdahBaseParams {
 public:
     std::unique_ptr<IKeypointDetector> clone() const override;
+    bool firstCapability() const override { return true; }
+    bool secondCapability() const override { return false; }
+    bool thirdCapability() const override { return true; }
     void detect(const FloatImage& image, KeypointList& keypoints) override;
     void detect(const ByteImage& image, KeypointList& keypoints) override;
 };

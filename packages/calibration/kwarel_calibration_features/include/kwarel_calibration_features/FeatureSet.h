@@ -64,6 +64,8 @@ public:
     FeatureSet(const FeatureSet&) = delete;
     FeatureSet& operator=(const FeatureSet&) = delete;
 
+    // A default-made or moved-from set has no contents; every accessor below would read through a
+    // null pointer, so callers handed such a set test this first.
     bool valid() const { return contents_ != nullptr; }
     void resize(std::size_t n);
     void clearImage(std::size_t i);

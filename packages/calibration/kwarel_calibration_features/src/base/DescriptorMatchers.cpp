@@ -51,6 +51,8 @@ void hammingRowSwar(const std::uint64_t* a, const DescMat& other, std::uint32_t*
     }
 }
 
+// The hardware count over the row's own width: a fixed two-word count would read past the end of
+// one-word rows and leave the words beyond the second of wider rows uncounted (wrong matches).
 template <int Words>
 __attribute__((target("popcnt"))) void hammingRowHw(const std::uint64_t* a, const DescMat& other, std::uint32_t* out)
 {

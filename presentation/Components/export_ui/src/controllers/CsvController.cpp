@@ -31,8 +31,10 @@ namespace exportUI::controllers {
 
 namespace {
 
-// The layer's record, its range that of every pixel as the layer's statistics read them: the
-// legend's histogram spans only the blocks it sampled, so it stands in only while those are unknown.
+// The layer's record, its "Min" and "Max" those of every pixel as the layer's statistics read
+// them. The legend's histogram spans only the blocks it sampled, so its range can lie inside the
+// layer's: written as the layer's minimum and maximum those would be wrong numbers (a minimum above
+// the true one). The legend's range stands in only while the layer's statistics are unknown.
 exportHelpers::LayerStatisticsRecord layerRecord(ImageLayer* layer)
 {
     exportHelpers::LayerStatisticsRecord record = exportHelpers::layerStatisticsRecord(layer);

@@ -33,8 +33,6 @@ public:
     // arrives, and the request skips a callback whose captures died with the context (a crash).
     bool isCancelRequested() const { return m_cancelRequested; }
     bool isContextLost() const { return m_hadContext && !m_context; }
-    // True once the handle has emitted its one result; callers racing a second end use it.
-    bool isFinished() const { return m_finished; }
     // Ends the running reply as a network failure: a token channel does not follow a redirect to
     // another origin, which would hand the account's bearer token to that host.
     void refuseRedirect();

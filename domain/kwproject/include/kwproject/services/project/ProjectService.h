@@ -86,7 +86,8 @@ public:
     static bool hasProjectFileSuffix(const QString& path) { return isProjectFile(path); }
     // Why the stored layer would not load with its project, in the words of the load ("Layer 'Surface
     // model': its file ... is damaged: ..."), read as the load reads it; empty when it loads. Shows
-    // nothing to the user.
+    // nothing to the user. The archive import asks it for every layer: without it an archive whose
+    // layer files are cut or missing was imported as a success and failed only when opened.
     static QString layerTrouble(const data::storage::Layer& record);
     // Stored projects whose layer list is not empty; 0 without an open storage.
     static int numberOfProjectsWithLayers();

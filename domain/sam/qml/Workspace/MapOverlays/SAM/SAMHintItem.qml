@@ -10,6 +10,8 @@ RowLayout {
     property string hintKeyText
     property string hintDescription
     property url hintButton
+    // the button image's size: 24 x 24, 28 x 28 for the Tab and Shrink images
+    property size hintButtonImageSize: Qt.size(24, 24)
     property bool hintKeyOnKeyboard: true
     property bool isHintButtonActivated: true
     property bool isHighlighted: false
@@ -47,7 +49,7 @@ RowLayout {
         }
         contentItem: Image {
             source: root.hintButton
-            sourceSize: Qt.size(24, 24)
+            sourceSize: root.hintButtonImageSize
             fillMode: Image.PreserveAspectFit
         }
     }

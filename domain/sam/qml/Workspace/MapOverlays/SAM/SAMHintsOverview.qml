@@ -21,7 +21,9 @@ Item {
     readonly property real keyBoxWidth: Math.min(90, Math.max(tabMetrics.width, undoMetrics.width) + 16)
     // The map's own controls along the bottom (the basemap button, the scale bar, the zoom
     // buttons): where the panel's place at the bottom would reach one of them, as between the
-    // sidebars of a narrow window, the panel stands above them instead.
+    // sidebars of a narrow window (1024 x 768), the panel stands above them instead. Left at the
+    // bottom, it covers the basemap and zoom buttons, which then take no click while the tool
+    // is in use.
     property var avoidedItems: []
     readonly property real bottomClearance: {
         const left = (width - hints.width) / 2
@@ -146,6 +148,7 @@ Item {
                     hintKeyText: "↹ " + qsTr("TAB")
                     hintDescription: qsTr("Finish object.")
                     hintButton: "qrc:/images/sam/forward.svg"
+                    hintButtonImageSize: Qt.size(28, 28)
                     keyBoxWidth: root.keyBoxWidth
                     showDescription: !root.smallWindow
                     onButtonClicked: if (root.handler) root.handler.onTabKeyClicked()
@@ -196,6 +199,7 @@ Item {
                     hintKeyText: "2"
                     hintDescription: qsTr("Shrink current object.")
                     hintButton: "qrc:/images/sam/shrink.svg"
+                    hintButtonImageSize: Qt.size(28, 28)
                     keyBoxWidth: 30
                     showDescription: !root.smallWindow
                     onButtonClicked: if (root.handler) root.handler.onNumberTwoKeyClicked()
