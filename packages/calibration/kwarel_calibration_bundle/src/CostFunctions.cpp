@@ -55,16 +55,19 @@ bool CostFunctionMotionStructure::Evaluate(double const* const* parameters, doub
                                      : internalsType_ != OptimIntType::None
                                          ? internalsType_
                                          : OptimIntType::None;
-  const int rigKind = relative == nullptr ? 0 : std::max(rigType_, 2);
+  if (jacobians == nullptr) {
+    if (relative != nullptr)
+      entry_.camera.projectionResidualWithRig(internals, externals, relative, X, pixel_[0], pixel_[1], weight_,
+                                              residuals[0], residuals[1], internalsMode, selection);
+    else
+      entry_.camera.projectionResidual(internals, externals, X, pixel_[0], pixel_[1], weight_, residuals[0],
+                                       residuals[1], internalsMode, selection);
+    return true;
+  }
   double dIntX[32], dIntY[32], dExtX[9], dExtY[9], dRelX[6] = {0}, dRelY[6] = {0}, dPtX[3], dPtY[3];
-  const bool want = jacobians != nullptr;
   entry_.camera.projectionResidualAndJacobians(internals, externals, relative, X, pixel_[0], pixel_[1], weight_,
-                                               want ? dIntX : nullptr, want ? dIntY : nullptr,
-                                               want ? dExtX : nullptr, want ? dExtY : nullptr,
-                                               want ? dRelX : nullptr, want ? dRelY : nullptr,
-                                               want ? dPtX : nullptr, want ? dPtY : nullptr, residuals[0],
-                                               residuals[1], internalsMode, selection, rigKind);
-  if (!want) return true;
+                                               dIntX, dIntY, dExtX, dExtY, dRelX, dRelY, dPtX, dPtY, residuals[0],
+                                               residuals[1], internalsMode, selection, rigType_);
   const auto copyRows = [](double* out, const double* rowX, const double* rowY, int n) {
     if (out == nullptr) return;
     std::copy(rowX, rowX + n, out);
@@ -231,7 +234,6 @@ bool CameraExternalsError::Evaluate(double const* const* parameters, double* res
   const bool want = jacobians != nullptr;
   externals_.worldToCamera(parameters[0], OptimExtType::PositionAndOrientation, x, 0.0, want ? &dPose : nullptr,
                            want ? &dPoint : nullptr, cameraPoint);
-  if (!cameraPoint.allFinite()) return false;
   for (int i = 0; i < 3; ++i) residuals[i] = cameraPoint[i];
   if (!want) return true;
   if (jacobians[0] != nullptr)

@@ -122,6 +122,8 @@ std::map<std::uint64_t, std::shared_ptr<DepthErrorModel>> createDepthErrorModels
     const IRigProvider* rigs, const IProjectionInfoProvider& provider, CameraEntryMap* cameras, TrackMap* tracks) {
   std::map<std::uint64_t, std::shared_ptr<DepthErrorModel>> models;
   const auto optimised = [&](std::uint64_t id) { return isDepthOptimisedCamera(*cameras, id, externalsType, rigs); };
+  // The projection model's grouping: a view in a camera outside the camera map is not counted, or a
+  // track with one known view would enter with its point free along a single ray.
   for (auto& [g, group] : groupObservations(*cameras, *tracks, optimised, includeFixed, provider))
     models[g] = std::make_shared<DepthErrorModel>(std::move(group.pairs), weight, 0.0, cameras, externalsType,
                                                   includeFixed, rigs, tracks, logger);

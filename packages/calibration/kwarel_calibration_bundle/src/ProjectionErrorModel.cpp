@@ -36,7 +36,11 @@ std::map<std::uint64_t, ObservationGroup> groupObservations(const CameraEntryMap
       if (optimised(cameraId)) {
         anyOptimised = true;
         included.push_back(cameraId);
-      } else if (includeFixed && cameras.count(cameraId) != 0) {  // unknown cameras add no ray to the point
+      } else if (includeFixed && cameras.count(cameraId) != 0) {
+        // A view in a camera outside the camera map never enters the problem. Counted here, it
+        // would let a track with one known view into the bundle: its point would hang on that
+        // single ray, free along it, a singular point block whose depth only the solver's damping
+        // sets, and the point would be written back at an arbitrary place on the ray.
         included.push_back(cameraId);
       }
     }

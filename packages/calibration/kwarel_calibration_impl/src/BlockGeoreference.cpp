@@ -58,8 +58,11 @@ bool runBlockTasks(uint64_t threads, std::size_t blocks, const std::function<voi
     failed = pool.stop;
     text = pool.errorText;
   }
-  // A block whose task threw stays outside the geolocation frame: the run must not go on to merge
-  // it as if it were georeferenced, so the failure is reported instead of returning normally.
+  // A task that threw stops the pool, which drops every block still queued: those blocks and the
+  // failed one were never moved into the geolocation frame, and their files keep what the strategy
+  // wrote. Returning normally would let the merge leave their photos out of the map (or place
+  // them by a fit in their own frame) while the calibration is reported as a success and the
+  // pool's error text is never shown; the failure is logged and returned instead.
   if (!failed) return true;
   logger.log(40, "Georeferencing of a block failed: " + text);
   return false;

@@ -87,8 +87,9 @@ bool PointTrackControl::triangulateAndReweight(const CameraImageVector& cameras,
 
 bool readClusterSummary(const std::string& path, ClusterSummary& summary, const LoggerCallbacks& logger) {
   BinReader reader;
-  // The file loader reports nothing itself: without this line a block that cannot be opened would
-  // be dropped from the merge without a word.
+  // The file loader returns false without a log line for a file it cannot open. Without this line
+  // a block that cannot be opened would be dropped from the merge without a word: its photos
+  // would be missing from the map and nothing in the log would say why.
   if (!reader.loadFile(path)) {
     logger.log(40, "Unable to read camera tracks: cannot open " + path);
     return false;

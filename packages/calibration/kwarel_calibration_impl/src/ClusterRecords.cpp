@@ -110,8 +110,9 @@ void readCameraTracksHeader(CameraTracksHeader& header, BinReader& reader) {
 bool readCameraTracks(const std::string& path, CameraImageVector& images, PointTrackVector& tracks,
                       PointTrackControlVector& controls, ClusterSummary& header, const LoggerCallbacks& logger) {
   BinReader reader;
-  // The file loader reports nothing itself: the failure is said here, or a cluster file that
-  // cannot be opened would drop out of the block merging without a word.
+  // The file loader returns false without a log line for a file it cannot open. Said here, or a
+  // block file that cannot be opened would drop out of the georeferencing and the merging without
+  // a word: its photos would be missing from the map and nothing in the log would say why.
   if (!reader.loadFile(path)) {
     logger.log(40, failure::readCameraTracks("cannot open " + path));
     return false;

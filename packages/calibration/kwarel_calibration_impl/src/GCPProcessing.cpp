@@ -215,8 +215,9 @@ bool GCPProcessing::transformGeoReferenceClusters(const std::vector<std::string>
   progress_.reset();
   if (files.size() == 1 && !(!cameras_.rigs.empty() && allRigsStandard(options_.rigOptimization))) return false;
   blockFiles_ = files;
-  // False when a block task threw: otherwise the step would merge blocks left in their own frames
-  // (and drop the rest) and report the map as georeferenced.
+  // False also when a block task threw (the pool drops the blocks still queued): those blocks were
+  // not moved onto the control points, and the caller would otherwise merge them and report the
+  // map as georeferenced on them.
   return runBlockTasks(threads_, blockFiles_.size(), [this](std::size_t i) { georeferenceBlock(i); }, logger_);
 }
 

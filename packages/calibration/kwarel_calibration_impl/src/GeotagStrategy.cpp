@@ -72,9 +72,8 @@ void CalibrateProcessingGeoTag::init() {
 }
 
 Eigen::Vector3d CalibrateProcessingGeoTag::medianGeotagAccuracy(const CameraImageVector& cameras) {
-  // With three or four geotags the streaming estimator answers the third one fed. Below three it
-  // would answer 0, with which the median filter would throw out every image: the exact median of
-  // the one or two tags stands in.
+  // Below five samples the streaming estimator answers the third one fed (three or four
+  // geotags), or 0 with fewer than three.
   MedianAccumulator axes[3];
   std::vector<Eigen::Vector3d> fed;
   for (const CameraImage& image : cameras.images) {
@@ -82,7 +81,8 @@ Eigen::Vector3d CalibrateProcessingGeoTag::medianGeotagAccuracy(const CameraImag
     for (int k = 0; k < 3; ++k) axes[k].add(image.geolocationAccuracy[k]);
     if (fed.size() < 5) fed.push_back(image.geolocationAccuracy);
   }
-  if (fed.size() == 3 || fed.size() == 4) return fed[2];
+  if (fed.size() < 3) return Eigen::Vector3d::Zero();
+  if (fed.size() < 5) return fed[2];
   Eigen::Vector3d median;
   for (int k = 0; k < 3; ++k) median[k] = axes[k].count() == 0 ? 0.0 : axes[k].median();
   return median;

@@ -556,21 +556,9 @@ void PairGeneratorHist::addPairsImageSimilarity(uint64_t count, bool rigFlag) {
   // images than the image list is read only as far as the images go, so no image is read out of
   // bounds.
   if (!features_ || !features_->valid()) return;
-  const std::size_t n = std::min(features_->descriptors().size(), images_.size());
+  const auto& histograms = features_->histograms();
+  const std::size_t n = std::min({features_->descriptors().size(), histograms.size(), images_.size()});
   if (n == 0) return;
-  auto& histograms = features_->histograms();
-  if (histograms.size() < n) histograms.resize(n);
-  // Histograms not yet made (an image extracted tile by tile) are made from its descriptors, the
-  // images side by side (each histogram is its image's own): with an all-zero histogram every
-  // distance to that image would be the other image's descriptor count, and it would be paired
-  // by descriptor count instead of by content.
-  std::vector<std::size_t> missing;
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto& bins = histograms[i].bins;
-    if (features_->descriptors()[i].rows > 0 && std::all_of(bins.begin(), bins.end(), [](int32_t b) { return b == 0; }))
-      missing.push_back(i);
-  }
-  parallelTasks(missing.size(), [&](std::size_t k) { features_->computeHistogram(missing[k]); });
   constexpr double kNone = std::numeric_limits<double>::max();
   Eigen::MatrixXd similarity = Eigen::MatrixXd::Constant(static_cast<Eigen::Index>(n), static_cast<Eigen::Index>(n), kNone);
   const auto takesPart = [&](std::size_t i) {

@@ -561,13 +561,11 @@ void CalibrateProcessingHomography::triangulateBlockTracks(const std::vector<boo
           block.addObservation(o);
         }
       }
-      // The triangulations' per-ray lines are not logged: they would come from every thread at
-      // once, and the caller's log sinks need not be safe for that (a data race in the run's log).
-      if (block.observations.size() >= 2 && block.compute3DPointLinear(cameras, LoggerCallbacks{})) {
+      if (block.observations.size() >= 2 && block.compute3DPointLinear(cameras, logger)) {
         updateTrackError(cameras, block);
         if (!block.position.allFinite() && logger.debug)
           logger.log(10, logLine("Non-finite p3 after 3DPointLin: ", block));
-        if (computeTrackPoint(block, cameras, 0.01, LoggerCallbacks{})) {
+        if (computeTrackPoint(block, cameras, 0.01, logger)) {
           if (!block.position.allFinite()) {
             if (logger.debug) logger.log(10, logLine("Non-finite p3: ", block));
           } else {

@@ -88,10 +88,7 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
     MatchProcessing matching(resources, settings.doMatchesCrossCheck, features, matches, imagePathOf(cameras),
                              loggers);
     matching.setCancelCallback(cancel);
-    if (!matching.runStep("Computing rematches", std::max<uint64_t>(resources.maxCPUs, 1), progress)) {
-      check();  // a stopped matching is a cancel, not a failure
-      return false;
-    }
+    if (!matching.runStep("Computing rematches", std::max<uint64_t>(resources.maxCPUs, 1), progress)) return false;
     writeMatchSet(path, matches);
   } else {
     loggers.log(20, "No need to rematch based on camera positions: " + count + " nr pairs");

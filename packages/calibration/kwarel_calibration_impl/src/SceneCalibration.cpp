@@ -79,8 +79,9 @@ void georeferenceBlockRecords(uint64_t threads, const InitialProcessingSettings&
     georeference.transformGeoReference(cameras, tracks, discarded, generator);
     return;
   }
-  // A block whose georeferencing failed (or a cancel) stays in its own frame: merging it anyway
-  // would hand the user a map whose blocks do not line up, reported as a successful calibration.
+  // False when a block task threw (the pool then drops the blocks still queued): those blocks
+  // were never georeferenced. Merging anyway would leave their photos out of the map, or place
+  // them in their own frame, and report the calibration as a success; the run fails instead.
   if (!georeference.transformGeoReferenceClusters()) throwCancelledOrFailed(logger, callbacks);
   if (controls.size() > 0) {
     // The blocks that the control points reach are moved onto them and marked as fixed.
@@ -89,7 +90,8 @@ void georeferenceBlockRecords(uint64_t threads, const InitialProcessingSettings&
                              makeClusterGcpOptions(settings), geolocationBiasNotTranslation(settings) ? 1 : 0,
                              cameras, tracks, noItps, controls, scales, orientations, SensorPixelRanges(),
                              callbacks.cancel, logger);
-    // The same for a block that the control points could not move onto them.
+    // The same when a block task of the control-point georeferencing threw: the blocks it and
+    // the dropped queue held are not on the control points, and would be merged as if they were.
     if (!processing.transformGeoReferenceClusters(blocks)) throwCancelledOrFailed(logger, callbacks);
   }
   mergeClusters(blocks, settings.calibratedCameraImageVectorPath, settings.calibratedTracksPath,

@@ -360,13 +360,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   if (inliers <= minMatches || cancelled()) return Failed;
   isc::setPairPosesFromDecomposition(a, b, isc::RelativeMotion{rotation.matrix(), translation}, cameras);
   const auto unmark = [&] { cameras[a].calibrated = cameras[b].calibrated = false; };
-  // The pair is measured against its own two cameras: the projection check and the error measure
-  // look only at calibrated images, so with the flags still clear a pair whose points lie behind
-  // a camera would pass both checks unseen.
-  cameras[a].calibrated = cameras[b].calibrated = true;
   if (removeProjectionsByError(cameras, calibrated, log()) >= 0.2) {
     log().log(10, "failed project percentage");
-    unmark();
     return Failed;
   }
   double e = rmsTrackReprojectionError(cameras, calibrated);
@@ -377,9 +372,9 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
     log().log(10, logLine("init error ok: ", e, " < ", v));
   } else {
     log().log(10, logLine("failed error init: ", e, " threshold: ", v));
-    unmark();
     return Failed;
   }
+  cameras[a].calibrated = cameras[b].calibrated = true;
   scaleToUnitBaseline(a, b, cameras, calibrated);
   Parameters pairParameters;
   pairParameters.initialDamping = 1.0;

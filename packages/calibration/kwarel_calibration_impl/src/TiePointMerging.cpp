@@ -41,9 +41,8 @@ std::vector<Eigen::Vector3d> computeItpStandardDeviations(const IntersectionTrac
   for (std::size_t i = 0; i < itps.size(); ++i) {
     Eigen::Vector3d sigma;
     double variance = 0.0;
-    // A deviation that is not a number (a numerically indefinite normal matrix) counts as zero
-    // uncertainty like a failed computation, instead of making every distance test undefined.
-    if (computeErrorEllipse(cameras, itps[i], sigma, variance) && sigma.allFinite()) deviations[i] = sigma;
+    // Zero deviations only when the ellipse cannot be computed.
+    if (computeErrorEllipse(cameras, itps[i], sigma, variance)) deviations[i] = sigma;
   }
   return deviations;
 }

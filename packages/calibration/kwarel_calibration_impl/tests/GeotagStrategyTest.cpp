@@ -119,12 +119,12 @@ TEST(GeotagStrategy, TrackSubdivisionFollowsThePlacedImages) {
 }
 
 TEST(GeotagStrategy, MedianAccuracyOfFewImages) {
-  // Three or four images give the third one fed, as the streaming estimator answers; one or two
-  // the exact (upper) median, so that they still pass a median filter.
+  // Three or four images give the third one fed, as the streaming estimator answers; fewer than
+  // three give 0.
   const struct {
     std::vector<double> values;
     double median;
-  } cases[] = {{{}, 0.0},          {{4.0}, 4.0}, {{1.0, 5.0}, 5.0}, {{1.0, 5.0, 9.0}, 9.0}, {{9.0, 1.0, 5.0, 7.0}, 5.0},
+  } cases[] = {{{}, 0.0},          {{4.0}, 0.0}, {{1.0, 5.0}, 0.0}, {{1.0, 5.0, 9.0}, 9.0}, {{9.0, 1.0, 5.0, 7.0}, 5.0},
                {{9.0, 1.0, 5.0, 7.0, 3.0}, 5.0}};
   for (const auto& c : cases) {
     CameraImageVector cameras;

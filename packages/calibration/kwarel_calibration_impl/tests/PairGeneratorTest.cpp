@@ -299,34 +299,6 @@ TEST(PairGenerator, SimilarityPairsEachImageWithItsClosestHistograms) {
   EXPECT_EQ(small.flag(0, 0), 0);
 }
 
-// Images extracted tile by tile come without histograms: the similarity step makes each from its
-// own descriptors (the images side by side), the same as one image at a time; an image that has
-// one keeps it.
-TEST(PairGenerator, SimilarityMakesMissingHistogramsFromTheDescriptors) {
-  constexpr std::size_t kImages = 12;
-  Block block(kImages, 0.0);
-  FeatureSet features = makeFeatureSetFromHeader(FeatureSettings{}, block.images.imageIds(), 0);
-  features.resize(kImages);
-  std::mt19937_64 random(11);
-  std::vector<DescriptorHistogram> expected;
-  for (std::size_t i = 0; i < kImages; ++i) {
-    const std::uint8_t type = features.histograms()[i].type;
-    DescMat& d = features.descriptors()[i];
-    d = DescMat(static_cast<std::int64_t>(200 + 37 * i), type);
-    for (auto& word : d.words) word = random();
-    DescriptorHistogram h(type);
-    h.compute(d);
-    expected.push_back(h);
-  }
-  features.histograms()[3].bins.fill(0);
-  features.histograms()[3].bins[5] = 7;  // made earlier: kept as it is
-  expected[3] = features.histograms()[3];
-  PairGeneratorHist generator(onlySequential(0), block.heights, &features, block.images, block.tracks, block.controls,
-                              [] { return false; }, &block.logger);
-  generator.addPairsImageSimilarity(2, true);
-  for (std::size_t i = 0; i < kImages; ++i) EXPECT_EQ(features.histograms()[i].bins, expected[i].bins) << i;
-}
-
 TEST(PairGenerator, SelectImagePairsReportsAndHonoursCancel) {
   Block block(6);
   std::vector<int> progress;

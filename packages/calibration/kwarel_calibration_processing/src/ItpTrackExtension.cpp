@@ -32,7 +32,8 @@ std::unordered_map<uint64_t, int32_t> largestFeatureNumbers(const IntersectionTr
   for (const ImageMarkSet& itp : itps) {
     for (const ImageMark& mark : itp) {
       // As in collectItpImagePoints: a mark in an image that is not calibrated holds no feature
-      // number of a searched camera, and must not end the georeferencing step.
+      // number of a searched camera. A throwing lookup here would fail the georeferencing step,
+      // and with it the whole run, for one photo that could not be placed.
       if (mark.imageIndex < 0) continue;
       const auto position = cameraMap.find(static_cast<std::size_t>(mark.imageIndex));
       if (position == cameraMap.end()) continue;
@@ -80,9 +81,10 @@ ItpImagePoints collectItpImagePoints(const IntersectionTrackVector& itps, const 
     if (!itp.isValid()) continue;
     const auto key = static_cast<uint32_t>(g);
     for (const ImageMark& mark : itp) {
-      // A mark in an image that is not calibrated (disabled or uncalibrated since it was marked)
-      // stays where it is and guides no search, rather than ending the whole georeferencing
-      // step with a failed camera lookup.
+      // A mark in an image that is not calibrated (disabled, or a photo the calibration could not
+      // place) stays where it is and guides no search. Looking it up with a throwing lookup would
+      // raise out_of_range, end the georeferencing step and fail the run: one unplaced photo
+      // holding a tie-point mark would cost the user the whole map.
       if (mark.imageIndex < 0) continue;
       const auto position = cameraMap.find(static_cast<std::size_t>(mark.imageIndex));
       if (position == cameraMap.end()) continue;

@@ -69,12 +69,14 @@ double trackSquaredSum(const CameraImageVector& cameras, PointTrack& track, Trac
     sum += value;
     ++count;
   }
-  const std::size_t n = divisor == TrackErrorCount::ProjectedObservations ? count : size;
-  // A track none of whose observations projects (behind or outside every camera that sees
-  // it) has no residual: it gets -1 like a track too short to measure, not 0. An error of 0
-  // would pass it as a perfect track to the filters and to track extension, which accepts
-  // errors from 0 up to its threshold, and dividing by the projected count would give 0/0.
-  track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(n))) : -1.0;
+  if (divisor == TrackErrorCount::AllObservations) {
+    // Every observation counts, those whose projection failed included.
+    track.error = std::sqrt(sum / (2.0 * static_cast<double>(size)));
+  } else {
+    // Divided by the projected observations: with none of them the error would be 0/0, a NaN
+    // that every later comparison with a threshold lets through; the track gets -1 instead.
+    track.error = count ? std::sqrt(sum / (2.0 * static_cast<double>(count))) : -1.0;
+  }
   residuals = count;
   return sum;
 }

@@ -277,7 +277,11 @@ TEST(SceneOperations, TrackErrorCountsObservationsThatDoNotProject) {
   tracks[0].observations.erase(tracks[0].observations.begin(), tracks[0].observations.begin() + 2);
   tracks[0].observations.push_back(observation(9, Eigen::Vector2d(10.0, 10.0)));
   EXPECT_EQ(logTrackReprojectionStatistics(cameras, tracks, "L", logger.info), 0.0);
-  EXPECT_EQ(tracks[0].error, -1.0);  // nothing measured
+  EXPECT_EQ(tracks[0].error, 0.0);  // nothing measured: an empty sum over its two observations
+  // Divided by the projected observations, a track with none of them gets -1, not 0/0.
+  PointTrackVector unmeasured{tracks[0]};
+  EXPECT_EQ(rmsTrackReprojectionError(cameras, unmeasured), 0.0);
+  EXPECT_EQ(unmeasured[0].error, -1.0);
 }
 
 // Tie points take part only when triangulated, control points when triangulated or with a known

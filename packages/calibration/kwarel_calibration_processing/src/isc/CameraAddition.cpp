@@ -52,11 +52,6 @@ bool bundleAndCleanTracks(double threshold, const ConfigParameters& config, Scen
   const bool ok =
       runStructureAndMotionBundleAdjustment(threshold, config, scene, tracks, logger, [&stop] { return stop && stop(); });
   cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
-  // The error filter reads each track's stored error; apart from the tracks that augmentation
-  // extended, that error still dates from before the bundle. The tracks are scored at the
-  // bundle's poses first, or the filter would drop tracks the bundle mended and keep those it
-  // left far off.
-  rmsTrackReprojectionError(*scene.cameras, tracks);
   removeTracksByError(tracks, config.maxBundleReprojectionError, logger);
   return ok;
 }
@@ -464,9 +459,6 @@ bool augmentCalibratedScene(const ConfigParameters& config, SceneState& scene, P
                                              [&stop] { return stop && stop(); }))
     return false;
   cleanTracksAfterAugmentation(tracks, *scene.cameras, logger);
-  // Scored at the bundle's poses first: the stored errors of the tracks augmentation left alone
-  // date from before the bundle, and filtering by them would drop mended tracks and keep bad ones.
-  rmsTrackReprojectionError(*scene.cameras, tracks);
   removeTracksByError(tracks, config.maxBundleReprojectionError, logger);
   statistics(scene, tracks, "Augmented scene (atps)", 20, logger);
   scene.failedCameras.clear();
