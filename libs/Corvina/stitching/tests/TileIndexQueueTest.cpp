@@ -212,8 +212,20 @@ namespace {
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 TEST(RunOnThreads, AThreadThatCannotStartRaisesSystemErrorAfterTheStartedOnesEnded)
 {
+#if defined(UNDER_ADDRESS_SANITIZER)
+    // The address sanitizer maps its own stacks, which the child's memory limit refuses first.
+    GTEST_SKIP() << "not under the address sanitizer";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(startMoreThreadsThanTheMemoryAllows(), ::testing::ExitedWithCode(3), "");
 }
