@@ -6183,7 +6183,7 @@ Formát souboru je popsán ve znalostní bázi.</translation>
         <translation>Výuková videa</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Poznejte TILLORA s našimi návody, od základních funkcí po pokročilé případy použití.</translation>
     </message>
     <message>

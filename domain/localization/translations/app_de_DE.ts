@@ -6165,7 +6165,7 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
         <translation>Lernvideos</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Entdecken Sie TILLORA mit unseren Tutorials, von Einsteigerfunktionen bis zu fortgeschrittenen Anwendungsfällen.</translation>
     </message>
     <message>

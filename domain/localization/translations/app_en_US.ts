@@ -6165,8 +6165,8 @@ Please refer to the Knowledge Base for the format of the file.</translation>
         <translation>Tutorial videos</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
-        <translation>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</translation>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
+        <translation>Explore Tillora with our tutorials, from beginner features to advanced use cases.</translation>
     </message>
     <message>
         <source>TILLORA Essentials certification</source>

@@ -6165,7 +6165,7 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
         <translation>Vídeos tutoriales</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Explore TILLORA con nuestros tutoriales, desde las funciones básicas hasta casos de uso avanzados.</translation>
     </message>
     <message>

@@ -6165,7 +6165,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
         <translation>Vidéos tutoriels</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Découvrez TILLORA avec nos tutoriels, des fonctions de base aux cas d&apos;usage avancés.</translation>
     </message>
     <message>

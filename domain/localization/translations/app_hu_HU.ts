@@ -6147,7 +6147,7 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
         <translation>Oktatóvideók</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Fedezze fel a TILLORA-t oktatóanyagainkkal, az alapfunkcióktól a haladó felhasználási esetekig.</translation>
     </message>
     <message>

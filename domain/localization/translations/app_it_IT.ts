@@ -6165,7 +6165,7 @@ Il formato del file è descritto nella knowledge base.</translation>
         <translation>Video tutorial</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Scopri TILLORA con i nostri tutorial, dalle funzioni di base ai casi d&apos;uso avanzati.</translation>
     </message>
     <message>

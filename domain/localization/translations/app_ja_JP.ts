@@ -6147,7 +6147,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>チュートリアル動画</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>基本機能から高度な活用例まで、チュートリアルで TILLORA を学びましょう。</translation>
     </message>
     <message>

@@ -6147,7 +6147,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>튜토리얼 동영상</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>기본 기능부터 고급 활용 사례까지 튜토리얼로 TILLORA를 살펴보세요.</translation>
     </message>
     <message>

@@ -6183,7 +6183,7 @@ Format pliku opisano w bazie wiedzy.</translation>
         <translation>Filmy instruktażowe</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Poznaj TILLORA dzięki naszym samouczkom, od podstawowych funkcji po zaawansowane zastosowania.</translation>
     </message>
     <message>

@@ -6165,7 +6165,7 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
         <translation>Vídeos tutoriais</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Conheça o TILLORA com nossos tutoriais, dos recursos básicos aos casos de uso avançados.</translation>
     </message>
     <message>

@@ -6183,7 +6183,7 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
         <translation>Tutoriale video</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Explorați TILLORA cu tutorialele noastre, de la funcțiile de bază la cazurile de utilizare avansate.</translation>
     </message>
     <message>

@@ -6183,7 +6183,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Обучающие видео</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Изучите TILLORA с нашими уроками — от базовых функций до сложных сценариев.</translation>
     </message>
     <message>

@@ -6183,7 +6183,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>Навчальні відео</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>Вивчайте TILLORA з нашими уроками — від базових функцій до складних сценаріїв.</translation>
     </message>
     <message>

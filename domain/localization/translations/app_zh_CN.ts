@@ -6147,7 +6147,7 @@ Please refer to the Knowledge Base for the format of the file.</source>
         <translation>教程视频</translation>
     </message>
     <message>
-        <source>Explore TILLORA with our tutorials, from beginner features to advanced use cases.</source>
+        <source>Explore Tillora with our tutorials, from beginner features to advanced use cases.</source>
         <translation>通过我们的教程探索 TILLORA，从入门功能到高级用法。</translation>
     </message>
     <message>

@@ -217,7 +217,7 @@ QList<DashboardController::TutorialCard> DashboardController::tutorialCards() co
              QT_TRANSLATE_NOOP("TutorialCards", "Our user forum is a friendly place for discussion of drones, agriculture and related interests."),
              community, "qrc:/images/tutorial_card5_community.png"),
         card(QT_TRANSLATE_NOOP("TutorialCards", "Tutorial videos"),
-             QT_TRANSLATE_NOOP("TutorialCards", "Explore TILLORA with our tutorials, from beginner features to advanced use cases."),
+             QT_TRANSLATE_NOOP("TutorialCards", "Explore Tillora with our tutorials, from beginner features to advanced use cases."),
              https(product ? product->videoTutorialsUrl().toString() : QString()), "qrc:/images/tutorial_card6_tutorial.png"),
         card(QT_TRANSLATE_NOOP("TutorialCards", "TILLORA Essentials certification"),
              QT_TRANSLATE_NOOP("TutorialCards", "Take our online course to learn about the full TILLORA workflow, then get certified!"),

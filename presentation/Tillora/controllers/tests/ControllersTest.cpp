@@ -418,7 +418,7 @@ TEST_F(ControllersTest, TutorialCardsAreTranslatedInTheirOwnContext)
     for (const QString& text : titles + descriptions)
         EXPECT_TRUE(text.startsWith("[tr] ")) << text.toStdString();
     EXPECT_EQ(titles[5], "[tr] Tutorial videos");
-    EXPECT_EQ(descriptions[5], "[tr] Explore TILLORA with our tutorials, from beginner features to advanced use cases.");
+    EXPECT_EQ(descriptions[5], "[tr] Explore Tillora with our tutorials, from beginner features to advanced use cases.");
     // The assistant's card says what the assistant knows and where it leads; the forum's card
     // what the forum is for.
     EXPECT_EQ(titles[3], "[tr] Ask our support assistant");
