@@ -21,6 +21,10 @@ namespace tellan::controllers {
 
 using commonUI::controllers::openProject;
 
+namespace {
+constexpr const char* kLog = "GeoCodingController: ";
+} // namespace
+
 GeoCodingController::GeoCodingController(QObject* parent)
     : QObject(parent), m_model(new kwmap::entities::GeoLocationModel(this))
 {
@@ -80,7 +84,7 @@ void GeoCodingController::onSearchChanged(bool startSearch)
 {
     Project* project = openProject();
     if (!project) {
-        CORV_LOG(corv::log::Critical) << "Cannot find current project! Cannot continue askForCancelLayerItemEditing()";
+        CORV_LOG(corv::log::Critical) << kLog << "Cannot find current project! Cannot continue askForCancelLayerItemEditing()";
         return;
     }
     QPointer<GeoCodingController> self(this);
@@ -116,7 +120,7 @@ void GeoCodingController::addCoordinateResult()
         return;
     const QGeoCoordinate coordinate = parseCoordinateText(m_searchString);
     if (!coordinate.isValid()) {
-        CORV_LOG(corv::log::Error) << "QGeocoordinate is invalid. Cannot continue to add GPS location in search result list.";
+        CORV_LOG(corv::log::Error) << kLog << "QGeocoordinate is invalid. Cannot continue to add GPS location in search result list.";
         return;
     }
     const QString text = MeasurementSystemHelper::instance()->formatCoord(coordinate);
@@ -153,7 +157,7 @@ void GeoCodingController::moveToCoordinate(const QGeoCoordinate& coordinate)
 {
     Project* project = openProject();
     if (!project || !project->mapService()) {
-        CORV_LOG(corv::log::Error) << "Cannot access project! Abort move map to coordinate " << coordinate.toString().toStdString();
+        CORV_LOG(corv::log::Error) << kLog << "Cannot access project! Abort move map to coordinate " << coordinate.toString().toStdString();
         return;
     }
     if (MapOverlayController* overlay = project->mapOverlayController())
@@ -168,7 +172,7 @@ void GeoCodingController::moveToBounds(const QGeoRectangle& bounds)
 {
     Project* project = openProject();
     if (!project || !project->mapService()) {
-        CORV_LOG(corv::log::Error) << "Cannot access project! Abort move map to bounding box (center: "
+        CORV_LOG(corv::log::Error) << kLog << "Cannot access project! Abort move map to bounding box (center: "
                                    << bounds.center().toString().toStdString() << ")";
         return;
     }

@@ -2,6 +2,7 @@
 // GeographicLib's GeoConvert when installed), place names go to the geocoding service once per
 // change whatever services came before, and a chosen result moves the map.
 #include "tellan/controllers/GeoCodingController.h"
+#include "testing/LogCapture.h"
 
 #include "common/helpers/SettingsBase.h"
 #include "kwproject/entities/Project.h"
@@ -112,6 +113,19 @@ TEST_F(GeoCodingControllerTest, TypedCoordinatesBecomeOneResultWithoutARequest)
             EXPECT_NEAR(parts[1].toDouble(), at.longitude(), 1e-5) << c.text;
         }
     }
+
+    // 90 degrees and some minutes reads as coordinates but is none: the list stays empty and the
+    // log says why, under the controller's name.
+    {
+        const tillora::testing::LogCapture log;
+        controller.setSearchString(QString::fromUtf8("90\u00b030'0\"N 10\u00b00'0\"E"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(log.contains("GeoCodingController: QGeocoordinate is invalid. Cannot continue to add GPS location "
+                                 "in search result list."))
+            << log.text();
+    }
+    controller.setSearchString("");
+    QCoreApplication::processEvents();
 
     // A latitude over 90 is no coordinate: it is searched as a place name, the first and only
     // search the service sees; an empty text clears.
