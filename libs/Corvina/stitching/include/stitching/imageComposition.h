@@ -170,6 +170,10 @@ std::vector<std::size_t> serpentineTiles(const Tiler& tiler,
 // built first ("Error creating radiometry object: ..." and Status::RadiometryFailed when that
 // fails, before anything is written); the cameras must then be the caller's own modifiable
 // objects, as the set-up disables those whose images lack what their correction needs.
+// The settings are read by the names the stitching settings record gives its members (Settings.h):
+// outputPathA is the orthomosaic's path (the one the free-space log and the missing-path check
+// read), outputPathB the secondary output, oblique the oblique mode, useGpu and gpu the GPU use
+// mode and options; the record is shared with its configuration reader and the GPU run.
 Status composeImage(const Settings& settings, const CameraMap& cameras, const surface::Mesh& mesh,
                     const MultiTileOcclusionChecker::DsmLoader& dsmLoader,
                     const std::pair<Eigen::Vector2d, Eigen::Vector2d>& bbox, const ProgressFunction& progress,
