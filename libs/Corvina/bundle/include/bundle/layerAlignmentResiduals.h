@@ -1,6 +1,10 @@
 #pragma once
 
 // Residuals of the band layer alignment, in normalised image coordinates scaled back to pixels.
+// Only the layer alignment (independentRigOptimization.cpp) and the correspondence builders that
+// fill its residual lists (layerCorrespondences.cpp, whose functions return them) use them; they
+// are named here, not file-local, because those are two files and the builders' lists cross
+// between them.
 
 #include "bundle/faceResidualGeometry.h"
 
