@@ -17,6 +17,11 @@ import com.kwarel.ExportPaths
 // in a folder that may be read-only) sets `remembersFolder` false and keeps its own folder. With
 // `selectFiles` it opens existing files instead, several at once (Ctrl and Shift clicks, Ctrl+A),
 // of the kind chosen among `fileFilters`.
+// It stands in for the platform's file dialog, which on a desktop without a native dialog service
+// is Qt's own QML dialog: that one ignored a typed new file name (the PDF export then wrote to an
+// empty path and failed with "Failed to export - R0011"), overwrote an existing file without
+// asking, kept OPEN disabled for a folder typed after Ctrl+L and started in the working folder
+// every time, so a user could neither save under a new name nor reach a folder by typing it.
 KwfDialog {
     id: root
 
