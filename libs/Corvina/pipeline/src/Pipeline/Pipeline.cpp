@@ -368,6 +368,7 @@ Pipeline::ExecuteStatus Pipeline::bundleAdjustment()
     }
     writeDebugGraph("graph.adj.geo.json");
     if (!ok) return FAILED;
+    commitReferenceCounters(model.graph);
     disableObliqueCameras(model.graph, model.groundPlane.normal);
     // Without this a block that settled away from the photos' GPS (a photo at GPS 0,0, a wrong
     // match chain) ended as a success with a map out of shape or elsewhere; the user is warned.
