@@ -56,8 +56,6 @@ public:
     using RestoreObserver = std::function<void(const QString& file, const QString& backup, const QString& corruptCopy,
                                                bool complete)>;
     static void setRestoreObserver(RestoreObserver observer);
-    // The copy of the entity file kept at each of its writes ("backups/<file name>.written").
-    static QString writtenCopyPath(const QString& filePath);
 
     // A record of a file cut short whose end is lost: its key and the decoded beginning of its
     // payload, for what can still be read of it.
@@ -65,9 +63,6 @@ public:
         QString key;
         QByteArray beginning;
     };
-    // The complete elements at the start of an entity file cut short, in file order; the element
-    // the cut fell in, when its key was written, is appended to `cut`.
-    static QJsonArray salvageElements(const QByteArray& content, bool base64, QList<CutRecord>* cut);
     // Whether the file could not be read and came back without its last changes (from a rolling
     // backup, or empty): what its damaged copies still held has been taken back into it.
     bool restoredWithLosses();
@@ -97,6 +92,11 @@ protected:
     QMutex m_lock;
 
 private:
+    // The copy of the entity file kept at each of its writes ("backups/<file name>.written").
+    static QString writtenCopyPath(const QString& filePath);
+    // The complete elements at the start of an entity file cut short, in file order; the element
+    // the cut fell in, when its key was written, is appended to `cut`.
+    static QJsonArray salvageElements(const QByteArray& content, bool base64, QList<CutRecord>* cut);
     // Where the unreadable file was kept; empty when it could not be moved (writes are blocked).
     QString moveAside(const QString& reason);
     // The elements of an entity file; `reason` says why the content is not one.
