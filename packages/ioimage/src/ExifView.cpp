@@ -132,7 +132,9 @@ std::mutex& xmpToolkitMutex()
 }
 
 // Decodes a packet whose namespaces are already ours; a packet the toolkit refuses is tried once
-// more without its repeated properties. False when neither decodes.
+// more without its repeated properties, since refusing it would drop the photo's whole packet
+// (band names, wavelengths, yaw, pitch and roll) for one doubled property. False when neither
+// decodes.
 bool decodeTolerantly(Exiv2::XmpData& xmp, const std::string& packet)
 {
     if (Exiv2::XmpParser::decode(xmp, packet) == 0) return true;
@@ -141,8 +143,10 @@ bool decodeTolerantly(Exiv2::XmpData& xmp, const std::string& packet)
     return !repaired.empty() && Exiv2::XmpParser::decode(xmp, repaired) == 0;
 }
 
-// A packet whose namespaces are already ours: plain ones are decoded on the calling thread, the
-// others by the toolkit, one thread at a time. False when neither decodes it.
+// A packet whose namespaces are already ours: plain ones (every photo's) are decoded on the calling
+// thread, because the toolkit's parser serves one thread at a time and made a parallel import read
+// metadata at the one-thread rate; the others go to the toolkit under its lock. False when neither
+// decodes it.
 bool decodePacket(Exiv2::XmpData& xmp, const std::string& packet)
 {
     if (decodeSimpleXmp(packet, xmp)) return true;
@@ -216,8 +220,11 @@ ExifView readMetadata(const std::string& path)
     ExifView view;
     try {
         if (auto head = readJpegHead(path)) {
-            // A JPEG's Exif is read from its head at the same time as other readers; its XMP packet is
-            // decoded apart, bound to our namespace URIs, so that the shared prefix table never changes.
+            // A JPEG is not opened by Exiv2's file reader: Exiv2 would decode its XMP packet itself,
+            // which changes the shared prefix table and so needs the exclusive lock below, and photo
+            // import on eight threads then read metadata no faster than on one. Exiv2 reads the Exif
+            // of the segments before the scan (under the shared lock, alongside other readers); the
+            // XMP packet is decoded apart, bound to our namespace URIs, so the table never changes.
             XmpRegistryLock lock(XmpRegistryLock::Shared);
             auto image = Exiv2::ImageFactory::open(head->bytes.data(), static_cast<long>(head->bytes.size()));
             if (!image.get()) throw Exiv2::Error(Exiv2::kerFileContainsUnknownImageType, path);
