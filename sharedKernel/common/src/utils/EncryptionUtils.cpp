@@ -112,7 +112,6 @@ std::optional<Secrets> createSecretsFile(const QString& path)
         return std::nullopt;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    CORV_LOG(corv::log::Notice) << "EncryptionUtils: generated the settings-value key of this installation";
     return makeSecrets(keyHex, pepper);
 }
 
@@ -172,6 +171,11 @@ std::string encryptRaw(const std::string& plain)
 {
     if (plain.empty())
         return {};
+    // Without a usable key (malformed configured secrets, an unreadable secrets file, or one that
+    // cannot be created) there is nothing to encrypt with: writing the value in the clear would put
+    // tokens and account records readable into the settings, and a throwaway key would store a value
+    // no later start can read. The empty result is the missing value callers already handle (the
+    // user signs in again); loadSecrets has logged why.
     const auto secrets = loadSecrets();
     if (!secrets)
         return {};
@@ -196,6 +200,8 @@ std::string decryptRaw(const std::string& stored)
         CORV_LOG(corv::log::Error) << kCorrupted << "size mismatch.";
         return {};
     }
+    // No key and pepper to check and decrypt with: the value cannot be read (loadSecrets has logged
+    // why), and it is not corrupted, so none of the corrupted-data lines applies.
     const auto secrets = loadSecrets();
     if (!secrets)
         return {};
