@@ -118,5 +118,6 @@ TEST(SharedEnums, ProductIdVariantConvertsToKeyAndQualifiedNameIsRegistered)
     EXPECT_EQ(QVariant::fromValue(application::ProductId::TILLORA).toString(), QStringLiteral("TILLORA"));
     EXPECT_TRUE(QMetaType::fromName("application::ItemType").isValid());
     EXPECT_TRUE(QMetaType::fromName("platform::System").isValid());
+    EXPECT_TRUE(QMetaType::fromName("data::satellite::ProviderType").isValid());
     EXPECT_TRUE(QMetaType::fromName("data::storage::Project*").isValid());
 }

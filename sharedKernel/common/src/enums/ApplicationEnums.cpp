@@ -25,6 +25,7 @@ void registerEnumMetaTypes()
     qRegisterMetaType<application::LayerCreationType>("application::LayerCreationType");
     qRegisterMetaType<application::LayerServiceErrorCode>("application::LayerServiceErrorCode");
     qRegisterMetaType<application::ImportImagesMode>("application::ImportImagesMode");
+    qRegisterMetaType<data::satellite::ProviderType>("data::satellite::ProviderType");
     qRegisterMetaType<platform::System>("platform::System");
 
     qRegisterMetaType<data::storage::StorageObject*>();
