@@ -14,10 +14,14 @@ namespace data::common {
 void failOperation(CommandLineOperation& operation, const QString& reason);
 // Empty while the operation has not failed.
 QString operationFailure(const CommandLineOperation& operation);
-// A result the user must check: the program then ends with a warning exit code.
+// A result the user must check (photos left out, a result that disagrees with the photos' GPS):
+// the shell prints each line and ends with a warning exit code. Without it such a run said
+// nothing on the terminal and ended with the success code, so a map with holes or misplaced
+// passed a script as good.
 void warnOperation(CommandLineOperation& operation, const QString& line);
 QStringList operationWarnings(const CommandLineOperation& operation);
-// A fact of the result that needs no check (the photos used, a size limit applied).
+// A fact of the result that needs no check (the photos used, a size limit applied), printed by
+// the shell at the end of the run so the terminal says what the result was made from.
 void noteOperation(CommandLineOperation& operation, const QString& line);
 QStringList operationNotes(const CommandLineOperation& operation);
 
