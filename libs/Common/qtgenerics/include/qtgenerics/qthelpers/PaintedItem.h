@@ -53,7 +53,6 @@ public:
     void setSize(const QSize& pixels) { size_ = pixels; }
     QSize sizeInPoints(int dpi) const;
 
-    int anchor() const { return anchor_; }
     int offsetX() const { return offsetX_; }
     int offsetY() const { return offsetY_; }
     QSize boxSize() const { return boxSize_; }
