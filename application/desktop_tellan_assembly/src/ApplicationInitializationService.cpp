@@ -41,6 +41,7 @@
 #include "myjohndeere/MyJohnDeereModule.h"
 #include "ioimage/Library.h"
 #include "ioimage/gdal/GdalMessages.h"
+#include "ioimage/gdal/GdalSetup.h"
 #include "json_storage/JsonStorage.h"
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
@@ -58,7 +59,6 @@
 #include "style/Fonts.h"
 #include "utils/FileUtils.h"
 
-#include <cpl_conv.h>
 #include <ogr_srs_api.h>
 
 #include "utils/Log.h"
@@ -288,7 +288,7 @@ void ApplicationInitializationService::configureGeoLibraries()
     corv::bundle::routeSolverLogging();
     const QString gdalData = gdalDataFolder();
     if (!gdalData.isEmpty())
-        CPLSetConfigOption("GDAL_DATA", gdalData.toUtf8().constData());
+        kwarel::ioimage::gdal::setDataDirectory(gdalData.toStdString());
     const QString proj = projDataFolder();
     const QByteArray projBytes = proj.toUtf8();
     const QByteArray projLib = qgetenv("PROJ_LIB");
@@ -302,8 +302,7 @@ void ApplicationInitializationService::configureGeoLibraries()
         qputenv("PROJ_DATA", projBytes);
     CORV_LOG(corv::log::Notice) << kLog << "PROJ data folder: " << proj.toStdString()
                                 << (gdalData.isEmpty() ? std::string() : ", GDAL data folder: " + gdalData.toStdString());
-    const char* paths[] = {projBytes.constData(), nullptr};
-    OSRSetPROJSearchPaths(paths);
+    kwarel::ioimage::gdal::setProjSearchPaths({proj.toStdString()});
     configureProjSearchPaths(proj);
     // GDAL's own start comes last, once its data and PROJ folders are set; its messages go to the log.
     kwarel::ioimage::gdal::routeGdalMessagesToLog();

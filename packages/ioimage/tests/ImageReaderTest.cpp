@@ -9,6 +9,7 @@
 #include "testing/TempDir.h"
 
 #include <gdal_priv.h>
+#include <ogr_srs_api.h>
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
@@ -253,6 +254,35 @@ TEST(GdalSetup, MetadataItemsAndSubdatasetNames)
     EXPECT_EQ(gdal::subdatasetCount(mem), 2);
     GDALClose(mem);
     EXPECT_EQ(gdal::toStringList({}).get(), nullptr);
+}
+
+// The shell sets the data folder and the PROJ folders through these at start-up; the process-wide
+// values are put back afterwards.
+TEST(GdalSetup, DataDirectoryProjSearchPathsAndCacheAreProcessWide)
+{
+    const std::optional<std::string> dataBefore = gdal::dataDirectory();
+    const int64_t cacheBefore = gdal::cacheMax();
+    char** projBefore = OSRGetPROJSearchPaths();
+
+    gdal::setDataDirectory("/opt/tillora/share/gdal");
+    EXPECT_EQ(gdal::dataDirectory(), std::optional<std::string>("/opt/tillora/share/gdal"));
+    EXPECT_STREQ(CPLGetConfigOption("GDAL_DATA", nullptr), "/opt/tillora/share/gdal");
+
+    gdal::setProjSearchPaths({"/opt/tillora/share/proj", "/opt/tillora/share/proj/grid-files"});
+    char** proj = OSRGetPROJSearchPaths();
+    ASSERT_EQ(CSLCount(proj), 2);
+    EXPECT_STREQ(proj[0], "/opt/tillora/share/proj");
+    EXPECT_STREQ(proj[1], "/opt/tillora/share/proj/grid-files");
+    CSLDestroy(proj);
+
+    gdal::setCacheMax(int64_t{96} << 20);
+    EXPECT_EQ(gdal::cacheMax(), int64_t{96} << 20);
+
+    gdal::setCacheMax(cacheBefore);
+    OSRSetPROJSearchPaths(projBefore);
+    CSLDestroy(projBefore);
+    CPLSetConfigOption("GDAL_DATA", dataBefore ? dataBefore->c_str() : nullptr);
+    EXPECT_EQ(gdal::dataDirectory(), dataBefore);
 }
 
 class JpegReaderTest : public tillora::testing::TempDirTest {};
