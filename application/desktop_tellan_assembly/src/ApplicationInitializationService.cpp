@@ -332,7 +332,9 @@ void ApplicationInitializationService::registerDomainModules()
     m_modules.push_back(std::make_shared<basemap_layer::BasemapLayerModule>());
     m_modules.push_back(std::make_shared<application::imports::ImportModule>());
     m_modules.push_back(std::make_shared<didar_adar::DiruvoVodaModule>());
-    // The installation's deployment key of the enciphered networks; a key the user gave replaces it.
+    // The installation's deployment key of the enciphered networks, read before the options are
+    // handled so that a key the user gives replaces it. Without it the shipped network cannot be
+    // deciphered and the Magic tool fails on every fresh installation ("Could not prepare the grid").
     didar_adar::utils::readDeploymentModelKey();
     m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());
     m_modules.push_back(std::make_shared<login::LoginModule>());
