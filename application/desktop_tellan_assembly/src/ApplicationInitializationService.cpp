@@ -193,7 +193,8 @@ ApplicationInitializationService::~ApplicationInitializationService()
     if (m_application)
         m_application->setQmlEngine(nullptr);
     // Nothing is sent any more, and the analytics service, which outlives the facade, lets go of
-    // the facade's cloud client.
+    // the facade's cloud client: an event added after the facade is gone (a worker thread still
+    // ending) would otherwise go out through a destroyed client and crash the program at exit.
     MixpanelService::instance()->disableSending();
     MixpanelService::instance()->initialize(nullptr, ApplicationPaths::logFolder());
     m_facade.reset();
