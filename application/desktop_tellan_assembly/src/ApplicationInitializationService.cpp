@@ -42,6 +42,8 @@
 #include "ioimage/Library.h"
 #include "ioimage/gdal/GdalMessages.h"
 #include "json_storage/JsonStorage.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "localization/LocalizationService.h"
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
@@ -242,6 +244,9 @@ QString ApplicationInitializationService::gdalDataFolder()
 
 void ApplicationInitializationService::start()
 {
+    // The cloud client speaks to the cloud over Qt Network (its storage downloads signed by the
+    // client itself): no cloud SDK is linked, so there is none to initialise here or to shut down
+    // in the destructor.
     // The enumerations' meta-types under their qualified names, before anything looks one up by
     // name (queued signals, stored settings, QML): the window and the headless run alike.
     common::registerEnumMetaTypes();
@@ -561,6 +566,11 @@ void ApplicationInitializationService::initUIApplication()
         openProjectIfNeeded();
         m_readyAfterLogin = true;
     });
+    // The unit texts bound in QML follow the user's measurement system; without this they keep
+    // showing the units of before.
+    if (LocalizationService* localization = m_application->localizationService())
+        connect(localization, &LocalizationService::measurementSystemChanged, MeasurementSystemHelper::instance(),
+                &MeasurementSystemHelper::measurementSystemChanged, Qt::UniqueConnection);
     configureAnalytics();
     m_application->qmlEngine()->load(m_mainQmlUrl);
     if (m_application->qmlEngine()->rootObjects().isEmpty())
