@@ -178,9 +178,6 @@ void ApplicationFacade::init()
     connect(m_loginManager, &login::LoginManager::logoffDone, this, &ApplicationFacade::onLogoffDone);
     if (LocalizationService* localization = localizationService()) {
         connect(localization, &LocalizationService::measurementSystemChanged, this, &ApplicationFacade::measurementSystemHelperChanged);
-        // The helper's own bindings in QML would otherwise keep showing the units of before.
-        connect(localization, &LocalizationService::measurementSystemChanged, MeasurementSystemHelper::instance(),
-                &MeasurementSystemHelper::measurementSystemChanged, Qt::UniqueConnection);
         connect(m_pages.get(), &services::ApplicationPageService::pageChanged, localization,
                 &LocalizationService::onApplicationPageChanged, Qt::QueuedConnection);
     }

@@ -43,6 +43,8 @@
 #include "ioimage/gdal/GdalMessages.h"
 #include "ioimage/gdal/GdalSetup.h"
 #include "json_storage/JsonStorage.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
+#include "localization/LocalizationService.h"
 #include "localization/TrHelpers.h"
 #include "login/CommandLineOptionsHelper.h"
 #include "login/LoginManager.h"
@@ -193,7 +195,8 @@ ApplicationInitializationService::~ApplicationInitializationService()
     if (m_application)
         m_application->setQmlEngine(nullptr);
     // Nothing is sent any more, and the analytics service, which outlives the facade, lets go of
-    // the facade's cloud client.
+    // the facade's cloud client: an event added after the facade is gone (a worker thread still
+    // ending) would otherwise go out through a destroyed client and crash the program at exit.
     MixpanelService::instance()->disableSending();
     MixpanelService::instance()->initialize(nullptr, ApplicationPaths::logFolder());
     m_facade.reset();
@@ -241,6 +244,9 @@ QString ApplicationInitializationService::gdalDataFolder()
 
 void ApplicationInitializationService::start()
 {
+    // The cloud client speaks to the cloud over Qt Network (its storage downloads signed by the
+    // client itself): no cloud SDK is linked, so there is none to initialise here or to shut down
+    // in the destructor.
     // The enumerations' meta-types under their qualified names, before anything looks one up by
     // name (queued signals, stored settings, QML): the window and the headless run alike.
     common::registerEnumMetaTypes();
@@ -331,7 +337,9 @@ void ApplicationInitializationService::registerDomainModules()
     m_modules.push_back(std::make_shared<basemap_layer::BasemapLayerModule>());
     m_modules.push_back(std::make_shared<application::imports::ImportModule>());
     m_modules.push_back(std::make_shared<didar_adar::DiruvoVodaModule>());
-    // The installation's deployment key of the enciphered networks; a key the user gave replaces it.
+    // The installation's deployment key of the enciphered networks, read before the options are
+    // handled so that a key the user gives replaces it. Without it the shipped network cannot be
+    // deciphered and the Magic tool fails on every fresh installation ("Could not prepare the grid").
     didar_adar::utils::readDeploymentModelKey();
     m_modules.push_back(std::make_shared<plant_counting::PlantCountingModule>());
     m_modules.push_back(std::make_shared<login::LoginModule>());
@@ -557,6 +565,11 @@ void ApplicationInitializationService::initUIApplication()
         openProjectIfNeeded();
         m_readyAfterLogin = true;
     });
+    // The unit texts bound in QML follow the user's measurement system; without this they keep
+    // showing the units of before.
+    if (LocalizationService* localization = m_application->localizationService())
+        connect(localization, &LocalizationService::measurementSystemChanged, MeasurementSystemHelper::instance(),
+                &MeasurementSystemHelper::measurementSystemChanged, Qt::UniqueConnection);
     configureAnalytics();
     m_application->qmlEngine()->load(m_mainQmlUrl);
     if (m_application->qmlEngine()->rootObjects().isEmpty())

@@ -5120,6 +5120,21 @@ ShellScriptRun runShellScript(Sandbox& sandbox, const QString& script, const QSt
 
 } // namespace
 
+// Imperial chosen on the dashboard's units page tells the unit texts of the window when the page
+// is left (lengths in feet), and Metric brings metres back.
+TEST(Window, UnitsPageTellsTheWindowsUnitTexts)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    Sandbox sandbox;
+    const ShellScriptRun walk = runShellScript(sandbox, "--test::shellUnits", "shell_units");
+    ASSERT_EQ(walk.result.code, 0) << walk.all << "\n" << walk.result.err.toStdString();
+    EXPECT_EQ(walk.steps.value("before"), QStringList({"0", "m"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("imperial"), QStringList({"1", "ft"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("metric"), QStringList({"2", "m"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("warnings"), QStringList({"0"})) << walk.all;
+}
+
 // The dashboard's own import file dialog (Settings, "Import projects") starts in the home folder
 // with its path shown and lists the archives of a folder typed there in either case of their
 // suffix; other files stay out of the list. The upper-case one, clicked and opened, is not taken

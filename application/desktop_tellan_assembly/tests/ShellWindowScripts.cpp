@@ -10,6 +10,7 @@
 #include "ProbeItems.h"
 
 #include "common/interfaces/DomainModuleInterface.h"
+#include "kwproject/helpers/MeasurementSystemHelper.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -987,6 +988,41 @@ void buildArchiveImportScript(Script& script)
     script.finish();
 }
 
+// The units page of the dashboard's settings: the choice is taken when the page is left. Imperial,
+// then Metric again, tells the unit texts bound in the window (the measurement system helper's
+// signal), which then read feet and metres.
+void chooseUnits(Script& script, const QString& choice)
+{
+    script.clickOn(QStringLiteral("unitsRow"));
+    script.waitFor([] { return visibleItem(QStringLiteral("unitsPage")) != nullptr; }, 100, QStringLiteral("no units page"));
+    script.pause(5);
+    script.waitFor([choice] { return buttonReading(choice) != nullptr; }, 50, QStringLiteral("no choice ") + choice);
+    script.clickAt([choice] { return centreOf(buttonReading(choice)); });
+    script.pause(5);
+    script.clickOn(QStringLiteral("sidebarBackButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("unitsRow")) != nullptr; }, 100, QStringLiteral("the units page stayed"));
+}
+
+void buildUnitsScript(Script& script)
+{
+    const auto told = std::make_shared<int>(0);
+    QObject::connect(MeasurementSystemHelper::instance(), &MeasurementSystemHelper::measurementSystemChanged, &script,
+                     [told] { ++*told; });
+    script.waitFor([] { return dashboardShown(); }, 600, QStringLiteral("no dashboard"));
+    script.pause(10);
+    script.clickOn(QStringLiteral("settingsButton"));
+    script.waitFor([] { return visibleItem(QStringLiteral("unitsRow")) != nullptr; }, 100, QStringLiteral("no settings page"));
+    script.pause(5);
+    script.record([told] { return QStringLiteral("before|%1|%2").arg(*told).arg(MeasurementSystemHelper::instance()->lengthUnitText()); });
+    chooseUnits(script, QStringLiteral("Imperial"));
+    script.waitFor([told] { return *told > 0; }, 50, QStringLiteral("the unit texts were not told"));
+    script.record([told] { return QStringLiteral("imperial|%1|%2").arg(*told).arg(MeasurementSystemHelper::instance()->lengthUnitText()); });
+    chooseUnits(script, QStringLiteral("Metric"));
+    script.waitFor([told] { return *told > 1; }, 50, QStringLiteral("the unit texts were not told again"));
+    script.record([told] { return QStringLiteral("metric|%1|%2").arg(*told).arg(MeasurementSystemHelper::instance()->lengthUnitText()); });
+    script.finish();
+}
+
 class ShellWindowModule : public common::interfaces::DomainModuleInterface {
 public:
     CommandLineOptions commandLineOptions() override
@@ -1005,7 +1041,8 @@ public:
                 option("test::shellArchiveExport", "export the stored project from the dashboard's settings", &buildArchiveExportScript),
                 option("test::shellArchiveImport", "import an archive from the dashboard's settings and open it", &buildArchiveImportScript),
                 option("test::shellArchiveListingErrors", "pick an archive and an unreadable file for import from the dashboard's settings",
-                       &buildArchiveListingErrorsScript)};
+                       &buildArchiveListingErrorsScript),
+                option("test::shellUnits", "switch the units on the dashboard's settings", &buildUnitsScript)};
     }
     CommandLineOperations commandLineOperations() override { return {}; }
 };

@@ -281,8 +281,9 @@ std::optional<duzuz_uvo::DuzuzUvoDataset> PlantCountingService::datasetOf(const 
         working->requestLayerStatistics({});
         statistics->waitForResult();
     }
-    // An orthomosaic whose area could not be measured reports 0: a dataset of 0 m² would be a
-    // wrong record, so that counts as no area too.
+    // An orthomosaic whose area could not be measured reports 0. Shared as it is, the dataset would
+    // state 0 m² for a field that has an area, a wrong record for everyone who reads it: 0 counts as
+    // no area, and the step fails as for a missing one.
     areaMissing = !statistics || !statistics->areaValid() || !(statistics->area() > 0.0);
     if (!areaMissing)
         dataset.layer_size_in_square_meters = statistics->area();

@@ -171,8 +171,8 @@ FileCaptureResult createCapture(const std::string& path, const CameraDatabases& 
                                 const MetadataCallback& metadataCallback, const CameraUidCallback& cameraUidCallback)
 {
     const ioimage::readers::MetadataReader file = ioimage::openImageFile(path);
-    // A photo cut short decodes with grey rows and a mere warning: it is refused here, before it
-    // becomes a capture.
+    // A photo cut short decodes with grey rows and a mere warning: mapped, those rows leave a grey
+    // hole in the orthomosaic. It is refused here, before it becomes a capture, and the run names it.
     if (file.format() == ioimage::ImageFormat::Jpeg && !ioimage::jpegFileComplete(path))
         throw ioimage::FormatError("The JPEG " + path + " is cut short (Premature end of JPEG file)");
     const auto pages = file.pages();

@@ -165,8 +165,10 @@ void sortCaptureImages(Capture& c)
     sorted.reserve(order.size());
     uint64_t reference = 0;
     for (size_t k = 0; k < order.size(); ++k) {
-        // The reference image itself, wherever it went: looking it up by camera model would hand the
-        // reference to another page of the same camera (a multi-page file), whose relative pose is not zero.
+        // The reference image itself, wherever it went. Looking it up by camera model would hand the
+        // reference to another page of the same camera (a multi-page file) whose relative pose is not
+        // zero: the capture's poses would then be taken from a camera that is not at their origin, and
+        // every camera of the capture would be placed wrong.
         if (order[k] == c.referenceCameraIndex) reference = k;
         sorted.push_back(std::move(c.images[order[k]]));
     }
@@ -189,9 +191,7 @@ std::pair<std::vector<Capture>, std::vector<CaptureWarning>> finalizeCaptures(
         if (const auto it = processingReferenceByCapture.find(c.captureUid); it != processingReferenceByCapture.end())
             changeReferenceCamera(it->second, c);
         else if (c.referenceCameraIndex == kNoIndex)
-            // A capture without images has no camera to choose (none): it stays as it is instead of
-            // failing the whole dataset with an out-of-bounds reference change.
-            if (const auto chosen = chooseReferenceCamera(c, sensorSignatureBySensor)) changeReferenceCamera(*chosen, c);
+            changeReferenceCamera(chooseReferenceCamera(c, sensorSignatureBySensor).value_or(kNoIndex), c);
         if (c.images.size() > 1) sortCaptureImages(c);
         out.push_back(std::move(c));
     }

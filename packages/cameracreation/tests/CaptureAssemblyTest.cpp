@@ -277,6 +277,18 @@ TEST(CaptureFinalisation, ReferenceChangesReexpressRelatives)
     EXPECT_THROW(sortCaptureImages(s), std::runtime_error);
 }
 
+TEST(CaptureFinalisation, CaptureWithoutImagesHasNoReferenceToChoose)
+{
+    std::vector<std::pair<uint64_t, Capture>> captures(1);
+    captures[0].first = captures[0].second.captureUid = 7;
+    try {
+        finalizeCaptures({0}, {}, {}, captures, {});
+        FAIL() << "an empty capture was finalised";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot change reference camera, new reference camera index is out of bounds.");
+    }
+}
+
 TEST(CaptureFinalisation, RelativePosesUseOmegaPhiKappaMatrices)
 {
     // R = Rx(omega) Ry(phi) Rz(kappa) turns the camera frame into the reference frame.

@@ -102,8 +102,9 @@ struct ProjectsIOBackend::OperationData {
 void ProjectsIOBackend::importProject(const QString& archivePath)
 {
     // An import of one archive has no listing: its analytics event is opened here, with the
-    // archive as the one project listed and selected. Not while another operation runs, whose
-    // event is the one pending (this import is refused then).
+    // archive as the one project listed and selected. Not while another operation runs: this
+    // import is refused then, and opening its event would replace the running operation's pending
+    // one, whose outcome would then be recorded under this refused import's figures and lost.
     const bool running = m_workflow && m_workflow->isRunning();
     if (!running) {
         using application::mixpanel::MixpanelEventType;
@@ -163,7 +164,7 @@ bool ProjectsIOBackend::runImportTask(WorkflowTask& task, const QVariantList& en
         return false;
     }
     // Without an open store there is nowhere to put a project: the import fails here instead of
-    // reaching for a store that is not there.
+    // dereferencing the missing store, which would end the program.
     if (!StorageProvider::storage()) {
         CORV_LOG(corv::log::Error) << "ProjectsIOBackend: the project store is not open";
         return false;

@@ -33,8 +33,7 @@ uint64_t hashMix(uint64_t seed, uint64_t value)
     return x;
 }
 
-} // namespace
-
+// Band kinds in order of preference for the feature layer when none is set.
 const std::vector<image::BandType>& bandPreference()
 {
     using B = image::BandType;
@@ -43,6 +42,8 @@ const std::vector<image::BandType>& bandPreference()
                                               B::BlueNarrow,   B::Gray,        B::ThermalIr};
     return preference;
 }
+
+} // namespace
 
 bool Rig::addCamera(RigCamera camera)
 {

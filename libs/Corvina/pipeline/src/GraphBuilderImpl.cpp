@@ -513,9 +513,10 @@ void GraphBuilderImpl::chooseFeatureLayers()
     std::vector<image::BandType> order;
     for (const int kind : featureBandOrder(table, graph.rigManager.rigs()))
         order.push_back(static_cast<image::BandType>(kind));
-    // No rig offers a listed kind: the rig's own preference still names a layer.
+    // No rig offers a listed kind: the order would be empty, and a rig handed an empty order throws
+    // and ends the run. The whole table still names a layer for every rig.
     if (order.empty())
-        order = rig::bandPreference();
+        order = image::preferredBandTypes;
     for (auto& [rigId, rig] : graph.rigManager.rigs())
         if (!rig.isAligned())
             rig.setFeatureLayer(order);
@@ -772,7 +773,7 @@ std::vector<features::Feature> GraphBuilderImpl::extractFeatures(const geocamera
     }
     std::vector<features::Feature> features;
     float hint = threshold;
-    features::extractFeatures(*camera->images()[layer], rig::bandPreference(), threshold, features, hint,
+    features::extractFeatures(*camera->images()[layer], image::preferredBandTypes, threshold, features, hint,
                               featureSettings);
 
     // Into the capture's ideal pinhole image; a position the lens cannot unproject stays.

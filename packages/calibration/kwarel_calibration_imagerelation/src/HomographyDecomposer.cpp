@@ -138,8 +138,10 @@ void HomographyDecomposer::decompose(bool refine) {
     const Eigen::Matrix3d rawRotation = F * H;
     candidate.rotation.setProperMatrix(rawRotation);
     // A homography of negative scale (half of all linear estimates) gives R_raw of determinant −1,
-    // which the rotation record negates; refined against H itself, an exact candidate would be
-    // pulled more than 0.5 away from the motion, so properness and refinement concern −H.
+    // which the rotation record negates. Tested and refined against H itself, every such candidate,
+    // exact ones too, would be refined towards R + t·nᵀ = H, which no rotation reaches: it ends more
+    // than 0.5 away from the motion, and the relation offers only wrong poses. So properness and
+    // refinement concern −H, whose candidates are the same motions.
     const double det = determinantFirstRow(rawRotation);
     const double sign = det <= 0 ? -1.0 : 1.0;
     if (std::abs(sign * det - 1) > kProperTolerance && refine) {

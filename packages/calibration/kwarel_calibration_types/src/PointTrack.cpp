@@ -135,7 +135,10 @@ void PointTrack::changeCamIndex(const std::vector<int32_t>& newIndexOf, const Lo
     const int32_t old = o->imageIndex;
     const int32_t renumbered =
         old >= 0 && static_cast<std::size_t>(old) < newIndexOf.size() ? newIndexOf[static_cast<std::size_t>(old)] : -1;
-    // Kept under its old index it would name whichever image now has that index: a wrong tie point.
+    // An observation whose image has no new index is dropped. Kept under its old (block) index it
+    // would name whichever scene image now has that index: the merge triangulates and reweights it
+    // with that other camera's pose, a wrong tie point that pulls the bundle's cameras off, and an old
+    // index beyond the scene's images would be read past the camera list.
     if (renumbered == -1) {
       logger.log(10, "error changeCamIndex -1");
       continue;

@@ -1300,6 +1300,9 @@ Window {
     // Escape leaves, as Cancel does.
     QObject* importDialog = window->findChild<QObject*>("projectsImportDialog");
     ASSERT_TRUE(importDialog);
+    // Neither dimming nor modal: notifications stay usable beside it.
+    EXPECT_FALSE(importDialog->property("modal").toBool());
+    EXPECT_FALSE(importDialog->property("dim").toBool());
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !importDialog->property("visible").toBool(); }, 2000));
 

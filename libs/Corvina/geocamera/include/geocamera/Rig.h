@@ -90,9 +90,6 @@ private:
     std::string name_;
 };
 
-// Band kinds in order of preference for the feature layer.
-const std::vector<image::BandType>& bandPreference();
-
 // One camera's image resampled into the fused frame; false when no output pixel is covered.
 bool warpImage(const image::ImageBase& source, geocamera::CameraKind kind, const geocamera::CameraInternals& internals,
                const Eigen::Matrix3d& homography, double focalLength, int64_t rows, int64_t cols,

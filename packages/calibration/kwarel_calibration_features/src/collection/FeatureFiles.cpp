@@ -263,6 +263,9 @@ bool FeatureManager::writeFeatures(const std::string& path) const
     if (!featureSet || !featureSet->valid() || featureSet->imageCount() == 0)
         return false;
     const FeatureSet& set = *featureSet;
+    // Only a set of type 1 holds 128-value SIFT rows; any other type's rows are 16 bytes long. Laid
+    // out as SIFT, such a set would declare 512 bytes a keypoint and the copy below would read far
+    // past its descriptor rows.
     const bool sift = set.descriptorType() == 1;
     ViewContainer c = ylm::createFeatureContainer(1, 0);
     const std::string descriptor = sift ? ylm::kDescriptor1Attribute : ylm::kDescriptor0Attribute;
