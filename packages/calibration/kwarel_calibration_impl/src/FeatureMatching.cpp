@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 #include "kwarel_calibration_features/DescriptorMatchers.h"
@@ -182,8 +183,11 @@ std::string matcherReport(const IDescriptorMatcher& matcher) {
   return report.empty() ? std::string() : " | " + report;
 }
 
+// The share in the default stream format (six significant digits: "33.3333").
 std::string percentOf(std::size_t part, std::size_t whole) {
-  return std::to_string(whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+  std::ostringstream text;
+  text << (whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+  return text.str();
 }
 
 }  // namespace
@@ -203,6 +207,10 @@ MatchProcessingGeom::~MatchProcessingGeom() {
 
 const std::vector<std::size_t>& MatchProcessingGeom::choosePairs() {
   const std::size_t n = matches_->pairs.size();
+  // Each verified pair ends in setRelation at its match-set position, which must be a slot of the
+  // store: a store shorter than the match set (empty at the first matching of a run, or pairs
+  // added since) would make every such step throw and fail the whole matching step. The missing
+  // slots are added, empty and indexed to their pairs, before the pairs are chosen.
   for (std::size_t k = relations_->relations.size(); k < n; ++k) relations_->insertPair(k, matches_->pairs[k]);
   std::vector<std::size_t> chosen = matches_->unmatchedPairs();
   for (std::size_t k = 0; k < n; ++k) {
