@@ -49,8 +49,7 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
 // (CalibrationOutput::geotagsAgainstPhotos) and the GPS check of the run can refuse a map out of
 // shape instead of reporting it as good.
 
-// Fewest geotags a block must have for its photos to judge them: below it the fit has too few
-// degrees of freedom left for its residuals to tell a bad GPS from a bad block.
+// Fewest geotags a block must have for its photos to judge them.
 constexpr std::size_t kMinGeotagsToJudge = 8;
 // Geotags whose horizontal residuals against the block exceed their claimed accuracy this many
 // times are worse than they claim.
@@ -59,10 +58,10 @@ constexpr double kGeotagsWorseThanClaimed = 1.5;
 // Geotags (with the accuracies they claim) against the camera centres of a block, index by index:
 // the least-squares similarity carrying the centres onto them (of the horizontal plane, the
 // heights at its scale with their own shift), and the residuals' RMS per axis (corrected for the
-// parameters fitted); the shape is the affine map of the carried centres onto the geotags, so a
-// stretched block shows as unequal singular values. Empty with fewer than kMinGeotagsToJudge
-// geotags, lists of unequal length, or geotags that span no area (a line of photos cannot judge
-// a shape).
+// parameters fitted); the shape is the least-squares linear map of the geotags onto the carried
+// centres, so a block stretched against its geotags shows as unequal singular values. Empty
+// with fewer than kMinGeotagsToJudge geotags, lists of unequal length, or geotags that span no
+// area (along a single line no shape can be fitted).
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<Eigen::Vector3d>& geotags,
                                                               const std::vector<Eigen::Vector3d>& centres,
                                                               const std::vector<Eigen::Vector3d>& accuracies);
