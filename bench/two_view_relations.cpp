@@ -45,11 +45,12 @@ const testing::TwoViewScene& scene(std::size_t count, double relief = 6.0) {
 // default iteration limits, 0 for exactly 500 iterations.
 void BM_EssentialRelation(benchmark::State& state) {
   const testing::TwoViewScene& s = scene(static_cast<std::size_t>(state.range(0)));
+  const MatchedImagePair pair = testing::matchedPairOf(s, 0, 1);
   for (auto _ : state) {
     TwoImageRelationEssentialMatrix relation;
     relation.algorithm = static_cast<EssentialMatrixAlgorithm>(state.range(1));
     if (state.range(2) == 0) relation.minIterations = relation.maxIterations = 500;
-    benchmark::DoNotOptimize(relation.estimate(s.pairs, 0, 1, s.camera, s.camera, 2.0, true));
+    benchmark::DoNotOptimize(relation.estimate(pair, 2.0, 50, true));
   }
 }
 BENCHMARK(BM_EssentialRelation)

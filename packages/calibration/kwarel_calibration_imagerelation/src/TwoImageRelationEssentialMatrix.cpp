@@ -76,24 +76,18 @@ bool supported(const TwoImageRelationEssentialMatrix& relation) {
 std::int32_t TwoImageRelationEssentialMatrix::estimate(const MatchedImagePair& pair, double threshold,
                                                        std::uint64_t gridColumns, bool decompose) {
   if (!supported(*this)) return RelationNotEstimated;
-  return estimate(makePointCorrespondences(pair, gridColumns), static_cast<std::uint32_t>(pair.images[0].imageId),
-                  static_cast<std::uint32_t>(pair.images[1].imageId), pair.images[0].camera, pair.images[1].camera,
-                  threshold, decompose);
-}
-
-std::int32_t TwoImageRelationEssentialMatrix::estimate(const PointPairSet& pairs, std::uint64_t first,
-                                                       std::uint64_t second,
-                                                       const std::shared_ptr<const AbstractCamera>& firstCamera,
-                                                       const std::shared_ptr<const AbstractCamera>& secondCamera,
-                                                       double threshold, bool decompose) {
-  if (!supported(*this)) return RelationNotEstimated;
-  // The estimators read both camera models: a missing one would be dereferenced, so the estimate
-  // stops here with the setting error's result instead.
+  const auto first = static_cast<std::uint32_t>(pair.images[0].imageId);
+  const auto second = static_cast<std::uint32_t>(pair.images[1].imageId);
+  const std::shared_ptr<const AbstractCamera>& firstCamera = pair.images[0].camera;
+  const std::shared_ptr<const AbstractCamera>& secondCamera = pair.images[1].camera;
+  // The correspondence grid and the estimators read both camera models: a missing one would be
+  // dereferenced, so the estimate stops here with the setting error's result instead.
   if (!firstCamera || !secondCamera) {
     logError().setLocation(KWAREL_CALIBRATION_LOCATION) << "Missing camera model for image pair " << first << ", "
                                                         << second;
     return RelationNotEstimated;
   }
+  const PointPairSet pairs = makePointCorrespondences(pair, gridColumns);
   firstImage = first;
   secondImage = second;
   matchCount = pairs.size();

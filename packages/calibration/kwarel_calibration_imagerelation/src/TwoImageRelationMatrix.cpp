@@ -238,6 +238,10 @@ std::optional<std::runtime_error> writeImageRelations(const TwoImageRelationMatr
     writer.abandon();
     return std::runtime_error(failure::writeRelations(path, error.what(), std::strerror(code)));
   }
+  // The writer buffers its bytes and only flushes, syncs and moves the file into place when it
+  // closes, so a full disk or an I/O error usually shows here, and then no file is left at path.
+  // Answering "written" there would leave the calibration log saying the relations were saved
+  // when nothing was: a failed close is reported like a failed write.
   if (!writer.close())
     return std::runtime_error(failure::writeRelations(path, "Cannot close file", std::strerror(errno)));
   return std::nullopt;

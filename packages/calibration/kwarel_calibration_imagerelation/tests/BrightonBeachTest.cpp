@@ -120,14 +120,28 @@ TEST(BrightonBeach, EssentialRelationsAgreeWithOpenCv) {
     const Features& b = features[i + 1];
     const auto matches = matcher->match(a.descriptors, b.descriptors);
     std::vector<cv::Point2d> pa, pb;
-    PointPairSet pairs;
+    // The matching record of the pair, one keypoint per match on either side. Equal scores and a
+    // grid of 4-pixel cells leave nearly every match its full weight, so that both programs fit
+    // the same correspondences.
+    MatchedImagePair pair;
+    pair.images[0].imageId = static_cast<std::int32_t>(i);
+    pair.images[1].imageId = static_cast<std::int32_t>(i + 1);
+    pair.images[0].camera = camera;
+    pair.images[1].camera = camera;
     for (const auto& m : matches) {
       const auto& ka = a.keypoints[m.first];
       const auto& kb = b.keypoints[m.second];
       pa.emplace_back((ka.x - kCx) / kFocal, (ka.y - kCy) / kFocal);
       pb.emplace_back((kb.x - kCx) / kFocal, (kb.y - kCy) / kFocal);
-      pairs.add({Eigen::Vector3d(pa.back().x, pa.back().y, 1).normalized(),
-                 Eigen::Vector3d(pb.back().x, pb.back().y, 1).normalized(), 1.0});
+      const auto k = static_cast<std::uint32_t>(pair.matches.size());
+      for (int side = 0; side < 2; ++side) {
+        const auto& key = side == 0 ? ka : kb;
+        const cv::Point2d& n = side == 0 ? pa.back() : pb.back();
+        const Eigen::Vector3d bearing = Eigen::Vector3d(n.x, n.y, 1).normalized();
+        pair.images[side].keypoints.insert(pair.images[side].keypoints.end(), {float(key.x), float(key.y), 1.0f});
+        pair.images[side].bearings.insert(pair.images[side].bearings.end(), {bearing.x(), bearing.y(), bearing.z()});
+      }
+      pair.matches.push_back({k, k, 1.0f});
     }
     if (pa.size() < 100) continue;
     cv::Mat mask;
@@ -144,7 +158,7 @@ TEST(BrightonBeach, EssentialRelationsAgreeWithOpenCv) {
     for (TwoImageRelationEssentialMatrix* relation : {&first, &second}) {
       relation->maxIterations = 500;
       relation->refinement = 3;
-      ASSERT_EQ(relation->estimate(pairs, i, i + 1, camera, camera, 2.0, true), 4) << names[i];
+      ASSERT_EQ(relation->estimate(pair, 2.0, 1000, true), 4) << names[i];
     }
     EXPECT_EQ(first.essentialMatrix, second.essentialMatrix);
     EXPECT_EQ(first.inliers, second.inliers);

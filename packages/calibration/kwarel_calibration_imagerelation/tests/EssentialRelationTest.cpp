@@ -367,7 +367,7 @@ TEST(TwoImageRelationEssentialMatrix, EveryCombinationRecoversTheMotionAndReject
     SCOPED_TRACE(::testing::Message() << "algorithm " << int(c.algorithm) << " estimator " << int(c.estimator)
                                       << " wrapper " << int(c.wrapper));
     TwoImageRelationEssentialMatrix relation = makeRelation(scene, c);
-    ASSERT_EQ(relation.estimate(scene.pairs, 3, 8, scene.camera, scene.camera, 2.0, true), RelationValid);
+    ASSERT_EQ(relation.estimate(testing::matchedPairOf(scene, 3, 8), 2.0, 50, true), RelationValid);
     EXPECT_EQ(relation.firstImage, 3u);
     EXPECT_EQ(relation.secondImage, 8u);
     EXPECT_EQ(relation.matchCount, 400u);
@@ -401,7 +401,7 @@ TEST(TwoImageRelationEssentialMatrix, AgreesWithOpenCV) {
     cv::cv2eigen(R, cvR);
     cv::cv2eigen(t, cvT);
     TwoImageRelationEssentialMatrix relation;
-    ASSERT_EQ(relation.estimate(scene.pairs, 0, 1, scene.camera, scene.camera, 2.0, true), RelationValid);
+    ASSERT_EQ(relation.estimate(testing::matchedPairOf(scene, 0, 1), 2.0, 50, true), RelationValid);
     EXPECT_LT(rotationAngleDegrees(relation.rotationMatrix.transpose(), cvR), 0.2) << method;
     EXPECT_LT(directionAngleDegrees(relation.translation(0), cvT), 2.0) << method;
     Eigen::Matrix3d cvE;
@@ -416,7 +416,7 @@ TEST(TwoImageRelationEssentialMatrix, RefinementModes) {
   for (const int mode : {0, 1, 2, 3, 4}) {
     TwoImageRelationEssentialMatrix relation;
     relation.refinement = mode;
-    ASSERT_EQ(relation.estimate(scene.pairs, 0, 1, scene.camera, scene.camera, 2.0, true), RelationValid) << mode;
+    ASSERT_EQ(relation.estimate(testing::matchedPairOf(scene, 0, 1), 2.0, 50, true), RelationValid) << mode;
     EXPECT_LT(rotationAngleDegrees(relation.rotationMatrix.transpose(), scene.rotation), 0.2) << mode;
     results.push_back(relation.essentialMatrix);
   }
@@ -428,7 +428,7 @@ TEST(TwoImageRelationEssentialMatrix, RepeatableAcrossRunsAndThreads) {
   auto once = [&] {
     TwoImageRelationEssentialMatrix relation;
     relation.refinement = 3;
-    relation.estimate(scene.pairs, 0, 1, scene.camera, scene.camera, 2.0, true);
+    relation.estimate(testing::matchedPairOf(scene, 0, 1), 2.0, 50, true);
     return relation;
   };
   const TwoImageRelationEssentialMatrix first = once();
@@ -448,22 +448,7 @@ TEST(TwoImageRelationEssentialMatrix, RepeatableAcrossRunsAndThreads) {
 // The matching step's road: the pair's matches, tile-balanced weights, then the estimate.
 TEST(TwoImageRelationEssentialMatrix, EstimatesFromTheMatchesOfAnImagePair) {
   const TwoViewScene scene = makeTwoViewScene(600, 0.3, 23);
-  MatchedImagePair pair;
-  pair.images[0].imageId = 4;
-  pair.images[1].imageId = 9;
-  for (int side = 0; side < 2; ++side) {
-    MatchedImage& image = pair.images[side];
-    image.camera = scene.camera;
-    const auto& points = side == 0 ? scene.first : scene.second;
-    for (const Eigen::Vector2d& n : points) {
-      const Eigen::Vector2d pixel = n * testing::kSceneFocal +
-                                    Eigen::Vector2d(testing::kSceneWidth / 2.0, testing::kSceneHeight / 2.0);
-      image.keypoints.insert(image.keypoints.end(), {float(pixel.x()), float(pixel.y()), 1.0f});
-      const Eigen::Vector3d b = n.homogeneous().normalized();
-      image.bearings.insert(image.bearings.end(), {b.x(), b.y(), b.z()});
-    }
-  }
-  for (std::uint32_t i = 0; i < scene.first.size(); ++i) pair.matches.push_back({i, i, 0.5f + 0.0005f * float(i % 7)});
+  const MatchedImagePair pair = testing::matchedPairOf(scene, 4, 9);
   TwoImageRelationEssentialMatrix relation;
   relation.maxIterations = 500;
   ASSERT_EQ(relation.estimate(pair, 2.0, 50, true), RelationValid);
@@ -480,7 +465,7 @@ TEST(TwoImageRelationEssentialMatrix, EstimatesFromTheMatchesOfAnImagePair) {
 TEST(TwoImageRelationEssentialMatrix, FailuresAndUnsupportedSettings) {
   const TwoViewScene scene = makeTwoViewScene(60, 0.0);
   TwoImageRelationEssentialMatrix relation;
-  ASSERT_EQ(relation.estimate(scene.pairs, 1, 2, scene.camera, scene.camera, 2.0, false), RelationValid);
+  ASSERT_EQ(relation.estimate(testing::matchedPairOf(scene, 1, 2), 2.0, 50, false), RelationValid);
   const Eigen::Matrix3d model = relation.essentialMatrix;
   EXPECT_TRUE(relation.rotationMatrix.isIdentity());  // no decomposition asked
   EXPECT_TRUE(relation.centre.isZero());
@@ -498,7 +483,7 @@ TEST(TwoImageRelationEssentialMatrix, FailuresAndUnsupportedSettings) {
     copy.errorEstimatorType = static_cast<ErrorEstimatorType>(c.estimator);
     copy.multipleErrorEstimatorType = static_cast<MultipleErrorEstimatorType>(c.wrapper);
     LogCapture log;
-    EXPECT_EQ(copy.estimate(scene.pairs, 5, 6, scene.camera, scene.camera, 2.0, false), RelationNotEstimated);
+    EXPECT_EQ(copy.estimate(testing::matchedPairOf(scene, 5, 6), 2.0, 50, false), RelationNotEstimated);
     EXPECT_TRUE(log.contains(c.message)) << c.message;
     EXPECT_EQ(copy.firstImage, 1u);
     EXPECT_EQ(copy.status, RelationValid);
@@ -506,16 +491,17 @@ TEST(TwoImageRelationEssentialMatrix, FailuresAndUnsupportedSettings) {
 
   {
     LogCapture log;
-    EXPECT_EQ(relation.estimate(scene.pairs, 5, 6, nullptr, scene.camera, 2.0, false), RelationNotEstimated);
+    MatchedImagePair withoutCamera = testing::matchedPairOf(scene, 5, 6);
+    withoutCamera.images[0].camera = nullptr;
+    EXPECT_EQ(relation.estimate(withoutCamera, 2.0, 50, false), RelationNotEstimated);
     EXPECT_TRUE(log.contains("Missing camera model for image pair 5, 6"));
     EXPECT_EQ(relation.firstImage, 1u);
   }
 
   // Four usable pairs: RANSAC fails, the previous model stays, the new images and count are kept.
-  PointPairSet few = scene.pairs;
-  for (std::size_t i = 4; i < few.pairs.size(); ++i) few.pairs[i].weight = 0.0;
-  few.weightedCount = 4;
-  EXPECT_EQ(relation.estimate(few, 7, 9, scene.camera, scene.camera, 2.0, false), RelationEstimationFailed);
+  std::vector<float> scores(scene.first.size(), 0.0f);
+  for (std::size_t i = 0; i < 4; ++i) scores[i] = 1.0f;
+  EXPECT_EQ(relation.estimate(testing::matchedPairOf(scene, 7, 9, scores), 2.0, 50, false), RelationEstimationFailed);
   EXPECT_EQ(relation.essentialMatrix, model);
   EXPECT_EQ(relation.firstImage, 7u);
   EXPECT_EQ(relation.matchCount, 60u);

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "kwarel_calibration_imagerelation/MatchedImagePair.h"
 #include "kwarel_calibration_optimization/PointPairs.h"
 #include "kwarel_calibration_types/PerspectiveCamera.h"
 
@@ -66,6 +67,29 @@ inline TwoViewScene makeTwoViewScene(std::size_t count, double outlierShare, uns
     s.pairs.add({m1.homogeneous().normalized(), m2.homogeneous().normalized(), 1.0});
   }
   return s;
+}
+
+// The scene as the matching record of images firstId and secondId: one keypoint per point (its
+// pixel), its bearing, the scene's camera, and match i between keypoints i with score scores[i]
+// (by default 0.5 and a little more, varying with i).
+inline MatchedImagePair matchedPairOf(const TwoViewScene& scene, std::int32_t firstId, std::int32_t secondId,
+                                      const std::vector<float>& scores = {}) {
+  MatchedImagePair pair;
+  pair.images[0].imageId = firstId;
+  pair.images[1].imageId = secondId;
+  for (int side = 0; side < 2; ++side) {
+    MatchedImage& image = pair.images[side];
+    image.camera = scene.camera;
+    for (const Eigen::Vector2d& n : side == 0 ? scene.first : scene.second) {
+      const Eigen::Vector2d pixel = n * kSceneFocal + Eigen::Vector2d(kSceneWidth / 2.0, kSceneHeight / 2.0);
+      image.keypoints.insert(image.keypoints.end(), {float(pixel.x()), float(pixel.y()), 1.0f});
+      const Eigen::Vector3d b = n.homogeneous().normalized();
+      image.bearings.insert(image.bearings.end(), {b.x(), b.y(), b.z()});
+    }
+  }
+  for (std::uint32_t i = 0; i < scene.first.size(); ++i)
+    pair.matches.push_back({i, i, i < scores.size() ? scores[i] : 0.5f + 0.0005f * float(i % 7)});
+  return pair;
 }
 
 inline double rotationAngleDegrees(const Eigen::Matrix3d& a, const Eigen::Matrix3d& b) {

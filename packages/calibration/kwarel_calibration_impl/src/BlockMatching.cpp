@@ -103,8 +103,8 @@ bool optimizeBlockInternals(CalibrateProcessingCommon& common, const isc::Config
   ICalibrationBundle::AdjustmentControl control;
   control.internalsOptimization = {{1, OptimIntType::All}};
   ICalibrationBundle::AdjustmentParameters parameters;
-  parameters.expectationThreshold = 1e-30;
-  parameters.projectionInlierPrior = 0.01;
+  parameters.toleranceA = 1e-30;
+  parameters.toleranceB = 0.01;
   parameters.rmsStopThreshold = config.maxBundleReprojectionError / 10.0;
   parameters.relativeDecreaseStopThreshold = 0.0;
   ICalibrationBundle::BundleImages selection;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 #include "kwarel_calibration_features/DescriptorMatchers.h"
@@ -153,9 +154,21 @@ std::vector<std::vector<uint64_t>> inlierBlocks(RigFeatureMapper& mapper, const 
   return blocks;
 }
 
+// The matching record of one image of a pair as the essential-matrix fit reads it: keypoints,
+// bearings and camera (the descriptors only serve the re-matching).
+MatchedImage fitImage(const FeatureSet& features, const CameraImageVector& cameras, uint32_t image) {
+  MatchedImage m;
+  m.imageId = static_cast<int32_t>(image);
+  for (const Keypoint& k : features.keypoints()[image]) m.keypoints.insert(m.keypoints.end(), {k.x, k.y, k.scale});
+  if (image < features.bearings().size()) m.bearings = features.bearings()[image];
+  m.camera = cameras[image].camera->internalsHandle();
+  return m;
+}
+
 // One fit of the wanted relation over the mapper's current matches.
-void fitRelation(TwoImageRelationBase& relation, RigFeatureMapper& mapper,
-                 const MatchProcessingGeom::Settings& settings, bool decomposeHomography) {
+void fitRelation(TwoImageRelationBase& relation, RigFeatureMapper& mapper, const FeatureSet& features,
+                 const CameraImageVector& cameras, const MatchProcessingGeom::Settings& settings,
+                 bool decomposeHomography) {
   mapper.collectPointPairs(kGridDivisions);
   const RigPairEntry& first = mapper.entry(0);
   if (auto* homography = dynamic_cast<TwoImageRelationHomography*>(&relation)) {
@@ -163,16 +176,14 @@ void fitRelation(TwoImageRelationBase& relation, RigFeatureMapper& mapper,
                          cameraRanges(mapper.firstSide()), cameraRanges(mapper.secondSide()), settings.inliersThreshold,
                          decomposeHomography);
   } else {
-    // Without rig mode the essential matrix is fitted to the first pair alone: its block of the
-    // correspondences. Only its inliers serve here, so it is not decomposed into a pose.
-    auto& essential = static_cast<TwoImageRelationEssentialMatrix&>(relation);
-    const uint64_t end = mapper.blockOffsets().size() > 1 ? mapper.blockOffsets()[1] : mapper.pointPairs().size();
-    PointPairSet pairs;
-    pairs.pairs.assign(mapper.pointPairs().pairs.begin(), mapper.pointPairs().pairs.begin() + end);
-    for (const WeightedPointPair& p : pairs.pairs)
-      if (p.weight > 0) ++pairs.weightedCount;
-    essential.estimate(pairs, first.firstImage, first.secondImage, mapper.firstSide().cameras.front(),
-                       mapper.secondSide().cameras.front(), settings.inliersThreshold, false);
+    // The essential matrix is fitted to the first pair's matches alone. Only its inliers serve
+    // here, so it is not decomposed into a pose.
+    MatchedImagePair pair;
+    pair.images[0] = fitImage(features, cameras, first.firstImage);
+    pair.images[1] = fitImage(features, cameras, first.secondImage);
+    pair.matches = first.matches;
+    static_cast<TwoImageRelationEssentialMatrix&>(relation).estimate(pair, settings.inliersThreshold, kGridDivisions,
+                                                                     false);
   }
 }
 
@@ -182,8 +193,11 @@ std::string matcherReport(const IDescriptorMatcher& matcher) {
   return report.empty() ? std::string() : " | " + report;
 }
 
+// The share in the default stream format (six significant digits: "33.3333").
 std::string percentOf(std::size_t part, std::size_t whole) {
-  return std::to_string(whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+  std::ostringstream text;
+  text << (whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+  return text.str();
 }
 
 }  // namespace
@@ -203,6 +217,10 @@ MatchProcessingGeom::~MatchProcessingGeom() {
 
 const std::vector<std::size_t>& MatchProcessingGeom::choosePairs() {
   const std::size_t n = matches_->pairs.size();
+  // Each verified pair ends in setRelation at its match-set position, which must be a slot of the
+  // store: a store shorter than the match set (empty at the first matching of a run, or pairs
+  // added since) would make every such step throw and fail the whole matching step. The missing
+  // slots are added, empty and indexed to their pairs, before the pairs are chosen.
   for (std::size_t k = relations_->relations.size(); k < n; ++k) relations_->insertPair(k, matches_->pairs[k]);
   std::vector<std::size_t> chosen = matches_->unmatchedPairs();
   for (std::size_t k = 0; k < n; ++k) {
@@ -334,7 +352,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
   // With no match at all there is nothing to sample; the pair goes the way of a fit that failed
   // rather than into a RANSAC over an empty set.
   const bool enoughForAFit = mapper->totalMatches() > 0;
-  if (enoughForAFit) fitRelation(*relation, *mapper, settings_, false);
+  if (enoughForAFit) fitRelation(*relation, *mapper, *features_, cameras, settings_, false);
   if (!enoughForAFit) relation->status = RelationEstimationFailed;
   const std::string pairName = std::to_string(f);
   if (relation->status != RelationEstimationFailed)
@@ -373,7 +391,7 @@ void MatchProcessingGeom::verifyPair(std::size_t f, IDescriptorMatcher& matcher)
         dropUnusableMatches(matches, *features_, mapper->entry(i).firstImage, mapper->entry(i).secondImage);
         mapper->setMatches(i, matches);
       }
-      fitRelation(*relation, *mapper, settings_, true);
+      fitRelation(*relation, *mapper, *features_, cameras, settings_, true);
       log(10, "Re-match pair " + pairName + " inl/tot " + std::to_string(relation->inliers.size()) + "/" +
                            std::to_string(mapper->totalMatches()) + " (" +
                            percentOf(relation->inliers.size(), mapper->pointPairs().size()) + "%) [" +

@@ -378,7 +378,7 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
   scaleToUnitBaseline(a, b, cameras, calibrated);
   Parameters pairParameters;
   pairParameters.initialDamping = 1.0;
-  pairParameters.projectionInlierPrior = 0.05;
+  pairParameters.toleranceB = 0.05;
   pairParameters.rmsStopThreshold = 0.1;
   bundle({b}, {}, pairParameters, 0, 0, calibrated);
   removeTracksByWeight(calibrated, log(), 0.5);
@@ -510,13 +510,13 @@ void CalibrateProcessingEssMatrix::globalBundle(PointTrackVector& calibrated, Po
   Parameters parameters;
   parameters.initialDamping = 100.0;
   parameters.dampingTolerance = 1e-6;
-  parameters.expectationThreshold = leading ? 1e-30 : 0.001;
-  parameters.projectionInlierPrior = 0.01;
+  parameters.toleranceA = leading ? 1e-30 : 0.001;
+  parameters.toleranceB = 0.01;
   parameters.rmsStopThreshold = error;
   parameters.relativeDecreaseStopThreshold = 0.0;
-  parameters.emTolerance = 1e-5;
+  parameters.toleranceC = 1e-5;
   parameters.forceFlag = false;
-  parameters.maxEmIterations = 10;
+  parameters.count = 10;
   parameters.maxIterations = 50;
   const int32_t rigMode = !cameras.rigs.empty() && scaleFromGps && allRigsStandard(settings_.rigOptimization);
   bundle(imageList(nullptr), internals, parameters, rigMode, filter, calibrated, &tracks, &stop);
@@ -830,7 +830,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
       TrackSubset subset(values, threshold, cluster.tracks, log());
       Parameters local;
       local.initialDamping = damping;
-      local.projectionInlierPrior = 0.05;
+      local.toleranceB = 0.05;
       local.rmsStopThreshold = maxError;
       bundle(images, {}, local, cluster.scaleFromGps ? 1 : 0, 0, subset.tracks);
       removeTracksByWeight(subset.tracks, log(), 0.5);
@@ -839,7 +839,7 @@ void CalibrateProcessingEssMatrix::growCluster(Cluster& cluster, const MatchCoun
     logTrackReprojectionStatistics(cameras, cluster.tracks, "Add", log().info);
     if (rmsTrackReprojectionError(cameras, cluster.tracks) >= 2.5) {
       Parameters global;
-      global.projectionInlierPrior = 0.01;
+      global.toleranceB = 0.01;
       global.rmsStopThreshold = maxError / 10.0;
       bundle(imageList(nullptr), {}, global, cluster.scaleFromGps ? 1 : 0, cluster.updateEvery, cluster.tracks,
              common_.initialTracks);
@@ -1089,8 +1089,8 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
                               ? OptimIntType::Leading
                               : OptimIntType::None;
     Parameters final;
-    final.expectationThreshold = 1e-30;
-    final.projectionInlierPrior = 0.01;
+    final.toleranceA = 1e-30;
+    final.toleranceB = 0.01;
     final.rmsStopThreshold = maxError / 10.0;
     final.relativeDecreaseStopThreshold = 0.0;
     bundle(imageList(nullptr), internals, final, cluster.scaleFromGps ? 2 : 0, cluster.updateEvery, cluster.tracks,

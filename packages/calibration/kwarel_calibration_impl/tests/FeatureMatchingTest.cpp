@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <Eigen/SVD>
 
 #include <algorithm>
@@ -620,6 +622,33 @@ TEST(GeometricVerification, GuidedRematchAddsInliers) {
     const auto re = std::find_if(scene.debug.begin(), scene.debug.end(),
                                  [](const std::string& line) { return line.rfind("Re-match pair 0 inl/tot ", 0) == 0; });
     EXPECT_NE(re, scene.debug.end());
+  }
+}
+
+// The share of inliers in the first-fit line, in the default stream format (six significant
+// digits, "33.3333"), not a fixed six decimals.
+TEST(GeometricVerification, InlierShareIsWrittenInTheDefaultStreamFormat) {
+  for (const bool planar : {false, true}) {
+    Scene scene(planar ? "share_planar" : "share", 2, 10.0, planar ? 10.0 : 14.0);
+    Verification v(scene);
+    v.settings.planar = planar;
+    v.settings.verifiedOnly = true;
+    v.matchPair(0, 60);
+    ASSERT_TRUE(v.run());
+    const std::string head = "Pair 0 [1] relation ";
+    const auto line = std::find_if(scene.debug.begin(), scene.debug.end(),
+                                   [&](const std::string& t) { return t.rfind(head, 0) == 0; });
+    ASSERT_NE(line, scene.debug.end()) << planar;
+    const std::size_t slash = line->find('/', head.size());
+    const std::size_t open = line->find(" (", slash);
+    ASSERT_NE(open, std::string::npos) << *line;
+    const double inliers = std::stod(line->substr(head.size(), slash - head.size()));
+    const double total = std::stod(line->substr(slash + 1, open - slash - 1));
+    ASSERT_GT(inliers, 0.0);
+    ASSERT_EQ(total, 60.0);
+    std::ostringstream share;
+    share << 100.0 * inliers / total;
+    EXPECT_EQ(line->substr(open), " (" + share.str() + "%)") << *line;
   }
 }
 

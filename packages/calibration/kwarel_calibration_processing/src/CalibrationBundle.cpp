@@ -30,13 +30,13 @@ bundle::BundleSolverSettings settingsFrom(const ICalibrationBundle::AdjustmentPa
   bundle::BundleSolverSettings s;
   s.initialDamping = p.initialDamping;
   s.dampingThreshold = p.minDamping();
-  s.emConvergenceTolerance = p.expectationThreshold;
-  s.minNoiseDeterminant = p.projectionInlierPrior;
+  s.emConvergenceTolerance = p.toleranceA;
+  s.minNoiseDeterminant = p.toleranceB;
   s.rmsThreshold = p.rmsStop();
   s.relativeDecreaseThreshold = p.relativeRmsStop();
-  s.emNoiseTolerance = p.emTolerance;
+  s.emNoiseTolerance = p.toleranceC;
   s.plainSolveFirst = plainSolveFirst;
-  s.emIterations = p.maxEmIterations;
+  s.emIterations = p.count;
   s.maxIterations = p.maxIterations;
   return s;
 }
@@ -329,13 +329,13 @@ ICalibrationBundle::AdjustmentParameters adjustmentParameters(double minDamping,
   ICalibrationBundle::AdjustmentParameters p;
   p.initialDamping = 100.0;
   p.dampingTolerance = minDamping;
-  p.expectationThreshold = 0.001;
-  p.projectionInlierPrior = inlierPrior;
+  p.toleranceA = 0.001;
+  p.toleranceB = inlierPrior;
   p.rmsStopThreshold = rmsStop;
   p.relativeDecreaseStopThreshold = relativeRmsStop;
-  p.emTolerance = 1e-5;
+  p.toleranceC = 1e-5;
   p.forceFlag = false;
-  p.maxEmIterations = 10;
+  p.count = 10;
   p.maxIterations = 50;
   return p;
 }

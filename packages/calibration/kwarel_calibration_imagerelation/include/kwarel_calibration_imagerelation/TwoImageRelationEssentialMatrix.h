@@ -21,12 +21,6 @@ class TwoImageRelationEssentialMatrix : public TwoImageRelationBase {
   // 2 when RANSAC fails (the previous model stays). An unsupported setting logs one error and
   // returns 1 without changing anything.
   std::int32_t estimate(const MatchedImagePair& pair, double threshold, std::uint64_t gridColumns, bool decompose);
-  // As estimate, on correspondences already formed (the images' cameras scale the threshold):
-  // the geometric matching of rig pairs forms them from the rig's first pair itself.
-  std::int32_t estimate(const PointPairSet& pairs, std::uint64_t firstImage, std::uint64_t secondImage,
-                        const std::shared_ptr<const AbstractCamera>& firstCamera,
-                        const std::shared_ptr<const AbstractCamera>& secondCamera, double threshold,
-                        bool decompose);
   // Replaces both lists; the match count becomes the sum of their sizes.
   void setInliersAndOutliers(const std::vector<std::uint64_t>& inliers, const std::vector<std::uint64_t>& outliers);
 

@@ -35,22 +35,26 @@ class ICalibrationBundle {
   struct AdjustmentParameters {
     double initialDamping = 100.0;       // the trust region starts with radius 1 / value
     double dampingTolerance = 1e-6;      // the solve stops when 1 / radius falls below it
-    double expectationThreshold = 1e-3;   // expectation step convergence
-    double projectionInlierPrior = 1e-20;  // initial inlier weight of the projection groups
+    double toleranceA = 1e-3;            // expectation step convergence
+    double toleranceB = 1e-20;           // initial inlier weight of the projection groups
     double rmsStopThreshold = 1e-5;               // stop below this root mean square residual
     double relativeDecreaseStopThreshold = 1e-4;  // stop below this relative decrease of it
-    double emTolerance = 1e-5;
+    double toleranceC = 1e-5;                     // expectation-maximisation tolerance
     // Forces the adjuster's path with a plain solve first, which a geo bundle otherwise takes
     // only when geoBundleControlBiasApplies.
     bool forceFlag = false;
-    int32_t maxEmIterations = 10;
+    int32_t count = 10;  // expectation-maximisation iterations at most
     int32_t maxIterations = 50;
 
     // The names the incremental calibration's bundle wrappers read the same values by.
     double minDamping() const { return dampingTolerance; }
+    double expectationThreshold() const { return toleranceA; }
+    double projectionInlierPrior() const { return toleranceB; }
     double rmsStop() const { return rmsStopThreshold; }
     double relativeRmsStop() const { return relativeDecreaseStopThreshold; }
+    double emTolerance() const { return toleranceC; }
     int32_t emVariant() const { return forceFlag ? 1 : 0; }
+    int32_t maxEmIterations() const { return count; }
   };
 
   struct AdjustmentControl {

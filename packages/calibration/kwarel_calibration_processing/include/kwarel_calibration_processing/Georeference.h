@@ -40,6 +40,15 @@ bool computeGeoreferenceTransform(const CameraImageVector& cameras, const PointT
                                   std::mt19937& generator, RigidTransform& transform,
                                   std::vector<double>& orientationWeights, const LoggerCallbacks& logger);
 
+// Judging geotags by the photos. A consumer camera's GPS errs far beyond the accuracy it claims
+// (its altitude climbing a hundred metres over one flight, positions tens of metres off), and a
+// block bent onto such geotags comes out stretched (a quarter longer one way) with its image
+// centres 40 m from the GPS, while every check that measures the map against the same geotags
+// passes it as a success. The functions below set the block adjusted on its tie points against
+// its geotags, so that the calibration output carries what the photos found
+// (CalibrationOutput::geotagsAgainstPhotos) and the GPS check of the run can refuse a map out of
+// shape instead of reporting it as good.
+
 // Fewest geotags a block must have for its photos to judge them.
 constexpr std::size_t kMinGeotagsToJudge = 8;
 // Geotags whose horizontal residuals against the block exceed their claimed accuracy this many
@@ -49,8 +58,10 @@ constexpr double kGeotagsWorseThanClaimed = 1.5;
 // Geotags (with the accuracies they claim) against the camera centres of a block, index by index:
 // the least-squares similarity carrying the centres onto them (of the horizontal plane, the
 // heights at its scale with their own shift), and the residuals' RMS per axis (corrected for the
-// parameters fitted). Empty with fewer than kMinGeotagsToJudge geotags, lists of unequal length,
-// or geotags that span no area.
+// parameters fitted); the shape is the least-squares linear map of the geotags onto the carried
+// centres, so a block stretched against its geotags shows as unequal singular values. Empty
+// with fewer than kMinGeotagsToJudge geotags, lists of unequal length, or geotags that span no
+// area (along a single line no shape can be fitted).
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<Eigen::Vector3d>& geotags,
                                                               const std::vector<Eigen::Vector3d>& centres,
                                                               const std::vector<Eigen::Vector3d>& accuracies);
@@ -72,8 +83,9 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
 
 // For a block adjusted on its tie points alone: when its geotags are worse than they claim,
 // each geotag of the block takes kJudgedGeotagsLoosening times the accuracy the block shows (never
-// below the claimed one), so that the bundles that follow bend the block far less to the geotags'
-// shape. The finding is logged. True when the accuracies changed.
+// below the claimed one), so that the bundles that follow do not bend the block to the geotags'
+// wrong shape (the stretched map above) while they still take its scale and place from them.
+// The finding is logged. True when the accuracies changed.
 bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
                                  const LoggerCallbacks& logger);
 

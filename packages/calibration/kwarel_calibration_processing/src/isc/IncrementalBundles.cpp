@@ -94,7 +94,7 @@ bool wholeBlock(const Parameters& parameters, const isc::ConfigParameters& confi
   Parameters p = parameters;
   const bool allNone = std::all_of(control.internalsOptimization.begin(), control.internalsOptimization.end(),
                                    [](const auto& entry) { return entry.second == OptimIntType::None; });
-  if (p.expectationThreshold < 0) p.expectationThreshold = allNone ? 1e-3 : 1e-30;
+  if (p.toleranceA < 0) p.toleranceA = allNone ? 1e-3 : 1e-30;
   std::optional<ICalibrationGeoBundle::GeoWeight> weights;
   if (config.useGeolocation) weights = ICalibrationGeoBundle::GeoWeight{1, 1, 0};
   return bundleAdjustment(scene.calibrationOrder, control, p, *scene.internals, isc::wholeBlockTrackDivisor(n),
@@ -115,7 +115,7 @@ bool runTwoCamerasBundleAdjustment(std::size_t first, std::size_t second, const 
   const auto timing = Stopwatch::create("INSTRUMENTATION: runTwoCamerasBundleAdjustment", 2);
   Parameters p;
   p.initialDamping = 1.0;
-  p.projectionInlierPrior = 0.05;
+  p.toleranceB = 0.05;
   p.rmsStopThreshold = 0.1;
   PointTrackStructVector noRecords;
   return bundleAdjustment({first, second}, controlFor(cameras, false), p, sensors, std::nullopt, std::nullopt,
@@ -150,7 +150,7 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
                      std::to_string(tracks.size()) + " remaining.");
   Parameters p;
   p.initialDamping = k == n ? 100.0 : 1.0;
-  p.projectionInlierPrior = 0.05;
+  p.toleranceB = 0.05;
   p.rmsStopThreshold = config.maxBundleReprojectionError;
   std::optional<ICalibrationGeoBundle::GeoWeight> weights;
   if (config.useGeolocation) weights = ICalibrationGeoBundle::GeoWeight{1, 1, 0};
@@ -172,8 +172,8 @@ bool runStructureAndMotionBundleAdjustment(double threshold, const isc::ConfigPa
   const auto timing = Stopwatch::create("INSTRUMENTATION: runStructureAndMotionBundleAdjustment", 2);
   Parameters p;
   p.initialDamping = 100.0;
-  p.expectationThreshold = -1;  // by the internals types
-  p.projectionInlierPrior = 0.01;
+  p.toleranceA = -1;  // by the internals types
+  p.toleranceB = 0.01;
   p.rmsStopThreshold = threshold;
   return wholeBlock(p, config, scene, tracks, logger, cancel);
 }
@@ -183,8 +183,8 @@ bool runFinalBundleAdjustment(const isc::ConfigParameters& config, isc::SceneSta
   const auto timing = Stopwatch::create("INSTRUMENTATION: runFinalBundleAdjustment", 2);
   Parameters p;
   p.initialDamping = 100.0;
-  p.expectationThreshold = 1e-30;
-  p.projectionInlierPrior = 0.01;
+  p.toleranceA = 1e-30;
+  p.toleranceB = 0.01;
   p.rmsStopThreshold = config.maxBundleReprojectionError / 10.0;
   p.relativeDecreaseStopThreshold = 0.0;
   return wholeBlock(p, config, scene, tracks, logger, cancel);
