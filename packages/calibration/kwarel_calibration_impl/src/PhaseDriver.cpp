@@ -76,18 +76,21 @@ void runRematchStep(const InitialProcessingSettings& settings, SensorModels sens
   try {
     IntersectionTrackVector noItps;
     ReMatchProcessing rematch(heights, sensors, corrections, makeRematchOptions(settings),
-                              {std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu}, cameras, tracks, noItps,
+                              {settings.maxCPUs, settings.useGpu}, cameras, tracks, noItps,
                               controls, featureTracks, callbacks.cancel, logger);
     rematch.run(false);
     writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
                                     settings.calibratedTracksPath, logger);
   } catch (const AbortProcessing&) {
     // The re-matching's own cancel checks end it as a cancellation: caught as a failure, a user
-    // who cancels during the re-matching would see the calibration reported as failed.
+    // who cancels during the re-matching would see "Failed to calibrate cameras: Rematch" instead
+    // of a cancelled run.
     logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw;
   } catch (const std::exception& error) {
-    // A run stopped by the user may fail on its way out; that is still the user's cancellation.
+    // The matcher and the bundle of the re-matching stop half-way when the user cancels, and what
+    // follows them may then throw some other error; reported as "Rematch" failed, the user's own
+    // cancellation would read as a failed calibration.
     if (callbacks.cancel()) {
       logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
       throw AbortProcessing();
@@ -103,13 +106,8 @@ void runRigProcessingStep(const InitialProcessingSettings& settings, SensorModel
                           const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
                           PointTrackVector& tracks, PointTrackControlVector& controls, ScaleConstraintVector& scales,
                           OrientationConstraintVector& orientations) {
-  CameraInfoMap info;
-  for (const CameraImage& image : cameras.images)
-    if (image.camera)
-      if (const auto names = bandNames.find(image.sensorId()); names != bandNames.end())
-        info[image.sensorId()] = names->second;
-  CameraRigProcessing rigs(sensors, corrections, std::move(info), makeRigProcessingOptions(settings),
-                           Resources{.maxCPUs = std::max<uint64_t>(settings.maxCPUs, 1), .useGpu = settings.useGpu}, cameras, tracks,
+  CameraRigProcessing rigs(sensors, corrections, bandNames, makeRigProcessingOptions(settings),
+                           Resources{.maxCPUs = settings.maxCPUs, .useGpu = settings.useGpu}, cameras, tracks,
                            controls, scales, orientations, callbacks.cancel, *loggerPointer);
   if (settings.calibType == 0) rigs.runNormal();
   rigs.estimateAndOptimise();
