@@ -194,9 +194,12 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   };
 
   range(0, 70);
-  // Rolling-shutter cameras are given their readout motions in the frame of the position priors;
-  // left on while the scene is built in a frame of its own, they would point the wrong way and
-  // bend the block, so they are taken off here and put back once the block sits on its priors.
+  // Rolling-shutter cameras are given their readout motions in the frame of the position priors,
+  // while the scene is built in a frame of its own. Left on there, they point the wrong way: the
+  // planar scene build then finds its cameras oblique and retries without end, and the run hangs.
+  // So they are taken off here (the compensation bundle and the camera addition start from zero
+  // motions) and put back once the first control-point pass has set the block on its priors; the
+  // given motions then replace what the compensation bundle estimated for those images.
   const auto givenMotions = takeRollingShutterMotions(cameras);
   PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
                                            featureTracks, features, matches, cameras, controls, scales, orientations);
@@ -208,7 +211,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
     const auto internals = locksInternalsAfterSceneBuildup(settings.internalsOptimStrategy)
                                ? makeInternalsMapForAllSensors(cameras, OptimIntType::None)
                                : settings.internalsOptimType;
-    if (!bundleForRollingShutter(std::max<uint64_t>(settings.maxCPUs, 1), sensors, corrections,
+    if (!bundleForRollingShutter(settings.maxCPUs, sensors, corrections,
                                  settings.optimizerType, internals, settings.externalsOptimType,
                                  settings.rigOptimization, cameras, tracks, scales, orientations, callbacks.cancel, L))
       failRun(L, "Bundle for rolling shutter failed.", "Rolling shutter compensation");
@@ -254,7 +257,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   if (settings.doUncertainties && !fixed) {
     range(97, 100);
     covariance = filterTracksAndComputeUncertainties(
-        std::max<uint64_t>(settings.maxCPUs, 1), settings.relativeUncertaintyLimit, settings.optimizerType,
+        settings.maxCPUs, settings.relativeUncertaintyLimit, settings.optimizerType,
         settings.internalsOptimType, settings.externalsOptimType, settings.leverarmOptimType,
         settings.rigOptimization, corrections, sensors, cameras, controls, orientations, scales, tracks, itps, L);
   }
