@@ -71,7 +71,9 @@ std::vector<CameraIdList> partitionCameraGraph(uint64_t maxClusterSize, const Ca
     std::unordered_map<uint64_t, uint64_t> local;
     for (uint64_t i = 0; i < G; ++i) local[component[i]] = i;
     const uint64_t parts = static_cast<uint64_t>(std::ceil(static_cast<double>(G) / static_cast<double>(maxClusterSize)));
-    // METIS here counts in 32 bits; a component beyond that cannot be handed over.
+    // The system's METIS counts in 32 bits (its idx_t), so the graph is handed over as idx_t
+    // copies. A component whose camera, edge or part count does not fit would be truncated in
+    // the copy and cut into wrong clusters; it is refused as "failed clustering" instead.
     constexpr uint64_t kMax = static_cast<uint64_t>(std::numeric_limits<idx_t>::max());
     std::vector<idx_t> xadj{0}, adjncy;
     for (uint64_t c : component) {

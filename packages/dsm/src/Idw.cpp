@@ -297,7 +297,7 @@ void boundaryReach(float px, float py, PixelWorkspace& ws) {
 
 // Adds the outside boundary vertices to the sums, each fading from full weight at the search
 // radius to nothing at its reach.
-float blendBoundaryVertices(float W, float WZ, float R, float noData, const PixelWorkspace& ws) {
+float blendBoundaryVertices(float W, float WZ, float R, const PixelWorkspace& ws) {
   for (size_t k = 0; k < ws.boundaryVertices.size(); ++k) {
     if (!ws.outsideFlags[k]) continue;
     const float d = std::sqrt(ws.squaredDistances[k]);
@@ -308,9 +308,8 @@ float blendBoundaryVertices(float W, float WZ, float R, float noData, const Pixe
     W += w;
     WZ += w * ws.boundaryVertices[k]->info().z;
   }
-  // No weight at all leaves the pixel void: 0 / 0 would hand the tile writer a NaN, which callers
-  // that compare against the run's no-data value take for a real height.
-  return W > 0.0f ? WZ / W : noData;
+  // With no weight at all this is 0 / 0: a NaN, which the smoothing filters treat as void.
+  return WZ / W;
 }
 
 float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, PixelWorkspace& ws) {
@@ -332,9 +331,7 @@ float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, Pix
     if (!ws.neighbourHeights.empty()) {
       const ClusterSum sum =
           heightClusterMean(in.clusterRadius, ws.neighbourHeights, ws.neighbourWeights, ws.best, ws.products);
-      // A zero weight sum stays void: 0 / 0 would put a NaN into the user's elevation grid, which
-      // callers that compare against the run's no-data value take for a real height.
-      if (type == SurroundingType::Near) return sum.weightSum > 0.0f ? sum.weightedHeightSum / sum.weightSum : in.noData;
+      if (type == SurroundingType::Near) return sum.weightedHeightSum / sum.weightSum;
       W = sum.weightSum;
       WZ = sum.weightedHeightSum;
     } else {
@@ -357,7 +354,7 @@ float interpolatePixel(int r, int c, const TileInputs& in, FaceHandle& hint, Pix
     throw std::runtime_error("Unexpected surrounding type");
   }
   boundaryReach(px, py, ws);
-  return blendBoundaryVertices(W, WZ, in.R, in.noData, ws);
+  return blendBoundaryVertices(W, WZ, in.R, ws);
 }
 
 }  // namespace

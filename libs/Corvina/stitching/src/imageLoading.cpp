@@ -74,9 +74,11 @@ CaptureImages loadCorrectedCaptureImages(const geocamera::GeolocatedCamera& capt
     try {
         return corrector(capture, std::move(images));
     } catch (const std::exception& e) {
-        // The capture leaves the run: kept in, its missing images would enter the colour balancing as
-        // zero observations and skew every colour model. Captures live in a mutable table; the
-        // stitching steps only see them through const pointers.
+        // The capture leaves the run. Left enabled, the steps that test the flag (the fallback
+        // observation search, the GPU camera tables, the bounds and GSD scans) would keep choosing a
+        // capture that has no images to give, and what it was chosen for would stay without data
+        // although other captures see it.
+        // Captures live in a mutable table; the stitching steps only see them through const pointers.
         const_cast<geocamera::GeolocatedCamera&>(capture).disable();
         CORV_LOG(log::Warning) << "Capture could not be corrected for rig with ID " << capture.rigId()
                                << ". Error: " << e.what();

@@ -241,7 +241,11 @@ void GCPProcessing::georeferenceBlock(std::size_t index) {
   ScaleConstraintVector scales = scales_;
   OrientationConstraintVector orientations = orientations_;
   IntersectionTrackVector noItps;
-  std::mt19937 generator(5489u);  // each block samples on its own
+  // Blocks run at once on the pool threads: drawing from the object's one generator there would
+  // be a data race, its state torn between threads and the samples undefined. Each block draws
+  // from its own generator with the same default seed, so a block's result does not depend on
+  // which blocks ran beside it.
+  std::mt19937 generator(5489u);
   transformGeoReference(cameras, tracks, noItps, controls, scales, orientations, ProcType::PipelineBlock, generator);
   const bool fixed = controlPointsFixBlock(cameras, controls, scales, orientations);
   writeCameraTracks(path, cameras, tracks, controls, fixed, logger_);

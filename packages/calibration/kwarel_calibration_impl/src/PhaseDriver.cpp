@@ -76,18 +76,21 @@ void runRematchStep(const InitialProcessingSettings& settings, SensorModels sens
   try {
     IntersectionTrackVector noItps;
     ReMatchProcessing rematch(heights, sensors, corrections, makeRematchOptions(settings),
-                              {std::max<uint64_t>(settings.maxCPUs, 1), settings.useGpu}, cameras, tracks, noItps,
+                              {settings.maxCPUs, settings.useGpu}, cameras, tracks, noItps,
                               controls, featureTracks, callbacks.cancel, logger);
     rematch.run(false);
     writeCalibratedCamerasAndTracks(cameras, tracks, settings.calibratedCameraImageVectorPath,
                                     settings.calibratedTracksPath, logger);
   } catch (const AbortProcessing&) {
     // The re-matching's own cancel checks end it as a cancellation: caught as a failure, a user
-    // who cancels during the re-matching would see the calibration reported as failed.
+    // who cancels during the re-matching would see "Failed to calibrate cameras: Rematch" instead
+    // of a cancelled run.
     logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
     throw;
   } catch (const std::exception& error) {
-    // A run stopped by the user may fail on its way out; that is still the user's cancellation.
+    // The matcher and the bundle of the re-matching stop half-way when the user cancels, and what
+    // follows them may then throw some other error; reported as "Rematch" failed, the user's own
+    // cancellation would read as a failed calibration.
     if (callbacks.cancel()) {
       logger.progressStatus(LoggerCallbacks::ProgressStatus::Aborted);
       throw AbortProcessing();
@@ -103,13 +106,8 @@ void runRigProcessingStep(const InitialProcessingSettings& settings, SensorModel
                           const InitialProcessingCallbacks& callbacks, CameraImageVector& cameras,
                           PointTrackVector& tracks, PointTrackControlVector& controls, ScaleConstraintVector& scales,
                           OrientationConstraintVector& orientations) {
-  CameraInfoMap info;
-  for (const CameraImage& image : cameras.images)
-    if (image.camera)
-      if (const auto names = bandNames.find(image.sensorId()); names != bandNames.end())
-        info[image.sensorId()] = names->second;
-  CameraRigProcessing rigs(sensors, corrections, std::move(info), makeRigProcessingOptions(settings),
-                           Resources{.maxCPUs = std::max<uint64_t>(settings.maxCPUs, 1), .useGpu = settings.useGpu}, cameras, tracks,
+  CameraRigProcessing rigs(sensors, corrections, bandNames, makeRigProcessingOptions(settings),
+                           Resources{.maxCPUs = settings.maxCPUs, .useGpu = settings.useGpu}, cameras, tracks,
                            controls, scales, orientations, callbacks.cancel, *loggerPointer);
   if (settings.calibType == 0) rigs.runNormal();
   rigs.estimateAndOptimise();
@@ -196,9 +194,12 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   };
 
   range(0, 70);
-  // Rolling-shutter cameras are given their readout motions in the frame of the position priors;
-  // left on while the scene is built in a frame of its own, they would point the wrong way and
-  // bend the block, so they are taken off here and put back once the block sits on its priors.
+  // Rolling-shutter cameras are given their readout motions in the frame of the position priors,
+  // while the scene is built in a frame of its own. Left on there, they point the wrong way: the
+  // planar scene build then finds its cameras oblique and retries without end, and the run hangs.
+  // So they are taken off here (the compensation bundle and the camera addition start from zero
+  // motions) and put back once the first control-point pass has set the block on its priors; the
+  // given motions then replace what the compensation bundle estimated for those images.
   const auto givenMotions = takeRollingShutterMotions(cameras);
   PointTrackVector tracks = calibrateScene(settings, sensors, corrections, bandNames, L, callbacks, relations,
                                            featureTracks, features, matches, cameras, controls, scales, orientations);
@@ -210,7 +211,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
     const auto internals = locksInternalsAfterSceneBuildup(settings.internalsOptimStrategy)
                                ? makeInternalsMapForAllSensors(cameras, OptimIntType::None)
                                : settings.internalsOptimType;
-    if (!bundleForRollingShutter(std::max<uint64_t>(settings.maxCPUs, 1), sensors, corrections,
+    if (!bundleForRollingShutter(settings.maxCPUs, sensors, corrections,
                                  settings.optimizerType, internals, settings.externalsOptimType,
                                  settings.rigOptimization, cameras, tracks, scales, orientations, callbacks.cancel, L))
       failRun(L, "Bundle for rolling shutter failed.", "Rolling shutter compensation");
@@ -256,7 +257,7 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
   if (settings.doUncertainties && !fixed) {
     range(97, 100);
     covariance = filterTracksAndComputeUncertainties(
-        std::max<uint64_t>(settings.maxCPUs, 1), settings.relativeUncertaintyLimit, settings.optimizerType,
+        settings.maxCPUs, settings.relativeUncertaintyLimit, settings.optimizerType,
         settings.internalsOptimType, settings.externalsOptimType, settings.leverarmOptimType,
         settings.rigOptimization, corrections, sensors, cameras, controls, orientations, scales, tracks, itps, L);
   }
