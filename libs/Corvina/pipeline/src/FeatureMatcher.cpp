@@ -77,22 +77,42 @@ std::vector<Match> ThreadMatcher::match(const std::vector<features::Feature>& fi
     return matchOnCpu(first, second, ratio);
 }
 
-FeatureMatcher::FeatureMatcher() : FeatureMatcher(MatcherDeviceSelector(vulkan::StandardDeviceSelector{})) {}
+namespace {
 
-FeatureMatcher::FeatureMatcher(const MatcherDeviceSelector& selector)
+// The matching context on the device `initialize` sets up, with its dispatcher; none when any step
+// fails, and matching then runs on the CPU.
+template <class Initialize>
+std::unique_ptr<GpuMatchingContext> startGpuMatching(const Initialize& initialize)
 {
     try {
         auto gpu = std::make_unique<GpuMatchingContext>();
         gpu->context = std::make_unique<vulkan::VulkanBase>(0);
-        vulkan::VulkanBaseSetup::initialize(*gpu->context, {1, 0, 0}, selector);
+        initialize(*gpu->context);
         const auto slot = vulkan::QueueKind::Graphics;
         gpu->dispatcher = std::make_unique<vulkan::stand_alone::GpuFeatureMatcher>(
             *gpu->context, gpu->context->queueFamilyIndex(slot), gpu->context->getQueue(slot, 0));
-        gpu_ = std::move(gpu);
         CORV_LOG(log::Notice) << "Using GPU feature matching";
+        return gpu;
     } catch (const std::exception& e) {
         CORV_LOG(log::Notice) << "Using CPU feature matching (" << e.what() << ")";
+        return nullptr;
     }
+}
+
+} // namespace
+
+FeatureMatcher::FeatureMatcher()
+    : gpu_(startGpuMatching([](vulkan::VulkanBase& context) {
+          context.initialize({1, 0, 0}, vulkan::PreferDiscrete, false);
+      }))
+{
+}
+
+FeatureMatcher::FeatureMatcher(const MatcherDeviceSelector& selector)
+    : gpu_(startGpuMatching([&selector](vulkan::VulkanBase& context) {
+          vulkan::VulkanBaseSetup::initialize(context, {1, 0, 0}, selector);
+      }))
+{
 }
 
 FeatureMatcher::FeatureMatcher(FeatureMatcher&&) noexcept = default;

@@ -4,6 +4,7 @@
 
 #include "coordinates/Coordinates.h"
 #include "ioimage/converters/Conversions.h"
+#include "ioimage/readers/ImageReaderDriver.h"
 #include "radiometry/CorrectionChain.h"
 #include "radiometry/CorrectionTypeEstimation.h"
 #include "radiometry/Errors.h"
@@ -45,20 +46,6 @@ std::int32_t correctionPixelType(std::int32_t imageType)
     case image::UInt16: return 2;
     default: return 3; // float, and 32-bit integers read as float
     }
-}
-
-// The correction works on values scaled into [0, 1] by the pixel type's range (float images as they
-// are) and is told that scaling: digital numbers in, scaled values out, transformation returned.
-optical::LinearTransformation scaleForCorrection(std::int32_t correctionType, BandArrays& bands)
-{
-    if (correctionType == 3)
-        return {};
-    const auto scaling = optical::normalizationForPixelType(correctionType);
-    const auto scale = static_cast<float>(scaling.scale);
-    const auto offset = static_cast<float>(scaling.offset);
-    for (auto& band : bands)
-        band.array() = band.array() * scale + offset;
-    return scaling;
 }
 
 kwarel::radiometry::ImageInfo imageRecordOf(const geocamera::GeolocatedCamera& camera, std::size_t index,
@@ -257,12 +244,11 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
                                    << id.cameraIndex << ") because it was removed from processing.";
             continue;
         }
-        // The panel is read as digital numbers and scaled by its pixel type's range, exactly as
-        // correctImage scales every image of this rig camera before the same correction chain. A
-        // sensitivity derived in another scale (the rig camera's normalization) would be applied to
-        // images in this one, and every corrected value would be off by the ratio of the two scales.
-        auto bands = kwarel::ioimage::converters::readScaledBands(observation.imagePath, {1.0, 0.0});
+        const auto photo = kwarel::ioimage::readers::readImage({observation.imagePath, 0});
         const ImageInfo& loading = utils::lookup(imageInfos, id);
+        // The panel takes the rig camera's normalization, as correctImage gives every image of this
+        // rig camera, so that the sensitivity is derived in the scale it is applied in.
+        auto bands = kwarel::ioimage::converters::bandsAsFloat(*photo, {loading.normalization, loading.offset});
         optical::PixelPolygons polygons;
         for (const auto& area : observation.target.reflectAreas)
             polygons.push_back(area.pixelPolygon);
@@ -275,7 +261,7 @@ void RadiometryWrapper::evaluateReflectanceTargets(WeatherCondition weather, con
         optical::CorrectionInputs inputs;
         inputs.sensorInfo = sensor;
         inputs.imageInfo = observation.imageInfo;
-        inputs.loadingTransformation = scaleForCorrection(observation.imageInfo.pixelType, bands);
+        inputs.loadingTransformation = {loading.normalization, loading.offset};
         const kwarel::radiometry::Location position = observation.position.value_or(kwarel::radiometry::Location{});
         inputs.location = position;
         inputs.sequoiaPlusParameters =
@@ -349,9 +335,8 @@ void RadiometryWrapper::correctImage(const geocamera::RigCameraId& id, const std
     inputs.imageInfo = std::get<1>(triple->second);
     inputs.location = std::get<2>(triple->second).location;
     const ImageInfo& loading = utils::lookup(imageInfos, id);
-    // back to digital numbers, then into the scale the correction works on
     applyNormalization(loading.normalization, loading.offset, bands);
-    inputs.loadingTransformation = scaleForCorrection(inputs.imageInfo.pixelType, bands);
+    inputs.loadingTransformation = {loading.normalization, loading.offset};
     const auto sensitivity = targetSensitivities.find(id);
     if (sensitivity != targetSensitivities.end())
         inputs.targetSensitivity = sensitivity->second;

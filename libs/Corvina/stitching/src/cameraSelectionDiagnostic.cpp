@@ -1,8 +1,6 @@
 #include "stitching/cameraSelectionDiagnostic.h"
 
-#include "utils/CanceledException.h"
 #include "utils/Log.h"
-#include "utils/parallelFor.h"
 
 #include <iomanip>
 #include <sstream>
@@ -77,18 +75,6 @@ void logCameraSelectionStats(const std::vector<CameraSelectionCounts>& slots, st
     row("Total processed px count: ", processed, false);
     row("Px with holes in ground model: ", total.holes, false);
     CORV_LOG(log::Debug) << summary.str();
-}
-
-bool sampleTileCameraList(const std::vector<std::uint64_t>& ids, const std::function<void(std::uint64_t)>& sampleCamera,
-                          std::size_t threads)
-{
-    try {
-        utils::parallelForEach({}, threads, ids.begin(), ids.end(),
-                               [&](std::uint64_t id) { sampleCamera(id); });
-    } catch (const utils::CanceledException&) {
-        return false;
-    }
-    return true;
 }
 
 } // namespace corv::stitching

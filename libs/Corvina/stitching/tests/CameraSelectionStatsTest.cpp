@@ -1,13 +1,9 @@
 #include "stitching/cameraSelectionDiagnostic.h"
 
 #include "LogCapture.h"
-#include "utils/CanceledException.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <map>
-#include <set>
 #include <stdexcept>
 
 using namespace corv::stitching;
@@ -63,21 +59,6 @@ TEST(CameraSelectionStats, EmptySlotsLogNothingAndLengthsMustAgree)
         EXPECT_STREQ(e.what(), "size mismatch: first operand has length 5 vs second 6");
     }
     EXPECT_TRUE(log.text().empty());
-}
-
-TEST(SampleTileCameras, RunsEveryCameraAndReportsCancellation)
-{
-    const std::map<std::uint64_t, int> cameras{{3, 0}, {7, 0}, {9, 0}};
-    for (const std::size_t threads : {1u, 4u}) {
-        std::atomic<std::uint64_t> sum{0};
-        EXPECT_TRUE(sampleTileCameras(cameras, [&](std::uint64_t id) { sum += id; }, threads));
-        EXPECT_EQ(sum.load(), 19u);
-        EXPECT_FALSE(sampleTileCameras(std::set<std::uint64_t>{1, 2},
-                                       [](std::uint64_t) { throw corv::utils::CanceledException(); }, threads));
-        EXPECT_THROW(sampleTileCameras(std::set<std::uint64_t>{1},
-                                       [](std::uint64_t) { throw std::runtime_error("load failed"); }, threads),
-                     std::runtime_error);
-    }
 }
 
 TEST(CameraSelectionStats, DiagnosticReportsItsWorkersSlots)

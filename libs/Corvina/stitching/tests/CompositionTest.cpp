@@ -533,7 +533,8 @@ struct WholeComposition {
         sensor.iso = 100;
         sensor.bandSensitivity = {0.5f};
         request.radiometryInfo.sensorInfos["photo.tif"] = sensor;
-        request.imageInfos[{0, 0}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+        // the run's transformation of a 16-bit camera over its full range: values into [0, 1]
+        request.imageInfos[{0, 0}] = ImageInfo{1.0 / 65535.0, 0.0, image::UInt16, std::nullopt};
     }
 };
 

@@ -401,6 +401,7 @@ TEST_F(GpuComposition, RadiometricallyCorrectedAsOnTheCpu)
             for (const auto& [id, camera] : run.cameras) run.request.radiometryInfo.sensorInfos[camera->fileNames()[0]] = sensor;
             ImageInfo loading;
             loading.pixelType = image::UInt8;
+            loading.normalization = 1.0 / 255.0; // the run's 8-bit full range: values into [0, 1]
             run.request.imageInfos[{0, 0}] = loading;
             run.request.run.orthoPath = (tempDir / ("corrected_" + name + ".tif")).string();
             LogCapture log(log::Notice);

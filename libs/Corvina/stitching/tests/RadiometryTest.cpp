@@ -114,7 +114,8 @@ struct RadiometryRun {
         auto& c = *camera;
         for (std::uint64_t i = 0; i < c.fileNames().size(); ++i) {
             radiometry.correctionTypes[{c.rigId(), i}] = type;
-            infos[{c.rigId(), i}] = ImageInfo{1.0, 0.0, image::UInt16, std::nullopt};
+            // what the run gives a 16-bit rig camera over its full range: its values into [0, 1]
+            infos[{c.rigId(), i}] = ImageInfo{1.0 / 65535.0, 0.0, image::UInt16, std::nullopt};
             if (sensor)
                 radiometry.sensorInfos[c.fileNames()[i]] = sensor();
         }
@@ -361,8 +362,8 @@ TEST(RadiometryWrapperCorrection, CorrectsDigitalNumbersAndCounts)
     RadiometryRun run;
     run.add(1, capture(5, 1, 2), CorrectionType::Camera, cameraSensor);
     run.add(2, capture(6, 2, 1), CorrectionType::None, cameraSensor);
-    run.infos[{5, 1}].normalization = 2.0;
-    run.infos[{5, 1}].offset = 1.0;
+    run.infos[{5, 1}].normalization = 0.001;
+    run.infos[{5, 1}].offset = 0.25;
     const auto wrapper = run.wrapper();
 
     // f^2 / (t x sensitivity x ISO) = 80 per digital number
@@ -371,9 +372,9 @@ TEST(RadiometryWrapperCorrection, CorrectsDigitalNumbersAndCounts)
     LogCapture log(log::Debug);
     wrapper->correctCapture(5, {"5_1_0.tif", "5_1_1.tif"}, images);
     EXPECT_FLOAT_EQ(images[0][0](0, 0), 560.0f);
-    EXPECT_FLOAT_EQ(images[1][0](1, 1), 560.0f); // 3 stands for 3 x 2 + 1 = 7
+    EXPECT_NEAR(images[1][0](1, 1), 240.0f, 0.01f); // 3 x 0.001 + 0.25, told so: 3 digital numbers
     EXPECT_NE(log.text().find("Corrected 5_1_1.tif with type camera"), std::string::npos) << log.text();
-    EXPECT_NE(log.text().find("Normalization: 2 offset 1"), std::string::npos);
+    EXPECT_NE(log.text().find("Normalization: 0.001 offset 0.25"), std::string::npos);
     EXPECT_NE(log.text().find("No reflectance target"), std::string::npos);
     EXPECT_EQ(wrapper->correctedImageCount.load(), 2u);
 
@@ -408,7 +409,7 @@ TEST(RadiometryWrapperCorrection, CorrectsDigitalNumbersAndCounts)
     const auto corrected = captureCorrector(wrapper.get())(*run.cameras.at(1), std::move(loaded));
     ASSERT_EQ(corrected.size(), 2u);
     ASSERT_EQ(corrected[0]->pixelType(), image::Float32);
-    EXPECT_FLOAT_EQ(static_cast<const image::Image<float>&>(*corrected[1]).band(0).pixels(2, 3), 560.0f);
+    EXPECT_NEAR(static_cast<const image::Image<float>&>(*corrected[1]).band(0).pixels(2, 3), 240.0f, 0.01f);
 }
 
 TEST(RadiometryWrapperCorrection, SequoiaPlusNeedsOneNamedBandAndASerialNumber)
@@ -476,7 +477,9 @@ TEST(RadiometryComposition, AFailedSetUpEndsTheRunBeforeAnyTile)
 }
 
 // The maker's sample panel capture as a custom reflectance target: the NIR band's panel square
-// (columns 660-839, rows 490-669) at the nominal reflectance 0.61.
+// (columns 660-839, rows 490-669) at the nominal reflectance 0.61. The loaders hand the file's
+// values; the rig camera's normalization is one the run gives it (the 16-bit range, a range with a
+// lower bound), and the panel reads its reflectance under each.
 TEST(RadiometryRealData, MicaSensePanelAsACustomTarget)
 {
     TILLORA_REQUIRE_SHARED_DATA(panel, "micasense_rededge/IMG_0000_4.tif");
@@ -490,44 +493,56 @@ TEST(RadiometryRealData, MicaSensePanelAsACustomTarget)
     const auto view = kwarel::ioimage::metadata::readMetadata(path);
     const auto sensor = optical::readSensorInfo(view, image, {});
 
-    // one capture of the run: the panel photo itself, under the camera correction
-    std::vector<geocamera::PlacedRigCamera> lenses{pinholeLens()};
-    lenses[0].rows = 960;
-    lenses[0].cols = 1280;
-    lenses[0].bands = {image::BandInfo(image::BandType::Nir, 840, 40, "NIR")};
-    const auto position = utm15().latLngToMeters(kDji35);
-    auto camera = std::make_unique<geocamera::GeolocatedCamera>(
-        std::vector<std::unique_ptr<image::ImageBase>>{}, lenses, 1400.0, 960, 1280,
-        Eigen::Vector3d(position.x(), position.y(), 100), Eigen::Quaterniond::Identity(), std::vector<std::string>{path},
-        std::vector<image::BandInfo>{lenses[0].bands[0]}, image::UInt16, 3, 1, 0, 0, "", "RedEdge");
-    RadiometryRun run;
-    run.add(1, std::move(camera), CorrectionType::Camera, [&] { return sensor; });
+    const struct {
+        double normalization, offset;
+    } loadings[] = {{1.0 / 65535.0, 0.0}, {1.0 / 64535.0, -1000.0 / 64535.0}};
+    for (const auto& loading : loadings) {
+        SCOPED_TRACE(loading.normalization);
+        // one capture of the run: the panel photo itself, under the camera correction
+        std::vector<geocamera::PlacedRigCamera> lenses{pinholeLens()};
+        lenses[0].rows = 960;
+        lenses[0].cols = 1280;
+        lenses[0].bands = {image::BandInfo(image::BandType::Nir, 840, 40, "NIR")};
+        const auto position = utm15().latLngToMeters(kDji35);
+        auto camera = std::make_unique<geocamera::GeolocatedCamera>(
+            std::vector<std::unique_ptr<image::ImageBase>>{}, lenses, 1400.0, 960, 1280,
+            Eigen::Vector3d(position.x(), position.y(), 100), Eigen::Quaterniond::Identity(),
+            std::vector<std::string>{path}, std::vector<image::BandInfo>{lenses[0].bands[0]}, image::UInt16, 3, 1, 0, 0,
+            "", "RedEdge");
+        RadiometryRun run;
+        run.add(1, std::move(camera), CorrectionType::Camera, [&] { return sensor; });
+        run.infos[{3, 0}].normalization = loading.normalization;
+        run.infos[{3, 0}].offset = loading.offset;
 
-    ReflectanceTargetObservation target;
-    target.imagePath = path;
-    target.imageInfo = image;
-    kwarel::reflectancetarget::ReflectArea area;
-    area.pixelPolygon = {{660, 490}, {839, 490}, {839, 669}, {660, 669}};
-    area.reflectance = kwarel::reflectancetarget::BandReflectanceTable{{kwarel::radiometry::BandKey{840, 40}, 0.61f}};
-    target.target.reflectAreas = {area};
-    run.radiometry.reflectanceTargets.emplace(geocamera::RigCameraId{3, 0}, target);
+        ReflectanceTargetObservation target;
+        target.imagePath = path;
+        target.imageInfo = image;
+        kwarel::reflectancetarget::ReflectArea area;
+        area.pixelPolygon = {{660, 490}, {839, 490}, {839, 669}, {660, 669}};
+        area.reflectance =
+            kwarel::reflectancetarget::BandReflectanceTable{{kwarel::radiometry::BandKey{840, 40}, 0.61f}};
+        target.target.reflectAreas = {area};
+        run.radiometry.reflectanceTargets.emplace(geocamera::RigCameraId{3, 0}, target);
 
-    LogCapture log(log::Notice);
-    const auto wrapper = run.wrapper();
-    const auto& sensitivity = wrapper->targetSensitivities.at({3, 0});
-    ASSERT_EQ(sensitivity.size(), 1u);
-    EXPECT_GT(sensitivity[0], 0.0);
-    EXPECT_NE(log.text().find("Using reflectance target " + path + " of type custom for 3,0: Reflect area [ (660, 490) "),
-              std::string::npos)
-        << log.text();
-    EXPECT_NE(log.text().find(", nominal reflectance [ 0.61 ]"), std::string::npos);
-    EXPECT_TRUE(wrapper->makeReport().reflectanceTargetsUsed);
+        LogCapture log(log::Notice);
+        const auto wrapper = run.wrapper();
+        const auto& sensitivity = wrapper->targetSensitivities.at({3, 0});
+        ASSERT_EQ(sensitivity.size(), 1u);
+        EXPECT_GT(sensitivity[0], 0.0);
+        EXPECT_NE(
+            log.text().find("Using reflectance target " + path + " of type custom for 3,0: Reflect area [ (660, 490) "),
+            std::string::npos)
+            << log.text();
+        EXPECT_NE(log.text().find(", nominal reflectance [ 0.61 ]"), std::string::npos);
+        EXPECT_TRUE(wrapper->makeReport().reflectanceTargetsUsed);
 
-    // the photo corrected with that sensitivity reads the panel's reflectance on the panel
-    auto bands = kwarel::ioimage::converters::readScaledBands(path, {1.0, 0.0});
-    wrapper->correctImage({3, 0}, path, bands);
-    const double mean = bands[0].block(490, 660, 180, 180).cast<double>().mean();
-    EXPECT_NEAR(mean, 0.61, 0.01);
+        // the photo, as the loaders read it, corrected with that sensitivity reads the panel's
+        // reflectance on the panel
+        auto bands = kwarel::ioimage::converters::readScaledBands(path, {1.0, 0.0});
+        wrapper->correctImage({3, 0}, path, bands);
+        const double mean = bands[0].block(490, 660, 180, 180).cast<double>().mean();
+        EXPECT_NEAR(mean, 0.61, 0.01);
+    }
 }
 
 namespace {

@@ -110,7 +110,9 @@ private:
 };
 
 // Initializes a context on a device its caller chooses: the software device the tests and
-// benchmarks run on, which the standard selector never takes.
+// benchmarks run on, which the standard selector never takes. The program itself always sets its
+// contexts up through VulkanBase::initialize; only a selector that a test or benchmark installs
+// (the stitching run's and the graph builder's device-selector hooks) reaches this.
 struct VulkanBaseSetup {
     static void initialize(VulkanBase& context, const QueueCounts& requested, const DeviceSelector& selector);
 };

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace corv::stitching {
@@ -30,29 +29,5 @@ public:
 private:
     std::vector<CameraSelectionCounts> slots_;
 };
-
-// Runs the per-camera sampling of a tile over the camera ids, in order, on `threads` threads.
-// False when the sampling was cancelled (utils::CanceledException); other exceptions propagate.
-template <class CameraSet>
-bool sampleTileCameras(const CameraSet& cameras, const std::function<void(std::uint64_t)>& sampleCamera,
-                       std::size_t threads);
-
-bool sampleTileCameraList(const std::vector<std::uint64_t>& ids, const std::function<void(std::uint64_t)>& sampleCamera,
-                          std::size_t threads);
-
-template <class CameraSet>
-bool sampleTileCameras(const CameraSet& cameras, const std::function<void(std::uint64_t)>& sampleCamera,
-                       std::size_t threads)
-{
-    std::vector<std::uint64_t> ids;
-    ids.reserve(cameras.size());
-    for (const auto& entry : cameras) {
-        if constexpr (requires { entry.first; })
-            ids.push_back(entry.first);
-        else
-            ids.push_back(entry);
-    }
-    return sampleTileCameraList(ids, sampleCamera, threads);
-}
 
 } // namespace corv::stitching
