@@ -108,7 +108,8 @@ TEST(TOpsGeotiffGenerator, GenericRasterKeepsTheSourceGeometryAndHoldsTheRates)
     tops_test::ExportField field;
     GeotiffExport e(field, GENERIC_GEOTIFF);
     ASSERT_TRUE(e.ok) << e.messages.join("; ").toStdString();
-    EXPECT_EQ(e.rxFiles(), QStringList({"Field 7_Rx.tif"}));
+    // Beside the map, GDAL's side file with the grey interpretation a 1-bit TIFF cannot hold.
+    EXPECT_EQ(e.rxFiles(), QStringList({"Field 7_Rx.tif", "Field 7_Rx.tif.aux.xml"}));
     const Raster r = readRaster(e.tif());
     EXPECT_EQ(r.width, 1000);
     EXPECT_EQ(r.height, 1000);
