@@ -10,6 +10,7 @@
 namespace myjohndeere::entities {
 Q_NAMESPACE
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+Q_CLASSINFO("QML.Element", "MJDEnums")
 
 enum class MapLayerType { DRONE = 0, PRESCRIPTION = 1, SATELLITE = 2, OTHER = 3 };
 Q_ENUM_NS(MapLayerType)
