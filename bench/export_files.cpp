@@ -57,10 +57,13 @@ void BM_XyzPoints(benchmark::State& state)
 {
     if (dsm().empty())
         return state.SkipWithError("shared data missing");
+    const QString layer = QString::fromStdString(dsm());
     const QString out = QString::fromStdString((folder() / "points.xyz.txt").string());
-    for (auto _ : state)
-        if (!exportXyz::writeXyzPoints(QString::fromStdString(dsm()), out, true, 0.05, {}))
+    for (auto _ : state) {
+        const auto range = exportXyz::valueRange(layer, {});
+        if (!range || !exportXyz::writeXyzPoints(layer, out, true, 0.05, *range, {}))
             state.SkipWithError("export failed");
+    }
 }
 BENCHMARK(BM_XyzPoints)->Unit(benchmark::kMillisecond)->UseRealTime();
 

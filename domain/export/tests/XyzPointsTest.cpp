@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -37,6 +38,14 @@ std::map<std::pair<long long, long long>, double> parsePoints(const std::string&
     return points;
 }
 
+// The points of the layer within its scanned value range, as the export writes them after its scan.
+bool writePoints(const QString& layer, const QString& points, bool projected, double gsd,
+                 const std::function<bool(float)>& progress = {})
+{
+    const auto range = exportXyz::valueRange(layer, {});
+    return range && exportXyz::writeXyzPoints(layer, points, projected, gsd, *range, progress);
+}
+
 } // namespace
 
 // A quarter-resolution grid of EX_DSM1 (the pixel size times four): the same points as GDAL's
@@ -53,7 +62,7 @@ TEST(XyzPoints, ProjectedPointsMatchGdalXyzOfTheSameReduction)
     const QString crs = QString::fromStdString((dir / "Field.wkt").string());
     const double pixel = 0.03128;
     float last = 0;
-    ASSERT_TRUE(exportXyz::writeXyzPoints(QString::fromStdString(source), points, true, 4 * pixel, [&](float p) {
+    ASSERT_TRUE(writePoints(QString::fromStdString(source), points, true, 4 * pixel, [&](float p) {
         last = p;
         return true;
     }));
@@ -108,8 +117,8 @@ TEST(XyzPoints, SideFileOfASystemInFeetDescribesTheMetresWritten)
     const QString projected = QString::fromStdString((dir / "p.xyz.txt").string());
     const QString geographic = QString::fromStdString((dir / "g.xyz.txt").string());
     const QString crs = QString::fromStdString((dir / "p.wkt").string());
-    ASSERT_TRUE(exportXyz::writeXyzPoints(layer, projected, true, 1.0, {}));
-    ASSERT_TRUE(exportXyz::writeXyzPoints(layer, geographic, false, 1.0, {}));
+    ASSERT_TRUE(writePoints(layer, projected, true, 1.0));
+    ASSERT_TRUE(writePoints(layer, geographic, false, 1.0));
     ASSERT_TRUE(exportXyz::writeCrsFile(layer, crs, true));
     // Every projected point through the side file to WGS 84, against the geographic line of the
     // same cell: the count, the largest difference in degrees and the side file's unit.
@@ -149,8 +158,8 @@ TEST(XyzPoints, GeographicPointsAgreeWithCs2cs)
     const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
     const QString projected = QString::fromStdString((dir / "p.xyz.txt").string());
     const QString geographic = QString::fromStdString((dir / "g.xyz.txt").string());
-    ASSERT_TRUE(exportXyz::writeXyzPoints(QString::fromStdString(source), projected, true, 1.0, {}));
-    ASSERT_TRUE(exportXyz::writeXyzPoints(QString::fromStdString(source), geographic, false, 1.0, {}));
+    ASSERT_TRUE(writePoints(QString::fromStdString(source), projected, true, 1.0));
+    ASSERT_TRUE(writePoints(QString::fromStdString(source), geographic, false, 1.0));
     const std::string p = tillora::testing::readFile(projected.toStdString());
     const std::string g = tillora::testing::readFile(geographic.toStdString());
     const std::string converted = runCommand("cs2cs -f %.8f EPSG:32616 EPSG:4326 < " +
@@ -182,21 +191,21 @@ TEST(XyzPoints, CancelledFailedAndUnreadableLeaveNothing)
     const std::string source = privateCopy(dsm, dir.path(), "dsm.tif");
     const QString points = QString::fromStdString((dir / "c.xyz.txt").string());
     int calls = 0;
-    EXPECT_FALSE(exportXyz::writeXyzPoints(QString::fromStdString(source), points, true, 0.1, [&](float) {
+    EXPECT_FALSE(writePoints(QString::fromStdString(source), points, true, 0.1, [&](float) {
         return ++calls < 3;
     }));
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(QFile::exists(points));
     const std::string broken = dir.writeFile("broken.tif", "no raster").string();
-    EXPECT_FALSE(exportXyz::writeXyzPoints(QString::fromStdString(broken), points, true, 0.1, {}));
+    EXPECT_FALSE(exportXyz::writeXyzPoints(QString::fromStdString(broken), points, true, 0.1, {0.0, 1.0}, {}));
     EXPECT_FALSE(QFile::exists(points));
-    const auto none = exportXyz::estimateOutput(QString::fromStdString(broken), 0.5, 1.0);
+    const auto none = exportXyz::estimateFromCells(exportXyz::gridCells(QString::fromStdString(broken), 0.5), 1.0);
     EXPECT_EQ(none.points, 0);
     EXPECT_EQ(none.bytes, 0.0);
 
-    EXPECT_EQ(exportXyz::estimateOutput(QString::fromStdString(source), 0.0, 1.0).points, 0);
+    EXPECT_EQ(exportXyz::gridCells(QString::fromStdString(source), 0.0).rows, 0);
     // 608 x 2193 pixels of 0.03128 m at 0.5 m: 38 x 137 cells.
-    const auto estimate = exportXyz::estimateOutput(QString::fromStdString(source), 0.5, 0.8);
+    const auto estimate = exportXyz::estimateFromCells(exportXyz::gridCells(QString::fromStdString(source), 0.5), 0.8);
     EXPECT_EQ(estimate.points, static_cast<qint64>(38 * 137 * 0.8));
     EXPECT_DOUBLE_EQ(estimate.bytes, 38.0 * 137 * 30 * 0.8);
 }

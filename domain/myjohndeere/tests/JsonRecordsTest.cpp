@@ -1,5 +1,6 @@
 #include "myjohndeere/helpers/JsonGenerator.h"
 #include "myjohndeere/helpers/JsonParser.h"
+#include "myjohndeere/entities/MJDEnums.h"
 #include "../src/api/RecordReaders.h"
 
 #include "testing/TempDir.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,24 @@ namespace {
 QJsonObject object(const char* text) { return QJsonDocument::fromJson(QByteArray(text)).object(); }
 
 } // namespace
+
+// The namespace's meta-object, as QML registers it: scoped, named "MJDEnums", with the seven
+// enumerations of the sidebar and uploads and not the partnership status or permission codes.
+TEST(MJDEnums, MetaObjectHoldsTheSevenQmlEnumerations)
+{
+    const QMetaObject& meta = myjohndeere::entities::staticMetaObject;
+    const auto info = [&meta](const char* name) {
+        const int index = meta.indexOfClassInfo(name);
+        return index < 0 ? QString() : QString::fromLatin1(meta.classInfo(index).value());
+    };
+    EXPECT_EQ(info("QML.Element"), QStringLiteral("MJDEnums"));
+    EXPECT_EQ(info("RegisterEnumClassesUnscoped"), QStringLiteral("false"));
+    QStringList names;
+    for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i)
+        names << QString::fromLatin1(meta.enumerator(i).name());
+    EXPECT_EQ(names, (QStringList{"MapLayerType", "MapLayerMimeType", "SidebarPageState", "UploadDataType",
+                                  "UploadLayerType", "BoundaryHoleStyle", "ObstacleStyle"}));
+}
 
 TEST(JsonParser, OrganizationIsDisabledByAConnectionsLinkAnywhere)
 {

@@ -52,6 +52,9 @@ S3Endpoint AwsUploader::endpoint() const
 {
     if (!settings.accelerated) {
         CORV_LOG(4) << kLog << "Bucket acceleration is disabled.";
+        // No endpoint override: the regional AWS endpoint, unless the deployment names its own
+        // S3 store in "Deployment"/"S3Endpoint" (empty by default; the same setting as the model
+        // downloads). A deployment whose buckets are not on AWS could not upload at all without it.
         return zovuvov::s3EndpointFromSettings(settings.region);
     }
     if (!settings.endpointOverride.isEmpty()) {
@@ -60,7 +63,8 @@ S3Endpoint AwsUploader::endpoint() const
                                                                                 settings.endpointOverride);
         url.setPath({});
         // The requests carry the session token and a signature of the credentials: they never go
-        // in clear to another host, so a plain-http override (loopback aside) is refused.
+        // in clear to another host, so a plain-http override (loopback aside) is refused, logged
+        // as an error, and the upload goes to the acceleration endpoint instead.
         if (zovuvov::isAcceptableS3Url(url))
             return {url, url.scheme() == QLatin1String("http")};
         CORV_LOG(1) << kLog << "endpoint override is not an https address; the acceleration endpoint is used.";

@@ -120,8 +120,9 @@ CaptureInfo captureOf(QObject* object)
     const corv::imageio::TiffMetadata data = image->metadata();
     CaptureInfo info{data.acquisitionTimeUtc, data.acquisitionDuration};
     if (info.time <= 0 && !data.acquisitionDateTimeUnknownZone.empty()) {
-        // Cameras that keep no time zone: their clock reading, read as this computer's time, so
-        // that the clock shows as it was.
+        // Cameras that keep no time zone store only their clock reading, and no UTC time. Read as
+        // this computer's time (so that the clock shows as it was), it keeps the report from
+        // saying "Information not available" for photos that carry their date.
         const QDateTime clock = QDateTime::fromString(QString::fromStdString(data.acquisitionDateTimeUnknownZone),
                                                       QStringLiteral("yyyy:MM:dd HH:mm:ss"));
         if (clock.isValid())
@@ -144,7 +145,9 @@ QString LayerPdfPages::acquisitionTimeText() const
 {
     if (!hasCaptureTime())
         return captureTimeText();
-    // The scan summary counts every photo chosen; the map's time is that of the photos it used.
+    // The map's time and duration are those of the photos it was made of, while the scan summary's
+    // cover every photo chosen: said beside the time, so that the two differing times (17 photos
+    // against 18) do not read as a wrong one.
     return QCoreApplication::translate("LayerPdfPages", "%1, photos used in the map").arg(captureTimeText());
 }
 

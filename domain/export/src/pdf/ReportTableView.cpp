@@ -21,7 +21,7 @@ QFont styleFont(const qthelpers::TextStyle& style, int pointSize)
     QFont font(style.family);
     font.setPointSize(pointSize);
     font.setWeight(static_cast<QFont::Weight>(style.weight));
-    return reportFont(font);
+    return font;
 }
 
 QList<int> toPixels(const QList<int>& points, int dpi)
@@ -102,7 +102,7 @@ ReportImageTableSection::ReportImageTableSection(const ReportPageSettings* setti
     image = QSharedPointer<qthelpers::PaintedImage>::create();
     image->setFitToImage(true);
     addItem(image);
-    caption = reportText(settings->normalText, 9);
+    caption = qthelpers::PaintedText::create(settings->normalText, 9);
     caption->setMaxLines(1);
     caption->setElide(true);
     addItem(caption);

@@ -56,18 +56,6 @@ std::string inMetres(const std::string& wkt)
 
 } // namespace
 
-bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
-                    const std::function<bool(float)>& progress)
-{
-    std::optional<std::pair<double, double>> range;
-    try {
-        range = valueRange(layerPath, {});
-    } catch (const std::exception&) {
-        return false; // an unreadable layer: nothing is written
-    }
-    return range && writeXyzPoints(layerPath, pointsPath, projected, gsd, *range, progress);
-}
-
 std::optional<std::pair<double, double>> valueRange(const QString& layerPath, const std::function<bool(float)>& progress)
 {
     corv::imageio::GeoTiffReader reader(layerPath.toStdString());
@@ -204,11 +192,6 @@ OutputEstimate estimateFromCells(const GridCells& grid, double validFraction)
     const qint64 cells = grid.rows * grid.cols;
     return {static_cast<qint64>(static_cast<double>(cells) * validFraction),
             static_cast<double>(cells) * 30.0 * validFraction};
-}
-
-OutputEstimate estimateOutput(const QString& layerPath, double gsd, double validFraction)
-{
-    return estimateFromCells(gridCells(layerPath, gsd), validFraction);
 }
 
 } // namespace exportXyz

@@ -26,7 +26,8 @@ Item {
     readonly property bool smallWindow: credits.width + toggle.width + 10 > mainBox.width - previewToolbar.width - 10
     // What the panel takes of the map, in this item's coordinates: its box with the credits and the
     // resolution toggle above its right corner and the preview tiles above its left one. The map's
-    // zoom buttons and scale move clear of it; without it they sit under the panel, out of reach.
+    // zoom buttons and scale bar move clear of it; without it they are drawn over the panel and
+    // cover its "Create layers" button (at 1366x768), which then cannot be clicked.
     readonly property rect controlsArea: {
         const top = Math.min(mainBox.y, credits.visible ? credits.y : mainBox.y, toggle.visible ? toggle.y : mainBox.y,
                              previewToolbar.visible && previewToolbar.width > 0 ? previewToolbar.y : mainBox.y)

@@ -207,10 +207,9 @@ void ExportOperationController::setBackend(tops::services::TOperationBackend* ba
 
 OperationLayer* ExportOperationController::selectedLayer() const
 {
-    if (!m_layersToExportModel)
-        return nullptr;
-    auto* layer = qobject_cast<OperationLayer*>(m_layersToExportModel->selectedLayer());
-    if (!layer && m_layersToExportModel->selectedLayer())
+    auto* layer = m_layersToExportModel ? qobject_cast<OperationLayer*>(m_layersToExportModel->selectedLayer())
+                                        : nullptr;
+    if (!layer)
         CORV_LOG(corv::log::Error) << "ExportOperationController: Cannot extract OperationLayer.";
     return layer;
 }

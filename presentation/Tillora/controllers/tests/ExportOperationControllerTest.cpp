@@ -12,6 +12,7 @@
 #include "targeted_operations/services/TOpsExportService.h"
 #include "targeted_operations/services/TOperationBackend.h"
 #include "FileServiceTestAccess.h"
+#include "testing/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,23 @@ TEST(ExportOperationController, WithoutProjectEverythingIsQuiet)
     EXPECT_FALSE(controller.eavisionValidExportName());
     controller.exportOperation(QUrl::fromLocalFile("/nonexistent"));
     EXPECT_EQ(ExportOperationControllerTestAccess::lastExportService(controller), nullptr) << "no layer, no export";
+}
+
+// No selected operation layer gives null with the error line; a selected one gives the layer, quietly.
+TEST(ExportOperationController, SelectedLayerSaysAtErrorLevelWhenThereIsNone)
+{
+    const std::string line = "ExportOperationController: Cannot extract OperationLayer.";
+    {
+        ExportOperationController controller;
+        tillora::testing::LogCapture log(corv::log::Error);
+        EXPECT_EQ(controller.selectedLayer(), nullptr);
+        EXPECT_TRUE(log.contains(line)) << log.text();
+    }
+    OpenProject open(QStringLiteral("South field"));
+    ExportOperationController controller;
+    tillora::testing::LogCapture log(corv::log::Error);
+    EXPECT_NE(controller.selectedLayer(), nullptr);
+    EXPECT_FALSE(log.contains(line)) << log.text();
 }
 
 // The disclaimer is off only when the settings list the disclaimer itself, without a version;

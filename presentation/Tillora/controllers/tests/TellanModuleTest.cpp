@@ -81,6 +81,25 @@ TEST(TellanModule, MagicToolEnumerationsAreScoped)
     EXPECT_TRUE(marker.object->property("unscoped").toBool());
 }
 
+// The John Deere enumerations: the seven of the sidebar and uploads, scoped; the partnership status
+// and the permission codes stay out of QML.
+TEST(TellanModule, JohnDeereEnumerationsAreScopedAndOnlyTheSeven)
+{
+    QQmlEngine engine;
+    const Made made = make(engine, "QtObject { property int page: MJDEnums.SidebarPageState.BOUNDARY_SELECTION\n"
+                                   "property int layer: MJDEnums.UploadLayerType.ORTHOMOSAIC\n"
+                                   "property int obstacle: MJDEnums.ObstacleStyle.PASSABLE\n"
+                                   "property bool unscoped: MJDEnums.LOGIN === undefined\n"
+                                   "property bool hidden: MJDEnums.PartnershipStatus === undefined && "
+                                   "MJDEnums.PermissionId === undefined }");
+    ASSERT_NE(made.object, nullptr) << made.errors.toStdString();
+    EXPECT_EQ(made.object->property("page").toInt(), 6);
+    EXPECT_EQ(made.object->property("layer").toInt(), 0);
+    EXPECT_EQ(made.object->property("obstacle").toInt(), 1);
+    EXPECT_TRUE(made.object->property("unscoped").toBool());
+    EXPECT_TRUE(made.object->property("hidden").toBool());
+}
+
 TEST(TellanModule, FieldReportControllersNeedTheirServices)
 {
     QQmlEngine engine;

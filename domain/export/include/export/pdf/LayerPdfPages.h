@@ -93,7 +93,9 @@ public:
     bool hasCaptureTime() const;
     // The capture time and duration alone ("Information not available" without one).
     QString captureTimeText() const;
-    // The line that says which photos the acquisition times cover.
+    // The line that says which photos the acquisition times cover: the summary's time column has no
+    // room to say it beside each time, and without it the report's times differ from the scan
+    // summary's (every photo chosen) with nothing saying why.
     static QString photosUsedNote();
     // Name, acquisition time, centre, area and the page cell.
     QList<QVariant> summaryRow(const QString& pageText) const;

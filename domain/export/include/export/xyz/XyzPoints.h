@@ -13,13 +13,11 @@ namespace exportXyz {
 // The WGS 84 definition written beside geographic points (latitude first).
 extern const char* const wgs84Wkt;
 
-// Resamples the surface model to gsd metres and writes its valid heights (within the exact value
-// range of band 1) row by row from the top: projected easting and northing in metres (3 decimals)
-// or latitude and longitude (7 decimals), then the height (3 decimals). The file appears whole
-// or not at all: a failed or cancelled run (progress answering false) leaves nothing behind.
-bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
-                    const std::function<bool(float)>& progress);
-// The same within a value range found before (exact minimum and maximum of band 1).
+// Resamples the surface model to gsd metres and writes its valid heights (within the value range
+// found before: exact minimum and maximum of band 1) row by row from the top: projected easting
+// and northing in metres (3 decimals) or latitude and longitude (7 decimals), then the height
+// (3 decimals). The file appears whole or not at all: a failed or cancelled run (progress
+// answering false) leaves nothing behind.
 bool writeXyzPoints(const QString& layerPath, const QString& pointsPath, bool projected, double gsd,
                     std::pair<double, double> range, const std::function<bool(float)>& progress);
 // The exact minimum and maximum of band 1 over all blocks (no-data and masked pixels left out);
@@ -44,9 +42,6 @@ struct OutputEstimate {
     qint64 points = 0;
     double bytes = 0.0;
 };
-// Cells of the grid at gsd times the valid share, 30 bytes a point; 0 for a gsd of 0 and for a
-// layer that cannot be read.
-OutputEstimate estimateOutput(const QString& layerPath, double gsd, double validFraction);
 // The estimate of a grid: cells times the valid share, 30 bytes a point.
 OutputEstimate estimateFromCells(const GridCells& grid, double validFraction);
 

@@ -10,6 +10,7 @@
 namespace myjohndeere::entities {
 Q_NAMESPACE
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
+Q_CLASSINFO("QML.Element", "MJDEnums")
 
 enum class MapLayerType { DRONE = 0, PRESCRIPTION = 1, SATELLITE = 2, OTHER = 3 };
 Q_ENUM_NS(MapLayerType)
@@ -41,12 +42,10 @@ Q_ENUM_NS(BoundaryHoleStyle)
 enum class ObstacleStyle { IMPASSABLE = 0, PASSABLE = 1 };
 Q_ENUM_NS(ObstacleStyle)
 
-// Not shown to QML.
+// Not in the meta-object, so not seen by QML.
 enum class PartnershipStatus { INVALID = -1, PENDING = 0, ACCEPTED = 1, REVOKED = 2, REJECTED = 3, CHANGE_REQUEST = 4 };
-Q_ENUM_NS(PartnershipStatus)
 
 enum class PermissionId { PERMISSION_1001 = 0, PERMISSION_1002 = 1, PERMISSION_4003 = 2, PERMISSION_5001 = 3, PERMISSION_5002 = 4 };
-Q_ENUM_NS(PermissionId)
 
 // Key name of an enumerator of this namespace ("" for a value without a key).
 template <class E>

@@ -223,8 +223,9 @@ std::shared_ptr<QImage> TOpsGeotiffGenerator::renderTile(int col0, int row0, QSi
 
 corv::image::Image<float> TOpsGeotiffGenerator::tileToRates(QSize size, const QImage& tile) const
 {
-    // The 1-bit map only tells spray from no spray: any rate above 0 is 1 before the conversion,
-    // so that small rates do not round to "no spray".
+    // The 1-bit map only tells spray from no spray: any rate above 0 is 1 before the conversion.
+    // Written as the rate itself, every rate below 1 (rates per square metre: 100 L/ha is 1e-5)
+    // would become 0 in the byte conversion and the sprayer would leave those zones unsprayed.
     const bool sprayMap = data->exportType == common::HARDI_GEOTIFF;
     corv::image::Image<float> out;
     out.resizeFilled(1, size.height(), size.width(), true, 0.0f);
@@ -351,9 +352,6 @@ bool TOpsGeotiffGenerator::convertToOneBit(WorkflowTask& task)
         return false;
     }
     QFile::remove(tmp);
-    // GDAL keeps the grey colour interpretation that a 1-bit TIFF cannot hold in a side file;
-    // the map is delivered as the one file.
-    QFile::remove(geotiffPath + QStringLiteral(".aux.xml"));
     return true;
 }
 
