@@ -127,8 +127,7 @@ void TOperationService::onSelectedLayerChanged(AbstractLayer* layer)
         dropBackend();
         return;
     }
-    connect(layer, &AbstractLayer::layerIsGoingToBeRemoved, this, &TOperationService::dropBackend,
-            Qt::UniqueConnection);
+    connect(layer, &AbstractLayer::layerIsGoingToBeRemoved, this, &TOperationService::dropBackend);
     dropBackend();
     const auto project = m_project.lock();
     auto* created = makeBackend(project ? project->selectedLayer() : layer);
