@@ -253,7 +253,7 @@ void BM_ZonationBurstOf200Changes(benchmark::State& state)
     std::shared_ptr<Project>& project = open.project;
     operation::OperationModule module;
     tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_bench_zonation_provider")};
-    tops::services::TOperationService service{provider, project};
+    tops::services::TOperationService service{provider};
     const double previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
     tops::common::TOpsSettings::instance()->setCellSize(2.0);
     const struct Restore {

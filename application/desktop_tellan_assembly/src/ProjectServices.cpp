@@ -166,8 +166,9 @@ void attachProjectServices(const std::shared_ptr<Project>& project, const Projec
     // Without a window (a headless run) the zone images go to a provider that no engine shows.
     static tops::services::ShaderTextureImageProvider detachedZoneImages(
         QString::fromLatin1(tops::services::ShaderTextureImageProvider::mainProviderName));
+    // The service follows the project current in the project service: this one.
     auto* operations = new tops::services::TOperationService(
-        context.zoneImageProvider ? *context.zoneImageProvider : detachedZoneImages, project);
+        context.zoneImageProvider ? *context.zoneImageProvider : detachedZoneImages);
     raw->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(operations));
 
     // The toolbar acts on the project open at the moment of a click.

@@ -921,6 +921,11 @@ void DidarAdarBackend::onWorkflowFinished()
         return;
     }
     open->setSelectedLayer(m_temporaryLayerId);
+    // The trimmed copy becomes the layer image only here, once the run has succeeded: a failed run
+    // that left no layer in the project deletes its trimmed file (above), so a layer image taken at
+    // the prepare step would leave the next run trimming a file that no longer exists, and every
+    // later Continue would fail with "boundaries do not meet the layer". The prepare step also runs
+    // on a pool thread while the GUI thread reads the layer image.
     layerImage = temporary->geoTiffImage();
     m_features = prep->features;
     publishCellsWithFeatures();

@@ -89,8 +89,11 @@ QStringList impossiblePositions(const import::ScanReport& report)
     return found;
 }
 
-// No image has a position. Positions that were recorded but are impossible are named with their
-// images; a ground-control list beside them is not what places them: say what does.
+// No image has a position. Positions that were recorded but are impossible (a latitude of 1000)
+// are named with their images: told "No GPS information found", the user looks for tags that are
+// there, with the photos that hold the wrong values never named. A ground-control list beside
+// the images is not what places them: without saying what does, a folder with gcp_list.txt ended
+// with that sentence and no way forward.
 QString noGpsText(const import::ScanReport& report)
 {
     const QStringList impossible = impossiblePositions(report);
@@ -606,8 +609,10 @@ void ScanImagesBackend::updateErrorsModel()
         // noGpsText: images holding impossible positions are not told "No GPS information found".
         if (report.capturesWithoutGps.size() == report.captures.size())
             m_errorsModel->addEntry(noGpsText(report), ScanImagesSummaryModel::TEXT);
-        // Too few positioned captures, or captures of areas far apart, cannot make one map: the
-        // run would start and fail late, so the scan refuses them here with the reason.
+        // Too few positioned captures, or captures of areas far apart, cannot make one map: let
+        // through, the run starts, fails seconds in and reports only a pipeline error
+        // ("FAILED_PROCESSING: in BUNDLE_ADJUSTMENT: ...") the user cannot act on. The scan
+        // refuses them here, with the reason in the user's words.
         else if (positioned > 0 && positioned < int(corv::pipeline::kMinCapturesForMap)) {
             // The files the scan could not read, each with why, in the order of their names.
             const QSet<QString> unprocessed = m_scanImagesSummary->unprocessedFiles(report);

@@ -164,6 +164,9 @@ void ScanImagesSummary::removeFiles(const QStringList& paths)
             const QFileInfo info(path);
             const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
             const qint64 size = info.size();
+            // Only a file still in the set lowers the size: a path listed twice, or one that was
+            // never added, would otherwise take its bytes off again and the import screen would
+            // show less storage than the images left take.
             if (m_tifImages.remove(url))
                 m_tifStorageBytes = std::max<qint64>(0, m_tifStorageBytes - size);
             if (m_jpgImages.remove(url))
@@ -201,13 +204,12 @@ bool ScanImagesSummary::multipleFoldersImported() const
 
 QSet<QString> ScanImagesSummary::unprocessedFiles(const import::ScanReport& report) const
 {
-    QSet<QString> processed;
-    for (const QString& path : report.processedFiles)
-        processed.insert(QFileInfo(path).absoluteFilePath());
+    // The report's processed files are the image paths of all its capture events.
+    const QSet<QString> processed(report.processedFiles.begin(), report.processedFiles.end());
     QSet<QString> unprocessed;
     for (const QUrl& url : files()) {
         const QString path = url.toLocalFile();
-        if (!processed.contains(QFileInfo(path).absoluteFilePath()))
+        if (!processed.contains(path))
             unprocessed.insert(path);
     }
     return unprocessed;

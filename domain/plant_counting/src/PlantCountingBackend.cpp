@@ -68,6 +68,7 @@ struct PlantCountingBackend::TrimSource {
     QThread* mainThread = nullptr;
     QString path;
     QString fileName;
+    int layerType = 0;
 };
 
 // What the tasks hand back to the GUI thread: the trim result code and the finished layer.
@@ -76,6 +77,8 @@ struct PlantCountingBackend::TrimOutcome {
     std::unique_ptr<ImageLayer> layer;
     QString annotationCopy;
     std::atomic_bool overviewsFailed{false};
+    // No project or no selected layer when the run started: it fails without a notification.
+    bool nothingSelected = false;
     data::storage::Layer trimmedLayerRecord;
 };
 
@@ -515,6 +518,7 @@ void PlantCountingBackend::prepareLayerData()
         m_outcome->layer.reset();
     }
     m_outcome = std::make_shared<TrimOutcome>();
+    m_outcome->nothingSelected = !open || !open->selectedLayer();
 
     temporaryFileId = QUuid::createUuid();
     auto input = std::make_shared<TrimSource>();
@@ -526,6 +530,7 @@ void PlantCountingBackend::prepareLayerData()
         input->sourcePath = image ? image->sourcePath() : QString();
         input->displayName = source->displayName();
         input->sourceId = source->id();
+        input->layerType = static_cast<int>(source->layerType());
         input->type = source->imageLayerType();
         input->indexName = source->imageIndexName();
         input->indexFormula = source->imageIndexFormula();
@@ -565,6 +570,8 @@ void PlantCountingBackend::prepareLayerData()
     const bool haveSource = source != nullptr;
     auto trimming = workflow->addTask(WorkflowTaskOptions{0.5f, true, true}, [input, outcome, haveSource](WorkflowTask& task) {
         emit ProgressService::instance()->requestSetProgressMessage(progressText("Trimming\u2026"));
+        if (outcome->nothingSelected)
+            return false;
         if (!haveSource) {
             CORV_LOG(corv::log::Error) << kLog << "Source layer has no GeoTIFF image";
             return false;
@@ -616,7 +623,9 @@ bool PlantCountingBackend::createTrimmedLayerRecord(const TrimSource& source, Tr
     data::storage::Layer& record = outcome.trimmedLayerRecord;
     record.copyFrom(layer->record());
     layer.reset();
+    record.setUuid(QUuid::createUuid());
     record.setFileName(source.fileName);
+    record.setLayerType(source.layerType);
     record.setColorCompositeType(static_cast<int>(source.composite));
     record.setAnnotationDisplayState(source.annotationDisplayState);
     if (!source.annotationFile.isEmpty()) {
@@ -646,10 +655,10 @@ bool PlantCountingBackend::loadTrimmedLayer(const TrimSource& source, TrimOutcom
         CORV_LOG(corv::log::Error) << kLog << "Failed to load temporary trimmed layer";
         return false;
     }
-    if ((source.type == application::ImageLayerType::INDEX || source.type == application::ImageLayerType::DSM)
-        && layer->colorMapData() && layer->colorMapData()->mode() == application::ColorMode::INVALID)
-        layer->colorMapData()->setDefault(source.type);
     layer->moveToThread(source.mainThread);
+    // The layer joins the project in onTrimmingFinished, on the GUI thread, and takes its id there:
+    // Project::addLayer changes the layers model the map and the layer list are bound to, and a
+    // model changed from this pool thread while the GUI thread reads it crashes the window.
     outcome.layer = std::move(layer);
     return true;
 }
@@ -661,7 +670,7 @@ void PlantCountingBackend::onTrimmingFinished()
     const WorkflowReport report = workflow->report();
     const bool cancelled = report.canceled > 0;
     if (report.result() != application::Result::SUCCESS || !m_outcome->layer) {
-        if (!cancelled) {
+        if (!cancelled && !m_outcome->nothingSelected) {
             const int code = m_outcome->trimCode;
             NotificationService::instance()->notify(notification::Type::ERROR,
                                                     code == 1 && !m_outcome->overviewsFailed

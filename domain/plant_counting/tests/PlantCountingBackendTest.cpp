@@ -8,9 +8,11 @@
 #include "PlantCountingTestSupport.h"
 
 #include "cloud/entities/UserInfo.h"
+#include "core/NotificationService.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/services/MapOverlayController.h"
 #include "plant_counting/PlantCountingSettings.h"
+#include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 
 #include <QCoreApplication>
@@ -317,6 +319,9 @@ TEST_F(PlantCountingBackendTest, SurfaceModelKeepsItsSizeAndKind)
     ImageLayer* working = backend.trimmedLayer();
     ASSERT_TRUE(working);
     EXPECT_EQ(working->imageLayerType(), application::ImageLayerType::DSM);
+    // A layer of its own, of the source's layer type.
+    EXPECT_NE(working->id(), source->id());
+    EXPECT_EQ(working->layerType(), source->layerType());
     EXPECT_EQ(working->geoTiffImage()->width(), 608);
     EXPECT_EQ(working->geoTiffImage()->height(), 2193);
     EXPECT_NEAR(backend.layerGSD(), 0.03128, 5e-5);
@@ -339,6 +344,26 @@ TEST_F(PlantCountingBackendTest, BoundaryOutsideTheLayerLeavesTheFirstStep)
     backend.goToNextState();  // a second run uses a new file
     EXPECT_NE(Access::workingFilePath(backend), first);
     waitUntil([&] { return !Access::isPreparingLayer(backend); });
+}
+
+// A run started while no layer is selected fails without a log line or a notification and leaves
+// the tool in the first step.
+TEST_F(PlantCountingBackendTest, NothingSelectedFailsTheRunQuietly)
+{
+    ASSERT_EQ(project->selectedLayer(), nullptr);
+    QList<notification::Code> errors;
+    QObject context;
+    QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged, &context,
+                     [&](NotificationDataPtr n) { if (n && n->type == notification::Type::ERROR) errors << n->code; });
+    const tillora::testing::LogCapture log;
+    PlantCountingBackend backend;
+    Access::prepareLayerData(backend);
+    EXPECT_FALSE(Access::waitForPreparation(backend));
+    waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(errors.isEmpty()) << errors.size();
+    EXPECT_FALSE(log.contains("Source layer has no GeoTIFF image")) << log.text();
+    EXPECT_EQ(Access::state(backend), PlantCountingState::LAYER_SELECTION);
+    EXPECT_EQ(backend.trimmedLayer(), nullptr);
 }
 
 TEST_F(PlantCountingBackendTest, LeavingDuringTrimmingCancelsAndWaits)

@@ -16,6 +16,7 @@ struct PlantCountingBackendTestAccess {
     }
     static QString workingFilePath(const PlantCountingBackend& backend) { return backend.m_workingFile; }
     static bool isPreparingLayer(const PlantCountingBackend& backend) { return backend.isPreparingLayer(); }
+    static void prepareLayerData(PlantCountingBackend& backend) { backend.prepareLayerData(); }
     // Waits for the trimming that leaving the first step started; true when the tool then moved on
     // to the crop step (a failed trimming leaves it in the first step).
     static bool waitForPreparation(const PlantCountingBackend& backend, int timeoutMs = 120000)

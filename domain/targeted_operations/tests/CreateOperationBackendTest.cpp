@@ -167,7 +167,7 @@ protected:
 
 TEST_F(CreateOperationBackendTest, ManualCreationMakesTheLayerWithItsBoundaryAndGrid)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     auto* wizard = startWizard(service);
     ASSERT_NE(wizard, nullptr);
     EXPECT_EQ(wizard->totalStates(), 4);
@@ -232,7 +232,7 @@ TEST_F(CreateOperationBackendTest, ManualCreationMakesTheLayerWithItsBoundaryAnd
 
 TEST_F(CreateOperationBackendTest, LeavingBeforeTheEndRemovesTheCreatedLayer)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     auto* wizard = startWizard(service);
     ASSERT_NE(wizard, nullptr);
     OperationLayer* layer = create(*wizard, OperationFillingType::ANNOTATIONS);
@@ -249,7 +249,7 @@ TEST_F(CreateOperationBackendTest, LeavingBeforeTheEndRemovesTheCreatedLayer)
 
 TEST_F(CreateOperationBackendTest, CancelledCreationLeavesNothing)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     auto* wizard = startWizard(service);
     ASSERT_NE(wizard, nullptr);
     const int before = project->layersModel()->availableLayers().size();
@@ -272,7 +272,7 @@ TEST_F(CreateOperationBackendTest, CancelledCreationLeavesNothing)
 
 TEST_F(CreateOperationBackendTest, NoImageBaseLayerEndsTheCreationWithoutALayer)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     auto* wizard = startWizard(service);
     ASSERT_NE(wizard, nullptr);
     const int before = project->layersModel()->availableLayers().size();
@@ -287,7 +287,7 @@ TEST_F(CreateOperationBackendTest, NoImageBaseLayerEndsTheCreationWithoutALayer)
 
 TEST_F(CreateOperationBackendTest, ManualWizardToTheEndKeepsTheLayerAndLeavesTheState)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QPointer<CreateOperationBackend> wizard(startWizard(service));
     ASSERT_FALSE(wizard.isNull());
     OperationLayer* layer = create(*wizard, OperationFillingType::MANUAL);
@@ -316,7 +316,7 @@ TEST_F(CreateOperationBackendTest, ManualWizardToTheEndKeepsTheLayerAndLeavesThe
 
 TEST_F(CreateOperationBackendTest, AnnotationFillingKeepsOnlyTheBoundariesAtTheEnd)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QPointer<CreateOperationBackend> wizard(startWizard(service));
     ASSERT_FALSE(wizard.isNull());
     EXPECT_EQ(wizard->totalStates(), 4);
@@ -365,7 +365,7 @@ TEST_F(CreateOperationBackendTest, AnnotationStepListsPreviewsAndMovesTheChecked
     annotation(application::GeometryType::POINT, {at(400, 1500)}, "Stone");
     ASSERT_EQ(annotations->annotationItems().size(), 4);
 
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QPointer<CreateOperationBackend> wizard(startWizard(service));
     ASSERT_FALSE(wizard.isNull());
     // The three previews wait in the project's properties from the start.
@@ -464,7 +464,7 @@ TEST_F(CreateOperationBackendTest, AnnotationStepListsPreviewsAndMovesTheChecked
 
 TEST_F(CreateOperationBackendTest, StepCountsFollowTheFillingType)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QPointer<CreateOperationBackend> wizard(startWizard(service));
     ASSERT_FALSE(wizard.isNull());
     const std::pair<OperationFillingType, int> cases[] = {{OperationFillingType::MANUAL, 4},
@@ -485,7 +485,7 @@ TEST_F(CreateOperationBackendTest, StepCountsFollowTheFillingType)
 
 TEST_F(CreateOperationBackendTest, MagicToolFillingSwitchesToTheMagicTool)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QPointer<CreateOperationBackend> wizard(startWizard(service));
     ASSERT_FALSE(wizard.isNull());
     wizard->setFillingType(OperationFillingType::DIDARADAR);
@@ -500,7 +500,7 @@ TEST_F(CreateOperationBackendTest, MagicToolFillingSwitchesToTheMagicTool)
 // The zonation steps, with the zonation settings controller's answers given by hand.
 TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QPointer<CreateOperationBackend> wizard(startWizard(service));
     ASSERT_FALSE(wizard.isNull());
     OperationLayer* layer = create(*wizard, OperationFillingType::ZONATION);
@@ -586,7 +586,7 @@ TEST_F(CreateOperationBackendTest, ZonationStepsWaitForTheCalculations)
 
 TEST_F(CreateOperationBackendTest, FailedZonationLeavesTheWizardWithoutTheLayer)
 {
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QPointer<CreateOperationBackend> wizard(startWizard(service));
     ASSERT_FALSE(wizard.isNull());
     OperationLayer* layer = create(*wizard, OperationFillingType::ZONATION);
@@ -609,7 +609,7 @@ TEST_F(CreateOperationBackendTest, BaseLayerWithoutImageEndsTheCreationWithoutAL
     auto record = operationRecord(200);
     auto* empty = new OperationLayer(*record, project->imageManager());
     project->addLayer(empty);
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     auto* wizard = startWizard(service);
     ASSERT_NE(wizard, nullptr);
     wizard->goToNextState();

@@ -139,7 +139,7 @@ TEST_F(EndToEndTest, RestoreEditUndoSwitchRemoveAndReload)
     project->addLayer(layer);
     EXPECT_EQ(layer->prescriptionRateUnit(), tops::common::PrescriptionUnit::WEIGHT);
 
-    tops::services::TOperationService service(provider, project);
+    tops::services::TOperationService service(provider);
     project->setSelectedLayer(id);
     TOperationBackend* backend = service.backend();
     ASSERT_NE(backend, nullptr);

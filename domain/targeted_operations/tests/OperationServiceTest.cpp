@@ -147,7 +147,7 @@ TEST_F(OperationServiceTest, ServiceFollowsTheSelectedLayers)
 {
     auto* first = addOperationLayer();
     auto* second = addOperationLayer();
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QSignalSpy backendChanged(&service, &TOperationService::backendChanged);
     QSignalSpy rightChanged(&service, &TOperationService::comparisonModeBackendChanged);
 
@@ -183,7 +183,7 @@ TEST_F(OperationServiceTest, OnlyTheSelectedOperationLayerGetsABackEnd)
 {
     auto* first = addOperationLayer();
     auto* second = addOperationLayer();
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QCoreApplication::processEvents();
     EXPECT_EQ(service.backend(), nullptr);
     project->setSelectedLayer(first->id());
@@ -200,7 +200,7 @@ TEST_F(OperationServiceTest, OnlyTheSelectedOperationLayerGetsABackEnd)
 TEST_F(OperationServiceTest, DroppingTheSharedLeftBackEndClearsTheRightToo)
 {
     auto* layer = addOperationLayer();
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     project->setSelectedLayer(layer->id());
     project->setRightMapSelectedLayer(layer->id());
     ASSERT_EQ(service.comparisonModeBackend(), service.backend());
@@ -218,7 +218,7 @@ TEST_F(OperationServiceTest, CreationBackEndExistsOnlyInTheOperationState)
         ++made;
         return new tops::services::CreateOperationBackend;
     });
-    TOperationService service(provider, project);
+    TOperationService service(provider);
     QSignalSpy changed(&service, &TOperationService::createOperationBackendChanged);
     project->setProjectState(application::ProjectState::TARGETED_OPERATION);
     QPointer<QObject> first = service.createOperationBackend();

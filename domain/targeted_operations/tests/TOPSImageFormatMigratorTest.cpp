@@ -134,7 +134,7 @@ TEST_F(TOPSImageFormatMigratorTest, MissingFilesAndUnsafeNamesAreSkipped)
     EXPECT_TRUE(run(QUuid::createUuid())); // an unknown project has nothing to do
 }
 
-// A damaged zone grid file among good layers is logged and left as it is; the good layers of its
+// A damaged zone grid file among good layers is left as it is; the good layers of its
 // project and of the other projects are migrated, and the migration succeeds.
 TEST_F(TOPSImageFormatMigratorTest, ADamagedZoneGridFileIsSkippedAndTheOtherLayersAreMigrated)
 {
@@ -152,7 +152,7 @@ TEST_F(TOPSImageFormatMigratorTest, ADamagedZoneGridFileIsSkippedAndTheOtherLaye
     bool migrated = false;
     const QStringList lines = runLoggingLines(damaged, migrated);
     EXPECT_TRUE(migrated);
-    // Every line of the migration, its shared file helper's too, carries the migrator's prefix once.
+    // Every line of the migration carries the migrator's prefix once.
     {
         ASSERT_TRUE(lines.contains(QStringLiteral("TOPSImageFormatMigrator: going to run migration for project %1")
                                        .arg(damaged.toString(QUuid::WithoutBraces))))
@@ -165,7 +165,8 @@ TEST_F(TOPSImageFormatMigratorTest, ADamagedZoneGridFileIsSkippedAndTheOtherLaye
             EXPECT_FALSE(line.contains(QLatin1String(":  "))) << line.toStdString();
             namesTheBrokenFile = namesTheBrokenFile || line.contains(QLatin1String("tops_zgf_broken.png"));
         }
-        EXPECT_TRUE(namesTheBrokenFile) << lines.join('\n').toStdString();
+        // The damaged file is passed over without a line of its own.
+        EXPECT_FALSE(namesTheBrokenFile) << lines.join('\n').toStdString();
     }
     EXPECT_EQ(QImage(dataFile("tops_zgf_before.png")).format(), QImage::Format_Grayscale8);
     EXPECT_EQ(QImage(dataFile("tops_zgf_after.png")).format(), QImage::Format_Grayscale8);

@@ -158,14 +158,14 @@ TEST(ZoneAreaCalculatorTest, CountsAndAreasOfADirectImage)
     for (int i = 0; i < 9; ++i)
         image->scanLine(i / 3)[i % 3] = values[i];
     ZoneAreaCalculator calculator(image, 10.0);
-    const ZoneAreaCalculator::Occurrences expected{{1, 2}, {2, 1}, {7, 1}, {9, 1}, {251, 2}};
+    const QMap<int, int> expected{{1, 2}, {2, 1}, {7, 1}, {9, 1}, {251, 2}};
     EXPECT_EQ(ZoneAreaCalculatorTestAccess::occurrences(calculator), expected);
     calculator.updateZoneDataModelAreas();
-    EXPECT_EQ(calculator.areas(), (std::vector<double>{200, 100, 0, 0, 0, 0, 100, 200}));
+    EXPECT_EQ(ZoneAreaCalculatorTestAccess::areas(calculator), (std::vector<double>{200, 100, 0, 0, 0, 0, 100, 200}));
 
     ZoneAreaCalculator empty(nullptr, 10.0);
     empty.updateZoneDataModelAreas();
-    EXPECT_EQ(empty.areas(), std::vector<double>(8, 0.0));
+    EXPECT_EQ(ZoneAreaCalculatorTestAccess::areas(empty), std::vector<double>(8, 0.0));
 }
 
 // The count reads the image's bytes whatever 8-bit format holds them.
@@ -177,7 +177,7 @@ TEST(ZoneAreaCalculatorTest, CountsTheBytesOfAnyEightBitImage)
         for (int i = 0; i < 4; ++i)
             image->scanLine(i / 2)[i % 2] = values[i];
         ZoneAreaCalculator calculator(image, 2.0);
-        EXPECT_EQ(ZoneAreaCalculatorTestAccess::occurrences(calculator), (ZoneAreaCalculator::Occurrences{{3, 2}})) << format;
+        EXPECT_EQ(ZoneAreaCalculatorTestAccess::occurrences(calculator), (QMap<int, int>{{3, 2}})) << format;
     }
 }
 

@@ -10,10 +10,11 @@ struct ZoneAreaCalculatorTestAccess {
     {
         ZoneAreaCalculator::setDefaultCoalescingInterval(milliseconds);
     }
-    static ZoneAreaCalculator::Occurrences occurrences(const ZoneAreaCalculator& calculator)
+    static QMap<int, int> occurrences(const ZoneAreaCalculator& calculator)
     {
         return calculator.occurrences();
     }
+    static std::vector<double> areas(const ZoneAreaCalculator& calculator) { return calculator.m_areas; }
 };
 
 } // namespace tops::helpers

@@ -168,9 +168,6 @@ bool createTrimmedLayer(const LayerCopySource& source, const QString& path, cons
         layer.reset();
         return false;
     }
-    if ((source.type == application::ImageLayerType::INDEX || source.type == application::ImageLayerType::DSM)
-        && layer->colorMapData() && layer->colorMapData()->mode() == application::ColorMode::INVALID)
-        layer->colorMapData()->setDefault(source.type);
     if (source.mainThread)
         layer->moveToThread(source.mainThread);
     return true;

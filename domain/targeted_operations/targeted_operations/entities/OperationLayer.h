@@ -34,8 +34,9 @@ class OperationLayer : public ImageLayer {
     Q_PROPERTY(double flightHeight READ flightHeight WRITE setFlightHeight NOTIFY flightParametersChanged)
     Q_PROPERTY(double sprayWidth READ sprayWidth WRITE setSprayWidth NOTIFY flightParametersChanged)
     // How opaque the zone cells are drawn over the base layer (0 to 1), stored with the layer.
-    // The layer settings' opacity slider of an operation layer sets its zones' opacity, the same
-    // value as the editing palette's: otherwise the two sliders disagreed and the map followed one.
+    // The layer settings' opacity slider of an operation layer writes it here, the same value as
+    // the editing palette's: through the image opacity instead, the slider dimmed the base layer
+    // beneath and left the zone cells opaque, and the value was back at 100 % after a restart.
     Q_PROPERTY(double zonesOpacity READ zonesOpacity WRITE setZonesOpacity NOTIFY zonesOpacityChanged)
     Q_PROPERTY(BaseLayerHandler* baseLayerHandler READ baseLayerHandler CONSTANT)
 public:

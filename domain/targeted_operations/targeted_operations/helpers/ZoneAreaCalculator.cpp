@@ -85,9 +85,10 @@ ZoneAreaCalculator::Count ZoneAreaCalculator::count(const Input& input) const
         return result;
     result.cells = countOccurrences(*input.image);
     // Whole cells counted at cellSize² include the parts of the edge cells outside the boundary and
-    // inside obstacles, where nothing is applied: the table then disagreed with the areas of the
-    // prescription files written from the same zones. With a known boundary the
-    // areas are the cells cut to the boundary less its obstacles, as the files are.
+    // inside obstacles, where nothing is applied: the zone table and the PDF's prescription table
+    // then showed more area and more product than the machine applies (17 % more on a real field)
+    // and disagreed with the prescription files written from the same zones. With a known boundary
+    // the areas are the cells cut to the boundary less its obstacles, as the files are.
     if (input.field && input.field->grid) {
         const int zones = entities::ZoneDataModel::maximalNumberOfZones;
         result.clippedAreas = entities::sprayarea::clippedZoneAreas(input.image, input.field->grid,

@@ -43,7 +43,6 @@ class ZoneAreaCalculator : public QObject {
                    NOTIFY zoneGridManagerChanged REQUIRED)
     Q_PROPERTY(tops::entities::ZoneDataModel* zoneDataModel READ zoneDataModel WRITE setZoneDataModel NOTIFY
                    zoneDataModelChanged REQUIRED)
-public:
     using Occurrences = QMap<int, int>;
     // The ground the cells are cut to: the grid that places them and the layer's boundary and
     // obstacle items.
@@ -64,6 +63,7 @@ public:
     };
     using CounterFunction = std::function<Count(Input)>;
 
+public:
     explicit ZoneAreaCalculator(QObject* parent = nullptr);
     ZoneAreaCalculator(std::shared_ptr<QImage> image, double cellSizeInMeters, QObject* parent = nullptr);
     // Counts at once with the cells cut to the layer's boundary less its obstacles.
@@ -77,8 +77,6 @@ public:
     void setZoneDataModel(entities::ZoneDataModel* model);
 
     void updateZoneDataModelAreas();
-    const std::vector<double>& areas() const { return m_areas; }
-    double cellSizeInMeters() const { return m_cellSizeInMeters; }
 
 signals:
     void zoneGridManagerChanged();

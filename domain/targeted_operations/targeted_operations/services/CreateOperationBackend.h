@@ -28,7 +28,9 @@ namespace tops::services {
 class TOperationBackend;
 class MixpanelEventGenerator;
 
-// What the zonation settings controller reports of a finished zonation.
+// What the zonation settings controller reports of a finished zonation. The controller's own
+// ZonationParam lives in the presentation library, which links this one: the back end takes the
+// same values in this struct, as including the controller here would make a link cycle.
 struct ZonationParameters {
     int numberOfZones = 0;
     int binGenerationMode = 0;

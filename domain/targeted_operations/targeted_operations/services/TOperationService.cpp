@@ -6,6 +6,7 @@
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/models/AbstractLayer.h"
+#include "kwproject/services/project/ProjectService.h"
 
 #include <QMutex>
 #include <QTimer>
@@ -35,9 +36,11 @@ void TOperationService::setCreationBackendFactory(CreationBackendFactory factory
     creationFactory() = std::move(factory);
 }
 
-TOperationService::TOperationService(corv::image::ShaderTextureImageProvider& provider, std::shared_ptr<Project> project)
-    : m_provider(provider), m_project(project)
+TOperationService::TOperationService(corv::image::ShaderTextureImageProvider& provider)
+    : m_provider(provider)
 {
+    const std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
+    m_project = project;
     if (project) {
         connect(project.get(), &Project::projectStateChanged, this, &TOperationService::onProjectStateChanged);
         connect(project.get(), &Project::selectedLayerChanged, this, &TOperationService::onSelectedLayerChanged);
@@ -127,8 +130,7 @@ void TOperationService::onSelectedLayerChanged(AbstractLayer* layer)
         dropBackend();
         return;
     }
-    connect(layer, &AbstractLayer::layerIsGoingToBeRemoved, this, &TOperationService::dropBackend,
-            Qt::UniqueConnection);
+    connect(layer, &AbstractLayer::layerIsGoingToBeRemoved, this, &TOperationService::dropBackend);
     dropBackend();
     const auto project = m_project.lock();
     auto* created = makeBackend(project ? project->selectedLayer() : layer);

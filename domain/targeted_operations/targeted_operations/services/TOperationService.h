@@ -36,7 +36,8 @@ class TOperationService : public QObject {
     Q_PROPERTY(tops::services::CreateOperationBackend* createOperationBackend READ createOperationBackend NOTIFY
                    createOperationBackendChanged)
 public:
-    TOperationService(corv::image::ShaderTextureImageProvider& provider, std::shared_ptr<Project> project);
+    // Follows the project that is current in the project service when it is made.
+    explicit TOperationService(corv::image::ShaderTextureImageProvider& provider);
     ~TOperationService() override;
 
     TOperationBackend* backend() const;

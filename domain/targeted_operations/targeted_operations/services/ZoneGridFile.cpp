@@ -130,18 +130,13 @@ OpenResult openOrCreate(const QString& path, int cellsPerSide)
 
 MigrationResult migrateToGrayscale(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
-        CORV_LOG(corv::log::Warning) << "TOPSImageFormatMigrator: zone grid file " << path.toStdString() << " does not exist";
+    if (!QFileInfo::exists(path))
         return MigrationResult::Missing;
-    }
     ensureAllocationLimit();
     QImageReader reader(path);
     const QImage image = reader.read();
-    if (image.isNull()) {
-        CORV_LOG(corv::log::Error) << "TOPSImageFormatMigrator: cannot read zone grid file " << path.toStdString() << ": "
-                                   << reader.errorString().toStdString();
+    if (image.isNull())
         return MigrationResult::Failed;
-    }
     // An older 32-bit grid becomes 8-bit greyscale; any other image, an 8-bit greyscale one included,
     // is written back as read.
     const QImage gray = utils::toZoneGridFormat(image);

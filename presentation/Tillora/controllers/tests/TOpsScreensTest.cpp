@@ -146,7 +146,7 @@ TEST_F(TOpsScreensTest, ZoneOverlayWithGridLinesPaletteAndStatistics)
     auto* layer = qobject_cast<OperationLayer*>(restored.layer);
     ASSERT_NE(layer, nullptr);
     project->addLayer(layer);
-    tops::services::TOperationService service(*provider, project);
+    tops::services::TOperationService service(*provider);
     project->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(&service));
     project->setSelectedLayer(id);
     tops::services::TOperationBackend* backend = service.backend();

@@ -375,7 +375,7 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
 {
     operation::OperationModule module;
     tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_tool_screens_provider")};
-    tops::services::TOperationService service{provider, project};
+    tops::services::TOperationService service{provider};
     project->setCustomProperty(QStringLiteral("tOperationService"), QVariant::fromValue<QObject*>(&service));
     const double previousCellSize = tops::common::TOpsSettings::instance()->cellSize();
     tops::common::TOpsSettings::instance()->setCellSize(4.0);

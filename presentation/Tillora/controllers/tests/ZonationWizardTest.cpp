@@ -170,7 +170,7 @@ protected:
     std::shared_ptr<Project>& project = open.project;
     operation::OperationModule module;
     tops::services::ShaderTextureImageProvider provider{QStringLiteral("tops_zonation_wizard_provider")};
-    TOperationService service{provider, project};
+    TOperationService service{provider};
     std::optional<std::filesystem::path> dsm;
     double previousCellSize = 0.0;
     ImageLayer* base = nullptr;

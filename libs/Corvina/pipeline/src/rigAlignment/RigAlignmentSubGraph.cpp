@@ -163,10 +163,13 @@ ImageGraph buildRigCameraGraph(const RigAlignmentContext& context, const std::ve
         if (!capture || capture->rigId() != context.rigId) throw std::logic_error("used node from wrong rig");
         const std::string& path = capture->fileNames().at(cameraIndex);
         std::unique_ptr<image::ImageBase> image;
+        // OpenCV's decoder throws for some files it cannot read (an empty one among them) where
+        // readImage gives no image for the others. Either way it is a band image that cannot be
+        // read: that node goes without keypoints, instead of one broken photo ending the rig
+        // alignment of every camera.
         try {
             image = imageio::readImage(path);
-        } catch (const std::exception& e) {
-            CORV_LOG(corv::log::Debug) << e.what();
+        } catch (const std::exception&) {
         }
         if (!image) {
             CORV_LOG(corv::log::Warning) << "Rig alignment: could not load image '" << path << "'";

@@ -15,7 +15,10 @@ StateSidebarBase {
     readonly property bool writable: handler !== null && wizard !== null && !wizard.isHeaderBackClicked
 
     description: qsTr("Define the grid that will determine the granularity of the operation layer")
-    // The grid as it will be: masked with the layer's boundaries, obstacles and spray areas.
+    // The grid as it will be: masked with the layer's boundaries, obstacles and spray areas. The
+    // sliders mask it only when released: a step left without touching them would otherwise store
+    // a zone grid that was never masked, and the layer's cells would run past the field and over
+    // its obstacles into the prescription files.
     Component.onCompleted: if (backend) backend.showFinalGrid()
 
     Switch {
@@ -23,6 +26,8 @@ StateSidebarBase {
         visible: page.backend !== null && !page.backend.zonationSettingsVisible && page.wizard.controller.layerHasSprayAreas()
         text: qsTr("Show annotations")
         font: Theme.normal11
+        // The switch shows the flag and writes its own state: with the negated state it would hide
+        // the spray areas when turned on and leave them shown when turned off.
         checked: page.backend ? page.backend.sprayAreaVisible : true
         onToggled: page.backend.setSpayAreaVisible(checked)
     }
@@ -30,6 +35,7 @@ StateSidebarBase {
         objectName: "showBoundariesSwitch"
         text: qsTr("Show boundaries")
         font: Theme.normal11
+        // As above: "Show boundaries" on shows them.
         checked: page.backend ? page.backend.boundariesAndObstaclesVisible : true
         onToggled: page.backend.setBoundariesAndObstaclesVisible(checked)
     }
