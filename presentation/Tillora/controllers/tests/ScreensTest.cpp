@@ -1332,6 +1332,10 @@ Window {
     EXPECT_TRUE(visibleText(window->contentItem(), "/data/other.kwz"));
     QObject* errorsDialog = window->findChild<QObject*>("projectsIOErrorsDialog");
     ASSERT_TRUE(errorsDialog);
+    // Only its OK and close buttons close it.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_TRUE(errorsDialog->property("visible").toBool());
     click(window, findItem(window, "errorsOkButton"));
     EXPECT_FALSE(errorsDialog->property("visible").toBool());
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
