@@ -15,6 +15,9 @@ KwfDialogWithCloseButton {
 
     headerText: title
     width: 480
+    // Escape leaves, as OK does.
+    focus: true
+    closePolicy: Popup.CloseOnEscape
 
     sourceComponent: ColumnLayout {
         spacing: 10

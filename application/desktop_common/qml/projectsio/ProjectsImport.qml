@@ -19,6 +19,8 @@ KwfDialog {
     property bool dornal: false
     readonly property int checkedCount: controller.projectsModel.numberOfCheckedItems
 
+    // The window behind stays as it is but takes no input.
+    modal: true
     dim: false
     // Escape leaves, as Cancel does.
     focus: true
