@@ -134,6 +134,9 @@ ProjectRightSidebarController::ProjectRightSidebarController(QObject* parent)
         });
         connect(project, &Project::projectStateChanged, m_layerSettings, &LayerSettingsController::onProjectStateChanged);
         connect(project, &Project::selectedLayerChanged, m_layerSettings, &LayerSettingsController::onSelectedLayerChanged);
+        // Without it a project view opened on a selected layer would show that layer's settings
+        // page without any of its tabs until another layer is selected.
+        m_layerSettings->onSelectedLayerChanged(project->selectedLayer());
         updateContentFromProjectState(ProjectState::DEFAULT, project->projectState());
     }
     connect(this, &ProjectSidebarController::sidebarContentChanged, this, &ProjectRightSidebarController::layerSettingsControllerChanged);

@@ -624,10 +624,8 @@ TEST_F(WorkspaceToolScreensTest, OperationCreationSidebarAndZonationPanel)
         appManager->insert("measurementSystemHelper", QVariant::fromValue<QObject*>(MeasurementSystemHelper::instance()));
         tellan::controllers::ProjectRightSidebarController right;
         ASSERT_NE(right.layerSettingsController(), nullptr);
-        EXPECT_EQ(right.layerSettingsController()->selectedTab(), LayerSettingsController::Tab::NONE)
-            << "the tabs follow selections made after the sidebar exists";
-        // The operation tab, as its button in the layer settings page opens it.
-        right.layerSettingsController()->setSelectedTab(LayerSettingsController::Tab::OPERATION);
+        EXPECT_EQ(right.layerSettingsController()->selectedTab(), LayerSettingsController::Tab::OPERATION)
+            << "a sidebar made over a selected operation layer starts on its operation tab";
         auto boxes = std::make_unique<PageWindow>(*engine, qmlFile("Sidebar/RightSidebar/ProjectViewRightSlideOutBoxes.qml"),
                                                   "slide_out", nullptr, 420);
         ASSERT_NE(boxes->page, nullptr);
