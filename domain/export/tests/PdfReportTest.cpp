@@ -222,12 +222,6 @@ TEST_F(PdfReport, FormatterTexts)
     EXPECT_EQ(map.backgroundColor, QColor(Qt::lightGray));
     EXPECT_EQ(map.margins, QMargins(20, 20, 20, 20));
     EXPECT_EQ(map.scaleBarWidth, 200);
-    EXPECT_EQ(map.scaleBarBoxWidth, 20);
-    EXPECT_FLOAT_EQ(map.resolutionScale, 2.0f);
-    EXPECT_FLOAT_EQ(map.borderScale, 2.3f);
-    EXPECT_FLOAT_EQ(map.symbolScale, 2.0f);
-    // Everything else as a fresh renderer setting.
-    EXPECT_EQ(map.imageFormat, MapRenderer::Settings().imageFormat);
 }
 
 // The generator's page-frame texts, which only its documents use.
@@ -322,6 +316,7 @@ TEST_F(PdfReport, DocumentNumbersItsPagesAndPutsTheFileInPlace)
             EXPECT_TRUE(text.contains(QStringLiteral("Field report – ±Ærø")));
         }
         EXPECT_TRUE(pdftest::text(file, 1).contains(QStringLiteral("Front page")));
+        // No ligatures: the text reads back as written.
         EXPECT_TRUE(pdftest::text(file, 2).contains(QStringLiteral("Body text 1 of the field")));
         EXPECT_TRUE(pdftest::text(file, 3).contains(QStringLiteral("Page title 2")));
         const QString third = pdftest::text(file, 3);

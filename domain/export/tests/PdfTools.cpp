@@ -65,14 +65,8 @@ QString text(const QString& path, int page)
     if (page > 0) {
         range = " -f " + std::to_string(page) + " -l " + std::to_string(page);
     }
-    QString out = QString::fromStdString(
+    return QString::fromStdString(
         tillora::testing::runCommand("pdftotext -layout -enc UTF-8" + range + " " + quoted(path) + " - 2>/dev/null"));
-    // The fonts' Latin ligatures come out as single characters ("ﬁ"): read them as their letters.
-    static const char* const ligatures[] = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
-    for (int i = 0; i < 7; ++i) {
-        out.replace(QChar(0xFB00 + i), QLatin1String(ligatures[i]));
-    }
-    return out;
 }
 
 QImage renderPage(const QString& path, int page, int dpi, const QString& keepAs)

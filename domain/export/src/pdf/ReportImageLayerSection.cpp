@@ -16,7 +16,7 @@ ReportImageLayerSection::ReportImageLayerSection(const ReportPageSettings* setti
     const int a = (contentRect.width() - 12) / 2;
     leftColumn = QRect(contentRect.left(), 142, a, contentRect.height());
     rightColumn = QRect(contentRect.left() + a + 12, 142, a, contentRect.height());
-    legendTitle = qthelpers::PaintedText::create(settings->normalText, 13);
+    legendTitle = reportText(settings->normalText, 13);
     addItem(legendTitle);
     legendImage = QSharedPointer<qthelpers::PaintedImage>::create();
     legendImage->setFitToImage(true);

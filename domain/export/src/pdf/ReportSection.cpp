@@ -28,6 +28,20 @@ qthelpers::TextStyle lightStyle()
 
 } // namespace
 
+QSharedPointer<PaintedText> reportText(const qthelpers::TextStyle& style, int pointSize)
+{
+    auto item = PaintedText::create(style, pointSize);
+    item->setFont(reportFont(item->font()));
+    return item;
+}
+
+QFont reportFont(QFont font)
+{
+    // Plain glyphs without ligatures, so that the PDF's text reads back as typed ("fi", not "ﬁ").
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 ReportPageSettings ReportPageSettings::forPageSize(const QPageSize& pageSize)
 {
     ReportPageSettings settings;
@@ -77,15 +91,15 @@ ReportSection::ReportSection(const ReportPageSettings* settings) : pageSettings(
     footerImage = QSharedPointer<qthelpers::PaintedImage>::create();
     footerImage->setPlacement(PaintedItem::BottomLeft, margins.left(), margins.bottom(), QSize(47, 32));
     addItem(footerImage);
-    pageNumberText = PaintedText::create(settings->normalText, 9);
+    pageNumberText = reportText(settings->normalText, 9);
     pageNumberText->setPlacement(PaintedItem::BottomRight, margins.right(), margins.bottom(), QSize(28, 10));
     addItem(pageNumberText);
-    title = PaintedText::create(settings->normalText, 19);
+    title = reportText(settings->normalText, 19);
     title->setAlignment(kTextFlags);
     title->setMaxLines(2);
     title->setElide(true);
     addItem(title);
-    subtitle = PaintedText::create(settings->normalText, 13);
+    subtitle = reportText(settings->normalText, 13);
     subtitle->setAlignment(kTextFlags);
     subtitle->setMaxLines(2);
     subtitle->setElide(true);
@@ -164,7 +178,7 @@ void ReportSection::render(QPainter* painter, int dpi)
     const int contentWidth = contentRect.width();
     if (!contactText.isEmpty() && painter) {
         pageNumberText->updateSize(painter, dpi);
-        contactTextItem = PaintedText::create(pageSettings->normalText, 9);
+        contactTextItem = reportText(pageSettings->normalText, 9);
         contactTextItem->setText(contactText);
         contactTextItem->setAnchor(PaintedItem::BottomLeft);
         contactTextItem->setBoxSize(
@@ -176,7 +190,7 @@ void ReportSection::render(QPainter* painter, int dpi)
         addItem(contactTextItem);
     }
     if (painter) {
-        footerTextItem = PaintedText::create(pageSettings->normalText, 9);
+        footerTextItem = reportText(pageSettings->normalText, 9);
         footerTextItem->setText(footerText);
         footerTextItem->setAnchor(PaintedItem::BottomLeft);
         pageNumberText->updateSize(painter, dpi);
@@ -209,7 +223,7 @@ ReportCustomSection::ReportCustomSection(const ReportPageSettings* settings) : R
 
 void ReportCustomSection::addText(const QString& value)
 {
-    text = PaintedText::create(pageSettings->normalText, 11);
+    text = reportText(pageSettings->normalText, 11);
     text->setMaxLines(20);
     text->setElide(true);
     text->setAlignment(kTextFlags);

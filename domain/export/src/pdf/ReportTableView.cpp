@@ -21,7 +21,7 @@ QFont styleFont(const qthelpers::TextStyle& style, int pointSize)
     QFont font(style.family);
     font.setPointSize(pointSize);
     font.setWeight(static_cast<QFont::Weight>(style.weight));
-    return font;
+    return reportFont(font);
 }
 
 QList<int> toPixels(const QList<int>& points, int dpi)
@@ -102,7 +102,7 @@ ReportImageTableSection::ReportImageTableSection(const ReportPageSettings* setti
     image = QSharedPointer<qthelpers::PaintedImage>::create();
     image->setFitToImage(true);
     addItem(image);
-    caption = qthelpers::PaintedText::create(settings->normalText, 9);
+    caption = reportText(settings->normalText, 9);
     caption->setMaxLines(1);
     caption->setElide(true);
     addItem(caption);

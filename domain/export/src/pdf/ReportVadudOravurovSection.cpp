@@ -10,7 +10,7 @@ QSharedPointer<qthelpers::PaintedText> ReportVadudOravurovSection::flowText(cons
                                                                            int pointSize, int lines,
                                                                            const QString& text)
 {
-    auto item = qthelpers::PaintedText::create(style, pointSize);
+    auto item = reportText(style, pointSize);
     item->setPlacement(PaintedItem::TopLeft, contentRect.left(), contentRect.top(), contentRect.size());
     item->setAlignment(Qt::AlignLeft | Qt::TextWordWrap);
     item->setElide(true);

@@ -19,6 +19,11 @@ namespace corv::reporting {
 class ReportTableModel;
 class ReportTableView;
 
+// A text item in the style at `pointSize`, as every report text is made.
+QSharedPointer<qthelpers::PaintedText> reportText(const qthelpers::TextStyle& style, int pointSize);
+// The font drawn without ligatures, so that text extracted from the PDF matches what was written.
+QFont reportFont(QFont font);
+
 // The styles and paper of one report; every section keeps a pointer to the document's copy.
 struct ReportPageSettings {
     qthelpers::TextStyle normalText;
