@@ -19,7 +19,10 @@ KwfDialog {
     property bool dornal: false
     readonly property int checkedCount: controller.projectsModel.numberOfCheckedItems
 
-    // The window behind stays as it is but takes no input.
+    // The window behind stays as it is (not dimmed) but takes no input: a dialog without dim blocks
+    // nothing unless it is modal, and with the dashboard live behind it a user could open, delete or
+    // export a project, or start another import, while "Import project(s)" still acts on the list
+    // made before those changes.
     modal: true
     dim: false
     // Escape leaves, as Cancel does.

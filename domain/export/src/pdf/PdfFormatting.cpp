@@ -94,9 +94,6 @@ MapRenderer::Settings reportMapSettings()
     settings.scaleBarBoxWidth = 20;
     settings.borderScale = 2.3f;
     settings.symbolScale = 2.0f;
-    // The background is opaque: without an alpha channel the page stores the map as it is,
-    // with no conversion and no transparency mask.
-    settings.imageFormat = QImage::Format_RGB32;
     return settings;
 }
 

@@ -37,7 +37,9 @@ QSharedPointer<PaintedText> reportText(const qthelpers::TextStyle& style, int po
 
 QFont reportFont(QFont font)
 {
-    // Plain glyphs without ligatures, so that the PDF's text reads back as typed ("fi", not "ﬁ").
+    // Plain glyphs without ligatures: with the font's own shaping the PDF's text holds ligature
+    // characters, so a search for "field" in a viewer that does not fold them finds nothing and
+    // copied text reads "ﬁeld", where a grower searches and copies the field's name and figures.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }

@@ -192,8 +192,7 @@ TEST(TOpsGeotiffGenerator, HardiMapIsOneBitAndSmallRatesStaySprayed)
     snapshot.rates[0].rate = 0.00000003; // 0.3 L/ha: rounds to "no spray" as a byte
     GeotiffExport e(field, HARDI_GEOTIFF, snapshot);
     ASSERT_TRUE(e.ok) << e.messages.join("; ").toStdString();
-    // Beside the map, GDAL's side file with the grey interpretation a 1-bit TIFF cannot hold.
-    EXPECT_EQ(e.rxFiles(), QStringList({"Field 7_Rx.tif", "Field 7_Rx.tif.aux.xml"}));
+    EXPECT_EQ(e.rxFiles(), QStringList({"Field 7_Rx.tif"})) << "the 1-bit map goes without GDAL's side file";
     // Both the reprojection and the 1-bit step pass through the user's folder and leave nothing.
     EXPECT_TRUE(e.destinationChanged);
     EXPECT_TRUE(QDir(e.destination.path()).isEmpty()) << "no temporary file is left in the user's folder";

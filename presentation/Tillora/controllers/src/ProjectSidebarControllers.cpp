@@ -134,8 +134,10 @@ ProjectRightSidebarController::ProjectRightSidebarController(QObject* parent)
         });
         connect(project, &Project::projectStateChanged, m_layerSettings, &LayerSettingsController::onProjectStateChanged);
         connect(project, &Project::selectedLayerChanged, m_layerSettings, &LayerSettingsController::onSelectedLayerChanged);
-        // Without it a project view opened on a selected layer would show that layer's settings
-        // page without any of its tabs until another layer is selected.
+        // A sidebar made while a layer is already selected takes that selection: without it the
+        // layer settings page shows its tab row with no tab open, and for an operation layer the
+        // zone statistics box (it needs the operation tab) never slides out, so the zones' means
+        // and areas are not computed until another layer is selected.
         m_layerSettings->onSelectedLayerChanged(project->selectedLayer());
         updateContentFromProjectState(ProjectState::DEFAULT, project->projectState());
     }

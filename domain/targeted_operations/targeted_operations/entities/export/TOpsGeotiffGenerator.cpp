@@ -352,6 +352,9 @@ bool TOpsGeotiffGenerator::convertToOneBit(WorkflowTask& task)
         return false;
     }
     QFile::remove(tmp);
+    // GDAL keeps the grey colour interpretation that a 1-bit TIFF cannot hold in a side file; the
+    // map goes to the sprayer's folder as the one GeoTIFF the export lists, with no side file.
+    QFile::remove(geotiffPath + QStringLiteral(".aux.xml"));
     return true;
 }
 
