@@ -88,9 +88,6 @@ Item {
             TopsMouseArea {
                 id: cellArea
                 objectName: "topsMouseArea"
-                // Shown only while an editing tool is chosen, as the area itself does on every tool change;
-                // without a toolbar service it would still accept every press over the field and the map
-                // could not be panned there.
                 visible: root.toolbar !== null && root.toolbar.action !== 0
                 enabled: visible
                 width: root.grid ? root.grid.cellSizeInPixels.width * (root.grid.numberOfGridCells.width + 1) : 0
@@ -105,6 +102,9 @@ Item {
             // the grid: before it comes the hovered cell is the corner one, where no stroke is about to go.
             ShaderEffect {
                 objectName: "topsBrushOutline"
+                // Drawn see-through: fully opaque, the outline hides the colour of the very cell the
+                // brush is about to paint, so the user cannot see what a stroke changed.
+                opacity: 0.4
                 readonly property size cell: root.grid ? root.grid.cellSizeInPixels : Qt.size(1, 1)
                 readonly property size cells: root.grid ? root.grid.numberOfGridCells : Qt.size(0, 0)
                 x: -cell.width / 2
