@@ -267,7 +267,7 @@ void BaseLayerHandler::switchToBaseLayer(int index)
 
     WorkflowSettings settings;
     settings.progressMessage = tr("Changing Base Layer…");
-    settings.cancelable = true;
+    settings.cancelable = false;
     settings.busyState = 2;
     settings.progressMode = 0;
     settings.weight = 1.0f;
