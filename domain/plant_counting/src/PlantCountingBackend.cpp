@@ -625,7 +625,11 @@ bool PlantCountingBackend::createTrimmedLayerRecord(const TrimSource& source, Tr
     layer.reset();
     record.setUuid(QUuid::createUuid());
     record.setFileName(source.fileName);
-    record.setLayerType(source.layerType);
+    // An operation layer's type would make the working copy an operation layer: it would get a zone
+    // grid file of its own and the zone and grid overlays over the plant count. The copy stays the
+    // image layer it was made as; any other source gives its own type.
+    if (source.layerType != static_cast<int>(application::LayerType::TARGETED_OPERATION))
+        record.setLayerType(source.layerType);
     record.setColorCompositeType(static_cast<int>(source.composite));
     record.setAnnotationDisplayState(source.annotationDisplayState);
     if (!source.annotationFile.isEmpty()) {
