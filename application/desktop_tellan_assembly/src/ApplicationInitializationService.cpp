@@ -89,12 +89,11 @@ Q_IMPORT_QML_PLUGIN(com_kwarel_DashboardPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_KwSamPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_TellanPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_ProjectsIOPlugin)
-// The shared screens' types (layer selector, copy controllers, Misc), the map and geometry
-// widgets of the workspace and the overlay that edits one geometry on a map with them.
+// The shared screens' types (layer selector, copy controllers, Misc) and the map and geometry
+// widgets of the workspace.
 Q_IMPORT_QML_PLUGIN(com_kwarel_CommonUIPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryWidgetsPlugin)
-Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryMapOverlayPlugin)
 // The export screens' controllers and helpers.
 Q_IMPORT_QML_PLUGIN(com_kwarel_ExportUIPlugin)
 // The path reading and overwrite question of the program's save, folder and open dialogs.

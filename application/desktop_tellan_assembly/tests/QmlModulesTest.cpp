@@ -58,8 +58,7 @@ TEST(DesktopTellanAssemblyModule, WorkspaceModulesAreImportable)
     ensureApplication();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
-    for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.GeometryMapOverlay",
-                               "com.kwarel.Widgets", "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly",
+    for (const char* module : {"com.kwarel.CommonUI", "com.kwarel.GeometryWidgets", "com.kwarel.Widgets", "com.kwarel.DesktopCommon", "com.kwarel.DesktopTellanAssembly",
                                "com.kwarel.ShellHelpers", "com.kwarel.KwSam",
                                "Workspace.MapOverlays.SAM", "com.kwarel.ExportUI", "com.kwarel.ExportPaths",
                                "com.kwarel.Cloud"}) {

@@ -69,7 +69,8 @@ QString durationText(float seconds)
         const int secondCount = static_cast<int>(whole);
         return QCoreApplication::translate("helpers::datetime", "%n sec(s)", "", secondCount);
     }
-    // All hours, not the hour of the day: that showed 25 hours left as "1 hour(s)" and a day as nothing.
+    // All hours, not the hour of the day: with the hour of the day a processing time of 25 hours
+    // left reads "1 hour(s)" and one of exactly a day reads nothing at all, a wrong time shown.
     const int hours = static_cast<int>(whole / 3600);
     const int minutes = static_cast<int>((whole / 60) % 60);
     QString text;

@@ -31,9 +31,8 @@ ColorConversion computeColorConversion(const corv::image::Histogram<std::uint64_
 {
     const double lo = colorMap.userSetMinValue();
     const double hi = colorMap.userSetMaxValue();
-    // Besides a range outside the histogram, an inverted or not-a-number user range (a bound being
-    // typed) gives the empty record: the conversion would otherwise run over a negative span.
-    if (histogram.min > lo || hi > histogram.max || !(lo <= hi))
+    // The user range must lie inside the histogram range.
+    if (histogram.min > lo || hi > histogram.max)
         return {};
     std::pair<double, double> range{lo, hi};
     const bool equalize = colorMap.equalizationMode() == application::ColorMapEqualizationMode::ENABLED;

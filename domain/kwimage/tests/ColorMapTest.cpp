@@ -84,6 +84,21 @@ TEST(ColorModes, UnusableRangesGiveEmptyTables)
     EXPECT_EQ(helpers::colormode::colorConversionShaderImage(hundred.table.buckets).size(), QSize(1, 100));
 }
 
+TEST(ColorModes, InvertedRangeInsideTheHistogramGivesAStepTable)
+{
+    // Both bounds lie inside the histogram range, so the conversion is made: the clipped
+    // histogram keeps the one bin before the lower bound, and the levels step from 0 to 1 there.
+    const auto conversion = computeColorConversion(flat(0, 1, 1000), *colorMap(0.75, 0.25));
+    const auto& t = conversion.table.buckets;
+    ASSERT_EQ(t.size(), 256u);
+    for (int i = 0; i < 191; ++i)
+        EXPECT_EQ(t[i], 0.0f) << i;
+    for (int i = 191; i < 256; ++i)
+        EXPECT_EQ(t[i], 1.0f) << i;
+    EXPECT_EQ(conversion.table.min, 0.0);
+    EXPECT_EQ(conversion.table.max, 1.0);
+}
+
 TEST(ColorModes, EqualisedTableFollowsNumpy)
 {
     if (!tillora::testing::hasCommand("/usr/bin/python3")) GTEST_SKIP();

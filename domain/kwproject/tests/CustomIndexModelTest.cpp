@@ -56,3 +56,20 @@ TEST(CustomIndexModelTest, LooksUpAndRemovesTheFirstEntryWithAnId)
     model.setItems({});
     EXPECT_EQ(model.rowCount(), 0);
 }
+
+TEST(CustomIndexModelTest, IndexOfIdSearchesOnlyTheListItIsGiven)
+{
+    const QUuid twice = QUuid::createUuid();
+    QList<CustomIndexModel::Entry> entries;
+    for (int i = 0; i < 6; ++i)
+        entries.append({QString("index %1").arg(i), "nir / red", i == 2 || i == 5 ? twice : QUuid::createUuid()});
+    EXPECT_EQ(CustomIndexModel::indexOfId({}, twice), -1);
+    EXPECT_EQ(CustomIndexModel::indexOfId(entries, twice), 2);
+    EXPECT_EQ(CustomIndexModel::indexOfId(entries, entries.at(0).id), 0);
+    EXPECT_EQ(CustomIndexModel::indexOfId(entries, QUuid::createUuid()), -1);
+    // A model holding other entries does not change the answer for a given list.
+    CustomIndexModel model;
+    model.setItems({{"other", "nir", twice}});
+    EXPECT_EQ(model.indexOfId(twice), 0);
+    EXPECT_EQ(CustomIndexModel::indexOfId(entries.mid(3), twice), 2);
+}

@@ -4,9 +4,13 @@
 
 #include "core/ApplicationPaths.h"
 
+#include "utils/Log.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
+
+#include <sstream>
 
 using core::services::FileCleanerService;
 
@@ -113,4 +117,42 @@ TEST_F(FileCleanerServiceTest, OrphanScanKeepsReferencedRasters)
     EXPECT_TRUE(exists("notes.txt"));
     EXPECT_FALSE(exists("img_orphan.tif"));
     EXPECT_FALSE(exists("img_orphan.tif.aux.xml"));
+}
+
+TEST_F(FileCleanerServiceTest, OrphanScanReadsTheAttachmentsOfTheLayersItemFiles)
+{
+    write("img_used.tif");
+    write("img_attached.tif");
+    write("img_orphan.tif");
+    write("ann_items.geojson",
+          R"({"type": "FeatureCollection", "features": [{"type": "Feature",
+              "geometry": {"type": "Point", "coordinates": [6.6, 46.5]},
+              "properties": {"name": "photo", "attachmentPath": ["img_attached.tif"]}}]})");
+    write("ann_broken.geojson", "{ not json");
+    auto project = std::make_unique<data::storage::Project>();
+    project->setUuid(QUuid::createUuid());
+    const auto storeLayer = [&](const QString& file, const QString& items) {
+        data::storage::Layer layer;
+        layer.setUuid(QUuid::createUuid());
+        layer.setFileName(file);
+        layer.setAnnotationFileName(items);
+        project->addLayer(layer.uuid());
+        ASSERT_TRUE(StorageProvider::storage()->saveLayer(layer));
+    };
+    storeLayer("img_used.tif", "ann_broken.geojson");
+    storeLayer("img_gone.tif", "ann_items.geojson");
+    ASSERT_TRUE(StorageProvider::storage()->saveProject(*project));
+    StorageProvider::storage()->close();
+    std::ostringstream log;
+    corv::utils::setLogConsoleStream(&log);
+    cleaner().deleteOrphanedFiles();
+    corv::utils::setLogConsoleStream(nullptr);
+    EXPECT_TRUE(exists("img_used.tif"));
+    EXPECT_TRUE(exists("img_attached.tif")) << "named only in a feature's attachment list";
+    EXPECT_FALSE(exists("img_orphan.tif"));
+    // The broken items file references nothing, and says so.
+    EXPECT_NE(log.str().find("Cannot parse shape file meta data: " + (data + "ann_broken.geojson").toStdString() +
+                             " with reason: "),
+              std::string::npos)
+        << log.str();
 }

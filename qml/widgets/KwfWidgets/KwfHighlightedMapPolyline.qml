@@ -12,12 +12,14 @@ MapItemGroup {
     property var coordinateToPixelFn: null
     property bool highlightEnabled: false
     property color highlightColor: Theme.boundaryHighlightColor
+    // The holder of line.width and line.color, with a map polyline's defaults (1, black). Qt 6.4
+    // has no Qt Location; the program's map module (Tillora.MapView) stands in for it, and its
+    // MapPolyline carries flat lineWidth and lineColor properties, no grouped "line" to borrow.
     component LineStyle: QtObject {
-        property real width: 2
+        property real width: 1
         property color color: "black"
     }
-    // The stroke's width and colour: line.width, line.color. The map view's MapPolyline has no
-    // grouped "line" property to borrow, so this small holder stands in for it.
+    // The stroke's width and colour: line.width, line.color.
     readonly property LineStyle line: LineStyle {}
 
     KwfMapPolyline {

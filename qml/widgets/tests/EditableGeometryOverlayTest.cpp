@@ -13,13 +13,10 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(com_kwarel_GeometryMapOverlayPlugin)
 
 namespace {
 
@@ -37,18 +34,22 @@ struct OverlayWindow {
         tillora::testing::guiApplication();
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&engine);
+        // The overlay is the program's, beside the map overlays that use it.
+        const QByteArray overlays =
+            QUrl::fromLocalFile(QStringLiteral(TILLORA_SOURCE_ROOT "/application/desktop_tellan_assembly/qml/MapOverlays"))
+                .toEncoded();
         component.setData(R"(
             import QtQuick
             import QtPositioning
             import KwfWidgets 1.0
-            import com.kwarel.GeometryMapOverlay 1.0
+            import ")" + overlays + R"(" as MapOverlays
             Window {
                 width: 600; height: 400
                 property alias map: map
                 property alias overlay: overlay
                 KwfMap { id: map; anchors.fill: parent
                     center: QtPositioning.coordinate(50.005, 8.005); zoomLevel: 15
-                    EditableGeometryMapOverlay { id: overlay; map: map } }
+                    MapOverlays.EditableGeometryMapOverlay { id: overlay; map: map } }
             })", QUrl(QStringLiteral("qrc:/overlay_test.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         if (!window) {

@@ -93,7 +93,7 @@ TEST(WidgetModulesRegistration, GeometryWidgetsComponentsLieInTheQmlFolder)
     for (qsizetype i = 0; i < head.size(); ++i)
         EXPECT_EQ(lines[i].trimmed(), head[i]) << "line " << i + 1;
     // Exactly the six components of the tool bar, in this order; the overlay that uses them is
-    // a module of its own.
+    // the program's own.
     const QList<QByteArray> expected = {"EditableGeometryButtons", "EditableGeometryDragableArrow",
                                         "EditableGeometryEditingTools", "EditableGeometryEditingToolBubble",
                                         "GeometryEditDropdown", "GeometryEditTools"};
@@ -111,20 +111,4 @@ TEST(WidgetModulesRegistration, GeometryWidgetsComponentsLieInTheQmlFolder)
     QFile folderQmldir(":/com/kwarel/GeometryWidgets/qml/qmldir");
     ASSERT_TRUE(folderQmldir.open(QIODevice::ReadOnly));
     EXPECT_EQ(folderQmldir.readAll().trimmed(), "prefer :/com/kwarel/GeometryWidgets/");
-}
-
-// The overlay that draws or reshapes a geometry on a map has a module of its own, which names it
-// and nothing else.
-TEST(WidgetModulesRegistration, GeometryMapOverlayIsAModuleOfItsOwn)
-{
-    QFile qmldir(":/com/kwarel/GeometryMapOverlay/qmldir");
-    ASSERT_TRUE(qmldir.open(QIODevice::ReadOnly));
-    QList<QByteArray> components;
-    for (const QByteArray& line : qmldir.readAll().split('\n')) {
-        const QList<QByteArray> words = line.trimmed().split(' ');
-        if (words.size() == 3 && words[1] == "1.0")
-            components.append(words[0] + " " + words[2]);
-    }
-    EXPECT_EQ(components, QList<QByteArray>({"EditableGeometryMapOverlay EditableGeometryMapOverlay.qml"}));
-    EXPECT_TRUE(QFile::exists(":/com/kwarel/GeometryMapOverlay/EditableGeometryMapOverlay.qml"));
 }

@@ -2,7 +2,6 @@ import QtQuick
 import Theme
 import Tillora.MapView
 import com.kwarel.Common
-import com.kwarel.GeometryMapOverlay 1.0
 import com.kwarel.CommonUI
 import KwfWidgets
 import QtQuick.Controls

@@ -3,7 +3,6 @@ import QtPositioning
 import Theme
 import Tillora.MapView
 import com.kwarel.Common
-import com.kwarel.GeometryMapOverlay 1.0
 import com.kwarel.CommonUI 1.0 as CommonUI
 
 // The measuring tool on the map: a click starts the distance or area that the toolbar chose,

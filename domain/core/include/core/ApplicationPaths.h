@@ -58,8 +58,13 @@ public:
     static QStringList removeAbandonedSystemTempFolders();
     static QString fontsPath();
     static QString cameraParametersFile();
-    // Makes Data, Log, Temp, Temp/Storage and Temp/Cache and then cleans Temp. False at the first
-    // failure, and false when there is no data root.
+    // Makes the projects location, Data, the data root, Log and Temp owner-only (mode 0700: other
+    // accounts of the machine read none of the user's projects, logs and stores); makes the files
+    // a killed run left in Data owner-only as well; marks a Temp folder it creates as the
+    // program's (only a marked Temp is ever emptied, never a "Temp" of the user's own in a folder
+    // chosen as the projects location); makes Temp/Storage and Temp/Cache; then cleans Temp, which
+    // needs the single-instance lock (taken first, so that a second instance never deletes the
+    // working files of the first). False at the first failure, and false when there is no data root.
     static bool createProjectFolders();
     // Empties Temp except Storage and Cache, only while this process holds the single-instance
     // lock and only when the Temp folder carries the program's marker file.

@@ -13,10 +13,14 @@ struct CrashReporterConfig {
     bool debug = false;
 };
 
-// Crash reporting for the run: installs handlers for fatal signals and std::terminate that write
-// a report (data source name, release, environment, tags, extra values, a backtrace) into the
-// "Sentry" folder of the application data location. Nothing is sent anywhere. One instance per process, made
-// early at start-up and destroyed at exit (which restores the previous handlers).
+// Crash reporting for the run. The crash-report service's SDK and its handler executable are not
+// part of this build, nor are the Windows exception filters they work with; in their place this
+// class installs handlers for fatal signals (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) and
+// std::terminate that write a report (data source name, release, environment, tags, extra values,
+// a backtrace) into the "Sentry" folder of the application data location, so that a crash still
+// leaves its cause behind. Nothing is sent anywhere, so there is nothing to close at exit. One
+// instance per process, made early at start-up and destroyed at exit (which restores the previous
+// handlers).
 class CrashReporter {
 public:
     explicit CrashReporter(const CrashReporterConfig& config);

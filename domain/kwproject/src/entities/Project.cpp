@@ -133,10 +133,6 @@ Project::Project(ProjectData* projectData, const ProjectDependencies& dependenci
     connect(m_stateManager, &core::services::project::ProjectStateManager::stateChanged, this, &Project::projectStateChanged);
     connect(m_stateManager, &core::services::project::ProjectStateManager::stateAboutToBeChanged, this,
             &Project::projectStateAboutToBeChanged);
-    // Layers that the record already names (a project made elsewhere) come in through addLayer.
-    for (AbstractLayer* existing : m_data->layers()) {
-        onLayerAdded(existing->id(), existing);
-    }
 }
 
 Project::~Project()

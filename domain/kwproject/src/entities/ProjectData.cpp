@@ -15,6 +15,7 @@ bool ProjectData::addLayer(AbstractLayer* layer)
     if (layer == nullptr) {
         return false;
     }
+    layer->setParent(this);
     const QUuid id = layer->id();
     // A second layer under a held id is refused and disposed of; the held layer itself handed in
     // again is kept, as deleting it would leave the table pointing at a deleted layer.
@@ -24,10 +25,8 @@ bool ProjectData::addLayer(AbstractLayer* layer)
         }
         return false;
     }
-    layer->setParent(this);
     namesByType[layer->layerType()].insert(layer->displayName());
     layersById.insert(id, layer);
-    ordered.append(layer);
     if (layer->layerType() == application::LayerType::BOUNDARY) {
         stored->setBoundary(id);
     } else if (!stored->layers().contains(id)) {
@@ -45,7 +44,6 @@ void ProjectData::removeLayer(const QUuid& id)
     if (layer == nullptr) {
         return;
     }
-    ordered.removeAll(layer);
     const application::LayerType type = layer->layerType();
     namesByType[type].remove(layer->displayName());
     if (type == application::LayerType::BOUNDARY) {
@@ -113,7 +111,7 @@ QSet<QString> ProjectData::boundaryLayerNames() const
 std::vector<AbstractLayer*> ProjectData::layersOfType(int layerType) const
 {
     std::vector<AbstractLayer*> result;
-    for (AbstractLayer* layer : ordered) {
+    for (AbstractLayer* layer : layersById) {
         if (static_cast<int>(layer->layerType()) == layerType) {
             result.push_back(layer);
         }
@@ -124,7 +122,7 @@ std::vector<AbstractLayer*> ProjectData::layersOfType(int layerType) const
 QVariantList ProjectData::imageLayerTypes() const
 {
     QVariantList types;
-    for (AbstractLayer* layer : ordered) {
+    for (AbstractLayer* layer : layersById) {
         const auto* image = layer->layerType() == application::LayerType::IMAGE ? qobject_cast<ImageLayer*>(layer) : nullptr;
         if (image != nullptr) {
             const QVariant type = QVariant::fromValue(image->imageLayerType());

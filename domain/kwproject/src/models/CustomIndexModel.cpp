@@ -52,10 +52,12 @@ const CustomIndexModel::Entry* CustomIndexModel::itemById(const QUuid& id) const
     return row < 0 ? nullptr : &m_entries.at(row);
 }
 
-int CustomIndexModel::indexOfId(const QUuid& id) const
+int CustomIndexModel::indexOfId(const QUuid& id) const { return indexOfId(m_entries, id); }
+
+int CustomIndexModel::indexOfId(const QList<Entry>& entries, const QUuid& id)
 {
-    for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (m_entries.at(i).id == id)
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).id == id)
             return static_cast<int>(i);
     }
     return -1;

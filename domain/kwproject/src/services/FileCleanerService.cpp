@@ -213,9 +213,9 @@ bool FileCleanerService::isOrphan(const QString& name) const
                 const QString items = layer->annotationFileName();
                 if (items.isEmpty() || !fileService::isSafeRelativePath(ApplicationPaths::projectsDataPath(), items))
                     continue;
+                const std::string itemsPath = (ApplicationPaths::projectsDataPath() + items).toStdString();
                 try {
-                    const auto features = corv::geometryio::readShapeFile(
-                        (ApplicationPaths::projectsDataPath() + items).toStdString(), true);
+                    const auto features = corv::geometryio::readShapeFile(itemsPath, true);
                     for (const auto& feature : features) {
                         QStringList paths;
                         if (helpers::geometry::geometryListAttribute(feature, helpers::geometry::AttributeKey::ATTACHMENT_PATH, paths) &&
@@ -224,8 +224,10 @@ bool FileCleanerService::isOrphan(const QString& name) const
                             break;
                         }
                     }
-                } catch (const std::exception&) {
+                } catch (const std::exception& e) {
                     // An unreadable items file references nothing.
+                    CORV_LOG(corv::log::Error) << "Cannot parse shape file meta data: " << itemsPath
+                                               << " with reason: " << e.what();
                 }
                 if (referenced)
                     break;

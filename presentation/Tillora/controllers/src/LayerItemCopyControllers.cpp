@@ -12,6 +12,7 @@
 #include "utils/Log.h"
 
 #include <QPointer>
+#include <QtQml/qqml.h>
 
 namespace tellan::controllers {
 
@@ -72,10 +73,18 @@ AnnotationCopyController::AnnotationCopyController(QObject* parent) : LayerItems
     updateCopyToDifferentLayers();
 }
 
-bool AnnotationCopyController::acceptsLayer(const AbstractLayer* layer) const
+void AnnotationCopyController::classBegin()
 {
-    Project* project = openProject();
-    return LayerItemsCopyController::acceptsLayer(layer) && (!project || project->selectedLayer() != layer);
+    LayerItemsCopyController::classBegin();
+    auto* selector = qobject_cast<commonUI::utils::LayerSelector*>(qmlExtendedObject(this));
+    if (!selector)
+        return;
+    selector->setLayerFilter([](const AbstractLayer* layer) {
+        Project* project = openProject();
+        return layer && layer->layerType() == application::LayerType::IMAGE
+               && (!project || project->selectedLayer() != layer);
+    });
+    selector->refresh();
 }
 
 void AnnotationCopyController::updateCopyToBoundaries()

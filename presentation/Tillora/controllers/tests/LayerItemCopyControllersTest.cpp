@@ -11,7 +11,23 @@
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "kwproject/entities/ProjectStatistics.h"
+#include "common/enums/ApplicationEnums.h"
+#include "common/storage/Layer.h"
+#include "core/ApplicationPaths.h"
+#include "core/ApplicationSettings.h"
+#include "core/StorageProvider.h"
+#include "ioimage/Library.h"
+#include "json_storage/JsonStorage.h"
+#include "kwproject/models/ImageLayer.h"
+#include "kwproject/services/project/LayerService.h"
 #include "testing/LogCapture.h"
+#include "testing/QmlTestSupport.h"
+#include "testing/SharedData.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QGeoPolygon>
 #include <QQmlComponent>
@@ -160,4 +176,96 @@ TEST_F(CopyControllersTest, QmlElementsCarryTheLayerList)
         ASSERT_NE(controller, nullptr);
         EXPECT_NE(commonUI::controllers::LayerItemsCopyControllerTestAccess::selector(*controller), nullptr) << "found in classBegin";
     }
+}
+
+namespace {
+
+// A project with image layers over copies of a real orthomosaic, in a store of its own.
+class AnnotationLayerListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tillora::testing::guiApplication();
+        kwarel::ioimage::initialize();
+        previousLocation = ApplicationSettings::instance()->projectsLocation();
+        ApplicationSettings::instance()->setProjectsLocation(root.path());
+        QDir().mkpath(ApplicationPaths::projectsDataPath());
+        storage = new json_storage::JsonStorage(1);
+        StorageProvider::setStorage(storage);
+        ASSERT_TRUE(storage->open(root.path() + "/DB/"));
+        ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Layers", {}));
+        project = ProjectService::instance()->currentProject();
+    }
+    void TearDown() override
+    {
+        project.reset();
+        ProjectService::instance()->unloadCurrentProject();
+        storage->close();
+        StorageProvider::setStorage(nullptr);
+        // The image library stays started: the export tests of this program write through GDAL after
+        // this one, and its last deinitialisation would take GDAL's drivers away.
+        ApplicationSettings::instance()->setProjectsLocation(previousLocation);
+    }
+    ImageLayer* imageLayer(const QString& name, const QString& raster)
+    {
+        data::storage::Layer record;
+        record.setUuid(QUuid::createUuid());
+        record.setDisplayName(name);
+        record.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+        record.setImageType(static_cast<int>(application::ImageLayerType::ORTHOMOSAIC));
+        record.setFileName(name + ".tif");
+        record.setCreationDate(QDateTime::currentDateTimeUtc());
+        auto* created = new ImageLayer(record, project->imageManager());
+        const QString path = ApplicationPaths::projectsDataPath() + name + ".tif";
+        QFile::copy(raster, path);
+        LayerService::instance().loadLayerImage(created, path, project->imageManager());
+        project->addLayer(created);
+        return created;
+    }
+    static QStringList listed(QObject* controller)
+    {
+        auto* copy = qobject_cast<commonUI::controllers::LayerItemsCopyController*>(controller);
+        auto* selector = copy ? commonUI::controllers::LayerItemsCopyControllerTestAccess::selector(*copy) : nullptr;
+        QStringList names;
+        if (CheckableItemModel* model = selector ? selector->layersCheckableModel() : nullptr)
+            for (const CheckableItem& item : model->items())
+                names << item.name;
+        return names;
+    }
+
+    QTemporaryDir root;
+    QString previousLocation;
+    json_storage::JsonStorage* storage = nullptr;
+    std::shared_ptr<Project> project;
+};
+
+} // namespace
+
+TEST_F(AnnotationLayerListTest, AnnotationCopiesOfferTheOtherImageLayersOnly)
+{
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    const QString raster = QString::fromStdString(ortho.string());
+    ImageLayer* first = imageLayer("first", raster);
+    ImageLayer* second = imageLayer("second", raster);
+    project->setSelectedLayer(first->id());
+    ASSERT_EQ(project->selectedLayer(), first);
+
+    QQmlEngine engine;
+    const auto create = [&engine](const char* type) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray("import QtQml\nimport com.kwarel.CommonUI\nimport com.kwarel.Tellan\n") + type + " {}",
+                          QUrl("qrc:/copy.qml"));
+        std::unique_ptr<QObject> object(component.create());
+        EXPECT_NE(object, nullptr) << type << component.errorString().toStdString();
+        return object;
+    };
+    // The annotations' own layer is no copy target; the boundary copies offer every image layer.
+    const auto annotations = create("AnnotationCopyController");
+    EXPECT_EQ(listed(annotations.get()), QStringList({"second"}));
+    const auto boundaries = create("BoundaryCopyController");
+    EXPECT_EQ(listed(boundaries.get()), QStringList({"second", "first"})) << "in the layer list's order";
+
+    // Another selected layer: the list follows it.
+    project->setSelectedLayer(second->id());
+    EXPECT_EQ(listed(annotations.get()), QStringList({"first"}));
 }

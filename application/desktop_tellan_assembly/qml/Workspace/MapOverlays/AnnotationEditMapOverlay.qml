@@ -4,7 +4,7 @@ import QtPositioning
 import Theme
 import Tillora.MapView
 import com.kwarel.Common
-import com.kwarel.GeometryMapOverlay 1.0
+import "../../MapOverlays" as MapOverlays
 import com.kwarel.CommonUI 1.0 as CommonUI
 import KwfWidgets
 import Workspace.MapOverlays.SAM 1.0
@@ -128,7 +128,7 @@ MapItemGroup {
         active: !!root.editedGeometry
         width: root.width
         height: root.height
-        sourceComponent: EditableGeometryMapOverlay {
+        sourceComponent: MapOverlays.EditableGeometryMapOverlay {
             objectName: "annotationEditOverlay"
             map: root.map
             mapItemPicker: root.project.mapItemPicker

@@ -32,7 +32,6 @@ public:
     bool renameLayer(const QUuid& id, const QString& name);
 
     AbstractLayer* layer(const QUuid& id) const { return layersById.value(id); }
-    QList<AbstractLayer*> layers() const { return ordered; }
     QSet<QString> layerNames(const QSet<application::LayerType>& types) const;
     QSet<QString> imageAndOperationLayerNames() const;
     QSet<QString> boundaryLayerNames() const;
@@ -60,6 +59,4 @@ private:
     data::storage::Project* stored; // child of this object
     QHash<QUuid, AbstractLayer*> layersById;
     QHash<application::LayerType, QSet<QString>> namesByType;
-    // The layers in the order they were added, which the queries answer in.
-    QList<AbstractLayer*> ordered;
 };

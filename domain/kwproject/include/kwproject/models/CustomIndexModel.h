@@ -31,6 +31,9 @@ public:
     const Entry* itemById(const QUuid& id) const;
     // The row of the first entry with the id, -1 when none.
     int indexOfId(const QUuid& id) const;
+    // The position of the first of the entries with the id, -1 when none (also for an empty
+    // list); reads only the list it is given. The model's lookups pass their own entries.
+    static int indexOfId(const QList<Entry>& entries, const QUuid& id);
 
 private:
     QList<Entry> m_entries;

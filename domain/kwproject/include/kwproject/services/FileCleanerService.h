@@ -50,7 +50,10 @@ private:
 
     FileCleanerService();
     // The orphan scan limited to files last written at or after the time; answers the GeoTIFFs
-    // removed (their side files went with them).
+    // removed (their side files went with them). The start after a killed run calls it with the
+    // run's start time, so that the partial rasters that run wrote go and the disk does not fill
+    // with them, while an older file that merely fails to read today (another account's store,
+    // say) is never taken for an orphan and deleted.
     QStringList deleteOrphanedFilesModifiedSince(const QDateTime& modifiedSince);
     // The folder whose sub-folders are the local databases searched by the orphan scan.
     static QString databasesRoot();

@@ -59,16 +59,12 @@ void LayerItemsCopyController::setLayerSelector(commonUI::utils::LayerSelector* 
     m_selector = selector;
     if (!m_selector)
         return;
-    m_selector->setLayerFilter([this](const AbstractLayer* layer) { return acceptsLayer(layer); });
+    m_selector->setLayerFilter(
+        [](const AbstractLayer* layer) { return layer && layer->layerType() == application::LayerType::IMAGE; });
     m_selector->connectToProject();
 }
 
 LayerItemsCopyController::~LayerItemsCopyController() = default;
-
-bool LayerItemsCopyController::acceptsLayer(const AbstractLayer* layer) const
-{
-    return layer && layer->layerType() == application::LayerType::IMAGE;
-}
 
 void LayerItemsCopyController::classBegin()
 {

@@ -52,14 +52,10 @@ signals:
     void backendChanged();
     void copyToAnnotationsEnabledChanged();
 
-protected:
-    // The layers offered as copy targets; image layers by default.
-    virtual bool acceptsLayer(const AbstractLayer* layer) const;
-
 private:
     // The tests attach the selector that QML would make as the extension.
     friend struct LayerItemsCopyControllerTestAccess;
-    // Stores the selector, limits it to the accepted layers and connects it to the project.
+    // Stores the selector, limits it to the image layers and connects it to the project.
     void setLayerSelector(commonUI::utils::LayerSelector* selector);
     commonUI::utils::LayerSelector* layerSelector() const { return m_selector; }
 

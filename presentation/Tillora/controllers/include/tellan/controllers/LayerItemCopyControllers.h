@@ -29,13 +29,13 @@ public:
     Q_INVOKABLE void doCopyToBoundary(const QUuid& annotationId);
     Q_INVOKABLE void doCopyToObstacle(const QUuid& annotationId);
 
+    // As the base, but the layer list offers the image layers other than the selected one (the
+    // annotations' own layer is no copy target).
+    void classBegin() override;
+
 signals:
     void copyToBoundariesEnabledChanged();
     void copyToDifferentLayersEnabledChanged();
-
-protected:
-    // Copy targets: image layers other than the selected one.
-    bool acceptsLayer(const AbstractLayer* layer) const override;
 
 private:
     void updateCopyToBoundaries();
