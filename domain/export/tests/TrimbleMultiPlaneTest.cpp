@@ -15,7 +15,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -45,6 +47,23 @@ std::vector<std::vector<std::string>> splitLines(const std::string& text)
         lines.push_back(values);
     }
     return lines;
+}
+
+// Switches the C locale to German, whose decimal separator is ",": the installed one, or one
+// compiled with localedef into the test's folder. False when neither can be had.
+bool useDecimalCommaLocale(const TempDir& dir)
+{
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        return true;
+    if (!hasCommand("localedef"))
+        return false;
+    const std::string folder = (dir / "locales").string();
+    std::system(("mkdir -p " + shellQuoted(folder) + " && localedef -i de_DE -f UTF-8 " +
+                 shellQuoted(folder + "/de_DE.UTF-8") + " >/dev/null 2>&1").c_str());
+    setenv("LOCPATH", folder.c_str(), 1);
+    const bool made = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    unsetenv("LOCPATH");
+    return made;
 }
 
 } // namespace
@@ -173,6 +192,17 @@ TEST(TrimbleMultiPlane, HeightsAreTheSurfaceModelsAtTheWrittenPositions)
     EXPECT_EQ(feet[1][1], lines[1][1]);
     EXPECT_NEAR(std::stod(feet.back()[3]), std::stod(lines.back()[3]) / 0.3048, 0.002);
     EXPECT_EQ(feet.back()[1], lines.back()[1]);
+
+    // Under a decimal-comma locale (as a Qt program takes the user's) the file is the same text:
+    // a controller reads "." as the decimal separator.
+    if (!useDecimalCommaLocale(dir))
+        GTEST_SKIP() << "no decimal-comma locale can be made here";
+    input.imperial = false;
+    input.outputPath = QString::fromStdString((dir / "comma.txt").string());
+    const auto outcome = exportTrimble::writeTrimbleMultiPlane(input, {});
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(outcome, exportTrimble::Outcome::SUCCESS);
+    EXPECT_EQ(tillora::testing::readFile(input.outputPath.toStdString()), text);
 }
 
 // A cancelled run and a boundary that leaves the surface model end unsuccessfully and leave no

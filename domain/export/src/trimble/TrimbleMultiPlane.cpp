@@ -3,13 +3,15 @@
 #include "image/Image.h"
 #include "imageio/RegionReader.h"
 #include "utils/Log.h"
+#include "utils/Numbers.h"
 
 #include <QSaveFile>
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
+#include <locale>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -22,19 +24,20 @@ constexpr double feetPerMetre = 1.0 / 0.3048;
 // reader's minimum scale, more).
 constexpr double overviewMegapixels = 0.044;
 
-std::string formatted(const char* format, double value)
-{
-    char buffer[64];
-    const int n = std::snprintf(buffer, sizeof buffer, format, value);
-    return std::string(buffer, static_cast<size_t>(n));
-}
+// The survey file's numbers always take "." as the decimal separator. printf follows the C
+// locale, which a Qt program sets to the user's: under a German or French locale the heights and
+// offsets were written as "1,500" and a controller reads such a file wrongly or not at all.
 std::string fixed3(double value)
 {
-    return formatted("%.3f", value);
+    return corv::utils::classicFixed(value, 3);
 }
+// printf's "%g" (six significant digits) in the classic locale.
 std::string general6(double value)
 {
-    return formatted("%g", value);
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
 }
 
 } // namespace
