@@ -5,6 +5,7 @@
 
 #include "ExportFileChecks.h"
 #include "testing/Command.h"
+#include "testing/DecimalCommaLocale.h"
 #include "testing/LogCapture.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -47,23 +47,6 @@ std::vector<std::vector<std::string>> splitLines(const std::string& text)
         lines.push_back(values);
     }
     return lines;
-}
-
-// Switches the C locale to German, whose decimal separator is ",": the installed one, or one
-// compiled with localedef into the test's folder. False when neither can be had.
-bool useDecimalCommaLocale(const TempDir& dir)
-{
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        return true;
-    if (!hasCommand("localedef"))
-        return false;
-    const std::string folder = (dir / "locales").string();
-    std::system(("mkdir -p " + shellQuoted(folder) + " && localedef -i de_DE -f UTF-8 " +
-                 shellQuoted(folder + "/de_DE.UTF-8") + " >/dev/null 2>&1").c_str());
-    setenv("LOCPATH", folder.c_str(), 1);
-    const bool made = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-    unsetenv("LOCPATH");
-    return made;
 }
 
 } // namespace
@@ -195,7 +178,7 @@ TEST(TrimbleMultiPlane, HeightsAreTheSurfaceModelsAtTheWrittenPositions)
 
     // Under a decimal-comma locale (as a Qt program takes the user's) the file is the same text:
     // a controller reads "." as the decimal separator.
-    if (!useDecimalCommaLocale(dir))
+    if (!tillora::testing::useDecimalCommaLocale((dir / "locales").string()))
         GTEST_SKIP() << "no decimal-comma locale can be made here";
     input.imperial = false;
     input.outputPath = QString::fromStdString((dir / "comma.txt").string());

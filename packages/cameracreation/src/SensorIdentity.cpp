@@ -2,9 +2,9 @@
 
 #include "cameracreation/CameraLookup.h"
 #include "cameracreation/HashCombine.h"
+#include "utils/Numbers.h"
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace kwarel::cameracreation {
@@ -51,9 +51,10 @@ CameraModelInfo readCameraModelInfo(const ExifView& view)
     info.model = readOptionalKey<std::string>("Exif.Image.Model", view);
     info.lensModel = readOptionalKey<std::string>("Exif.Photo.LensModel", view);
     if (const auto focal = exifFocalLength(view)) {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.1f", *focal);
-        info.focalLength = text;
+        // With "." whatever the user's locale: printf follows the C locale, which a Qt program sets to
+        // the user's, and "4,5" under German matched no camera whose focal-length label is "4.5" and
+        // named the sensor otherwise than the same photos read under English.
+        info.focalLength = corv::utils::classicFixed(*focal, 1);
     }
     info.serialNumber = readSerialNumber(view);
     info.software = readOptionalKey<std::string>("Exif.Image.Software", view);

@@ -1,6 +1,8 @@
 #include "cameracreation/SensorIdentity.h"
 #include "MetadataFixtures.h"
+#include "testing/DecimalCommaLocale.h"
 #include "testing/RandomText.h"
+#include "testing/TempDir.h"
 
 #include <boost/container_hash/hash.hpp>
 #include <gtest/gtest.h>
@@ -331,6 +333,21 @@ TEST(SensorModel, MissingRequiredQuantityNamesTheKeys)
     }
     EXPECT_EQ(distortionTypeFromParameterCount(3), DistortionType::radial3);
     EXPECT_THROW(distortionTypeFromParameterCount(4), std::runtime_error);
+}
+
+// The focal length's text matches the camera database's labels ("4.5") whatever the user's
+// locale; a Qt program runs under the user's C locale, where printf wrote "4,5" under German.
+TEST(CameraIdentity, FocalLengthTextTakesAPointUnderAnyLocale)
+{
+    auto view = kwarel::ioimage::metadata::emptyMetadata();
+    view.set("Exif.Photo.FocalLength", std::vector<kwarel::ioimage::metadata::UnsignedRational>{{45, 10}});
+    EXPECT_EQ(readCameraModelInfo(view).focalLength, std::optional<std::string>("4.5"));
+    tillora::testing::TempDir dir;
+    if (!tillora::testing::useDecimalCommaLocale((dir.path() / "locales").string()))
+        GTEST_SKIP() << "no decimal-comma locale can be made here";
+    const auto info = readCameraModelInfo(view);
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(info.focalLength, std::optional<std::string>("4.5"));
 }
 
 TEST(CameraIdentity, NamesAndPrefixes)

@@ -1,6 +1,7 @@
 #include "imageio/FilledCells.h"
 #include "imageio/TiffWriter.h"
 #include "WriteFailure.h"
+#include "utils/Numbers.h"
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
@@ -38,11 +39,11 @@ long percentText(std::uint64_t part, std::uint64_t whole)
     return rounded;
 }
 
+// The file's percentages take "." under any locale (printf followed the user's C locale: "63,1"
+// under German).
 std::string fixed(double value)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
+    return corv::utils::classicFixed(value, 1);
 }
 
 } // namespace
