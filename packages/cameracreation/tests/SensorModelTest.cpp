@@ -162,9 +162,9 @@ TEST(SensorModel, PrincipalPointFallsBackKeyByKey)
 TEST(SensorModel, DewarpDataReadsTheSameUnderADecimalCommaLocale)
 {
     // The window runs in the user's locale; a desktop set to German must read "0.1" as 0.1.
-    const char* changed = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    if (changed == nullptr) changed = std::setlocale(LC_ALL, "fr_FR.UTF-8");
-    if (changed == nullptr) GTEST_SKIP() << "no decimal-comma locale is installed";
+    tillora::testing::TempDir dir;
+    if (!tillora::testing::useDecimalCommaLocale((dir.path() / "locales").string()))
+        GTEST_SKIP() << "no decimal-comma locale can be made here";
     std::vector<WarningInfo> warnings;
     const auto m = sensorModelFromDewarpData(std::string("2022-01-01;3700,3710,10,-5,0.1,0.2,0.001,0.002,0.3"),
                                              std::nullopt, props(4000, 3000), {}, 1.0, std::nullopt, warnings);

@@ -3,6 +3,7 @@
 #include "imageio/Metadata.h"
 #include "ioimage/metadata/ExifView.h"
 #include "testing/Command.h"
+#include "testing/DecimalCommaLocale.h"
 #include "testing/SharedData.h"
 #include "testing/SmallStack.h"
 #include "testing/TempDir.h"
@@ -208,7 +209,8 @@ TEST(MetadataKeys, DurationTextDoesNotDependOnTheCLocale)
     image::Metadata m;
     m.tiffMetadata.acquisitionTimeUtc = 1625061909;
     m.tiffMetadata.acquisitionDuration = 0.004f;
-    const bool decimalComma = std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    tillora::testing::TempDir dir;
+    const bool decimalComma = tillora::testing::useDecimalCommaLocale((dir.path() / "locales").string());
     std::string packet;
     const bool written = imageio::writeXmpPacket(m, packet);
     std::setlocale(LC_ALL, "C");
