@@ -11,6 +11,7 @@
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
+#include "kwproject/entities/ProjectData.h"
 #include "kwproject/models/BoundaryLayer.h"
 #include "kwproject/models/ImageLayer.h"
 #include "kwproject/models/LayersListModel.h"
@@ -218,7 +219,9 @@ void ProcessingService::start(bool isPhotoStreaming)
     raw->setAsksQuestions(!m_headless);
     setProcessImagesBackend(std::move(backend));
     m_project->setProcessing(true);
-    QSet<QString> names = m_project->layerNames();
+    // The new layers' names are made unique among the image and operation layers; a boundary may
+    // share a name with a map layer.
+    QSet<QString> names = m_project->projectData()->imageAndOperationLayerNames();
     ImageLayer* placeholder = raw->startProcessing(m_project->id(), names);
     if (placeholder) {
         m_placeholderId = placeholder->id();

@@ -10,6 +10,7 @@
 
 #include "common/Product.h"
 #include "core/BusyStateController.h"
+#include "core/DisplayTexts.h"
 #include "core/ProgressBackend.h"
 #include "core/ProgressService.h"
 #include "import/ProcessImagesWorker.h"
@@ -441,4 +442,31 @@ TEST(ProcessingService, RetranslateRebuildsTheOpenScansTexts)
     emit localization.languageChanged();
     EXPECT_EQ(replaced.count(), 0);
     EXPECT_EQ(current.count(), 1);
+}
+
+// The run's layers are named beside the project's image and operation layers only: a boundary
+// layer named as the orthomosaic does not push the new orthomosaic to another name.
+TEST(ProcessingService, NewLayersAreNamedBesideTheImageLayersOnly)
+{
+    QTemporaryDir images;
+    auto record = endlessRun(images);
+    BusyStateController busy(0);
+    ProjectDependencies dependencies;
+    dependencies.busyStateController = &busy;
+    auto project = Project::createEmptyProject(QUuid::createUuid(), "Names", dependencies);
+    project->finishLoading(application::ProjectState::DEFAULT);
+    const QString orthomosaic = helpers::layerTypeDisplayName(application::ImageLayerType::ORTHOMOSAIC);
+    auto* boundaries = new BoundaryLayer(QUuid::createUuid());
+    boundaries->setDisplayName(orthomosaic);
+    project->addLayer(boundaries);
+    auto* service = scannedService(*project, images);
+    QSignalSpy stopped(service, &ProcessingService::processingStopped);
+    service->startProcessing(false);
+    ASSERT_NE(service->processImagesBackend(), nullptr);
+    ASSERT_NE(project->selectedLayer(), nullptr);
+    EXPECT_EQ(project->selectedLayer()->displayName(), orthomosaic);
+    emit ProgressService::instance()->progressCancelled();
+    ASSERT_TRUE(stopped.wait(10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !busy.isBusy(); }, 5000));
+    import::setPipelineFactory({});
 }
