@@ -115,8 +115,11 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: model.day
                 color: selected ? (area.containsMouse ? Theme.primaryHighlightColor : Theme.primaryColor)
-                       : valid && model.month === grid.month ? (area.containsMouse ? Theme.foregroundLightColor : Theme.foregroundColor)
+                       : valid ? (area.containsMouse ? Theme.foregroundLightColor : Theme.foregroundColor)
                        : (model.month !== grid.month ? Theme.foregroundDarkColor : Theme.inactiveColor)
+                KwfRipple {
+                    displayRipple: area.containsMouse
+                }
                 MouseArea {
                     id: area
                     anchors.fill: parent

@@ -75,6 +75,39 @@ TEST(ChoiceControls, CalendarStaysInItsRange)
     EXPECT_FALSE(valid.toBool());
 }
 
+// A day of the neighbouring month that lies in the range has the colour of any valid day; a day
+// after the range is drawn in another colour.
+TEST(ChoiceControls, CalendarDaysInTheRangeShareOneColour)
+{
+    ChoiceFixture f(R"(KwfCalendar { objectName: "calendar"; lastAvailableDate: new Date(2024, 4, 15) })");
+    ASSERT_TRUE(f.window) << f.errors.toStdString();
+    QColor inMonth, neighbour, afterRange;
+    std::vector<QQuickItem*> items{f.window->contentItem()};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (QQuickItem* child : items[i]->childItems())
+            items.push_back(child);
+    for (QQuickItem* item : items) {
+        if (!item->property("valid").isValid() || !item->property("selected").isValid())
+            continue;
+        const QObject* model = item->property("model").value<QObject*>();
+        if (!model)
+            continue;
+        const QDate date = model->property("date").toDate();
+        const QColor colour = item->property("color").value<QColor>();
+        if (date == QDate(2024, 5, 10))
+            inMonth = colour;
+        else if (date == QDate(2024, 5, 20))
+            afterRange = colour;
+        else if (date.month() == 4 && item->property("valid").toBool())
+            neighbour = colour;
+    }
+    ASSERT_TRUE(inMonth.isValid());
+    ASSERT_TRUE(neighbour.isValid()) << "the grid shows the end of April";
+    ASSERT_TRUE(afterRange.isValid());
+    EXPECT_EQ(neighbour, inMonth);
+    EXPECT_NE(afterRange, inMonth);
+}
+
 TEST(ChoiceControls, CheckBoxesRadioAndSwitchAreCreatable)
 {
     ChoiceFixture f(R"(Column {
