@@ -21,6 +21,9 @@
 // The rendering the last change started.
 struct SnapshotServiceAccess {
     static QFuture<void> lastRendering(const SnapshotService& service) { return service.lastRendering(); }
+    using Task = SnapshotService::Task;
+    using Newest = SnapshotService::Newest;
+    static bool render(const Task& task) { return SnapshotService::renderSnapshot(task); }
 };
 
 namespace {
@@ -106,6 +109,24 @@ TEST_F(SnapshotServiceTest, NewestOrthomosaicDrawnWithinFiveHundredTwelvePixels)
     statistics->update();
     EXPECT_EQ(layers.count(), 1);
     EXPECT_EQ(images.count(), 0);
+}
+
+// Renderings in a row: one that ends after a later one has started leaves the snapshot to it,
+// however long it took (a surface model read while the orthomosaic added after it is drawn).
+TEST_F(SnapshotServiceTest, AnEarlierRenderingLeavesTheSnapshotToTheLaterOne)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    ImageLayer* layer = add(dsm, true, QDateTime::currentDateTimeUtc());
+    ASSERT_FALSE(waitForSnapshot().isNull());
+    ASSERT_TRUE(QFile::remove(path));
+    const auto image = project->imageManager()->geoTiffImage(layer->id());
+    ASSERT_TRUE(image);
+    auto newest = std::make_shared<SnapshotServiceAccess::Newest>();
+    newest->started = 2;
+    EXPECT_FALSE(SnapshotServiceAccess::render({image, layer->id(), path, {}, newest, 1}));
+    EXPECT_FALSE(QFileInfo::exists(path)) << "the earlier rendering wrote nothing";
+    EXPECT_TRUE(SnapshotServiceAccess::render({image, layer->id(), path, {}, newest, 2}));
+    EXPECT_EQ(std::max(QImage(path).width(), QImage(path).height()), 512);
 }
 
 TEST_F(SnapshotServiceTest, NothingDrawnWhileProcessingOrWithoutLayers)

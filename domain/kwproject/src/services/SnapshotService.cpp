@@ -131,9 +131,10 @@ void SnapshotService::generateAndSaveSnapshot(const QUuid& layerId, const QStrin
     if (busy == nullptr || !images || layer == nullptr || layer->imageLayerType() == application::ImageLayerType::EMPTY)
         return;
     std::shared_ptr<BusyStateHandle> handle = busy->createHandle();
-    Task task{images->geoTiffImage(layerId), layerId, path, layer->falseColorComposite()};
+    Task task{images->geoTiffImage(layerId), layerId, path, layer->falseColorComposite(), newest, 0};
     if (!task.image)
         return;
+    task.number = ++newest->started;
     CORV_LOG(corv::log::Debug) << kLog << "Starting snapshot generation for layer " << plain(layerId);
     if (handle)
         handle->setBusyState(BusyStateController::BUSY);
@@ -181,6 +182,18 @@ bool SnapshotService::renderSnapshot(const Task& task)
     // Several renderings may write the snapshot the dashboard reads: each writes its own file beside
     // it and renames it into place.
     QSaveFile file(task.path);
+    // A rendering that started earlier can end later (a surface model read while the orthomosaic
+    // added after it was already drawn): put in place, it replaced the newer picture, and the
+    // dashboard showed the surface model of a project that has an orthomosaic.
+    std::unique_lock<std::mutex> newestOnly;
+    if (task.newest) {
+        newestOnly = std::unique_lock<std::mutex>(task.newest->lock);
+        if (task.newest->started != task.number) {
+            CORV_LOG(corv::log::Debug) << kLog << "Snapshot of layer " << plain(task.layerId)
+                                       << " not written: a later one was started";
+            return false;
+        }
+    }
     // The picture of the user's field is theirs alone (0600), like every file of the storage folder:
     // made with the umask's mode it would be readable by every user of the machine. A snapshot
     // whose mode cannot be set is not written.

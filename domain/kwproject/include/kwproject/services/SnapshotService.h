@@ -10,7 +10,10 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 
 class GeoTiffImage;
 class Project;
@@ -28,13 +31,23 @@ private:
     // The tests wait on the renderings; the benchmark renders directly.
     friend struct SnapshotServiceAccess;
 
+    // The rendering started last: only it may put its picture in place. The renderings check and
+    // put their file in place under the lock; the GUI thread counts a new one without it.
+    struct Newest {
+        std::mutex lock;
+        std::atomic<std::uint64_t> started = 0;
+    };
     struct Task {
         std::shared_ptr<GeoTiffImage> image;
         QUuid layerId;
         QString path;
         corv::falseColorComposite::FalseColorCompositeData composite;
+        // Empty: the rendering is written whatever else runs (the benchmark).
+        std::shared_ptr<Newest> newest;
+        std::uint64_t number = 0;
     };
-    // Renders the raster scaled to fit 512 x 512 into a PNG, written beside and renamed into place.
+    // Renders the raster scaled to fit 512 x 512 into a PNG, written beside and renamed into place;
+    // false without a file when a later rendering has started meanwhile.
     static bool renderSnapshot(const Task& task);
     // The last rendering.
     QFuture<void> lastRendering() const { return renderings.last(); }
@@ -52,5 +65,6 @@ private:
     // several, and waiting for the last alone would let an earlier one still write the snapshot
     // after its project has been closed and its folder removed.
     qtgenerics::helpers::PendingFutures renderings;
+    std::shared_ptr<Newest> newest = std::make_shared<Newest>();
     Project* project;
 };
