@@ -88,6 +88,16 @@ std::shared_ptr<ScriptedPipeline::Record> endlessRun(const QTemporaryDir& images
     return record;
 }
 
+// An empty project, loaded, that shows its busy state through `busy`.
+auto loadedProject(const QString& name, BusyStateController& busy)
+{
+    ProjectDependencies dependencies;
+    dependencies.busyStateController = &busy;
+    auto project = Project::createEmptyProject(QUuid::createUuid(), name, dependencies);
+    project->finishLoading(application::ProjectState::DEFAULT);
+    return project;
+}
+
 // The project's processing service after a finished scan of the photos.
 ProcessingService* scannedService(Project& project, const QTemporaryDir& images)
 {
@@ -248,10 +258,7 @@ TEST(ProcessingService, WorkspaceStatesFollowTheImport)
     QTemporaryDir images;
     auto record = endlessRun(images);
     BusyStateController busy(0);
-    ProjectDependencies dependencies;
-    dependencies.busyStateController = &busy;
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "States", dependencies);
-    project->finishLoading(ProjectState::DEFAULT);
+    auto project = loadedProject("States", busy);
     auto* service = new ProcessingService(project.get());
 
     // Options closed without saving: back to the import page, and the scan goes with the summary.
@@ -451,10 +458,7 @@ TEST(ProcessingService, NewLayersAreNamedBesideTheImageLayersOnly)
     QTemporaryDir images;
     auto record = endlessRun(images);
     BusyStateController busy(0);
-    ProjectDependencies dependencies;
-    dependencies.busyStateController = &busy;
-    auto project = Project::createEmptyProject(QUuid::createUuid(), "Names", dependencies);
-    project->finishLoading(application::ProjectState::DEFAULT);
+    auto project = loadedProject("Names", busy);
     const QString orthomosaic = helpers::layerTypeDisplayName(application::ImageLayerType::ORTHOMOSAIC);
     auto* boundaries = new BoundaryLayer(QUuid::createUuid());
     boundaries->setDisplayName(orthomosaic);
