@@ -6,6 +6,7 @@
 #include "core/LoggingService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
+#include "kwimage/GeoTiffImage.h"
 #include "kwimage/ImageManager.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/ProjectData.h"
@@ -678,6 +679,8 @@ bool Project::renameLayer(const QUuid& id, const QString& newName)
 {
     const QString cleaned = newName.simplified();
     const AbstractLayer* item = m_data->layer(id);
+    // A name of blanks only would leave the layer with no name: a row of the layer list with no
+    // text that the user cannot tell apart, and exports named by nothing. It is refused too.
     if (cleaned.isEmpty() || item == nullptr || item->displayName() == cleaned) {
         return false;
     }
@@ -780,11 +783,14 @@ ImageInformation Project::gatherImageInformationForLayer(const QUuid& id) const
     // A single grey band of an index layer is the index itself.
     const auto* image = qobject_cast<const ImageLayer*>(layer(id));
     if (image && image->layerType() == application::LayerType::IMAGE &&
-        image->imageLayerType() == application::ImageLayerType::INDEX && info.bandNameList.size() == 1 &&
-        info.bandNameList.first().contains(QStringLiteral("Gray"), Qt::CaseInsensitive))
-        info.bandNames = QStringLiteral("Index (Gray)");
+        image->imageLayerType() == application::ImageLayerType::INDEX && m_imageManager) {
+        const auto raster = m_imageManager->geoTiffImage(id);
+        if (raster && raster->bandInfos().size() == 1 && raster->bandInfos().front().type == corv::image::BandType::Gray)
+            info.bandNames = QStringLiteral("Index (Gray)");
+    }
     // Bought imagery whose file carries no acquisition time is credited with the year it came into
-    // the project, as the rendered maps credit it.
+    // the project: with year 0 the information tab credited no year and the rendered maps and
+    // reports printed "Contains modified Copernicus Sentinel data (0)" or "© 0 Vantor".
     if (image && image->isSatelliteLayer() && info.acquisitionYear <= 0)
         info.acquisitionYear = image->metadata().creationDate.toLocalTime().date().year();
     return info;
@@ -812,6 +818,9 @@ void Project::onLayerChanged(QUuid id, application::LayerType layerType)
         CORV_LOG(corv::log::Error) << "Project: " << "Boundary layer couldn't be changed";
     m_layersModel->refreshLayer(id);
     m_statistics->update();
+    // A rename reaches the project only here (the layer container announces it as a layer change,
+    // not as a data change): without storing here, a renamed layer came back with its old name when
+    // the project was opened again.
     storeLayer(id);
 }
 
@@ -836,7 +845,6 @@ void Project::storeLayer(QUuid itemId)
             emit onStoreBoundaryFailed(item->displayName());
             return;
         }
-        emit onLayerStored(itemId);
         // The record carries the boundary's field size.
         if (result == application::SaveResult::SUCCEEDED) {
             saved();
