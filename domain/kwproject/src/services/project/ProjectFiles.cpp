@@ -71,6 +71,8 @@ const std::pair<application::ProjectGroupType, const char*> kGroupKeys[] = {
 
 } // namespace
 
+namespace kwproject::services {
+
 ProjectFileList ProjectService::listProjectFiles(const QString& projectId, bool withGroupNames, bool excludeData,
                                                  int mode, int kinds)
 {
@@ -324,3 +326,5 @@ QFileInfoList ProjectService::projectLogFiles(const QString& name)
         .entryInfoList({name + QLatin1Char('*') + ApplicationPaths::logFileExtension()},
                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
 }
+
+} // namespace kwproject::services

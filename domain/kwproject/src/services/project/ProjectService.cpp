@@ -69,6 +69,8 @@ constexpr int boundaryRejectingCodes = helpers::layerItems::MULTILINEGEOMETRY_IG
                                        helpers::layerItems::CONTAIN_INVALID_AREA;
 } // namespace
 
+namespace kwproject::services {
+
 ProjectService* ProjectService::instance()
 {
     static ProjectService* service = [] {
@@ -563,3 +565,5 @@ void ProjectService::unloadCurrentProject()
     }
     CORV_LOG(corv::log::Debug) << "ProjectService: Closing project " << name.toStdString() << " finished.";
 }
+
+} // namespace kwproject::services

@@ -43,6 +43,8 @@ class Layer;
 class Project;
 } // namespace data::storage
 
+namespace kwproject::services {
+
 // Keeper of the open project: loads a stored project in the background with its layers and
 // boundary, installs it as the current project and closes it again.
 class ProjectService : public QObject {
@@ -128,3 +130,8 @@ private:
     mutable QRecursiveMutex mutex;
     QFuture<void> loadFuture;
 };
+
+} // namespace kwproject::services
+
+// The rest of the program names the service without its namespace.
+using kwproject::services::ProjectService;
