@@ -15,10 +15,8 @@ namespace kwarel::calibration {
 namespace {
 
 template <std::size_t N>
-double horner(const std::array<double, N>& c, double z) {
-  double value = 0.0;
-  for (const double coefficient : c) value = value * z + coefficient;
-  return value;
+double valueAt(const std::array<double, N>& c, double z) {
+  return PolynomialRootFinder::evaluate(Eigen::Map<const Eigen::VectorXd>(c.data(), N), z);
 }
 
 // Reduced row-echelon form with partial pivoting (ties keep the upper row).
@@ -79,9 +77,9 @@ std::vector<Eigen::Matrix3d> solveEssentialFivePoint(const Eigen::MatrixXd& cons
   for (int k = 0; k < found; ++k) {
     if (std::abs(im[k]) > 1e-12) continue;
     const double z = re[k];
-    const double denominator = horner(p3, z);
-    const double x = horner(p1, z) / denominator;
-    const double y = horner(p2, z) / denominator;
+    const double denominator = valueAt(p3, z);
+    const double x = valueAt(p1, z) / denominator;
+    const double y = valueAt(p2, z) / denominator;
     candidates.push_back(fromRowMajor(x * basis.col(0) + y * basis.col(1) + z * basis.col(2) + basis.col(3)));
   }
   return candidates;

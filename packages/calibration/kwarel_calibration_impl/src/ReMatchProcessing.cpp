@@ -10,6 +10,7 @@
 #include "kwarel_calibration_impl/FeatureMatching.h"
 #include "kwarel_calibration_impl/GuidedMatching.h"
 #include "kwarel_calibration_impl/MatchProcessing.h"
+#include "kwarel_calibration_impl/PhaseCallbacks.h"
 #include "kwarel_calibration_impl/TrackExtension.h"
 #include "kwarel_calibration_impl/TrackFilters.h"
 #include "kwarel_calibration_processing/CalibrationBundle.h"
@@ -40,19 +41,19 @@ void ReMatchProcessing::run(bool reoptimize) {
   const std::function<void(int)> parent = [this](int p) {
     if (loggers.progress) loggers.progress(p);
   };
-  progress = subProgress(parent, 0, 10);
+  progress = createSubProgress(0, 10, parent);
   progress(0);
   if (!rematchCameraPositions(*manager.featureSet)) {
     loggers.log(10, "Rematch based on camera positions failed.");
     throw std::runtime_error(kFailed);
   }
-  progress = subProgress(parent, 10, 60);
+  progress = createSubProgress(10, 60, parent);
   progress(0);
   if (!rematchCalibratedCameras(*manager.featureSet)) {
     loggers.log(10, "Rematch calibrated cameras failed.");
     throw std::runtime_error(kFailed);
   }
-  progress = subProgress(parent, 60, 100);
+  progress = createSubProgress(60, 100, parent);
   progress(0);
   if (!optimize(reoptimize ? OptimiseType::Reoptimise : OptimiseType::Rematch)) {
     loggers.log(10, "Rematch optimisation failed.");
