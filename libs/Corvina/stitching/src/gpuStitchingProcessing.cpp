@@ -408,6 +408,9 @@ GpuProcessingResult gpuStitchingProcessing(
     inputs.debugTilesPath = debugTilesPath;
     inputs.tileCallback = tileCallback;
     inputs.gpuOptions = std::move(gpuOptions);
+    // No band coefficient records and no camera words: this pipeline corrects each capture's images
+    // on the host through the radiometry wrapper before they go to the device, and keeps the camera
+    // parameters in the camera map, so its tables are the empty band table and all-zero camera rows.
     const GpuLaunch launch{{}, {}, gpuPipelineOverride() ? gpuPipelineOverride() : gpuProcessingRun()};
     std::optional<GpuStitchingResult> result;
     if constexpr (std::is_same_v<Ground, DsmGroundModel>)
