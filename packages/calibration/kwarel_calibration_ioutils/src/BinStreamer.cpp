@@ -64,7 +64,12 @@ bool BinReader::loadFile(const std::string& path) {
   const auto size = static_cast<uint64_t>(end);
   stream.seekg(0, std::ios::beg);
 
-  if (size == 0) return true;
+  // An empty work file holds nothing: what the reader held before goes, so that nothing read
+  // afterwards is taken from the previous file as if it came from this one.
+  if (size == 0) {
+    clear();
+    return true;
+  }
   cursor = 0;
   data.resize(size);
   for (uint64_t offset = 0; offset < size; offset += kStreamChunkBytes) {

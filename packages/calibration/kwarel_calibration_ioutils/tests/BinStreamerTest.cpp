@@ -72,7 +72,7 @@ TEST_F(BinStreamerTest, ReaderStatesBeforeAndAfterLoading) {
   EXPECT_EQ(reader.cursor, -1);
 }
 
-TEST_F(BinStreamerTest, EmptyFileLoadsAndLeavesTheReaderAsItWas) {
+TEST_F(BinStreamerTest, EmptyFileLoadsAndClearsWhatTheReaderHeld) {
   const fs::path full = tempDir / "full.kwb";
   const fs::path empty = tempDir / "empty.kwb";
   writeBytes(full, {7, 0, 0, 0});
@@ -83,13 +83,14 @@ TEST_F(BinStreamerTest, EmptyFileLoadsAndLeavesTheReaderAsItWas) {
   EXPECT_TRUE(fresh.path.empty());
   expectFileTooSmall([&] { fresh.readInt32(); });
 
-  // Loading an empty file into a reader that holds a file changes nothing.
+  // Loading an empty file into a reader that holds a file leaves nothing of that file to read.
   BinReader reader;
   ASSERT_TRUE(reader.loadFile(full.string()));
   ASSERT_TRUE(reader.loadFile(empty.string()));
-  EXPECT_EQ(reader.path, full.string());
-  EXPECT_EQ(reader.cursor, 0);
-  EXPECT_EQ(reader.readInt32(), 7);
+  EXPECT_TRUE(reader.path.empty());
+  EXPECT_EQ(reader.cursor, -1);
+  EXPECT_TRUE(reader.data.empty());
+  expectFileTooSmall([&] { reader.readInt32(); });
 }
 
 TEST_F(BinStreamerTest, ClearResetsEverything) {
