@@ -158,8 +158,9 @@ bool correctLayerColors(std::vector<image::Image<T>>& layers, const CameraMap& c
         for (std::size_t l = 0; l < layers.size(); ++l)
             for (std::size_t r = 0; r < rows; ++r)
                 items.push_back({b, l, r});
-    // an empty progress callback fails (bad call) at the first report, which ends the correction
-    TileIndexQueue<CorrectionItem> queue([&progress](float done) { return progress(done); });
+    // an empty progress callback means no reports, as in the other colour steps: calling it would
+    // fail the whole tile with a bad call
+    TileIndexQueue<CorrectionItem> queue([&progress](float done) { return !progress || progress(done); });
     queue.fill(items);
     runParallel(queue, std::max<std::size_t>(threadCount, 1), [&](std::size_t) {
         correctLayerRows<T, Ground>(queue, layers, cameras, corrections, cameraIndexPlanes, ground, faceMappingCache,

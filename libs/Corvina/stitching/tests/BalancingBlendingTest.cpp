@@ -200,15 +200,19 @@ TEST(BalancingBlending, MeshTilesReadTheCachedFaceMappings)
 
 // The correction reports its progress through the callback it is given: an empty one is a bad
 // call at the first report, which ends the correction with that error.
-TEST(BalancingBlending, AnEmptyProgressCallbackEndsTheCorrection)
+TEST(BalancingBlending, AnEmptyProgressCallbackCorrectsWithoutReports)
 {
     CorrectionScene scene;
-    auto layers = layer<float>({100, 100, 100, 100});
-    EXPECT_THROW(correctLayerColors(layers, scene.cameras, {correction({2, 0, 0})}, scene.planes, *scene.ground, {},
-                                    {}, false, 1),
-                 std::bad_function_call);
-    // the first row popped (the last one) reported and stopped before it was corrected
-    EXPECT_EQ(layers[0].band(0).pixels(1, 0), 100.0f);
+    auto quiet = layer<float>({100, 100, 100, 100});
+    auto reported = layer<float>({100, 100, 100, 100});
+    ASSERT_TRUE(correctLayerColors(quiet, scene.cameras, {correction({2, 0, 0})}, scene.planes, *scene.ground, {}, {},
+                                   false, 1));
+    ASSERT_TRUE(correctLayerColors(reported, scene.cameras, {correction({2, 0, 0})}, scene.planes, *scene.ground, {},
+                                   keepGoing, false, 1));
+    EXPECT_NE(quiet[0].band(0).pixels(1, 0), 100.0f);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(quiet[0].band(0).pixels(r, c), reported[0].band(0).pixels(r, c)) << r << "," << c;
 }
 
 // The DSM tile projects each pixel through the camera of its own ground model: a ground model
