@@ -6,6 +6,8 @@
 #include "ioimage/PixelType.h"
 
 #include <cmath>
+#include <limits>
+#include <sstream>
 
 namespace kwarel::radiometry::optical::corrector {
 namespace {
@@ -181,12 +183,26 @@ void SkyModel::apply(Bands& bands, WindowOrigin)
         if (normals_) {
             const Matrix<double> e = model_->irradianceForNormals(time_, location_, keys_[i], *normals_);
             float* data = bands[i].data();
-            // Normals for fewer pixels than the window would read past the irradiance matrix.
-            for (Eigen::Index k = 0; k < bands[i].size() && k < e.size(); ++k)
-                data[k] /= static_cast<float>(e.data()[k]);
+            for (Eigen::Index k = 0; k < bands[i].size() && k < e.size(); ++k) {
+                // A surface that receives no light cannot be turned into reflectance: dividing by
+                // an irradiance of 0 or below would write infinite or negative reflectance into
+                // the orthomosaic and its indices; the pixel becomes no-data (NaN) instead.
+                const double value = e.data()[k];
+                data[k] = value > 0 && std::isfinite(value) ? data[k] / static_cast<float>(value)
+                                                            : std::numeric_limits<float>::quiet_NaN();
+            }
             continue;
         }
         const double e = model_->irradiance(time_, location_, keys_[i]);
+        // A whole band divided by an irradiance of 0, below 0 or not finite would become infinite,
+        // negative or NaN reflectance and still be reported as corrected; refuse it with the band
+        // and time so the user can see which capture's illumination is wrong.
+        if (!(e > 0) || !std::isfinite(e)) {
+            std::ostringstream message;
+            message << context << ": invalid irradiance " << e << " for band with central wavelength "
+                    << keys_[i].centralWavelength << "nm and FWHM " << keys_[i].fwhm << "nm at capture time " << time_;
+            throw InvalidData(message.str());
+        }
         bands[i] *= static_cast<float>(1.0 / e);
     }
 }

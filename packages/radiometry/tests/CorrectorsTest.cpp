@@ -8,8 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <sstream>
 
 using namespace kwarel::radiometry;
@@ -259,17 +257,13 @@ TEST(SkyAndTargetCorrectors, DivideByIrradianceAndSensitivity)
     ASSERT_TRUE(run(divide2, {&sky, &info}, bands, {}, CorrectionType::SkySensorWithoutAngle));
     EXPECT_EQ(bands[0](0, 0), 0.5f);
 
-    // Irradiance 0 for a band: 1 / 0 makes every non-zero pixel infinite and every zero pixel NaN.
+    // A zero irradiance would turn the band into infinities: refused with the band and time.
     info.info.bands[0].centralWavelength = 650;
     info.info.bands[0].fwhm.reset();
-    Bands dark{filled(1, 3, 2.0f)};
-    dark[0](0, 1) = -3.0f;
-    dark[0](0, 2) = 0.0f;
     corrector::SkyModel zero;
-    ASSERT_TRUE(run(zero, {&sky, &info}, dark, {}, CorrectionType::SkySensorWithoutAngle));
-    EXPECT_EQ(dark[0](0, 0), std::numeric_limits<float>::infinity());
-    EXPECT_EQ(dark[0](0, 1), -std::numeric_limits<float>::infinity());
-    EXPECT_TRUE(std::isnan(dark[0](0, 2)));
+    EXPECT_EQ(errorOf([&] { run(zero, {&sky, &info}, bands, {}, CorrectionType::SkySensorWithoutAngle); }),
+              "Sky illumination correction: invalid irradiance 0 for band with central wavelength 650nm and FWHM 0nm "
+              "at capture time 99");
 
     datasource::ReflectanceTarget target;
     target.reciprocals = {2.0f, 4.0f};
