@@ -28,10 +28,13 @@ void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& track
   const double s = geoDistance / centreDistance;
   // A missing geolocation, coinciding centres or coinciding geolocations give a scale of 0, an
   // infinite one or NaN, which would collapse or blow up every camera and track of the block:
-  // the scene is then left as it is.
+  // the scene is then left as it is, and a warning says why.
   if (!a.hasGeolocation() || !b.hasGeolocation() || !(centreDistance > 0.0) || !(geoDistance > 0.0) ||
-      !std::isfinite(s))
+      !std::isfinite(s)) {
+    logger.log(30, "Scene not scaled to the geolocations of " + a.fileName() + " and " + b.fileName() +
+                       ": they give no scale");
     return;
+  }
   const Eigen::Vector3d t = a.geolocation - ca;
   if (std::abs(s - 1.0) <= 0.01 && t.norm() <= 0.01) return;
   tracks.applyRigidTransform(images, RigidTransform(Eigen::Matrix3d::Identity(), t, s), logger);

@@ -34,19 +34,20 @@ TEST(CalibrationUtilities, ScaleSceneToGeolocations) {
     const char* name;
     Eigen::Vector3d c0, c1, g0, g1;
     bool moved;
+    bool warned;
   };
   const Eigen::Vector3d o(0, 0, 0), x(1, 0, 0);
   const Case cases[] = {
       {"at geolocations", Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(110, 200, 30), Eigen::Vector3d(100, 200, 30),
-       Eigen::Vector3d(110, 200, 30), false},
+       Eigen::Vector3d(110, 200, 30), false, false},
       {"within tolerance", Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(110, 200, 30),
-       Eigen::Vector3d(100.005, 200, 30), Eigen::Vector3d(110.055, 200, 30), false},
+       Eigen::Vector3d(100.005, 200, 30), Eigen::Vector3d(110.055, 200, 30), false, false},
       {"shift 0.02", Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(110, 200, 30), Eigen::Vector3d(100.02, 200, 30),
-       Eigen::Vector3d(110.02, 200, 30), true},
-      {"own frame", o, x, Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(100, 213.5, 30), true},
-      {"coinciding centres", o, o, Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(100, 213.5, 30), false},
-      {"coinciding geolocations", o, x, Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(100, 200, 30), false},
-      {"missing geolocation", o, x, Eigen::Vector3d(100, 200, 30), o, false},
+       Eigen::Vector3d(110.02, 200, 30), true, false},
+      {"own frame", o, x, Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(100, 213.5, 30), true, false},
+      {"coinciding centres", o, o, Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(100, 213.5, 30), false, true},
+      {"coinciding geolocations", o, x, Eigen::Vector3d(100, 200, 30), Eigen::Vector3d(100, 200, 30), false, true},
+      {"missing geolocation", o, x, Eigen::Vector3d(100, 200, 30), o, false, true},
   };
   for (const Case& c : cases) {
     CameraImageVector cameras = twoCameras(c.c0, c.c1);
@@ -60,8 +61,7 @@ TEST(CalibrationUtilities, ScaleSceneToGeolocations) {
     logger.debug = [&debug](const std::string& t) { debug.push_back(t); };
     const Eigen::Vector3d before = cameras[2].camera->externals().position();
     scaleSceneToGeolocations(cameras, tracks, {0, 1}, logger);
-    // Nothing is said either way; a pair without a usable scale simply leaves the scene as it is.
-    EXPECT_TRUE(warnings.empty()) << c.name;
+    EXPECT_EQ(!warnings.empty(), c.warned) << c.name;
     // The scene moves through the transform of the tracks with their cameras, which says so.
     EXPECT_EQ(std::count(debug.begin(), debug.end(), "Apply rigid transform"), c.moved ? 1 : 0) << c.name;
     EXPECT_EQ(!cameras[2].camera->externals().position().isApprox(before), c.moved) << c.name;

@@ -21,7 +21,7 @@ double meanFeatureScale(const PointTrackStructVector& tracks);
 // Scales and shifts the enabled cameras and the tracks so that the pair's first camera sits on its
 // geolocation and the pair's distance equals that of their geolocations. Differences below 1 %
 // in scale and 0.01 in position change nothing. Without a usable scale (a geolocation missing,
-// coinciding centres or geolocations) nothing changes.
+// coinciding centres or geolocations) nothing changes and a warning says so.
 void scaleSceneToGeolocations(CameraImageVector& images, PointTrackVector& tracks, std::pair<uint32_t, uint32_t> pair,
                               const LoggerCallbacks& logger);
 // The camera addition's name for it.
