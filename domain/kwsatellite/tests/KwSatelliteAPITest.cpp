@@ -222,38 +222,15 @@ TEST_F(KwSatelliteAPITest, APreviewThatCannotBeStoredWholeFailsAndLeavesNothing)
     EXPECT_TRUE(item->previewFiles.isEmpty());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 
-}
-
-// Without the temporary folder the bare file names are the paths: the preview and the order file
-// land in the working folder.
-TEST_F(KwSatelliteAPITest, WithoutTheTemporaryFolderTheBareFileNamesAreUsed)
-{
-    QTemporaryDir working;
-    ASSERT_TRUE(working.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    // Without the temporary folder nothing is written anywhere (no bare names in the working folder).
     KwSatelliteAPI homeless(&provider);
     kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(homeless, QString());
-
-    service.serveFile("/previews/1.tif", std::string(4096, 'p'));
-    auto item = itemWithPreview(DataType::RGBA, "/previews/1.tif");
-    std::optional<PreviewResult> result;
+    const QString working = QDir::currentPath();
+    const QStringList before = QDir(working).entryList(QDir::Files);
+    result.reset();
     homeless.generatePreview({item, DataType::RGBA}, &context, [&](PreviewResult r) { result = r; });
-    EXPECT_EQ(await(result).status, SatelliteStatus::SUCCESS);
-    const QString previewName = QStringLiteral("kwsatellite_0_%1.tif").arg(kItemId);
-    EXPECT_EQ(item->previewFiles.value(DataType::RGBA), previewName);
-    EXPECT_EQ(QFileInfo(QDir(working.path()).filePath(previewName)).size(), 4096);
-
-    service.serveFile("/files/scene.tif", std::string(3000, 's'));
-    auto file = std::make_shared<OrderFile>();
-    file->dataType = DataType::ALLBANDS;
-    file->link = QString::fromStdString(service.fileUrl("/files/scene.tif"));
-    std::optional<bool> saved;
-    homeless.getOrderFile(file, QUuid(QString::fromLatin1(kItemId)), &context, [&](bool ok) { saved = ok; });
-    EXPECT_TRUE(await(saved));
-    EXPECT_EQ(file->localPath, QStringLiteral("img_kwsatellite_%1_2.tif").arg(kItemId));
-    EXPECT_EQ(QFileInfo(QDir(working.path()).filePath(file->localPath)).size(), 3000);
-    QDir::setCurrent(previous);
+    EXPECT_EQ(await(result).status, SatelliteStatus::OTHER_ERROR);
+    EXPECT_EQ(QDir(working).entryList(QDir::Files), before);
 }
 
 TEST_F(KwSatelliteAPITest, EstimatesOrdersAndTheOrderListQuery)
@@ -347,6 +324,15 @@ TEST_F(KwSatelliteAPITest, OrderFilesFollowTheirLinkAndAreSavedWholeOrNotAtAll)
     }
     EXPECT_FALSE(file->saved);
     EXPECT_FALSE(QFile::exists(file->localPath));
+
+    // Without the temporary folder nothing is downloaded under a bare name.
+    KwSatelliteAPI homeless(&provider);
+    kwsatellite::api::KwSatelliteAPITestAccess::setTemporaryFolder(homeless, QString());
+    const QStringList before = QDir(QDir::currentPath()).entryList(QDir::Files);
+    saved.reset();
+    homeless.getOrderFile(file, itemId, &context, [&](bool ok) { saved = ok; });
+    EXPECT_FALSE(await(saved));
+    EXPECT_EQ(QDir(QDir::currentPath()).entryList(QDir::Files), before);
 
     // Other schemes are refused.
     file->link = QStringLiteral("ftp://files.example.invalid/scene.tif");

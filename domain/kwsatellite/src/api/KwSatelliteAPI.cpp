@@ -175,9 +175,10 @@ void KwSatelliteAPI::generatePreview(const PreviewRequest& request, QObject* con
                 // preview would count as done while the map shows no image and no error is given:
                 // a failed preview reported as a success. It is OTHER_ERROR, as an unwritable file.
                 if (result == SatelliteStatus::SUCCESS) {
-                    // Without the temporary folder (its error is logged) the bare file name is the path.
-                    const QString path = temporaryFolder() + previewFileName(request.item->id, request.dataType);
-                    if (!writeWholeFile(path, body))
+                    const QString folder = temporaryFolder();
+                    const QString path = folder + previewFileName(request.item->id, request.dataType);
+                    // Without the temporary folder a bare file name would land in the working folder.
+                    if (folder.isEmpty() || !writeWholeFile(path, body))
                         result = SatelliteStatus::OTHER_ERROR;
                     else
                         request.item->previewFiles.insert(request.dataType, path);
@@ -338,8 +339,14 @@ void KwSatelliteAPI::getOrderFile(const OrderFilePtr& file, const QUuid& itemId,
                     callback(false);
                     return;
                 }
-                // Without the temporary folder (its error is logged) the bare file name is the path.
-                file->localPath = temporaryFolder() + orderFileName(itemId, file->dataType);
+                const QString folder = temporaryFolder();
+                // Without the temporary folder a bare file name would land in the working folder.
+                if (folder.isEmpty()) {
+                    file->saved = false;
+                    callback(false);
+                    return;
+                }
+                file->localPath = folder + orderFileName(itemId, file->dataType);
                 const QString path = file->localPath;
                 qtgenerics::services::BackgroundService::instance()->runInThread(
                     this, [path, body] { return writeWholeFile(path, body); },

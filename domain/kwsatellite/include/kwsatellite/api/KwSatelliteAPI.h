@@ -43,7 +43,7 @@ private:
     friend struct KwSatelliteAPITestAccess; // tests put the files in a folder of their own
 
     // Where previews and order files go; the satellite service's temporary folder unless set (set
-    // empty: none, and the bare file names are the paths).
+    // empty: none, and nothing is written).
     void setTemporaryFolder(const QString& folder) { m_folder.set(folder); }
     QString temporaryFolder() const { return m_folder.path(); }
 
