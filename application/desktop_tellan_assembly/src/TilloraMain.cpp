@@ -47,13 +47,6 @@ bool hasDisplay() { return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentV
 int runTillora(int argc, char* argv[])
 {
     qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
-    // The program's name and version, nothing else: the line a user quotes in a report (README's
-    // "./run.sh --version"). It is answered before anything is set up, so that asking for the
-    // version never needs a display, never opens the log files and never touches the settings.
-    if (hasArgument(argc, argv, {"--version", "-v"})) {
-        std::printf("Tillora %s\n", TILLORA_VERSION);
-        return 0;
-    }
     // Without any display Qt would abort: headless operations run offscreen; a window run then
     // ends with a clear message instead. The help opens no window, so it never needs the display
     // either, even where one is set but cannot be reached.
@@ -76,10 +69,6 @@ int runTillora(int argc, char* argv[])
             login::UninstallLogoutService::clearLocalSessionData();
             return 0;
         }
-        // Declared so that the parser's help lists README's "--version" instead of refusing it as unknown.
-        application.addCommandLineOption({QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                                                             QStringLiteral("Displays version information.")),
-                                          [](QList<QString>) {}});
         LoggingService::initialize();
         LoggingService::resumeApplicationLogging(LoggingService::launchReason(QCoreApplication::arguments()));
         cloud::helpers::SslHelper::activateOpenSslBackend();
