@@ -3107,6 +3107,15 @@ TEST(Window, StoppedRunOfANewProjectIsKeptOnClose)
     names.sort();
     EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 1"})) << walk.all;
     EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 2"})) << walk.all;
+    // A new project's map starts where the map was left, the stored project's orthophoto (centre
+    // 46.8427 N, 91.9938 W), at the map settings' zoom 17, not at the world view.
+    for (const char* key : {"createdMap", "againMap"}) {
+        const QStringList map = walk.steps.value(key);
+        ASSERT_EQ(map.size(), 3) << key << "\n" << walk.all;
+        EXPECT_EQ(map.value(0), "17") << key;
+        EXPECT_NEAR(map.value(1).toDouble(), 46.8427, 0.01) << key;
+        EXPECT_NEAR(map.value(2).toDouble(), -91.9938, 0.01) << key;
+    }
     EXPECT_EQ(sandbox.storedProjects(), 3) << "the stored project, the stopped one and the one open now";
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
