@@ -252,9 +252,11 @@ QString ApplicationPaths::projectLogFolder(const QString& folder) { return helpe
 
 QString ApplicationPaths::systemTempPath()
 {
-    // A fixed name in the system temporary folder can be made first by another account (a folder
-    // it reads, or a link into this user's files); each run works in a folder of its own made
-    // with a random name and mode 0700, whose run.lock tells the next start that it is in use.
+    // The features make their working folders under this prefix, and a run that was killed (or
+    // crashed) during processing left them, with the photos' working copies, in the system
+    // temporary folder for good: gigabytes a run that nothing ever removed. So each run works in a
+    // folder of its own (random name, mode 0700) whose run.lock tells the next start whether the
+    // run is still alive; the next start removes the folders of runs that are gone.
     RunFolder& run = runFolder();
     // Without its lock the folder would look abandoned to the next start: the features' folders
     // then lie in the system temp folder itself.
