@@ -71,7 +71,7 @@ std::map<int, std::string> zonePolygons(const QString& path)
 
 } // namespace
 
-TEST(UploadPrescriptionItem, ShapefileNamesStayBelowTheUploadFolder)
+TEST(UploadPrescriptionItem, ShapefileNamesMustBeOnePlainComponent)
 {
     struct Case {
         QString name;
@@ -82,7 +82,7 @@ TEST(UploadPrescriptionItem, ShapefileNamesStayBelowTheUploadFolder)
                           Case{"carriage\rreturn", false}, Case{"feed\fform", false}, Case{"Gr\u00fcnland \u00e9t\u00e9", true},
                           Case{"semi;colon", false}, Case{"a+b", false},
                           // a folder of this name is removed and made again below the upload folder
-                          Case{"a/b", true}, Case{"/", false}, Case{".", false}, Case{"..", false},
+                          Case{"a/b", false}, Case{"/", false}, Case{".", false}, Case{"..", false},
                           Case{"a/../..", false}, Case{"./", false},
                           Case{"back\\slash", false}}) {
         UploadPrescriptionItem named("org", {});
