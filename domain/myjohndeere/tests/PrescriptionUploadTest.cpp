@@ -167,7 +167,7 @@ TEST_F(PrescriptionUploadTest, ZippedRateShapefileIsPutToTheCreatedFile)
     entry->setShapefileName("Acme_North_F1");
     UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, "Acme_North_F1"));
     cloudtest::LogCapture log;
-    manager.uploadPrescription(entry);
+    ASSERT_TRUE(manager.uploadPrescription(entry));
     ASSERT_TRUE(waitFinished(manager)) << log.text();
     ASSERT_TRUE(log.contains("share prescription map shapefile to John Deere operation center is done!")) << log.text();
     EXPECT_TRUE(log.contains("create file ID is done! Shapefile name: Acme_North_F1"));
@@ -217,7 +217,7 @@ TEST_F(PrescriptionUploadTest, UnsafeOrMissingNamesTouchNothing)
         auto entry = std::make_shared<UploadPrescriptionItem>("org", QUuid());
         entry->setShapefileName(name);
         UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, name));
-        manager.uploadPrescription(entry);
+        ASSERT_TRUE(manager.uploadPrescription(entry));
         ASSERT_TRUE(waitFinished(manager));
         EXPECT_TRUE(entry->tempFilePath().isEmpty()) << name.toStdString();  // no folder made
     }
@@ -235,7 +235,7 @@ TEST_F(PrescriptionUploadTest, RefusedFileCreationEndsTheChain)
     entry->setShapefileName("Rx_refused");
     UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, "Rx_refused"));
     cloudtest::LogCapture log;
-    manager.uploadPrescription(entry);
+    ASSERT_TRUE(manager.uploadPrescription(entry));
     ASSERT_TRUE(waitFinished(manager));
     EXPECT_TRUE(log.contains("Failed to create file ID. Error code: ")) << log.text();
     EXPECT_TRUE(center.requestsWith("PUT", "").empty());
