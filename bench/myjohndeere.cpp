@@ -117,7 +117,10 @@ void BM_MapLayerUpload(benchmark::State& state)
         Loop loop;
         auto connection = QObject::connect(&manager, &myjohndeere::services::ItemUploadManager::uploadFinished,
                                            [&loop] { loop.quit(); });
-        manager.uploadLayer(entry);
+        if (!manager.uploadLayer(entry)) {
+            state.SkipWithError("upload not started");
+            break;
+        }
         loop.run();
         QObject::disconnect(connection);
     }

@@ -376,9 +376,8 @@ TEST_F(PdfReportExport, LayerDetailsNameTheBandsAsTheLayerPanels)
     EXPECT_TRUE(field.contains(QStringLiteral("Orthomosaic"))) << field.toStdString();
 }
 
-TEST_F(PdfReportExport, CancelledExportRemovesItsReport)
+TEST_F(PdfReportExport, CancelledExportKeepsTheEarlierFile)
 {
-    // The cancelled report is painted into its file like any other; the controller then deletes it.
     const QString file = QString::fromStdString((out.path() / "report.pdf").string());
     {
         QFile earlier(file);
@@ -387,8 +386,10 @@ TEST_F(PdfReportExport, CancelledExportRemovesItsReport)
     }
     auto pdf = controller(application::exports::PaperSize::A4);
     EXPECT_EQ(run(*pdf, file, true), Result::CANCELLED);
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_TRUE(QDir(QString::fromStdString(out.path().string())).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an earlier report"));
+    EXPECT_EQ(QDir(QString::fromStdString(out.path().string())).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_FALSE(exportUI::controllers::AbstractPdfControllerTestAccess::exportRunning(*pdf));
 }
 
@@ -976,21 +977,27 @@ struct ReferenceLayerProbe : PdfReportGenerator {
     AbstractLayer* reference() const { return referenceLayer; }
 };
 
-TEST_F(PdfReportExport, CancelledGeneratorStillPaintsItsFile)
+TEST_F(PdfReportExport, CancelledGeneratorLeavesNoFileAndAnEarlierOneAsItWas)
 {
-    // Cancelled before the statistics pass: no summary, no page count, and the file stays listed
-    // and on disk until the controller deletes it.
+    // Cancelled before the statistics pass: no summary, no page count, nothing listed, and the
+    // earlier report of that name is not replaced by a half-painted one.
     PdfReportGenerator generator(fixture->project->mapService());
     const QString file = QString::fromStdString((out.path() / "cancelled.pdf").string());
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier report");
+    }
     ProgressService::instance()->cancelProgress();
     const ExportResult result = generator.generate({fixture->layer, dsm}, QPageSize(QPageSize::A4), file, nullptr);
     ProgressService::instance()->startProgress(0); // clears the cancel for the tests after this one
     ProgressService::instance()->stopProgress();
     EXPECT_EQ(result.result, Result::CANCELLED);
     EXPECT_EQ(result.pageCount, 0);
-    EXPECT_EQ(result.files, QList<QString>{file});
-    EXPECT_TRUE(result.messages.isEmpty());
-    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(result.files.isEmpty());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("an earlier report"));
 }
 
 TEST_F(PdfReportExport, EmptyLayerListSucceedsWithoutPages)

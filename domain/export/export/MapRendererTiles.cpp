@@ -210,8 +210,10 @@ MapRenderer::PositionedImage MapRenderer::requestTiles(MapRenderData& data, Sett
                 reply->deleteLater();
                 const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 if (reply->error() != QNetworkReply::NoError || status != 200) {
-                    CORV_LOG(corv::log::Error)
-                        << tileLogPrefix(tile.x, tile.y, zoom, mapId).toStdString() << reply->errorString().toStdString();
+                    // Qt's text for an HTTP error quotes the whole tile URL: with a {key} template
+                    // every 4xx or 5xx tile wrote the provider's key into the log. Masked here.
+                    CORV_LOG(corv::log::Error) << tileLogPrefix(tile.x, tile.y, zoom, mapId).toStdString()
+                                               << source.maskedText(reply->errorString(), reply->url()).toStdString();
                 } else {
                     const QByteArray bytes = reply->readAll();
                     tileData.insert(keyOf(tile), bytes);

@@ -84,6 +84,16 @@ QString BasemapTileSource::maskedUrl(const QUrl& url) const
     return text;
 }
 
+QString BasemapTileSource::maskedText(QString text, const QUrl& url) const
+{
+    text.replace(url.toString(), maskedUrl(url));
+    if (!apiKey.isEmpty()) {
+        text.replace(apiKey, QStringLiteral("***"));
+        text.replace(QString::fromLatin1(QUrl::toPercentEncoding(apiKey)), QStringLiteral("***"));
+    }
+    return text;
+}
+
 QString BasemapTileSource::cachePath(int mapId, int zoom, int x, int y) const
 {
     return QStringLiteral("%1/%2/%3/%4/%5.tile").arg(cacheFolder).arg(mapId).arg(zoom).arg(x).arg(y);

@@ -428,6 +428,12 @@ TEST(BasemapTileSourceTest, OnlyHttpTemplatesWithTileNumbersAndMaskedKeys)
     EXPECT_EQ(url.path(), "/s3cr3t/5/3/7.png");
     const QString masked = source.maskedUrl(url);
     EXPECT_FALSE(masked.contains("s3cr3t")) << masked.toStdString();
+    // A tile that fails with an HTTP error: Qt's text quotes the whole URL, key and all.
+    const QString error =
+        source.maskedText("Error transferring " + url.toString() + " - server replied: Forbidden", url);
+    EXPECT_FALSE(error.contains("s3cr3t")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("Error transferring https://t.example/")) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(" - server replied: Forbidden")) << error.toStdString();
 }
 
 namespace {

@@ -324,7 +324,7 @@ TEST_F(PdfReport, DocumentNumbersItsPagesAndPutsTheFileInPlace)
     }
 }
 
-TEST_F(PdfReport, UnwritableReportLeavesNoFileAndADestroyedOneIsFinished)
+TEST_F(PdfReport, UnwritableOrDiscardedReportLeavesNoFileAndKeepsAnEarlierOne)
 {
     // A folder that does not exist: the document reports it cannot write.
     const QString missing = path("no/such/folder/report.pdf");
@@ -335,7 +335,6 @@ TEST_F(PdfReport, UnwritableReportLeavesNoFileAndADestroyedOneIsFinished)
     EXPECT_FALSE(broken.errorString().isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
 
-    // Destroyed without an explicit finish: its pages are painted and the file replaces the earlier one.
     const QString earlier = path("earlier.pdf");
     {
         QFile file(earlier);
@@ -346,12 +345,16 @@ TEST_F(PdfReport, UnwritableReportLeavesNoFileAndADestroyedOneIsFinished)
         PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), earlier, {});
         ASSERT_TRUE(document.isOpen());
         document.addSection(page(document, QStringLiteral("Half done")), {});
-        document.addSection(page(document, QStringLiteral("Second")), {});
+        document.discard();
     }
-    const auto info = pdftest::info(earlier);
-    ASSERT_TRUE(info);
-    EXPECT_EQ(info->pages, 2);
-    EXPECT_TRUE(pdftest::text(earlier, 1).contains(QStringLiteral("Half done")));
+    {
+        // Destroyed without finishing: the same.
+        PdfReportDocument document(ReportPageSettings::forPageSize(QPageSize(QPageSize::A4)), earlier, {});
+        document.addSection(page(document, QStringLiteral("Half done")), {});
+    }
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("earlier contents"));
     EXPECT_EQ(QDir(QString::fromStdString(dir.path().string())).entryList(QDir::Files).size(), 1);
 }
 
@@ -437,6 +440,7 @@ TEST_F(PdfReport, AnnotationGridFillsOnePageAndReturnsTheRest)
     // Letter pictures are 22 points lower, and two pairs still do not fit.
     const auto letter = ReportPageSettings::forPageSize(QPageSize(QPageSize::Letter));
     EXPECT_EQ(AnnotationsProbe(&letter, "F", "A").pictureHeight(), 260 - 45);
+    document.discard();
 }
 
 TEST_F(PdfReport, FlowSectionPlacesItemsByTheirGaps)

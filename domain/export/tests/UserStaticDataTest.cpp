@@ -176,8 +176,7 @@ TEST_F(UserStaticDataTest, LogoCopyIsByteEqualAndDeletedAgain)
     controller.saveLogoFile(QUrl::fromLocalFile(source));
     const QString logo = QUrl(controller.logoFilePath()).toLocalFile();
     ASSERT_FALSE(logo.isEmpty());
-    EXPECT_TRUE(QFileInfo(logo).fileName().startsWith("logo_"));
-    EXPECT_FALSE(QUuid::fromString(QFileInfo(logo).completeBaseName().mid(5)).isNull());
+    EXPECT_TRUE(UserStaticDataController::isAcceptedLogoFileName(QFileInfo(logo).fileName()));
     EXPECT_EQ(QFileInfo(logo).suffix(), "PNG"); // the chosen file's suffix, unchanged
     QFile a(source), b(logo);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
@@ -204,7 +203,8 @@ TEST_F(UserStaticDataTest, LogoCopyIsByteEqualAndDeletedAgain)
 
 TEST_F(UserStaticDataTest, StoredLogoNamesAreCheckedAndFilesMustExist)
 {
-    // A plain file name is taken as stored; one that reaches outside the user's folder is dropped.
+    // Only a name of the form the program writes is kept: no other suffix, no path reaching outside
+    // the user's folder.
     struct Case {
         const char* name;
         bool kept;
@@ -212,8 +212,9 @@ TEST_F(UserStaticDataTest, StoredLogoNamesAreCheckedAndFilesMustExist)
     const Case cases[] = {
         {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.png", true},
         {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.JPG", true},
-        {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.exe", true},
-        {"logo_x.png", true},
+        {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.exe", false},
+        {"logo_x.png", false},
+        {"notes.png", false},
         {"../../../../etc/passwd", false},
         {"logo_0b1f4a52-9c39-4d0c-9a57-2f2a3c4d5e6f.png/../../x.png", false},
         {"..\\..\\secret.png", false},
@@ -255,22 +256,21 @@ TEST_F(UserStaticDataTest, StoredLogoNamesAreCheckedAndFilesMustExist)
     EXPECT_TRUE(controller.logoFilePath().isEmpty());
 }
 
-TEST_F(UserStaticDataTest, AnySuffixIsKeptAndFailedLogosNotifyAndLeaveNothing)
+TEST_F(UserStaticDataTest, RefusedOrFailedLogosNotifyAndLeaveNothing)
 {
     UserStaticDataController controller;
     ASSERT_TRUE(controller.setUserId(userId));
     QSignalSpy notifications(NotificationService::instance(), &NotificationService::notificationChanged);
 
-    // Any suffix is kept as chosen.
-    const QString other = QString::fromStdString((dir / "logo.sh").string());
-    QFile(other).open(QIODevice::WriteOnly);
-    controller.saveLogoFile(QUrl::fromLocalFile(other));
-    EXPECT_EQ(QFileInfo(QUrl(controller.logoFilePath()).toLocalFile()).suffix(), "sh");
-    controller.deleteLogoFile();
+    // Not an image suffix the program reads: refused, the user is told, nothing is copied.
+    const QString bad = QString::fromStdString((dir / "logo.sh").string());
+    QFile(bad).open(QIODevice::WriteOnly);
+    controller.saveLogoFile(QUrl::fromLocalFile(bad));
     EXPECT_TRUE(controller.logoFilePath().isEmpty());
+    EXPECT_TRUE(QDir(ApplicationPaths::userDataPath(userId)).entryList({"logo_*"}).isEmpty());
     // A missing file: nothing at all.
     controller.saveLogoFile(QUrl::fromLocalFile("/nonexistent/logo.png"));
-    EXPECT_TRUE(codesOf(notifications).empty());
+    EXPECT_EQ(codesOf(notifications), std::vector{notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE});
 
     // A folder that cannot be written: the details change stays in memory and the user is told.
     if (geteuid() != 0) {
@@ -282,7 +282,7 @@ TEST_F(UserStaticDataTest, AnySuffixIsKeptAndFailedLogosNotifyAndLeaveNothing)
         chmod(folder.toLocal8Bit().constData(), 0700);
         const auto codes = codesOf(notifications);
         EXPECT_EQ(std::count(codes.begin(), codes.end(), notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_USER_DETAILS), 1);
-        EXPECT_EQ(std::count(codes.begin(), codes.end(), notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE), 1);
+        EXPECT_EQ(std::count(codes.begin(), codes.end(), notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE), 2);
         EXPECT_TRUE(controller.logoFilePath().isEmpty());
         EXPECT_TRUE(QDir(folder).entryList({"logo_*"}).isEmpty());
     }

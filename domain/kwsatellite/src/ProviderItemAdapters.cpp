@@ -200,9 +200,14 @@ bool createCopyWithAlphaBand(const QString& sourcePath, const QString& destinati
     }
     const bool ok = copyWithAlpha(source, sourcePath, destinationPath, isRgb);
     GDALClose(source);
-    if (ok)
+    if (ok) {
         CORV_LOG(corv::log::Info) << kLog << "Successfully created new file with alpha band: "
                                   << destinationPath.toStdString();
+    } else if (QFile::exists(destinationPath)) {
+        // A partly written copy is removed: left behind, it could be taken for a finished result
+        // later, and it kept imagery-sized files on the user's disk.
+        QFile::remove(destinationPath);
+    }
     return ok;
 }
 

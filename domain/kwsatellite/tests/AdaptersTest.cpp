@@ -218,8 +218,8 @@ TEST(AlphaCopy, NaNCountsAsDataAndUnsupportedInputsFail)
         const QString copy = source + "_with_alpha.tif";
         EXPECT_FALSE(createCopyWithAlphaBand(source, copy, c.rgb)) << c.name;
         // Too few bands fail before the copy is made; an unsupported type only at its first row,
-        // and the partly written copy stays.
-        EXPECT_EQ(QFile::exists(copy), c.bands >= (c.rgb ? 3 : 4)) << c.name;
+        // and the partly written copy is removed.
+        EXPECT_FALSE(QFile::exists(copy)) << c.name;
     }
     EXPECT_FALSE(createCopyWithAlphaBand(dir.filePath("missing.tif"), dir.filePath("m.tif"), true));
 

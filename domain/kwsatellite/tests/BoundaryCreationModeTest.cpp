@@ -153,7 +153,7 @@ TEST_F(BoundaryCreationModeTest, TooLargeBoundaryShowsItsMessageOnceAndFinishing
     EXPECT_EQ(project()->projectState(), ProjectState::DEFAULT);
 }
 
-TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendStaysInBoundaryWithNothingConnected)
+TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendReturnsToTheSatelliteScreen)
 {
     project()->setProjectState(ProjectState::SATELLITE_IMPORT);
     // The back end disappears before the mode sees the state change.
@@ -164,7 +164,7 @@ TEST_F(BoundaryCreationModeTest, MissingBoundaryBackendStaysInBoundaryWithNothin
                      });
     SatelliteService::instance()->startBoundaryCreation(Resolution::STANDARD);
     settle();
-    EXPECT_EQ(project()->projectState(), ProjectState::BOUNDARY);
+    EXPECT_EQ(project()->projectState(), ProjectState::SATELLITE_IMPORT);
     EXPECT_FALSE(kwsatellite::services::BoundaryCreationModeProbe::isActive(kwsatellite::services::SatelliteServiceProbe::boundaryCreationMode(*SatelliteService::instance())));
 }
 

@@ -14,6 +14,7 @@
 #include "kwimage/ImageManager.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
+#include "testing/LogCapture.h"
 #include "testing/TempDir.h"
 
 #include <QAbstractItemModelTester>
@@ -229,9 +230,14 @@ TEST_F(PreviewModelTest, SelectingADateEstimatesCountsAndMeasuresInThatOrder)
     EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::minPreviewGsd(*model), 0.0);
     EXPECT_EQ(model->selectedDates().size(), 2);
 
-    // Positions outside the selection are refused; a valid one removes that date only.
-    model->removeSelected(2);
-    model->removeSelected(-1);
+    // Positions outside the selection are refused with a line each; a valid one removes that date only.
+    {
+        tillora::testing::LogCapture log;
+        model->removeSelected(2);
+        model->removeSelected(-1);
+        EXPECT_TRUE(log.contains("No selected date at position 2")) << log.text();
+        EXPECT_TRUE(log.contains("No selected date at position -1")) << log.text();
+    }
     EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::selectedItems(*model).size(), 2);
     model->removeSelected(0);
     ASSERT_EQ(kwsatellite::models::PreviewModelTestAccess::selectedItems(*model).size(), 1);
@@ -245,9 +251,9 @@ TEST_F(PreviewModelTest, SelectingADateEstimatesCountsAndMeasuresInThatOrder)
     EXPECT_EQ(model->gsdRange(), lastRange);
 }
 
-// Every successful estimate sets the cost when its reply comes back, an older one too; a failed
-// one leaves the last cost.
-TEST_F(PreviewModelTest, EverySuccessfulEstimateSetsTheCostAsItArrives)
+// Only the reply to the newest estimate sets the cost, an older one arriving later does not; a
+// failed one leaves the last cost.
+TEST_F(PreviewModelTest, OnlyTheNewestEstimateSetsTheCost)
 {
     auto model = makeModel();
     const QDateTime first(QDate(2025, 3, 4), QTime(11, 0));
@@ -263,16 +269,15 @@ TEST_F(PreviewModelTest, EverySuccessfulEstimateSetsTheCostAsItArrives)
     service.reply("POST", "/api/v1/orders/estimate/", 200, R"({"estimate": 200.9})");
     service.delay("/api/v1/orders/estimate/", 0);
     model->dateSelected(second, true);
-    ASSERT_TRUE(satellite_testing::waitFor([&] { return costs.count() >= 2; }, 3000));
-    ASSERT_EQ(costs.count(), 2);
-    QList<int> values{costs[0][0].toInt(), costs[1][0].toInt()};
-    std::sort(values.begin(), values.end());
-    EXPECT_EQ(values, QList<int>({100, 200})); // 200.9 truncated toward zero
+    ASSERT_TRUE(satellite_testing::waitFor([&] { return costs.count() >= 1; }));
+    satellite_testing::waitFor([] { return false; }, 1200); // the first, delayed reply arrives meanwhile
+    ASSERT_EQ(costs.count(), 1);
+    EXPECT_EQ(costs[0][0].toInt(), 200); // 200.9 truncated toward zero
 
     service.reply("POST", "/api/v1/orders/estimate/", 500, "{}");
     model->dateSelected(second, false);
     satellite_testing::waitFor([] { return false; }, 500);
-    EXPECT_EQ(costs.count(), 2);
+    EXPECT_EQ(costs.count(), 1);
 }
 
 TEST_F(PreviewModelTest, WindowMovesAndMonthsFollowTheCalendar)
@@ -291,10 +296,14 @@ TEST_F(PreviewModelTest, WindowMovesAndMonthsFollowTheCalendar)
     model->restorePreviousWindow();
     EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::searchStart(*model), QDateTime(QDate(2025, 2, 1), QTime(10, 0)));
 
-    // Positions outside the month list are refused.
+    // Positions outside the month list are refused, and said so.
     const QDateTime before = kwsatellite::models::PreviewModelTestAccess::searchStart(*model);
-    model->setMonth(-1);
-    model->setMonth(static_cast<int>(model->calendarList().size()));
+    {
+        tillora::testing::LogCapture log;
+        model->setMonth(-1);
+        model->setMonth(static_cast<int>(model->calendarList().size()));
+        EXPECT_TRUE(log.contains("SDPreviewModel: No month at position -1")) << log.text();
+    }
     EXPECT_EQ(kwsatellite::models::PreviewModelTestAccess::searchStart(*model), before);
 
     model->setMonth(static_cast<int>(model->calendarList().size()) - 1);

@@ -128,28 +128,28 @@ TEST_F(OrdersMonitorTest, ListsSortsAndPollsWhileItemsArePrepared)
     EXPECT_EQ(kwsatellite::services::OrdersMonitorTestAccess::pollInterval(monitor), 30000);
     EXPECT_NE(service.requestsTo("GET", "/api/v1/orders/").back().target.find("isDownloaded=false"), std::string::npos);
 
-    // A failed poll empties the list and says so; the monitor writes no line of its own and
-    // polls no more until the next trigger.
+    // A failed poll keeps the last list, is logged, and polling goes on while that list still
+    // waits for an item.
     service.reply("GET", "/api/v1/orders/", 500, "{}");
     const size_t before = listRequests();
     {
         tillora::testing::LogCapture log;
         monitor.checkOrders();
-        ASSERT_TRUE(waitFor([&] { return changed.count() == 2; }));
-        EXPECT_FALSE(log.contains("OrdersMonitor:")) << log.text();
+        ASSERT_TRUE(waitFor([&] { return log.contains("OrdersMonitor: could not list the orders"); })) << log.text();
     }
     EXPECT_EQ(listRequests(), before + 1);
-    EXPECT_TRUE(monitor.orders().isEmpty());
-    EXPECT_FALSE(monitor.visible());
-    EXPECT_FALSE(monitor.canDownload());
-    EXPECT_FALSE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
+    EXPECT_EQ(monitor.orders().size(), 4);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(monitor.visible());
+    EXPECT_TRUE(monitor.canDownload());
+    EXPECT_TRUE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
 
-    // A list without an INIT item does not poll either.
+    // No INIT item left: polling stops.
     service.reply("GET", "/api/v1/orders/", 200,
                   "[{\"status\":\"resolved\",\"items\":[" +
                       item("00000000-0000-4000-8000-000000000001", "resolved", "2024-06-01T10:00:00.000Z") + "]}]");
     monitor.checkOrders();
-    ASSERT_TRUE(waitFor([&] { return changed.count() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return changed.count() == 2; }));
     EXPECT_FALSE(kwsatellite::services::OrdersMonitorTestAccess::isPolling(monitor));
     EXPECT_EQ(monitor.orders().size(), 1);
 }
@@ -183,19 +183,31 @@ TEST_F(OrdersMonitorTest, TheSatelliteWorkspaceListsDownloadedItemsToo)
 }
 
 // Without a satellite-data host the monitor still asks, at its start and at each change in or out
-// of the satellite workspace; every answer is a failure, so the list stays empty and nothing polls.
+// of the satellite workspace; every answer is a failure (logged), so the list stays empty and
+// nothing polls.
 TEST_F(OrdersMonitorTest, WithoutAHostEveryAnswerIsAFailureAndTheListStaysEmpty)
 {
     service.reply("GET", "/api/v1/orders/", 200, "[]");
     satellite_testing::setDeployment("SatelliteDataHost", QString());
+    tillora::testing::LogCapture log;
+    const auto failures = [&log] {
+        const std::string text = log.text(), failure = "OrdersMonitor: could not list the orders";
+        int n = 0;
+        for (auto at = text.find(failure); at != std::string::npos; at = text.find(failure, at + 1))
+            ++n;
+        return n;
+    };
     OrdersMonitor monitor(manager);
     QSignalSpy changed(&monitor, &OrdersMonitor::ordersChanged);
-    ASSERT_TRUE(waitFor([&] { return changed.count() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return failures() >= 1; })) << log.text();
+    waitFor([] { return false; }, 300);
+    const int atStart = failures();
     for (const auto state : {application::ProjectState::SATELLITE_IMPORT, application::ProjectState::DEFAULT})
         project()->setProjectState(state);
-    ASSERT_TRUE(waitFor([&] { return changed.count() == 3; }));
+    // (A monitor the satellite service published for the project answers the changes too.)
+    ASSERT_TRUE(waitFor([&] { return failures() >= atStart + 2; })) << log.text();
     waitFor([] { return false; }, 300);
-    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(listRequests(), 0u);
     EXPECT_TRUE(monitor.orders().isEmpty());
     EXPECT_FALSE(monitor.visible());
@@ -437,9 +449,9 @@ TEST_F(CreditsTest, BalanceRepliesByCase)
     for (const auto& c : std::vector<Case>{
              {200, "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::SUCCESS, 42},
              {200, "{\"uuid\":\"" + kOrg.toStdString() + "\",\"credit_balance\":4.5}", SatelliteStatus::SUCCESS, 0},
-             // Another organisation's balance is logged and read as 0; the request itself succeeded.
-             {200, "{\"uuid\":\"" + kOrg.toUpper().toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::SUCCESS, 0},
-             {200, "{\"credit_balance\":42}", SatelliteStatus::SUCCESS, 0},
+             // Another organisation's balance is not this one's: a failed request, not 0 credits.
+             {200, "{\"uuid\":\"" + kOrg.toUpper().toStdString() + "\",\"credit_balance\":42}", SatelliteStatus::OTHER_ERROR, 0},
+             {200, "{\"credit_balance\":42}", SatelliteStatus::OTHER_ERROR, 0},
              {200, "{oops", SatelliteStatus::JSON_ERROR, 0},
              {400, "{}", SatelliteStatus::AUTHENTICATION_ERROR, 0},
              {401, "{}", SatelliteStatus::AUTHENTICATION_ERROR, 0},

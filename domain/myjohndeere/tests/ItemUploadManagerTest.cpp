@@ -175,7 +175,10 @@ TEST_F(ItemUploadManagerTest, BoundaryWithHolesAndObstaclesIsPostedOnce)
     entry->setObstacleStyle(ObstacleStyle::PASSABLE);
 
     cloudtest::LogCapture log;
-    manager->uploadBoundary(entry);
+    ASSERT_TRUE(manager->uploadBoundary(entry));
+    // One upload at a time: a second one would delete the running workflow and its files.
+    EXPECT_FALSE(manager->uploadBoundary(entry));
+    EXPECT_TRUE(log.contains("an upload is still running; the boundary upload is not started.")) << log.text();
     ASSERT_TRUE(waitFinished());
     EXPECT_FALSE(myjohndeere::services::ItemUploadManagerProbe::isBusy(*manager));
     const auto posts = center.requestsWith("POST", "/platform/organizations/org1/fields/aaaaaaaa-1111-4222-8333-444455556666/boundaries");
@@ -201,7 +204,7 @@ TEST_F(ItemUploadManagerTest, LineBoundaryAndRefusedPostFail)
     auto entry = std::make_shared<UploadBoundaryItem>("org1", field);
     entry->setBoundary(item("Track", line, &owner));
     cloudtest::LogCapture log;
-    manager->uploadBoundary(entry);
+    ASSERT_TRUE(manager->uploadBoundary(entry));
     ASSERT_TRUE(waitFinished());
     EXPECT_TRUE(log.contains("selected boundary has invalid geometry type!"));
     EXPECT_TRUE(center.requestsWith("POST", "").empty());
@@ -209,12 +212,12 @@ TEST_F(ItemUploadManagerTest, LineBoundaryAndRefusedPostFail)
     center.failPrefix("/platform/organizations", 403);
     auto square1 = std::make_shared<UploadBoundaryItem>("org1", field);
     square1->setBoundary(item("Square", polygon(square(55.0, 9.0, 0.01)), &owner));
-    manager->uploadBoundary(square1);
+    ASSERT_TRUE(manager->uploadBoundary(square1));
     ASSERT_TRUE(waitFinished());
     EXPECT_TRUE(log.contains("could not upload boundary. "));
 }
 
-TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrinkAboveTheMargin)
+TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrink)
 {
     struct Case {
         std::int64_t side;
@@ -224,8 +227,8 @@ TEST(MapLayerFiles, DownscaleFactorsArePowersOfTwoAndRetriesShrinkAboveTheMargin
     };
     for (const Case& c : {Case{6000, 3, 1, 1}, Case{20000, 4, 1, 2}, Case{20000, 4, 2, 4}, Case{20000, 4, 16, 32},
                           Case{30000, 3, 1, 4}, Case{10000, 4, 1, 1},
-                          // within the margin every attempt is written at full size
-                          Case{6000, 3, 2, 1}, Case{6000, 3, 16, 1}})
+                          // within the margin a retry still shrinks the file
+                          Case{6000, 3, 2, 2}, Case{6000, 3, 16, 16}})
         EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::ratioForEstimate(double(c.side) * double(c.side) * c.bytes, c.rescaling), c.factor)
             << c.side << " " << c.bytes << " " << c.rescaling;
     EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::toTifPath("/t/mjd-x/img_abc.png"), "/t/mjd-x/img_abc.tif");
@@ -277,9 +280,9 @@ TEST(MapLayerFiles, BytesPerPixelOfTheOpenedRaster)
         ASSERT_TRUE(image) << c.name;
         EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::bytesPerPixel(*image, true), c.orthomosaicBytes) << c.name;
         EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::bytesPerPixel(*image, false), c.layerBytes) << c.name;
-        // 64 x 48 pixels fit the limit: full size whatever the attempt's rescaling
+        // 64 x 48 pixels fit the limit at every attempt's factor
         EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(image, true, 1), 1.0) << c.name;
-        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(image, false, 4), 1.0) << c.name;
+        EXPECT_EQ(myjohndeere::services::ItemUploadManagerProbe::findOptimalRatio(image, false, 4), 4.0) << c.name;
     }
 }
 
@@ -312,7 +315,7 @@ TEST_F(ItemUploadManagerTest, OrthophotoMapLayerAgainstGdalwarp)
     QObject::connect(entry.get(), &AbstractUploadLayer::tempFilePathChanged, &owner, [&] { workingCopy = entry->tempFilePath(); });
 
     cloudtest::LogCapture log;
-    manager->uploadLayer(entry);
+    ASSERT_TRUE(manager->uploadLayer(entry));
     ASSERT_TRUE(waitFinished(60000)) << log.text();
     ASSERT_TRUE(log.contains("share layer to John Deere operation center is done!")) << log.text();
     EXPECT_FALSE(QFileInfo::exists(workingCopy));  // the temporary folder is gone
@@ -390,7 +393,7 @@ TEST_F(ItemUploadManagerTest, LandsatNdviMapLayerAgainstGdalwarp)
     entry->setLayer(layer, nullptr);
     EXPECT_EQ(entry->itemKind(), MapLayerType::OTHER);
     cloudtest::LogCapture log;
-    manager->uploadLayer(entry);
+    ASSERT_TRUE(manager->uploadLayer(entry));
     ASSERT_TRUE(waitFinished(60000)) << log.text();
     ASSERT_TRUE(log.contains("share layer to John Deere operation center is done!")) << log.text();
 

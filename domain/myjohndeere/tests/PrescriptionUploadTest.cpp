@@ -71,7 +71,7 @@ std::map<int, std::string> zonePolygons(const QString& path)
 
 } // namespace
 
-TEST(UploadPrescriptionItem, ShapefileNamesStayBelowTheUploadFolder)
+TEST(UploadPrescriptionItem, ShapefileNamesMustBeOnePlainComponent)
 {
     struct Case {
         QString name;
@@ -82,7 +82,7 @@ TEST(UploadPrescriptionItem, ShapefileNamesStayBelowTheUploadFolder)
                           Case{"carriage\rreturn", false}, Case{"feed\fform", false}, Case{"Gr\u00fcnland \u00e9t\u00e9", true},
                           Case{"semi;colon", false}, Case{"a+b", false},
                           // a folder of this name is removed and made again below the upload folder
-                          Case{"a/b", true}, Case{"/", false}, Case{".", false}, Case{"..", false},
+                          Case{"a/b", false}, Case{"/", false}, Case{".", false}, Case{"..", false},
                           Case{"a/../..", false}, Case{"./", false},
                           Case{"back\\slash", false}}) {
         UploadPrescriptionItem named("org", {});
@@ -167,7 +167,7 @@ TEST_F(PrescriptionUploadTest, ZippedRateShapefileIsPutToTheCreatedFile)
     entry->setShapefileName("Acme_North_F1");
     UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, "Acme_North_F1"));
     cloudtest::LogCapture log;
-    manager.uploadPrescription(entry);
+    ASSERT_TRUE(manager.uploadPrescription(entry));
     ASSERT_TRUE(waitFinished(manager)) << log.text();
     ASSERT_TRUE(log.contains("share prescription map shapefile to John Deere operation center is done!")) << log.text();
     EXPECT_TRUE(log.contains("create file ID is done! Shapefile name: Acme_North_F1"));
@@ -217,7 +217,7 @@ TEST_F(PrescriptionUploadTest, UnsafeOrMissingNamesTouchNothing)
         auto entry = std::make_shared<UploadPrescriptionItem>("org", QUuid());
         entry->setShapefileName(name);
         UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, name));
-        manager.uploadPrescription(entry);
+        ASSERT_TRUE(manager.uploadPrescription(entry));
         ASSERT_TRUE(waitFinished(manager));
         EXPECT_TRUE(entry->tempFilePath().isEmpty()) << name.toStdString();  // no folder made
     }
@@ -235,7 +235,7 @@ TEST_F(PrescriptionUploadTest, RefusedFileCreationEndsTheChain)
     entry->setShapefileName("Rx_refused");
     UploadPrescriptionItemProbe::setShapefileData(*entry, fieldData(field, "Rx_refused"));
     cloudtest::LogCapture log;
-    manager.uploadPrescription(entry);
+    ASSERT_TRUE(manager.uploadPrescription(entry));
     ASSERT_TRUE(waitFinished(manager));
     EXPECT_TRUE(log.contains("Failed to create file ID. Error code: ")) << log.text();
     EXPECT_TRUE(center.requestsWith("PUT", "").empty());

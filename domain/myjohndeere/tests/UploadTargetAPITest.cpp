@@ -86,7 +86,7 @@ TEST_F(UploadTargetAPITest, AFailedLaterPageDropsTheEarlierItems)
     EXPECT_TRUE(list.isEmpty());
 }
 
-TEST_F(UploadTargetAPITest, ALoopingListingEndsWithAnError)
+TEST_F(UploadTargetAPITest, ALoopingOrEndlessListingEndsWithAnError)
 {
     // A page linking to itself, and a chain that comes back to its first page.
     center.route(api("/organizations/org1/clients?itemLimit=100"),
@@ -101,21 +101,15 @@ TEST_F(UploadTargetAPITest, ALoopingListingEndsWithAnError)
     std::tie(status, list) = clients();
     EXPECT_EQ(status, GenericStatus::OTHER_ERROR);
 
-}
-
-TEST_F(UploadTargetAPITest, ALongListingHasNoPageLimit)
-{
-    // Every page links to a new one until the last: all of them are read, however many.
-    constexpr int kPages = 1005;
-    for (int i = 0; i < kPages; ++i)
-        center.route("/platform/n" + std::to_string(i),
-                     i + 1 < kPages ? page("", full("/platform/n" + std::to_string(i + 1))) : page(""));
-    center.route(api("/organizations/org2/clients?itemLimit=100"),
-                 page(client("11111111-1111-4111-8111-111111111111", "b"), full("/platform/n0")));
-    const auto listed = wait<QList<Client>>([&](auto cb) { targets.getClients("org2", &context, cb); });
-    EXPECT_EQ(listed.first, GenericStatus::SUCCESS);
-    EXPECT_EQ(listed.second.size(), 1);
-    EXPECT_EQ(center.requestsWith("GET", "/platform/n").size(), std::size_t(kPages));
+    // Every page links to a new one: the listing stops at its page limit of 1000 pages.
+    constexpr int kMaxPages = 1000;
+    center.route("/platform/p2", page(""));
+    for (int i = 0; i < kMaxPages + 5; ++i)
+        center.route("/platform/n" + std::to_string(i), page("", full("/platform/n" + std::to_string(i + 1))));
+    center.route(api("/organizations/org2/clients?itemLimit=100"), page("", full("/platform/n0")));
+    const auto endless = wait<QList<Client>>([&](auto cb) { targets.getClients("org2", &context, cb); });
+    EXPECT_EQ(endless.first, GenericStatus::OTHER_ERROR);
+    EXPECT_EQ(center.requestsWith("GET", "/platform/n").size(), std::size_t(kMaxPages - 1));
 }
 
 TEST_F(UploadTargetAPITest, NextPageOffTheApiHostIsNotFollowed)

@@ -97,6 +97,14 @@ ExportResult PdfReportGenerator::generate(const QList<AbstractLayer*>& layers, c
     ProgressService* progress = ProgressService::instance();
     std::unique_ptr<MapRenderer> renderer(createMapRenderer());
     std::unique_ptr<PdfReportDocument> document = createDocument(pageSize, filePath);
+    if (!document->isOpen()) {
+        // Nothing can be written there: say so instead of reporting success without a file.
+        CORV_LOG(corv::log::Error) << "Export: " << document->errorString().toStdString();
+        result.result = application::Result::FAILED;
+        result.messages.append(document->errorString());
+        result.files.clear();
+        return result;
+    }
 
     int pending = 0;
     for (AbstractLayer* layer : layers) {
@@ -140,7 +148,11 @@ ExportResult PdfReportGenerator::generate(const QList<AbstractLayer*>& layers, c
         }
         outcome = exportHelpers::combinedResult(outcome, layerOutcome);
     }
-    result.result = cancelled ? application::Result::CANCELLED : outcome;
+    if (cancelled || progress->isCancelled()) {
+        result.result = application::Result::CANCELLED;
+    } else {
+        result.result = outcome;
+    }
     if (result.result == application::Result::SUCCESS) {
         if (ProjectSummaryPdfPage::exportProjectSummary(layers, *document, reportTitle, reportDescription, step)) {
             if (progress->isCancelled()) {
@@ -155,12 +167,19 @@ ExportResult PdfReportGenerator::generate(const QList<AbstractLayer*>& layers, c
             result.result = application::Result::FAILED;
         }
     }
-    // Finishing paints the pages and closes the file. A folder that cannot be written or a full
-    // disk otherwise had a report that never reached the disk announced as exported.
-    const bool written = document->finish();
-    if (!written && (result.result == application::Result::SUCCESS || result.result == application::Result::INCOMPLETE)) {
-        result.result = application::Result::FAILED;
-        result.pageCount = 0;
+    // A cancelled or failed report leaves no partial file (and an earlier file of that name as it
+    // was); an incomplete one is written with the layers that could be reported.
+    if (result.result == application::Result::SUCCESS || result.result == application::Result::INCOMPLETE) {
+        if (!document->finish()) {
+            CORV_LOG(corv::log::Error) << "Export: " << document->errorString().toStdString();
+            result.messages.append(document->errorString());
+            result.result = application::Result::FAILED;
+            result.files.clear();
+            result.pageCount = 0;
+        }
+    } else {
+        document->discard();
+        result.files.clear();
     }
     document.reset();
     renderer.reset();

@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
@@ -61,11 +63,12 @@ void UserContactDetails::fromJson(const QJsonObject& object)
     m_address = object.value(QStringLiteral("address")).toString();
     m_phoneNumber = object.value(QStringLiteral("phoneNumber")).toString();
     m_emailAddress = object.value(QStringLiteral("emailAddress")).toString();
-    // The stored name is later joined to the user folder and read or deleted there: a name with a
-    // folder part, "..", or an absolute path would make "delete logo" remove a file outside that
-    // folder, so such a name is dropped. Any plain file name is kept as stored.
+    // The stored name is later joined to the user folder and read or deleted there, so only a name
+    // of the form this program writes (logo_<uuid>.<image suffix>) is kept: a path reaching outside
+    // that folder made "delete logo" remove a file there, and a name with another suffix handed the
+    // report a file it cannot read as a logo.
     const QString logo = object.value(QStringLiteral("logoFileName")).toString();
-    m_logoFileName = fileService::isSingleSafeComponent(logo) ? logo : QString();
+    m_logoFileName = UserStaticDataController::isAcceptedLogoFileName(logo) ? logo : QString();
 }
 
 QJsonObject UserContactDetails::toJson() const
@@ -84,6 +87,27 @@ QJsonObject UserContactDetails::toJson() const
 UserStaticDataController::UserStaticDataController(QObject* parent) : QObject(parent)
 {
     connect(this, &UserStaticDataController::userIdChanged, this, &UserStaticDataController::reload);
+}
+
+QStringList UserStaticDataController::acceptedLogoSuffixes()
+{
+    static const QStringList wanted = {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+                                       QStringLiteral("bmp"), QStringLiteral("gif"), QStringLiteral("svg"),
+                                       QStringLiteral("webp")};
+    QStringList readable;
+    const auto formats = QImageReader::supportedImageFormats();
+    for (const QString& suffix : wanted)
+        if (formats.contains(suffix.toLatin1()))
+            readable.append(suffix);
+    return readable;
+}
+
+bool UserStaticDataController::isAcceptedLogoFileName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^logo_[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\\.([A-Za-z0-9]{1,5})$"));
+    const auto match = pattern.match(name);
+    return match.hasMatch() && acceptedLogoSuffixes().contains(match.captured(1).toLower());
 }
 
 bool UserStaticDataController::setUserId(const QString& userId)
@@ -183,11 +207,19 @@ void UserStaticDataController::saveLogoFile(const QUrl& userFilePath)
     const QFileInfo sourceInfo(source);
     if (!sourceInfo.isFile())
         return;
+    // The copy keeps the chosen file's suffix as it is; that suffix (in any case) must be one of
+    // the readable image formats, or the save would report success and the PDF report would fail
+    // later on a logo it cannot read.
     const QString suffix = sourceInfo.suffix();
     const auto fail = [] {
         NotificationService::instance()->notify(notification::Type::ERROR,
                                                 notification::Code::FAILED_TO_SAVE_PDF_CUSTOM_LOGO_FILE);
     };
+    if (!acceptedLogoSuffixes().contains(suffix.toLower())) {
+        logError("refusing a logo file that is not a readable image: ", sourceInfo.fileName());
+        fail();
+        return;
+    }
     const QString name = fileService::logoFileName(suffix);
     const QString folder = userFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder) ||

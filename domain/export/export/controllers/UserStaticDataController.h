@@ -64,6 +64,11 @@ public:
     // The URL text of the logo copy when it exists, else empty.
     QString logoFilePath() const;
 
+    // A stored logo name is used only when it is "logo_<uuid>.<image suffix>".
+    static bool isAcceptedLogoFileName(const QString& name);
+    // The image suffixes a logo may have (those the program reads).
+    static QStringList acceptedLogoSuffixes();
+
     Q_INVOKABLE void deleteLogoFile();
     Q_INVOKABLE void saveLogoFile(const QUrl& userFilePath);
 

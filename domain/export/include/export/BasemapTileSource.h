@@ -42,6 +42,9 @@ public:
     std::unique_ptr<TileFetcher> urlBuilder(const QString& urlTemplate) const;
     // The URL as text with the key (query value and every occurrence of the key) masked.
     QString maskedUrl(const QUrl& url) const;
+    // A reply's error text for logs: the URL it quotes masked, and the key (as given or
+    // percent-encoded) replaced by "***" wherever else it appears.
+    QString maskedText(QString text, const QUrl& url) const;
 
     QString key() const { return apiKey; }
     void setKey(const QString& value) { apiKey = value; }

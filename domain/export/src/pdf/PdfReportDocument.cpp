@@ -35,7 +35,7 @@ PdfReportDocument::PdfReportDocument(const ReportPageSettings& pageSettings, con
 PdfReportDocument::~PdfReportDocument()
 {
     if (!done) {
-        finish();
+        discard();
     }
 }
 
@@ -101,4 +101,17 @@ bool PdfReportDocument::finish()
         return false;
     }
     return true;
+}
+
+void PdfReportDocument::discard()
+{
+    done = true;
+    if (painterOnWriter.isActive()) {
+        painterOnWriter.end();
+    }
+    writer.reset();
+    if (file.isOpen()) {
+        file.cancelWriting();
+        file.commit(); // drops the temporary file; the target is not touched
+    }
 }

@@ -81,6 +81,16 @@ QString TileFetcher::maskedUrl(const QUrl& url)
     return text;
 }
 
+QString TileFetcher::maskedText(QString text, const QUrl& url) const
+{
+    text.replace(url.toString(), maskedUrl(url));
+    if (!m_apiKey.isEmpty()) {
+        text.replace(m_apiKey, QStringLiteral("***"));
+        text.replace(QString::fromLatin1(QUrl::toPercentEncoding(m_apiKey)), QStringLiteral("***"));
+    }
+    return text;
+}
+
 QImage TileFetcher::tile(const TileKey& key)
 {
     const auto it = m_tiles.constFind(key);
@@ -113,7 +123,10 @@ void TileFetcher::finished(QNetworkReply* reply, TileKey key)
         image.loadFromData(reply->readAll());
     if (image.isNull()) {
         if (m_logging)
-            qWarning().noquote() << "Map tile failed" << maskedUrl(reply->url()) << reply->errorString();
+            // The error text of an HTTP failure quotes the request URL with the provider's key:
+            // masked, or every failed tile wrote the key into the log.
+            qWarning().noquote() << "Map tile failed" << maskedUrl(reply->url())
+                                 << maskedText(reply->errorString(), reply->url());
         m_failed.insert(key);
         return;
     }

@@ -143,6 +143,11 @@ TEST(TileFetcher, UrlPlaceholders)
     const QUrl url = fetcher.tileUrl({3, 5, 2});
     EXPECT_EQ(url.toString().toStdString(), "https://a.t.example/3/5/2@2x.png?key=s3cret&q=121&ty=5");
     EXPECT_FALSE(TileFetcher::maskedUrl(url).contains("s3cret"));
+    // Qt's text for a failed HTTP reply quotes the request URL: logged masked.
+    const QString error = fetcher.maskedText(
+        "Error transferring " + url.toString() + " - server replied: Not Found", url);
+    EXPECT_FALSE(error.contains("s3cret")) << error.toStdString();
+    EXPECT_TRUE(error.contains("server replied: Not Found")) << error.toStdString();
     fetcher.setUrlTemplate("https://wms.example/?bbox={bbox-epsg-3857}");
     EXPECT_EQ(fetcher.tileUrl({1, 0, 0}).toString().toStdString(),
               "https://wms.example/?bbox=-20037508.342789,0.000000,0.000000,20037508.342789");

@@ -25,12 +25,15 @@ CreditsSystemAPI::CreditsSystemAPI(cloud::interfaces::AuthenticationProviderInte
 
 CreditsSystemAPI::~CreditsSystemAPI() = default;
 
-int CreditsSystemAPI::parseBalance(const QJsonObject& object)
+std::optional<int> CreditsSystemAPI::parseBalance(const QJsonObject& object)
 {
     const QString uuid = object.value("uuid").toString();
+    // The balance of another account is none of this one's: answered as a failed request rather
+    // than as a successful balance of 0, which the screens showed as the user's credits (and
+    // which blocked the purchase).
     if (uuid != cloud::entities::Organization::selectedOrganizationId()) {
         CORV_LOG(corv::log::Error) << kLog << "Received unexpected account ID";
-        return 0;
+        return std::nullopt;
     }
     const QJsonValue value = object.value("credit_balance");
     if (!value.isDouble())
@@ -59,8 +62,10 @@ void CreditsSystemAPI::requestBalance(QObject* context, std::function<void(Satel
                 const auto reply = cloud::helpers::RequestHelper::parseJsonReply(kLog, body);
                 if (reply.error != QJsonParseError::NoError) {
                     status = SatelliteStatus::JSON_ERROR;
+                } else if (const auto parsed = parseBalance(reply.value.toObject())) {
+                    balance = *parsed;
                 } else {
-                    balance = parseBalance(reply.value.toObject());
+                    status = SatelliteStatus::OTHER_ERROR;
                 }
             } else if (sent.replyHandle && sent.replyHandle->statusCode() == 400) {
                 status = SatelliteStatus::AUTHENTICATION_ERROR;

@@ -246,9 +246,11 @@ void PreviewModel::dateSelected(const QDateTime& date, bool selected)
 void PreviewModel::removeSelected(int index)
 {
     // A position outside the selection (a list reset while QML still holds an old row) would
-    // erase past the end of the map: it is refused.
-    if (index < 0 || index >= m_selectedItems.size())
+    // erase past the end of the map: it is refused, and said so.
+    if (index < 0 || index >= m_selectedItems.size()) {
+        CORV_LOG(corv::log::Error) << kLog << "No selected date at position " << index;
         return;
+    }
     m_selectedItems.erase(std::next(m_selectedItems.begin(), index));
     emit selectedDatesChanged();
     emitIsSelectedChanged();
@@ -282,7 +284,13 @@ void PreviewModel::estimateSelectedItems()
     EstimateOrderRequest request;
     for (const auto& item : m_selectedItems)
         request.items.append(item);
-    m_dataManager->estimate(request, this, [this](EstimateOrderResult result) {
+    const quint64 serial = ++m_estimateSerial;
+    m_dataManager->estimate(request, this, [this, serial](EstimateOrderResult result) {
+        // Only the reply to the newest estimate sets the cost: a slower reply for an earlier
+        // selection otherwise showed (and charged against the balance) the cost of dates no
+        // longer selected.
+        if (serial != m_estimateSerial)
+            return;
         if (result.status != SatelliteStatus::SUCCESS) {
             CORV_LOG(corv::log::Debug) << kLog << "Retrieving cost estimation failed";
             return;

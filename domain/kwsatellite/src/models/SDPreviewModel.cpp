@@ -141,9 +141,11 @@ void SDPreviewModel::moveRight()
 void SDPreviewModel::setMonth(int index)
 {
     // The index comes from QML: one outside the month list (a selector reset to -1, a script)
-    // would read past the list and crash, so it is refused.
-    if (index < 0 || index >= m_calendarList.size())
+    // would read past the list and crash, so it is refused and said so.
+    if (index < 0 || index >= m_calendarList.size()) {
+        CORV_LOG(corv::log::Error) << kLog << "No month at position " << index;
         return;
+    }
     if (m_calendarList[index] != m_calendarCurrentMonth) {
         m_calendarCurrentMonth = m_calendarList[index];
         emit calendarCurrentMonthChanged();

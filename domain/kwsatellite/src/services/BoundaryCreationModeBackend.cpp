@@ -67,7 +67,11 @@ void BoundaryCreationModeBackend::enterBoundaryCreationState(application::Projec
     }
     BoundaryBackend* backend = project->boundaryBackend();
     if (!backend) {
+        // Nothing could be connected, so no editingFinished would ever end the mode: staying in
+        // BOUNDARY would leave the user in a drawing mode with no way out; the satellite screens
+        // return instead.
         CORV_LOG(corv::log::Error) << kLog << "Missing boundaryBackend.";
+        project->setProjectState(application::ProjectState::SATELLITE_IMPORT);
         return;
     }
     m_backend = backend;

@@ -4,6 +4,7 @@
 
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/project/ProjectService.h"
+#include "utils/Log.h"
 
 #include <algorithm>
 
@@ -59,13 +60,16 @@ void OrdersMonitor::checkOrders()
 
 void OrdersMonitor::onOrders(const api::OrderListResult& result)
 {
-    m_orders.clear();
     if (result.status != api::SatelliteStatus::SUCCESS) {
-        // The emptied list is announced, so the orders model shows what `visible` and
-        // `canDownload` count; polling stops until the next trigger.
-        emit ordersChanged();
+        // The last list stays: a failed poll is no news about the orders. Emptying it hid the
+        // user's orders after one failed reply and stopped polling for good, so an order being
+        // prepared was never seen to finish. Polling goes on while that list still waits for an item.
+        CORV_LOG(corv::log::Error) << "OrdersMonitor: could not list the orders, status "
+                                   << static_cast<int>(result.status);
+        applyPollRule();
         return;
     }
+    m_orders.clear();
     QList<api::OrderItemPtr> kept;
     for (const auto& order : result.orders) {
         if (!order || (!showDownloaded && order->state == OrderState::DOWNLOADED))

@@ -24,6 +24,8 @@ using recordReaders::readPartnership;
 namespace {
 
 const char* kLog = "UploadTargetAPI: ";
+// A listing ends with OTHER_ERROR rather than read more pages than this.
+constexpr int kMaxPages = 1000;
 
 // The records of one listing: elements passing the type test, read in reply order.
 template <class T>
@@ -85,9 +87,9 @@ void UploadTargetAPI::getItems(QObject* context, const QJsonArray& items, const 
             callback(GenericStatus::SUCCESS, gathered);
             return;
         }
-        // A server that answers with a page already read (its own page again, or an earlier one)
-        // would make the listing loop for ever.
-        if (requested.contains(next)) {
+        // A page that links back to a page already read, or a listing without end, would loop
+        // for ever.
+        if (requested.contains(next) || requested.size() >= kMaxPages) {
             callback(GenericStatus::OTHER_ERROR, {});
             return;
         }

@@ -70,10 +70,10 @@ bool UploadPrescriptionItem::isValidShapefileName(const QString& name)
     // "^[\S\d.,\-_ ]+$", checked by a scan: the name is the user's text.
     if (!tops::common::matchesPrescriptionNamePattern(name))
         return false;
-    // The name names a folder below the upload folder that is removed and made again: slashes
-    // alone, "." or ".." would remove the upload folder itself or the folders above it.
-    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return !parts.isEmpty() && !parts.contains(QStringLiteral(".")) && !parts.contains(QStringLiteral(".."));
+    // The name also names a folder below the upload folder that is removed and made again: "/",
+    // "a/b", "." or ".." would reach outside it (removing the upload folder, a folder above it or
+    // a nested one the user never chose), so only one plain path component passes.
+    return fileService::isSingleSafeComponent(name);
 }
 
 bool UploadPrescriptionItem::validShapefileName() const { return isValidShapefileName(m_shapefileName); }
@@ -121,8 +121,7 @@ void UploadPrescriptionItem::gridPreview()
 
 bool UploadPrescriptionItem::createExportFolders()
 {
-    // The name becomes a folder that is removed and made again: a "." or ".." part would remove
-    // the upload folder or the folders above it.
+    // The name becomes a folder that is removed and made again: only one plain component.
     if (!validShapefileName() || tempFilePath().isEmpty())
         return false;
     return exportPaths(tempFilePath(), m_shapefileName, m_operationLayer ? m_operationLayer->displayName() : QString())

@@ -105,19 +105,30 @@ QString ItemUploadManager::createTemporaryFolder()
     return m_tempDir->path() + QLatin1Char('/');
 }
 
-void ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry)
+bool ItemUploadManager::begin(const std::shared_ptr<UploadItemBase>& entry, const char* kind)
 {
+    if (!entry || !m_api)
+        return false;
+    if (m_entry) {
+        // Replacing the running workflow would delete it and its temporary folder under its
+        // tasks: the running upload failed half-way or crashed. Refused until uploadFinished.
+        CORV_LOG(corv::log::Error) << kLog << "an upload is still running; the " << kind << " upload is not started.";
+        return false;
+    }
     m_entry = entry;
     m_workflow = std::make_unique<Workflow>(uploadSettings());
+    return true;
 }
 
 
-void ItemUploadManager::uploadBoundary(const std::shared_ptr<UploadBoundaryItem>& entry)
+bool ItemUploadManager::uploadBoundary(const std::shared_ptr<UploadBoundaryItem>& entry)
 {
-    begin(entry);
+    if (!begin(entry, "boundary"))
+        return false;
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadBoundaryFinished);
     m_workflow->addTask(WorkflowTaskOptions{1.0f, false, false}, [this](WorkflowTask& task) { uploadBoundaryTask(task); });
     m_workflow->start();
+    return true;
 }
 
 void ItemUploadManager::uploadBoundaryTask(WorkflowTask& task)
@@ -175,9 +186,10 @@ void ItemUploadManager::putFile(WorkflowTask& task, const AbstractUploadLayer& e
 
 // --- prescription ---
 
-void ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescriptionItem>& entry)
+bool ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescriptionItem>& entry)
 {
-    begin(entry);
+    if (!begin(entry, "prescription"))
+        return false;
     // The operation layer, its zone model and the zone grid belong to the GUI thread, where the
     // user may edit them while the upload runs: read from the workflow's pool thread they race
     // with those edits (a torn or freed zone list, a crash or a prescription of mixed states).
@@ -190,6 +202,7 @@ void ItemUploadManager::uploadPrescription(const std::shared_ptr<UploadPrescript
         ->then(WorkflowTaskOptions{0.0f, true, false}, [this](WorkflowTask& task) { createPrescriptionFileIdTask(task); })
         ->then(WorkflowTaskOptions{0.5f, true, false}, [this](WorkflowTask& task) { uploadPrescriptionFileTask(task); });
     m_workflow->start();
+    return true;
 }
 
 void ItemUploadManager::generatePrescriptionFileTask(WorkflowTask& task)
@@ -266,9 +279,10 @@ void ItemUploadManager::uploadPrescriptionFinished()
 
 // --- map layer ---
 
-void ItemUploadManager::uploadLayer(const std::shared_ptr<UploadLayer>& entry)
+bool ItemUploadManager::uploadLayer(const std::shared_ptr<UploadLayer>& entry)
 {
-    begin(entry);
+    if (!begin(entry, "map layer"))
+        return false;
     connect(m_workflow.get(), &Workflow::uiProcessFinished, this, &ItemUploadManager::uploadLayerFinished);
     auto first = m_workflow->addTask(WorkflowTaskOptions{0.3f, true, false},
                                      [this](WorkflowTask& task) { copyTiffFileToTempFolderTask(task); });
@@ -279,6 +293,7 @@ void ItemUploadManager::uploadLayer(const std::shared_ptr<UploadLayer>& entry)
         ->then(WorkflowTaskOptions{0.0f, true, false}, [this](WorkflowTask& task) { createMapLayerFileResourceTask(task); })
         ->then(WorkflowTaskOptions{0.3f, true, false}, [this](WorkflowTask& task) { uploadMapLayerFileResourceTask(task); });
     m_workflow->start();
+    return true;
 }
 
 void ItemUploadManager::createMapLayerSummaryTask(WorkflowTask& task)

@@ -89,13 +89,18 @@ double ItemUploadManager::findOptimalRatio(const std::shared_ptr<GeoTiffImage>& 
 double ItemUploadManager::ratioForEstimate(double estimate, double rescaling)
 {
     if (estimate / 1.1 <= double(kSizeLimit))
-        return 1;
+        // A retry at factor 1 would write the same too-large file again and fail, after five
+        // identical attempts, an upload that a smaller copy would allow: from the second attempt
+        // on the copy shrinks.
+        return std::max(1.0, rescaling);
     const double scaleToApply = std::sqrt(double(kSizeLimit) / (estimate * 0.25));
     const double scaleByRescaling = std::ceil(rescaling * 100 / (scaleToApply * 100));
     const int n = int(scaleByRescaling);
     double result = 1;
     while (result < n)
         result *= 2;
+    // Same reason: a retry never uses a factor below the attempt's rescaling value.
+    result = std::max(result, rescaling);
     CORV_LOG(corv::log::Debug) << kLog << "\nCalculated new scale from scaleToApply " << scaleToApply << " and rescaling "
                                << rescaling << "\n\tscaleByRescaling:" << scaleByRescaling
                                << "\n\tvalidScaleFactor: " << result;

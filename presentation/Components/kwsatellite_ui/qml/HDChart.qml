@@ -126,16 +126,16 @@ Item {
             textRightMargin: 5
             Layout.preferredHeight: 30
             Layout.preferredWidth: implicitWidth
-            visible: root.modelAvailable && !root.satelliteModel.canMoveRight
+            // The order page: only an https address from the product's settings; none hides the button.
+            readonly property int language: AppManager.localizationService ? AppManager.localizationService.language : 0
+            readonly property string orderPage: root.controller ? String(root.controller.orderNewImageUrl(language)) : ""
+            visible: root.modelAvailable && !root.satelliteModel.canMoveRight && orderPage !== ""
             enabled: root.modelAvailable
             onClicked: {
-                if (!root.controller)
+                if (!root.controller || orderPage === "")
                     return
                 root.controller.newImageRequested()
-                const language = AppManager.localizationService ? AppManager.localizationService.language : 0
-                const page = AppManager.product ? AppManager.product.satelliteOrderNewImageUrl(language) : ""
-                if (String(page) !== "")
-                    Qt.openUrlExternally(page)
+                Qt.openUrlExternally(orderPage)
             }
         }
     }

@@ -42,7 +42,7 @@ Item {
                 text: qsTr("Showing preview resolution (%1). The full resolution (%2) will be created when you purchase the data.")
                       .arg(root.satelliteModel ? root.satelliteModel.previewGsdRange : "")
                       .arg(root.satelliteModel ? root.satelliteModel.gsdRange : "")
-                learnMoreLink: AppManager.product ? String(AppManager.product.satelliteHDLearnMoreUrl) : ""
+                learnMoreLink: root.controller ? String(root.controller.hdLearnMoreUrl) : ""
             }
             NotificationBox {
                 objectName: "bufferNotice"

@@ -57,7 +57,9 @@ Rectangle {
             objectName: "hdLearnMoreButton"
             Layout.leftMargin: 25
             Layout.rightMargin: 5
-            link: AppManager.product ? AppManager.product.satelliteHDLearnMoreUrl : ""
+            // Only an https address from the product's settings; none hides the button.
+            link: root.controller ? root.controller.hdLearnMoreUrl : ""
+            visible: String(link) !== ""
         }
     }
 }

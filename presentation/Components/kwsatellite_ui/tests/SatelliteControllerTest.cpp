@@ -348,3 +348,47 @@ TEST_F(SatelliteModelTest, ABoundaryWithAHoleIsWarnedAboutAndStillPrepared)
     EXPECT_EQ(shownWith(notification::Code::SATELLITE_BOUNDARY_WITH_HOLES).size(), 1u);
 }
 
+namespace {
+
+// A product whose satellite pages are what the test sets; "%1" in the order page becomes the
+// language's code, as the program's product does.
+class PagesProduct : public TestProduct {
+public:
+    QUrl satelliteHDLearnMoreUrl() const override { return QUrl(page); }
+    QUrl satelliteOrderNewImageUrl(localization::Language language) const override
+    {
+        return QUrl(page.contains("%1") ? page.arg(localization::languageCode(language)) : page);
+    }
+    using Product::satelliteOrderNewImageUrl;
+    QString page;
+};
+
+} // namespace
+
+TEST_F(SatelliteControllerTest, LearnMoreAndOrderPagesOpenOnlyAsHttpsAddresses)
+{
+    auto owned = std::make_unique<PagesProduct>();
+    PagesProduct* product = owned.get();
+    Product::setInstance(std::move(owned));
+    struct Case {
+        const char* page;
+        const char* opened;
+    };
+    const Case cases[] = {{"https://help.example.org/satellite", "https://help.example.org/satellite"},
+                          {"https://shop.example.org/order?lang=%1", "https://shop.example.org/order?lang=de_DE"},
+                          {"http://help.example.org/satellite", ""},
+                          {"javascript:alert(1)//", ""},
+                          {"file:///etc/passwd", ""},
+                          {"https:///no-host", ""},
+                          {"", ""}};
+    SatelliteController controller;
+    for (const Case& c : cases) {
+        product->page = QString::fromLatin1(c.page);
+        const QString opened = QString::fromLatin1(c.opened);
+        if (!opened.contains("lang=")) {
+            EXPECT_EQ(controller.hdLearnMoreUrl().toString(), opened) << c.page;
+        }
+        EXPECT_EQ(controller.orderNewImageUrl(static_cast<int>(localization::Language::DE_DE)).toString(), opened) << c.page;
+    }
+    Product::setInstance(std::make_unique<TestProduct>());
+}

@@ -423,8 +423,10 @@ TEST_F(SatelliteScreensTest, HighResolutionShowsTermsFirstAndWarnsWhenCreditsAre
     EXPECT_TRUE(item("bufferNotice"));
     EXPECT_TRUE(item("bufferCheckBox"));
     EXPECT_TRUE(text("bufferCheckBox").startsWith("Buffer to ")) << text("bufferCheckBox").toStdString();
-    // The newest page: "Order new image" is offered.
-    EXPECT_EQ(item("orderNewImageButton") != nullptr, !model->canMoveRight());
+    // The newest page would offer "Order new image", but the product names no https order page:
+    // the button is hidden.
+    EXPECT_FALSE(itemsNamed(window->contentItem(), "orderNewImageButton").isEmpty());
+    EXPECT_FALSE(item("orderNewImageButton"));
     shot("panel_high_resolution");
 
     // The newest acquisition comes selected; ticking it off and buffering on hide the message
@@ -555,15 +557,14 @@ TEST_F(SatelliteScreensTest, WithoutBoundariesTheSelectorSaysSoAndThePreviewTile
     EXPECT_TRUE(item("chartGrid"));
     EXPECT_FALSE(item("bufferCheckBox"));
     EXPECT_FALSE(item("createLayersButton")->isEnabled());
-    // Beside the high-resolution choice: the common widgets' "new" marker, 20 high, then the
-    // learn-more button, shown also while the product names no address for it.
+    // Beside the high-resolution choice: the common widgets' "new" marker, 20 high; the
+    // learn-more button after it is hidden while the product names no https address for it.
     QQuickItem* marker = item("newMarker");
     ASSERT_TRUE(marker);
     EXPECT_EQ(marker->height(), 20.0);
     EXPECT_EQ(text("newText"), "New");
-    QQuickItem* learnMore = item("hdLearnMoreButton");
-    ASSERT_TRUE(learnMore);
-    EXPECT_GT(learnMore->mapToScene(QPointF(0, 0)).x(), marker->mapToScene(QPointF(marker->width(), 0)).x());
+    EXPECT_FALSE(itemsNamed(window->contentItem(), "hdLearnMoreButton").isEmpty());
+    EXPECT_FALSE(item("hdLearnMoreButton"));
     // The shape to import is picked in the workspace's import-file dialog: one filter of the
     // geometry files, whose path dialog lists the names in any letter case.
     QObject* importDialog = window->findChild<QObject*>("importShapeDialog");

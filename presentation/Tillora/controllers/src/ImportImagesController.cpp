@@ -52,6 +52,15 @@ void ImportImagesController::import(application::ImportImagesMode mode, const QL
 {
     if (mode == application::ImportImagesMode::INVALID || urls.isEmpty())
         return;
+    // Only files of this computer: a resource or network address reached the scan (after the
+    // project had moved to the scan summary) or the GeoTIFF import as an empty path, and the
+    // import failed with no word of why.
+    for (const QUrl& url : urls)
+        if (!url.isLocalFile()) {
+            qWarning().noquote() << "ImportImagesController: Refused to import a non-local address: " +
+                                        url.toDisplayString(QUrl::RemoveUserInfo);
+            return;
+        }
     if (mode == application::ImportImagesMode::IMAGES || mode == application::ImportImagesMode::FOLDER) {
         try {
             const auto project = ProjectService::instance()->currentProject();
@@ -94,6 +103,11 @@ void ImportImagesController::setLayerTypeCancelled() { release(); }
 void ImportImagesController::importGeoTiff(const QUrl& fileUrl, application::LayerCreationType creationType,
                                            application::ImageLayerType type)
 {
+    if (!fileUrl.isLocalFile()) {
+        qWarning().noquote() << "ImportImagesController: Refused to import a non-local address: " +
+                                    fileUrl.toDisplayString(QUrl::RemoveUserInfo);
+        return;
+    }
     Project* project = ProjectService::instance()->currentProject().get();
     if (!project)
         return; // no open project to import into

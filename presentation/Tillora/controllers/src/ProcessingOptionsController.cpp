@@ -157,12 +157,11 @@ QString ProcessingOptionsController::orthoMinGsdString() const
 
 int ProcessingOptionsController::minGSDSliderValue() const
 {
-    // Truncated toward zero in double precision, so a few positions come back one step lower
-    // (0.29 x 100 is 28.999...). The dialog only writes what the user moves, so opening it again
-    // never changes the stored distance.
+    // Rounded, not truncated: 0.29 x 100 is 28.999... in double precision, and a truncated read
+    // put the slider one step lower than the user left it each time the dialog opened.
     if (m_minGsd < 0.01)
-        return int(std::trunc(m_minGsd * 1000.0));
-    return int(10 + std::trunc(m_minGsd * 100.0));
+        return int(std::lround(m_minGsd * 1000.0));
+    return int(10 + std::lround(m_minGsd * 100.0));
 }
 
 void ProcessingOptionsController::setMinGSDSliderValue(int value)

@@ -405,6 +405,13 @@ void ZonationSettingsController::precalculateZonation()
             if (self)
                 emit self->creationFailed();
         });
+    // An empty index range or no zones end inside the service (its WARNING line) without calling
+    // either handler: the creation is told it failed, or its panel waited for a result forever.
+    if (settings.valueMin == settings.valueMax || settings.numberOfRates == 0) {
+        CORV_LOG(corv::log::Error) << "ZonationSettingsController: nothing to zone (an empty index range or no zones), "
+                                      "the zonation is not created";
+        emit creationFailed();
+    }
 }
 
 void ZonationSettingsController::requestZonationUpdate(const PreviewSettings& changes)

@@ -131,7 +131,7 @@ TEST(ProcessingOptionsController, SliderMapsToTheMinimumGsd)
         double gsd;
         int readBack;
     };
-    const Case cases[] = {{1, 0.001, 1}, {10, 0.01, 11}, {11, 0.01, 11}, {110, 1.0, 110}, {39, 0.29, 38}, {67, 0.57, 66}, {68, 0.58, 67}};
+    const Case cases[] = {{1, 0.001, 1}, {10, 0.01, 11}, {11, 0.01, 11}, {110, 1.0, 110}, {39, 0.29, 39}, {67, 0.57, 67}, {68, 0.58, 68}};
     for (const Case& c : cases) {
         controller.setMinGSDSliderValue(c.written);
         EXPECT_TRUE(controller.enableOrthoMinGsd());
@@ -168,17 +168,15 @@ TEST(ProcessingOptionsController, ResolutionTextFollowsTheMeasurementSystem)
     settings->setDefaultMeasurementSystem(previous);
 }
 
-TEST(ProcessingOptionsController, SliderValuesReadBackAtMostOneStepLower)
+TEST(ProcessingOptionsController, EverySliderValueReadsBackUnchangedExceptTenWhichSharesOneCentimetre)
 {
     ProcessingOptionsController controller;
     for (int value = 1; value <= 110; ++value) {
         controller.setMinGSDSliderValue(value);
+        EXPECT_EQ(controller.minGSDSliderValue(), value == 10 ? 11 : value) << value;
+        // Writing the value read back keeps the same minimum GSD, so reopening the dialog moves nothing.
         const double gsd = tellan::controllers::ProcessingOptionsControllerTestAccess::minGsd(controller);
-        // 10 and 11 share one centimetre; a truncated product may land one step lower.
-        const int written = value == 10 ? 11 : value;
-        const int read = controller.minGSDSliderValue();
-        EXPECT_TRUE(read == written || read == written - 1) << value << " read " << read;
-        // Reading moves nothing: the distance stays what was written.
+        controller.setMinGSDSliderValue(controller.minGSDSliderValue());
         EXPECT_DOUBLE_EQ(tellan::controllers::ProcessingOptionsControllerTestAccess::minGsd(controller), gsd) << value;
     }
 }
@@ -388,6 +386,50 @@ TEST(ProcessingOptionsController, SizeTextFollowsTheFormulaComputedInPython)
     EXPECT_EQ(controller.estimatedOrthoSize(), import::checks::sizeEstimateText(backend->estimatedOutputSize()));
     QLocale::setDefault(previous);
 }
+namespace {
+QStringList g_messages;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages << text; }
+} // namespace
+
+TEST(ImportImagesController, OnlyLocalFilesAreImported)
+{
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Import", {}));
+    const std::shared_ptr<Project> project = ProjectService::instance()->currentProject();
+    project->finishLoading(application::ProjectState::DEFAULT);
+    project->setProjectState(application::ProjectState::IMPORT);
+    ImportImagesController controller;
+    auto* service = new ProcessingService(project.get());
+    controller.setProcessingService(service);
+    QTemporaryDir empty;
+    const QList<QList<QUrl>> refused = {
+        {QUrl("qrc:/images/a.jpg")},
+        {QUrl("http://127.0.0.1/a.jpg")},
+        {QUrl::fromLocalFile(empty.path()), QUrl("https://127.0.0.1/b.jpg")},
+    };
+    g_messages.clear();
+    const auto previous = qInstallMessageHandler(keepMessage);
+    // The import's own lines go to the program's log.
+    tillora::testing::LogCapture log(corv::log::Notice);
+    for (const auto& urls : refused) {
+        controller.import(application::ImportImagesMode::IMAGES, urls);
+        EXPECT_EQ(project->projectState(), application::ProjectState::IMPORT) << urls.last().toString().toStdString();
+        EXPECT_EQ(service->scanImagesBackend(), nullptr);
+        controller.import(application::ImportImagesMode::GEO_TIFF, urls);
+        controller.importGeoTiff(urls.last(), application::LayerCreationType::IMPORT, application::ImageLayerType::INVALID);
+    }
+    const int refusals = int(g_messages.filter("Refused to import a non-local address").size());
+    const bool started = log.contains("Importing GeoTIFF");
+    // A local file is taken up (here it is missing, so the import fails at once).
+    controller.importGeoTiff(QUrl::fromLocalFile(empty.filePath("missing.tif")), application::LayerCreationType::IMPORT,
+                             application::ImageLayerType::INVALID);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(refusals, 9) << "three refusals for each list";
+    EXPECT_FALSE(started) << "no refused address reached the GeoTIFF import";
+    EXPECT_TRUE(log.contains("NOTICE: ImportGeoTiffBackend: Importing GeoTIFF image " + empty.filePath("missing.tif").toStdString()))
+        << log.text();
+    ProjectService::instance()->setCurrentProject(nullptr);
+}
+
 
 // A one-band surface model could also be an index: the page is asked for the type; a second file
 // started while the question is open replaces the first import, and the answer imports it.

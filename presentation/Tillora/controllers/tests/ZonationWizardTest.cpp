@@ -299,7 +299,7 @@ TEST_F(ZonationWizardTest, ResetToDefaultFoldsThePanelBoxAndStopsTheStatistics)
     EXPECT_FALSE(wizard->tOperationBackend()->statisticsActive());
 }
 
-TEST_F(ZonationWizardTest, EmptyIndexRangeOrNoZonesEndInTheServiceWithoutAnOutcome)
+TEST_F(ZonationWizardTest, EmptyIndexRangeReportsTheFailure)
 {
     startToHistogram();
     ASSERT_FALSE(HasFatalFailure());
@@ -310,13 +310,15 @@ TEST_F(ZonationWizardTest, EmptyIndexRangeOrNoZonesEndInTheServiceWithoutAnOutco
     QSignalSpy failed(zonation.get(), &ZonationSettingsController::creationFailed);
     QSignalSpy succeeded(zonation.get(), &ZonationSettingsController::calculationSucceeded);
     zonation->precalculateZonation();
+    EXPECT_EQ(failed.count(), 1) << "the panel learns the outcome";
     QTest::qWait(500);
-    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(succeeded.count(), 0);
     zonation->setColorMapData(base->colorMapData());
     zonation->setNumberOfRates(0);
     zonation->precalculateZonation();
+    EXPECT_EQ(failed.count(), 2);
     QTest::qWait(500);
-    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(failed.count(), 2);
     EXPECT_EQ(succeeded.count(), 0);
 }

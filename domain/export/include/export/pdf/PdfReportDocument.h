@@ -16,15 +16,15 @@ class QPdfWriter;
 
 // A PDF report being built: sections are added (one page each) and painted in order with page
 // numbers 1 to n when the document is finished. The file is written to a temporary sibling and
-// replaces the target only when `finish` succeeds; a failed write leaves an existing file of that
-// name untouched.
+// replaces the target only when `finish` succeeds; a discarded or failed document leaves an
+// existing file of that name untouched.
 class PdfReportDocument {
 public:
     static constexpr int kResolution = 300;
 
     PdfReportDocument(const corv::reporting::ReportPageSettings& settings, const QString& filePath,
                       const QString& creator);
-    // Finishes the document unless `finish` ran.
+    // Discards the file unless `finish` or `discard` ran.
     ~PdfReportDocument();
     PdfReportDocument(const PdfReportDocument&) = delete;
     PdfReportDocument& operator=(const PdfReportDocument&) = delete;
@@ -52,6 +52,8 @@ public:
     // Paints every section and, when everything was written, puts the file in place; false with
     // `errorString` otherwise. Runs once.
     bool finish();
+    // Ends painting and drops the temporary file; an existing target stays as it was.
+    void discard();
 
 private:
     // The writer goes to a checked temporary file: an unchecked writer reported an unwritable or

@@ -43,6 +43,9 @@ public:
     QUrl tileUrl(const TileKey& key) const;
     // "key=" values replaced by "***" for logs.
     static QString maskedUrl(const QUrl& url);
+    // A reply's error text for logs: Qt's HTTP errors quote the whole request URL, so the URL is
+    // replaced by its masked form and the key, as given or percent-encoded, by "***".
+    QString maskedText(QString text, const QUrl& url) const;
 
     // The image when loaded; otherwise starts the request (once) and returns a null image.
     // GUI thread only.

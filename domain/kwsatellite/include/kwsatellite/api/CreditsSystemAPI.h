@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kwsatellite::api {
 
@@ -19,12 +20,14 @@ public:
     explicit CreditsSystemAPI(cloud::interfaces::AuthenticationProviderInterface* provider);
     ~CreditsSystemAPI() override;
 
-    // The callback runs once with the status and the balance (0 unless SUCCESS).
+    // The callback runs once with the status and the balance (0 unless SUCCESS). A reply for
+    // another organisation is OTHER_ERROR: its balance is not this organisation's.
     void requestBalance(QObject* context, std::function<void(SatelliteStatus, int)> callback);
 
 private:
-    // The balance of the reply object; 0 (logged) when it belongs to another organisation.
-    static int parseBalance(const QJsonObject& object);
+    // The balance of the reply object when it belongs to the selected organisation; none (logged)
+    // otherwise.
+    static std::optional<int> parseBalance(const QJsonObject& object);
 
     cloud::interfaces::AuthenticationProviderInterface* m_provider = nullptr;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;

@@ -212,6 +212,8 @@ private:
     double m_maxPreviewGsd = std::numeric_limits<double>::quiet_NaN();
     QString m_gsdRange;
     QString m_previewGsdRange;
+    // Serial of the newest estimate request: an older reply never sets the cost.
+    quint64 m_estimateSerial = 0;
     std::shared_ptr<Presence> m_presence;
 };
 

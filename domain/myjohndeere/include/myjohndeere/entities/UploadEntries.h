@@ -145,8 +145,8 @@ public:
     tops::entities::ZoneDataModel* zoneDataModel() const { return m_zoneDataModel; }
     const QString& shapefileName() const { return m_shapefileName; }
     void setShapefileName(const QString& name);
-    // No character of invalidChars, the name pattern, and no "." or ".." part (the name becomes
-    // a folder below the upload folder that is deleted and made again).
+    // No character of invalidChars, the name pattern, and one safe path component (the name
+    // becomes a folder that is deleted and made again).
     bool validShapefileName() const;
     static QString invalidChars();
 

@@ -38,11 +38,12 @@ public:
     ItemUploadManager(std::shared_ptr<Project> project, api::ItemUploadAPI* api, QObject* parent = nullptr);
     ~ItemUploadManager() override;
 
-    // Start the upload of the entry and return at once; uploadFinished tells its end. Callers
-    // start one only after the previous one has finished.
-    void uploadLayer(const std::shared_ptr<entities::UploadLayer>& entry);
-    void uploadPrescription(const std::shared_ptr<entities::UploadPrescriptionItem>& entry);
-    void uploadBoundary(const std::shared_ptr<entities::UploadBoundaryItem>& entry);
+    // Start the upload of the entry and return at once; uploadFinished tells its end. An upload
+    // started while another runs is refused (logged): the running one keeps its entry, workflow
+    // and files. Return whether the upload was started.
+    bool uploadLayer(const std::shared_ptr<entities::UploadLayer>& entry);
+    bool uploadPrescription(const std::shared_ptr<entities::UploadPrescriptionItem>& entry);
+    bool uploadBoundary(const std::shared_ptr<entities::UploadBoundaryItem>& entry);
     // Percentage of the full size at which the layer would be sent (100: not downscaled); 0
     // without an entry.
     double preScaledRatio(const std::shared_ptr<entities::UploadLayer>& entry) const;
@@ -80,7 +81,7 @@ private:
     // The layer's source GeoTIFF in the project data folder.
     static QString sourceTiffPath(const entities::UploadLayer& entry);
 
-    void begin(const std::shared_ptr<entities::UploadItemBase>& entry);
+    bool begin(const std::shared_ptr<entities::UploadItemBase>& entry, const char* kind);
     void copyTiffFileToTempFolderTask(WorkflowTask& task);
     void reprojectTiffFileTask(WorkflowTask& task);
     void convertMapLayerFileResourceTask(WorkflowTask& task);

@@ -329,7 +329,7 @@ void AbstractPdfController::handleResult(QFutureWatcher<ExportResult>* watcher, 
     endProgress();
     switch (result.result) {
     case application::Result::CANCELLED:
-        // A cancelled report is still painted into its file: it goes.
+        // The generator wrote nothing in place; anything it lists is removed all the same.
         for (const QString& file : result.files) {
             fileService::deleteFile(file);
         }

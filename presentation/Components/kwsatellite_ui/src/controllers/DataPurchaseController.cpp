@@ -1,5 +1,7 @@
 #include "DataPurchaseController.h"
 
+#include "OpenablePage.h"
+
 #include "kwsatellite/api/Endpoints.h"
 #include "kwsatellite/helpers/SatelliteGeometryValidator.h"
 
@@ -19,16 +21,6 @@ namespace {
 
 constexpr const char* kNoBackend = "DataPurchaseController: Cannot find DataPurchaseBackend!";
 constexpr int kNdviIndex = 0;
-
-// The address of a page from the product's settings that a button may open: an https URL with a
-// host, else empty (which hides the button).
-QUrl openablePage(const QString& setting)
-{
-    const QUrl url(setting, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
-        return {};
-    return url;
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "kwsatellite/services/SatelliteService.h"
 
 #include "DataPurchaseController.h"
+#include "OpenablePage.h"
 
 #include "cloud/entities/Organization.h"
 #include "common/Product.h"
@@ -574,6 +575,19 @@ void SatelliteController::importBoundary(const QUrl& fileUrl)
 }
 
 void SatelliteController::createNewBoundary() { SatelliteService::instance()->startBoundaryCreation(m_resolution); }
+
+QUrl SatelliteController::hdLearnMoreUrl() const
+{
+    const Product* product = Product::instance();
+    return product ? openablePage(product->satelliteHDLearnMoreUrl().toString()) : QUrl();
+}
+
+QUrl SatelliteController::orderNewImageUrl(int language) const
+{
+    const Product* product = Product::instance();
+    return product ? openablePage(product->satelliteOrderNewImageUrl(static_cast<localization::Language>(language)).toString())
+                   : QUrl();
+}
 
 void SatelliteController::newImageRequested()
 {

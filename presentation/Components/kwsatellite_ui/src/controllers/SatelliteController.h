@@ -40,6 +40,7 @@ class SatelliteController : public QObject {
     Q_PROPERTY(bool bufferOptionEnabled READ bufferOptionEnabled NOTIFY bufferOptionEnabledChanged)
     Q_PROPERTY(double minimumArea READ minimumArea NOTIFY minimumAreaChanged)
     Q_PROPERTY(bool resolutionConfirmed READ resolutionConfirmed NOTIFY resolutionConfirmedChanged)
+    Q_PROPERTY(QUrl hdLearnMoreUrl READ hdLearnMoreUrl CONSTANT)
 public:
     enum class BoundaryState : int { MODEL_NOT_INITIALIZED = 0, MODEL_EMPTY = 1, BOUNDARY_NOT_SELECTED = 2, BOUNDARY_SELECTED = 3 };
     Q_ENUM(BoundaryState)
@@ -72,6 +73,10 @@ public:
     Q_INVOKABLE void changeResolution(kwsatellite::Resolution resolution);
     Q_INVOKABLE void showTermsAndPurchase();
     Q_INVOKABLE void newImageRequested();
+    // The product's pages that the panel opens, empty (the button hidden) unless they are https
+    // addresses.
+    QUrl hdLearnMoreUrl() const;
+    Q_INVOKABLE QUrl orderNewImageUrl(int language) const;
 
     virtual void resetSatelliteModel();
 
