@@ -643,7 +643,7 @@ TEST(CameraSelection, BestKeepsOnlyCandidatesWithABestTrial) {
   EXPECT_EQ(state.candidates.size(), 0);
 }
 
-TEST(ExpandScene, AnIterationWithoutCandidatesDoesNotStopTheRun) {
+TEST(ExpandScene, AnIterationWithoutCandidatesHasRateZero) {
   const SyntheticBlock& block = flatBlock();
   State state;
   makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
@@ -658,8 +658,8 @@ TEST(ExpandScene, AnIterationWithoutCandidatesDoesNotStopTheRun) {
   StoreStream store = std::make_unique<std::stringstream>();
   ExpansionResult r = expandScene(2, p.exp, p.init, p.opt, p.score, block.cameras, block.luts, neighbours,
                                   block.imageSet, state, queue, store, nullptr, {}, {});
-  // The rate G / m of an iteration that kept no candidate is 0 / 0, never at or below the
-  // minimum rate: the run goes on and takes the second seed too.
-  EXPECT_EQ(queue.seedCount(), 0u);
+  // An iteration that kept no candidate has rate 0, at the minimum rate: the run stops there and
+  // leaves the second seed queued.
+  EXPECT_EQ(queue.seedCount(), 1u);
   EXPECT_TRUE(readBackPositions(r).empty());
 }
