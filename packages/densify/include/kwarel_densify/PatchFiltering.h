@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kwarel_densify/Scene.h"
+#include "kwarel_densify/SmallListRoom.h"
 #include "kwarel_densify/ThreadCount.h"
 
 namespace kwarel::densify {
@@ -373,7 +374,10 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
   if (!progress) progress = [](double) {};
   const int workers = resolveThreadCount(threads);
   const std::size_t n = points.size();
-  using Samples = boost::container::small_vector<uint8_t, 10>;
+  // <uint8_t, 10> keeps only 8 inline (the room is rounded to the alignment), so a point seen by
+  // 9 or 10 cameras would allocate per channel; 16 keeps at least 10.
+  using Samples = boost::container::small_vector<uint8_t, 16>;
+  static_assert(inlineRoom<Samples> >= 10, "ten colour samples must fit inline");
   std::vector<std::array<Samples, 3>> samples(n);
   std::vector<uint8_t> keep(n, 1);
   colors.resize(n, Rgb{0, 0, 0});
