@@ -391,8 +391,11 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
                                              static_cast<Eigen::Index>(colorCols));
     const Eigen::Map<const MaskImage> mask(maskPixels.data(), static_cast<Eigen::Index>(maskRows),
                                            static_cast<Eigen::Index>(maskCols));
-    const int64_t R = color.rows();
-    const int64_t W = color.cols();
+    // The sampling bounds come from whichever image the camera has: without a colour image the
+    // mask's size is used, so that a masked pixel still removes its point (with the colour
+    // image's bounds such a camera sampled nothing and its mask removed no point).
+    const int64_t R = color.size() != 0 ? color.rows() : mask.rows();
+    const int64_t W = color.size() != 0 ? color.cols() : mask.cols();
     const auto& list = lists[i];
     const int64_t count = static_cast<int64_t>(list.size());
     // An image narrower or lower than two pixels has no cell of four pixels to sample (and the
