@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <type_traits>
 #include <utility>
 
 #include "ReadBack.h"
@@ -105,9 +104,12 @@ TEST(ExpansionRecords, StampsBucketsAndMemory) {
   EXPECT_EQ(g.at(3, 2), 0x00);
   EXPECT_EQ(g.at(4, 4), 0x80);
 
-  // Inline room of the small vectors: 10 seed cameras and cells, 10 patch cells, 30 views (the
-  // library may round the room of the camera list to its alignment).
-  EXPECT_TRUE((std::is_same_v<SeedCameraList, boost::container::small_vector<uint16_t, 10>>));
+  // Inline room of the small vectors, as an empty list reports it: 10 seed cameras and cells, 10
+  // patch cells, 30 views.
+  EXPECT_GE(SeedCameraList().capacity(), 10u);
+  EXPECT_EQ(SeedCameraList().capacity(), inlineRoom<SeedCameraList>);
+  EXPECT_EQ((boost::container::small_vector<uint16_t, 10>().capacity()),
+            (inlineRoom<boost::container::small_vector<uint16_t, 10>>));
   EXPECT_GE(SeedCellList().capacity(), 10u);
   EXPECT_GE(PatchCellList().capacity(), 10u);
   EXPECT_GE(ViewCameraList().capacity(), 30u);
@@ -168,10 +170,10 @@ TEST(SeedBuckets, ByteCountHolds) {
                           b.camValueLists.capacity() * sizeof(SeedCellList) + b.refCamIdHints.capacity() * 2 +
                           b.refLevelIdHints.capacity() + b.cells.capacity() * 4;
   EXPECT_EQ(b.memoryUsage(), arrays);
-  // A list of capacity 10 holding ten camera indices adds no bytes; one of capacity 16 adds its 32.
-  b.camIdLists[0].reserve(10);
+  // Ten camera indices fit inline and add no bytes; a list moved to the heap adds its storage,
+  // whatever its capacity beside the declared inline count.
   for (uint16_t c = 0; c < 10; ++c) b.camIdLists[0].push_back(c);
-  ASSERT_EQ(b.camIdLists[0].capacity(), 10u);
+  ASSERT_EQ(b.camIdLists[0].capacity(), SeedCameraList().capacity());
   EXPECT_EQ(b.memoryUsage(), arrays);
   b.camIdLists[0].reserve(16);
   ASSERT_EQ(b.camIdLists[0].capacity(), 16u);
@@ -643,7 +645,7 @@ TEST(CameraSelection, BestKeepsOnlyCandidatesWithABestTrial) {
   EXPECT_EQ(state.candidates.size(), 0);
 }
 
-TEST(ExpandScene, AnIterationWithoutCandidatesDoesNotStopTheRun) {
+TEST(ExpandScene, AnIterationWithoutCandidatesHasRateZero) {
   const SyntheticBlock& block = flatBlock();
   State state;
   makeGrids(state, block.cameras.size(), 4, SyntheticBlock::kWidth, SyntheticBlock::kHeight);
@@ -658,8 +660,8 @@ TEST(ExpandScene, AnIterationWithoutCandidatesDoesNotStopTheRun) {
   StoreStream store = std::make_unique<std::stringstream>();
   ExpansionResult r = expandScene(2, p.exp, p.init, p.opt, p.score, block.cameras, block.luts, neighbours,
                                   block.imageSet, state, queue, store, nullptr, {}, {});
-  // The rate G / m of an iteration that kept no candidate is 0 / 0, never at or below the
-  // minimum rate: the run goes on and takes the second seed too.
-  EXPECT_EQ(queue.seedCount(), 0u);
+  // An iteration that kept no candidate has rate 0, at the minimum rate: the run stops there and
+  // leaves the second seed queued.
+  EXPECT_EQ(queue.seedCount(), 1u);
   EXPECT_TRUE(readBackPositions(r).empty());
 }

@@ -813,10 +813,10 @@ TEST(ColorizePoints, MedianColourAndMasks) {
   for (int i = 0; i < 4; ++i) {
     c.scene.colorImageFetchers.push_back(fetcherOf([i] {
       ColorImage m(300, 400);
-      m.setConstant(i < 2 ? 0x0A141E : 0x0C1620);
-      return m;
+      m.setConstant(i == 0 ? 0x0A141E : 0x0C1620);
+      return i == 1 ? ColorImage() : m;
     }));
-    // Camera 1 masks its right half.
+    // Camera 1 has no colour image, only a mask over its right half: its bounds come from the mask.
     c.scene.maskFetchers.push_back(fetcherOf([i] {
       if (i != 1) return MaskImage();
       MaskImage m = MaskImage::Zero(300, 400);

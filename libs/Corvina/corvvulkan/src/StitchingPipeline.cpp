@@ -802,17 +802,21 @@ bool StitchingPipeline::submitSampling(FrameData& frame, SamplingData&& in, Samp
     return true;
 }
 
-bool StitchingPipeline::awaitSampling(SamplingData&& slot, bool& result)
+bool StitchingPipeline::awaitSampling(SamplingData&& slot, bool& result, uint64_t timeoutNs)
 {
     result = false;
+    bool timedOut = false;
     try {
-        // a time-out gives false with nothing logged
-        result = base->device().waitForFences(*slot.fence, VK_TRUE, waitTimeout) == vk::Result::eSuccess;
+        const auto r = base->device().waitForFences(*slot.fence, VK_TRUE, timeoutNs);
+        result = r == vk::Result::eSuccess;
+        timedOut = r == vk::Result::eTimeout;
     } catch (const vk::SystemError& e) {
         CORV_LOG(errorLogLevel) << "GPU Sampling failed with: " << e.what();
         setLastError(resultName(e));
     }
     if (!result) {
+        // Without a text the failed run would name no reason for its stop.
+        if (timedOut) setLastError("Time out");
         abortSampling();
         // The slot goes with this step's data: the device must be done with it first.
         waitForQueueIdle();
@@ -842,7 +846,7 @@ bool StitchingPipeline::doSampling(FrameData&& input, FrameData& output)
     std::function<bool(SamplingData&&, SamplingData&)> submitter = [this, &frame](SamplingData&& in, SamplingData& out) {
         return submitSampling(frame, std::move(in), out);
     };
-    std::function<bool(SamplingData&&, bool&)> waiter = [this](SamplingData&& s, bool& r) { return awaitSampling(std::move(s), r); };
+    std::function<bool(SamplingData&&, bool&)> waiter = [this](SamplingData&& s, bool& r) { return awaitSampling(std::move(s), r, waitTimeout); };
     bool stopped = false;
     {
         corv::utils::PipelineExecutor executor({0, "GPU sampling", false}, pairs, loaders, loaded, submitter, submitted,

@@ -160,9 +160,12 @@ QueueFamilyChoice chooseQueueFamilies(const std::vector<vk::QueueFamilyPropertie
             choice.familyIndex[k] = i;
             choice.counts[k] = std::min(requested[k], q);
         };
+        // Graphics and compute families support transfers whether or not they report the bit (the
+        // Vulkan rule makes reporting it optional there): requiring it would leave a conforming
+        // device that omits it without a graphics queue, and the GPU would never be used.
         if (transfer && !compute && !graphics) take(QueueKind::Transfer);
-        else if (transfer && compute && !graphics) take(QueueKind::Compute);
-        else if (transfer && compute && graphics) take(QueueKind::Graphics);
+        else if (compute && !graphics && transfer) take(QueueKind::Compute);
+        else if (compute && graphics) take(QueueKind::Graphics);
     }
     return choice;
 }
@@ -237,16 +240,19 @@ void VulkanBase::pickPhysicalDevice(const DeviceSelector& selector)
 void VulkanBase::createDevice(const QueueCounts& requested)
 {
     const auto choice = chooseQueueFamilies(m_physicalDevice.getQueueFamilyProperties(), requested);
+    // A device without a family for a requested kind would be created without that kind's queues
+    // (none at all for the usual single graphics queue, which Vulkan does not allow), and the
+    // first getQueue would fetch a queue that does not exist: refuse it, so the owner uses the CPU.
+    for (size_t k = 0; k < 3; ++k)
+        if (requested[k] != 0 && choice.counts[k] == 0)
+            throw std::runtime_error("No queue family offers the requested " +
+                                     std::string(k == 0 ? "graphics" : k == 1 ? "compute" : "transfer") + " queues");
     const std::vector<float> priorities(*std::max_element(requested.begin(), requested.end()), 1.0f);
     std::vector<vk::DeviceQueueCreateInfo> queues;
     for (const QueueKind kind : {QueueKind::Transfer, QueueKind::Compute, QueueKind::Graphics}) {
         const auto k = static_cast<size_t>(kind);
         if (choice.counts[k] != 0) queues.push_back({{}, choice.familyIndex[k], choice.counts[k], priorities.data()});
     }
-    // Vulkan does not allow a device without queues, and the first getQueue would fetch a queue
-    // that does not exist: a device with no family of any requested class is refused, so the
-    // owner uses the CPU.
-    if (queues.empty()) throw std::runtime_error("No queue family offers the requested queues");
 
     const auto supported = m_physicalDevice.getFeatures2<vk::PhysicalDeviceFeatures2, vk::PhysicalDeviceVulkan12Features>();
     if (!supported.get<vk::PhysicalDeviceFeatures2>().features.samplerAnisotropy)

@@ -136,11 +136,11 @@ TEST(QueueFamilies, ChoiceByClass)
     EXPECT_EQ(choice.counts[1], 1u);
     EXPECT_EQ(choice.counts[2], 0u);
 
-    // A graphics and compute family that does not report the transfer bit is never chosen.
-    const auto unreported = chooseQueueFamilies({{F::eGraphics | F::eCompute, 1}}, {1, 0, 0});
-    EXPECT_EQ(unreported.counts[0], 0u);
+    // A graphics and compute family that leaves the implied transfer bit out is still chosen.
+    const auto implied = chooseQueueFamilies({{F::eGraphics | F::eCompute, 1}}, {1, 0, 0});
+    EXPECT_EQ(implied.counts[0], 1u);
     // No compute-only family: no compute queue.
-    EXPECT_EQ(chooseQueueFamilies({{F::eGraphics | F::eCompute | F::eTransfer, 1}}, {1, 1, 0}).counts[1], 0u);
+    EXPECT_EQ(chooseQueueFamilies({{F::eGraphics | F::eCompute, 1}}, {1, 1, 0}).counts[1], 0u);
 }
 
 TEST(Helpers, AsU32AndLookups)
@@ -302,6 +302,25 @@ TEST(SoftwareDevice, RefusedBudgetLeavesNothingBehind)
     EXPECT_THROW(Buffer(*context, 4096, vk::BufferUsageFlagBits::eStorageBuffer, vk::MemoryPropertyFlagBits::eDeviceLocal),
                  vk::OutOfDeviceMemoryError);
     EXPECT_EQ(VulkanBaseProbe::allocatedOnHeap(*context, heap), 0u);
+}
+
+TEST(SoftwareDevice, ARequestedKindWithoutAFamilyFailsInitialization)
+{
+    // The software device has one graphics family and no compute-only one: asking for a compute
+    // queue fails initialization, instead of a device whose compute queue does not exist.
+    CORVVULKAN_REQUIRE_CONTEXT(probe);
+    const auto cpuDevice = [](const std::vector<vk::PhysicalDevice>& devices) {
+        for (size_t i = 0; i < devices.size(); ++i)
+            if (devices[i].getProperties().deviceType == T::eCpu) return i;
+        throw std::runtime_error("no CPU Vulkan device");
+    };
+    VulkanBase context(0);
+    try {
+        VulkanBaseSetup::initialize(context, {1, 1, 0}, cpuDevice);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "No queue family offers the requested compute queues");
+    }
 }
 
 TEST(SoftwareDevice, StandardSelectorNeverTakesTheSoftwareDevice)

@@ -33,6 +33,15 @@ struct StitchingPipelineProbe {
         return StitchingPipeline::computeFrameTransforms(std::forward<Args>(args)...);
     }
     static std::vector<vk::Rect2D> splitRenderBlocks(const TileInfo& tile) { return StitchingPipeline::splitRenderBlocks(tile); }
+    // Waits, without time to wait, for a sampling slot whose fence was never submitted.
+    static bool awaitUnsignalledSampling(StitchingPipeline& p)
+    {
+        SamplingData slot;
+        slot.fence = p.base->device().createFenceUnique({});
+        bool result = true;
+        const bool done = p.awaitSampling(std::move(slot), result, 0);
+        return done || result;
+    }
 
 };
 } // namespace corv::vulkan
@@ -441,6 +450,17 @@ TEST(StitchingPipeline, RefusedImageFailsTheTileAndEveryLaterOne)
     executor.joinThreads();
     EXPECT_EQ(delivered, std::vector<uint64_t>{0});
     EXPECT_TRUE(executor.stopped());
+}
+
+TEST(StitchingPipeline, SamplingTimeOutIsTheRunsLastError)
+{
+    CORVVULKAN_REQUIRE_CONTEXT(context);
+    FlatScene scene;
+    scene.photos.assign(1, cv::Mat(48, 64, CV_8UC4, cv::Scalar(9, 9, 9, 255)));
+    StitchingPipeline pipeline(*context, FlatScene::flatGround(), scene.imageLoader(), scene.cameraSet(), rgbBands(), 1,
+                               stitchingParameters(scene), PoolSizes{1, 4, 1, false});
+    EXPECT_FALSE(StitchingPipelineProbe::awaitUnsignalledSampling(pipeline));
+    EXPECT_EQ(pipeline.errorText(), "Time out");
 }
 
 // Deghosting keeps fifteen ranks; without arrays of input attachments the software device cannot

@@ -152,18 +152,31 @@ std::string TiledTilesSink::tileFileName(const TileRectangle& bounds) const
 void TiledTilesSink::writeTile(const image::Image<float>& tile, const TileRectangle& bounds)
 {
     const std::string name = tileFileName(bounds);
-    Eigen::Matrix3d shift = Eigen::Matrix3d::Identity();
-    shift(0, 2) = bounds[0];
-    shift(1, 2) = bounds[1];
-    auto writer = openWriter(name, settings_, matrix_ * shift, tile.rows(), tile.cols());
-    // Ignoring a failed write or flush would list a broken tile file in the virtual raster, a hole
-    // in the user's surface model while the run reports success: the failure ends the step instead.
-    if (!writer->write(tile, 0, 0)) {
-        writer->discardOnClose();
-        throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + name);
+    // Two tiles named alike (a template without "{row}" or "{col}") would overwrite each other's
+    // file, and the virtual raster would list that one file twice: a surface model with tiles
+    // missing reported as whole. The second tile is refused, which ends the step.
+    const auto [owner, added] = owners_.emplace(name, &bounds);
+    if (!added && owner->second != &bounds)
+        throw std::runtime_error("Dsm tile sink: tiles " + describe(*owner->second) + " and " + describe(bounds) +
+                                 " would both be written to " + name);
+    try {
+        Eigen::Matrix3d shift = Eigen::Matrix3d::Identity();
+        shift(0, 2) = bounds[0];
+        shift(1, 2) = bounds[1];
+        auto writer = openWriter(name, settings_, matrix_ * shift, tile.rows(), tile.cols());
+        // Ignoring a failed write or flush would list a broken tile file in the virtual raster, a
+        // hole in the user's surface model while the run reports success: the failure ends the step.
+        if (!writer->write(tile, 0, 0)) {
+            writer->discardOnClose();
+            throw std::runtime_error("Dsm tile sink: could not write tile " + describe(bounds) + " into " + name);
+        }
+        if (!writer->flush(true, true))
+            throw std::runtime_error("Dsm tile sink: could not flush tile " + describe(bounds) + " into " + name);
+    } catch (...) {
+        if (added)
+            owners_.erase(name);
+        throw;
     }
-    if (!writer->flush(true, true))
-        throw std::runtime_error("Dsm tile sink: could not flush tile " + describe(bounds) + " into " + name);
 }
 
 std::vector<std::string> TiledTilesSink::writtenTileFileNames() const

@@ -159,23 +159,29 @@ TEST_F(TilesSinkTest, ReceivedTilesAreCheckedFirst)
     EXPECT_TRUE(sink.finish());
 }
 
-// A template without placeholders gives every tile the same file: each tile overwrites the last.
-TEST_F(TilesSinkTest, ATemplateWithoutPlaceholdersOverwrites)
+// A template without placeholders gives every tile the same file: the second tile is refused
+// instead of overwriting the first, and the first keeps its file.
+TEST_F(TilesSinkTest, TwoTilesNamedAlikeAreRefused)
 {
     tillora::testing::TempDir dir;
     const auto tiles = grid(8, 8, 4);
     const auto settings = smallFrame(8, 8, 4);
     TiledTilesSink sink(tiles, boxOf(settings), settings, (dir / "dsm.vrt").string(), (dir / "tile.tif").string());
     sink.function()(ramp(4, 4, 0), 0.5, 0);
-    sink.function()(ramp(4, 4, 100), 0.5, 1);
-    EXPECT_EQ(sink.writtenTiles().size(), 2u);
+    try {
+        sink.function()(ramp(4, 4, 100), 0.5, 1);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("would both be written to " + (dir / "tile.tif").string()),
+                  std::string::npos)
+            << e.what();
+    }
     const std::string name = (dir / "tile.tif").string();
-    EXPECT_EQ(sink.writtenTileFileNames(), (std::vector<std::string>{name, name}));
+    EXPECT_EQ(sink.writtenTiles().size(), 1u);
+    EXPECT_EQ(sink.writtenTileFileNames(), (std::vector<std::string>{name}));
     const auto image = imageio::TiffReader(name).read();
     ASSERT_TRUE(image);
-    EXPECT_EQ(image::imageCast<float>(*image).band(0).pixels(0, 0), 100.0f); // the second tile's
-    const auto gt = geoTransformOf(name);
-    EXPECT_NEAR(gt[0], 576000.0 + 0.5 * 4, 1e-6); // placed as the second tile
+    EXPECT_EQ(image::imageCast<float>(*image).band(0).pixels(0, 0), 0.0f); // the first tile's
 }
 
 TEST_F(TilesSinkTest, DiscardLeavesNoFiles)

@@ -272,6 +272,9 @@ void collectTileSamples(const ColorBalanceParameters& parameters, const CameraMa
                         TileSamples& samples, std::vector<std::size_t>& tileCameras,
                         stitching::CameraTileFootprints& footprints)
 {
+    // no workers would silently collect nothing and leave the tile without cameras, so its colours
+    // went unbalanced: the calling thread works then
+    threadCount = std::max<std::size_t>(threadCount, 1);
     const auto grid = sampleGridPoints(tile, samples.samplingStride);
     CORV_LOG(log::Info) << grid.size() << " points to process";
     stitching::TileIndexQueue<std::pair<std::int64_t, std::int64_t>> queue([](float) { return true; });

@@ -43,18 +43,19 @@ BandMeasurements keepRows(const BandMeasurements& band, const std::vector<Eigen:
     return kept;
 }
 
-// Every band solved, each coefficient within the bound (a NaN is not).
-bool accepted(const std::vector<Eigen::VectorXd>& solution, double bound)
+} // namespace
+
+bool coefficientsAccepted(const std::vector<Eigen::VectorXd>& solution, double bound)
 {
     if (solution.empty())
         return false;
+    // The largest magnitude alone does not see a NaN: its reduction may return a finite
+    // neighbour, and a NaN gain would have turned the image's pixels to NaN in the mosaic.
     for (const auto& band : solution)
-        if (band.size() == 0 || !(band.cwiseAbs().maxCoeff() <= bound))
+        if (band.size() == 0 || !band.allFinite() || !(band.cwiseAbs().maxCoeff() <= bound))
             return false;
     return true;
 }
-
-} // namespace
 
 template <std::size_t m>
 void GainModel<m>::fitMinimal(const std::array<Measurement, m>& sample)
@@ -371,16 +372,16 @@ void solveImageColorCorrection(const ColorCorrectionContext& context, std::size_
             else
                 throw std::runtime_error("Robust solver for " + std::to_string(context.columns) +
                                          " variables not supported");
-            if (accepted(robust, bound))
+            if (coefficientsAccepted(robust, bound))
                 return write(robust);
         }
         const auto quadratic = solveLeastSquares(m, context.quadratic);
-        if (accepted(quadratic, 10.0))
+        if (coefficientsAccepted(quadratic, 10.0))
             return write(quadratic);
         if (context.quadratic == 1) {
             CORV_LOG(log::Info) << "Quadratic model failed for image " << i << ", solving for linear model";
             const auto linear = solveLeastSquares(m, 0);
-            if (accepted(linear, 5.0))
+            if (coefficientsAccepted(linear, 5.0))
                 return write(linear);
         }
     }

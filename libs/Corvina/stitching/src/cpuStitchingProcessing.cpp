@@ -213,6 +213,20 @@ struct CameraSamplingContext {
 template <class T, class GroundModel>
 void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, std::uint64_t cameraId);
 
+// Whether every lens position lies on its photograph, borders included ([0, cols] x [0, rows]).
+template <class T>
+bool insidePhotographs(const std::vector<const image::Image<T>*>& photographs,
+                       const std::vector<Eigen::Vector2d>& positions)
+{
+    for (std::size_t l = 0; l < photographs.size() && l < positions.size(); ++l) {
+        const Eigen::Vector2d& p = positions[l];
+        if (!(p.x() >= 0.0 && p.x() <= static_cast<double>(photographs[l]->cols()) && p.y() >= 0.0 &&
+              p.y() <= static_cast<double>(photographs[l]->rows())))
+            return false;
+    }
+    return true;
+}
+
 // The per-camera work object of the sampling step; every worker calls its own copy.
 template <class T, class GroundModel>
 struct CameraSampler {
@@ -280,6 +294,12 @@ void sampleCameraIntoTile(const CameraSamplingContext<T, GroundModel>& context, 
                 if (!query.projectToCamera(row, col, cameraId, reference, bandPixels) ||
                     bandPixels.size() != kernels.size())
                     continue;
+                // The mesh projection has no bounds test (the DSM one has): a lens position off its
+                // photograph would take the smeared border window, or an even average of it, as
+                // the pixel's value. The layer keeps its no-data value there instead.
+                if constexpr (std::is_same_v<GroundModel, MeshGroundModel>)
+                    if (!insidePhotographs(bandImages, bandPixels))
+                        continue;
                 for (std::size_t l = 0; l < kernels.size(); ++l)
                     kernels[l].position = bandPixels[l];
                 samplePixel(bandImages, kernels, samples, k, row, col);

@@ -50,10 +50,14 @@ void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters&
 {
     if (blender.blenderType != BlenderType::NadirsRobust)
         return;
+    // The deghosting shader reads each rank's image and its weight as input attachments: 30 for
+    // its 15 ranks. Compared with the rank count alone, a device offering 15 to 29 would be given
+    // the GPU blending, and every tile's blending would fail there.
     const std::uint32_t available = context.maxInputAttachments();
-    options.blendOnCpu = available < static_cast<std::uint32_t>(blender.numImages);
+    const std::uint64_t needed = 2 * blender.numImages;
+    options.blendOnCpu = available < needed;
     if (options.blendOnCpu) {
-        CORV_LOG(log::Warning) << "GPU deghosting requires " << blender.numImages
+        CORV_LOG(log::Warning) << "GPU deghosting requires " << needed
                                << " shader input attachments but a max of " << available
                                << " is supported. Blending will be done on the CPU.";
     } else if (!context.inputAttachmentArrayIndexing()) {

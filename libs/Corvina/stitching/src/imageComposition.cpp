@@ -444,6 +444,10 @@ void writeMovingObjectsDebug(const Tiler& tiler, std::uint64_t tileIndex, const 
                              const std::vector<image::Image<T>>& layers, const std::string& directory,
                              std::vector<std::string>& outputs, std::size_t numThreads)
 {
+    // A blender that keeps no weight planes (BlenderNone) has no observations to count: a tile
+    // written anyway would read zero everywhere, as if no photo had seen it. No file then.
+    if (tileBlender.weightPlanes().empty())
+        return;
     const auto info = tiler.tileInfo(tileIndex);
     image::Image<T> debug;
     debug.resize(2, info.rows, info.cols, true);

@@ -106,9 +106,10 @@ kwarel::radiometry::PhotogrammetryInfo photogrammetryInfoOf(const geocamera::Geo
 
 void applyNormalization(double normalization, double offset, BandArrays& bands)
 {
-    // A factor of 0 maps every value to 0: the general form's offset / 0 would turn every value
-    // of the image into NaN.
-    if (normalization == 0.0) {
+    // A factor of 0, or one within the double epsilon of it, maps every value to 0, as the band
+    // conversion does: the general form's offset / factor would turn every value of the image
+    // into NaN (factor 0) or into huge or infinite values (a factor such as 1e-17).
+    if (std::abs(normalization) < std::numeric_limits<double>::epsilon()) {
         for (auto& band : bands)
             band.setZero();
         return;

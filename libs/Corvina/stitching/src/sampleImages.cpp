@@ -34,29 +34,22 @@ namespace corv::colorbalance {
 
 namespace {
 
-// Statistics in the pixel type: integers truncate toward zero to 32 bits and keep their low
-// bits; floats take the nearest value.
+// Statistics and counts in the pixel type: integers truncate toward zero and saturate at the
+// type's range instead of keeping the low bits. Wrapped values would misread the diagnostics (a
+// grid point with 256 observations would show 0 in an 8-bit raster, as if it had none; a total
+// weight of 300.7 would show 44), and converting an out-of-range double is undefined. NaN reads 0.
 template <class T>
 T toPixel(double value)
 {
     if constexpr (std::is_floating_point_v<T>) {
         return static_cast<T>(value);
     } else {
-        // a NaN or a value beyond the 32-bit range has no defined conversion: NaN reads 0, the
-        // others the nearest 32-bit value
         if (std::isnan(value))
             return T(0);
-        const double clamped = std::min(std::max(value, double(std::numeric_limits<std::int32_t>::lowest())),
-                                        double(std::numeric_limits<std::int32_t>::max()));
-        return static_cast<T>(static_cast<std::int32_t>(clamped));
+        const double low = static_cast<double>(std::numeric_limits<T>::lowest());
+        const double high = static_cast<double>(std::numeric_limits<T>::max());
+        return static_cast<T>(std::trunc(std::min(std::max(value, low), high)));
     }
-}
-
-// The observation count in the pixel type: its low bits, or the nearest float.
-template <class T>
-T countPixel(std::uint64_t count)
-{
-    return static_cast<T>(count);
 }
 
 } // namespace
@@ -99,7 +92,7 @@ void writeSampleImages(const TileSamples& samples, const stitching::Tiler& tiler
             maximum.band(k).pixels(r, c) = toPixel<T>(st.max);
             weight.band(k).pixels(r, c) = toPixel<T>(st.totalWeight);
         }
-        average.band(b).pixels(r, c) = countPixel<T>(point.observationCount);
+        average.band(b).pixels(r, c) = toPixel<T>(static_cast<double>(point.observationCount));
     }
     Eigen::Matrix3d matrix = tiler.geoTransform();
     matrix(0, 0) *= static_cast<double>(tiler.cols()) / static_cast<double>(cols);

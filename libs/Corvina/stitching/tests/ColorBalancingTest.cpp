@@ -130,17 +130,14 @@ TEST(ColorSamples, GridPointsGetTheirNearestCamerasObservations)
     EXPECT_EQ(parallel.points.at({7, 7}).observations[0].cameraId, 1);
     EXPECT_EQ(tileCameras, (std::vector<std::size_t>{1, 2, 3}));
 
-    // no workers asked for: the grid is still counted, nothing is collected and the tile's camera
-    // list is replaced by an empty one
+    // no workers asked for: the calling thread collects
     TileSamples none;
     none.samplingStride = 4;
-    LogCapture idle(corv::log::Info);
+    tileCameras.clear();
     collectTileSamples(scene.parameters, scene.cameras, *scene.ground, finder, SampleScene::tile(), 0, none,
                        tileCameras, footprints);
-    EXPECT_TRUE(none.points.empty());
-    EXPECT_TRUE(none.perCamera.empty());
-    EXPECT_TRUE(tileCameras.empty());
-    EXPECT_NE(idle.text().find("25 points to process"), std::string::npos) << idle.text();
+    EXPECT_EQ(positions(none), positions(samples));
+    EXPECT_EQ(tileCameras, (std::vector<std::size_t>{1, 2, 3}));
 }
 
 // The stitching's names for the collector, its store and the observation's members reach the

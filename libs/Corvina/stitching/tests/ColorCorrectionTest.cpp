@@ -138,6 +138,23 @@ TEST(ColorCorrectionSolve, FallsBackToLinearThenToIdentity)
     EXPECT_EQ(block(corrections[0], 2), (Gain() << 1, 0, 0, 0, 0, 0).finished());
 }
 
+TEST(ColorCorrectionSolve, NonFiniteCoefficientsFailTheBound)
+{
+    // a NaN anywhere among finite coefficients is refused like an out-of-bound one, as is an
+    // infinite one; a solution is accepted only with every band solved within the bound
+    for (Eigen::Index n = 1; n <= 6; ++n)
+        for (Eigen::Index k = 0; k < n; ++k)
+            for (double bad : {double(NAN), double(INFINITY), -double(INFINITY), 10.5}) {
+                Eigen::VectorXd band = Eigen::VectorXd::Constant(n, 0.5);
+                band(k) = bad;
+                EXPECT_FALSE(coefficientsAccepted({Eigen::VectorXd::Constant(n, 1.0), band}, 10.0))
+                    << n << " " << k << " " << bad;
+            }
+    EXPECT_TRUE(coefficientsAccepted({Eigen::VectorXd::Constant(6, -10.0), Eigen::VectorXd::Constant(3, 0.5)}, 10.0));
+    EXPECT_FALSE(coefficientsAccepted({}, 10.0));
+    EXPECT_FALSE(coefficientsAccepted({Eigen::VectorXd::Constant(3, 0.5), Eigen::VectorXd()}, 10.0));
+}
+
 TEST(ColorCorrectionSolve, RowsComeFromUsableObservationsOfWeightedPoints)
 {
     PlantedSamples planted(4, 2);

@@ -818,6 +818,48 @@ TEST(CpuStitchingWorkers, EveryWorkerHasItsOwnTaskCopy)
 
 // The sampling of a tile: every camera fills the pixels its plane gives it, whichever thread takes
 // it and in whatever order; a refusal before the cameras leaves the layer without data.
+// A tile pixel whose camera sees it off the photograph keeps the no-data value on either ground:
+// the camera above (-50, 50) from the tile's corner puts tile columns and rows from 50 on beyond
+// its 200 x 200 photo.
+TEST(CpuStitchingSampling, PixelsOffThePhotographKeepNoData)
+{
+    auto camera = rampCamera(kX0 - 50, kY0 + 50);
+    const CameraMap cameras = {{1, camera.get()}};
+    DsmTileSource dsm;
+    dsm.loadTile = [](const Tiler::TileInfo& tile, ElevationGrid& grid) {
+        grid.setZero(tile.rows, tile.cols);
+        return true;
+    };
+    const surface::Mesh mesh = planeMesh(kX0 - 500, kY0 - 500, kX0 + 500, kY0 + 500, 0, 0);
+    const Tiler::TileInfo info{0, 0, 64, 64};
+    const auto sample = [&](auto&& groundModel) {
+        using Ground = std::decay_t<decltype(*groundModel)>;
+        TileData<std::uint16_t, Ground> tile;
+        tile.tileInfo = info;
+        tile.groundModel = std::move(groundModel);
+        tile.layerCameras = {CameraIndexPlane::Constant(64, 64, 1)};
+        const Eigen::Vector2f centre(10.0f, 10.0f);
+        const Eigen::Vector2d nearCentre(11.0, 10.0);
+        tile.footprints[1].update(0, 0, nearCentre, centre);
+        tile.footprints[1].update(63, 63, nearCentre, centre);
+        tile.cameraGsd = {{1, {1.0}}};
+        tile.samples().resize(1);
+        tile.samples()[0].resizeFilled(1, 64, 64, true, 0);
+        EXPECT_TRUE(sampleCameras(tile, cameras, 1.0, nullptr, RadiometryDebugParameters{}, 1, {}));
+        return std::move(tile.samples()[0]);
+    };
+    const auto plane = OrthoPlane::fromGeoTransform(rasterMatrix());
+    const auto onDsm = sample(std::make_unique<DsmGroundModel>(dsm, &cameras, plane, info));
+    const auto onMesh = sample(std::make_unique<MeshGroundModel>(&mesh, &cameras, plane, info));
+    for (const auto* layer : {&onDsm, &onMesh}) {
+        const auto& pixels = layer->band(0).pixels;
+        EXPECT_GT(pixels.topLeftCorner(48, 48).minCoeff(), 0);
+        EXPECT_EQ(pixels.rightCols(12).maxCoeff(), 0);
+        EXPECT_EQ(pixels.bottomRows(12).maxCoeff(), 0);
+    }
+    EXPECT_EQ(onMesh.band(0).pixels, onDsm.band(0).pixels);
+}
+
 TEST(CpuStitchingSampling, EachCameraFillsItsOwnPixels)
 {
     // two photos of the same place, the second 5000 brighter

@@ -181,7 +181,7 @@ TEST_F(GpuComposition, StitchesOnTheDeviceAsTheCpuDoes)
     }
 }
 
-// Deghosting: the device has fewer input attachments than layers (or no dynamic indexing of
+// Deghosting: the device has fewer input attachments than two per layer (or no dynamic indexing of
 // them), so every tile is blended on the CPU, as the CPU deghost run blends it.
 TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
 {
@@ -191,8 +191,11 @@ TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
         int numImages;
         const char* warning;
     };
-    for (const Case& c : {Case{15, "GPU deghosting requires 15 shader input attachments but a max of 8 is supported. "
+    // Each rank takes two input attachments (its image and its weight): 15 ranks need 30.
+    for (const Case& c : {Case{15, "GPU deghosting requires 30 shader input attachments but a max of 8 is supported. "
                                     "Blending will be done on the CPU."},
+                          Case{5, "GPU deghosting requires 10 shader input attachments but a max of 8 is supported. "
+                                   "Blending will be done on the CPU."},
                           // Enough attachments: no warning, even where the device lacks their dynamic
                           // indexing and the tiles are blended on the CPU all the same.
                           Case{3, nullptr}}) {

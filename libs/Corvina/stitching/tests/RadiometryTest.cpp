@@ -172,8 +172,13 @@ TEST(RadiometrySupport, NormalizationAndBandConversions)
     BandArrays bands{optical::Matrix<float>::Constant(2, 3, 3.0f)};
     applyNormalization(2.0, 1.0, bands);
     EXPECT_EQ(bands[0](1, 2), 7.0f);
-    applyNormalization(0.0, 5.0, bands);
-    EXPECT_EQ(bands[0](0, 0), 0.0f);
+    // a factor of 0 or below the double epsilon gives 0, never offset / factor
+    for (double factor : {0.0, 1e-17, -1e-17}) {
+        bands[0].setConstant(3.0f);
+        applyNormalization(factor, 5.0, bands);
+        EXPECT_EQ(bands[0](0, 0), 0.0f) << factor;
+        EXPECT_EQ(bands[0](1, 2), 0.0f) << factor;
+    }
 
     std::vector<std::unique_ptr<image::ImageBase>> images;
     auto wide = std::make_unique<image::Image<std::uint16_t>>();

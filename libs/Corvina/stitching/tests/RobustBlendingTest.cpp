@@ -164,6 +164,21 @@ TEST(MovingObjectsDebug, WritesTileNamedByGridPosition)
     EXPECT_TRUE(std::filesystem::exists(outputs[0]));
 }
 
+TEST(MovingObjectsDebug, NoFileWithoutBlending)
+{
+    tillora::testing::TempDir dir;
+    Eigen::Matrix3d m;
+    m << 1, 0, 0, 0, -1, 0, 0, 0, 1;
+    const Tiler tiler(40, 60, 20, 20, "EPSG:32633", m);
+    BlenderNone<std::uint8_t> blender(20, 20);
+    std::vector<image::Image<std::uint8_t>> layers(1);
+    layers[0].resize(3, 20, 20, true, 9.0);
+    std::vector<std::string> outputs;
+    writeMovingObjectsDebug(tiler, 5, blender, layers, dir.path().string(), outputs, 2);
+    EXPECT_TRUE(outputs.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.path().string() + "/moving_objects_debug_3_2.tif"));
+}
+
 TEST(MarkInliers, MediansAgreeWithAFullSortForEveryLayerCount)
 {
     std::mt19937 random(5);

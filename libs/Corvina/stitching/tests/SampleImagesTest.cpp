@@ -58,8 +58,8 @@ TEST_F(SampleImages, OnePixelPerGridPointGeoreferencedOverTheMosaic)
     EXPECT_EQ(average.cols(), 101);
     ASSERT_EQ(average.bandCount(), 2u);
     EXPECT_EQ(pixel(tempDir / "sampleAverage.tif", 1, 59, 3), 120);
-    EXPECT_EQ(pixel(tempDir / "sampleAverage.tif", 2, 59, 3), 0);  // 256 observations keep their low 8 bits
-    EXPECT_EQ(pixel(tempDir / "sampleWeight.tif", 1, 59, 3), 44);   // 300.7 truncates to 300 and wraps
+    EXPECT_EQ(pixel(tempDir / "sampleAverage.tif", 2, 59, 3), 255); // 256 observations saturate
+    EXPECT_EQ(pixel(tempDir / "sampleWeight.tif", 1, 59, 3), 255);  // 300.7 saturates
     EXPECT_EQ(pixel(tempDir / "sampleStdDev.tif", 1, 59, 3), 2);    // √(4 w / w)
     EXPECT_EQ(pixel(tempDir / "sampleMax.tif", 1, 59, 3), 121);
     EXPECT_EQ(pixel(tempDir / "sampleAverage.tif", 1, 0, 0), 0);

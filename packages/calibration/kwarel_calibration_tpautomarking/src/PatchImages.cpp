@@ -114,6 +114,18 @@ PixelImage loadWindow(const ImageProvider& provider, uint64_t cameraIndex, const
   guardedCall(provider, cameraIndex, rect, image);
   // No view can be built over an empty window: the interpolation grid would be a fatal error.
   if (image.rows() == 0 || image.cols() == 0) unusableWindow(cameraIndex);
+  if (rect) {
+    // A window smaller than its rectangle would have the camera's view read past its pixels
+    // (garbage or a crash in the patch scores), so it is an error for that camera; a larger one
+    // is cut to the rectangle, whose origin it shares.
+    const Eigen::Index rows = rect->second.y() - rect->first.y();
+    const Eigen::Index cols = rect->second.x() - rect->first.x();
+    if (rows <= 0 || cols <= 0 || image.rows() < rows || image.cols() < cols) unusableWindow(cameraIndex);
+    if (image.rows() != rows || image.cols() != cols) {
+      PixelImage cut = image.topLeftCorner(rows, cols);
+      return cut;
+    }
+  }
   return image;
 }
 

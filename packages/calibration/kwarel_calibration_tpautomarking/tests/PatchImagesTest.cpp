@@ -100,15 +100,15 @@ TEST(PatchImages, ProviderWindowsAreCheckedBeforeUse) {
     int cols;
     bool ok;
   };
-  // Only an empty window is refused; any other comes back as the provider delivered it.
-  for (const Case& c : std::vector<Case>{{0, 0, false}, {0, 10, false}, {4, 10, true}, {5, 10, true}, {8, 12, true}}) {
+  // An empty window, or one short of the 5 x 10 rectangle, is refused; a larger one is cut to it.
+  for (const Case& c : std::vector<Case>{{0, 0, false}, {0, 10, false}, {4, 10, false}, {5, 9, false}, {5, 10, true}, {8, 12, true}}) {
     const ImageProvider provider = [c](uint64_t, const std::optional<PixelRect>&, PixelImage& out) {
       out = PixelImage::Zero(c.rows, c.cols);
     };
     if (c.ok) {
       const PixelImage image = loadWindow(provider, 3, rect);
-      EXPECT_EQ(image.rows(), c.rows);
-      EXPECT_EQ(image.cols(), c.cols);
+      EXPECT_EQ(image.rows(), 5);
+      EXPECT_EQ(image.cols(), 10);
     } else {
       EXPECT_THROW(loadWindow(provider, 3, rect), std::runtime_error) << c.rows << "x" << c.cols;
     }

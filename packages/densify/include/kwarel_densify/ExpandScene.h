@@ -121,7 +121,10 @@ ExpansionResult expandScene(int threads, ExpansionSettings settings, const InitS
       G = makeNeighborCandidatePatches(workers, settings, score.imageLevel, cameras, luts, state, state.candidates, K,
                                        queue);
     });
-    expansionRate = static_cast<double>(G) / static_cast<double>(m);
+    // With no candidate left after camera selection nothing grows: the rate is 0, as for an
+    // iteration that keeps nothing. G / 0 would be NaN, which never reaches the minimum rate, so
+    // the run would go on past it.
+    expansionRate = m == 0 ? 0.0 : static_cast<double>(G) / static_cast<double>(m);
     const uint64_t q = queue.size();
     maxQueueSize = std::max(maxQueueSize, q);
     if (maxQueueSize > 0) {

@@ -22,6 +22,7 @@
 #include "kwarel_densify/Forecast.h"
 #include "kwarel_densify/PatchOptimizer.h"
 #include "kwarel_densify/PointStore.h"
+#include "kwarel_densify/SmallListRoom.h"
 
 namespace kwarel::densify {
 
@@ -39,7 +40,10 @@ struct SeedCell {
   int16_t y = 0;
 };
 
-using SeedCameraList = boost::container::small_vector<uint16_t, 10>;
+// The library rounds a small list's inline room down to its alignment: <uint16_t, 10> keeps only 8
+// cameras inline and a seed of 9 or 10 views goes to the heap. 12 keeps at least 10 inline.
+using SeedCameraList = boost::container::small_vector<uint16_t, 12>;
+static_assert(inlineRoom<SeedCameraList> >= 10, "a seed's ten cameras must fit inline");
 using SeedCellList = boost::container::small_vector<SeedCell, 10>;
 using PatchCellList = boost::container::small_vector<ProjectionEntry, 10>;
 
@@ -134,7 +138,9 @@ struct SeedBucket {
 };
 
 // Bytes held by an array of entries (its capacity) and, for an array of small lists, the heap
-// storage of the lists whose capacity exceeds their inline count N.
+// storage of the lists that outgrew their inline room. The room is what an empty list holds, not
+// the declared N (which the library may round down): comparing with N left the heap storage of a
+// list between its real room and N out of the count.
 template <typename T>
 uint64_t seedArrayBytes(const std::vector<T>& a) {
   return a.capacity() * sizeof(T);
@@ -144,7 +150,7 @@ uint64_t seedArrayBytes(const std::vector<boost::container::small_vector<T, N>>&
   using List = boost::container::small_vector<T, N>;
   uint64_t bytes = a.capacity() * sizeof(List);
   for (const auto& list : a)
-    if (list.capacity() > N) bytes += list.capacity() * sizeof(T);
+    if (list.capacity() > inlineRoom<List>) bytes += list.capacity() * sizeof(T);
   return bytes;
 }
 

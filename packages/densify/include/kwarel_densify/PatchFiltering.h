@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kwarel_densify/Scene.h"
+#include "kwarel_densify/SmallListRoom.h"
 #include "kwarel_densify/ThreadCount.h"
 
 namespace kwarel::densify {
@@ -373,7 +374,10 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
   if (!progress) progress = [](double) {};
   const int workers = resolveThreadCount(threads);
   const std::size_t n = points.size();
-  using Samples = boost::container::small_vector<uint8_t, 10>;
+  // <uint8_t, 10> keeps only 8 inline (the room is rounded to the alignment), so a point seen by
+  // 9 or 10 cameras would allocate per channel; 16 keeps at least 10.
+  using Samples = boost::container::small_vector<uint8_t, 16>;
+  static_assert(inlineRoom<Samples> >= 10, "ten colour samples must fit inline");
   std::vector<std::array<Samples, 3>> samples(n);
   std::vector<uint8_t> keep(n, 1);
   colors.resize(n, Rgb{0, 0, 0});
@@ -387,8 +391,11 @@ void colorizePoints(int threads, uint8_t colorDeviationThreshold, bool colorCons
                                              static_cast<Eigen::Index>(colorCols));
     const Eigen::Map<const MaskImage> mask(maskPixels.data(), static_cast<Eigen::Index>(maskRows),
                                            static_cast<Eigen::Index>(maskCols));
-    const int64_t R = color.rows();
-    const int64_t W = color.cols();
+    // The sampling bounds come from whichever image the camera has: without a colour image the
+    // mask's size is used, so that a masked pixel still removes its point (with the colour
+    // image's bounds such a camera sampled nothing and its mask removed no point).
+    const int64_t R = color.size() != 0 ? color.rows() : mask.rows();
+    const int64_t W = color.size() != 0 ? color.cols() : mask.cols();
     const auto& list = lists[i];
     const int64_t count = static_cast<int64_t>(list.size());
     // An image narrower or lower than two pixels has no cell of four pixels to sample (and the

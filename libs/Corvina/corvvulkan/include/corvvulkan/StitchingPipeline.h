@@ -99,7 +99,8 @@ private:
     bool doSampling(FrameData&& input, FrameData& output);
     bool loadSamplingSlot(std::pair<uint64_t, uint64_t>&& pair, SamplingData& slot);
     bool submitSampling(FrameData& frame, SamplingData&& in, SamplingData& out);
-    bool awaitSampling(SamplingData&& slot, bool& result);
+    // Waits for the slot's fence (timeoutNs); false on a failure or a time-out, which stores "Time out".
+    bool awaitSampling(SamplingData&& slot, bool& result, uint64_t timeoutNs);
     void recordSampling(FrameData& frame, SamplingData& slot, uint64_t firstIndex);
     bool doBlending(FrameData&& frame, TileResults& results);
     bool copyOnly(FrameData&& frame, TileResults& results);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,8 @@ public:
 private:
     std::string vrtPath_;
     std::string template_;
+    // File name -> the tile that wrote it: two tiles never share a file.
+    std::map<std::string, const TileRectangle*> owners_;
 };
 
 // A SimpleTilesSink for the first alternative, a TiledTilesSink for the second; a valueless

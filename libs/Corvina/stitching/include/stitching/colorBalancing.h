@@ -174,7 +174,7 @@ private:
 void excludeOutlierObservations(TileSamples& samples, std::size_t numNearestObservations, std::size_t threads);
 
 // Samples the tile's grid points in the cameras that see them, on threadCount workers (the
-// calling thread for 1, none for 0), into the run's samples; tileCameras becomes the cameras kept
+// calling thread for 0 or 1), into the run's samples; tileCameras becomes the cameras kept
 // for some point, ascending; the workers' footprints are merged. The first worker exception is
 // rethrown before anything is merged. Ground: DsmGroundModel or MeshGroundModel; Finder:
 // AxialCameraFinder or TwoDTreeCameraFinder.

@@ -97,6 +97,9 @@ std::vector<Eigen::VectorXd> solveRobust(std::vector<BandMeasurements>& measurem
 Eigen::VectorXd solveBandLeastSquares(const Eigen::MatrixXd& A, const Eigen::VectorXd& b);
 // Mode 1 fits all six columns, 0 the first three; empty when a band fails.
 std::vector<Eigen::VectorXd> solveLeastSquares(const std::vector<BandMeasurements>& measurements, int mode);
+// A solution is taken when every band is solved and each of its coefficients lies within
+// [-bound, bound]; a NaN or infinite coefficient fails like an out-of-bound one.
+bool coefficientsAccepted(const std::vector<Eigen::VectorXd>& solution, double bound);
 
 // One gain per image and colour band that pulls each image's observations towards the weighted
 // means of their grid points: a quadratic fit (after a robust selection when asked), else a linear

@@ -103,8 +103,9 @@ class ImageLevelView {
 PixelRect windowRect(int64_t windowSize, int64_t level, const Eigen::Vector2d& pixel, int64_t imageHeight,
                      int64_t imageWidth);
 
-// Calls the provider (guarded) for a rectangle or the whole image; the image as delivered. One
-// without rows or columns throws std::runtime_error.
+// Calls the provider (guarded) for a rectangle or the whole image. A delivered image without
+// rows or columns, or smaller than the rectangle, throws std::runtime_error; a larger one is
+// cut to the rectangle's size.
 PixelImage loadWindow(const ImageProvider& provider, uint64_t cameraIndex, const std::optional<PixelRect>& rect);
 
 // The rectangle cut out of a whole image; throws std::runtime_error when the image is smaller.
