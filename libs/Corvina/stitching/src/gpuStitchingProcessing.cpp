@@ -50,11 +50,12 @@ void checkDeghosting(const vulkan::VulkanBase& context, const BlenderParameters&
 {
     if (blender.blenderType != BlenderType::NadirsRobust)
         return;
-    // The deghosting shader reads each rank's image and its weight as input attachments: 30 for
-    // its 15 ranks. Compared with the rank count alone, a device offering 15 to 29 would be given
-    // the GPU blending, and every tile's blending would fail there.
+    // The deghosting shader reads each of its 15 ranks' image and weight as input attachments: 30,
+    // whatever the blender's own rank count. Compared with the rank count, a device offering 15 to
+    // 29 would be given the GPU blending, and every tile's blending would fail there.
+    constexpr std::uint64_t kDeghostShaderAttachments = 2 * 15;
     const std::uint32_t available = context.maxInputAttachments();
-    const std::uint64_t needed = 2 * blender.numImages;
+    const std::uint64_t needed = kDeghostShaderAttachments;
     options.blendOnCpu = available < needed;
     if (options.blendOnCpu) {
         CORV_LOG(log::Warning) << "GPU deghosting requires " << needed

@@ -816,8 +816,6 @@ TEST(CpuStitchingWorkers, EveryWorkerHasItsOwnTaskCopy)
                  utils::CanceledException);
 }
 
-// The sampling of a tile: every camera fills the pixels its plane gives it, whichever thread takes
-// it and in whatever order; a refusal before the cameras leaves the layer without data.
 // A tile pixel whose camera sees it off the photograph keeps the no-data value on either ground:
 // the camera above (-50, 50) from the tile's corner puts tile columns and rows from 50 on beyond
 // its 200 x 200 photo.
@@ -860,6 +858,8 @@ TEST(CpuStitchingSampling, PixelsOffThePhotographKeepNoData)
     EXPECT_EQ(onMesh.band(0).pixels, onDsm.band(0).pixels);
 }
 
+// The sampling of a tile: every camera fills the pixels its plane gives it, whichever thread takes
+// it and in whatever order; a refusal before the cameras leaves the layer without data.
 TEST(CpuStitchingSampling, EachCameraFillsItsOwnPixels)
 {
     // two photos of the same place, the second 5000 brighter

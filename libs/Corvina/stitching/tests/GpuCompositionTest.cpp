@@ -191,14 +191,14 @@ TEST_F(GpuComposition, DeghostingBlendsTheDeviceTilesOnTheCpu)
         int numImages;
         const char* warning;
     };
-    // Each rank takes two input attachments (its image and its weight): 15 ranks need 30.
+    // The shader takes two input attachments for each of its 15 ranks (image and weight): 30,
+    // whatever rank count the blender is given.
     for (const Case& c : {Case{15, "GPU deghosting requires 30 shader input attachments but a max of 8 is supported. "
                                     "Blending will be done on the CPU."},
-                          Case{5, "GPU deghosting requires 10 shader input attachments but a max of 8 is supported. "
+                          Case{5, "GPU deghosting requires 30 shader input attachments but a max of 8 is supported. "
                                    "Blending will be done on the CPU."},
-                          // Enough attachments: no warning, even where the device lacks their dynamic
-                          // indexing and the tiles are blended on the CPU all the same.
-                          Case{3, nullptr}}) {
+                          Case{3, "GPU deghosting requires 30 shader input attachments but a max of 8 is supported. "
+                                   "Blending will be done on the CPU."}}) {
         SCOPED_TRACE(c.numImages);
         const auto setUp = [&](PhotoComposition& run, const std::string& name) {
             run.request.useDsm = true;
