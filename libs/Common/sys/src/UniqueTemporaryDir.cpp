@@ -15,8 +15,11 @@ std::string createUniqueTemporaryDirectory()
     const Path folder = toPath(std::filesystem::temp_directory_path());
     const std::string pattern = toUtf8String(joinPath(folder, toPath("kwarel.XXXXXX")));
 
-    // mkdtemp picks the six characters from [A-Za-z0-9], retries on collisions itself and
-    // creates the directory with mode 0700.
+    // mkdtemp picks the six characters from [A-Za-z0-9] with the system's own unpredictable
+    // source, retries on collisions itself and creates the directory with mode 0700. Names drawn
+    // from a generator seeded with the clock could be guessed by another user of the shared
+    // temporary folder, who could then take the name first and have the user's exported files
+    // land in a folder of theirs.
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (::mkdtemp(buffer.data()) == nullptr) {
