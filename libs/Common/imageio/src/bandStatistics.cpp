@@ -19,7 +19,9 @@ bool opaque<std::uint8_t>(std::uint8_t a) { return a >= 128; }
 template <>
 bool opaque<std::uint16_t>(std::uint16_t a) { return a >= 32768; }
 template <>
-bool opaque<std::int32_t>(std::int32_t a) { return a > 1073741823; }
+// Opaque above 2^30, as the validity masks read a 32-bit Alpha band: with 2^30 itself counted
+// opaque here, a pixel the masks leave out would still enter the band's statistics.
+bool opaque<std::int32_t>(std::int32_t a) { return a > 1073741824; }
 template <>
 bool opaque<float>(float a) { return a > 127.5f; }
 

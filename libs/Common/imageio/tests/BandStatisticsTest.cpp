@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <numeric>
 
 using namespace corv;
@@ -97,6 +98,24 @@ TEST_F(BandStatisticsTest, AlphaAndNoDataExcludePixels)
     const auto hn = noData.histogram(0, false, {});
     EXPECT_EQ(hn.buckets[0], 0u);
     EXPECT_EQ(hn.buckets[9], 8u);
+}
+
+TEST_F(BandStatisticsTest, Int32AlphaIsOpaqueOnlyAbove2To30)
+{
+    // Values 1..4 under Alpha 2^30 - 1, 2^30, 2^30 + 1 and the maximum: the first two are
+    // transparent, as the validity masks read them.
+    RasterSpec spec;
+    spec.bands = 2;
+    spec.rows = 1;
+    spec.cols = 4;
+    spec.gdalType = GDT_Int32;
+    spec.colourInterpretations = {GCI_GrayIndex, GCI_AlphaBand};
+    writeRaster(path("i.tif"), spec, [](int band, int, int col) {
+        static const double alphas[] = {1073741823.0, 1073741824.0, 1073741825.0, 2147483647.0};
+        return band == 1 ? alphas[col] : col + 1.0;
+    });
+    imageio::GeoTiffReader reader(path("i.tif"));
+    EXPECT_EQ(reader.minMax(0, {}), (std::pair<double, double>(3, 4)));
 }
 
 TEST_F(BandStatisticsTest, FloatRangesAndTheMaximumInTheLastBucket)
