@@ -126,32 +126,43 @@ TEST(PageMetadata, DecimalToRationalOfLongTexts)
     for (const auto& [in, out] : cases) EXPECT_EQ(decimalToRational(in), out) << in.substr(0, 40);
 }
 
-// Texts that are no unsigned rational still write their Exif entry, as a value without components
-// (a negative numerator is not wrapped into a huge unsigned one); the entry it replaces is gone.
-TEST(PageMetadata, UnreadableCameraTextsWriteEmptyRationals)
+// Camera texts become unsigned rationals from any finite decimal; a text that gives none (a
+// negative value, no number) writes no entry at all and the entry it would replace stays.
+TEST(PageMetadata, CameraTextsWriteOnlyReadableRationals)
 {
     struct Case {
         const char* xmpKey;
         std::vector<std::string> items;
         uint32_t page;
-        std::vector<std::pair<const char*, const char*>> written;  // Exif key, value text ("" = no components)
-        const char* erased;
+        std::vector<std::pair<const char*, const char*>> written;  // Exif key, value text
+        std::vector<const char*> absent;
+        std::vector<const char*> kept;
     };
     const Case cases[] = {
-        {"Xmp.Camera.ExposureTimes", {"-0.5"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
-        {"Xmp.Camera.ExposureTimes", {"-1/2"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
-        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
-        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 1, {{"Exif.Photo.ExposureTime", "2/1000"}}, "Exif.Image.ExposureTime"},
-        // The focal length is read as a rational text only.
+        {"Xmp.Camera.ExposureTimes", {"-0.5"}, 0, {}, {"Exif.Photo.ExposureTime"}, {"Exif.Image.ExposureTime"}},
+        {"Xmp.Camera.ExposureTimes", {"-1/2"}, 0, {}, {"Exif.Photo.ExposureTime"}, {"Exif.Image.ExposureTime"}},
+        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 0, {{"Exif.Photo.ExposureTime", "1/1000"}},
+         {"Exif.Image.ExposureTime"}, {}},
+        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 1, {{"Exif.Photo.ExposureTime", "2/1000"}},
+         {"Exif.Image.ExposureTime"}, {}},
+        // The focal length is read as the exposure times are, decimals included.
         {"Xmp.Camera.FocalLength", {"55/10", "4.5"}, 0,
-         {{"Exif.Image.FocalLength", "55/10"}, {"Exif.Photo.FocalLength", "55/10"}}, "Exif.Photo.FocalLengthIn35mmFilm"},
+         {{"Exif.Image.FocalLength", "55/10"}, {"Exif.Photo.FocalLength", "55/10"}},
+         {"Exif.Photo.FocalLengthIn35mmFilm"}, {}},
         {"Xmp.Camera.FocalLength", {"55/10", "4.5"}, 1,
-         {{"Exif.Image.FocalLength", ""}, {"Exif.Photo.FocalLength", ""}}, "Exif.Photo.FocalLengthIn35mmFilm"},
-        // Each axis of the thermal resolution is written on its own.
-        {"Xmp.Camera.ThermalFocalPlaneResolution", {"0.017", "x"}, 0,
-         {{"Exif.Photo.FocalPlaneXResolution", "17/1000"}, {"Exif.Photo.FocalPlaneYResolution", ""},
+         {{"Exif.Image.FocalLength", "45/10"}, {"Exif.Photo.FocalLength", "45/10"}},
+         {"Exif.Photo.FocalLengthIn35mmFilm"}, {}},
+        {"Xmp.Camera.FocalLength", {"abc"}, 0, {}, {"Exif.Image.FocalLength", "Exif.Photo.FocalLength"},
+         {"Exif.Photo.FocalLengthIn35mmFilm"}},
+        // Both axes of the thermal resolution, or neither.
+        {"Xmp.Camera.ThermalFocalPlaneResolution", {"0.017"}, 0,
+         {{"Exif.Photo.FocalPlaneXResolution", "17/1000"}, {"Exif.Photo.FocalPlaneYResolution", "17/1000"},
           {"Exif.Photo.FocalPlaneResolutionUnit", "4"}},
-         nullptr},
+         {}, {}},
+        {"Xmp.Camera.ThermalFocalPlaneResolution", {"0.017", "x"}, 0, {},
+         {"Exif.Photo.FocalPlaneXResolution", "Exif.Photo.FocalPlaneYResolution",
+          "Exif.Photo.FocalPlaneResolutionUnit"},
+         {}},
     };
     for (const auto& c : cases) {
         ExifView view = emptyMetadata();
@@ -164,14 +175,11 @@ TEST(PageMetadata, UnreadableCameraTextsWriteEmptyRationals)
         for (const auto& [key, text] : c.written) {
             ASSERT_TRUE(page.hasKey(key)) << label << ' ' << key;
             const auto& datum = page.findDatum(key);
-            if (std::string(text).empty()) {
-                EXPECT_EQ(datum.count(), 0) << label << ' ' << key;
-            } else {
-                EXPECT_EQ(datum.count(), 1) << label << ' ' << key;
-                EXPECT_EQ(datum.toString(), text) << label << ' ' << key;
-            }
+            EXPECT_EQ(datum.count(), 1) << label << ' ' << key;
+            EXPECT_EQ(datum.toString(), text) << label << ' ' << key;
         }
-        if (c.erased) EXPECT_FALSE(page.hasKey(c.erased)) << label;
+        for (const char* key : c.absent) EXPECT_FALSE(page.hasKey(key)) << label << ' ' << key;
+        for (const char* key : c.kept) EXPECT_TRUE(page.hasKey(key)) << label << ' ' << key;
     }
 }
 
