@@ -37,26 +37,26 @@ def container(type_name, views, data):
     return out + data
 
 
-view_attrs = [("VESK-SelectionType", 1), ("VESK-TargetFeatures", 4), ("VESK-ImageScale", 4)]
-ldah = [("VESK-Point", 12), ("KWAREL-Descriptor-0", 16), ("VESK-Depth", 8)]
-features = container("VESK features", [((0,), 2, view_attrs, ldah), ((1,), 1, view_attrs, ldah)],
+view_attrs = [("YLM-SelectionType", 1), ("YLM-TargetFeatures", 4), ("YLM-ImageScale", 4)]
+ldah = [("YLM-Point", 12), ("KWAREL-Descriptor-0", 16), ("YLM-Depth", 8)]
+features = container("YLM features", [((0,), 2, view_attrs, ldah), ((1,), 1, view_attrs, ldah)],
                      bytes([1, 1]) + struct.pack("<II", 5000, 5000) + struct.pack("<ff", 0.5, 0.5)
                      + struct.pack("<9f", *range(9)) + bytes(range(48)) + struct.pack("<3d", 1.0, -1.0, 2.5))
 put("workfile", "features-container", b"\x00" + features)
 put("workfile", "features-read", b"\x01" + features)
 put("workfile", "features-read-depths", b"\x02" + features)
-matches = container("VESK matches", [((0, 1), 2, [("KWAREL-Matched", 1)], [("VESK-FeatureIndices", 8), ("VESK-Score", 4)])],
+matches = container("YLM matches", [((0, 1), 2, [("KWAREL-Matched", 1)], [("YLM-FeatureIndices", 8), ("YLM-Score", 4)])],
                     b"\x01" + struct.pack("<IIII", 0, 1, 1, 0) + struct.pack("<ff", 0.25, 0.75))
 put("workfile", "matches-read", b"\x03" + matches)
 put("workfile", "matches-container", b"\x00" + matches)
 # Regressions: counts without their bytes.
-put("workfile", "regression-match-count-48-bytes",
-    b"\x03" + container("VESK matches", [((1, 2), 0xFFFFFFFF, [], [])], b""))
+put("workfile", "regression-match-count-47-bytes",
+    b"\x03" + container("YLM matches", [((1, 2), 0xFFFFFFFF, [], [])], b""))
 put("workfile", "regression-feature-count",
-    b"\x01" + container("VESK features", [((0,), 0, view_attrs, ldah[:2]), ((1,), 0xFFFFFFFF, view_attrs, [])],
+    b"\x01" + container("YLM features", [((0,), 0, view_attrs, ldah[:2]), ((1,), 0xFFFFFFFF, view_attrs, [])],
                         bytes(18)))
 put("workfile", "regression-empty-elements",
-    b"\x01" + container("VESK features", [((1,), 0xFFFFFFFF, view_attrs, [("VESK-Point", 0), ("KWAREL-Descriptor-0", 0)])],
+    b"\x01" + container("YLM features", [((1,), 0xFFFFFFFF, view_attrs, [("YLM-Point", 0), ("KWAREL-Descriptor-0", 0)])],
                         bytes(9)))
 legacy = struct.pack("<iQ", 6, 1) + struct.pack("<iiiqd", 0, 16, 1, 0, 1.0)
 legacy += struct.pack("<I", 10) + b"/img/a.jpg" + struct.pack("<Q", 1) + bytes(4096) + bytes(12) + bytes(16)

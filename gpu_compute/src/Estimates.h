@@ -25,7 +25,8 @@ double detectLdah(std::size_t h, std::size_t w);
 // Keypoint capacity of a detection: ((h - 5)(w - 5)) >> 4; 0 when either side is below 6.
 std::size_t maximumKeypointsLdah(std::size_t h, std::size_t w);
 
-// A level fails when the records counted so far reach the capacity of the caller's array.
-inline bool keypointCapacityReached(long long recordCount, long long capacity) { return recordCount >= capacity; }
+// A detection may fill the caller's array exactly; it fails only when records found no room.
+// Counting a full array as a failure refused an image whose keypoints fitted to the last one.
+inline bool keypointCountFits(long long recordCount, long long capacity) { return recordCount <= capacity; }
 
 } // namespace processing::estimate

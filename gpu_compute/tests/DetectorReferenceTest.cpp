@@ -148,7 +148,7 @@ TEST(DetectorElements, TwoPeaksGiveTwoRecordsAndCapacityIsRespected)
     count = 0;
     element::fillKeypointsAt(mag, ori, f.h, f.w, 20.0f, 19.5f, 2.0f, 1.0f, hist, one, &count, 1, 1.0f, 0, 1);
     EXPECT_EQ(count, 2);
-    EXPECT_TRUE(estimate::keypointCapacityReached(count, 1));
+    EXPECT_FALSE(estimate::keypointCountFits(count, 1));
 }
 
 } // namespace

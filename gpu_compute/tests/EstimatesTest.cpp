@@ -61,12 +61,11 @@ TEST(Estimates, MaximumKeypoints)
     EXPECT_EQ(maximumKeypointsLdah(0, 0), 0u);
 }
 
-TEST(Estimates, KeypointCapacityIsReachedAtTheCapacity)
+TEST(Estimates, ExactlyFullKeypointArrayFits)
 {
-    EXPECT_TRUE(keypointCapacityReached(0, 0));
-    EXPECT_FALSE(keypointCapacityReached(61875, 61876));
-    EXPECT_TRUE(keypointCapacityReached(61876, 61876));
-    EXPECT_TRUE(keypointCapacityReached(61877, 61876));
+    EXPECT_TRUE(keypointCountFits(0, 0));
+    EXPECT_TRUE(keypointCountFits(61876, 61876));
+    EXPECT_FALSE(keypointCountFits(61877, 61876));
 }
 
 } // namespace

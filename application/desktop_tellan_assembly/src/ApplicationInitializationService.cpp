@@ -78,7 +78,10 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 // The application services, the dashboard page, its controllers and the project archive dialogs.
 Q_IMPORT_QML_PLUGIN(com_kwarel_DesktopCommonPlugin)
@@ -316,8 +319,14 @@ void ApplicationInitializationService::configureGeoLibraries()
 
 void ApplicationInitializationService::configureProjSearchPaths(const QString& projDataFolder)
 {
-    kwarel::srs::setSearchPaths({std::filesystem::path(projDataFolder.toStdString()),
-                                 std::filesystem::path((projDataFolder + "/grid-files").toStdString())});
+    // "grid-files" only when it exists: the system's PROJ data has no such folder, and a search
+    // path that is not there makes PROJ look in it, and say so, for every grid it resolves.
+    std::vector<std::filesystem::path> folders{std::filesystem::path(projDataFolder.toStdString())};
+    const std::filesystem::path grids((projDataFolder + "/grid-files").toStdString());
+    std::error_code error;
+    if (std::filesystem::is_directory(grids, error))
+        folders.push_back(grids);
+    kwarel::srs::setSearchPaths(folders);
 }
 
 void ApplicationInitializationService::createStorageFolder()

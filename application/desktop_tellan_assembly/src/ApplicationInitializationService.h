@@ -53,7 +53,8 @@ private:
     static bool canShowQuestions();
     void configureServiceAddresses();
     void configureGeoLibraries();
-    // The coordinate-system package looks in the PROJ data folder, then in its "grid-files".
+    // The coordinate-system package looks in the PROJ data folder, then in its "grid-files" when
+    // that folder exists.
     static void configureProjSearchPaths(const QString& projDataFolder);
     void createStorageFolder();
     void registerDomainModules();

@@ -12,6 +12,10 @@ struct ApplicationInitializationServiceTestAccess {
     {
         ApplicationInitializationService::addLeadingDomainModule(std::move(factory));
     }
+    static void configureProjSearchPaths(const QString& projDataFolder)
+    {
+        ApplicationInitializationService::configureProjSearchPaths(projDataFolder);
+    }
 };
 
 } // namespace application::services

@@ -19,6 +19,16 @@ QDateTime shifted(std::int64_t seconds, float duration, const QTimeZone& zone, f
     return QDateTime::fromSecsSinceEpoch(seconds, zone).addSecs(shift);
 }
 
+// "hh:mm:ss" with every hour shown: read as a time of day, a capture of a day or more showed no duration.
+QString clockText(qint64 milliseconds)
+{
+    const qint64 totalSeconds = milliseconds / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg(totalSeconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg((totalSeconds / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(totalSeconds % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 QTimeZone timeZone(std::int32_t kind)
@@ -48,7 +58,7 @@ QString acquisitionTimeText(std::int64_t seconds, float duration)
     const QString start = localDateTimeText(shifted(seconds, duration, QTimeZone::systemTimeZone(), -0.5f));
     if (duration > 0)
         return start + QLatin1Char('\n') + tr("Duration") + QStringLiteral(": ") +
-               QTime::fromMSecsSinceStartOfDay(static_cast<int>(duration * 1000)).toString(QStringLiteral("hh:mm:ss"));
+               clockText(static_cast<qint64>(static_cast<int>(duration * 1000)));
     return start;
 }
 

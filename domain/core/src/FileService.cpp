@@ -144,6 +144,7 @@ QString errorMessage(FileErrorKind kind, const QString& path)
         QT_TRANSLATE_NOOP("fileService", "Failed to copy as file '%1' already exists."),
         QT_TRANSLATE_NOOP("fileService", "Failed to write file '%1'."),
         QT_TRANSLATE_NOOP("fileService", "Cannot open file '%1'."),
+        QT_TRANSLATE_NOOP("fileService", "Failed to read file '%1'."),
     };
     return QCoreApplication::translate("fileService", texts[static_cast<int>(kind)]).arg(path);
 }

@@ -150,7 +150,7 @@ ResultWrapper readShapefile(const QString& path, GeometryGroup& output, bool kee
         group = core::vectorcodec::readFeatures(path.toStdString(), true);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot parse shape file: " << local8(path) << " with reason: " << e.what();
-        return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
+        return ResultWrapper::failure(errorMessage(FileErrorKind::READ_FILE, path));
     }
     normalizeTitleAttribute(group);
     bool dropped = false;
@@ -181,7 +181,7 @@ ResultWrapper readShapefileMetadata(const QString& path, GeometryGroup& output)
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot parse shape file meta data: " << local8(path)
                                    << " with reason: " << e.what();
-        return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
+        return ResultWrapper::failure(errorMessage(FileErrorKind::READ_FILE, path));
     }
     return ResultWrapper::withResult(application::Result::SUCCESS);
 }

@@ -53,8 +53,7 @@ TEST(AcquisitionTime, StartEndAndTexts)
     const QString startText = dt::localDateTimeText(QDateTime::fromSecsSinceEpoch(middle - 60));
     EXPECT_EQ(dt::acquisitionTimeText(middle, 120.0f), startText + "\nDuration: 00:02:00");
     EXPECT_EQ(dt::acquisitionTimeText(middle, 0.0f), dt::localDateTimeText(QDateTime::fromSecsSinceEpoch(middle)));
-    // The duration reads as a time of day: a day or more has no "hh:mm:ss" part.
-    EXPECT_TRUE(dt::acquisitionTimeText(middle, 90000.0f).endsWith("\nDuration: "));
+    EXPECT_TRUE(dt::acquisitionTimeText(middle, 90000.0f).endsWith("Duration: 25:00:00"));
 
     const dt::IsoText iso = dt::acquisitionStartIsoText(middle, 0.0f);
     EXPECT_TRUE(iso.valid);

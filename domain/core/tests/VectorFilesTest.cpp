@@ -190,9 +190,8 @@ TEST_F(VectorFilesTest, ShapefilePathIsUsedAsGiven)
     EXPECT_FALSE(QFileInfo::exists(dir + "/a b"));
 }
 
-// The file service's messages have no reading text: a read failure names the file with the
-// writing text, the codec's reason goes to the log.
-TEST_F(VectorFilesTest, ReadFailuresGiveTheFileMessageAndLogTheReason)
+// A read failure names the file with the reading text; the codec's reason goes to the log.
+TEST_F(VectorFilesTest, ReadFailuresHaveTheirOwnMessageAndLogTheReason)
 {
     QFile bad(dir + "/bad.shp");
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -202,12 +201,12 @@ TEST_F(VectorFilesTest, ReadFailuresGiveTheFileMessageAndLogTheReason)
     core_testing::LogCapture log;
     const ResultWrapper r = fileService::readShapefile(dir + "/bad.shp", out, true);
     EXPECT_EQ(r, Result::FAILED);
-    EXPECT_EQ(r.errorMessage.toStdString(), ("Failed to write file '" + dir + "/bad.shp'.").toStdString());
+    EXPECT_EQ(r.errorMessage.toStdString(), ("Failed to read file '" + dir + "/bad.shp'.").toStdString());
     EXPECT_EQ(out.size(), 1u);
     EXPECT_EQ(log.count("Cannot parse shape file: " + dir + "/bad.shp with reason: "), 1);
     const ResultWrapper metadata = fileService::readShapefileMetadata(dir + "/missing.shp", out);
     EXPECT_EQ(metadata, Result::FAILED);
-    EXPECT_EQ(metadata.errorMessage.toStdString(), ("Failed to write file '" + dir + "/missing.shp'.").toStdString());
+    EXPECT_EQ(metadata.errorMessage.toStdString(), ("Failed to read file '" + dir + "/missing.shp'.").toStdString());
     EXPECT_EQ(log.count("Cannot parse shape file meta data: " + dir + "/missing.shp with reason: "), 1);
     EXPECT_EQ(out.size(), 1u);
     EXPECT_EQ(fileService::writeShapefile(dir + "/bad.shp/below", {field()}, 0), Result::FAILED);

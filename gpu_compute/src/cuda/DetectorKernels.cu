@@ -96,7 +96,12 @@ KWC_STATUS DetectorKernels::detectLevel(float octaveFactor, const CudaTexture2D&
     int records = 0;
     cudaMemcpyAsync(&records, recordCount, sizeof(int), cudaMemcpyDeviceToHost, streamOf(context));
     if (synchronize(context) != 0) return KWC_CUDA_ERROR;
-    if (estimate::keypointCapacityReached(records, recordCapacity)) return KWC_CUDA_ERROR;
+    // Filling the caller's array exactly is fine; records that found no room are a failure.
+    if (!estimate::keypointCountFits(records, recordCapacity)) {
+        logMessage(3, "Too many keypoints: " + std::to_string(records) + " found, maximum " +
+                          std::to_string(recordCapacity));
+        return KWC_CUDA_ERROR;
+    }
     if (octave == 0 && level == 1) logMemoryUsage(context.device, 1);
     return synchronize(context) == 0 ? KWC_SUCCESS : KWC_CUDA_ERROR;
 }

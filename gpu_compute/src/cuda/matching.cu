@@ -85,7 +85,20 @@ KWC_STATUS hammingDistanceTask(const std::uint64_t* query, std::size_t queryCoun
                                std::size_t trainCount, std::uint32_t* bestIndices, std::uint32_t* bestDistances,
                                std::uint32_t* secondDistances, std::size_t descriptorBytes, Context& context)
 {
-    const std::size_t words = descriptorBytes / 8;
+    // Empty sets answer at once, before any device memory is taken: no query writes nothing, no
+    // train descriptor gives every query the sentinels. Run through the device instead, they made
+    // zero-size arrays and launched the kernel over an empty train set. A length the kernel has no
+    // variant for is refused before anything is allocated or copied.
+    if (queryCount == 0) return KWC_SUCCESS; // nothing to match, nothing written
+    const std::size_t words = descriptorBytes % 8 == 0 ? descriptorBytes / 8 : 0;
+    if (words != 1 && words != 2 && words != 4 && words != 8) {
+        logMessage(3, "Unsupported descriptor length");
+        return KWC_CUDA_ERROR;
+    }
+    if (trainCount == 0) {
+        fillSentinels(queryCount, bestIndices, bestDistances, secondDistances, element::kHammingSentinel);
+        return KWC_SUCCESS;
+    }
     DeviceArray<std::uint64_t> q(queryCount * words), t(trainCount * words);
     DeviceArray<std::uint32_t> best(queryCount), index(queryCount), second(queryCount);
     cudaMemcpyAsync(q.data(), query, queryCount * words * 8, cudaMemcpyHostToDevice, streamOf(context));

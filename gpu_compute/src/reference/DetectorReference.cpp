@@ -1,10 +1,12 @@
 #include "reference/HostReference.h"
 
 #include "Estimates.h"
+#include "Logging.h"
 #include "kernels/DetectorElements.h"
 #include "kernels/FilterElements.h"
 
 #include <cmath>
+#include <string>
 
 namespace processing::reference {
 
@@ -39,7 +41,12 @@ KWC_STATUS detectLevel(LevelState& st, const element::DogRing& ring, const float
     for (int i = 0; i < t; ++i)
         element::fillKeypointsAt(mag, ori, h, w, st.row[i], st.col[i], st.sigma[i], st.response[i], hist,
                                  st.records.data(), &st.recordCount, st.capacityM, factor, octave, level);
-    if (estimate::keypointCapacityReached(st.recordCount, st.capacityM)) return KWC_CUDA_ERROR;
+    // Exactly filling the caller's array is fine; only records that found no room are a failure.
+    if (!estimate::keypointCountFits(st.recordCount, st.capacityM)) {
+        logMessage(3, "Too many keypoints: " + std::to_string(st.recordCount) + " found, maximum " +
+                          std::to_string(st.capacityM));
+        return KWC_CUDA_ERROR;
+    }
     return KWC_SUCCESS;
 }
 

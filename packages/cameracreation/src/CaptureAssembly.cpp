@@ -107,14 +107,21 @@ ParameterComparison compareLocations(const std::optional<Location>& a, const std
         out.consistent = d[0] < kArbitraryTolerance && d[1] < kArbitraryTolerance && d[2] < kArbitraryTolerance;
         return out;
     }
-    // A reference system that the service rejects fails the whole creation with its error.
-    const auto reference = srs::promoteTo3D(srs::makeSpatialReference(crs));
-    const auto axes = srs::axes3D(reference);
-    if (reference.isGeographic())
-        out.consistent = d[0] < kGeographicTolerance && d[1] < kGeographicTolerance && d[2] < 1.0 / axes[2].unitToSI;
-    else
-        out.consistent =
-            d[0] < 1.0 / axes[0].unitToSI && d[1] < 1.0 / axes[1].unitToSI && d[2] < 1.0 / axes[2].unitToSI;
+    try {
+        const auto reference = srs::promoteTo3D(srs::makeSpatialReference(crs));
+        const auto axes = srs::axes3D(reference);
+        if (reference.isGeographic())
+            out.consistent = d[0] < kGeographicTolerance && d[1] < kGeographicTolerance && d[2] < 1.0 / axes[2].unitToSI;
+        else
+            out.consistent =
+                d[0] < 1.0 / axes[0].unitToSI && d[1] < 1.0 / axes[1].unitToSI && d[2] < 1.0 / axes[2].unitToSI;
+    } catch (const std::exception& error) {
+        // A reference system the service rejects makes this image its own capture, with a warning,
+        // not a failed run: one photo with such a text would otherwise end the whole import.
+        out.consistent = false;
+        out.differences.clear();
+        out.text = std::string("CRS cannot be used: ") + error.what();
+    }
     return out;
 }
 

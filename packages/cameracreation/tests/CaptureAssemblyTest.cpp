@@ -142,15 +142,24 @@ TEST(CaptureAssembly, GeographicAndProjectedTolerances)
     const auto incompatible = compareLocations(a, b);
     EXPECT_FALSE(incompatible.consistent);
     EXPECT_EQ(incompatible.text, "CRS is not compatible: EPSG:2230 vs. EPSG:4326");
-    // A text the reference-system service rejects fails the comparison, and with it the assembly.
+    // A text the reference-system service rejects splits the image off, with a warning that names
+    // the reason, instead of failing the run.
     a.crs = b.crs = "not a crs";
     b.x = 0;
-    EXPECT_THROW(compareLocations(a, b), kwarel::srs::Error);
+    const auto rejected = compareLocations(a, b);
+    EXPECT_FALSE(rejected.consistent);
+    EXPECT_TRUE(rejected.differences.empty());
+    EXPECT_EQ(rejected.text.rfind("CRS cannot be used: ", 0), 0u) << rejected.text;
     auto e1 = entry(9, 1, 1, 0);
     e1.location = a;
     auto e2 = entry(9, 2, 2, 1);
     e2.location = b;
-    EXPECT_THROW(assembleCaptures({e1, e2}), kwarel::srs::Error);
+    const auto assembled = assembleCaptures({e1, e2});
+    EXPECT_EQ(assembled.captures.size(), 2u);
+    ASSERT_EQ(assembled.captureWarnings.size(), 1u);
+    EXPECT_NE(assembled.captureWarnings[0].message.find("CRS cannot be used: "),
+              std::string::npos)
+        << assembled.captureWarnings[0].message;
 }
 
 TEST(CaptureAssembly, DuplicatesAndReferenceConflicts)

@@ -9,6 +9,7 @@
 #include <cpl_string.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -25,6 +26,44 @@ std::string defaultItem(GDALMajorObjectH object, const char* name)
     const char* value = CSLFetchNameValue(GDALGetMetadata(object, nullptr), name);
     return value ? value : "";
 }
+
+// What the markers before a JPEG's scan say about the file.
+struct JpegMarkers {
+    bool jpeg = false;
+    bool app3 = false;      // DJI's thermal cameras keep the raw image in APP3 segments
+    bool djiApp1 = false;   // an APP1 segment (Exif or XMP) that names DJI
+};
+
+JpegMarkers scanJpegMarkers(const char* path)
+{
+    JpegMarkers found;
+    std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    if (!file) return found;
+    unsigned char header[2];
+    if (std::fread(header, 1, 2, file) == 2 && header[0] == 0xFF && header[1] == 0xD8) {
+        found.jpeg = true;
+        unsigned char marker[4];
+        while (std::fread(marker, 1, 4, file) == 4 && marker[0] == 0xFF && marker[1] != 0xDA) {
+            const long length = (marker[2] << 8) | marker[3];
+            if (length < 2) break;
+            if (marker[1] == 0xE3) found.app3 = true;
+            if (marker[1] == 0xE1 && !found.djiApp1) {
+                std::string segment(static_cast<size_t>(length - 2), '\0');
+                if (std::fread(segment.data(), 1, segment.size(), file) != segment.size()) break;
+                found.djiApp1 = segment.find("DJI") != std::string::npos;
+                continue;
+            }
+            if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
+        }
+    }
+    std::fclose(file);
+    return found;
+}
+
+// GDAL 3.6 does not expose the raw thermal image of DJI's radiometric JPEGs as a subdataset. They
+// carry it in APP3 segments of a file whose metadata names DJI: look at the markers before the scan.
+// Without this check every DJI thermal photo was read as a visible JPEG, its temperatures lost.
+bool looksLikeDjiRadiometricJpeg(const JpegMarkers& markers) { return markers.app3 && markers.djiApp1; }
 
 std::optional<uint32_t> micrometresToNanometres(const char* text)
 {
@@ -81,6 +120,7 @@ std::optional<ImageFormat> detectFormat(GDALDatasetH dataset)
             if (endsWith(sub, "\":FLIR_RAW_THERMAL_IMAGE")) return ImageFormat::FlirRadiometricJpeg;
         for (const auto& sub : subdatasets)
             if (endsWith(sub, "\":DJI_RAW_THERMAL_IMAGE")) return ImageFormat::DjiRadiometricJpeg;
+        if (looksLikeDjiRadiometricJpeg(scanJpegMarkers(GDALGetDescription(dataset)))) return ImageFormat::DjiRadiometricJpeg;
         return ImageFormat::Jpeg;
     }
     return std::nullopt;

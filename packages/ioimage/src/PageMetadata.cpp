@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace kwarel::ioimage::metadata {
 namespace {
@@ -66,14 +67,14 @@ void erase(Exiv2::ExifData& exif, const std::string& key)
     if (it != exif.end()) exif.erase(it);
 }
 
-// An unsigned rational read from the text as Exiv2 reads it; a text it cannot read leaves the
-// value without components.
-Exiv2::URationalValue unsignedRational(const std::string& text)
+// An unsigned rational read from the text, or nothing: an entry without components is never
+// written, since the page's file would then carry a tag that Exif readers refuse.
+std::optional<Exiv2::URationalValue> unsignedRational(const std::string& text)
 {
+    // Stream extraction would wrap a negative numerator into a huge unsigned one.
+    if (text.empty() || text.front() == '-') return std::nullopt;
     Exiv2::URationalValue value;
-    // Stream extraction would wrap a negative numerator ('-1/2') into a huge unsigned one.
-    if (text.empty() || text.front() == '-') return value;
-    value.read(text);
+    if (value.read(text) != 0 || value.count() == 0) return std::nullopt;
     return value;
 }
 
@@ -107,17 +108,22 @@ bool convertCameraXmpToExif(const Exiv2::Xmpdatum& entry, uint32_t page, Exiv2::
     const long items = entry.count();
     if (key == "Xmp.Camera.ExposureTimes") {
         if (page < static_cast<uint32_t>(items)) {
-            setExif(target, "Exif.Photo.ExposureTime", unsignedRational(decimalToRational(entry.toString(page))));
-            erase(target, "Exif.Image.ExposureTime");
+            if (const auto value = unsignedRational(decimalToRational(entry.toString(page)))) {
+                setExif(target, "Exif.Photo.ExposureTime", *value);
+                erase(target, "Exif.Image.ExposureTime");
+            }
         }
         return true;
     }
     if (key == "Xmp.Camera.FocalLength") {
         if (page < static_cast<uint32_t>(items)) {
-            const std::string item = entry.toString(page);
-            setExif(target, "Exif.Image.FocalLength", unsignedRational(item));
-            setExif(target, "Exif.Photo.FocalLength", unsignedRational(item));
-            erase(target, "Exif.Photo.FocalLengthIn35mmFilm");
+            // Decimal texts ("4.5") are taken as the exposure times are: read as a rational text
+            // only, they would leave the page without its focal length.
+            if (const auto value = unsignedRational(decimalToRational(entry.toString(page)))) {
+                setExif(target, "Exif.Image.FocalLength", *value);
+                setExif(target, "Exif.Photo.FocalLength", *value);
+                erase(target, "Exif.Photo.FocalLengthIn35mmFilm");
+            }
         }
         return true;
     }
@@ -126,11 +132,15 @@ bool convertCameraXmpToExif(const Exiv2::Xmpdatum& entry, uint32_t page, Exiv2::
             auto parts = corv::utils::splitAtAny(entry.toString(), ",");
             if (parts.size() == 1) parts.push_back(parts[0]);
             if (parts.size() == 2) {
-                setExif(target, "Exif.Photo.FocalPlaneXResolution", unsignedRational(decimalToRational(parts[0])));
-                setExif(target, "Exif.Photo.FocalPlaneYResolution", unsignedRational(decimalToRational(parts[1])));
-                Exiv2::UShortValue unit;
-                unit.value_.push_back(4);  // millimetres
-                setExif(target, "Exif.Photo.FocalPlaneResolutionUnit", unit);
+                const auto x = unsignedRational(decimalToRational(parts[0]));
+                const auto y = unsignedRational(decimalToRational(parts[1]));
+                if (x && y) {
+                    setExif(target, "Exif.Photo.FocalPlaneXResolution", *x);
+                    setExif(target, "Exif.Photo.FocalPlaneYResolution", *y);
+                    Exiv2::UShortValue unit;
+                    unit.value_.push_back(4);  // millimetres
+                    setExif(target, "Exif.Photo.FocalPlaneResolutionUnit", unit);
+                }
             }
         }
         return true;
@@ -189,8 +199,24 @@ std::string decimalToRational(const std::string& input)
     // power of ten, whatever its size.
     if (decimal->sign == 0 && !decimal->integerDigits.empty() && !decimal->exponent)
         return digits + "/1" + std::string(fraction, '0');
-    // Signs, exponents and a leading point ('.5') are not read.
-    return {};
+    // Other finite decimals ('.5', '1e-3', negatives) get the same digit-for-digit form.
+    if (digits.empty()) return {};
+    long exponent = -static_cast<long>(fraction);
+    if (decimal->exponent) {
+        std::string_view e = *decimal->exponent;
+        const bool negative = e.front() == '-';
+        if (e.front() == '+' || e.front() == '-') e.remove_prefix(1);
+        long value = 0;
+        for (const char c : e) {
+            value = value * 10 + (c - '0');
+            if (value > 1000000) return {};  // far beyond what the form below accepts
+        }
+        exponent += negative ? -value : value;
+    }
+    if (exponent > 18 || exponent < -18) return {};
+    const std::string sign = decimal->sign == '-' ? "-" : "";
+    if (exponent >= 0) return sign + digits + std::string(static_cast<size_t>(exponent), '0') + "/1";
+    return sign + digits + "/1" + std::string(static_cast<size_t>(-exponent), '0');
 }
 
 uint64_t contentHash(const Image& image)

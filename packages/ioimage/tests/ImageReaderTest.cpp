@@ -367,8 +367,7 @@ TEST(GdalReader, RealMultispectralBand)
     EXPECT_EQ(image->properties().height, 960);
 }
 
-// Only GDAL's subdataset list makes a JPEG radiometric: segments a thermal camera writes do not.
-TEST(FormatDetection, JpegWithoutThermalSubdatasetIsPlainJpeg)
+TEST(FormatDetection, DjiThermalJpegsAreRecognisedByTheirSegments)
 {
     TILLORA_REQUIRE_SHARED_DATA(visible, "brighton_beach/DJI_0018.JPG");
     EXPECT_EQ(openImageFile(visible.string()).format(), ImageFormat::Jpeg);  // a DJI visible photo
@@ -379,8 +378,9 @@ TEST(FormatDetection, JpegWithoutThermalSubdatasetIsPlainJpeg)
     const std::string app3 = std::string("\xFF\xE3\x00\x06", 4) + std::string(4, '\x01');
     bytes.insert(2, app1 + app3);
     tillora::testing::TempDir dir;
-    const auto withSegments = dir.writeFile("segments.jpg", bytes);
-    EXPECT_EQ(openImageFile(withSegments.string()).format(), ImageFormat::Jpeg);
+    const auto thermal = dir.writeFile("thermal.jpg", bytes);
+    EXPECT_EQ(openImageFile(thermal.string()).format(), ImageFormat::DjiRadiometricJpeg);
+    EXPECT_EQ(readers::ImageReaderJpegTurbo().priority({thermal.string(), 0}, ReadOptions::None, std::nullopt), 0);
 }
 
 TEST(JpegReader, PixelsMatchDjpegWithTheIntegerDct)

@@ -69,9 +69,8 @@ TEST(PageMetadata, DecimalToRational)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"0.0025", "00025/10000"}, {"4.5", "45/10"}, {"12", "12/1"}, {"12.", "12/1"}, {" 3/4 ", "3/4"},
-        // Only unsigned digits with an optional point are read: signs, exponents, a leading point
-        // and text that is no number give nothing.
-        {"1e-3", ""}, {".5", ""}, {"-1.5", ""}, {"+2", ""}, {"abc", ""}, {"", ""}};
+        // Any finite decimal gets a rational form; text that is no number gives nothing.
+        {"1e-3", "1/1000"}, {".5", "5/10"}, {"-1.5", "-15/10"}, {"abc", ""}, {"", ""}};
     for (const auto& [in, out] : cases) EXPECT_EQ(decimalToRational(in), out) << in;
 }
 
@@ -81,6 +80,7 @@ std::string regexDecimalToRational(const std::string& input)
 {
     static const std::regex rational(R"(^\s*([+-]?\d+)/(\d+)\s*$)");
     static const std::regex plain(R"(^(\d+)\.?(\d*)$)");
+    static const std::regex general(R"(^([+-]?)(\d*)\.?(\d*)(?:[eE]([+-]?\d+))?$)");
     const char* blanks = " \t\n\v\f\r";
     const auto first = input.find_first_not_of(blanks);
     const std::string text = first == std::string::npos ? "" : input.substr(first, input.find_last_not_of(blanks) - first + 1);
@@ -88,7 +88,14 @@ std::string regexDecimalToRational(const std::string& input)
     std::smatch match;
     if (std::regex_match(text, match, plain))
         return match[1].str() + match[2].str() + "/1" + std::string(match[2].length(), '0');
-    return {};
+    if (!std::regex_match(text, match, general) || match[2].length() + match[3].length() == 0) return {};
+    std::string digits = match[2].str() + match[3].str();
+    long exponent = -static_cast<long>(match[3].length());
+    if (match[4].matched) exponent += std::stol(match[4].str());
+    if (exponent > 18 || exponent < -18) return {};
+    const std::string sign = match[1].str() == "-" ? "-" : "";
+    if (exponent >= 0) return sign + digits + std::string(static_cast<size_t>(exponent), '0') + "/1";
+    return sign + digits + "/1" + std::string(static_cast<size_t>(-exponent), '0');
 }
 
 TEST(PageMetadata, DecimalToRationalReadsAsTheRegularExpressionsDid)
@@ -100,8 +107,8 @@ TEST(PageMetadata, DecimalToRationalReadsAsTheRegularExpressionsDid)
     }
 }
 
-// Texts of any length are read in one pass: long digit runs keep their digits, an exponent or a
-// sign gives nothing.
+// Texts of any length are read in one pass: long digit runs keep their digits, an exponent no
+// rational form holds gives nothing.
 TEST(PageMetadata, DecimalToRationalOfLongTexts)
 {
     const std::string digits(30000, '7');
@@ -111,40 +118,51 @@ TEST(PageMetadata, DecimalToRationalOfLongTexts)
         {digits + "/" + digits, digits + "/" + digits},
         {"1e" + digits, ""},
         {"1e-" + digits, ""},
-        {"-" + digits, ""},
-        {"1e" + std::string(30000, '0') + "5", ""},
+        {"-" + digits, "-" + digits + "/1"},
+        {"1e" + std::string(30000, '0') + "5", "100000/1"},
         {std::string(30000, '.'), ""},
         {std::string(30000, '-'), ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(decimalToRational(in), out) << in.substr(0, 40);
 }
 
-// Texts that are no unsigned rational still write their Exif entry, as a value without components
-// (a negative numerator is not wrapped into a huge unsigned one); the entry it replaces is gone.
-TEST(PageMetadata, UnreadableCameraTextsWriteEmptyRationals)
+// Camera texts become unsigned rationals from any finite decimal; a text that gives none (a
+// negative value, no number) writes no entry at all and the entry it would replace stays.
+TEST(PageMetadata, CameraTextsWriteOnlyReadableRationals)
 {
     struct Case {
         const char* xmpKey;
         std::vector<std::string> items;
         uint32_t page;
-        std::vector<std::pair<const char*, const char*>> written;  // Exif key, value text ("" = no components)
-        const char* erased;
+        std::vector<std::pair<const char*, const char*>> written;  // Exif key, value text
+        std::vector<const char*> absent;
+        std::vector<const char*> kept;
     };
     const Case cases[] = {
-        {"Xmp.Camera.ExposureTimes", {"-0.5"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
-        {"Xmp.Camera.ExposureTimes", {"-1/2"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
-        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 0, {{"Exif.Photo.ExposureTime", ""}}, "Exif.Image.ExposureTime"},
-        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 1, {{"Exif.Photo.ExposureTime", "2/1000"}}, "Exif.Image.ExposureTime"},
-        // The focal length is read as a rational text only.
+        {"Xmp.Camera.ExposureTimes", {"-0.5"}, 0, {}, {"Exif.Photo.ExposureTime"}, {"Exif.Image.ExposureTime"}},
+        {"Xmp.Camera.ExposureTimes", {"-1/2"}, 0, {}, {"Exif.Photo.ExposureTime"}, {"Exif.Image.ExposureTime"}},
+        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 0, {{"Exif.Photo.ExposureTime", "1/1000"}},
+         {"Exif.Image.ExposureTime"}, {}},
+        {"Xmp.Camera.ExposureTimes", {"1e-3", "0.002"}, 1, {{"Exif.Photo.ExposureTime", "2/1000"}},
+         {"Exif.Image.ExposureTime"}, {}},
+        // The focal length is read as the exposure times are, decimals included.
         {"Xmp.Camera.FocalLength", {"55/10", "4.5"}, 0,
-         {{"Exif.Image.FocalLength", "55/10"}, {"Exif.Photo.FocalLength", "55/10"}}, "Exif.Photo.FocalLengthIn35mmFilm"},
+         {{"Exif.Image.FocalLength", "55/10"}, {"Exif.Photo.FocalLength", "55/10"}},
+         {"Exif.Photo.FocalLengthIn35mmFilm"}, {}},
         {"Xmp.Camera.FocalLength", {"55/10", "4.5"}, 1,
-         {{"Exif.Image.FocalLength", ""}, {"Exif.Photo.FocalLength", ""}}, "Exif.Photo.FocalLengthIn35mmFilm"},
-        // Each axis of the thermal resolution is written on its own.
-        {"Xmp.Camera.ThermalFocalPlaneResolution", {"0.017", "x"}, 0,
-         {{"Exif.Photo.FocalPlaneXResolution", "17/1000"}, {"Exif.Photo.FocalPlaneYResolution", ""},
+         {{"Exif.Image.FocalLength", "45/10"}, {"Exif.Photo.FocalLength", "45/10"}},
+         {"Exif.Photo.FocalLengthIn35mmFilm"}, {}},
+        {"Xmp.Camera.FocalLength", {"abc"}, 0, {}, {"Exif.Image.FocalLength", "Exif.Photo.FocalLength"},
+         {"Exif.Photo.FocalLengthIn35mmFilm"}},
+        // Both axes of the thermal resolution, or neither.
+        {"Xmp.Camera.ThermalFocalPlaneResolution", {"0.017"}, 0,
+         {{"Exif.Photo.FocalPlaneXResolution", "17/1000"}, {"Exif.Photo.FocalPlaneYResolution", "17/1000"},
           {"Exif.Photo.FocalPlaneResolutionUnit", "4"}},
-         nullptr},
+         {}, {}},
+        {"Xmp.Camera.ThermalFocalPlaneResolution", {"0.017", "x"}, 0, {},
+         {"Exif.Photo.FocalPlaneXResolution", "Exif.Photo.FocalPlaneYResolution",
+          "Exif.Photo.FocalPlaneResolutionUnit"},
+         {}},
     };
     for (const auto& c : cases) {
         ExifView view = emptyMetadata();
@@ -157,14 +175,11 @@ TEST(PageMetadata, UnreadableCameraTextsWriteEmptyRationals)
         for (const auto& [key, text] : c.written) {
             ASSERT_TRUE(page.hasKey(key)) << label << ' ' << key;
             const auto& datum = page.findDatum(key);
-            if (std::string(text).empty()) {
-                EXPECT_EQ(datum.count(), 0) << label << ' ' << key;
-            } else {
-                EXPECT_EQ(datum.count(), 1) << label << ' ' << key;
-                EXPECT_EQ(datum.toString(), text) << label << ' ' << key;
-            }
+            EXPECT_EQ(datum.count(), 1) << label << ' ' << key;
+            EXPECT_EQ(datum.toString(), text) << label << ' ' << key;
         }
-        if (c.erased) EXPECT_FALSE(page.hasKey(c.erased)) << label;
+        for (const char* key : c.absent) EXPECT_FALSE(page.hasKey(key)) << label << ' ' << key;
+        for (const char* key : c.kept) EXPECT_TRUE(page.hasKey(key)) << label << ' ' << key;
     }
 }
 

@@ -45,8 +45,13 @@ UtmZone utmZone(double latitude, double longitude) {
             decided = true;
         }
     }
-    if (!decided)
+    if (!decided) {
         zone = std::floor((lon + 180.0) / 6.0) + 1.0;
+        // The antimeridian (normalised to +180) closes zone 60 rather than opening a 61st: a
+        // point exactly on it would otherwise fail with InvalidUtmZone and take its map with it.
+        if (lon == 180.0)
+            zone = 60.0;
+    }
     if (!(zone >= 1.0 && zone <= 60.0))
         throw Error(ErrorCode::InvalidUtmZone, formatDouble(latitude) + ", " + formatDouble(lon));
     result.zone = static_cast<std::int32_t>(zone);

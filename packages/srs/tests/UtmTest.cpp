@@ -39,16 +39,11 @@ TEST(UtmZoneTest, ZonesWithNorwayAndSvalbard) {
     }
 }
 
-TEST(UtmZoneTest, AntimeridianGivesNoZone) {
-    // +-180 normalise to 180, which would open a 61st zone: refused with the normalised longitude.
+TEST(UtmZoneTest, AntimeridianBelongsToZone60) {
+    // +-180 normalise to 180, the east edge of zone 60 (not a 61st zone).
     for (double longitude : {180.0, -180.0, 540.0}) {
-        try {
-            srs::utmZone(10.0, longitude);
-            FAIL() << longitude;
-        } catch (const srs::Error& e) {
-            EXPECT_EQ(e.code(), srs::ErrorCode::InvalidUtmZone);
-            EXPECT_NE(std::string(e.what()).find("10.000000, 180.000000"), std::string::npos) << e.what();
-        }
+        const auto zone = srs::utmZone(10.0, longitude);
+        EXPECT_EQ(zone.zone, 60) << longitude;
     }
 }
 

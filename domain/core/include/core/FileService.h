@@ -30,6 +30,9 @@ enum class FileErrorKind : int {
     ALREADY_EXISTS = 4,
     WRITE_FILE = 5,
     OPEN_FILE = 6,
+    // Reading a vector or JSON file failed: "Failed to read file '%1'." (a file that could not be
+    // read must not be reported to the user as one that could not be written).
+    READ_FILE = 7,
 };
 
 // Receives the fraction copied so far; returning false cancels the copy.

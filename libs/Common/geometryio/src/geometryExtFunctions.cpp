@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 namespace bg = boost::geometry;
 
@@ -34,10 +35,26 @@ void addPoint(DegreeBox& box, const LatLng& p)
     box.maxSecond = std::max(box.maxSecond, p.longitude);
 }
 
-// A group with no first vertex in its first geometry's first part: no zone, nothing to unite.
-bool lacksFirstVertex(const LatLngGroup& group)
+// The first vertex of the first non-empty outer ring of the group. It looks past a first geometry
+// without parts or with an empty outer ring: stopping there would give no zone, and the polygons or
+// lines behind it would count 0 square metres or 0 metres.
+std::optional<LatLng> firstVertex(const LatLngGroup& group)
 {
-    return group.empty() || group.front().parts.empty() || group.front().parts.front().outer.empty();
+    for (const auto& geometry : group)
+        for (const auto& part : geometry.parts)
+            if (!part.outer.empty())
+                return part.outer.front();
+    return std::nullopt;
+}
+
+bool hasPolygonVertex(const LatLngGroup& group)
+{
+    for (const auto& geometry : group)
+        if ((geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON))
+            for (const auto& part : geometry.parts)
+                if (!part.outer.empty())
+                    return true;
+    return false;
 }
 
 bool makeProjection(const LatLng& vertex, coordinates::ProjectedCoordinates& projection)
@@ -61,6 +78,22 @@ BoostPolygon::ring_type toRing(const std::vector<coordinates::CrsPoint>& vertice
     return ring;
 }
 
+// Union of the sets in list order, each joined to the union so far. (A pairwise tree of unions
+// is faster but meets the set library's robustness limits on adjacent zones that share many
+// edges: it lost a whole zone of a real treatment-zone map.)
+BoostMultiPolygon unionAll(const std::vector<BoostMultiPolygon>& sets)
+{
+    BoostMultiPolygon result;
+    for (const auto& set : sets) {
+        BoostMultiPolygon merged;
+        bg::union_(result, set, merged);
+        result = std::move(merged);
+    }
+    return result;
+}
+
+} // namespace
+
 DegreeBox boundingBox(const LatLngGroup& group)
 {
     DegreeBox box;
@@ -78,46 +111,33 @@ DegreeBox boundingBox(const LatLngGroup& group)
     return box;
 }
 
-PlaneGroup toMetricGeometry(const LatLngGroup& group, const coordinates::ProjectedCoordinates& projection)
-{
-    return geometry::convertGroup(group, [&projection](const LatLng& p) { return projection.latLngToMeters(p); });
-}
-
-// Half the sum of (x_i + x_{i+1}) (y_i - y_{i+1}): positive for the model's clockwise outer
-// rings, negative for its holes; 0 for rings of fewer than four vertices.
-double ringArea(const BoostPolygon::ring_type& ring)
-{
-    if (ring.size() < 4)
-        return 0.0;
-    double sum = 0.0;
-    for (std::size_t i = 0; i + 1 < ring.size(); ++i)
-        sum += (ring[i].x() + ring[i + 1].x()) * (ring[i].y() - ring[i + 1].y());
-    return sum * 0.5;
-}
-
-double multiPolygonArea(const BoostMultiPolygon& polygons)
-{
-    double area = 0.0;
-    for (const auto& polygon : polygons) {
-        area += ringArea(polygon.outer());
-        for (const auto& inner : polygon.inners())
-            area += ringArea(inner);
-    }
-    return area;
-}
-
-} // namespace
-
 std::vector<GroupCluster> clusterByBoundingBox(const LatLngGroupList& groups)
 {
     std::vector<GroupCluster> clusters;
     for (const auto& group : groups) {
         const DegreeBox box = boundingBox(group);
-        const auto found = std::find_if(clusters.begin(), clusters.end(),
-                                        [&box](const GroupCluster& cluster) { return cluster.box.overlaps(box); });
-        if (found != clusters.end()) {
-            found->box.extend(box);
-            found->groups.push_back(group);
+        std::optional<std::size_t> target;
+        for (std::size_t i = 0; i < clusters.size();) {
+            if (!clusters[i].box.overlaps(box)) {
+                ++i;
+                continue;
+            }
+            if (!target) {
+                target = i;
+                ++i;
+                continue;
+            }
+            // The group bridges two clusters: they become one, in the first one's place. United
+            // apart, its overlap with the second cluster would be counted twice in the total.
+            auto& into = clusters[*target];
+            into.box.extend(clusters[i].box);
+            for (auto& g : clusters[i].groups)
+                into.groups.push_back(std::move(g));
+            clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (target) {
+            clusters[*target].box.extend(box);
+            clusters[*target].groups.push_back(group);
         } else {
             clusters.push_back(GroupCluster{{group}, box});
         }
@@ -127,9 +147,13 @@ std::vector<GroupCluster> clusterByBoundingBox(const LatLngGroupList& groups)
 
 bool projectionForGroup(const LatLngGroup& group, coordinates::ProjectedCoordinates& projection)
 {
-    if (lacksFirstVertex(group))
-        return false;
-    return makeProjection(group.front().parts.front().outer.front(), projection);
+    const auto vertex = firstVertex(group);
+    return vertex && makeProjection(*vertex, projection);
+}
+
+PlaneGroup toMetricGeometry(const LatLngGroup& group, const coordinates::ProjectedCoordinates& projection)
+{
+    return geometry::convertGroup(group, [&projection](const LatLng& p) { return projection.latLngToMeters(p); });
 }
 
 bool toBoostMultiPolygon(const PlaneGroup& group, BoostMultiPolygon& polygons)
@@ -161,25 +185,56 @@ bool toBoostMultiPolygon(const PlaneGroup& group, BoostMultiPolygon& polygons)
     return false;
 }
 
+double ringArea(const BoostPolygon::ring_type& ring)
+{
+    if (ring.size() < 4)
+        return 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+        sum += (ring[i].x() + ring[i + 1].x()) * (ring[i].y() - ring[i + 1].y());
+    return sum * 0.5;
+}
+
+double multiPolygonArea(const BoostMultiPolygon& polygons)
+{
+    double area = 0.0;
+    for (const auto& polygon : polygons) {
+        area += ringArea(polygon.outer());
+        for (const auto& inner : polygon.inners())
+            area += ringArea(inner);
+    }
+    return area;
+}
+
 double unionArea(const GroupCluster& cluster)
 {
     coordinates::ProjectedCoordinates projection;
-    if (cluster.groups.empty() || !projectionForGroup(cluster.groups.front(), projection))
+    // The zone of the cluster's first polygon vertex: a point or an empty group in front of the
+    // polygons does not make the cluster count nothing.
+    LatLngGroupList polygonGroups;
+    for (const auto& group : cluster.groups)
+        if (hasPolygonVertex(group))
+            polygonGroups.push_back(group);
+    if (polygonGroups.empty())
         return 0.0;
-    BoostMultiPolygon united;
-    for (const auto& group : cluster.groups) {
-        if (lacksFirstVertex(group))
-            continue;
+    LatLngGroup firstPolygons;
+    for (const auto& geometry : polygonGroups.front())
+        if ((geometry.kind == corv::geometry::POLYGON || geometry.kind == corv::geometry::MULTIPOLYGON))
+            firstPolygons.push_back(geometry);
+    if (!projectionForGroup(firstPolygons, projection))
+        return 0.0;
+
+    std::vector<BoostMultiPolygon> sets;
+    sets.reserve(polygonGroups.size());
+    for (const auto& group : polygonGroups) {
         BoostMultiPolygon polygons;
         if (!toBoostMultiPolygon(toMetricGeometry(group, projection), polygons)) {
             CORV_LOG(corv::log::Debug) << "Geometry cannot be converted";
             continue;
         }
-        BoostMultiPolygon merged;
-        bg::union_(united, polygons, merged);
-        united = std::move(merged);
+        sets.push_back(std::move(polygons));
     }
-    return multiPolygonArea(united);
+    return multiPolygonArea(unionAll(sets));
 }
 
 double totalUnionArea(const LatLngGroupList& groups)
@@ -199,8 +254,11 @@ double totalUnionArea(const LatLngGroupList& groups)
 
 double totalUnionArea(const LatLngGroup& group)
 {
-    // Each polygon geometry becomes a group of its own. Put in one polygon set, polygons of one
-    // group that overlap (zones drawn over each other) make the set invalid and the group count 0.
+    // Each polygon geometry becomes a group of its own. Put in one polygon set, the polygons of one
+    // group that overlap each other (zones drawn over each other, a field copied twice) make an
+    // invalid set, which would leave the whole group out of the union and report 0 square metres;
+    // apart, they are united like any other groups, overlaps counted once, and an invalid geometry
+    // leaves out only itself. Each geometry also takes the UTM zone of its own cluster.
     LatLngGroupList groups;
     groups.reserve(group.size());
     for (const auto& geometry : group)
@@ -211,10 +269,15 @@ double totalUnionArea(const LatLngGroup& group)
 
 double totalLength(const LatLngGroup& group)
 {
+    // The zone of the first line vertex; other geometries in front do not zero the length.
+    LatLngGroup lines;
+    for (const auto& geometry : group)
+        if ((geometry.kind == corv::geometry::LINE || geometry.kind == corv::geometry::MULTILINE))
+            lines.push_back(geometry);
     coordinates::ProjectedCoordinates projection;
-    if (!projectionForGroup(group, projection))
+    if (!projectionForGroup(lines, projection))
         return 0.0;
-    const PlaneGroup metres = toMetricGeometry(group, projection);
+    const PlaneGroup metres = toMetricGeometry(lines, projection);
     const auto sequenceLength = [](const std::vector<coordinates::CrsPoint>& vertices) {
         double sum = 0.0;
         double compensation = 0.0;
@@ -227,15 +290,12 @@ double totalLength(const LatLngGroup& group)
         return sum;
     };
     double length = 0.0;
-    for (const auto& geometry : metres) {
-        if (!(geometry.kind == corv::geometry::LINE || geometry.kind == corv::geometry::MULTILINE))
-            continue;
+    for (const auto& geometry : metres)
         for (const auto& part : geometry.parts) {
             length += sequenceLength(part.outer);
             for (const auto& hole : part.holes)
                 length += sequenceLength(hole);
         }
-    }
     return length;
 }
 

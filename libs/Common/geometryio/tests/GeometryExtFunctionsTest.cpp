@@ -9,7 +9,6 @@
 #include <cpl_minixml.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -120,7 +119,7 @@ TEST(GeometryExtFunctions, BowTiesAreLeftOutAndSpikesCleaned)
     plane[0].parts.push_back({{{0, 0}, {0, 10}, {10, 10}, {20, 10}, {10, 10}, {10, 0}, {0, 0}}, {}});
     BoostMultiPolygon polygons;
     ASSERT_TRUE(toBoostMultiPolygon(plane, polygons));
-    EXPECT_NEAR(boost::geometry::area(polygons), 100.0, 1e-9);
+    EXPECT_NEAR(multiPolygonArea(polygons), 100.0, 1e-9);
     EXPECT_TRUE(boost::geometry::is_valid(polygons));
 
     PlaneGroup crossing(1);
@@ -129,58 +128,48 @@ TEST(GeometryExtFunctions, BowTiesAreLeftOutAndSpikesCleaned)
     EXPECT_FALSE(toBoostMultiPolygon(crossing, polygons));
 }
 
-// Rings of either orientation are corrected to the model's: an anticlockwise square and its
-// reversed ring give the same positive area, a hole in either orientation is subtracted.
-TEST(GeometryExtFunctions, AreaDoesNotDependOnRingOrientation)
+TEST(GeometryExtFunctions, RingAreaFollowsTheModelOrientation)
 {
-    auto square = metricSquare(berlin, 0, 0, 100);
-    auto hole = metricSquare(berlin, 20, 20, 10).parts[0].outer;
-    auto reversed = square;
-    std::reverse(reversed.parts[0].outer.begin(), reversed.parts[0].outer.end());
-    square.parts[0].holes.push_back(hole);
-    std::reverse(hole.begin(), hole.end());
-    reversed.parts[0].holes.push_back(hole);
-    EXPECT_NEAR(totalUnionArea(LatLngGroupList{groupOf({square})}), 9900.0, 0.01);
-    EXPECT_NEAR(totalUnionArea(LatLngGroupList{groupOf({reversed})}), 9900.0, 0.01);
+    BoostPolygon::ring_type clockwise{{0, 0}, {0, 2}, {3, 2}, {3, 0}, {0, 0}};
+    EXPECT_DOUBLE_EQ(ringArea(clockwise), 6.0);
+    BoostPolygon::ring_type counter(clockwise.rbegin(), clockwise.rend());
+    EXPECT_DOUBLE_EQ(ringArea(counter), -6.0);
+    BoostPolygon::ring_type tooShort{{0, 0}, {1, 1}, {0, 0}};
+    EXPECT_EQ(ringArea(tooShort), 0.0);
 }
 
-TEST(GeometryExtFunctions, PointFirstZeroesTheGroupAndItsCluster)
+TEST(GeometryExtFunctions, PointFirstNoLongerZeroesTheCluster)
 {
     Geometry<> marker;
     marker.kind = POINT;
     marker.point = metricSquare(berlin, 50, 50, 1).parts[0].outer[0];
     const auto square = metricSquare(berlin, 0, 0, 100);
     // A group whose first geometry is a point, and a cluster whose first group is a point.
-    EXPECT_EQ(totalUnionArea(LatLngGroupList{groupOf({marker, square})}), 0.0);
-    const auto clusters = clusterByBoundingBox({groupOf({marker}), groupOf({square})});
-    ASSERT_EQ(clusters.size(), 1u);
-    EXPECT_EQ(totalUnionArea(LatLngGroupList{groupOf({marker}), groupOf({square})}), 0.0);
-    // The square first: the point's group adds nothing.
-    EXPECT_NEAR(totalUnionArea(LatLngGroupList{groupOf({square}), groupOf({marker})}), 10000.0, 0.01);
+    EXPECT_NEAR(totalUnionArea(LatLngGroupList{groupOf({marker, square})}), 10000.0, 0.01);
+    EXPECT_NEAR(totalUnionArea(LatLngGroupList{groupOf({marker}), groupOf({square})}), 10000.0, 0.01);
 }
 
-TEST(GeometryExtFunctions, BridgingGroupJoinsTheFirstClusterOnly)
+TEST(GeometryExtFunctions, BridgingGroupMergesClustersSoNoOverlapCountsTwice)
 {
     const auto a = metricSquare(berlin, 0, 0, 100);
     const auto b = metricSquare(berlin, 300, 0, 100);
     const auto bridge = metricSquare(berlin, 50, 20, 300);  // overlaps both
     const auto clusters = clusterByBoundingBox({groupOf({a}), groupOf({b}), groupOf({bridge})});
-    ASSERT_EQ(clusters.size(), 2u);
-    EXPECT_EQ(clusters[0].groups.size(), 2u);
-    EXPECT_EQ(clusters[1].groups.size(), 1u);
-    // a: 100 x 100 from x 0; b: from x 300; bridge: x 50..350, y 20..320. The first cluster holds
-    // the bridge and a's 50 x 100 strip and 50 x 20 corner outside it; b is counted whole.
-    const double first = 300.0 * 300.0 + 50.0 * 100.0 + 50.0 * 20.0;
-    EXPECT_NEAR(unionArea(clusters[0]), first, 0.05);
-    EXPECT_NEAR(totalUnionArea(LatLngGroupList{groupOf({a}), groupOf({b}), groupOf({bridge})}), first + 10000.0, 0.05);
+    ASSERT_EQ(clusters.size(), 1u);
+    EXPECT_EQ(clusters[0].groups.size(), 3u);
+    // a: 100 x 100 from x 0; b: from x 300; bridge: x 50..350, y 20..320.
+    // Each small square adds a 50 x 100 strip and a 50 x 20 corner outside the bridge; counting
+    // b's overlap with the bridge twice would give 106000.
+    const double expected = 300.0 * 300.0 + 2 * (50.0 * 100.0 + 50.0 * 20.0);
+    EXPECT_NEAR(totalUnionArea(LatLngGroupList{groupOf({a}), groupOf({b}), groupOf({bridge})}), expected, 0.05);
 
     if (!haveOgrTools())
         GTEST_SKIP() << "ogrinfo not installed";
     tillora::testing::TempDir temp;
-    const std::string file = (temp.path() / "two.geojson").string();
-    ASSERT_TRUE(writeGeoJson(file, groupOf({a, bridge})));
+    const std::string file = (temp.path() / "three.geojson").string();
+    ASSERT_TRUE(writeGeoJson(file, groupOf({a, b, bridge})));
     const int epsg = 32633;
-    EXPECT_NEAR(ogrUnionArea(file, "layer", epsg), first, 0.05);
+    EXPECT_NEAR(ogrUnionArea(file, "layer", epsg), expected, 0.05);
 }
 
 TEST(GeometryExtFunctions, TouchingBoxesStaySeparateClusters)
@@ -188,8 +177,7 @@ TEST(GeometryExtFunctions, TouchingBoxesStaySeparateClusters)
     const auto a = metricSquare(berlin, 0, 0, 100);
     GeometryGroup<> b = groupOf({a});
     // Shift by exactly the box width in longitude so that the boxes only touch.
-    const DegreeBox box = clusterByBoundingBox({b})[0].box;
-    const double width = box.maxSecond - box.minSecond;
+    const double width = boundingBox(b).maxSecond - boundingBox(b).minSecond;
     for (auto& v : b[0].parts[0].outer)
         v.longitude += width + 1e-9;
     EXPECT_EQ(clusterByBoundingBox({groupOf({a}), b}).size(), 2u);
@@ -235,12 +223,11 @@ TEST(GeometryExtFunctions, LengthOfLinesInMetres)
     multi.parts.push_back({{at(0, 0), at(6, 8)}, {}});
     EXPECT_NEAR(totalLength(groupOf({multi})), 20.0, 1e-6);
 
-    // The zone comes from the first geometry: one without parts (a point has none) gives 0.
+    // Something in front of the lines does not zero the length.
     Geometry<> marker;
     marker.kind = POINT;
     marker.point = berlin;
-    EXPECT_EQ(totalLength(groupOf({Geometry<>{}, line})), 0.0);
-    EXPECT_EQ(totalLength(groupOf({marker, line})), 0.0);
+    EXPECT_NEAR(totalLength(groupOf({Geometry<>{}, marker, line})), 7.0, 1e-6);
 }
 
 TEST(GeometryExtFunctions, DanishFieldAreasMatchTheRegisterAndGeos)

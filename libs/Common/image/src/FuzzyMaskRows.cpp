@@ -69,11 +69,25 @@ FuzzyMaskBufferRange append(const PLRows& mask, const Offsets& o, FuzzyMaskStora
     if (o[end] > mask.cols.size() || o[end] > mask.vals.size())
         throw std::logic_error("PLRows::addToBuffer knot table shorter than its row offsets");
 
-    // Rows and columns are renumbered in the buffer's 16-bit arithmetic (they wrap).
-    const auto rowShift = static_cast<std::uint16_t>(offset.y);
+    // The buffer holds 16-bit positions, which the stitching's mapping shader reads as signed
+    // rows and columns from the image centre: refuse what would not fit that frame instead of
+    // storing it wrapped. A wrapped column or row puts the mask's soft edge on the far side of
+    // the image, so the blend fades the wrong pixels of the mosaic.
+    constexpr std::int64_t frameLow = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int64_t frameHigh = std::numeric_limits<std::int16_t>::max();
+    const std::int64_t firstRow = static_cast<std::int64_t>(first) - offset.y;
+    const std::int64_t endRow = static_cast<std::int64_t>(end) - offset.y;
+    if (firstRow < frameLow || endRow > frameHigh)
+        throw std::runtime_error("PLRows::addToBuffer rows outside the 16-bit frame: " + std::to_string(firstRow) +
+                                 " to " + std::to_string(endRow));
+    for (std::size_t k = o[first]; k < o[end]; ++k) {
+        const std::int64_t c = static_cast<std::int64_t>(mask.cols[k]) - offset.x;
+        if (c < frameLow || c > frameHigh)
+            throw std::runtime_error("PLRows::addToBuffer column outside the 16-bit frame: " + std::to_string(c));
+    }
+
     const FuzzyMaskBufferRange range{static_cast<std::uint32_t>(buffer.rowOffsets.size() - 1),
-                                     static_cast<std::int16_t>(static_cast<std::uint16_t>(first) - rowShift),
-                                     static_cast<std::int16_t>(static_cast<std::uint16_t>(end) - rowShift)};
+                                     static_cast<std::int16_t>(firstRow), static_cast<std::int16_t>(endRow)};
     const std::size_t colsSize = buffer.cols.size(), valsSize = buffer.vals.size();
     const std::size_t offsetsSize = buffer.rowOffsets.size();
     try {
@@ -84,7 +98,7 @@ FuzzyMaskBufferRange append(const PLRows& mask, const Offsets& o, FuzzyMaskStora
             buffer.rowOffsets.push_back(static_cast<std::uint32_t>(next));
         }
         for (std::size_t k = o[first]; k < o[end]; ++k) {
-            buffer.cols.push_back(static_cast<std::uint16_t>(mask.cols[k] - static_cast<std::uint16_t>(offset.x)));
+            buffer.cols.push_back(static_cast<std::uint16_t>(mask.cols[k] - offset.x));
             buffer.vals.push_back(mask.vals[k]);
         }
     } catch (...) {

@@ -5,7 +5,6 @@
 #include <Eigen/SVD>
 
 #include <cmath>
-#include <limits>
 
 namespace corv {
 namespace {
@@ -47,6 +46,10 @@ Eigen::Matrix3d adjugateInverse(const Eigen::Matrix3d& m, double det)
     return adj / det;
 }
 
+// Relative size below which a singular value counts as zero: the normalised design matrix
+// has entries of order 1, so this only catches exact or near-exact degeneracy.
+constexpr double rankTolerance = 1e-10;
+
 } // namespace
 
 bool estimateHomography(const std::vector<HomographyPointPair>& pairs, HomographyTransform& transform)
@@ -63,6 +66,8 @@ bool estimateHomography(const std::vector<HomographyPointPair>& pairs, Homograph
     }
     const Eigen::Matrix3d t1 = similarityNormaliser(sources);
     const Eigen::Matrix3d t2 = similarityNormaliser(targets);
+    if (!t1.allFinite() || !t2.allFinite())
+        return false;
 
     Eigen::MatrixXd a(2 * n, 9);
     for (std::size_t i = 0; i < n; ++i) {
@@ -76,18 +81,31 @@ bool estimateHomography(const std::vector<HomographyPointPair>& pairs, Homograph
     // Two-sided Jacobi SVD (column-pivoting QR preconditioning). With exactly four pairs A is
     // 8 x 9 and a thin V would lack the null vector: the full V is asked for then.
     const Eigen::JacobiSVD<Eigen::MatrixXd> svd(a, n == 4 ? Eigen::ComputeFullV : Eigen::ComputeThinV);
-    // A non-finite A (coincident points) makes Eigen skip the decomposition and leave V
-    // uninitialised: read NaN then rather than whatever that memory holds.
-    const Eigen::Matrix<double, 9, 1> h = svd.info() == Eigen::Success
-        ? Eigen::Matrix<double, 9, 1>(svd.matrixV().col(8))
-        : Eigen::Matrix<double, 9, 1>::Constant(std::numeric_limits<double>::quiet_NaN());
+    Eigen::Matrix<double, 9, 1> singular = Eigen::Matrix<double, 9, 1>::Zero();
+    singular.head(svd.singularValues().size()) = svd.singularValues();
+    const Eigen::Matrix<double, 9, 1> h = svd.matrixV().col(8);
+    // Coincident or collinear points leave no unique solution, and equal points make the
+    // normalisers infinite: such a fit would be answered true with a non-finite or arbitrary
+    // matrix that the map overlay and the task-file export would use as their transform. It is
+    // refused instead. A usable fit leaves a one-dimensional null space: the eighth singular
+    // value must not vanish.
+    if (!(singular(7) > rankTolerance * singular(0)))
+        return false;
 
     Eigen::Matrix3d hn;
     hn << h(0), h(1), h(2), h(3), h(4), h(5), h(6), h(7), h(8);
+    if (!(std::abs(hn.determinant()) > rankTolerance))
+        return false;
     Eigen::Matrix3d hm = inverseOfSimilarity(t2) * hn * t1;
     hm /= hm(2, 2);
+    const double det = hm.determinant();
+    if (!hm.allFinite() || !std::isfinite(det) || det == 0.0)
+        return false;
+    const Eigen::Matrix3d inverse = adjugateInverse(hm, det);
+    if (!inverse.allFinite())
+        return false;
     transform.matrix = hm;
-    transform.inverse = adjugateInverse(hm, hm.determinant());
+    transform.inverse = inverse;
     return true;
 }
 

@@ -28,7 +28,7 @@ struct PreviewTraits {
         else if constexpr (std::is_same_v<T, std::uint16_t>)
             return a >= 32768;
         else if constexpr (std::is_same_v<T, std::int32_t>)
-            return a > 1073741823; // opaque from 2^30 up
+            return a > 1073741824; // opaque above 2^30, as the validity masks read it: a pixel they leave out must not show
         else
             return a > 127.5f;
     }

@@ -85,28 +85,30 @@ TEST(FuzzyMaskRowsTest, RefusalsLeaveTheBuffer)
         EXPECT_STREQ(e.what(), "violated invariant buffer.cols.size() == buffer.vals.size()");
     }
 
+    // Rows and columns that leave the signed 16-bit frame are refused, the buffer unchanged.
+    FuzzyMaskStorageBuffer frame;
+    for (const FuzzyMaskOffset offset : {FuzzyMaskOffset{-32758, 0}, FuzzyMaskOffset{32772, 0},
+                                         FuzzyMaskOffset{0, 40000}, FuzzyMaskOffset{0, -40000}})
+        EXPECT_THROW(sample(false).addToBuffer(frame, offset), std::runtime_error) << offset.x << " " << offset.y;
+    EXPECT_EQ(frame.rowOffsets, (std::vector<std::uint32_t>{0}));
+    EXPECT_TRUE(frame.cols.empty());
+    EXPECT_TRUE(frame.vals.empty());
 }
 
-// Columns and rows are renumbered in 16-bit arithmetic: they wrap instead of being refused.
-TEST(FuzzyMaskRowsTest, ShiftsWrapIn16Bits)
+// Columns left of the offset (counted from an image centre) are kept as their 16-bit words; the
+// frame's edges are kept too.
+TEST(FuzzyMaskRowsTest, ColumnsLeftOfTheOffsetAreSignedWords)
 {
-    struct Case {
-        FuzzyMaskOffset offset;
-        std::vector<std::uint16_t> cols;
-        FuzzyMaskBufferRange range;
-    };
-    const std::vector<Case> cases = {
-        {{4, 0}, {6, 16, 65535, 3, 5}, {0, 1, 3}},           // column 3 with x = 4 wraps to 65535
-        {{-65530, 0}, {4, 14, 65533, 1, 3}, {0, 1, 3}},      // 10 + 65530 wraps to 4
-        {{0, 40000}, {10, 20, 3, 7, 9}, {0, 25537, 25539}},  // 1 - 40000 wraps to 25537
-        {{0, -40000}, {10, 20, 3, 7, 9}, {0, -25535, -25533}},
-    };
-    for (const auto& c : cases) {
-        FuzzyMaskStorageBuffer buffer;
-        EXPECT_EQ(sample(false).addToBuffer(buffer, c.offset), c.range) << c.offset.x << " " << c.offset.y;
-        EXPECT_EQ(buffer.cols, c.cols) << c.offset.x << " " << c.offset.y;
-        EXPECT_EQ(buffer.rowOffsets, (std::vector<std::uint32_t>{0, 2, 5}));
-    }
+    FuzzyMaskStorageBuffer buffer;
+    EXPECT_EQ(sample(false).addToBuffer(buffer, {4, 0}), (FuzzyMaskBufferRange{0, 1, 3}));
+    EXPECT_EQ(buffer.cols, (std::vector<std::uint16_t>{6, 16, 65535, 3, 5}));
+    FuzzyMaskStorageBuffer edges;
+    EXPECT_EQ(sample(false).addToBuffer(edges, {-32747, 0}).endRow, 3);
+    EXPECT_EQ(edges.cols.front(), 32757u);
+    EXPECT_EQ(edges.cols[1], 32767u);
+    FuzzyMaskStorageBuffer low;
+    (void)sample(false).addToBuffer(low, {32771, 0});
+    EXPECT_EQ(low.cols[2], 32768u); // 3 - 32771 = -32768
 }
 
 TEST(FuzzyMaskRowsTest, OffsetOverflowRollsBack)

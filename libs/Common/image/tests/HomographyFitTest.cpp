@@ -113,19 +113,21 @@ TEST(HomographyFitTest, MatchesOpenCvOnNoisyPoints)
     EXPECT_TRUE((t.matrix * t.inverse).isApprox(Eigen::Matrix3d::Identity(), 1e-9));
 }
 
-TEST(HomographyFitTest, DegenerateSetsAreLeftToTheCaller)
+TEST(HomographyFitTest, DegenerateSetsAreRefused)
 {
-    // Coincident points make the normalisers infinite: the fit still answers, with non-finite values.
-    HomographyTransform coincident;
-    ASSERT_TRUE(estimateHomography(std::vector<HomographyPointPair>(5, {{1, 1}, {2, 2}}), coincident));
-    EXPECT_FALSE(coincident.matrix.allFinite());
-    // Three of four source points on one line: some matrix, with H22 scaled to 1.
-    HomographyTransform collinear;
-    ASSERT_TRUE(estimateHomography(
-        std::vector<HomographyPointPair>{{{0, 0}, {0, 0}}, {{1, 0}, {1, 0}}, {{2, 0}, {2, 0}}, {{0, 1}, {0, 1}}},
-        collinear));
-    if (collinear.matrix.allFinite())
-        EXPECT_EQ(collinear.matrix(2, 2), 1.0);
+    HomographyTransform t;
+    const std::vector<HomographyPointPair> coincident(5, {{1, 1}, {2, 2}});
+    EXPECT_FALSE(estimateHomography(coincident, t));
+    std::vector<HomographyPointPair> collinear;
+    for (int i = 0; i < 6; ++i)
+        collinear.push_back({{double(i), 2.0 * i}, {3.0 * i, double(i)}});
+    EXPECT_FALSE(estimateHomography(collinear, t));
+    // Three of four source points on one line.
+    EXPECT_FALSE(estimateHomography(
+        std::vector<HomographyPointPair>{{{0, 0}, {0, 0}}, {{1, 0}, {1, 0}}, {{2, 0}, {2, 0}}, {{0, 1}, {0, 1}}}, t));
+    // The output is left as it was.
+    EXPECT_EQ(t.matrix, Eigen::Matrix3d::Identity());
+    EXPECT_EQ(t.inverse, Eigen::Matrix3d::Identity());
 }
 
 TEST(HomographyFitTest, NormalizeHomography)

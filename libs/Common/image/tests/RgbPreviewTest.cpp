@@ -143,10 +143,10 @@ TEST(RgbPreviewTest, AlphaBandsAndMasks)
     // Range of the valid pixels only: max 4000 (p is 0 with a single colour band).
     EXPECT_EQ(previewValueRange(image, mask, 0.1f), std::make_pair(std::uint16_t(20), std::uint16_t(4000)));
 
-    // A 32-bit Alpha value is opaque from 2^30 up.
+    // A 32-bit Alpha value is opaque above 2^30, as in the validity masks.
     const auto ints = withBands<std::int32_t>(1, 3, {BandType::Dsm, BandType::Alpha},
                                               {{1, 2, 3}, {1073741823, 1073741824, 1073741825}});
-    EXPECT_EQ(values(previewMask(ints)), (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(values(previewMask(ints)), (std::vector<int>{0, 0, 1}));
 }
 
 TEST(RgbPreviewTest, KthLargestValue)

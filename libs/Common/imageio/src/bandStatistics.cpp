@@ -19,7 +19,9 @@ bool opaque<std::uint8_t>(std::uint8_t a) { return a >= 128; }
 template <>
 bool opaque<std::uint16_t>(std::uint16_t a) { return a >= 32768; }
 template <>
-bool opaque<std::int32_t>(std::int32_t a) { return a > 1073741823; }
+// Opaque above 2^30, as the validity masks read a 32-bit Alpha band: with 2^30 itself counted
+// opaque here, a pixel the masks leave out would still enter the band's statistics.
+bool opaque<std::int32_t>(std::int32_t a) { return a > 1073741824; }
 template <>
 bool opaque<float>(float a) { return a > 127.5f; }
 
@@ -139,6 +141,10 @@ std::pair<double, double> TiffReader::minMax(std::uint64_t band, const ProgressC
         using T = decltype(tag);
         return sampleBlocks<T>(bands.band, bands.alpha, noData, step, progress, accumulate);
     });
+    // A block that cannot be read gives the empty range: the range of the blocks read before it
+    // would be shown and used as the band's whole range (a legend or colour stretch cut short).
+    if (result == SampleResult::ReadFailed)
+        return {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
     if (complete)
         *complete = result == SampleResult::Complete;
     return {lo, hi};
@@ -213,6 +219,12 @@ CountHistogram histogramImpl(TiffReader& reader, GDALDatasetH dataset, std::uint
         using T = decltype(tag);
         return sampleBlocks<T>(bands.band, bands.alpha, noData, everyBlock ? 1 : 0, progress, accumulate);
     });
+    // A block that cannot be read gives the empty histogram: the counts of the blocks before it
+    // carry no completeness mark for the caller and would be taken as the whole band's.
+    if (result == SampleResult::ReadFailed) {
+        CORV_LOG(corv::log::Error) << "Cannot read the blocks of band " << band << " of " << reader.path();
+        return {};
+    }
     complete = result == SampleResult::Complete;
     return h;
 }

@@ -489,8 +489,10 @@ std::unique_ptr<geoimage::GeolocatedImage> GeoTiffReader::readGeolocatedRgba(std
 
 bool writeXmpPacket(const std::string& path, const std::string& xmp)
 {
-    const char* const openOptions[] = {"IGNORE_COG_LAYOUT_BREAK=YES", nullptr};
-    GDALDatasetH dataset = GDALOpenEx(path.c_str(), GDAL_OF_UPDATE, nullptr, openOptions, nullptr);
+    // GDAL 3.6 knows no option to allow breaking a cloud-optimised layout: plain update, as a
+    // raster. Passing such an option only made GDAL warn of an unknown open option on every
+    // metadata update of a layer.
+    GDALDatasetH dataset = GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_UPDATE, nullptr, nullptr, nullptr);
     if (!dataset) {
         CORV_LOG(corv::log::Warning) << "Couldn't open file " << path;
         return false;

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <numeric>
 
 using namespace corv;
@@ -97,6 +98,24 @@ TEST_F(BandStatisticsTest, AlphaAndNoDataExcludePixels)
     const auto hn = noData.histogram(0, false, {});
     EXPECT_EQ(hn.buckets[0], 0u);
     EXPECT_EQ(hn.buckets[9], 8u);
+}
+
+TEST_F(BandStatisticsTest, Int32AlphaIsOpaqueOnlyAbove2To30)
+{
+    // Values 1..4 under Alpha 2^30 - 1, 2^30, 2^30 + 1 and the maximum: the first two are
+    // transparent, as the validity masks read them.
+    RasterSpec spec;
+    spec.bands = 2;
+    spec.rows = 1;
+    spec.cols = 4;
+    spec.gdalType = GDT_Int32;
+    spec.colourInterpretations = {GCI_GrayIndex, GCI_AlphaBand};
+    writeRaster(path("i.tif"), spec, [](int band, int, int col) {
+        static const double alphas[] = {1073741823.0, 1073741824.0, 1073741825.0, 2147483647.0};
+        return band == 1 ? alphas[col] : col + 1.0;
+    });
+    imageio::GeoTiffReader reader(path("i.tif"));
+    EXPECT_EQ(reader.minMax(0, {}), (std::pair<double, double>(3, 4)));
 }
 
 TEST_F(BandStatisticsTest, FloatRangesAndTheMaximumInTheLastBucket)
@@ -253,7 +272,7 @@ TEST_F(BandStatisticsTest, OverviewLevelHistogramUsesTheReducedLevel)
     EXPECT_EQ(total(h), 32u * 32u);
 }
 
-TEST_F(BandStatisticsTest, UnreadableBlockKeepsWhatWasCountedAndStoresNothing)
+TEST_F(BandStatisticsTest, UnreadableBlockGivesEmptyResultsAndStoresNothing)
 {
     // One block column of three blocks holding 50, 100 and 150; the file is cut inside the block
     // stored last, so that block cannot be read and the blocks before it in row order can.
@@ -285,12 +304,10 @@ TEST_F(BandStatisticsTest, UnreadableBlockKeepsWhatWasCountedAndStoresNothing)
     std::filesystem::resize_file(path("cut.tif"), cutOffset + 16);
     {
         imageio::GeoTiffReader reader(path("cut.tif"));
-        EXPECT_EQ(reader.minMax(0, {}), (std::pair<double, double>(50, 50.0 * cut)));
-        const auto h = reader.histogram(0, false, {});
-        ASSERT_EQ(h.buckets.size(), 256u);
-        for (int k = 0; k < cut; ++k)
-            EXPECT_EQ(h.buckets[static_cast<std::size_t>(50 * (k + 1))], 256u) << k;
-        EXPECT_EQ(total(h), 256u * static_cast<std::uint64_t>(cut));
+        // The blocks read before the cut one are not passed off as the whole band.
+        EXPECT_EQ(reader.minMax(0, {}), (std::pair<double, double>(std::numeric_limits<double>::max(),
+                                                                   -std::numeric_limits<double>::max())));
+        EXPECT_TRUE(reader.histogram(0, false, {}).buckets.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(path("cut.tif.aux.json")));
 }

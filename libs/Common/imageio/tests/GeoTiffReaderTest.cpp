@@ -358,6 +358,26 @@ TEST_F(GeoTiffReaderTest, ModifyBandInfosRewritesTheXmpBandNames)
     EXPECT_FALSE(imageio::writeXmpPacket(path("missing.tif"), "<x/>"));
 }
 
+// An XMP update opens the file for a plain update: GDAL has nothing to say about it.
+TEST_F(GeoTiffReaderTest, XmpUpdateOpensWithoutUnknownOptions)
+{
+    const auto image = makeTestImage<std::uint8_t>(4, 4, {BandType::Gray}, gradient);
+    {
+        imageio::TiffWriter writer(path("x.tif"), 4, 4, image.bandInfos(), image::UInt8, {});
+        ASSERT_TRUE(writer.write(image, 0, 0));
+    }
+    std::vector<std::string> messages;
+    CPLPushErrorHandlerEx(
+        [](CPLErr, CPLErrorNum, const char* message) {
+            static_cast<std::vector<std::string>*>(CPLGetErrorHandlerUserData())->push_back(message);
+        },
+        &messages);
+    const bool written = imageio::writeXmpPacket(path("x.tif"), "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
+    CPLPopErrorHandler();
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
 // An index raster stored by an earlier version carries a source-band list in its packet (the
 // packet below is the one such a version wrote, its camera list left out): the reader takes the
 // record's own keys from it, the single Index band stays the file's only band, and a raster

@@ -4,8 +4,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -17,6 +15,17 @@ bool startsWith(const std::string& text, const char* prefix) { return text.rfind
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 bool isAsciiAlnum(char c) { return isAsciiLetter(c) || (c >= '0' && c <= '9'); }
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -36,14 +45,12 @@ std::optional<std::string_view> findPageDigits(std::string_view fragment)
     return std::nullopt;
 }
 
-// The digits as an unsigned number in base 10; above 4294967295 raises std::out_of_range as the
-// standard unsigned conversion does.
-std::uint32_t parsePageNumber(std::string_view digits)
+std::optional<std::uint32_t> parsePageNumber(std::string_view digits)
 {
     std::uint32_t page = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), page, 10);
     if (error != std::errc() || end != digits.data() + digits.size())
-        throw std::out_of_range("stoul argument out of range");
+        return std::nullopt;
     return page;
 }
 
@@ -74,7 +81,11 @@ std::string percentDecode(const std::string& text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            const int high = hexValue(text[i + 1]);
+            const int low = hexValue(text[i + 2]);
+            if (high < 0 || low < 0)
+                throw InvalidPercentEscape("invalid percent escape '" + text.substr(i, 3) + "'");
+            out += static_cast<char>(high * 16 + low);
             i += 2;
         } else if (c == '+') {
             out += ' ';
@@ -127,11 +138,17 @@ FileUriResult parseFileUri(std::string text)
             if (!digits)
                 return UriParseError::InvalidFragment;
             page = parsePageNumber(*digits);
+            if (!page)
+                return UriParseError::InvalidPageNumber;
         }
         text.resize(hash);
     }
 
-    text = percentDecode(text);
+    try {
+        text = percentDecode(text);
+    } catch (const InvalidPercentEscape&) {
+        return UriParseError::InvalidPercentEncoding;
+    }
 
     std::string remainder;
     const std::size_t schemeEnd = text.find("://");
@@ -162,7 +179,11 @@ FileUriResult parseFileUri(std::string text)
         remainder = start < text.size() ? text.substr(start) : std::string();
     }
 
-    return FileUri{toPath(remainder), page};
+    try {
+        return FileUri{toPath(remainder), page};
+    } catch (const std::system_error&) {
+        return UriParseError::InvalidPercentEncoding; // decoded bytes that are not UTF-8
+    }
 }
 
 std::optional<Path> pathFromFileUri(std::string text)

@@ -1,61 +1,33 @@
 #include "sys/file/UniqueTemporaryDir.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <ctime>
-#include <mutex>
-#include <random>
-#include <sys/stat.h>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace kwarel::sys::file {
-
-namespace {
-
-constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr int kAttempts = 256;
-
-std::mutex& nameMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-// Seeded once, on first use, with the calendar time in seconds.
-std::mt19937& nameGenerator()
-{
-    static std::mt19937 generator(static_cast<std::uint32_t>(std::time(nullptr)));
-    return generator;
-}
-
-} // namespace
 
 std::string createUniqueTemporaryDirectory()
 {
     const Path folder = toPath(std::filesystem::temp_directory_path());
-    std::string text = toUtf8String(joinPath(folder, toPath("kwarel.XXXXXX")));
-    std::uniform_int_distribution<int> index(0, static_cast<int>(sizeof(kAlphabet)) - 2);
-    int error = EEXIST;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        {
-            const std::lock_guard lock(nameMutex());
-            for (std::size_t i = text.size() - 6; i < text.size(); ++i)
-                text[i] = kAlphabet[index(nameGenerator())];
-        }
-        // Owner-only (0700): the folder sits in the shared temporary folder and receives the
-        // user's files (an exported shapefile) before they are packed.
-        if (::mkdir(text.c_str(), S_IRWXU) == 0)
-            return text;
-        error = errno;
-        if (error != EEXIST)
-            break;
+    const std::string pattern = toUtf8String(joinPath(folder, toPath("kwarel.XXXXXX")));
+
+    // mkdtemp picks the six characters from [A-Za-z0-9] with the system's own unpredictable
+    // source, retries on collisions itself and creates the directory with mode 0700. Names drawn
+    // from a generator seeded with the clock could be guessed by another user of the shared
+    // temporary folder, who could then take the name first and have the user's exported files
+    // land in a folder of theirs.
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr) {
+        const int error = errno;
+        throw std::runtime_error("UniqueTemporaryDir failed to create directory with template: " + pattern
+                                 + ", reason: " + std::generic_category().message(error));
     }
-    throw std::runtime_error("UniqueTemporaryDir failed to create directory with template: " + text +
-                             ", reason: " + std::generic_category().message(error));
+    return std::string(buffer.data());
 }
 
 void UniqueTemporaryDir::writeToStandardError(const std::string& message) { std::cerr << message; }

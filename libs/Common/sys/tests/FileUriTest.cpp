@@ -61,8 +61,15 @@ TEST(ParseFileUri, ErrorsAreValues)
         {"abc://x/y", UriParseError::UnsupportedScheme},
         {"FILE:///x", UriParseError::UnsupportedScheme},
         {"http://host/x.tif", UriParseError::UnsupportedScheme},
+        // Malformed input that must not escape as an exception.
+        {"file:///x.pdf#page=4294967296", UriParseError::InvalidPageNumber},
+        {"file:///x.pdf#page=99999999999999999999999", UriParseError::InvalidPageNumber},
         {"file:///x.pdf#page=", UriParseError::InvalidFragment},
         {"file:///x.pdf#page=-1", UriParseError::InvalidFragment},
+        {"file:///C:/a%G4.tif", UriParseError::InvalidPercentEncoding},
+        {"file:///C:/a%4G.tif", UriParseError::InvalidPercentEncoding},
+        {"file:///C:/a% 4.tif", UriParseError::InvalidPercentEncoding},
+        {"file:///C:/a%FF.tif", UriParseError::InvalidPercentEncoding}, // decodes to invalid UTF-8
     };
     for (const Case& c : cases) {
         FileUriResult result(UriParseError::UnsupportedScheme);
@@ -72,30 +79,14 @@ TEST(ParseFileUri, ErrorsAreValues)
     }
 }
 
-// Numbers and escapes that do not convert raise the standard conversions' errors.
-TEST(ParseFileUri, PageAboveTheRangeAndEscapesWithoutANumberRaise)
-{
-    for (const char* uri : {"file:///x.pdf#page=4294967296", "file:///x.pdf#page=99999999999999999999999"}) {
-        try {
-            (void)parseFileUri(uri);
-            ADD_FAILURE() << "no exception for " << uri;
-        } catch (const std::out_of_range& error) {
-            EXPECT_STREQ(error.what(), "stoul argument out of range") << uri;
-        }
-    }
-    EXPECT_THROW((void)parseFileUri("file:///C:/a%G4.tif"), std::invalid_argument);
-    EXPECT_THROW((void)pathFromFileUri("file:///a%ZZ"), std::invalid_argument);
-    // Leading hexadecimal digits count: "%4G" is the byte 0x04 and "4G" is skipped.
-    const FileUriResult partial = parseFileUri("file:///C:/a%4G.tif");
-    ASSERT_TRUE(partial.has_value());
-    EXPECT_EQ(toUtf8String(partial.value().path), std::string("C:/a\x04.tif"));
-}
-
-TEST(ParseFileUri, AVeryLongPageNumberRaisesAndDoesNotCrash)
+TEST(ParseFileUri, AVeryLongPageNumberIsAnErrorValueNotACrash)
 {
     // Scanned in one pass: 30,000 digits once overflowed the stack of a recursive matcher.
-    for (const std::size_t digits : {std::size_t{30000}, std::size_t{1} << 20})
-        EXPECT_THROW((void)parseFileUri("file:///x.tif#page=" + std::string(digits, '7')), std::out_of_range);
+    for (const std::size_t digits : {std::size_t{30000}, std::size_t{1} << 20}) {
+        const FileUriResult result = parseFileUri("file:///x.tif#page=" + std::string(digits, '7'));
+        ASSERT_TRUE(result.has_error());
+        EXPECT_EQ(result.error(), UriParseError::InvalidPageNumber);
+    }
     const FileUriResult longFragment = parseFileUri("file:///x.tif#" + std::string(1 << 20, 'p') + "page=9");
     ASSERT_TRUE(longFragment.has_value());
     EXPECT_EQ(longFragment.value().page, 9u);
@@ -118,6 +109,7 @@ TEST(PathFromFileUri, OnlyPagelessUrisGiveAPath)
     ASSERT_TRUE(pathFromFileUri("file:///C:/x.pdf").has_value());
     EXPECT_EQ(toUtf8String(*pathFromFileUri("file:///C:/x.pdf")), "C:/x.pdf");
     EXPECT_FALSE(pathFromFileUri("abc://x").has_value());
+    EXPECT_FALSE(pathFromFileUri("file:///a%ZZ").has_value());
 }
 
 TEST(PercentCoding, EncodeKeepsUnreservedAndPathCharacters)
@@ -135,8 +127,7 @@ TEST(PercentCoding, DecodeInvertsEncode)
     EXPECT_EQ(percentDecode("%2b%2B"), "++");
     EXPECT_EQ(percentDecode("100%"), "100%");
     EXPECT_EQ(percentDecode("%4"), "%4");
-    EXPECT_THROW(percentDecode("%zz!"), std::invalid_argument);
-    EXPECT_EQ(percentDecode("%4G"), std::string("\x04"));
+    EXPECT_THROW(percentDecode("%zz!"), InvalidPercentEscape);
 }
 
 TEST(ToFileUri, WindowsAndShareShapes)

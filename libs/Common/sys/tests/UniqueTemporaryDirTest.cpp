@@ -83,15 +83,8 @@ TEST_F(UniqueTemporaryDirTest, CreationFailureNamesTheTemplateAndTheReason)
         UniqueTemporaryDir dir;
         ADD_FAILURE() << "created " << toUtf8String(dir.path());
     } catch (const std::runtime_error& error) {
-        // The name as last tried: the template with its six characters drawn.
-        const std::string text = error.what();
-        const std::string head = "UniqueTemporaryDir failed to create directory with template: /proc/kwarel.";
-        ASSERT_EQ(text.rfind(head, 0), 0u) << text;
-        const std::string drawn = text.substr(head.size(), 6);
-        EXPECT_EQ(drawn.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
-                  std::string::npos) << text;
-        EXPECT_NE(drawn, "XXXXXX");
-        EXPECT_EQ(text.substr(head.size() + 6, 10), ", reason: ") << text;
+        EXPECT_THAT(error.what(), ::testing::StartsWith("UniqueTemporaryDir failed to create directory with "
+                                                        "template: /proc/kwarel.XXXXXX, reason: "));
         EXPECT_THAT(error.what(), ::testing::Not(::testing::EndsWith("reason: "))); // the system's text follows
     }
 }

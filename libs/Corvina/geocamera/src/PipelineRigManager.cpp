@@ -77,9 +77,10 @@ std::unique_ptr<GeolocatedCamera> createGeolocatedCamera(RigManager& rigManager,
     int64_t timestamp = 0;
     std::string timeText;
     if (capture.time) timestamp = std::llround(capture.time->seconds);
-    // A time of unknown zone is kept as local wall-clock text; a capture without time gets the
-    // text of second 0.
-    if (!capture.time || capture.time->timezone == Timezone::unknown) {
+    // A time of unknown zone is kept as local wall-clock text; a missing time gives an empty text
+    // rather than the text of second 0, which would show and export the photo as taken on
+    // 1 January 1970.
+    if (capture.time && capture.time->timezone == Timezone::unknown) {
         timeText = utils::formatTime(timestamp, "%Y:%m:%d %T", false);
         timestamp = 0;
     }

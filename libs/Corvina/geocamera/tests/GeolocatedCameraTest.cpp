@@ -501,14 +501,12 @@ TEST(PipelineRigManager, CapturesWithoutImages)
 
     capture.time->timezone = kwarel::cameracreation::Timezone::UTC;
     EXPECT_EQ(createGeolocatedCamera(manager, capture, {}, 1, rigId, noImages)->captureTimestamp(), 1619863200);
-    // No time: no timestamp and the local-time text of second 0.
+    // No time: no timestamp and an empty text (not the text of second 0).
     capture.time.reset();
     const auto untimed = createGeolocatedCamera(manager, capture, {}, 1, rigId, noImages);
     EXPECT_EQ(untimed->captureTimestamp(), 0);
-    EXPECT_EQ(untimed->captureTimeText(), "1970:01:01 00:00:00");  // TZ=UTC in these tests
-    ASSERT_TRUE(untimed->captureTime());
-    EXPECT_DOUBLE_EQ(untimed->captureTime()->seconds, 0.0);
-    EXPECT_FALSE(untimed->captureTime()->absolute);
+    EXPECT_TRUE(untimed->captureTimeText().empty());
+    EXPECT_FALSE(untimed->captureTime());
 
     capture.location->crs = "EPSG:32632";
     EXPECT_FALSE(createGeolocatedCamera(manager, capture, {}, 1, rigId, noImages));

@@ -79,8 +79,8 @@ std::vector<HomographyPointPair> homographyPairs(const Samples& samples)
 
 void HomographyModel::minimalFit(const std::array<Sample, kSampleSize>& samples)
 {
-    // A set the fit refuses gives no hypothesis: its NaN transform finds no inlier. A degenerate
-    // sample gives a non-finite or arbitrary H, which the score on the other pairs judges.
+    // A set the fit refuses (a degenerate sample) gives no hypothesis: its NaN transform finds no
+    // inlier.
     if (!estimateHomography(homographyPairs(samples), transform)) {
         transform.matrix.setConstant(std::numeric_limits<double>::quiet_NaN());
         transform.inverse = transform.matrix;

@@ -200,7 +200,7 @@ TEST(ViewQueries, FeatureViewLayoutsAndByteRegistration)
     std::vector<kwarel::ylm::AttributeBlock> table;
     std::set<std::string> a;
     std::set<std::string> b;
-    const std::vector<kwarel::ylm::AttributeDescriptor> ldah{{"VESK-Point", 12}, {"KWAREL-Descriptor-0", 16}};
+    const std::vector<kwarel::ylm::AttributeDescriptor> ldah{{"YLM-Point", 12}, {"KWAREL-Descriptor-0", 16}};
     registerAttributeBytes(table, {}, 10, a, b);
     EXPECT_TRUE(table.empty());
     registerAttributeBytes(table, ldah, 1000, a, b);
@@ -737,10 +737,10 @@ TEST_F(CraftedFiles, FeatureFileWithoutDescriptorsOrItsAttributesAnswersFalse)
 
 TEST_F(CraftedFiles, MatchCountsWithoutTheirBytesAreRefused)
 {
-    // 48 bytes: one pair declaring 2^32-1 matches and no match attributes.
+    // 47 bytes: one pair declaring 2^32-1 matches and no match attributes.
     CraftedContainer bare(ylm::kMatchTypeName, 1);
     bare.view({1, 2}, 0xFFFFFFFFu, {}, {});
-    ASSERT_EQ(bare.data.size(), 48u);
+    ASSERT_EQ(bare.data.size(), 47u);
     bare.save(tempDir / "bare.bin");
     // Indices without scores, and elements smaller than a match.
     CraftedContainer indicesOnly(ylm::kMatchTypeName, 1);

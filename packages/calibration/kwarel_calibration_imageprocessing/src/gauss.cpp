@@ -85,9 +85,11 @@ void checkColumnWindow(int rows, int kernelLength) {
 }  // namespace
 
 std::vector<float> gaussianKernel(double sigma) {
-  // An infinite or NaN sigma has no radius: its conversion to int is undefined and the kernel
-  // allocation would crash. A zero sigma gives NaN taps, which callers avoid.
-  if (!std::isfinite(sigma)) fail(__LINE__, "invalid sigma: " + std::to_string(sigma));
+  // A sigma of zero or less divides by zero in the weights: the kernel would be NaN and every
+  // image blurred with it NaN, which the scale space would pass on as features. An infinite or
+  // NaN sigma has no radius: its conversion to int is undefined and the kernel allocation would
+  // crash. Refuse them here.
+  if (!(sigma > 0.0) || !std::isfinite(sigma)) fail(__LINE__, "invalid sigma: " + std::to_string(sigma));
   const double ln10 = 2.302585092994046;
   const int radius = static_cast<int>(std::sqrt(2.0 * ln10 * sigma * sigma)) + 1;
   std::vector<float> kernel(static_cast<std::size_t>(2 * radius + 1));

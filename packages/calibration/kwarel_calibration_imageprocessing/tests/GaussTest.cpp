@@ -69,19 +69,15 @@ TEST(GaussianKernel, RadiusAndTaps) {
   EXPECT_NEAR(sum, 1.0, 1e-6);
 }
 
-TEST(GaussianKernel, ZeroSigmaGivesNanTapsAndNegativeSigmaItsMirror) {
-  // The weights divide by 2 sigma^2: zero gives NaN at the centre and a NaN total.
-  const std::vector<float> zero = gaussianKernel(0.0);
-  ASSERT_EQ(zero.size(), 3u);
-  for (float tap : zero) EXPECT_TRUE(std::isnan(tap));
-  EXPECT_EQ(gaussianKernel(-1.6), gaussianKernel(1.6));
-
-  // Without a radius the kernel cannot be built at all.
-  for (double sigma : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+TEST(GaussianKernel, NonPositiveSigmaIsRejected) {
+  for (double sigma : {0.0, -1.0, -1.6, std::nan(""), std::numeric_limits<double>::infinity()}) {
     const std::string text = errorText([sigma] { (void)gaussianKernel(sigma); });
     EXPECT_NE(text.find("invalid sigma"), std::string::npos) << sigma;
     EXPECT_EQ(text.rfind("[gauss.cpp:", 0), 0u);
   }
+  FloatImage image = FloatImage::Constant(4, 4, 1.0f);
+  EXPECT_THROW(gaussianBlur(image, 0.0), std::runtime_error);
+  EXPECT_EQ(image, FloatImage::Constant(4, 4, 1.0f));
 }
 
 TEST(GaussianBlur, MatchesOpenCvSepFilter2D) {

@@ -92,8 +92,7 @@ TEST(YlmLayout, AnAttributeAddsToAnItemAttributeBlockOfTheSameId) {
 TEST_F(YlmContainerTest, EmptyContainerGoldenBytesAndRoundTrip) {
   const fs::path path = tempDir / "features.bin";
   ASSERT_TRUE(writeFeatureContainer(createFeatureContainer(), path.string()));
-  const std::string kind = "VESK features";
-  std::vector<uint8_t> expected(kind.begin(), kind.end());
+  std::vector<uint8_t> expected(kFeatureTypeName, kFeatureTypeName + 12);
   for (uint8_t b : {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) expected.push_back(b);
   EXPECT_EQ(fileBytes(path), expected);
   auto read = readFeatureContainer(path.string());
@@ -132,7 +131,7 @@ TEST_F(YlmContainerTest, MatchesRoundTripWithTwoWordKeys) {
   m.recomputeLayout();
   m.data.assign(dataSizeOf(m), 0x33);
   ASSERT_TRUE(writeMatchContainer(m, path.string()));
-  EXPECT_EQ(fs::file_size(path), 12u + 4 + 8 + 16 + 4 + 2 + 2 + (1 + 19 + 2) + (1 + 10 + 2) + 24);
+  EXPECT_EQ(fs::file_size(path), 11u + 4 + 8 + 16 + 4 + 2 + 2 + (1 + 18 + 2) + (1 + 9 + 2) + 24);
   auto read = readMatchContainer(path.string());
   ASSERT_TRUE(read);
   EXPECT_EQ(read.value().views[0].key[1], 22u);
@@ -186,7 +185,7 @@ TEST_F(YlmContainerTest, TruncatedFilesAreReadErrors) {
 }
 
 TEST_F(YlmContainerTest, HugeViewCountDoesNotAllocate) {
-  std::vector<uint8_t> bytes(kFeatureTypeName, kFeatureTypeName + std::strlen(kFeatureTypeName));
+  std::vector<uint8_t> bytes(kFeatureTypeName, kFeatureTypeName + 12);
   for (uint8_t b : {1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F}) bytes.push_back(b);
   const fs::path path = tempDir / "corrupt.bin";
   writeFileBytes(path, bytes);

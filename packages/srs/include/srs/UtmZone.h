@@ -13,7 +13,7 @@ struct UtmZone {
 };
 
 // Zone of a point in degrees, with the Norway and Svalbard exceptions. Longitudes are taken
-// modulo 360 into (-180, 180]; +-180 (zone 61) and a non-finite longitude raise Error InvalidUtmZone.
+// modulo 360; +-180 belongs to zone 60. A non-finite longitude raises Error InvalidUtmZone.
 UtmZone utmZone(double latitude, double longitude);
 
 // Projected UTM system on `base` for the zone of `point` (degrees); `latitudeFirst` tells which

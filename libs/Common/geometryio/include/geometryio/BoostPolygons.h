@@ -17,4 +17,9 @@ using BoostMultiPolygon = boost::geometry::model::multi_polygon<BoostPolygon>;
 // when the set is invalid for another reason than spikes (spikes are removed).
 bool toBoostMultiPolygon(const PlaneGroup& group, BoostMultiPolygon& polygons);
 
+// Half the sum of (x_i + x_{i+1}) (y_i - y_{i+1}): positive for the model's clockwise outer
+// rings, negative for its holes; 0 for rings of fewer than four vertices.
+double ringArea(const BoostPolygon::ring_type& ring);
+double multiPolygonArea(const BoostMultiPolygon& polygons);
+
 } // namespace corv::geometryio

@@ -29,22 +29,26 @@ struct DegreeBox {
     void extend(const DegreeBox& other);
 };
 
-// Copies of groups whose boxes overlap the cluster's, with the box enclosing them all.
+// Groups whose boxes overlap, directly or through other groups, with the box enclosing them.
 struct GroupCluster {
     LatLngGroupList groups;
     DegreeBox box;
 };
 
-// Clusters in order of creation: each group joins the first cluster whose box overlaps its own box
-// (every ring vertex, plus the point of POINT geometries). Clusters are never merged afterwards.
+// Every vertex of every ring, plus the point of POINT geometries.
+DegreeBox boundingBox(const geometry::GeometryGroup<coordinates::LatLng>& group);
+
+// Clusters in order of creation. A group that overlaps several clusters joins them into the first
+// of them, so overlapping polygons always meet in one cluster and no overlap counts twice.
 std::vector<GroupCluster> clusterByBoundingBox(const LatLngGroupList& groups);
 
-// The UTM zone of the first vertex of the first geometry's first outer ring (the point of a POINT
-// is not looked at). False for a group without one or when the zone cannot be made (logged).
+// The UTM zone of the group's first vertex (the first vertex of the first non-empty outer ring; the
+// point of a POINT is not looked at). False for a group without one or when the zone cannot be made
+// (logged).
 bool projectionForGroup(const geometry::GeometryGroup<coordinates::LatLng>& group,
                         coordinates::ProjectedCoordinates& projection);
 
-// Square metres of the union of the cluster's polygons in the UTM zone of its first group.
+// Square metres of the union of the cluster's polygons in the UTM zone of its first vertex.
 double unionArea(const GroupCluster& cluster);
 
 // Area in square metres of the union of every polygon of the groups, overlaps counted once; 0 for
@@ -58,5 +62,9 @@ double totalUnionArea(const geometry::GeometryGroup<coordinates::LatLng>& group)
 // Metres of the LINE and MULTILINE geometries of the group in the UTM zone of its first vertex;
 // 0 when there is none. Conversion errors of later vertices pass to the caller.
 double totalLength(const geometry::GeometryGroup<coordinates::LatLng>& group);
+
+// The group in metres of the projection.
+PlaneGroup toMetricGeometry(const geometry::GeometryGroup<coordinates::LatLng>& group,
+                            const coordinates::ProjectedCoordinates& projection);
 
 } // namespace corv::geometryio

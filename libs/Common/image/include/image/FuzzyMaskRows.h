@@ -43,8 +43,10 @@ struct PLRows {
     // 255 for a row without knots; the end knots' values outside them; linear in between.
     std::uint8_t operator()(std::int64_t row, std::int64_t col) const;
 
-    // Appends the non-empty row span, shifted by offset in 16-bit arithmetic (a column below
-    // offset.x wraps), to the buffer. A failed append leaves the buffer as it was.
+    // Appends the non-empty row span, shifted by offset, to the buffer. The shifted rows and
+    // columns must stay in the signed 16-bit frame the buffer is read in (a column left of the
+    // offset is stored as its 16-bit word), else std::runtime_error. A failed append leaves the
+    // buffer as it was.
     FuzzyMaskBufferRange addToBuffer(FuzzyMaskStorageBuffer& buffer, FuzzyMaskOffset offset) const;
 };
 

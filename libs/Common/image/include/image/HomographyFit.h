@@ -19,8 +19,9 @@ struct HomographyTransform {
 };
 
 // Normalised DLT over at least four pairs (order does not matter), H22 scaled to 1. False, with
-// the output untouched, for fewer than four pairs. Degenerate sets are not judged here: coincident
-// points give non-finite values and collinear ones an arbitrary H, so callers check the result.
+// the output untouched, for fewer than four pairs and for degenerate sets (coincident or
+// collinear points) whose H would not be finite or invertible: answered true, such a matrix
+// would be used as the map overlay's or the task-file export's transform.
 bool estimateHomography(const std::vector<HomographyPointPair>& pairs, HomographyTransform& transform);
 bool estimateHomography(const std::vector<HomographyPointPair>& pairs, Eigen::Matrix3d& matrix);
 

@@ -15,8 +15,8 @@ using FloatImage = Eigen::Matrix<float, Eigen::Dynamic, Eigen::Dynamic, Eigen::R
 // Longest padded row or column a pass accepts (cols + kernel length, rows + kernel length).
 inline constexpr int kMaxConvolutionWindow = 65535;
 
-// 2R + 1 taps, R = trunc(sqrt(2 ln 10 sigma^2)) + 1, normalised to sum 1. A zero sigma gives NaN
-// taps; an infinite or NaN sigma is rejected with std::runtime_error.
+// 2R + 1 taps, R = trunc(sqrt(2 ln 10 sigma^2)) + 1, normalised to sum 1. A sigma that is not
+// positive, infinite or not a number is rejected with std::runtime_error.
 std::vector<float> gaussianKernel(double sigma);
 
 // Row pass then column pass, in place.

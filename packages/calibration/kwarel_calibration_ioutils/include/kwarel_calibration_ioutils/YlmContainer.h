@@ -1,6 +1,6 @@
 #pragma once
 
-// Container files of the Vesk exchange format for keypoints, descriptors and matches: a type
+// Container files of the YLM exchange format for keypoints, descriptors and matches: a type
 // name, a version, a table of views (one per image or image pair) declaring their attributes,
 // then one data section holding every attribute's values. The layout of the data section is
 // recomputed from the views; it is never stored.
@@ -32,21 +32,21 @@ const char* toString(IoError error);
 template <class T>
 using Result = boost::outcome_v2::result<T, IoError, boost::outcome_v2::policy::throw_bad_result_access<IoError, void>>;
 
-inline constexpr char kFeatureTypeName[] = "VESK features";
-inline constexpr char kMatchTypeName[] = "VESK matches";
+inline constexpr char kFeatureTypeName[] = "YLM features";
+inline constexpr char kMatchTypeName[] = "YLM matches";
 
 // Attribute ids stored by the feature and matching code.
-inline constexpr char kPointAttribute[] = "VESK-Point";
-inline constexpr char kDepthAttribute[] = "VESK-Depth";
+inline constexpr char kPointAttribute[] = "YLM-Point";
+inline constexpr char kDepthAttribute[] = "YLM-Depth";
 inline constexpr char kHistogramAttribute[] = "KWAREL-Histogram";
 inline constexpr char kDescriptor0Attribute[] = "KWAREL-Descriptor-0";
 inline constexpr char kDescriptor1Attribute[] = "KWAREL-Descriptor-1";
-inline constexpr char kTargetFeaturesAttribute[] = "VESK-TargetFeatures";
-inline constexpr char kSelectionTypeAttribute[] = "VESK-SelectionType";
-inline constexpr char kImageScaleAttribute[] = "VESK-ImageScale";
-inline constexpr char kImageScaleTypeAttribute[] = "VESK-ImageScaleType";
-inline constexpr char kFeatureIndicesAttribute[] = "VESK-FeatureIndices";
-inline constexpr char kScoreAttribute[] = "VESK-Score";
+inline constexpr char kTargetFeaturesAttribute[] = "YLM-TargetFeatures";
+inline constexpr char kSelectionTypeAttribute[] = "YLM-SelectionType";
+inline constexpr char kImageScaleAttribute[] = "YLM-ImageScale";
+inline constexpr char kImageScaleTypeAttribute[] = "YLM-ImageScaleType";
+inline constexpr char kFeatureIndicesAttribute[] = "YLM-FeatureIndices";
+inline constexpr char kScoreAttribute[] = "YLM-Score";
 
 struct AttributeDescriptor {
   std::string id;  // at most 255 bytes
