@@ -315,7 +315,7 @@ CameraConfig cameraFrom(const json& j)
     if (const json* v = optionalField(j, "lensModel")) out.lensModel = v->get<std::string>();
     if (const json* v = optionalField(j, "focalLengthLabel")) out.focalLengthLabel = v->get<std::string>();
     if (const json* v = optionalField(j, "digitalZoomRatio")) out.digitalZoomRatio = exifKeyFrom(*v);
-    // A rolling-shutter camera's line readout, first row to last (issue 141): without it the camera
+    // A rolling-shutter camera's line readout, first row to last: without it the camera
     // is calibrated and stitched as if every row were taken at once, and its photos of a moving
     // drone land metres off the ground they show.
     if (const json* v = optionalField(j, "readoutTimeInMilliseconds")) {
@@ -324,7 +324,7 @@ CameraConfig cameraFrom(const json& j)
             throw std::runtime_error("readoutTimeInMilliseconds must be a positive number of milliseconds");
         out.readoutTimeInMilliseconds = readout;
     }
-    // Kept with the rolling-shutter readout (issue 141): without the lag the Sequoia's RGB photos
+    // Kept with the rolling-shutter readout: without the lag the Sequoia's RGB photos
     // are placed where the drone was 69 ms earlier, 1 m back along a 15 m/s line, and the map shifts.
     if (const json* v = optionalField(j, "geotagLagInMilliseconds")) {
         const double lag = v->get<double>();

@@ -122,7 +122,7 @@ std::unique_ptr<GeolocatedCamera> createGeolocatedCamera(RigManager& rigManager,
         std::move(images), std::move(cameras), focalLength, rows, cols, location, orientation, std::move(fileNames), bands,
         pixelType, rigId, capture.captureUid, rig.referenceCameraIndex(), timestamp, timeText, cameraName);
     if (options.makeThumbnail) geocamera->setThumbnail(std::move(thumbnail));
-    // Kept with the geotag lag (issue 141): per photo, not per camera, since the rig's sensors are
+    // Kept with the geotag lag: per photo, not per camera, since the rig's sensors are
     // shared by every capture; without it a late-firing camera's photo is placed behind its spot.
     const uint64_t reference = rig.referenceCameraIndex();
     if (reference < capture.images.size()) geocamera->setClockAfterGeotag(capture.images[reference].clockAfterGeotag);

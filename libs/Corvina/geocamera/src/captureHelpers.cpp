@@ -58,7 +58,7 @@ RigInputs rigCamerasFromCapture(const std::vector<CaptureImage>& images, std::ve
         camera.cols = image.width;
         if (i < bands.size()) camera.bands = std::move(bands[i]);
         // Rolling-shutter cameras are calibrated and stitched with their readout and geotag lag
-        // (issue 141); without these the rig camera is taken as instantaneous and on time, and the
+        //; without these the rig camera is taken as instantaneous and on time, and the
         // photos of a moving drone land metres off the ground they show.
         camera.rollingShutter = image.shutterType == ShutterType::Rolling;
         camera.readoutTime = image.readoutTime;

@@ -134,11 +134,11 @@ struct CameraConfig {
     std::optional<ExifKey> digitalZoomRatio;
     BandsConfig bands;
     std::string shutterType;
-    // Rolling-shutter cameras are calibrated and stitched with their row readout time (issue 141):
+    // Rolling-shutter cameras are calibrated and stitched with their row readout time:
     // without it their photos, taken while the drone moves, are modelled as instantaneous and the
     // map smears. Optional "readoutTimeInMilliseconds"; empty for global shutters.
     std::optional<double> readoutTimeInMilliseconds;
-    // Kept with the readout (issue 141): a camera that fires late after its geotag would otherwise be
+    // Kept with the readout: a camera that fires late after its geotag would otherwise be
     // placed metres behind where it took the photo. Optional "geotagLagInMilliseconds".
     std::optional<double> geotagLagInMilliseconds;
     SensorConfig sensor;

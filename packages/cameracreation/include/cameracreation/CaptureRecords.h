@@ -28,7 +28,7 @@ struct CaptureImage {
     std::optional<ValueAndTolerance> rigRelativePosition;
     std::optional<ValueAndTolerance> rigRelativeRotation;  // omega, phi, kappa in radians
     ShutterType shutterType = ShutterType::Global;
-    // Rolling-shutter cameras are calibrated and stitched with their readout (issue 141), so the
+    // Rolling-shutter cameras are calibrated and stitched with their readout, so the
     // readout and the geotag lag travel with the image: without them a rolling-shutter or lagging
     // camera's photos are placed metres off and the map smears.
     std::optional<double> readoutTime;  // seconds from the first to the last row; rolling shutters only

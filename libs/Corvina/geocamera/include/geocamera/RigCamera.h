@@ -24,12 +24,12 @@ struct RigCamera {
     int64_t cols = 0;
     std::vector<image::BandInfo> bands;
     OptimizeInternals optimizeInternals;
-    // Rolling-shutter cameras are calibrated and stitched with their row readout (issue 141): taken
+    // Rolling-shutter cameras are calibrated and stitched with their row readout: taken
     // as instantaneous, their photos of a moving drone would smear the map. Readout time from the
     // first to the last row, seconds, when the camera record states it.
     bool rollingShutter = false;
     std::optional<double> readoutTime;
-    // Kept with the readout (issue 141): a camera that fires this long (seconds) after its geotag
+    // Kept with the readout: a camera that fires this long (seconds) after its geotag
     // would otherwise be placed where the drone was, not where it took the photo.
     std::optional<double> geotagLag;
 };

@@ -603,7 +603,7 @@ Pipeline::ExecuteStatus Pipeline::stitch()
     run.frame.wkt = model.coordinateSystem->toWkt(false);
     toProjectedFrame(model.origin(), unit, model.graph, model.mesh, model.groundPlane);
     updateCapturesFromGraph(model.graph, model.geolocatedCameras);
-    // Rolling-shutter cameras are stitched with their readout motion (issue 141); the motion is a
+    // Rolling-shutter cameras are stitched with their readout motion; the motion is a
     // displacement, so unscaled it would shift each photo's rows by metres in a feet system.
     for (auto& [index, camera] : model.geolocatedCameras)
         if (camera && camera->rollingShutterMotion())
