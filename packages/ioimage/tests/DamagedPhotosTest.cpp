@@ -199,8 +199,8 @@ TEST_F(DamagedPhotosTest, TiffCutShortInItsPixelsNamesTheReadFailure)
     EXPECT_NE(refusal.find("\"" + cut.string() + "\""), std::string::npos) << refusal;
 }
 
-// The format an opened file reports; a file of no image format, or none at all, does not open.
-TEST_F(DamagedPhotosTest, FormatOfOpenedFiles)
+// The format is told from the first bytes, as GDAL would tell it.
+TEST_F(DamagedPhotosTest, FormatFromMagicBytesAgreesWithGdal)
 {
     GDALDataset* mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 16, 16, 3, GDT_Byte, nullptr);
     const char* bigTiff[] = {"BIGTIFF=YES", nullptr};
@@ -217,11 +217,19 @@ TEST_F(DamagedPhotosTest, FormatOfOpenedFiles)
         const auto path = (tempDir / c.file).string();
         GDALClose(GetGDALDriverManager()->GetDriverByName(c.driver)->CreateCopy(path.c_str(), mem, FALSE, c.options,
                                                                                nullptr, nullptr));
+        EXPECT_EQ(identifyImageFormat(path), c.format) << c.file;
         EXPECT_EQ(openImageFile(path).format(), c.format) << c.file;
     }
     GDALClose(mem);
+    // A file of no image format, or none at all, is no format and does not open.
+    EXPECT_EQ(identifyImageFormat(tempDir.writeFile("t.jpg", "text").string()), std::nullopt);
+    EXPECT_EQ(identifyImageFormat((tempDir / "missing.jpg").string()), std::nullopt);
     EXPECT_THROW(openImageFile(tempDir.writeFile("t.jpg", "text").string()), FileAccessError);
     EXPECT_THROW(openImageFile((tempDir / "missing.jpg").string()), FileAccessError);
+    // A drone's photo (its APP1 names DJI) is a plain JPEG both ways.
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0021.JPG");
+    EXPECT_EQ(identifyImageFormat(photo.string()), ImageFormat::Jpeg);
+    EXPECT_EQ(openImageFile(photo.string()).format(), ImageFormat::Jpeg);
 }
 
 // Two hundred damaged copies of a small real photo (cut short, bits flipped in the scan, header
