@@ -196,7 +196,12 @@ void Decode18PhotosOpenCv(benchmark::State& state)
     });
 }
 
-// Choosing a reader: opening a GDAL dataset to learn the format.
+// Choosing a reader: the format from the first bytes, beside opening a GDAL dataset for it.
+void IdentifyByMagicBytes(benchmark::State& state)
+{
+    eachPhoto(state, [](const std::string& photo) { benchmark::DoNotOptimize(identifyImageFormat(photo)); });
+}
+
 void IdentifyByGdalOpen(benchmark::State& state)
 {
     eachPhoto(state, [](const std::string& photo) {
@@ -238,6 +243,7 @@ void Metadata18Photos(benchmark::State& state)
 BENCHMARK(Decode18Photos)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Decode18PhotosDjpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Decode18PhotosOpenCv)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(IdentifyByMagicBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(IdentifyByGdalOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Metadata18Photos)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JpegDecodeTurbo)->Unit(benchmark::kMillisecond);

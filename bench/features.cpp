@@ -208,7 +208,7 @@ BENCHMARK(BM_AkazeExtractionPerCapture)->Unit(benchmark::kMillisecond)->UseRealT
 // threshold (0.001, 3,500 features), beside what it replaces and its floor, on the same pictures
 // downsized as the extraction does (1,000 columns at most: by 5):
 //   mode 0: our extraction (downsizing included);
-//   mode 1: the same search written out with OpenCV AKAZE detectAndCompute at 0.001, 0.0008, ...
+//   mode 1: the plain search it replaced: OpenCV AKAZE detectAndCompute at 0.001, 0.0008, ...
 //           until 3,500 keypoints are found;
 //   mode 2: the floor: one OpenCV AKAZE detectAndCompute at the threshold the search ends at.
 // threads: OpenCV's worker threads (0: its default).

@@ -1,5 +1,7 @@
 #include "core/BusyStateController.h"
 
+#include <QThread>
+
 BusyStateController::BusyStateController(int debounceMilliseconds, QObject* parent)
     : QObject(parent), m_debounce(new QTimer(this))
 {
@@ -12,7 +14,14 @@ BusyStateController::BusyStateController(int debounceMilliseconds, QObject* pare
 std::shared_ptr<BusyStateHandle> BusyStateController::createHandle()
 {
     const QUuid id = QUuid::createUuid();
-    m_states.insert(id, IDLE);
+    // The states are only ever written in the controller's thread. Export checks make handles on
+    // a pool thread; writing the map there raced with the GUI thread's updates and could corrupt
+    // it. From another thread the entry is queued, ahead of any state of the new handle, so its
+    // states find the entry.
+    if (QThread::currentThread() == thread())
+        m_states.insert(id, IDLE);
+    else
+        QMetaObject::invokeMethod(this, [this, id] { m_states.insert(id, IDLE); }, Qt::QueuedConnection);
     auto handle = std::make_shared<BusyStateHandle>(BusyStateHandle::Key());
     connect(handle.get(), &BusyStateHandle::busyStateChanged, this,
             [this, id](BusyStateController::BusyState state) { setBusyState(id, state); });

@@ -84,6 +84,29 @@ TEST(BusyState, HandlesUsedOnAnotherThread)
     EXPECT_FALSE(controller.isBusy());
 }
 
+// Handles made and used on a pool thread: the entry is inserted in the controller's thread
+// ahead of the handle's states, and the last state wins.
+TEST(BusyState, HandlesFromAnotherThread)
+{
+    BusyStateController controller(kDebounce);
+    std::shared_ptr<BusyStateHandle> kept;
+    QThread* worker = QThread::create([&] {
+        auto made = controller.createHandle();
+        made->setBusyState(BusyStateController::BUSY);
+        auto dropped = controller.createHandle();
+        dropped->setBusyState(BusyStateController::BLOCKED);
+        kept = made;
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    wait(kDebounce * 3);
+    EXPECT_TRUE(controller.isBusy());
+    EXPECT_FALSE(controller.isBlocked());
+    kept.reset();
+    EXPECT_FALSE(controller.isBusy());
+}
+
 // The debounce timer is the controller's child, single-shot, with the interval given.
 TEST(BusyState, TheDebounceTimerIsAChildOfTheController)
 {

@@ -75,7 +75,8 @@ TEST(PhotoUsage, TheFileNamedInTheDetailsLeavesNoEmptyQuotes)
                   "the file could not be read (Cannot read image: too large (1000000000 x 1000000000 pixels need "
                   "953674316406 MiB, 8243 MiB of memory available))"},
              Case{"Cannot access file '/f/b.tif'", "the file could not be read (Cannot access file)"},
-             Case{"Error reading image contents", "the file could not be read (Error reading image contents)"},
+             Case{"Error reading image contents of \"/f/b.tif\" (TIFFReadEncodedStrip() failed)",
+                  "the file could not be read (Error reading image contents (TIFFReadEncodedStrip() failed))"},
              Case{"", "the file could not be read"},
          }) {
         import::ScanReport scan = scanOf({"/f/a.tif"});

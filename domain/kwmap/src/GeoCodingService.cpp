@@ -146,10 +146,15 @@ void GeoCodingService::getGeocode(entities::GeoLocationModel* model, const QStri
     query.addQueryItem(QStringLiteral("limit"), QString::number(limit));
     // The model may be deleted before the answer arrives (the search box closed): the answer then
     // finds no model, where a plain pointer would be written through after it was freed.
+    const quint64 number = ++m_sequence;
+    m_latest[model] = number;
     QPointer<entities::GeoLocationModel> target(model);
-    search(text, query, bounds, [target](cloud::GenericStatus, const QList<QGeoLocation>& locations) {
-        if (target)
-            target->setGeoLocations(locations);
+    search(text, query, bounds, [this, target, number](cloud::GenericStatus, const QList<QGeoLocation>& locations) {
+        // A later search on the same model has been sent: its answer is the one to show. Answers
+        // can arrive in reverse order, and the older one would replace the newest results.
+        if (!target || m_latest.value(target.data()) != number)
+            return;
+        target->setGeoLocations(locations);
     });
 }
 
@@ -175,6 +180,14 @@ QUrl GeoCodingService::requestUrl(const QString& text, QUrlQuery query, const QG
 
 void GeoCodingService::search(const QString& text, QUrlQuery query, const QGeoShape& bounds, Callback callback)
 {
+    // There is no built-in service or key: without both nothing is sent, rather than a request
+    // with an empty key or to no host.
+    const Product* product = Product::instance();
+    if (baseUrl().isEmpty() || !product || product->maptilerKey().isEmpty()) {
+        CORV_LOG(corv::log::Warning) << "GeoCodingService: no geocoding service configured; place search is off.";
+        callback(cloud::GenericStatus::OTHER_ERROR, {});
+        return;
+    }
     // The service is the request's context: once it is gone the answer is dropped unheard.
     auto request = std::make_shared<cloud::entities::CloudRequest>(
         [this, callback = std::move(callback)](const cloud::entities::CloudRequest&, cloud::GenericStatus status,

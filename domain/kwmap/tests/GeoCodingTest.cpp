@@ -144,26 +144,24 @@ TEST(GeoCoding, RequestUrl)
               (QStringList{"proximity", "fuzzyMatch", "autocomplete", "limit", "language", "key", "bbox"}));
 }
 
-// Without a base URL the request cannot reach a service: the search fails and empties the
-// model; without a key the request goes out all the same, with an empty "key" item.
-TEST(GeoCoding, WithoutServiceTheSearchFailsAndWithoutKeyTheKeyIsEmpty)
+// Without a base URL or without a key nothing is sent and the search fails.
+TEST(GeoCoding, WithoutServiceOrKeyNothingIsSent)
 {
     GeoServer geo;
     GeoCodingService service;
     GeoLocationModel model;
     model.setGeoLocations({QGeoLocation()});
-    configure("", "k");
-    service.getGeocode(&model, "Duluth", QGeoCoordinate());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 0; }, 10000));
-    EXPECT_NE(searchAndWait(service, "Duluth").status, GenericStatus::SUCCESS);
-    EXPECT_EQ(geo.server.requests().size(), 0u);
-
-    configure(geo.base(), "");
+    for (const auto& [base, key] : {std::pair<QString, QString>{"", "k"}, {geo.base(), ""}}) {
+        configure(base, key);
+        service.getGeocode(&model, "Duluth", QGeoCoordinate());
+        EXPECT_EQ(model.rowCount(), 0);
+        const Outcome outcome = searchAndWait(service, "Duluth");
+        EXPECT_NE(outcome.status, GenericStatus::SUCCESS);
+    }
+    // Once configured, the one request the server sees is this one.
+    configure(geo.base(), "k");
     EXPECT_EQ(searchAndWait(service, "Duluth").status, GenericStatus::SUCCESS);
-    ASSERT_EQ(geo.server.requests().size(), 1u);
-    const QUrlQuery query(QUrl(QString::fromStdString(geo.server.requests().back().target)).query());
-    EXPECT_TRUE(query.hasQueryItem("key"));
-    EXPECT_EQ(query.queryItemValue("key"), "");
+    EXPECT_EQ(geo.server.requests().size(), 1u);
 }
 
 TEST(GeoCoding, ParsesFeatures)
@@ -253,15 +251,14 @@ TEST(GeoCoding, StatusAndLocationsOfEachAnswer)
 
 // The answer of an older search arriving after that of a newer one on the same model is
 // dropped. The older search goes to a service that answers only when the test lets it.
-// No request state is kept: each answer fills the model as it arrives, so of two searches whose
-// answers come back in reverse order the first search's results stay.
-TEST(GeoCoding, LastAnswerToArriveWins)
+TEST(GeoCoding, NewestSearchWinsWhateverTheOrderOfAnswers)
 {
     GeoServer slow(kAnswer, GeoServer::Held);
     const QByteArray one = R"({"features":[{"text":"A","center":[1,2],"context":[{"id":"country.1"}]}]})";
     GeoServer fast(one.toStdString());
     GeoCodingService service;
     GeoLocationModel model;
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
 
     configure(slow.base(), "k");
     service.getGeocode(&model, "first", QGeoCoordinate());
@@ -270,11 +267,17 @@ TEST(GeoCoding, LastAnswerToArriveWins)
     service.getGeocode(&model, "second", QGeoCoordinate());
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 1; }, 10000));
     EXPECT_EQ(model.getName(0), "A");
+    const int shown = resets.count();
 
-    // The first search's answer now arrives and replaces the second's.
+    // The older answer now arrives; a later search's answer on the slow service, sent after it
+    // on the same server, marks that it has been received.
     slow.released = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model.rowCount() == 3; }, 15000));
-    EXPECT_EQ(model.getName(0), "Meadow Lane 12");
+    configure(slow.base(), "k");
+    EXPECT_EQ(searchAndWait(service, "marker").status, GenericStatus::SUCCESS);
+    EXPECT_EQ(slow.server.requests().size(), 2u);
+    EXPECT_EQ(resets.count(), shown) << "the older answer left the model alone";
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.getName(0), "A");
 }
 
 // A service closed while its search runs never calls back, not even with the cancelled status.

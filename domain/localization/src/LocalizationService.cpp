@@ -165,7 +165,8 @@ void LocalizationService::commitMeasurementSystem(application::MeasurementSystem
         } else if (!localization::isUserLocalizationStored()) {
             settings->setUserMeasurementSystem(system);
         }
-    } else if (system != settings->defaultMeasurementSystem()) {
+    } else if (system != settings->defaultMeasurementSystem() || settings->defaultMeasurementSystemValue() < 0) {
+        // An unreadable global text is replaced by the committed value.
         settings->setDefaultMeasurementSystem(system);
         emit measurementSystemChanged();
     }

@@ -46,10 +46,20 @@ void LocalizationSettings::setUserMeasurementSystem(application::MeasurementSyst
     setUserText(kMeasurementSystem, measurementSystemKey(system));
 }
 
+int LocalizationSettings::defaultMeasurementSystemValue() const
+{
+    return measurementSystemFromKey(
+        value(kSettings, kMeasurementSystem, measurementSystemKey(systemMeasurementSystem())).toString());
+}
+
 application::MeasurementSystem LocalizationSettings::defaultMeasurementSystem() const
 {
-    return static_cast<application::MeasurementSystem>(measurementSystemFromKey(
-        value(kSettings, kMeasurementSystem, measurementSystemKey(systemMeasurementSystem())).toString()));
+    // An unreadable stored text stays stored but reads as the system's value, so callers never
+    // see a value outside the enumeration: -1 taken as a measurement system would reach the area
+    // and rate conversions, which know only metric and imperial, and be saved as the user's choice
+    // as an empty key. The raw -1 is still there for those who must tell (defaultMeasurementSystemValue).
+    const int value = defaultMeasurementSystemValue();
+    return value < 0 ? systemMeasurementSystem() : static_cast<application::MeasurementSystem>(value);
 }
 
 void LocalizationSettings::setDefaultMeasurementSystem(application::MeasurementSystem system)

@@ -129,14 +129,15 @@ TEST_F(LocalizationTest, UserValuesLiveUnderTheUserIdAndTheGlobalFallback)
 
     settings->setValue("UserSettings", "12345", "de_de", "Language");
     EXPECT_EQ(settings->language(), Language::DE_DE);
-    // A user text that is no key reads as the global value; a global text that is no key reads as
-    // -1 and stays stored as it is.
+    // A user text that is no key reads as the global value; an unreadable global value reads as
+    // the system's measurement system and stays stored as it is.
     settings->setValue("UserSettings", "12345", "metric", "MeasurementSystem");
     settings->setDefaultMeasurementSystem(application::MeasurementSystem::IMPERIAL);
     EXPECT_EQ(settings->userMeasurementSystem(), application::MeasurementSystem::IMPERIAL);
     settings->setValue("Settings", "MeasurementSystem", "metric");
-    EXPECT_EQ(int(settings->defaultMeasurementSystem()), -1);
-    EXPECT_EQ(int(settings->userMeasurementSystem()), -1);
+    EXPECT_EQ(settings->defaultMeasurementSystemValue(), -1);
+    EXPECT_EQ(settings->defaultMeasurementSystem(), LocalizationSettings::systemMeasurementSystem());
+    EXPECT_EQ(settings->userMeasurementSystem(), LocalizationSettings::systemMeasurementSystem());
     EXPECT_EQ(settings->value("Settings", "MeasurementSystem").toString(), "metric");
 }
 

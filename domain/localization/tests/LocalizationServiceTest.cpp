@@ -162,9 +162,10 @@ TEST_F(ServiceTest, MeasurementSystemCommitsAndIndex)
     EXPECT_EQ(service.measurementSystemIndex(), static_cast<int>(other));
     EXPECT_EQ(LocalizationService::measurementSystem(), other);
 
-    // A global text that is no key reads as -1; the next commit replaces it.
+    // An unreadable global value never reaches callers as -1: it reads as the system's
+    // measurement system, and the next commit replaces it.
     settings->setValue("Settings", "MeasurementSystem", "metric");
-    EXPECT_EQ(int(LocalizationService::measurementSystem()), -1);
+    EXPECT_EQ(LocalizationService::measurementSystem(), LocalizationSettings::systemMeasurementSystem());
     service.setMeasurementSystem(other);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(settings->defaultMeasurementSystem(), other);

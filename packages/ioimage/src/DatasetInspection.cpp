@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <stdexcept>
 
 namespace kwarel::ioimage {
@@ -32,6 +33,7 @@ struct JpegMarkers {
     bool jpeg = false;
     bool app3 = false;      // DJI's thermal cameras keep the raw image in APP3 segments
     bool djiApp1 = false;   // an APP1 segment (Exif or XMP) that names DJI
+    bool flirApp1 = false;  // an APP1 segment of FLIR's own record
 };
 
 JpegMarkers scanJpegMarkers(const char* path)
@@ -47,10 +49,11 @@ JpegMarkers scanJpegMarkers(const char* path)
             const long length = (marker[2] << 8) | marker[3];
             if (length < 2) break;
             if (marker[1] == 0xE3) found.app3 = true;
-            if (marker[1] == 0xE1 && !found.djiApp1) {
+            if (marker[1] == 0xE1 && (!found.djiApp1 || !found.flirApp1)) {
                 std::string segment(static_cast<size_t>(length - 2), '\0');
                 if (std::fread(segment.data(), 1, segment.size(), file) != segment.size()) break;
-                found.djiApp1 = segment.find("DJI") != std::string::npos;
+                found.djiApp1 = found.djiApp1 || segment.find("DJI") != std::string::npos;
+                found.flirApp1 = found.flirApp1 || segment.compare(0, 5, std::string("FLIR\0", 5)) == 0;
                 continue;
             }
             if (std::fseek(file, length - 2, SEEK_CUR) != 0) break;
@@ -103,6 +106,32 @@ std::vector<BandInfo> ImageFile::bandInfos() const { return gdal::bandInfos(data
 
 std::vector<BasicImageProperties> pages(const std::string& path) { return openImageFile(path).pages(); }
 
+std::optional<ImageFormat> identifyImageFormat(const std::string& path)
+{
+    unsigned char magic[8] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    const size_t got = std::fread(magic, 1, sizeof(magic), file);
+    std::fclose(file);
+    if (got < 4) return std::nullopt;
+    const bool little = magic[0] == 'I' && magic[1] == 'I' && (magic[2] == 42 || magic[2] == 43) && magic[3] == 0;
+    const bool big = magic[0] == 'M' && magic[1] == 'M' && magic[2] == 0 && (magic[3] == 42 || magic[3] == 43);
+    if (little || big) return ImageFormat::Tiff;
+    static const unsigned char png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got == 8 && std::equal(magic, magic + 8, png)) return ImageFormat::Png;
+    if (magic[0] != 0xFF || magic[1] != 0xD8 || magic[2] != 0xFF) return std::nullopt;
+    // A JPEG with a thermal record (FLIR's APP1, or DJI's APP3 segments beside an APP1 naming DJI)
+    // is radiometric only when GDAL exposes its raw thermal image, and only GDAL can tell; every
+    // other JPEG is told from its markers without opening a dataset.
+    const JpegMarkers markers = scanJpegMarkers(path.c_str());
+    if (!markers.flirApp1 && !(markers.app3 && markers.djiApp1)) return ImageFormat::Jpeg;
+    try {
+        auto dataset = gdal::openDataset(path, gdal::ReadOnly);
+        return dataset ? gdal::detectFormat(dataset.get()) : std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
 std::vector<BandInfo> bandInfos(const std::string& path) { return openImageFile(path).bandInfos(); }
 
 namespace gdal {

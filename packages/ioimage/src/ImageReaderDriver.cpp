@@ -5,11 +5,27 @@
 #include "ioimage/readers/ImageReaderJpegTurbo.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace kwarel::ioimage::readers {
 namespace {
 
-[[noreturn]] void noSuitableReader() { throw FormatNotSupported("ImageReader: Could not find suitable reader"); }
+// Names the file and why no driver took it: a missing or unreadable file, a format that is not
+// allowed, or content that no driver recognised. The bare text would stop a run over hundreds of
+// photos without a word of which file was refused or why, so the user could not act on it.
+[[noreturn]] void noSuitableReader(const ImagePath& path)
+{
+    std::error_code error;
+    const std::filesystem::path file(path.path);
+    std::string cause = "format not allowed or not recognised";
+    if (!std::filesystem::exists(file, error))
+        cause = "no such file";
+    else if (!std::filesystem::is_regular_file(file, error))
+        cause = "not a regular file";
+    else if (std::filesystem::file_size(file, error) == 0)
+        cause = "empty file";
+    throw FormatNotSupported("ImageReader: Could not find suitable reader for \"" + path.path + "\": " + cause);
+}
 
 } // namespace
 
@@ -47,7 +63,7 @@ ImagePtr openImage(const DriverList& drivers, const ImagePath& path, ReadOptions
     for (const auto& [priority, driver] : rankDrivers(drivers, path, options, hint)) {
         if (auto image = driver->read(path, options)) return std::move(*image);
     }
-    noSuitableReader();
+    noSuitableReader(path);
 }
 
 ImagePtr openImageRegion(const DriverList& drivers, const ImagePath& path, const ImageRegion& region,
@@ -57,7 +73,7 @@ ImagePtr openImageRegion(const DriverList& drivers, const ImagePath& path, const
     for (const auto& [priority, driver] : rankDrivers(drivers, path, regionOptions, hint)) {
         if (auto image = driver->readRegion(path, region, regionOptions)) return std::move(*image);
     }
-    noSuitableReader();
+    noSuitableReader(path);
 }
 
 ImagePtr readImage(const ImagePath& path, const std::optional<ImageFormat>& hint)

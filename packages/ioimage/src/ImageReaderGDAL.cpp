@@ -23,8 +23,8 @@ namespace {
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 // For one read on this thread: a JPEG that libjpeg finds corrupt or truncated is an error, not an
-// image with a grey part (which the run stitched into the map as ground), and GDAL's messages stay
-// off stderr: the error thrown reports the failure and names the photo.
+// image with a grey part (which the run stitched into the map as ground), and GDAL's messages go
+// into the errors thrown, which name the photo, instead of onto stderr.
 class StrictQuietReading {
 public:
     StrictQuietReading()
@@ -151,7 +151,14 @@ std::optional<ImagePtr> readWindow(gdal::DatasetHandle dataset, const ImageRegio
         const CPLErr status = GDALRasterIO(band, GF_Read, region.x, region.y, region.width, region.height,
                                            data.get() + (b - 1) * plane, region.width, region.height,
                                            GDALGetRasterDataType(band), 0, 0);
-        if (status != CE_None) throw FormatError("Error reading image contents");
+        if (status != CE_None) {
+            // GDAL's own error appears inside the text, as every error this library catches at its
+            // boundary does, with the file it concerns: the import names the refused photo and why
+            // (a damaged JPEG among hundreds), where the bare text would leave the run failing
+            // without saying which photo.
+            const std::string cause = CPLGetLastErrorMsg();
+            throw FormatError("Error reading image contents of \"" + path + "\"" + (cause.empty() ? "" : " (" + cause + ")"));
+        }
     }
 
     ImageProperties properties;

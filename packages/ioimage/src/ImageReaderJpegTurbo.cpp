@@ -3,7 +3,6 @@
 #include "ioimage/Errors.h"
 #include "ioimage/Formats.h"
 #include "ioimage/gdal/DatasetInspection.h"
-#include "ioimage/gdal/GdalSetup.h"
 #include "ReadLimits.h"
 
 #include "sys/file/FileSystem.h"
@@ -21,18 +20,6 @@ namespace {
 constexpr int kDecodeFlags = TJFLAG_ACCURATEDCT | TJFLAG_NOREALLOC | TJFLAG_FORCESSE3;  // 0x1480
 
 std::string quoted(const std::string& path) { return "\"" + path + "\""; }
-
-// The file's format as GDAL identifies it; unidentified when GDAL cannot open it or fails.
-std::optional<ImageFormat> identify(const std::string& path)
-{
-    try {
-        auto dataset = gdal::openDataset(path, gdal::ReadOnly);
-        if (!dataset) return std::nullopt;
-        return gdal::detectFormat(dataset.get());
-    } catch (...) {
-        return std::nullopt;
-    }
-}
 
 struct Decompressor {
     tjhandle handle = tjInitDecompress();
@@ -69,7 +56,9 @@ std::pair<std::unique_ptr<unsigned char[]>, uint64_t> readWholeFile(const std::s
 int32_t ImageReaderJpegTurbo::priority(const ImagePath& path, ReadOptions options,
                                        const std::optional<ImageFormat>& hint) const
 {
-    const std::optional<ImageFormat> format = hint ? hint : identify(path.path);
+    // The format from the file's first bytes (GDAL is opened only for a JPEG carrying FLIR's
+    // record): opening a GDAL dataset per photo only to identify it cost about 35 ms a photo.
+    const std::optional<ImageFormat> format = hint ? hint : identifyImageFormat(path.path);
     if ((format && *format != ImageFormat::Jpeg) || path.page != 0 || options != ReadOptions::None) return 0;
     return isJpegPath(path.path) ? 99 : 1;
 }

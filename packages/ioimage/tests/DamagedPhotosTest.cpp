@@ -49,8 +49,8 @@ class DamagedPhotosTest : public tillora::testing::TempDirTest {};
 
 } // namespace
 
-// Damaged copies of a real photo: refused exactly where djpeg warns or fails, whichever driver reads
-// them first.
+// Damaged copies of a real photo: refused exactly where djpeg warns or fails, with the file and the
+// cause in the message, whichever driver reads them first.
 TEST_F(DamagedPhotosTest, RefusedExactlyWhereDjpegComplains)
 {
     TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0021.JPG");
@@ -84,15 +84,15 @@ TEST_F(DamagedPhotosTest, RefusedExactlyWhereDjpegComplains)
             const std::string refusal = refusalOf(path);
             EXPECT_EQ(!refusal.empty(), complains) << "refusal: " << refusal;
             if (!refusal.empty()) {
-                if (refusal != "Error reading image contents")
-                    EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
+                EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
                 EXPECT_EQ(refusal.find("other error"), std::string::npos) << refusal;
             }
         }
     }
     EXPECT_TRUE(refusalOf(photo).empty());
-    // The fast decoder leaves a damaged photo to GDAL, whose failed read is the reader's sentence.
-    EXPECT_EQ(refusalOf(tempDir / "truncated_half.JPG"), "Error reading image contents");
+    // The fast decoder leaves a damaged photo to GDAL, whose refusal carries libjpeg's cause.
+    const std::string truncated = refusalOf(tempDir / "truncated_half.JPG");
+    EXPECT_NE(truncated.find("Premature end of JPEG file"), std::string::npos) << truncated;
 }
 
 // Headers that claim far more pixels than the file could hold are refused before anything is
@@ -141,16 +141,21 @@ TEST_F(DamagedPhotosTest, FastDecoderLeavesWhatItCannotDecodeToTheNextDriver)
     EXPECT_TRUE(jpeg.read({photo.string(), 0}, ReadOptions::None).has_value());
 }
 
-TEST_F(DamagedPhotosTest, NoReaderEndsInNoSuitableReader)
+TEST_F(DamagedPhotosTest, NoReaderNamesTheFileAndTheCause)
 {
     const auto empty = tempDir.writeFile("empty.tif", "");
     const auto text = tempDir.writeFile("notes.tif", "not an image at all");
-    for (const auto& path : {empty, text}) {
+    struct Case {
+        std::filesystem::path path;
+        const char* cause;
+    };
+    for (const Case& c : {Case{empty, "empty file"}, Case{text, "format not allowed or not recognised"}}) {
         try {
-            readImage({path.string(), 0});
-            ADD_FAILURE() << path;
+            readImage({c.path.string(), 0});
+            ADD_FAILURE() << c.path;
         } catch (const FormatNotSupported& error) {
-            EXPECT_STREQ(error.what(), "ImageReader: Could not find suitable reader");
+            EXPECT_EQ(std::string(error.what()),
+                      "ImageReader: Could not find suitable reader for \"" + c.path.string() + "\": " + c.cause);
         }
     }
 }
@@ -176,7 +181,8 @@ TEST_F(DamagedPhotosTest, UnopenedFileCarriesGdalsMessage)
     }
 }
 
-// A TIFF cut short inside its pixel data opens, and its read fails with the reader's sentence.
+// A TIFF cut short inside its pixel data opens, and its read fails with the reader's text, the file
+// and GDAL's cause.
 TEST_F(DamagedPhotosTest, TiffCutShortInItsPixelsNamesTheReadFailure)
 {
     GDALDataset* mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 256, 256, 1, GDT_Byte, nullptr);
@@ -189,11 +195,12 @@ TEST_F(DamagedPhotosTest, TiffCutShortInItsPixelsNamesTheReadFailure)
     const auto cut = tempDir / "cut.tif";
     writeBytes(cut, bytes.substr(0, bytes.size() / 2));
     const std::string refusal = refusalOf(cut);
-    EXPECT_EQ(refusal, "Error reading image contents");
+    EXPECT_EQ(refusal.rfind("Error reading image contents", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find("\"" + cut.string() + "\""), std::string::npos) << refusal;
 }
 
-// The format an opened file reports; a file of no image format, or none at all, does not open.
-TEST_F(DamagedPhotosTest, FormatOfOpenedFiles)
+// The format is told from the first bytes, as GDAL would tell it.
+TEST_F(DamagedPhotosTest, FormatFromMagicBytesAgreesWithGdal)
 {
     GDALDataset* mem = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", 16, 16, 3, GDT_Byte, nullptr);
     const char* bigTiff[] = {"BIGTIFF=YES", nullptr};
@@ -210,11 +217,19 @@ TEST_F(DamagedPhotosTest, FormatOfOpenedFiles)
         const auto path = (tempDir / c.file).string();
         GDALClose(GetGDALDriverManager()->GetDriverByName(c.driver)->CreateCopy(path.c_str(), mem, FALSE, c.options,
                                                                                nullptr, nullptr));
+        EXPECT_EQ(identifyImageFormat(path), c.format) << c.file;
         EXPECT_EQ(openImageFile(path).format(), c.format) << c.file;
     }
     GDALClose(mem);
+    // A file of no image format, or none at all, is no format and does not open.
+    EXPECT_EQ(identifyImageFormat(tempDir.writeFile("t.jpg", "text").string()), std::nullopt);
+    EXPECT_EQ(identifyImageFormat((tempDir / "missing.jpg").string()), std::nullopt);
     EXPECT_THROW(openImageFile(tempDir.writeFile("t.jpg", "text").string()), FileAccessError);
     EXPECT_THROW(openImageFile((tempDir / "missing.jpg").string()), FileAccessError);
+    // A drone's photo (its APP1 names DJI) is a plain JPEG both ways.
+    TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0021.JPG");
+    EXPECT_EQ(identifyImageFormat(photo.string()), ImageFormat::Jpeg);
+    EXPECT_EQ(openImageFile(photo.string()).format(), ImageFormat::Jpeg);
 }
 
 // Two hundred damaged copies of a small real photo (cut short, bits flipped in the scan, header
@@ -265,12 +280,8 @@ TEST_F(DamagedPhotosTest, ManyDamagedCopiesAgreeWithDjpeg)
             refusal = error.what();
         }
         refused += !refusal.empty();
-        // A damage check names the file; GDAL's failed read and the selection that finds no reader
-        // say so in their own fixed sentences.
-        if (!refusal.empty() && refusal != "ImageReader: Could not find suitable reader" &&
-            refusal != "Error reading image contents") {
-            EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal;
-        }
+        // Every refusal names the file, whichever reader or check gave it.
+        if (!refusal.empty()) { EXPECT_NE(refusal.find(path.string()), std::string::npos) << refusal; }
         if (!refusal.empty() != complains) {
             ++disagreements;
             ADD_FAILURE() << path.filename() << ": djpeg " << (complains ? "complains" : "is silent") << ", reader "

@@ -122,7 +122,7 @@ TEST(ReaderSelection, EmptyListAndDecliningDriversEndInNoSuitableReader)
         openImage(drivers, {"/x.tif", 0}, ReadOptions::None, std::nullopt);
         FAIL();
     } catch (const FormatNotSupported& error) {
-        EXPECT_STREQ(error.what(), "ImageReader: Could not find suitable reader");
+        EXPECT_STREQ(error.what(), "ImageReader: Could not find suitable reader for \"/x.tif\": no such file");
     }
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "a", "c"}));
 }

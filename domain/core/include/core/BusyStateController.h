@@ -25,8 +25,8 @@ public:
     bool isBusy() const { return m_state == BUSY || m_state == BLOCKED; }
     bool isBlocked() const { return m_state == BLOCKED; }
 
-    // Called in the controller's thread (it writes the states directly); the handle itself may
-    // report and be dropped on any thread.
+    // Safe on any thread: the new entry is written in the controller's thread. The handle itself
+    // may report and be dropped on any thread.
     std::shared_ptr<BusyStateHandle> createHandle();
 
 signals:

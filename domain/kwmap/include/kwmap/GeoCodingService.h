@@ -38,7 +38,8 @@ class GeoCodingService : public QObject {
 public:
     using Callback = std::function<void(cloud::GenericStatus status, const QList<QGeoLocation>& locations)>;
 
-    // The service's base URL ("https://host/geocoding/"), set when the program starts.
+    // The service's base URL ("https://host/geocoding/"): a deployment setting, empty by
+    // default; without it, or without an API key, no request is sent and the answer is empty.
     static void setBaseUrl(const QString& baseUrl);
 
     // The context object (the localization service) is kept; no operation uses it.
@@ -59,6 +60,9 @@ private:
 
     QObject* m_context = nullptr;
     std::shared_ptr<cloud::entities::CloudChannel> m_channel;
+    // Per model, the number of the latest search: older answers are dropped when they arrive.
+    QHash<const QObject*, quint64> m_latest;
+    quint64 m_sequence = 0;
     bool m_closing = false;
 };
 

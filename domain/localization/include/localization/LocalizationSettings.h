@@ -17,11 +17,13 @@ public:
     QString country() const;
     void setCountry(const QString& code);
     QString userMeasurementSystemText() const;
-    // The global value when the user's text is empty or no key.
+    // The global value when the user's text is empty or no key; never -1 (the global value's
+    // own fallback applies, see defaultMeasurementSystem).
     application::MeasurementSystem userMeasurementSystem() const;
     void setUserMeasurementSystem(application::MeasurementSystem system);
-    // The global value, read with the system's measurement system as default; -1 when the stored
-    // text is no key.
+    // -1 when the stored global text is no key.
+    int defaultMeasurementSystemValue() const;
+    // The global value; an unreadable global text reads as the system's measurement system.
     application::MeasurementSystem defaultMeasurementSystem() const;
     void setDefaultMeasurementSystem(application::MeasurementSystem system);
     static application::MeasurementSystem systemMeasurementSystem();

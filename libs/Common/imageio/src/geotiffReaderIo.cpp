@@ -180,9 +180,14 @@ TiffReader::TiffReader(const std::string& path, bool verbose) : impl_(std::make_
     auto& d = *impl_;
     d.path = path;
     d.verbose = verbose;
+    // The refusal names the file and GDAL's cause (missing, truncated, not a raster): the path
+    // alone left the user unable to tell what was wrong with the file.
+    CPLErrorReset();
     d.dataset = GDALOpen(path.c_str(), GA_ReadOnly);
-    if (!d.dataset)
-        throw std::runtime_error("Cannot open image at " + path);
+    if (!d.dataset) {
+        const std::string cause = CPLGetLastErrorMsg();
+        throw std::runtime_error("Cannot open image at " + path + (cause.empty() ? "" : ": " + cause));
+    }
     d.overviews.path = path;
     d.overviews.dataset = d.dataset;
     try {
@@ -344,7 +349,8 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
                                     static_cast<int>(width), static_cast<int>(height), typed.band(0).pixels.data(),
                                     static_cast<int>(cols), static_cast<int>(rows), GDT_Byte, 4, bands, 4, 4 * cols,
                                     1) != CE_None) {
-                CORV_LOG(corv::log::Error) << "Error while trying to read on whole dataset";
+                CORV_LOG(corv::log::Error) << "Error while trying to read on whole dataset " << d.path << ": "
+                                           << CPLGetLastErrorMsg();
                 return nullptr;
             }
         } else {
@@ -354,7 +360,9 @@ std::unique_ptr<image::ImageBase> TiffReader::readImpl(std::int64_t top, std::in
                 if (GDALRasterIO(GDALGetRasterBand(d.dataset, i + 1), GF_Read, static_cast<int>(left),
                                  static_cast<int>(top), static_cast<int>(width), static_cast<int>(height), data,
                                  static_cast<int>(cols), static_cast<int>(rows), fileType, 0, 0) != CE_None) {
-                    CORV_LOG(corv::log::Error) << "Error while trying to read layer " << i;
+                    // Which file and why: a layer number alone names neither.
+                    CORV_LOG(corv::log::Error) << "Error while trying to read layer " << i << " of " << d.path << ": "
+                                               << CPLGetLastErrorMsg();
                     return nullptr;
                 }
             }

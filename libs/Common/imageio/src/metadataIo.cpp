@@ -12,20 +12,28 @@ bool readImageMetadata(const std::string& path, image::Metadata& record, bool fu
 {
     try {
         auto view = md::readMetadata(path);
-        const auto pages = kwarel::ioimage::pages(path);
         exif::parseExifData(view, record);
         if (full)
             exif::parseXmpData(view, record);
-        if (!pages.empty()) {
-            record.width = static_cast<std::int32_t>(pages.front().width);
-            record.height = static_cast<std::int32_t>(pages.front().height);
-        }
-        return true;
     } catch (const std::exception& e) {
         if (full)
             CORV_LOG(corv::log::Error) << "[" << e.what() << "]";
         return false;
     }
+    // The size comes from the pixel data's header: a photo whose pixels are damaged keeps the tags
+    // read above and is reported as damaged, instead of being dropped from the run without a cause.
+    record.damage.clear();
+    try {
+        const auto pages = kwarel::ioimage::pages(path);
+        if (!pages.empty()) {
+            record.width = static_cast<std::int32_t>(pages.front().width);
+            record.height = static_cast<std::int32_t>(pages.front().height);
+        }
+    } catch (const std::exception& e) {
+        record.damage = e.what();
+        CORV_LOG(corv::log::Warning) << "Image " << path << " is damaged, only its metadata is read: " << e.what();
+    }
+    return true;
 }
 
 bool readXmpPacket(const std::string& packet, image::Metadata& record)

@@ -52,8 +52,10 @@ bool writeCloudOptimized(const std::string& source, const std::string& destinati
     TiffWriterOptions options;
     options.compression = lossy ? TiffCompression::Jpeg : TiffCompression::Default;
     auto creation = creationOptions(pixelType, infos, options, 0, true);
-    if (!resampling.empty())
-        creation["OVERVIEW_RESAMPLING"] = resampling;
+    // An empty resampling means AVERAGE, as for the other overview modes. GDAL's own default for
+    // the cloud-optimised driver is CUBIC: left unnamed, its pyramid would differ from every other
+    // mode's and ring at field edges.
+    creation["OVERVIEW_RESAMPLING"] = resampling.empty() ? std::string("AVERAGE") : resampling;
     const std::string temporary = destination + ".tmp.tocog.tif";
     bool stopped = false;
     ProgressCallback watched;
@@ -64,6 +66,10 @@ bool writeCloudOptimized(const std::string& source, const std::string& destinati
             return goOn;
         };
     try {
+        // GDAL takes its thread count for the pyramid when the dataset is opened; scoped to this
+        // conversion, so that the readers running beside it keep their cores. Without it the
+        // pyramid of a cloud-optimised finishing is built on one core.
+        const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
         convertToCloudOptimized(source, temporary, creation, watched);
     } catch (...) {
         // The raster is still in place: only the unfinished temporary file goes. A stop request
@@ -81,6 +87,23 @@ bool writeCloudOptimized(const std::string& source, const std::string& destinati
     return !exists(temporary);
 }
 
+// True when every band of the raster has the float no-data value, as the writer leaves them: the
+// writer would change no pixel of it (not-a-number is not expected in such a file).
+bool carriesFloatNoData(const std::string& path)
+{
+    GDALDatasetH dataset = GDALOpen(path.c_str(), GA_ReadOnly);
+    if (!dataset)
+        return false;
+    bool all = GDALGetRasterCount(dataset) > 0;
+    for (int b = 1; all && b <= GDALGetRasterCount(dataset); ++b) {
+        int has = 0;
+        const double value = GDALGetRasterNoDataValue(GDALGetRasterBand(dataset, b), &has);
+        all = has && value == kFloatNoData;
+    }
+    GDALClose(dataset);
+    return all;
+}
+
 } // namespace
 
 bool copyImageTiff(const std::string& destination, const std::string& source, const ProgressCallback& progress,
@@ -96,6 +119,19 @@ bool copyImageTiff(const std::string& destination, const std::string& source, co
     if (mode == OverviewsMode::InternalOverviews || mode == OverviewsMode::CloudOptimized) {
         options.forceBigTiff = true;
         options.tiled = true;
+    }
+    // A full-size copy whose tiles would pass through unchanged is one conversion of the source:
+    // no band to add for no-data, and float rasters already carrying the float no-data value.
+    // Copying through the tiler and converting afterwards writes the raster twice (1.8 times
+    // slower) for the same pixels.
+    // (The reader adds an Alpha band to the stored ones for an integer source's no-data value.)
+    const bool addsNoDataBand = reader.bandInfos().size() != reader.metadataBandInfos().size();
+    if (mode == OverviewsMode::CloudOptimized && scale == 1.0 && !addsNoDataBand &&
+        !reader.metadataBandInfos().empty() &&
+        (reader.pixelType() != image::Float32 || carriesFloatNoData(source))) {
+        const int pixelType = reader.pixelType();
+        const auto infos = reader.metadataBandInfos();
+        return writeCloudOptimized(source, destination, pixelType, infos, false, "", progress);
     }
     const auto& units = reader.geoImageTransformUnits();
     const auto rows = static_cast<std::int64_t>(static_cast<double>(reader.height()) / scale);
@@ -146,9 +182,12 @@ bool finishOverviews(const std::string& path, const ProgressCallback& progress, 
     }
     // GDAL takes its thread count for the pyramid when the dataset is opened.
     const kwarel::ioimage::gdal::ScopedConfigOption threads("GDAL_NUM_THREADS", "ALL_CPUS");
+    CPLErrorReset();
     GDALDatasetH dataset = GDALOpen(path.c_str(), mode == OverviewsMode::InternalOverviews ? GA_Update : GA_ReadOnly);
+    // The refusal names the file and GDAL's cause (missing, not a raster, no permission): the bare
+    // path left the user unable to tell what to mend.
     if (!dataset)
-        throw std::runtime_error("Cannot open image at " + path);
+        throw std::runtime_error("Cannot open image at " + path + " to build its overviews: " + CPLGetLastErrorMsg());
     DatasetOverviews record;
     record.path = path;
     record.dataset = dataset;

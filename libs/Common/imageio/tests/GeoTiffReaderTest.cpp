@@ -125,7 +125,9 @@ TEST_F(GeoTiffReaderTest, UnsupportedDataTypesAreRefused)
         EXPECT_EQ(errorOf([&] { imageio::TiffReader r(p); }),
                   "Invalid data type [" + std::string(GDALGetDataTypeName(static_cast<GDALDataType>(type))) + "] at " + p);
     }
-    EXPECT_EQ(errorOf([&] { imageio::TiffReader r(path("missing.tif")); }), "Cannot open image at " + path("missing.tif"));
+    // The text names the file and GDAL's reason.
+    EXPECT_EQ(errorOf([&] { imageio::TiffReader r(path("missing.tif")); }),
+              "Cannot open image at " + path("missing.tif") + ": " + path("missing.tif") + ": No such file or directory");
 }
 
 // GDAL's grey interpretation of band 1 of a multi-band file is read as the Gray band it names.

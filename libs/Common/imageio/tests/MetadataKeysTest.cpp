@@ -322,25 +322,26 @@ std::string withoutPixelSize(std::string bytes)
 
 } // namespace
 
-// A photo whose image information cannot be read is a failed read: false and no size, so callers
-// take it for a photo without metadata; a sound photo reads with its size.
-TEST(MetadataKeys, DamagedPhotoIsAFailedRead)
+// A photo whose pixels cannot be read keeps the tags that Exiv2 reads (the values of exiftool -n)
+// and says why it is damaged; a sound photo says nothing.
+TEST(MetadataKeys, DamagedPhotoKeepsItsTags)
 {
     TILLORA_REQUIRE_SHARED_DATA(photo, "brighton_beach/DJI_0019.JPG");
     tillora::testing::TempDir dir;
     const auto damaged = dir.writeFile("damaged.jpg", withoutPixelSize(tillora::testing::readFile(photo)));
     image::Metadata m;
-    EXPECT_FALSE(imageio::readImageMetadata(damaged.string(), m, true));
+    ASSERT_TRUE(imageio::readImageMetadata(damaged.string(), m, true));
+    EXPECT_EQ(m.gpsLatitude, "46/1 50/1 336864/10000");
+    EXPECT_EQ(m.gpsLongitudeRef, "W");
+    EXPECT_NEAR(m.gpsAltitude, 198.609, 1e-9);
+    EXPECT_NEAR(m.focalLength, 3.61, 1e-9);
+    EXPECT_NEAR(m.yaw, 42.8, 1e-9);
     EXPECT_EQ(m.width, 0);
-    EXPECT_EQ(m.height, 0);
+    EXPECT_THAT(m.damage, HasSubstr("damaged.jpg"));
 
     image::Metadata sound;
     ASSERT_TRUE(imageio::readImageMetadata(photo.string(), sound, true));
-    EXPECT_EQ(sound.gpsLatitude, "46/1 50/1 336864/10000");
-    EXPECT_EQ(sound.gpsLongitudeRef, "W");
-    EXPECT_NEAR(sound.gpsAltitude, 198.609, 1e-9);
-    EXPECT_NEAR(sound.focalLength, 3.61, 1e-9);
-    EXPECT_NEAR(sound.yaw, 42.8, 1e-9);
+    EXPECT_TRUE(sound.damage.empty());
     EXPECT_EQ(sound.width, 4000);
 }
 

@@ -24,6 +24,7 @@ using imageio_test::RasterSpec;
 using imageio_test::run;
 using imageio_test::writeRaster;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -206,7 +207,10 @@ TEST_F(TiffIoTest, NoOverviewsModeTouchesNothing)
         imageio::finishOverviews(path("nothing.tif"), {}, imageio::OverviewsMode::ExternalOverviews, false, false, "");
         ADD_FAILURE() << "a missing raster has no overviews to build";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot open image at " + path("nothing.tif"));
+        // The refusal names the file and GDAL's cause.
+        const std::string text = e.what();
+        EXPECT_THAT(text, StartsWith("Cannot open image at " + path("nothing.tif") + " to build its overviews: "));
+        EXPECT_GT(text.size(), ("Cannot open image at " + path("nothing.tif") + " to build its overviews: ").size());
     }
 }
 
@@ -466,9 +470,10 @@ TEST_F(TiffIoTest, OverviewsUseAllCoresAndMatchGdaladdo)
     }
 }
 
-// Cloud-optimised output, from a copy or as a rewrite in place, has the pixels of gdal_translate -of
-// COG: its own overview method when none is named, and the named method otherwise.
-TEST_F(TiffIoTest, CloudOptimisedOverviewsLikeGdalTranslate)
+// Cloud-optimised output: AVERAGE overviews when no method is named, in one conversion from a
+// plain source or as a rewrite in place, with the pixels of gdal_translate -of COG; a named method
+// is used as named.
+TEST_F(TiffIoTest, CloudOptimisedOverviewsAverageLikeGdalTranslate)
 {
     if (!tillora::testing::hasCommand("gdal_translate"))
         GTEST_SKIP() << "gdal_translate is not installed";
@@ -485,19 +490,22 @@ TEST_F(TiffIoTest, CloudOptimisedOverviewsLikeGdalTranslate)
                                          false, ""));
     std::filesystem::copy_file(path("src.tif"), path("named.tif"));
     ASSERT_TRUE(imageio::finishOverviews(path("named.tif"), {}, imageio::OverviewsMode::CloudOptimized, false,
-                                         false, "AVERAGE"));
+                                         false, "NEAREST"));
+    run("gdal_translate -q -of COG -co COMPRESS=LZW -co OVERVIEW_RESAMPLING=NEAREST -co NUM_THREADS=ALL_CPUS '" +
+        path("src.tif") + "' '" + path("nearest.tif") + "'");
     for (const char* name : {"copy.tif", "inplace.tif"}) {
         SCOPED_TRACE(name);
-        const auto [mean, largest] = pyramidDifference(path(name), path("default.tif"));
+        const auto [mean, largest] = pyramidDifference(path(name), path("average.tif"));
         EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
+        EXPECT_GT(pyramidDifference(path(name), path("default.tif")).second, 1.0); // GDAL's default differs
         if (cogValidatorPresent()) {
             EXPECT_THAT(validateCog(path(name)), HasSubstr("is a valid cloud optimized GeoTIFF"));
         }
     }
-    const auto [mean, largest] = pyramidDifference(path("named.tif"), path("average.tif"));
+    const auto [mean, largest] = pyramidDifference(path("named.tif"), path("nearest.tif"));
     EXPECT_EQ(largest, 0.0) << "mean difference " << mean;
-    EXPECT_GT(pyramidDifference(path("named.tif"), path("default.tif")).second, 1.0); // the name is used
-    // The copy keeps the pixels and the georeference of the source.
+    EXPECT_GT(pyramidDifference(path("named.tif"), path("average.tif")).second, 1.0); // the name is used
+    // The one-pass copy keeps the pixels and the georeference of the source.
     imageio::GeoTiffReader source(path("src.tif")), copy(path("copy.tif"));
     EXPECT_EQ(copy.bandInfos(), source.bandInfos());
     EXPECT_EQ(copy.geoImageTransformUnits().matrix(), source.geoImageTransformUnits().matrix());
@@ -507,9 +515,9 @@ TEST_F(TiffIoTest, CloudOptimisedOverviewsLikeGdalTranslate)
         image::imageCast<std::uint8_t>(*b).band(1).pixels));
 }
 
-// A float raster as the writer leaves it (no-data value on every band) copied as cloud-optimised has
-// the pixels, no-data and pyramid of a plain copy finished as cloud-optimised afterwards.
-TEST_F(TiffIoTest, FloatCloudOptimisedCopyMatchesCopyThenFinishing)
+// A float raster as the writer leaves it (no-data value on every band) becomes cloud-optimised in
+// one conversion, with the pixels, no-data and pyramid of the copy-then-convert path.
+TEST_F(TiffIoTest, FloatCloudOptimisedCopyInOnePassMatchesTwoPasses)
 {
     auto dsm = imageio_test::makeTestImage<float>(1300, 1200, {BandType::Dsm}, imageio_test::noise);
     for (std::int64_t r = 0; r < 100; ++r)

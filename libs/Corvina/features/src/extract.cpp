@@ -1,6 +1,8 @@
 #include "features/BinaryFeatures.h"
 #include "AdaptiveExtraction.h"
 
+#include "ThresholdSearch.h"
+
 #include "utils/Log.h"
 
 #include <opencv2/core.hpp>
@@ -37,20 +39,34 @@ cv::Mat downsample(const cv::Mat& src, int f)
     return dst;
 }
 
-// Stretches the matrix itself so that its maximum maps to the top of the 8-bit range; every
-// further run stretches the already stretched matrix again.
-void stretchInPlace(cv::Mat& image)
+// The picture run k of the search detects on. With normalisation the extraction has always
+// stretched its working copy in place before every run, so run k sees it stretched k + 1 times.
+cv::Mat imageForRun(const cv::Mat& base, bool normalize, std::size_t run)
 {
-    double minValue = 0.0;
-    double maxValue = 0.0;
-    cv::minMaxLoc(image, &minValue, &maxValue);
-    image.convertTo(image, CV_8U, maxValue > 0.0 ? 256.0 / maxValue : 0.0);
+    if (!normalize)
+        return base;
+    cv::Mat image = base.clone();
+    for (std::size_t i = 0; i <= run; ++i) {
+        double minValue = 0.0;
+        double maxValue = 0.0;
+        cv::minMaxLoc(image, &minValue, &maxValue);
+        image.convertTo(image, CV_8U, maxValue > 0.0 ? 256.0 / maxValue : 0.0);
+    }
+    return image;
 }
 
 cv::Ptr<cv::AKAZE> akazeAt(float threshold, const FeatureExtractionParameters& p)
 {
     return cv::AKAZE::create(cv::AKAZE::DESCRIPTOR_MLDB, 384, p.descriptorChannels, threshold, p.octaves,
                              p.octaveLayers, cv::KAZE::DIFF_PM_G2);
+}
+
+std::vector<float> responsesOf(const std::vector<cv::KeyPoint>& keypoints)
+{
+    std::vector<float> responses(keypoints.size());
+    for (std::size_t i = 0; i < keypoints.size(); ++i)
+        responses[i] = keypoints[i].response;
+    return responses;
 }
 
 std::vector<BinaryFeature> toFeatures(const std::vector<cv::KeyPoint>& keypoints, const cv::Mat& descriptors)
@@ -90,31 +106,30 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
     CORV_LOG(corv::log::Debug) << "Downsample image for feature extraction from (" << W << ", " << H
                                << ") to a new size of (" << work.cols << ", " << work.rows << ").";
 
-    // Lowered by thresholdDecrease after every run until the target count is found or the next
-    // threshold would not exceed the floor; the hint is the last lowered value.
-    float hint = threshold;
-    float t = threshold;
-    std::size_t runs = 0;
+    // The first threshold of the sequence whose run finds the target count (or the last one).
+    const std::vector<float> thresholds = thresholdSequence(threshold, p.thresholdDecrease, p.minThreshold);
     std::vector<cv::KeyPoint> keypoints;
     cv::Mat descriptors;
-    for (;;) {
-        const cv::Ptr<cv::AKAZE> akaze = akazeAt(t, p);
-        if (p.normalize)
-            stretchInPlace(work);
+    ThresholdProbes probes;
+    probes.full = [&](std::size_t k) {
         keypoints.clear();
-        akaze->detectAndCompute(work, cv::noArray(), keypoints, descriptors);
-        const float lowered = hint * p.thresholdDecrease;
-        ++runs;
-        // A factor that does not lower the threshold would repeat the same run for ever.
-        const bool falls = lowered < hint;
-        hint = lowered;
-        if (keypoints.size() < p.targetCount && hint > p.minThreshold && falls) {
-            t = hint;
-            continue;
-        }
-        break;
-    }
+        akazeAt(thresholds[k], p)->detectAndCompute(imageForRun(work, p.normalize, k), cv::noArray(), keypoints, descriptors);
+        return responsesOf(keypoints);
+    };
+    probes.detect = [&](std::size_t k) {
+        std::vector<cv::KeyPoint> detected;
+        akazeAt(thresholds[k], p)->detect(imageForRun(work, p.normalize, k), detected);
+        return responsesOf(detected);
+    };
+    // Not the plain loop over the thresholds (a full run at each until one reaches the target): for
+    // speed, one detection at the lowest threshold predicts the counts at the others and only the
+    // predicted index and its neighbour are run. It keeps the loop's index whenever the counts it
+    // measured rise as the threshold falls and runs the thresholds in turn as soon as two of them
+    // disagree; thresholds it never ran are taken to follow the measured ones.
+    const ThresholdSearchResult search =
+        searchThreshold(thresholds, static_cast<std::size_t>(p.targetCount), probes);
     std::vector<BinaryFeature> found = toFeatures(keypoints, descriptors);
+    float hint = thresholds[search.index] * p.thresholdDecrease;
     const std::size_t n = found.size();
     if (n > p.targetCount) {
         const auto target = static_cast<std::size_t>(p.targetCount);
@@ -126,7 +141,8 @@ void extractFeaturesFromGray(const corv::image::Matrix<std::uint8_t>& gray, cons
         const float current = hint;
         if (n > p.targetCount + p.countMargin)
             hint = (static_cast<float>(n) / static_cast<float>(p.targetCount)) * current;
-        CORV_LOG(corv::log::Debug) << "Extract ran " << runs << " times. extracted " << n << " and kept "
+        // Counted as the runs of the plain search, one per threshold tried (the search probes fewer).
+        CORV_LOG(corv::log::Debug) << "Extract ran " << search.index + 1 << " times. extracted " << n << " and kept "
                                    << p.targetCount << " with response " << cutResponse
                                    << " and thresholds hint:" << threshold << " - final:" << current
                                    << " - nextHint:" << hint;

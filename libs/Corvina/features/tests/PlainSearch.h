@@ -1,6 +1,6 @@
 #pragma once
 
-// The adaptive extraction written out with plain OpenCV calls, the tests' reference: every threshold
+// The plain search the adaptive extraction replaces, kept as the tests' reference: every threshold
 // of the sequence run in turn with descriptors until one finds the target count.
 
 #include "AdaptiveExtraction.h"

@@ -280,10 +280,15 @@ void BundleAdjusterCeresImpl::addScaleGauge(std::uint64_t fixedCameraObservation
   for (const std::uint64_t id : adjusted_)
     if (rigs_ == nullptr || rigs_->isPoseFree(id)) free.push_back(id);
   if (free.size() < 2) return;
-  log(10, std::string(kBuild) + "setting scale gauge with cameras " + std::to_string(free[0]) + " and " +
-              std::to_string(free[1]));
-  addScaleFixConstraint(free[0], free[1], externalsType_, static_cast<std::uint32_t>(counts_.total()), entries_,
-                        problem(), *ordering_);
+  const std::string pair = std::to_string(free[0]) + " and " + std::to_string(free[1]);
+  // Two cameras at one position would give the gauge residual an infinite weight (it divides by
+  // their distance) and spoil the whole solve: that gauge is not added, and the debug line says
+  // so instead of announcing it.
+  if (addScaleFixConstraint(free[0], free[1], externalsType_, static_cast<std::uint32_t>(counts_.total()), entries_,
+                            problem(), *ordering_))
+    log(10, std::string(kBuild) + "setting scale gauge with cameras " + pair);
+  else
+    log(10, std::string(kBuild) + "no scale gauge: cameras " + pair + " share one position");
 }
 
 // The cameras (and, with a bias provider, the bias blocks) follow every inner solve; the bias

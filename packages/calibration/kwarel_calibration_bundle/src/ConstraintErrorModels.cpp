@@ -58,14 +58,14 @@ int GCPErrorModel::addToProblem(int group, optimization::EMProblem& problem, Par
 }  // namespace GCP
 
 
-void addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtType type, std::uint32_t totalResiduals,
+bool addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtType type, std::uint32_t totalResiduals,
                            CameraEntryMap& cameras, optimization::EMProblem& problem, ParameterOrdering& ordering) {
   BundleCameraEntry& a = lookup(cameras, first);
   BundleCameraEntry& b = lookup(cameras, second);
   const double d0 = (b.camera.externals().position() - a.camera.externals().position()).norm();
   // Coinciding positions would give the gauge an infinite weight; a camera without an externals
   // block has no position to hold.
-  if (!(d0 > 0.0) || a.externalsBlock == nullptr || b.externalsBlock == nullptr) return;
+  if (!(d0 > 0.0) || a.externalsBlock == nullptr || b.externalsBlock == nullptr) return false;
   CostFunctionScaleFix f;
   f.distance = d0;
   f.centreOffset = type == OptimExtType::Position ? 0 : 3;
@@ -78,6 +78,7 @@ void addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtTy
   problem.addResidualBlock(cost, nullptr, -1, weight, a.externalsBlock, b.externalsBlock);
   ordering.AddElementToGroup(a.externalsBlock, kCameraEliminationGroup);
   ordering.AddElementToGroup(b.externalsBlock, kCameraEliminationGroup);
+  return true;
 }
 
 int rigOptimisationType(const IRigProvider* rigs, std::uint64_t camera) {

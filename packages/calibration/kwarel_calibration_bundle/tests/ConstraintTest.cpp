@@ -60,10 +60,11 @@ double scaleResidual(double accuracy, double apart, double target) {
 TEST(ScaleConstraint, Residuals) {
   EXPECT_DOUBLE_EQ(scaleResidual(0.5, 1.5, 1.0), 1.0);
   EXPECT_DOUBLE_EQ(scaleResidual(0.5, 1.0, 1.0), 0.0);
-  // A small or negative standard deviation divides as it is; a zero one is taken as 0.001.
-  EXPECT_DOUBLE_EQ(scaleResidual(0.0005, 1.5, 1.0), 1000.0);
+  // A standard deviation below 0.001 (zero, tiny or negative) is floored at 0.001.
+  EXPECT_DOUBLE_EQ(scaleResidual(0.001, 1.5, 1.0), 500.0);
+  EXPECT_DOUBLE_EQ(scaleResidual(0.0005, 1.5, 1.0), 500.0);
   EXPECT_DOUBLE_EQ(scaleResidual(0.0, 1.5, 1.0), 500.0);
-  EXPECT_DOUBLE_EQ(scaleResidual(-0.5, 1.5, 1.0), -1.0);
+  EXPECT_DOUBLE_EQ(scaleResidual(-0.5, 1.5, 1.0), 500.0);
 }
 
 TEST(ScaleConstraint, ModelSkipsMissingTracksAndRescalesOnWeight) {
@@ -174,7 +175,7 @@ TEST(ScaleGauge, SetOnlyForAFreeBlockWithDistinctCameras) {
       {"position only", OptimExtType::Position, OptimIntType::None, false,
        "[BundleAdjuster][buildModels]\tsetting scale gauge with cameras 0 and 1"},
       {"cameras at one position", OptimExtType::PositionAndOrientation, OptimIntType::None, true,
-       "[BundleAdjuster][buildModels]\tsetting scale gauge with cameras 0 and 1"},
+       "[BundleAdjuster][buildModels]\tno scale gauge: cameras 0 and 1 share one position"},
       {"all internals", OptimExtType::PositionAndOrientation, OptimIntType::All, false, nullptr},
       {"orientation only", OptimExtType::Orientation, OptimIntType::None, false, nullptr},
   };

@@ -66,9 +66,8 @@ TEST(Features2dSiftLdah, FindsBlobsInsideTheBorders)
     EXPECT_TRUE(anyBits);
 }
 
-// Detection keeps Gaussian levels 1 to 5 for description and the gradient of the level it scanned
-// last; description builds its gradients from the levels and frees them. A second description, and
-// the next photo, give what a fresh detector gives.
+// Detection keeps Gaussian levels 1 to 5 for description and nothing else; description frees its
+// gradients. A second description, and the next photo, give what a fresh detector gives.
 TEST(Features2dSiftLdah, KeepsOnlyTheLevelsDescriptionNeeds)
 {
     const FloatImage first = blobs(220, 280);
@@ -88,11 +87,12 @@ TEST(Features2dSiftLdah, KeepsOnlyTheLevelsDescriptionNeeds)
         for (std::size_t l = 1; l < 6; ++l)
             EXPECT_EQ(reused.pyramid[o][l].rows(), 220 >> o) << o << " " << l;
     }
-    EXPECT_EQ(reused.gradientMagnitude.rows(), 220 >> 2); // level 3 of the last octave
-    EXPECT_EQ(reused.gradientOrientation.cols(), 280 >> 2);
+    EXPECT_TRUE(reused.gradientsBuilt);
     DescMat once;
     DescMat twice;
     reused.compute(first, kps, once);
+    EXPECT_TRUE(reused.gradients.empty());
+    EXPECT_FALSE(reused.gradientsBuilt);
     reused.compute(first, kps, twice);
     EXPECT_EQ(once.words, twice.words);
 

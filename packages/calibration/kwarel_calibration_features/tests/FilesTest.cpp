@@ -261,9 +261,9 @@ TEST(MatchSetTest, SettingPairsNamesThePairsThatStartEmpty)
 
 class MatchFiles : public TempDirTest {};
 
-// Every pair is written, matched or not, and comes back matched; the views carry no attribute of
-// their own.
-TEST_F(MatchFiles, ContainerRoundTripComesBackFullyMatched)
+// A set saved before every pair is matched keeps which pairs are still open: a resumed run must
+// match them instead of taking them as matched with no matches.
+TEST_F(MatchFiles, ContainerRoundTripKeepsUnmatchedPairs)
 {
     MatchSet s({10, 20, 30}, {{0, 1}, {2, 1}, {1, 2}}, {true, false, true},
                {{{1, 2, 0.25f}, {3, 4, 0.75f}}, {}, {{9, 8, 0.5f}}});
@@ -273,14 +273,16 @@ TEST_F(MatchFiles, ContainerRoundTripComesBackFullyMatched)
     const auto back = readMatchSet(path, {"a", "b", "c"}, {10, 20, 30}, msg.logger());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->pairs, s.pairs);
-    EXPECT_EQ(back->matched, (std::vector<bool>{true, true, true}));
-    EXPECT_TRUE(back->allMatched());
+    EXPECT_EQ(back->matched, s.matched); // a resumed run still matches the open pair
+    EXPECT_FALSE(back->allMatched());
+    EXPECT_EQ(back->unmatchedPairs(), (std::vector<std::size_t>{1}));
     EXPECT_TRUE(back->matches[1].empty());
     const auto container = kwarel::ylm::readMatchContainer(path);
     ASSERT_TRUE(container.has_value());
     ASSERT_EQ(container.value().views.size(), 3u);
     for (const auto& view : container.value().views) {
-        EXPECT_TRUE(view.attributes.empty());
+        ASSERT_EQ(view.attributes.size(), 1u);
+        EXPECT_EQ(view.attributes[0].id, kMatchedAttribute);
         ASSERT_EQ(view.itemAttributes.size(), 2u);
         EXPECT_EQ(view.itemAttributes[0].id, kwarel::ylm::kFeatureIndicesAttribute);
         EXPECT_EQ(view.itemAttributes[1].id, kwarel::ylm::kScoreAttribute);
@@ -350,7 +352,7 @@ TEST_F(MatchFiles, LargeSetsRoundTripOnSeveralThreads)
     const auto back = readMatchSet(path, names, uids, msg.logger());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->pairs, s.pairs);
-    EXPECT_TRUE(back->allMatched());
+    EXPECT_EQ(back->matched, s.matched);
     ASSERT_EQ(back->matches.size(), s.matches.size());
     for (std::size_t k = 0; k < s.matches.size(); ++k) {
         ASSERT_EQ(back->matches[k].size(), s.matches[k].size()) << k;

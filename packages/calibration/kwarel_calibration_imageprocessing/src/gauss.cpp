@@ -1,4 +1,5 @@
 #include "kwarel_calibration_imageprocessing/gauss.h"
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 
 #include <immintrin.h>
 
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kwarel::calibration {
 
@@ -30,26 +32,28 @@ inline float dot(const float* kernel, const float* window, int length) {
   return out;
 }
 
-// Four neighbouring outputs at once, one per lane, window[i] feeding output i: every lane
-// performs exactly the operations of dot() in the same order, so the results are identical.
-inline __m128 dot4(const float* kernel, const float* window, int length) {
+// Four neighbouring outputs at once, one per lane, window[i] feeding output i (tap t of the four
+// outputs at window + t * stride): every lane performs exactly the operations of dot() in the same
+// order, so the results are identical.
+inline __m128 dot4(const float* kernel, const float* window, int length, std::ptrdiff_t stride = 1) {
   const int blocks = length / 4;
   __m128 p[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
   for (int m = 0; m < blocks; ++m) {
     for (int j = 0; j < 4; ++j) {
       const int t = 4 * m + j;
-      p[j] = _mm_add_ps(p[j], _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t)));
+      p[j] = _mm_add_ps(p[j], _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t * stride)));
     }
   }
   __m128 out = _mm_add_ps(_mm_add_ps(p[0], p[2]), _mm_add_ps(p[1], p[3]));
   for (int t = 4 * blocks; t < length; ++t)
-    out = _mm_add_ps(out, _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t)));
+    out = _mm_add_ps(out, _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t * stride)));
   return out;
 }
 
 // Eight neighbouring outputs as two independent runs of dot4(), which keeps more of the
 // processor's vector units busy; each lane still performs exactly the operations of dot().
-inline void dot4x2(const float* kernel, const float* window, int length, __m128& low, __m128& high) {
+inline void dot4x2(const float* kernel, const float* window, int length, __m128& low, __m128& high,
+                   std::ptrdiff_t stride = 1) {
   const int blocks = length / 4;
   __m128 a[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
   __m128 b[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
@@ -57,16 +61,16 @@ inline void dot4x2(const float* kernel, const float* window, int length, __m128&
     for (int j = 0; j < 4; ++j) {
       const int t = 4 * m + j;
       const __m128 tap = _mm_set1_ps(kernel[t]);
-      a[j] = _mm_add_ps(a[j], _mm_mul_ps(tap, _mm_loadu_ps(window + t)));
-      b[j] = _mm_add_ps(b[j], _mm_mul_ps(tap, _mm_loadu_ps(window + 4 + t)));
+      a[j] = _mm_add_ps(a[j], _mm_mul_ps(tap, _mm_loadu_ps(window + t * stride)));
+      b[j] = _mm_add_ps(b[j], _mm_mul_ps(tap, _mm_loadu_ps(window + 4 + t * stride)));
     }
   }
   low = _mm_add_ps(_mm_add_ps(a[0], a[2]), _mm_add_ps(a[1], a[3]));
   high = _mm_add_ps(_mm_add_ps(b[0], b[2]), _mm_add_ps(b[1], b[3]));
   for (int t = 4 * blocks; t < length; ++t) {
     const __m128 tap = _mm_set1_ps(kernel[t]);
-    low = _mm_add_ps(low, _mm_mul_ps(tap, _mm_loadu_ps(window + t)));
-    high = _mm_add_ps(high, _mm_mul_ps(tap, _mm_loadu_ps(window + 4 + t)));
+    low = _mm_add_ps(low, _mm_mul_ps(tap, _mm_loadu_ps(window + t * stride)));
+    high = _mm_add_ps(high, _mm_mul_ps(tap, _mm_loadu_ps(window + 4 + t * stride)));
   }
 }
 
@@ -80,6 +84,39 @@ void checkColumnWindow(int rows, int kernelLength) {
   if (rows + kernelLength > kMaxConvolutionWindow)
     fail(__LINE__, "conv_vertical_sse out of bounds: " + std::to_string(kernelLength) + "+" + std::to_string(rows) +
                        ">= 65536");
+}
+
+// Columns filtered together: a block of this many columns is copied row by row, so the column
+// pass reads and writes whole cache lines instead of one sample per image row.
+constexpr int kColumnBlock = 32;
+
+// Rows per task of a parallel pass; small images stay on the calling thread.
+constexpr int kRowsPerTask = 32;
+constexpr std::ptrdiff_t kParallelSamples = 1 << 16;
+
+// body(begin, end) over ranges of [first, last) of `step` items, on the calling thread's budget
+// (ThreadBudget.h) when the pass covers enough samples. The budget's helpers sleep between tasks:
+// as OpenMP regions, the sixty or so passes of one photo left their teams spinning, and teams
+// opened from the photos' helper threads went past the thread limit, so threads spun instead of
+// working on a busy machine.
+template <class Body>
+void forRanges(int first, int last, int step, std::ptrdiff_t samples, Body&& body) {
+  if (last <= first) return;
+  const auto tasks = static_cast<std::size_t>((last - first + step - 1) / step);
+  parallelTasks(
+      tasks,
+      [&](std::size_t t) {
+        const int begin = first + static_cast<int>(t) * step;
+        body(begin, std::min(last, begin + step));
+      },
+      samples >= kParallelSamples ? ~0u : 1u);
+}
+
+// A padding window of a pass, kept per thread across passes and images.
+std::vector<float>& scratch(std::size_t size) {
+  thread_local std::vector<float> window;
+  if (window.size() < size) window.resize(size);
+  return window;
 }
 
 }  // namespace
@@ -112,52 +149,64 @@ void convolveRows(float* samples, int columnBegin, int columnEnd, int rowBegin, 
   (void)rows;
   checkRowWindow(cols, kernelLength);
   const int h = kernelLength / 2;
-#pragma omp parallel for schedule(static)
-  for (int r = rowBegin; r < rowEnd; ++r) {
-    float window[kMaxConvolutionWindow];
-    float* row = samples + static_cast<std::ptrdiff_t>(r) * cols;
-    std::fill(window, window + h, row[0]);
-    std::copy(row, row + cols, window + h);
-    std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
-    int c = columnBegin;
-    for (; c + 8 <= columnEnd; c += 8) {
-      __m128 low, high;
-      dot4x2(kernel, window + c, kernelLength, low, high);
-      _mm_storeu_ps(row + c, low);
-      _mm_storeu_ps(row + c + 4, high);
-    }
-    for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength));
-    for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
-  }
+  forRanges(rowBegin, rowEnd, kRowsPerTask, static_cast<std::ptrdiff_t>(rowEnd - rowBegin) * cols,
+            [&](int first, int last) {
+              float* window = scratch(static_cast<std::size_t>(cols + kernelLength)).data();
+              for (int r = first; r < last; ++r) {
+                float* row = samples + static_cast<std::ptrdiff_t>(r) * cols;
+                std::fill(window, window + h, row[0]);
+                std::copy(row, row + cols, window + h);
+                std::fill(window + h + cols, window + cols + kernelLength, row[cols - 1]);
+                int c = columnBegin;
+                for (; c + 8 <= columnEnd; c += 8) {
+                  __m128 low, high;
+                  dot4x2(kernel, window + c, kernelLength, low, high);
+                  _mm_storeu_ps(row + c, low);
+                  _mm_storeu_ps(row + c + 4, high);
+                }
+                for (; c + 4 <= columnEnd; c += 4) _mm_storeu_ps(row + c, dot4(kernel, window + c, kernelLength));
+                for (; c < columnEnd; ++c) row[c] = dot(kernel, window + c, kernelLength);
+              }
+            });
 }
 
 void convolveColumns(float* samples, int columnBegin, int columnEnd, int rowBegin, int rowEnd, int rows, int cols,
                      const float* kernel, int kernelLength) {
   checkColumnWindow(rows, kernelLength);
   const int h = kernelLength / 2;
-#pragma omp parallel for schedule(static)
-  for (int c = columnBegin; c < columnEnd; ++c) {
-    float window[kMaxConvolutionWindow];
-    float* column = samples + c;
-    std::fill(window, window + h, column[0]);
-    for (int r = 0; r < rows; ++r) window[h + r] = column[static_cast<std::ptrdiff_t>(r) * cols];
-    std::fill(window + h + rows, window + rows + kernelLength, column[static_cast<std::ptrdiff_t>(rows - 1) * cols]);
-    int r = rowBegin;
-    for (; r + 8 <= rowEnd; r += 8) {
-      alignas(16) float out[8];
-      __m128 low, high;
-      dot4x2(kernel, window + r, kernelLength, low, high);
-      _mm_store_ps(out, low);
-      _mm_store_ps(out + 4, high);
-      for (int j = 0; j < 8; ++j) column[static_cast<std::ptrdiff_t>(r + j) * cols] = out[j];
+  const int padded = rows + kernelLength;
+  const int blockCount = (columnEnd - columnBegin + kColumnBlock - 1) / kColumnBlock;
+  // Each task fills its thread's window with the padded columns of one block side by side, padded
+  // row i holding image row i - h (rows beyond the image repeat the first or last). Output j of
+  // row r reads tap t at window[(r + t) * kColumnBlock + j].
+  forRanges(0, blockCount, 1, static_cast<std::ptrdiff_t>(rows) * (columnEnd - columnBegin), [&](int b, int) {
+    float* block = scratch(static_cast<std::size_t>(padded) * kColumnBlock).data();
+    const int c0 = columnBegin + b * kColumnBlock;
+    const int width = std::min(kColumnBlock, columnEnd - c0);
+    for (int i = 0; i < padded; ++i) {
+      const int r = std::clamp(i - h, 0, rows - 1);
+      std::copy_n(samples + static_cast<std::ptrdiff_t>(r) * cols + c0, width,
+                  block + static_cast<std::ptrdiff_t>(i) * kColumnBlock);
     }
-    for (; r + 4 <= rowEnd; r += 4) {
-      alignas(16) float out[4];
-      _mm_store_ps(out, dot4(kernel, window + r, kernelLength));
-      for (int j = 0; j < 4; ++j) column[static_cast<std::ptrdiff_t>(r + j) * cols] = out[j];
+    for (int r = rowBegin; r < rowEnd; ++r) {
+      float* out = samples + static_cast<std::ptrdiff_t>(r) * cols + c0;
+      const float* window = block + static_cast<std::ptrdiff_t>(r) * kColumnBlock;
+      int j = 0;
+      for (; j + 8 <= width; j += 8) {
+        __m128 low, high;
+        dot4x2(kernel, window + j, kernelLength, low, high, kColumnBlock);
+        _mm_storeu_ps(out + j, low);
+        _mm_storeu_ps(out + j + 4, high);
+      }
+      for (; j + 4 <= width; j += 4) _mm_storeu_ps(out + j, dot4(kernel, window + j, kernelLength, kColumnBlock));
+      if (j < width) {
+        // The last lanes read columns of the block past the image's (filled, never written back).
+        alignas(16) float rest[4];
+        _mm_store_ps(rest, dot4(kernel, window + j, kernelLength, kColumnBlock));
+        std::copy_n(rest, width - j, out + j);
+      }
     }
-    for (; r < rowEnd; ++r) column[static_cast<std::ptrdiff_t>(r) * cols] = dot(kernel, window + r, kernelLength);
-  }
+  });
 }
 
 void gaussianBlur(float* samples, int rows, int cols, double sigma) {
@@ -187,28 +236,29 @@ void computeGradient(const FloatImage& image, FloatImage& magnitude, FloatImage&
     fail(__LINE__, "gradient needs at least 2x2 samples: " + std::to_string(H) + "x" + std::to_string(W));
   magnitude.resize(H, W);
   orientation.resize(H, W);
-#pragma omp parallel for schedule(dynamic, 16)
-  for (int r = 0; r < H; ++r) {
-    for (int c = 0; c < W; ++c) {
-      float dx, dy;
-      if (c == 0) {
-        dx = 2.0f * (image(r, 1) - image(r, 0));
-      } else if (c == W - 1) {
-        dx = 2.0f * (image(r, W - 1) - image(r, W - 2));
-      } else {
-        dx = image(r, c + 1) - image(r, c - 1);
+  forRanges(0, H, kRowsPerTask, static_cast<std::ptrdiff_t>(H) * W, [&](int first, int last) {
+    for (int r = first; r < last; ++r) {
+      for (int c = 0; c < W; ++c) {
+        float dx, dy;
+        if (c == 0) {
+          dx = 2.0f * (image(r, 1) - image(r, 0));
+        } else if (c == W - 1) {
+          dx = 2.0f * (image(r, W - 1) - image(r, W - 2));
+        } else {
+          dx = image(r, c + 1) - image(r, c - 1);
+        }
+        if (r == 0) {
+          dy = 2.0f * (image(0, c) - image(1, c));
+        } else if (r == H - 1) {
+          dy = 2.0f * (image(H - 2, c) - image(H - 1, c));
+        } else {
+          dy = image(r - 1, c) - image(r + 1, c);
+        }
+        magnitude(r, c) = std::sqrt(dx * dx + dy * dy);
+        orientation(r, c) = std::atan2(dy, dx);
       }
-      if (r == 0) {
-        dy = 2.0f * (image(0, c) - image(1, c));
-      } else if (r == H - 1) {
-        dy = 2.0f * (image(H - 2, c) - image(H - 1, c));
-      } else {
-        dy = image(r - 1, c) - image(r + 1, c);
-      }
-      magnitude(r, c) = std::sqrt(dx * dx + dy * dy);
-      orientation(r, c) = std::atan2(dy, dx);
     }
-  }
+  });
 }
 
 }  // namespace kwarel::calibration

@@ -3,11 +3,14 @@
 #include <omp.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <random>
 
+#include "kwarel_calibration_imageprocessing/ThreadBudget.h"
 #include "kwarel_calibration_imageprocessing/gauss.h"
 
 using namespace kwarel::calibration;
@@ -41,6 +44,29 @@ struct TeamSize {
   ~TeamSize() { omp_set_num_threads(saved); }
   int saved;
 };
+
+// Threads of this process, as the kernel counts them.
+int threadCount() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+  return -1;
+}
+
+// A blur and a gradient under a budget of one thread and an OpenMP team size of 8: true when the
+// process has as many threads afterwards as before.
+bool passesOnOneThreadBudgetStartNoThread() {
+  const FloatImage source = randomImage(1200, 1100, 5);
+  FloatImage image = source;
+  const int before = threadCount();
+  ThreadBudgetScope budget(1);
+  const TeamSize team(8);  // the OpenMP team size a pass would take
+  gaussianBlur(image, 2.0);
+  FloatImage magnitude, orientation;
+  computeGradient(source, magnitude, orientation);
+  return threadCount() == before;
+}
 
 std::string errorText(const std::function<void()>& call) {
   try {
@@ -95,25 +121,33 @@ TEST(GaussianBlur, ResultDoesNotDependOnTheThreadCount) {
   const FloatImage source = randomImage(391, 377, 3);
   FloatImage one = source, many = source;
   {
-    const TeamSize team(1);
+    ThreadBudgetScope budget(1);
     gaussianBlur(one, 2.0);
   }
   {
-    const TeamSize team(4);
+    ThreadBudgetScope budget(4);
     gaussianBlur(many, 2.0);
   }
   EXPECT_EQ(one, many);
   FloatImage magnitudeOne, orientationOne, magnitudeMany, orientationMany;
   {
-    const TeamSize team(1);
+    ThreadBudgetScope budget(1);
     computeGradient(source, magnitudeOne, orientationOne);
   }
   {
-    const TeamSize team(4);
+    ThreadBudgetScope budget(4);
     computeGradient(source, magnitudeMany, orientationMany);
   }
   EXPECT_EQ(magnitudeOne, magnitudeMany);
   EXPECT_EQ(orientationOne, orientationMany);
+}
+
+// The passes run on the calling thread's budget and open no OpenMP team of their own: with a
+// budget of one thread, a large OpenMP team size starts no thread at all (an OpenMP team would
+// start its workers and leave them spinning). Run in a fresh process, whose threads are all known.
+TEST(GaussianBlurDeathTest, PassesStartNoThreadBeyondTheBudget) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(passesOnOneThreadBudgetStartNoThread() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(GaussianBlur, DotProductOrderIsFixed) {

@@ -298,10 +298,8 @@ TEST(MatchingStep, EarlierMatchesFileIsReusedAndComputedImagesRematched) {
   other.settings.previousOriginalMatchesPath = scene.settings.matchesPath;
   other.cameras = scene.cameras;
   other.run();
-  // A matches file comes back fully matched: the two pairs of image 1 that the earlier run left
-  // without matches are taken as they are, nothing is matched again.
-  EXPECT_TRUE(other.logged("No additional matching required."));
-  EXPECT_FALSE(other.logged("Matching: need to process 2 pairs out of 3"));
+  // The earlier run left the two pairs of image 1 without matches: only they are matched again.
+  EXPECT_TRUE(other.logged("Matching: need to process 2 pairs out of 3"));
 }
 
 TEST(MatchingStep, VerifiedRunWithAllMatchesKnownMapsProgressToSixty) {

@@ -173,23 +173,17 @@ struct CalibratedStrip {
 
 }  // namespace
 
-// The subset (every track seen by one of the three images of 50 tracks) goes with the failed
-// bundle; only the tracks seen by none of them stay.
-TEST(IncrementalCalibration, FailedLocalBundleDropsItsSubset) {
+// A failed local bundle puts its subset back: the block keeps every tie point around the new
+// camera instead of losing them for good.
+TEST(IncrementalCalibration, FailedLocalBundleKeepsEveryTrack) {
   CalibratedStrip block;
   Strip& strip = block.strip;
   for (CameraImage& image : strip.cameras.images) image.status = Disabled;  // nothing to project into
   const std::size_t before = strip.tracks.size();
-  const auto outside = static_cast<std::size_t>(
-      std::count_if(strip.tracks.begin(), strip.tracks.end(), [](const PointTrack& track) {
-        return std::none_of(track.observations.begin(), track.observations.end(),
-                            [](const auto& o) { return o.imageIndex >= 0 && o.imageIndex < 3; });
-      }));
-  ASSERT_LT(outside, before);
   isc::ConfigParameters config;
   EXPECT_FALSE(isc::runMotionOnlyLocalBundleAdjustment(2, config, block.scene, strip.tracks, LoggerCallbacks{},
                                                        [] { return false; }));
-  EXPECT_EQ(strip.tracks.size(), outside);
+  EXPECT_EQ(strip.tracks.size(), before);
 }
 
 TEST(IncrementalCalibration, LocalBundleMergesItsSubsetBackOnce) {

@@ -78,6 +78,8 @@ struct Metadata {
     float calibratedOpticalCenterX = 0.0f;
     float calibratedOpticalCenterY = 0.0f;
     imageio::TiffMetadata tiffMetadata;
+    // Why the pixels of the file cannot be read (its tags could); empty for a sound file.
+    std::string damage;
 };
 
 } // namespace corv::image
@@ -88,7 +90,7 @@ using ImageMetadata = image::Metadata;
 
 // Exif of a picture file, and its XMP too when `full`; errors are logged only when `full`.
 // Fills `record` in place: keys missing in the file leave their members as they were. A file whose
-// image information cannot be read (a damaged photo) gives false.
+// tags read but whose pixels do not (a damaged photo) gives true, no size, and `damage` says why.
 bool readImageMetadata(const std::string& path, image::Metadata& record, bool full);
 // The XMP keys of one packet.
 bool readXmpPacket(const std::string& packet, image::Metadata& record);

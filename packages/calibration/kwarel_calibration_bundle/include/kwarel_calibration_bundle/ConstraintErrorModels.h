@@ -6,6 +6,7 @@
 #include <Eigen/Core>
 #include <ceres/dynamic_autodiff_cost_function.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -148,9 +149,10 @@ class PointPairErrorModel : public common::ErrorModel {
 
 namespace scale {
 
-// (|Q − P| − distance) / σ over the two points; a σ of 0 is taken as kMinConstraintSigma
-// instead of dividing by it: it would give an infinite (or not-a-number) residual and spoil the
-// whole solve.
+// (|Q − P| − distance) / max(σ, kMinConstraintSigma) over the two points, floored as the
+// orientation residual is: an accuracy of 0 would give an infinite (or not-a-number) residual and
+// spoil the whole solve, and one below the floor (or negative) would weigh a constraint past any
+// accuracy a measured length can have.
 struct CostFunctionScale {
   ScaleConstraintRecord constraint;
   template <class T>
@@ -159,7 +161,7 @@ struct CostFunctionScale {
     const T dx = parameters[1][0] - parameters[0][0];
     const T dy = parameters[1][1] - parameters[0][1];
     const T dz = parameters[1][2] - parameters[0][2];
-    const double sigma = constraint.accuracy != 0 ? constraint.accuracy : kMinConstraintSigma;
+    const double sigma = std::max(constraint.accuracy, kMinConstraintSigma);
     residuals[0] = (sqrt(dx * dx + dy * dy + dz * dz) - T(constraint.distance)) / T(sigma);
     return true;
   }
@@ -194,9 +196,9 @@ struct CostFunctionScaleFix {
   }
 };
 
-// Fixes the scale of a block by the stored distance of two cameras; nothing is added when the
-// cameras share one stored position: the gauge's weight divides by their distance.
-void addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtType type, std::uint32_t totalResiduals,
+// Fixes the scale of a block by the stored distance of two cameras; false (nothing added) when
+// the cameras share one stored position, since no distance can then be kept.
+bool addScaleFixConstraint(std::uint64_t first, std::uint64_t second, OptimExtType type, std::uint32_t totalResiduals,
                            CameraEntryMap& cameras, optimization::EMProblem& problem, ParameterOrdering& ordering);
 
 int rigOptimisationType(const IRigProvider* rigs, std::uint64_t camera);

@@ -50,9 +50,12 @@ public:
 // Reads a matches container or, failing its type name, a legacy matches file.
 std::optional<MatchSet> readMatchSet(const std::string& path, const std::vector<std::string>& imagePaths,
                                      const std::vector<std::uint64_t>& cameraUids, const FeatureLogger& logger);
-// Writes the set as a matches container, every pair with its matches (the matched flags are not
-// stored: a set read back is fully matched); true when saved.
+// Writes the set as a matches container (with each pair's matched flag); true when saved.
 bool writeMatchSet(const std::string& path, const MatchSet& set);
+
+// View attribute of a matches container holding each pair's matched flag (1 byte). Files without
+// it (older ones) are read as fully matched.
+inline constexpr char kMatchedAttribute[] = "KWAREL-Matched";
 
 } // namespace kwarel::calibration
 

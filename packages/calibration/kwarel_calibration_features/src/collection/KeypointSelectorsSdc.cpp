@@ -52,6 +52,85 @@ void coverDisk(std::int64_t cx, std::int64_t cy, std::int64_t R, std::int64_t ro
     }
 }
 
+// The union of the disks of a pass, kept as the disks' centres in buckets of R x R cells instead of
+// a grid of every cell: a cell is covered when a centre in its 3 x 3 buckets has it inside the
+// midpoint-circle spans of radius R, exactly the cells the spans would mark in a full grid.
+// A full grid of every cell (down to 1-pixel cells, 64-bit entries for the orientations) was
+// allocated and filled on every pass of the search, for every photo.
+class DiskCover {
+public:
+    static constexpr std::uint64_t kNone = ~std::uint64_t(0);
+
+    void reset(std::int64_t rows, std::int64_t cols, std::int64_t R)
+    {
+        R_ = R;
+        side_ = std::max<std::int64_t>(R, 1);
+        bucketRows_ = rows / side_ + 1;
+        bucketCols_ = cols / side_ + 1;
+        heads_.assign(static_cast<std::size_t>(bucketRows_ * bucketCols_), kEnd);
+        centres_.clear();
+        // Half width of the disk on each row offset, from the spans themselves.
+        halfWidth_.assign(static_cast<std::size_t>(R + 1), -1);
+        coverDisk(R, R, R, 2 * R + 1, 2 * R + 1, [&](std::int64_t k) {
+            const std::int64_t dy = std::abs(k / (2 * R + 1) - R);
+            const std::int64_t dx = std::abs(k % (2 * R + 1) - R);
+            auto& w = halfWidth_[static_cast<std::size_t>(dy)];
+            w = std::max(w, dx);
+        });
+    }
+
+    // The largest index among the disks covering the cell, kNone when none does. With firstOnly,
+    // any covering index.
+    std::uint64_t owner(std::int64_t cx, std::int64_t cy, bool firstOnly) const
+    {
+        std::uint64_t best = kNone;
+        const std::int64_t by = cy / side_;
+        const std::int64_t bx = cx / side_;
+        for (std::int64_t y = std::max<std::int64_t>(by - 1, 0); y <= std::min(by + 1, bucketRows_ - 1); ++y) {
+            for (std::int64_t x = std::max<std::int64_t>(bx - 1, 0); x <= std::min(bx + 1, bucketCols_ - 1); ++x) {
+                // Newest first: the first covering centre of a bucket is its largest index.
+                for (std::uint32_t e = heads_[static_cast<std::size_t>(y * bucketCols_ + x)]; e != kEnd;
+                     e = centres_[e].next) {
+                    const Centre& c = centres_[e];
+                    const std::int64_t dy = std::abs(cy - c.y);
+                    if (dy > R_ || std::abs(cx - c.x) > halfWidth_[static_cast<std::size_t>(dy)])
+                        continue;
+                    if (best == kNone || c.index > best)
+                        best = c.index;
+                    if (firstOnly)
+                        return best;
+                    break;
+                }
+            }
+        }
+        return best;
+    }
+
+    // Disks are added with increasing indices.
+    void add(std::int64_t cx, std::int64_t cy, std::uint64_t index)
+    {
+        const auto bucket = static_cast<std::size_t>((cy / side_) * bucketCols_ + cx / side_);
+        centres_.push_back({cx, cy, index, heads_[bucket]});
+        heads_[bucket] = static_cast<std::uint32_t>(centres_.size() - 1);
+    }
+
+private:
+    static constexpr std::uint32_t kEnd = ~std::uint32_t(0);
+    struct Centre {
+        std::int64_t x;
+        std::int64_t y;
+        std::uint64_t index;
+        std::uint32_t next;
+    };
+    std::int64_t R_ = 0;
+    std::int64_t side_ = 1;
+    std::int64_t bucketRows_ = 0;
+    std::int64_t bucketCols_ = 0;
+    std::vector<std::uint32_t> heads_;
+    std::vector<Centre> centres_;
+    std::vector<std::int64_t> halfWidth_;
+};
+
 // Next radius of the bisection; updates step. Returns the candidate radius b.
 float nextRadius(KeypointSelectorSdcBase& s, std::uint64_t count, std::uint64_t n)
 {
@@ -100,7 +179,10 @@ bool KeypointSelectorSdc::prepare(const KeypointList& in, std::uint64_t& n)
 
 bool KeypointSelectorSdc::search(std::uint64_t n)
 {
-    std::vector<std::uint8_t> grid; // one byte per cell: 0 free, 255 covered
+    DiskCover cover;
+    // A pass that has selected this many has its answer: too many. Its first n and the count's
+    // comparisons with n and this bound are all that later steps read.
+    const auto tooMany = [&](std::uint64_t count) { return static_cast<float>(count) > (tolerance + 1.0f) * static_cast<float>(n); };
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         const std::uint64_t count = selected.size();
         if (!keepSearching(count, n, tolerance))
@@ -113,18 +195,16 @@ bool KeypointSelectorSdc::search(std::uint64_t n)
         const auto R = static_cast<std::int32_t>(b / static_cast<float>(c));
         const std::uint64_t rows = static_cast<std::uint32_t>(height) / c + 1;
         const std::uint64_t cols = static_cast<std::uint32_t>(width) / c + 1;
-        grid.assign(rows * cols, 0);
-        for (std::uint64_t i = 0; i < working.size(); ++i) {
+        cover.reset(static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols), R);
+        for (std::uint64_t i = 0; i < working.size() && !tooMany(selected.size()); ++i) {
             const auto cx = static_cast<std::int32_t>(working[i].x / static_cast<float>(c));
             const auto cy = static_cast<std::int32_t>(working[i].y / static_cast<float>(c));
-            // A keypoint outside the frame has no cell: it would index past the grid.
             if (cx < 0 || cy < 0 || static_cast<std::uint64_t>(cx) >= cols || static_cast<std::uint64_t>(cy) >= rows)
-                continue;
-            if (grid[static_cast<std::uint64_t>(cy) * cols + static_cast<std::uint64_t>(cx)] != 0)
+                continue; // outside the frame: a keypoint there has no cell
+            if (cover.owner(cx, cy, true) != DiskCover::kNone)
                 continue;
             selected.push_back(i);
-            coverDisk(cx, cy, R, static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols),
-                      [&](std::int64_t k) { grid[static_cast<std::size_t>(k)] = 255; });
+            cover.add(cx, cy, i);
         }
         auto seen = history.find(c);
         if (seen != history.end() && seen->second > n)
@@ -181,10 +261,7 @@ void KeypointSelectorSdcOrientations::search(std::uint64_t n)
 {
     std::set<std::uint64_t> chosen;
     std::map<std::uint64_t, std::set<std::uint64_t>> groups;
-    // One value per cell: the working position of the keypoint whose disk covered it last, or the
-    // number of input keypoints for a free cell.
-    std::vector<std::uint64_t> grid;
-    const std::uint64_t freeCell = working.size();
+    DiskCover cover;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         const std::uint64_t count = chosen.size();
         if (!keepSearching(count, n, tolerance))
@@ -197,18 +274,17 @@ void KeypointSelectorSdcOrientations::search(std::uint64_t n)
         const auto R = static_cast<std::int32_t>(b / static_cast<float>(c));
         const std::uint64_t rows = static_cast<std::uint32_t>(height) / c + 1;
         const std::uint64_t cols = static_cast<std::uint32_t>(width) / c + 1;
-        grid.assign(rows * cols, freeCell);
+        cover.reset(static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols), R);
         for (std::uint64_t i = 0; i < working.size(); ++i) {
             const auto cx = static_cast<std::int32_t>(working[i].x / static_cast<float>(c));
             const auto cy = static_cast<std::int32_t>(working[i].y / static_cast<float>(c));
-            // A keypoint outside the frame has no cell: it would index past the grid.
             if (cx < 0 || cy < 0 || static_cast<std::uint64_t>(cx) >= cols || static_cast<std::uint64_t>(cy) >= rows)
                 continue;
-            const std::uint64_t w = grid[static_cast<std::uint64_t>(cy) * cols + static_cast<std::uint64_t>(cx)];
-            if (w == freeCell) {
+            // The latest chosen disk over the cell (a full grid would hold its index there).
+            const std::uint64_t w = cover.owner(cx, cy, false);
+            if (w == DiskCover::kNone) {
                 chosen.insert(i);
-                coverDisk(cx, cy, R, static_cast<std::int64_t>(rows), static_cast<std::int64_t>(cols),
-                          [&](std::int64_t k) { grid[static_cast<std::size_t>(k)] = i; });
+                cover.add(cx, cy, i);
             } else if (std::fabs(working[i].x - working[w].x) <= 0.001f &&
                        std::fabs(working[i].y - working[w].y) <= 0.001f) {
                 auto& group = groups[w];

@@ -128,12 +128,18 @@ bool writeMatchSet(const std::string& path, const MatchSet& set)
         const auto [a, b] = set.pairs[k];
         view.key = {a < set.cameraUids.size() ? set.cameraUids[a] : 0, b < set.cameraUids.size() ? set.cameraUids[b] : 0};
         view.itemCount = static_cast<std::uint32_t>(set.matches[k].size());
+        // Each pair's matched flag is stored with it: a rig rematch whose matching failed writes
+        // the set back, and a pair never matched must not come back as matched with no matches
+        // (it would never be matched again and its matches would be lost for good).
+        view.attributes.push_back({kMatchedAttribute, 1});
         view.itemAttributes.push_back({ylm::kFeatureIndicesAttribute, 8});
         view.itemAttributes.push_back({ylm::kScoreAttribute, 4});
         c.views.push_back(std::move(view));
     }
     layOutForWriting(c);
     parallelTasks(set.pairs.size(), [&](std::size_t v) {
+        const auto flag = queryViewAttribute(c, kMatchedAttribute, v, 1);
+        c.data[*flag] = set.matched[v] ? 1 : 0;
         const ItemSpan indices = queryItemAttributeChecked(c, ylm::kFeatureIndicesAttribute, v, 8);
         const ItemSpan scores = queryItemAttributeChecked(c, ylm::kScoreAttribute, v, 4);
         for (std::uint64_t i = 0; i < indices.count; ++i) {
@@ -159,6 +165,12 @@ MatchSet convertContainer(const ViewContainer& c, const std::vector<std::uint64_
     set.pairs.assign(n, {0, 0});
     set.matched.assign(n, true);
     set.matches.resize(n);
+    const bool hasFlags = c.attributeIds.count(kMatchedAttribute) != 0;
+    // Flags are read before the parallel part (vector<bool> is not safe to write concurrently).
+    if (hasFlags)
+        for (std::size_t v = 0; v < n; ++v)
+            if (const auto flag = queryViewAttribute(c, kMatchedAttribute, v, 1))
+                set.matched[v] = c.data[*flag] != 0;
     std::string failure;
     std::mutex failureMutex;
     parallelTasks(n, [&](std::size_t v) {

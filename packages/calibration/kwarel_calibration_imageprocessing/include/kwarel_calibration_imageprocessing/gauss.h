@@ -1,8 +1,9 @@
 #pragma once
 
 // Separable Gaussian smoothing of single-channel float images (row-major, no gap between rows)
-// with replicated borders, and central-difference gradients. A pass spreads its rows or columns
-// over the calling thread's OpenMP team; each worker pads into its own window on its stack.
+// with replicated borders, and central-difference gradients. A pass spreads its rows or column
+// blocks over the calling thread's budget (ThreadBudget.h); each thread pads into its own window,
+// kept for the next pass.
 
 #include <Eigen/Core>
 

@@ -148,6 +148,14 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
   });
   logger.log(10, "Created subset with " + std::to_string(subset.size()) + " tracks, " +
                      std::to_string(tracks.size()) + " remaining.");
+  // Whatever the outcome (failed, cancelled or thrown), the subset's tracks go back to the tie
+  // tracks as the bundle left them: a failed local bundle would otherwise take every tie point
+  // around the new camera out of the block for good.
+  struct MergeBack {
+    PointTrackVector& subset;
+    PointTrackVector& tracks;
+    ~MergeBack() { mergeTracks(subset, tracks); }
+  } mergeBack{subset, tracks};
   Parameters p;
   p.initialDamping = k == n ? 100.0 : 1.0;
   p.toleranceB = 0.05;
@@ -158,11 +166,10 @@ bool isc::runMotionOnlyLocalBundleAdjustment(std::size_t c, const ConfigParamete
   if (!bundleAdjustment(selection, controlFor(*scene.cameras, config.useGeolocation), p, *scene.internals,
                         std::nullopt, weights, config.threadCount, {scene.cameras, &subset, &noRecords}, logger,
                         cancel))
-    return false;  // the subset goes with the failed bundle
+    return false;
   cleanTracksAfterAugmentation(subset, *scene.cameras, logger);
   logger.log(10, "Merging subset of " + std::to_string(subset.size()) + " tracks back into " +
                      std::to_string(tracks.size()));
-  mergeTracks(subset, tracks);
   return true;
 }
 

@@ -49,6 +49,11 @@ using MetadataReader = ImageFile;
 } // namespace readers
 std::vector<BasicImageProperties> pages(const std::string& path);
 std::vector<BandInfo> bandInfos(const std::string& path);
+// The format of an image file from its first bytes (TIFF, PNG, JPEG and the radiometric JPEGs),
+// as gdal::detectFormat tells it, without opening a GDAL dataset except for JPEGs that carry a
+// thermal record (FLIR's, or DJI's APP3 segments); nothing when the file cannot be read or is none
+// of these.
+std::optional<ImageFormat> identifyImageFormat(const std::string& path);
 
 namespace gdal {
 

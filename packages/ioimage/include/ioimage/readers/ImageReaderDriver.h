@@ -37,8 +37,8 @@ std::vector<std::pair<int32_t, detail::IImageReaderDriver*>> rankDrivers(const D
                                                                           const ImagePath& path,
                                                                           ReadOptions options,
                                                                           const std::optional<ImageFormat>& hint);
-// Never empty: throws FormatNotSupported "ImageReader: Could not find suitable reader" when no driver
-// delivers an image.
+// Never empty: throws FormatNotSupported "ImageReader: Could not find suitable reader for "<path>":
+// <cause>" when no driver delivers an image.
 ImagePtr openImage(const DriverList& drivers, const ImagePath& path, ReadOptions options,
                    const std::optional<ImageFormat>& hint);
 ImagePtr openImageRegion(const DriverList& drivers, const ImagePath& path, const ImageRegion& region,
