@@ -211,8 +211,9 @@ DidarAdarService::RunPlan DidarAdarService::planRun() const
         return plan;
     if (m_backend->positiveLabels() > kMaxContributedLabels || m_backend->negativeLabels() > kMaxContributedLabels)
         return plan;
-    // The back end's values are copied here: the back end may change or go while the run is cut.
-    plan.project = project;
+    // The back end's and the layer's values are copied here: the back end may change or go, and
+    // the temporary layer be removed, while the run is cut on a pool thread.
+    plan.layer = vadi_dura::LayerSnapshot::of(*project);
     plan.sourcePath = m_backend->layerImagePath();
     plan.annotationName = m_backend->exportItemTitle();
     plan.searchTerm = m_backend->searchTerm();
@@ -232,8 +233,8 @@ DidarAdarService::RunPlan DidarAdarService::planRun() const
 bool DidarAdarService::vadiDuraStep(WorkflowTask& task, const RunPlan& plan)
 {
     // Never fails the export: a run that is not due, or not made, is only left out.
-    if (plan.project)
-        m_generator->generate(task, *plan.project, plan.sourcePath, plan.annotationName, plan.searchTerm, plan.labels,
+    if (plan.layer)
+        m_generator->generate(task, *plan.layer, plan.sourcePath, plan.annotationName, plan.searchTerm, plan.labels,
                               plan.grid, plan.statistics, plan.userId);
     return true;
 }

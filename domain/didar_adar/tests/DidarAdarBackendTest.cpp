@@ -703,6 +703,8 @@ TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
     // Runs the generator in a task of a workflow, as the service does, with the given labels and user.
     // The progress summed when the generator returned (the task completes its share after that).
     float last = 0.0f;
+    // The layer's values as the service takes them on the GUI thread when the export starts.
+    const LayerSnapshot layer = LayerSnapshot::of(*project);
     const auto generateRun = [&](const DidarAdarBackend::Labels& labels, const QString& user, int cancelAfter) {
         counting.total = 0.0f;
         counting.steps = 0;
@@ -711,7 +713,7 @@ TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
         counting.workflow = &workflow;
         std::atomic_bool ended{false};
         workflow.addTask(WorkflowTaskOptions{1.0f, false, true}, [&](WorkflowTask& task) {
-            generator.generate(task, *project, backend.layerImagePath(), backend.exportItemTitle(),
+            generator.generate(task, layer, backend.layerImagePath(), backend.exportItemTitle(),
                                backend.searchTerm(), labels, backend.gridDefinition(), statistics, user);
             last = counting.total;
             ended = true;
@@ -733,18 +735,18 @@ TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
     EXPECT_TRUE(finished.isEmpty());
     EXPECT_TRUE(labelFiles().isEmpty()) << labelFiles().join(' ').toStdString();
 
-    // A cell that cannot be cut ends the run; the cells written before it keep their files.
+    // A cell that cannot be cut ends the run, and the files of the cells written before it go too.
     DidarAdarBackend::Labels outside = backend.labels();
     outside.emplace(DidarAdarBackend::Cell(backend.gridDefinition()->numberOfCells() + 5, 0), true);
     generateRun(outside, "user-7", -1);
     EXPECT_TRUE(finished.isEmpty());
-    int cutBefore = 0;
-    for (auto it = outside.cbegin(); it != outside.cend() && it->first.x() < backend.gridDefinition()->numberOfCells(); ++it)
-        ++cutBefore;
-    EXPECT_EQ(labelFiles().size(), 2 * cutBefore);
-    for (const QString& name : labelFiles())
-        QFile::remove(QDir(ApplicationPaths::tempStoragePath()).filePath(name));
+    EXPECT_TRUE(labelFiles().isEmpty()) << labelFiles().join(' ').toStdString();
 
+    // The run reads only the values taken before it: with the layer no longer selected, the
+    // cells still get their PNGs and the record still names the layer.
+    const QString layerName = project->selectedLayer()->displayName();
+    project->setSelectedLayer();
+    ASSERT_EQ(project->selectedLayer(), nullptr);
     generateRun(backend.labels(), "user-7", -1);
     ASSERT_EQ(finished.size(), 1);
     EXPECT_NEAR(last, 1.0f, 1e-5f);
@@ -753,6 +755,7 @@ TEST_F(DidarAdarBackendTest, ContributedRunWritesLabelFilesOrNothing)
     ASSERT_EQ(run.selectedCells.size(), 6);
     EXPECT_EQ(labelFiles().size(), 12);
     EXPECT_EQ(run.metadata.annotationName, "Red half");
+    EXPECT_EQ(run.metadata.layerName, layerName);
     EXPECT_EQ(run.metadata.positiveLabels, 3);
     EXPECT_EQ(run.metadata.bandNames.size(), 4); // red, green, blue and the cut's alpha
     for (const auto& cell : run.selectedCells) {

@@ -348,6 +348,33 @@ TEST(Features, AnOutputShorterThanTheBatchFailsTheRun)
     EXPECT_EQ(one->size(), 1u);
 }
 
+// A network whose output holds one row more than the batch has cells is not the one the cells
+// were cut for: its rows cannot be matched to the cells, and the run fails, also for one cell.
+TEST(Features, AnOutputLongerThanTheBatchFailsTheRun)
+{
+    ScopedModelKey key;
+    tillora::testing::TempDir dir;
+    const std::string path = (dir.path() / "rgb.tif").string();
+    writeRgb(path, 128, 64, 4);
+    for (const std::pair<std::int32_t, std::int32_t> cells : {std::pair{4, 2}, std::pair{1, 1}}) {
+        giveModelOption(QStringLiteral(DIDAR_ADAR_TEST_DATA "/long-output.eonnx"));
+        std::ostringstream log;
+        corv::utils::setLogConsoleStream(&log);
+        bool failed = false;
+        try {
+            computeFeatures(path, cells, squareGrid(32), 0, {-FLT_MAX, FLT_MAX}, std::nullopt, {}, {}, {4000, 4000}, 32);
+        } catch (const std::exception&) {
+            failed = true; // the tiler's error for the failed tile
+        }
+        corv::utils::flushLog();
+        corv::utils::setLogConsoleStream(nullptr);
+        didar_adar::helpers::CommandLineOptionsHelper::instance()->getCommandLineOptions().first().second({QString()});
+        EXPECT_TRUE(failed) << cells.first << " x " << cells.second;
+        EXPECT_NE(log.str().find("the network's output does not hold one row per cell of the batch"), std::string::npos)
+            << log.str();
+    }
+}
+
 // Without a temporary folder the manager has no session: it says so once, every run of it fails
 // (logged as an error, no outputs) and a feature run on it fails at its first batch.
 TEST(ModelManager, WithoutATemporaryFolderEveryRunFails)

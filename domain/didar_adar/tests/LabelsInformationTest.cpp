@@ -8,8 +8,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <QMessageAuthenticationCode>
-
 #include <gtest/gtest.h>
 
 using namespace didar_adar::vadi_dura;
@@ -95,11 +93,8 @@ TEST(LabelsInformation, KeyIsASettingKeptEnciphered)
 {
     VadiDuraServiceSettings::setSigningKey({});
     EXPECT_TRUE(VadiDuraServiceSettings::signingKey().isEmpty());
-    // Without a stored key the document is signed under the empty key.
-    EXPECT_EQ(labelsInformationSignature(QJsonObject{{"id", "x"}}, "1"),
-              QString::fromLatin1(QMessageAuthenticationCode::hash(QByteArray("x\x1f" "1"), QByteArray(),
-                                                                   QCryptographicHash::Sha256)
-                                      .toHex()));
+    // Without a key nothing is signed.
+    EXPECT_TRUE(labelsInformationSignature(QJsonObject{{"id", "x"}}, "1").isEmpty());
     VadiDuraServiceSettings::setSigningKey(QString::fromLatin1(kKey.toHex()));
     EXPECT_EQ(VadiDuraServiceSettings::signingKey(), kKey);
     const QByteArray stored =

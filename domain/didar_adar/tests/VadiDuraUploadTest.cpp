@@ -310,11 +310,11 @@ TEST_F(VadiDuraUploadTest, WhatIsSentAndHowEachUploadEnds)
         }
     }
 
-    // Without a service nothing is sent.
-    {
+    // Without a signing key, or without a service, nothing is sent.
+    for (const bool withKey : {false, true}) {
         services = std::make_unique<VadiDuraServices>();
-        setHost(QString());
-        VadiDuraServiceSettings::setSigningKey(kKey);
+        setHost(withKey ? QString() : services->base());
+        VadiDuraServiceSettings::setSigningKey(withKey ? kKey : QString());
         VadiDuraUploader uploader(tokens);
         QSignalSpy finished(&uploader, &VadiDuraUploader::uploadFinished);
         ASSERT_TRUE(upload(uploader, makeRun(1), finished));

@@ -7,4 +7,5 @@
 struct IndexCalculatorBackendProbe {
     static CustomIndexModel* storedFormulas(const IndexCalculatorBackend& backend) { return backend.storedFormulas; }
     static QUuid previewImageId(const IndexCalculatorBackend& backend) { return backend.previewId; }
+    static QString evaluatedFormula(const IndexCalculatorBackend& backend) { return backend.evaluatedFormula(); }
 };

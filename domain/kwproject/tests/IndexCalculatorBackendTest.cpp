@@ -192,18 +192,21 @@ TEST_F(IndexCalculatorBackendTest, AnIndexLayersGreyBandIsOfferedAsIndex)
     ASSERT_EQ(bands.size(), 1u);
     EXPECT_EQ(bands.front().type, BandType::Index);
 
-    // The preview evaluates the band by the image's name and keeps that text as the formula, whole
-    // words only and without announcing it.
+    // The evaluated text names the band as the image does, whole words only; the user's text
+    // stays as typed, also through a preview, and nothing is announced.
     backend->setFormula("Index * 2 + indexes + (index) + _index + index2 - INDEX");
     QSignalSpy changed(backend.get(), &IndexCalculatorBackend::formulaChanged);
+    EXPECT_EQ(IndexCalculatorBackendProbe::evaluatedFormula(*backend),
+              "gray * 2 + indexes + (gray) + _index + index2 - gray");
     backend->computePreview(QThread::currentThread());
-    EXPECT_EQ(backend->formula(), "gray * 2 + indexes + (gray) + _index + index2 - gray");
+    EXPECT_EQ(backend->formula(), "Index * 2 + indexes + (index) + _index + index2 - INDEX");
     EXPECT_EQ(changed.count(), 0);
 
-    // Other layers keep the text as typed.
+    // Other layers are evaluated as typed.
     backend->setSelectedSourceLayer(rowOf(source));
     EXPECT_TRUE(backend->formula().isEmpty()); // a new source clears the formula
     backend->setFormula("index * 2");
+    EXPECT_EQ(IndexCalculatorBackendProbe::evaluatedFormula(*backend), "index * 2");
     backend->computePreview(QThread::currentThread());
     EXPECT_EQ(backend->formula(), "index * 2");
 }

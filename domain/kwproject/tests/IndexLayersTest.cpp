@@ -486,12 +486,12 @@ TEST_F(IndexLayersTest, AFormulaOnAnIndexLayerNamesItsBandIndex)
     auto* doubled = qobject_cast<ImageLayer*>(project->selectedLayer());
     ASSERT_NE(doubled, nullptr);
     EXPECT_EQ(doubled->displayName(), "Doubled");
-    // The preview rewrote the formula with the image's band name: the layer and the stored formula
-    // carry what was evaluated.
+    // The layer records what was evaluated; the stored formula stays as the user typed it, so that
+    // it still validates on the layer it came from.
     EXPECT_EQ(doubled->imageIndexFormula(), "gray * 2");
     const auto formulas = StorageProvider::storage()->indexFormulas();
     ASSERT_EQ(formulas.size(), 1u);
-    EXPECT_EQ(formulas.front()->formula(), "gray * 2");
+    EXPECT_EQ(formulas.front()->formula(), "index * 2");
     const auto [greyMean, greyDeviation] = gdalStats(data + grey->fileName());
     const auto [mean, deviation] = gdalStats(data + doubled->fileName());
     EXPECT_NEAR(mean, 2 * greyMean, 1e-6);

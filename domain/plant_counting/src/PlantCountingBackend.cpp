@@ -701,6 +701,20 @@ void PlantCountingBackend::onTrimmingFinished()
     setState(PlantCountingState::CROP_SELECTION);
 }
 
+void PlantCountingBackend::deleteWorkingFiles(const QString& path, const QString& annotationFile)
+{
+    if (path.isEmpty())
+        return;
+    // Only the tool's own working files in the data folder: the GeoTIFF, its overviews and the
+    // annotation copy.
+    const QString data = ApplicationPaths::projectsDataPath();
+    for (const QString& file : {path, path + QStringLiteral(".ovr"), path + QStringLiteral(".aux.xml")})
+        if (QFile::exists(file))
+            QFile::remove(file);
+    if (!annotationFile.isEmpty() && fileService::isSingleSafeComponent(annotationFile) && QFile::exists(data + annotationFile))
+        QFile::remove(data + annotationFile);
+}
+
 void PlantCountingBackend::cleanUp()
 {
     // A running trim ends (cancelled) before anything it reads goes.
@@ -711,6 +725,8 @@ void PlantCountingBackend::cleanUp()
         m_outcome->layer.reset();
     }
     Project* open = project();
+    const QString workingFile = m_workingFile;
+    const QString annotationCopy = m_outcome ? m_outcome->annotationCopy : QString();
     if (open) {
         if (!m_sourceLayerId.isNull())
             open->selectAndCenterLayer(m_sourceLayerId);
@@ -723,8 +739,10 @@ void PlantCountingBackend::cleanUp()
             m_trimmedLayerId = QUuid();
         }
     }
-    // The working layer's removal takes its GeoTIFF and annotation copy with it (the layer
-    // service); what a run left without a layer goes with the unreferenced data files at start-up.
+    // What the working layer's removal does not take goes here: a failed run has no layer, and
+    // without this every run would leave its full-size GeoTIFF, overviews and annotation copy in
+    // the data folder.
+    deleteWorkingFiles(workingFile, annotationCopy);
     m_workingFile.clear();
     m_outcome.reset();
     undoStack.clear();

@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QSemaphore>
 #include <QThread>
 #include <QUrlQuery>
 
@@ -381,11 +382,17 @@ TEST_F(DuzuzUvoUploadTest, RestartUploadsQueuedDatasetsAndCleansOrphansAndExpire
     auto provider = std::make_shared<TokenProvider>();
     auto manager = std::make_unique<DuzuzUvoManager>(provider, nullptr);
     QSignalSpy timeout(manager.get(), &DuzuzUvoManager::datasetTimeout);
-    // The manager on a thread of its own; start is called from this one.
+    // The manager on a thread of its own; start is called from this one. While that thread is
+    // held, start returns with nothing loaded or cleaned: the work runs on the manager's thread.
     QThread thread;
     manager->moveToThread(&thread);
     thread.start();
+    QSemaphore hold;
+    QMetaObject::invokeMethod(manager.get(), [&hold] { hold.acquire(); }, Qt::QueuedConnection);
     manager->start();
+    EXPECT_TRUE(QFile::exists(orphanTif));
+    EXPECT_TRUE(QFile::exists(folder + "/" + queued.fileName()));
+    hold.release();
     ASSERT_TRUE(waitUntil([&] { return !QFile::exists(folder + "/" + queued.fileName()); }, 60000));
     EXPECT_EQ(timeout.size(), 1);
     EXPECT_FALSE(QFile::exists(folder + "/" + expiring.fileName()));

@@ -258,12 +258,18 @@ TEST_F(PlantCountingBackendTest, OrthophotoRoadWithUndoAndPredictions)
     EXPECT_EQ(generate.size(), 1);
     EXPECT_EQ(project->selectedLayer(), source);
 
-    // Leaving removes the working layer and its files and empties everything.
+    // Leaving removes the working layer and its files, also those its removal does not know of
+    // (a statistics side file), and empties everything.
     const QUuid workingId = working->id();
+    {
+        QFile aux(workingFile + ".aux.xml");
+        ASSERT_TRUE(aux.open(QIODevice::WriteOnly));
+    }
     backend.exitMode();
     EXPECT_EQ(project->layer(workingId), nullptr);
     EXPECT_FALSE(QFile::exists(workingFile));
     EXPECT_FALSE(QFile::exists(workingFile + ".ovr"));
+    EXPECT_FALSE(QFile::exists(workingFile + ".aux.xml"));
     EXPECT_EQ(backend.positiveLabels(), 0);
     EXPECT_TRUE(backend.circleLabels().isEmpty());
     EXPECT_TRUE(backend.predictionCircles().isEmpty());
@@ -342,8 +348,19 @@ TEST_F(PlantCountingBackendTest, BoundaryOutsideTheLayerLeavesTheFirstStep)
     const QString first = Access::workingFilePath(backend);
     EXPECT_FALSE(QFile::exists(first));  // nothing is written for boundaries outside the layer
     backend.goToNextState();  // a second run uses a new file
-    EXPECT_NE(Access::workingFilePath(backend), first);
+    const QString second = Access::workingFilePath(backend);
+    EXPECT_NE(second, first);
     waitUntil([&] { return !Access::isPreparingLayer(backend); });
+    // What a failed run leaves at its working path has no layer whose removal would take it:
+    // leaving the tool deletes it.
+    for (const QString& path : {second, second + ".ovr", second + ".aux.xml"}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    backend.exitMode();
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_FALSE(QFile::exists(second + ".ovr"));
+    EXPECT_FALSE(QFile::exists(second + ".aux.xml"));
 }
 
 // A run started while no layer is selected fails without a log line or a notification and leaves

@@ -21,6 +21,7 @@
 #include "kwproject/models/LayerItem.h"
 #include "kwproject/models/LayersListModel.h"
 #include "kwproject/models/LayerItemsModel.h"
+#include "testing/LogCapture.h"
 #include "kwproject/services/LayerItemsController.h"
 #include "kwproject/services/project/LayerService.h"
 #include "testing/LogCapture.h"
@@ -615,8 +616,14 @@ TEST_F(CreateOperationBackendTest, BaseLayerWithoutImageEndsTheCreationWithoutAL
     wizard->goToNextState();
     project->setSelectedLayer(empty->id());
     const int before = project->layersModel()->availableLayers().size();
+    const tillora::testing::LogCapture log;
     wizard->goToNextState();
     ASSERT_TRUE(waitForWorkflow(wizard, 60000));
+    // The creation task fails with its reason rather than succeeding without a layer.
+    const QPointer<Workflow> flow = tops::services::CreateOperationBackendTestAccess::workflow(*wizard);
+    ASSERT_FALSE(flow.isNull());
+    EXPECT_EQ(flow->report().result(), application::Result::FAILED);
+    EXPECT_TRUE(log.contains("no operation layer could be made over")) << log.text();
     EXPECT_EQ(wizard->operationLayer(), nullptr);
     EXPECT_EQ(wizard->currentState(), static_cast<int>(CreateOperationPageState::LAYER_BOUNDARY_SELECTION));
     EXPECT_EQ(project->layersModel()->availableLayers().size(), before);

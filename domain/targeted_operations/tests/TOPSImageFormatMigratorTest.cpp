@@ -117,19 +117,23 @@ TEST_F(TOPSImageFormatMigratorTest, RewritesRgbGridsOfEveryProject)
     EXPECT_NE(QImage(dataFile("not_a_tops_layer.png")).format(), QImage::Format_Grayscale8);
 }
 
-// A missing file is skipped; a stored name that leads out of the data folder is left out without a
-// word, and the file it names is neither read nor written.
+// A missing file is skipped with a warning; a stored name that leads out of the data folder is
+// left out with a warning naming the layer, and the file it names is neither read nor written.
 TEST_F(TOPSImageFormatMigratorTest, MissingFilesAndUnsafeNamesAreSkipped)
 {
     writeRgbGrid("../outside.png", {3});
     const QUuid unsafe = storeLayer("../outside.png");
-    const QUuid missing = storeProject({storeLayer("tops_zgf_missing.png"), unsafe});
-    bool migrated = false;
-    const QStringList lines = runLoggingLines(missing, migrated);
-    EXPECT_TRUE(migrated);
-    for (const QString& line : lines)
-        EXPECT_FALSE(line.contains(QLatin1String("outside")) || line.contains(unsafe.toString(QUuid::WithoutBraces)))
-            << line.toStdString();
+    const QUuid absent = storeLayer("tops_zgf_missing.png");
+    const QUuid missing = storeProject({absent, unsafe});
+    const tillora::testing::LogCapture log(corv::log::Verbose);
+    EXPECT_TRUE(run(missing));
+    EXPECT_TRUE(log.contains("WARNING: TOPSImageFormatMigrator: the zone grid file tops_zgf_missing.png of layer " +
+                             absent.toString(QUuid::WithoutBraces).toStdString() + " is missing"))
+        << log.text();
+    EXPECT_TRUE(log.contains("WARNING: TOPSImageFormatMigrator: layer " + unsafe.toString(QUuid::WithoutBraces).toStdString() +
+                             " has no usable zone grid file name"))
+        << log.text();
+    EXPECT_FALSE(log.contains("outside")) << log.text();
     EXPECT_NE(QImage(dataFile("../outside.png")).format(), QImage::Format_Grayscale8);
     EXPECT_TRUE(run(QUuid::createUuid())); // an unknown project has nothing to do
 }
@@ -165,8 +169,8 @@ TEST_F(TOPSImageFormatMigratorTest, ADamagedZoneGridFileIsSkippedAndTheOtherLaye
             EXPECT_FALSE(line.contains(QLatin1String(":  "))) << line.toStdString();
             namesTheBrokenFile = namesTheBrokenFile || line.contains(QLatin1String("tops_zgf_broken.png"));
         }
-        // The damaged file is passed over without a line of its own.
-        EXPECT_FALSE(namesTheBrokenFile) << lines.join('\n').toStdString();
+        // The damaged file is passed over with an error line of its own.
+        EXPECT_TRUE(namesTheBrokenFile) << lines.join('\n').toStdString();
     }
     EXPECT_EQ(QImage(dataFile("tops_zgf_before.png")).format(), QImage::Format_Grayscale8);
     EXPECT_EQ(QImage(dataFile("tops_zgf_after.png")).format(), QImage::Format_Grayscale8);

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "agIndex/ColorMap.h"
 #include "targeted_operations/helpers/utils.h"
+#include "testing/LogCapture.h"
 
 #include <QSignalSpy>
 
@@ -138,19 +139,29 @@ TEST(ZoneDataModelTest, MeanIndicesAndDeviation)
     EXPECT_EQ(noArea->meanIndices(), std::vector<double>(8, n));
 }
 
-// Deleting or rating a zone that does not exist changes nothing; adding takes the row the caller
-// names (the next free one), which the caller checks against the seven zones.
+// Deleting, rating or adding a zone outside the created zones changes nothing and says so; an
+// added zone is always the next row, and an eighth zone is refused.
 TEST(ZoneDataModelTest, InvokablesRefuseRowsOutsideTheZones)
 {
     auto model = makeModel({{0, 1}, {1, 2}});
     QSignalSpy rates(model.get(), &ZoneDataModel::prescriptionRatesUpdated);
-    model->setPrescriptionRate(5, 9);
-    model->setPrescriptionRate(-1, 9);
-    model->deleteZoneColor(2);
-    model->deleteZoneColor(-1);
-    EXPECT_EQ(rates.count(), 0);
-    EXPECT_EQ(model->zones().size(), 2);
     QSignalSpy added(model.get(), &ZoneDataModel::zoneAdded);
+    {
+        const tillora::testing::LogCapture log;
+        model->setPrescriptionRate(5, 9);
+        model->setPrescriptionRate(-1, 9);
+        model->deleteZoneColor(2);
+        model->deleteZoneColor(-1);
+        model->addZoneColor(-1);
+        model->addZoneColor(3); // past the next row
+        EXPECT_TRUE(log.contains("Targeted operation: refused to set the rate of zone 5")) << log.text();
+        EXPECT_TRUE(log.contains("Targeted operation: refused to delete zone -1")) << log.text();
+        EXPECT_TRUE(log.contains("Targeted operation: refused to add zone -1")) << log.text();
+        EXPECT_TRUE(log.contains("Targeted operation: refused to add zone 3")) << log.text();
+    }
+    EXPECT_EQ(rates.count(), 0);
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(model->zones().size(), 2);
     for (int i = 2; i < 7; ++i)
         model->addZoneColor(i);
     EXPECT_EQ(model->prescriptionRatesCount(), 7);
@@ -159,6 +170,9 @@ TEST(ZoneDataModelTest, InvokablesRefuseRowsOutsideTheZones)
     EXPECT_EQ(added.last().first().toInt(), 6);
     EXPECT_EQ(model->zones().last(), (tops::entities::PrescriptionRateEntry{6, 0.0}));
     EXPECT_EQ(rates.count(), 5) << "each added zone announces the rates";
+    model->addZoneColor(7); // an eighth zone is refused
+    EXPECT_EQ(model->prescriptionRatesCount(), 7);
+    EXPECT_EQ(added.count(), 5);
 }
 
 TEST(ZoneDataModelTest, ZoneValuesAndEmptyCellSelection)

@@ -97,19 +97,21 @@ TEST_F(ZonesStatisticsCalculatorTest, FailedRunGivesNoValueInsteadOfOldMeans)
     }
     QCoreApplication::processEvents();
     {
-        const std::string tag = "DEBUG: StatisticsService: Calculation failed. Message was '";
+        const std::string tag = "WARNING: StatisticsService: Calculation failed. Message was '";
         const std::size_t at = logged.find(tag);
         ASSERT_NE(at, std::string::npos) << logged;
         const std::size_t end = logged.find('\n', at);
         EXPECT_EQ(logged.at((end == std::string::npos ? logged.size() : end) - 1), '\'') << logged;
-        // Logged once: no line of the service says so at a higher level.
+        // Logged once: no other line of the service says so at a warning or higher.
+        int warnings = 0;
         for (const QString& line : QString::fromStdString(logged).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             if (line.contains(QLatin1String("StatisticsService"))) {
-                EXPECT_TRUE(line.startsWith(QLatin1String("DEBUG: ")) || line.startsWith(QLatin1String("INFO: ")) ||
-                            line.startsWith(QLatin1String("VERBOSE: ")))
-                    << line.toStdString();
+                const bool low = line.startsWith(QLatin1String("DEBUG: ")) || line.startsWith(QLatin1String("INFO: ")) ||
+                                 line.startsWith(QLatin1String("VERBOSE: "));
+                warnings += low ? 0 : 1;
             }
         }
+        EXPECT_EQ(warnings, 1) << logged;
     }
     EXPECT_EQ(ZonesStatisticsTestAccess::lastOutcome(*ZonesStatisticsTestAccess::service(calculator)), ZonesStatisticsTestAccess::Outcome::Failed);
     EXPECT_TRUE(model->statisticsReady());

@@ -119,8 +119,6 @@ protected:
         return result;
     }
 
-    QString backupsFolder() const { return data + "pre-2.5-zonation-layer-backups"; }
-
     static std::string ogrinfo(const QString& path) { return tillora::testing::runCommand("ogrinfo -al -so '" + path.toStdString() + "' 2>&1"); }
 
     QString root;
@@ -132,32 +130,21 @@ protected:
 
 } // namespace
 
-TEST_F(ZonationMigratorTest, BackupFoldersArePlainComponentsOfTheNames)
+TEST_F(ZonationMigratorTest, SafeNameComponents)
 {
-    // Layer names as they come from projects made elsewhere: the backup stays one folder inside
-    // the backups folder, numbered in layer order.
     const std::vector<std::pair<QString, QString>> cases{
-        {"Field 7", "1_P_Field 7"}, {"../evil", "2_P_.._evil"}, {"a/b\\c", "3_P_a_b_c"}, {".", "4_P__"},
-        {"..", "5_P__"}, {"", "6_P__"}, {"C:x", "7_P_C_x"}};
-    QList<QUuid> layers;
-    for (const auto& [name, folder] : cases)
-        layers.append(storeZonationLayer(name, "gone.shp"));
-    bool notified = false;
-    EXPECT_TRUE(migrate(storeProject("P", layers), notified));
-    QStringList expected;
-    for (const auto& [name, folder] : cases)
-        expected.append(folder);
-    expected.sort();
-    EXPECT_EQ(QDir(backupsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), expected);
+        {"Field 7", "Field 7"}, {"../evil", ".._evil"}, {"a/b\\c", "a_b_c"}, {".", "_"}, {"..", "_"}, {"", "_"},
+        {"C:x", "C_x"}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(ZonationMigrator::safeNameComponent(in), out) << in.toStdString();
 }
 
 TEST_F(ZonationMigratorTest, WithoutStorageTheRunFails)
 {
     StorageProvider::setStorage(nullptr);
-    bool notified = true;
-    EXPECT_FALSE(migrate({}, notified));
-    EXPECT_FALSE(notified);
-    EXPECT_EQ(ZonationMigrator().id(), 25);
+    ZonationMigrator migrator;
+    EXPECT_FALSE(migrator.migrate({}));
+    EXPECT_EQ(migrator.id(), 25);
 }
 
 TEST_F(ZonationMigratorTest, ProjectWithoutZonationLayersIsSavedUnchangedAndNotAnnounced)
@@ -173,7 +160,7 @@ TEST_F(ZonationMigratorTest, ProjectWithoutZonationLayersIsSavedUnchangedAndNotA
     EXPECT_FALSE(notified);
     EXPECT_EQ(storage->project(project)->layers().size(), 2);
     EXPECT_EQ(storage->layer(image.uuid())->layerType(), static_cast<int>(application::LayerType::IMAGE));
-    EXPECT_FALSE(QDir(backupsFolder()).exists());
+    EXPECT_FALSE(QDir(ZonationMigrator::backupsFolder()).exists());
 }
 
 TEST_F(ZonationMigratorTest, RealFieldZonesBecomeAnOperationLayerWithBackupsAndBoundary)
@@ -186,8 +173,8 @@ TEST_F(ZonationMigratorTest, RealFieldZonesBecomeAnOperationLayerWithBackupsAndB
     // A copy of the zones for the reference rasterisation (the migration deletes the original).
     ASSERT_TRUE(run("ogr2ogr -f 'ESRI Shapefile' '" + (root + "/reference.shp").toStdString() + "' '" +
                     (data + *zonesName).toStdString() + "'"));
-    QDir().mkpath(backupsFolder() + "/1_x");
-    QDir().mkpath(backupsFolder() + "/2_y");
+    QDir().mkpath(ZonationMigrator::backupsFolder() + "/1_x");
+    QDir().mkpath(ZonationMigrator::backupsFolder() + "/2_y");
     const QUuid other = storeZonationLayer("Other", "missing.shp");
     const QUuid id = storeZonationLayer("Field 7", *zonesName, "ann_old.geojson");
     const QUuid project = storeProject("P/1", {other, id});
@@ -220,9 +207,9 @@ TEST_F(ZonationMigratorTest, RealFieldZonesBecomeAnOperationLayerWithBackupsAndB
 
     // The backups: GeoJSON, KML and a shapefile set with the five zones and their rates.
     // Two folders were there; the layer without files came first and took number 3.
-    EXPECT_TRUE(QDir(backupsFolder() + "/3_P_1_Other").exists());
-    const QString folder = backupsFolder() + "/4_P_1_Field 7";
-    ASSERT_TRUE(QDir(folder).exists()) << QDir(backupsFolder()).entryList().join(",").toStdString();
+    EXPECT_TRUE(QDir(ZonationMigrator::backupsFolder() + "/3_P_1_Other").exists());
+    const QString folder = ZonationMigrator::backupsFolder() + "/4_P_1_Field 7";
+    ASSERT_TRUE(QDir(folder).exists()) << QDir(ZonationMigrator::backupsFolder()).entryList().join(",").toStdString();
     const QString base = folder + "/" + id.toString(QUuid::WithoutBraces);
     for (const QString& path : {base + ".geojson", base + ".kml", folder}) {
         const std::string info = ogrinfo(path);
@@ -253,7 +240,7 @@ TEST_F(ZonationMigratorTest, RealFieldZonesBecomeAnOperationLayerWithBackupsAndB
     EXPECT_EQ(companion->imageType(), static_cast<int>(application::ImageLayerType::ORTHOMOSAIC));
     EXPECT_EQ(companion->sourceLayerUuid(), id);
 
-    // The layer without any files stays a zonation layer (its conversion stopped at the raster).
+    // The layer without any files stays a zonation layer.
     EXPECT_EQ(storage->layer(other)->layerType(), static_cast<int>(application::LayerType::ZONATION));
 
     // The zone grid against GDAL's rasterisation of the same zones on the same 1 m grid.
@@ -306,34 +293,25 @@ TEST_F(ZonationMigratorTest, RealFieldZonesBecomeAnOperationLayerWithBackupsAndB
     EXPECT_GT(compared, zoneCells);
     EXPECT_EQ(mismatched, 0);
 
-    // A second run leaves the converted layer alone: it is no zonation layer any more. Only the
-    // layer without files is taken up again (and announced again).
-    const QString boundaryFile = layer->annotationFileName();
-    const QString gridFile = settings.zonesGridFileName();
-    bool again = false;
+    // A second run finds nothing left to convert.
+    bool again = true;
     EXPECT_TRUE(migrate(project, again));
-    EXPECT_TRUE(again);
+    EXPECT_FALSE(again);
     EXPECT_EQ(storage->project(project)->layers().size(), 3);
-    EXPECT_EQ(storage->layer(id)->layerType(), static_cast<int>(application::LayerType::TARGETED_OPERATION));
-    EXPECT_EQ(storage->layer(id)->annotationFileName(), boundaryFile);
-    EXPECT_EQ(storage->layer(id)->targetedOperationsSettings().zonesGridFileName(), gridFile);
 }
 
-TEST_F(ZonationMigratorTest, LayerWithoutZoneFileOrRasterIsBackedUpEmptyAndStaysAZonationLayer)
+TEST_F(ZonationMigratorTest, LayerWithoutZoneFileIsBackedUpEmptyAndStaysUnconverted)
 {
     const QUuid id = storeZonationLayer("../../Evil", "gone.shp");
     const QUuid project = storeProject("..", {id});
-    bool notified = false;
+    bool notified = true;
     EXPECT_TRUE(migrate(project, notified));
-    // It went through the conversion, which stopped at the missing raster: announced, saved with
-    // the zones' full opacity, still a zonation layer.
-    EXPECT_TRUE(notified);
+    EXPECT_FALSE(notified);
     EXPECT_EQ(storage->layer(id)->layerType(), static_cast<int>(application::LayerType::ZONATION));
-    EXPECT_EQ(storage->layer(id)->targetedOperationsSettings().zonesOpacity(), 1.0);
     // The backup folder stays inside the backups folder whatever the names.
-    const QStringList folders = QDir(backupsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList folders = QDir(ZonationMigrator::backupsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(folders, QStringList{"1___.._.._Evil"});
-    const QString base = backupsFolder() + "/" + folders[0] + "/" + id.toString(QUuid::WithoutBraces);
+    const QString base = ZonationMigrator::backupsFolder() + "/" + folders[0] + "/" + id.toString(QUuid::WithoutBraces);
     EXPECT_TRUE(QFile::exists(base + ".geojson"));
     EXPECT_TRUE(QFile::exists(base + ".kml"));
 }
@@ -359,7 +337,9 @@ TEST_F(ZonationMigratorTest, MoreThanSevenZonesAreNotConverted)
     EXPECT_TRUE(QFile::exists(zones));
 }
 
-TEST_F(ZonationMigratorTest, RasterWithoutZoneFileBecomesAnOperationLayerWithoutBoundaryOrGrid)
+// A layer whose conversion stops half way (a raster but no zones, so no boundary) is not saved half
+// converted: it stays the zonation layer it was, pointing at its files, and is not announced.
+TEST_F(ZonationMigratorTest, ALayerWhoseBoundaryFailsStaysAZonationLayer)
 {
     TILLORA_REQUIRE_SHARED_DATA(fields, kFarmFields);
     if (!tillora::testing::hasCommand("ogr2ogr") || !tillora::testing::hasCommand("gdal_rasterize"))
@@ -370,19 +350,12 @@ TEST_F(ZonationMigratorTest, RasterWithoutZoneFileBecomesAnOperationLayerWithout
         QFile::remove(data + "raster_only" + suffix);
     const QUuid id = storeZonationLayer("Raster only", *zonesName);
     const QUuid project = storeProject("P", {id});
-    bool notified = false;
+    bool notified = true;
     EXPECT_TRUE(migrate(project, notified));
-    EXPECT_TRUE(notified);
+    EXPECT_FALSE(notified);
     const auto layer = storage->layer(id);
-    EXPECT_EQ(layer->layerType(), static_cast<int>(application::LayerType::TARGETED_OPERATION));
-    EXPECT_TRUE(layer->fileName().isEmpty());
-    EXPECT_TRUE(layer->targetedOperationsSettings().prescriptionRates().isEmpty());
-    EXPECT_GT(layer->targetedOperationsSettings().geoImageInfo().rows(), 200);
+    EXPECT_EQ(layer->layerType(), static_cast<int>(application::LayerType::ZONATION));
+    EXPECT_EQ(layer->fileName(), *zonesName);
     EXPECT_TRUE(layer->targetedOperationsSettings().zonesGridFileName().isEmpty());
-    EXPECT_TRUE(layer->annotationFileName().isEmpty());
-    // The backup holds the three files, without features.
-    const QString base = backupsFolder() + "/1_P_Raster only/" + id.toString(QUuid::WithoutBraces);
-    EXPECT_TRUE(QFile::exists(base + ".geojson"));
-    EXPECT_TRUE(QFile::exists(base + ".kml"));
-    EXPECT_EQ(ogrinfo(base + ".kml").find("Feature Count: 1"), std::string::npos) << ogrinfo(base + ".kml");
+    EXPECT_TRUE(QFile::exists(data + *zonesName + ".tif"));
 }

@@ -8,6 +8,7 @@
 #include "kwimage/GeoTiffImage.h"
 #include "kwimage/GridDefinition.h"
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/SharedData.h"
 
@@ -311,6 +312,34 @@ TEST_F(ZonationServiceTest, FieldInDegreesIsZonedOverIndexLayersInEveryCoordinat
 
 // A layer coarser than a metre is zoned over an upscaled copy, in the layer's own grid: the zone
 // image is the grid the operation layer keeps, and its cells lie where the area is.
+// A temporary file the clean-up cannot delete (here a folder in the way of the unused scaled
+// file) is logged, and the run still ends with its zones: a failed clean-up would end it with
+// neither result nor failure, leaving the exclusion step busy for ever.
+TEST_F(ZonationServiceTest, ACleanUpThatCannotDeleteAFileStillZones)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");
+    auto image = std::make_shared<GeoTiffImage>();
+    ASSERT_TRUE(image->open(privateDsm(dsm)));
+    auto grid = std::make_shared<corv::image::GridDefinition>(image->geoImageTransform(), 1.0);
+    ZonationService service(image, grid, area(*image, 600, 150, 1600, 450), settings(330.77f, 331.5f, 4));
+    QImage zones;
+    int zoned = 0, failed = 0;
+    const tillora::testing::LogCapture log;
+    ZonationServiceTestAccess::calculate(service, [&zones](const ZonationService::ZoneImageOperation& op) { op(zones); },
+                                         [&zoned](const auto&, const auto&) { ++zoned; }, [&failed] { ++failed; });
+    ASSERT_TRUE(ZonationServiceTestAccess::isCalculating(service));
+    // 3 cm pixels are not upscaled: the scaled file is never written, so the folder stays in its way.
+    const QString blocked = ZonationServiceTestAccess::scaledFilePath(service);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    ASSERT_TRUE(QTest::qWaitFor([&service] { return !ZonationServiceTestAccess::isCalculating(service); }, 120000));
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(zoned, 1);
+    EXPECT_TRUE(log.contains("ZonationService: could not delete the temporary file " + blocked.toStdString()))
+        << log.text();
+    EXPECT_FALSE(QFile::exists(ZonationServiceTestAccess::trimmedFilePath(service)));
+    QDir(blocked).removeRecursively();
+}
+
 TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndZonedInTheLayersOwnGrid)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");

@@ -96,10 +96,10 @@ private:
     // An export (its file, its contributed run and its import) is under way.
     bool isExporting() const { return m_exportBusy != nullptr; }
 
-    // What the contributed-run step is given, the back end's values taken on the GUI thread when
-    // the export starts; no project when no run is due.
+    // What the contributed-run step is given, the back end's and the selected layer's values taken
+    // on the GUI thread when the export starts; no layer when no run is due.
     struct RunPlan {
-        QPointer<Project> project;
+        std::optional<vadi_dura::LayerSnapshot> layer;
         QString sourcePath;
         QString annotationName;
         QString searchTerm;

@@ -182,8 +182,10 @@ void NNFeatureComputer::runBatch(const image::ImageBase& patch, const std::vecto
     run.run();
     const auto& output = run.output("output");
     const auto view = kwarel::infer::check_type<float, 2>(output);
-    // An output with fewer rows than cells would be read past its end below.
-    if (output.shape[0] < n)
+    // One row per cell of the batch, no more and no fewer: fewer would be read past their end
+    // below, more means the network is not the one the cells were cut for and its rows cannot be
+    // matched to the cells.
+    if (output.shape.size() != 2 || output.shape[0] != n)
         throw std::logic_error("the network's output does not hold one row per cell of the batch");
     const auto length = static_cast<std::int64_t>(output.shape[1]);
     for (std::size_t i = 0; i < batch.size(); ++i) {

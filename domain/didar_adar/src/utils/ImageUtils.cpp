@@ -376,9 +376,12 @@ double layerArea(QObject* object)
     layer->requestLayerStatistics({});
     statistics->waitForResult();
     // Statistics without a valid area give 0: the callers run on the GUI thread and in slots, where
-    // the exception of reading the empty area would end the program.
-    if (!statistics->areaValid())
+    // the exception of reading the empty area would end the program. The warning says why a run
+    // record then reports a layer of no size.
+    if (!statistics->areaValid()) {
+        CORV_LOG(corv::log::Warning) << "layerArea : the layer statistics hold no area";
         return 0.0;
+    }
     return statistics->area();
 }
 

@@ -59,7 +59,14 @@ QString labelsInformationSignature(const QJsonObject& labelsInformation, const Q
 
 QString labelsInformationSignature(const QJsonObject& labelsInformation, const QString& userId)
 {
-    return labelsInformationSignature(labelsInformation, userId, VadiDuraServiceSettings::signingKey());
+    const QByteArray key = VadiDuraServiceSettings::signingKey();
+    // An HMAC under the empty key is no signature: anyone could forge it, and the service would
+    // take a document signed so as coming from the program.
+    if (key.isEmpty()) {
+        CORV_LOG(corv::log::Error) << "VadiDura: no signing key is configured; the labels information is not signed";
+        return {};
+    }
+    return labelsInformationSignature(labelsInformation, userId, key);
 }
 
 } // namespace didar_adar::vadi_dura

@@ -10,7 +10,6 @@
 #include "kwproject/models/ImageLayer.h"
 #include "utils/Log.h"
 
-#include <QFile>
 
 namespace didar_adar::vadi_dura {
 
@@ -20,20 +19,28 @@ constexpr const char* kLog = "VadiDuraDataGenerator: ";
 
 } // namespace
 
-void VadiDuraDataGenerator::writeCellPng(Project& project, const QString& tiffPath, const QString& pngPath)
+LayerSnapshot LayerSnapshot::of(const Project& project)
 {
-    auto* layer = qobject_cast<ImageLayer*>(project.selectedLayer());
-    if (!layer) {
+    LayerSnapshot snapshot;
+    snapshot.facts = LayerFacts::of(project);
+    if (auto* layer = qobject_cast<ImageLayer*>(project.selectedLayer())) {
+        snapshot.colorMap = utils::indexColorMapData(*layer, false);
+        snapshot.composite = layer->falseColorComposite();
+    }
+    return snapshot;
+}
+
+void VadiDuraDataGenerator::writeCellPng(const LayerSnapshot& layer, const QString& tiffPath, const QString& pngPath)
+{
+    if (!layer.composite) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot extract ImageLayer.";
         return;
     }
-    const auto colorMap = utils::indexColorMapData(*layer, false);
-    const auto composite = layer->falseColorComposite();
     const auto image = corv::imageio::readImage(tiffPath.toStdString());
     // A cell TIFF that cannot be read back would crash the rendering; the cell then has no PNG.
     if (!image)
         return;
-    const auto patch = utils::generateImagePatch(*image, colorMap, composite);
+    const auto patch = utils::generateImagePatch(*image, layer.colorMap, *layer.composite);
     if (patch.bandCount() == 0)
         return;
     // The patch already shows the composite: applying a multispectral composite again to its
@@ -41,7 +48,7 @@ void VadiDuraDataGenerator::writeCellPng(Project& project, const QString& tiffPa
     ImageConverter::toQImage(patch, {}, 0.0f, 255.0f, false).save(pngPath, "png");
 }
 
-void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const QString& sourcePath,
+void VadiDuraDataGenerator::generate(WorkflowTask& task, const LayerSnapshot& layer, const QString& sourcePath,
                                      const QString& annotationName, const QString& searchTerm,
                                      const std::unordered_map<corv::image::PixelCoordT, bool>& labels,
                                      std::shared_ptr<const corv::image::GridDefinition> grid,
@@ -63,12 +70,13 @@ void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const
     float done = 0.0f;
     const auto count = static_cast<float>(labels.size());
     const std::int64_t n = grid->numberOfCells();
+    // Every way out but the finished run takes the run's label files with it, the cell being cut
+    // included: a run that ends without record is known to nobody, and its files would stay in the
+    // temporary storage folder for ever.
+    const auto abandon = [&run] { deleteLabelFiles(run.objectId()); };
     for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
         if (task.isCanceled()) {
-            for (const DidarAdarSelectedCell& written : std::as_const(cells)) {
-                QFile::remove(written.tiffPath);
-                QFile::remove(written.rgbPath);
-            }
+            abandon();
             return;
         }
         const qint64 x = it->first.x(), y = it->first.y();
@@ -82,16 +90,19 @@ void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const
                                                    tiff.toStdString(), &option);
         } catch (const std::exception& error) {
             CORV_LOG(corv::log::Error) << kLog << "failed writing grid cell: " << error.what();
+            abandon();
             return;
         }
-        writeCellPng(project, tiff, png);
+        writeCellPng(layer, tiff, png);
         const auto image = utils::readImageWithAlphaNoData(tiff.toStdString());
         if (!image) {
             CORV_LOG(corv::log::Error) << kLog << "failed to load grid cell TIFF: " << tiff.toStdString();
+            abandon();
             return;
         }
         if (!corv::imageio::writeImage(*image, tiff.toStdString())) {
             CORV_LOG(corv::log::Error) << kLog << "Failed to save grid cell TIFF: " << tiff.toStdString();
+            abandon();
             return;
         }
         DidarAdarSelectedCell cell;
@@ -107,7 +118,7 @@ void VadiDuraDataGenerator::generate(WorkflowTask& task, Project& project, const
         done += 1.0f / count;
         progress(done);
     }
-    fillRunMetadata(run, project, annotationName, searchTerm, statistics, bands);
+    fillRunMetadata(run, layer.facts, annotationName, searchTerm, statistics, bands);
     run.selectedCells = cells;
     emit onGenerationFinished(run);
     CORV_LOG(corv::log::Debug) << kLog << "Finished data generation for source path '" << sourcePath.toStdString() << "'";

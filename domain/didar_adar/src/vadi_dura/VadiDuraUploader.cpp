@@ -197,6 +197,14 @@ void VadiDuraUploader::tryToUploadLabelList(const DidarAdarRunInput& run, int at
 void VadiDuraUploader::uploadLabelList(const DidarAdarRunInput& run, JsonCallback callback)
 {
     const QString url = cloud::helpers::vadiDuraDatasetsUrl();
+    const QByteArray key = VadiDuraServiceSettings::signingKey();
+    if (key.isEmpty()) {
+        // Nothing unsigned (or signed under the empty key) is sent: the labels step fails with
+        // its reason instead.
+        CORV_LOG(corv::log::Error) << kLog << "No signing key is configured; the labels information is not sent";
+        callback(false, {});
+        return;
+    }
     upload::postSignedJson(
         provider.get(), apiChannel, this, QUrl(url),
         [run](const QString& userId) {

@@ -206,6 +206,7 @@ private:
     std::optional<QGeoCoordinate> pixelCenterCoordinate(const LayerPixel& pixel) const;
     bool isPreparingLayer() const;
     void setFlag(bool& member, bool value, void (PlantCountingBackend::*signal)());
+    void deleteWorkingFiles(const QString& path, const QString& annotationFile);
 
     PlantCountingState m_state = PlantCountingState::LAYER_SELECTION;
     QString m_exportItemTitle;

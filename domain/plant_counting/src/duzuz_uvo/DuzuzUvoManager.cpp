@@ -51,11 +51,19 @@ void DuzuzUvoManager::scheduleUpdate()
 
 void DuzuzUvoManager::start()
 {
-    if (started)
-        return;
-    started = true;
-    CORV_LOG(corv::log::Info) << kLog << "Started";
-    loadUnfinished();
+    // start() is called from the GUI thread while the manager lives on its own thread: the loading
+    // and the orphan cleaning are posted to the manager's thread, so the queue and the current
+    // dataset (which an upload assigns there) are never touched from two threads at once.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (started)
+                return;
+            started = true;
+            CORV_LOG(corv::log::Info) << kLog << "Started";
+            loadUnfinished();
+        },
+        Qt::AutoConnection);
 }
 
 void DuzuzUvoManager::loadUnfinished()

@@ -70,9 +70,10 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
         return true;
     CORV_LOG(corv::log::Info) << kPrefix << "going to run migration for project "
                               << projectId.toString(QUuid::WithoutBraces).toStdString();
-    // A zone grid file that is missing or cannot be read is logged and left as it is (a damaged file
-    // is never written over, so it can still be recovered); one that cannot be written again is left
-    // as it was. The other layers are migrated and the project counts as migrated.
+    // A zone grid file that is missing (WARNING) or cannot be read or written again (ERROR) is
+    // logged and left as it is (a damaged file is never written over, so it can still be
+    // recovered). The other layers are migrated and the project counts as migrated. Without the
+    // lines a layer whose zones no longer show would leave no trace of why.
     for (const QUuid& id : project->layers()) {
         const auto layer = storage->layer(id);
         if (!layer || layer->layerType() != static_cast<int>(application::LayerType::TARGETED_OPERATION))
@@ -80,10 +81,25 @@ bool TOPSImageFormatMigrator::migrateProject(const QUuid& projectId)
         const QString name = layer->targetedOperationsSettings().zonesGridFileName();
         // The file name comes from the stored layer: a name with a folder part, "..", or an absolute
         // path would make the migration read and overwrite a file outside the projects data folder,
-        // so such a layer is left out.
-        if (!fileService::isSingleSafeComponent(name))
+        // so such a layer is left out and said so.
+        const std::string layerId = id.toString(QUuid::WithoutBraces).toStdString();
+        if (!fileService::isSingleSafeComponent(name)) {
+            CORV_LOG(corv::log::Warning) << kPrefix << "layer " << layerId << " has no usable zone grid file name";
             continue;
-        services::zonegridfile::migrateToGrayscale(ApplicationPaths::projectsDataPath() + name);
+        }
+        using services::zonegridfile::MigrationResult;
+        switch (services::zonegridfile::migrateToGrayscale(ApplicationPaths::projectsDataPath() + name)) {
+        case MigrationResult::Missing:
+            CORV_LOG(corv::log::Warning) << kPrefix << "the zone grid file " << name.toStdString() << " of layer "
+                                         << layerId << " is missing";
+            break;
+        case MigrationResult::Failed:
+            CORV_LOG(corv::log::Error) << kPrefix << "could not read or rewrite the zone grid file " << name.toStdString()
+                                       << " of layer " << layerId << ": it is left as it is";
+            break;
+        case MigrationResult::Rewritten:
+            break;
+        }
     }
     return true;
 }

@@ -186,6 +186,14 @@ QVariantList ZoneDataModel::gradientColorsFromMode(application::ColorMode mode) 
 
 void ZoneDataModel::addZoneColor(int index)
 {
+    // Called from QML: an index outside the created zones, or an eighth zone, would give a zone
+    // the grid cannot draw or count, and a row past the list.
+    if (index < 0 || index > m_zones.size() || m_zones.size() >= maximalNumberOfZones) {
+        CORV_LOG(corv::log::Warning) << "Targeted operation: refused to add zone " << index;
+        return;
+    }
+    // A zone is always appended as the next row.
+    index = static_cast<int>(m_zones.size());
     m_zones.append({index, 0.0});
     emit dataChanged(this->index(index), this->index(index));
     setSelectedIndex(index);
@@ -195,8 +203,10 @@ void ZoneDataModel::addZoneColor(int index)
 void ZoneDataModel::deleteZoneColor(int index)
 {
     // Removing a zone that does not exist would run past the list.
-    if (index < 0 || index >= m_zones.size())
+    if (index < 0 || index >= m_zones.size()) {
+        CORV_LOG(corv::log::Warning) << "Targeted operation: refused to delete zone " << index;
         return;
+    }
     m_zones.removeAt(index);
     emit dataChanged(this->index(index), this->index(index));
     setSelectedIndex(std::max(0, index - 1));
@@ -206,8 +216,10 @@ void ZoneDataModel::deleteZoneColor(int index)
 void ZoneDataModel::setPrescriptionRate(int index, double rate)
 {
     // A rate for a zone that does not exist would be written past the list.
-    if (index < 0 || index >= m_zones.size())
+    if (index < 0 || index >= m_zones.size()) {
+        CORV_LOG(corv::log::Warning) << "Targeted operation: refused to set the rate of zone " << index;
         return;
+    }
     m_zones[index].rate = rate;
     emit dataChanged(this->index(index), this->index(index));
     emit prescriptionRatesUpdated();

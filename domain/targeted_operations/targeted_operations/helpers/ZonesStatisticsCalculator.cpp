@@ -67,8 +67,10 @@ void StatisticsService::runStatistics(const std::string& path, std::shared_ptr<c
         } catch (const std::exception& error) {
             std::lock_guard lock(m_mutex);
             m_runOutcome = m_canceled ? Outcome::Cancelled : Outcome::Failed;
+            // A warning, not a debug line: the zones then show no value, and the reason must be
+            // in the log the user sends.
             if (!m_canceled)
-                CORV_LOG(corv::log::Debug) << serviceLog << " Calculation failed. Message was '" << error.what() << "'";
+                CORV_LOG(corv::log::Warning) << serviceLog << " Calculation failed. Message was '" << error.what() << "'";
         }
     }));
 }

@@ -246,14 +246,15 @@ void CreateOperationBackend::goToNextState()
                               CORV_LOG(corv::log::Error) << kLog << " Couldn't access project.";
                               return false;
                           }
-                          createOperationLayer(project->selectedLayer(), items, m_capturedGeometries, zonation, &task);
+                          const bool made =
+                              createOperationLayer(project->selectedLayer(), items, m_capturedGeometries, zonation, &task);
                           // The previews show the new layer's own boundaries and obstacles too.
                           if (AbstractLayer* layer = m_createdLayerRaw)
                               onGuiThread(this, [this, layer] {
                                   if (auto* annotations = qobject_cast<AnnotationModel*>(layer->annotationModel()))
                                       m_combinedModel->addModel(annotations);
                               });
-                          return true;
+                          return made;
                       },
                       &CreateOperationBackend::onCreationFinished);
         break;
@@ -340,7 +341,7 @@ void CreateOperationBackend::startWorkflow(const QString& message, std::function
     m_workflow->start();
 }
 
-void CreateOperationBackend::createOperationLayer(QObject* baseLayer, const QList<LayerItem*>& items,
+bool CreateOperationBackend::createOperationLayer(QObject* baseLayer, const QList<LayerItem*>& items,
                                                   QList<corv::geometry::Geometry<>>& capturedGeometries, bool zonation,
                                                   WorkflowTask* task)
 {
@@ -350,7 +351,7 @@ void CreateOperationBackend::createOperationLayer(QObject* baseLayer, const QLis
     // operation on, and going on would use a null layer.
     if (!base || !project) {
         CORV_LOG(corv::log::Error) << kLog << "no image layer to build the operation on";
-        return;
+        return false;
     }
     QSet<QString> names;
     for (AbstractLayer* layer : project->layersModel()->availableLayers())
@@ -368,8 +369,15 @@ void CreateOperationBackend::createOperationLayer(QObject* baseLayer, const QLis
                 record.targetedOperationsSettings().setGridColorset(colors ? static_cast<int>(colors->mode()) : 0);
             }
         });
-    if (!layer)
-        return;
+    // A base of image type EMPTY or INVALID has no template, and the layer service may make none:
+    // the creation fails with its reason instead of ending as a success that made no layer.
+    if (!layer) {
+        if (!(task && task->isCanceled()))
+            CORV_LOG(corv::log::Error) << kLog << "no operation layer could be made over \""
+                                       << base->displayName().toStdString() << "\" (image type "
+                                       << static_cast<int>(base->imageLayerType()) << ")";
+        return false;
+    }
     if (auto* operation = qobject_cast<OperationLayer*>(layer))
         if (const auto image = images ? images->geoTiffImage(layer->id()) : nullptr)
             operation->setGeoImageInfo(image->geoImageTransform());
@@ -382,6 +390,7 @@ void CreateOperationBackend::createOperationLayer(QObject* baseLayer, const QLis
         task->setResult<AbstractLayer*>(layer);
     layer->moveToThread(QCoreApplication::instance()->thread());
     m_createdLayerRaw = layer;
+    return true;
 }
 
 void CreateOperationBackend::onCreationFinished()

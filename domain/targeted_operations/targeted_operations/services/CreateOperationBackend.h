@@ -135,8 +135,9 @@ private:
     void startWorkflow(const QString& message, std::function<bool(WorkflowTask&)> body,
                        void (CreateOperationBackend::*finished)());
     // The creation task's work: the layer over the base with copies of the chosen boundaries and
-    // obstacles, whose features go to `capturedGeometries`; the layer is the task's result.
-    void createOperationLayer(QObject* baseLayer, const QList<LayerItem*>& items,
+    // obstacles, whose features go to `capturedGeometries`; the layer is the task's result. False,
+    // with the reason logged, when no layer was made.
+    bool createOperationLayer(QObject* baseLayer, const QList<LayerItem*>& items,
                               QList<corv::geometry::Geometry<>>& capturedGeometries, bool zonation, WorkflowTask* task);
     void onCreationFinished();
     void addLayerAndExit();

@@ -146,8 +146,8 @@ TEST(TOpsGeotiffGenerator, DroneRasterIsResampledReprojectedAndHasAWorldFile)
     GeotiffExport e(field, DJI_GEOTIFF);
     ASSERT_TRUE(e.ok) << e.messages.join("; ").toStdString();
     EXPECT_EQ(e.rxFiles(), QStringList({"Field 7_Rx.tfw", "Field 7_Rx.tif"})) << "no temporary file is left";
-    // The reprojection's temporary copy lies in the user's folder while it runs, and is gone after.
-    EXPECT_TRUE(e.destinationChanged);
+    // The reprojection's temporary copy lies beside the GeoTIFF: the user's folder never sees it.
+    EXPECT_FALSE(e.destinationChanged) << "the user's folder is not touched by the writer";
     EXPECT_TRUE(QDir(e.destination.path()).isEmpty()) << "no temporary file is left in the user's folder";
     const Raster r = readRaster(e.tif());
     EXPECT_EQ(r.type, GDT_Float32);
@@ -193,8 +193,8 @@ TEST(TOpsGeotiffGenerator, HardiMapIsOneBitAndSmallRatesStaySprayed)
     GeotiffExport e(field, HARDI_GEOTIFF, snapshot);
     ASSERT_TRUE(e.ok) << e.messages.join("; ").toStdString();
     EXPECT_EQ(e.rxFiles(), QStringList({"Field 7_Rx.tif"})) << "the 1-bit map goes without GDAL's side file";
-    // Both the reprojection and the 1-bit step pass through the user's folder and leave nothing.
-    EXPECT_TRUE(e.destinationChanged);
+    // Both the reprojection and the 1-bit step keep their temporary copy beside the GeoTIFF.
+    EXPECT_FALSE(e.destinationChanged) << "the user's folder is not touched by the writer";
     EXPECT_TRUE(QDir(e.destination.path()).isEmpty()) << "no temporary file is left in the user's folder";
     const Raster r = readRaster(e.tif());
     EXPECT_EQ(r.type, GDT_Byte);

@@ -78,7 +78,7 @@ private:
                     OnZoned onZoned);
     void onCalculationFinished(const std::shared_ptr<RunState>& state, const ZoneImageSink& sink,
                                const OnZoned& onZoned, const OnFailed& onFailed);
-    bool removeRunFiles() const;
+    void removeRunFiles() const;
 
     std::shared_ptr<GeoTiffImage> m_image;
     GridPtr m_grid;

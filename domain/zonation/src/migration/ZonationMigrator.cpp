@@ -7,9 +7,7 @@
 #include "coordinates/Coordinates.h"
 #include "coordinates/GeoImageTransform.h"
 #include "core/ApplicationPaths.h"
-#include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
-#include "core/SafeFiles.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "core/VectorFiles.h"
@@ -26,11 +24,10 @@
 #include "targeted_operations/TOpsCommon.h"
 #include "targeted_operations/helpers/utils.h"
 #include "targeted_operations/helpers/ZoneGridPainting.h"
-#include "targeted_operations/helpers/utils.h"
-
-#include <opencv2/core/mat.hpp>
 #include "targeted_operations/services/ZoneGridFile.h"
 #include "utils/Log.h"
+
+#include <opencv2/core/mat.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,7 +48,7 @@ namespace {
 
 using corv::coordinates::LatLng;
 using data::storage::Layer;
-using ZoneGroup = core::geometry::GeometryGroup;
+using LatLngGroup = corv::geometry::GeometryGroup<LatLng>;
 
 constexpr const char* kLog = "ZonationMigrator: ";
 // Zone attribute names of the old zone shapefiles.
@@ -61,76 +58,79 @@ constexpr double kSquareMetresPerAcre = 4046.8564224;
 // US gallons per cubic metre (1000 / 3.785411784).
 constexpr double kUsGallonsPerCubicMetre = 264.17205156250003;
 
-std::optional<double> numberAttribute(const core::geometry::Geometry& zone, const char* name)
+std::optional<double> numberAttribute(const corv::geometry::Geometry<LatLng>& zone, const char* name)
 {
     const auto it = zone.attributes.find(name);
     if (it == zone.attributes.end())
         return std::nullopt;
-    if (it->second.type == core::geometry::AttributeValue::NUMBER)
+    if (it->second.type == corv::geometry::NUMBER)
         return it->second.number;
-    if (it->second.type == core::geometry::AttributeValue::INTEGER)
+    if (it->second.type == corv::geometry::INTEGER)
         return static_cast<double>(it->second.integer);
     return std::nullopt;
 }
 
 // The zone's rate in cubic metres per square metre: from gallons per acre when that is given and
 // above 0, else from litres per hectare (0 when neither is there).
-double zoneRate(const core::geometry::Geometry& zone)
+double zoneRate(const corv::geometry::Geometry<LatLng>& zone)
 {
     if (const auto perAcre = numberAttribute(zone, kRatePerAcre); perAcre && *perAcre > 0)
         return *perAcre / kSquareMetresPerAcre / kUsGallonsPerCubicMetre;
     return numberAttribute(zone, kRatePerHectare).value_or(0.0) / 10000.0 / 1000.0;
 }
 
-// The zones of the old shapefile: none when it does not exist, nullopt when it cannot be read.
-std::optional<ZoneGroup> readZones(const QString& path)
+// The zones of the old shapefile; nothing when it does not exist, nullopt when it cannot be read.
+std::optional<LatLngGroup> readZones(const QString& path)
 {
-    ZoneGroup zones;
     if (!QFileInfo::exists(path))
-        return zones;
-    if (fileService::readShapefile(path, zones, true) == application::Result::FAILED) {
-        CORV_LOG(corv::log::Warning) << kLog << "Zonation file not found:" << path.toStdString();
+        return LatLngGroup{};
+    try {
+        return corv::geometryio::readShapeFile(path.toStdString(), true);
+    } catch (const std::exception& error) {
+        CORV_LOG(corv::log::Warning) << kLog << "Zonation file not found:" << path.toStdString() << " ("
+                                     << error.what() << ")";
         return std::nullopt;
     }
-    return zones;
 }
 
-// One plain path component made of a project or layer name: a name holding "/" or ".." would put
-// the backup outside the backups folder (or nest it and break the folder numbering).
-QString safeNameComponent(const QString& name)
+// Writes the three backups into a new numbered folder; true when all three were written.
+bool writeBackup(const QString& projectName, const Layer& layer, const LatLngGroup& zones)
 {
-    QString out = name;
-    for (QChar& c : out)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
-            c = QLatin1Char('_');
-    if (out.isEmpty() || out == QStringLiteral(".") || out == QStringLiteral(".."))
-        out = QStringLiteral("_");
-    return out;
-}
-
-// Saves the zones as they were as GeoJSON, KML and shapefile in a new numbered backup folder.
-void writeBackup(const QString& projectName, const Layer& layer, const QString& zonesPath)
-{
-    const QString root = ApplicationPaths::projectsDataPath() + QStringLiteral("pre-2.5-zonation-layer-backups");
+    const QString root = ZonationMigrator::backupsFolder();
     const int existing = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     const QString name = QStringLiteral("%1_%2_%3")
                              .arg(existing + 1)
-                             .arg(safeNameComponent(projectName), safeNameComponent(layer.displayName()));
+                             .arg(ZonationMigrator::safeNameComponent(projectName),
+                                  ZonationMigrator::safeNameComponent(layer.displayName()));
+    if (!fileService::isSingleSafeComponent(name)) {
+        CORV_LOG(corv::log::Error) << kLog << "unusable backup folder name " << name.toStdString();
+        return false;
+    }
     const QString folder = root + QLatin1Char('/') + name;
-    const auto zones = readZones(zonesPath);
-    if (!zones)
-        return;
-    QDir().mkpath(folder);
-    const QString base = folder + QLatin1Char('/') + layer.uuid().toString(QUuid::WithoutBraces) + QLatin1Char('.');
-    if (fileService::writeGeoJson(base + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::GEOJSON),
-                                  *zones) != application::Result::SUCCESS)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to write geojson file to " << folder.toStdString();
-    if (fileService::writeKml(base + FileExtensionHelper::defaultSuffix(FileExtensionHelper::Extension::KML), *zones) !=
-        application::Result::SUCCESS)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to write kml file to " << folder.toStdString();
-    // Default naming: the shapefile's layer carries the folder's name up to its first dot.
-    if (fileService::writeShapefile(folder, *zones, 3) != application::Result::SUCCESS)
-        CORV_LOG(corv::log::Error) << kLog << "Failed to write shapefile file to " << folder.toStdString();
+    if (!QDir().mkpath(folder)) {
+        CORV_LOG(corv::log::Error) << kLog << "cannot create the backup folder " << folder.toStdString();
+        return false;
+    }
+    const std::string base = (folder + QLatin1Char('/') + layer.uuid().toString(QUuid::WithoutBraces)).toStdString();
+    bool ok = true;
+    const auto attempt = [&](const char* what, const std::function<bool()>& write) {
+        bool written = false;
+        try {
+            written = write();
+        } catch (const std::exception& error) {
+            CORV_LOG(corv::log::Error) << kLog << error.what();
+        }
+        if (!written) {
+            CORV_LOG(corv::log::Error) << kLog << "Failed to write " << what << " file to " << folder.toStdString();
+            ok = false;
+        }
+    };
+    attempt("geojson", [&] { return corv::geometryio::writeGeoJson(base + ".geojson", zones); });
+    attempt("kml", [&] { return corv::geometryio::writeKml(base + ".kml", zones); });
+    // The shapefile's layer carries the folder's name up to its first dot.
+    attempt("shapefile",
+            [&] { return corv::geometryio::writeShapeFile(folder.toStdString(), zones, name.section('.', 0, 0).toStdString()); });
+    return ok;
 }
 
 // The orthomosaic layer that keeps the annotations of the old layer over its zonation raster.
@@ -149,9 +149,8 @@ std::shared_ptr<Layer> annotationsLayer(const Layer& old)
 }
 
 // The base georeference of a zonation raster without source layer: a local transverse Mercator
-// system centred on its first corner, axis-aligned, with the raster's extent. Nothing when the
-// corner cannot be projected (logged).
-std::optional<corv::geoimage::GeoImageTransform> rasterBaseTransform(const QString& rasterPath)
+// system centred on its first corner, axis-aligned, with the raster's extent.
+corv::geoimage::GeoImageTransform rasterBaseTransform(const QString& rasterPath)
 {
     GeoTiffImage raster;
     if (!raster.open(rasterPath))
@@ -173,9 +172,10 @@ std::optional<corv::geoimage::GeoImageTransform> rasterBaseTransform(const QStri
         return corv::geoimage::GeoImageTransform(
             corv::geoimage::GeoImageTransformUnits(local.toWkt(), matrix, rows, cols));
     } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Error) << kLog << "Error when converting coordinate(" << first.latitude << ","
-                                   << first.longitude << ") to projected coordinate:" << error.what();
-        return std::nullopt;
+        std::ostringstream text;
+        text << "Error when converting coordinate(" << first.latitude << "," << first.longitude
+             << ") to projected coordinate:" << error.what();
+        throw std::runtime_error(text.str());
     }
 }
 
@@ -219,61 +219,81 @@ std::optional<corv::geometry::Geometry<LatLng>> boundaryOf(const cv::Mat& covera
     return boundary;
 }
 
-void saveZoneGrid(const cv::Mat& zones, const QString& path)
+bool saveZoneGrid(const cv::Mat& zones, const QString& path)
 {
     // Written in the old 32-bit form; the zone grid format migration that follows rewrites it.
-    const QImage image = utils::matToImage(zones, QImage::Format_RGB32);
-    // Through a temporary file, so a failed write never leaves half an image under the name.
+    QImage image(zones.cols, zones.rows, QImage::Format_RGB32);
+    for (int r = 0; r < zones.rows; ++r) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
+        for (int c = 0; c < zones.cols; ++c) {
+            const int v = zones.at<uchar>(r, c);
+            line[c] = qRgb(v, v, v);
+        }
+    }
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG", 100))
-        file.commit();
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", 100))
+        return false;
+    return file.commit();
 }
 
-// Converts the layer in place into an operation layer. Steps that fail leave it as it then is.
-void convertLayer(Layer& layer)
+// What converting one layer produced.
+struct Conversion {
+    bool converted = false;
+    std::shared_ptr<Layer> companion;
+};
+
+Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, const QString& projectName,
+                        const Layer& original)
 {
-    const auto storage = StorageProvider::storage();
-    if (!storage) {
-        CORV_LOG(corv::log::Critical) << kLog << "db connection is not setup!";
-        return;
-    }
-    layer.targetedOperationsSettings().setZonesOpacity(1.0);
+    Conversion outcome;
     const QString data = ApplicationPaths::projectsDataPath();
-    const QString zonesPath = data + layer.fileName();
-    QStringList filesToDelete;
-    const auto becomeOperationLayer = [&layer] {
-        layer.setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
-        layer.setImageType(static_cast<int>(application::ImageLayerType::EMPTY));
-        layer.setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::VISIBLE));
-        layer.setFileName(QString());
+    const QString zonesPath = data + original.fileName();
+    const QString layerId = original.uuid().toString();
+    // A layer is converted whole or not at all: saved half-converted it would open as an empty
+    // operation layer that no longer points at its zones, and the user's zonation would be gone.
+    const auto fail = [&](const std::string& why) {
+        CORV_LOG(corv::log::Error) << kLog << layerId.toStdString() << " stays a zonation layer: " << why;
+        return outcome;
     };
+    if (!fileService::isSafeRelativePath(data, original.fileName()))
+        return fail("its zone file name leaves the data folder");
+
+    // Backup of the zones as they were.
+    const auto zones = readZones(zonesPath);
+    if (!writeBackup(projectName, original, zones.value_or(LatLngGroup{})) || !zones)
+        return fail("the backup could not be written");
+    if (zones->size() > static_cast<std::size_t>(tops::common::LAST_DEFINED_RATE))
+        return fail("it has more zones than an operation layer can hold");
+
+    auto layer = std::make_shared<Layer>();
+    layer->copyFrom(original);
+    layer->targetedOperationsSettings().setZonesOpacity(1.0);
 
     // Base georeference: the source layer's raster, or the zonation raster beside the zones.
     std::optional<corv::geoimage::GeoImageTransform> base;
     QString rasterPath;
     std::shared_ptr<Layer> source;
-    if (!layer.sourceLayerUuid().isNull())
-        source = storage->layer(layer.sourceLayerUuid());
+    if (!original.sourceLayerUuid().isNull())
+        source = storage.layer(original.sourceLayerUuid());
     if (source) {
+        if (!fileService::isSafeRelativePath(data, source->fileName()))
+            return fail("its source layer's file name leaves the data folder");
         rasterPath = data + source->fileName();
         base = corv::imageio::GeoTiffReader(rasterPath.toStdString()).geoImageTransform();
-        becomeOperationLayer();
     } else {
-        filesToDelete.append(zonesPath);
         rasterPath = zonesPath + QStringLiteral(".tif");
         if (!QFileInfo::exists(rasterPath)) {
             CORV_LOG(corv::log::Warning) << kLog << "missing zonation geotiff.";
-            return;
+            return fail("no source layer and no zonation raster");
         }
-        becomeOperationLayer();
         base = rasterBaseTransform(rasterPath);
-        if (!base)
-            return;
     }
-
-    // The grid: one pixel per metre, the N x N square centred on the base image.
     const double p = base->pixelSizeInMeters();
     const std::int32_t n = corv::image::GridDefinition(*base, 1.0).numberOfCells();
+    if (!(p > 0) || n <= 0)
+        return fail("its raster has no usable pixel size");
+
+    // The grid: one pixel per metre, the N x N square centred on the base image.
     const auto rowsM = static_cast<std::int64_t>(static_cast<double>(base->rows) * p);
     const auto colsM = static_cast<std::int64_t>(static_cast<double>(base->cols) * p);
     const Eigen::Matrix3d gridMatrix = corv::geoimage::offsetAndScaleTransform(
@@ -284,11 +304,10 @@ void convertLayer(Layer& layer)
     corv::imageio::GeoTiffReader{rasterPath.toStdString()}; // an unreadable raster throws here
 
     // Zones painted in file order (later features win), the rate of each.
-    const ZoneGroup zones = readZones(zonesPath).value_or(ZoneGroup{});
     tops::helpers::GeometryPassInput input;
     QList<data::storage::PrescriptionRate> rates;
-    for (std::size_t k = 0; k < zones.size(); ++k) {
-        const auto& zone = zones[k];
+    for (std::size_t k = 0; k < zones->size(); ++k) {
+        const auto& zone = (*zones)[k];
         for (const auto& part : zone.parts) {
             tops::helpers::GridPolygon polygon;
             for (const LatLng& point : part.outer) {
@@ -314,7 +333,11 @@ void convertLayer(Layer& layer)
             std::memcpy(zoneMatrix.ptr(r), painted.constScanLine(r), static_cast<std::size_t>(n));
     const cv::Mat coverage = zoneMatrix != 0;
 
-    auto& settings = layer.targetedOperationsSettings();
+    layer->setLayerType(static_cast<int>(application::LayerType::TARGETED_OPERATION));
+    layer->setImageType(static_cast<int>(application::ImageLayerType::EMPTY));
+    layer->setAnnotationDisplayState(static_cast<int>(application::AnnotationDisplayState::VISIBLE));
+    layer->setFileName(QString());
+    auto& settings = layer->targetedOperationsSettings();
     settings.setPrescriptionRates(rates);
     settings.setGridColorset(static_cast<int>(application::ColorMode::RED_GREEN));
     data::storage::GeoImageTransform info;
@@ -333,31 +356,60 @@ void convertLayer(Layer& layer)
     const auto boundary = boundaryOf(coverage, grid);
     if (!boundary) {
         CORV_LOG(corv::log::Warning) << kLog << "Extracting boundary failed";
-        return;
+        return fail("no boundary could be built from its zones");
     }
     const QString annotationName = fileService::newAnnotationFileName();
-    fileService::writeJsonFile(data + annotationName, QJsonDocument(helpers::geometry::toGeoJson({*boundary}, QString())));
-    layer.setAnnotationFileName(annotationName);
+    const QJsonObject geoJson = helpers::geometry::toGeoJson({*boundary}, QString());
+    if (geoJson.isEmpty() ||
+        fileService::writeJsonFile(data + annotationName, QJsonDocument(geoJson)) != application::Result::SUCCESS)
+        return fail("the boundary annotation could not be written");
+    layer->setAnnotationFileName(annotationName);
 
     // Zone grid, grown into the uncovered cells next to the zones.
     cv::Mat grown;
     cv::dilate(zoneMatrix, grown, cv::Mat::ones(6, 6, CV_8U), cv::Point(-1, -1), 1, cv::BORDER_CONSTANT, cv::Scalar(0));
     grown.copyTo(zoneMatrix, zoneMatrix == 0);
-    const QString gridName = tops::services::zonegridfile::zoneGridFileName(layer.uuid());
+    const QString gridName = tops::services::zonegridfile::zoneGridFileName(layer->uuid());
+    if (!saveZoneGrid(zoneMatrix, data + gridName)) {
+        fileService::deleteFile(data + annotationName);
+        return fail("the zone grid image could not be written");
+    }
     settings.setZonesGridFileName(gridName);
-    saveZoneGrid(zoneMatrix, data + gridName);
 
-    for (const QString& path : filesToDelete)
-        fileService::deleteFile(path);
+    if (!storage.saveLayer(*layer)) {
+        fileService::deleteFile(data + annotationName);
+        fileService::deleteFile(data + gridName);
+        return fail("the converted layer could not be saved");
+    }
+    if (!source && !fileService::deleteFile(zonesPath))
+        CORV_LOG(corv::log::Warning) << kLog << "could not delete the old zone file " << zonesPath.toStdString();
+    outcome.converted = true;
+    if (!original.annotationFileName().isEmpty())
+        outcome.companion = annotationsLayer(original);
+    return outcome;
 }
 
 } // namespace
 
+QString ZonationMigrator::safeNameComponent(const QString& name)
+{
+    QString out = name;
+    for (QChar& c : out)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    if (out.isEmpty() || out == QStringLiteral(".") || out == QStringLiteral(".."))
+        out = QStringLiteral("_");
+    return out;
+}
+
+QString ZonationMigrator::backupsFolder()
+{
+    return ApplicationPaths::projectsDataPath() + QStringLiteral("pre-2.5-zonation-layer-backups");
+}
+
 bool ZonationMigrator::migrateProject(interfaces::storage::DataStorageInterface& storage, data::storage::Project& project)
 {
-    QList<std::shared_ptr<Layer>> converted;
-    QList<std::shared_ptr<Layer>> created;
-    const QString data = ApplicationPaths::projectsDataPath();
+    QList<std::shared_ptr<Layer>> companions;
     for (const QUuid& id : project.layers()) {
         const auto layer = storage.layer(id);
         if (!layer) {
@@ -366,37 +418,27 @@ bool ZonationMigrator::migrateProject(interfaces::storage::DataStorageInterface&
         }
         if (layer->layerType() != static_cast<int>(application::LayerType::ZONATION))
             continue;
-        // A project from elsewhere could name a zone file outside the data folder, which the
-        // conversion would then delete.
-        if (!fileService::isSafeRelativePath(data, layer->fileName())) {
-            CORV_LOG(corv::log::Error) << kLog << id.toString().toStdString() << " zone file leaves the data folder";
-            continue;
-        }
         try {
-            writeBackup(project.name(), *layer, data + layer->fileName());
-            // Zone values above the last zone are neither drawn nor counted by operation layers:
-            // such a layer would lose zones and their areas, so it stays a zonation layer.
-            const auto zones = readZones(data + layer->fileName());
-            if (zones && zones->size() > static_cast<std::size_t>(tops::common::LAST_DEFINED_RATE)) {
-                CORV_LOG(corv::log::Error) << kLog << id.toString().toStdString() << " has more zones than an operation layer holds";
-                continue;
+            const Conversion outcome = convertLayer(storage, project.name(), *layer);
+            if (outcome.converted) {
+                m_layersMigrated = true;
+                // The shared record follows the saved copy.
+                const auto saved = storage.layer(id);
+                if (saved && saved.get() != layer.get())
+                    layer->copyFrom(*saved);
             }
-            if (!layer->annotationFileName().isEmpty())
-                created.append(annotationsLayer(*layer));
-            convertLayer(*layer);
-            converted.append(layer);
+            if (outcome.companion)
+                companions.append(outcome.companion);
         } catch (const std::exception& error) {
             CORV_LOG(corv::log::Warning) << kLog << id.toString().toStdString() << "  migration fail: " << error.what();
         }
     }
-    for (const auto& layer : converted) {
-        m_layersMigrated = true;
-        storage.saveLayer(*layer);
-    }
-    for (const auto& layer : created) {
-        storage.saveLayer(*layer);
-        project.addLayer(layer->uuid());
-    }
+    for (const auto& companion : companions)
+        if (storage.saveLayer(*companion))
+            project.addLayer(companion->uuid());
+        else
+            CORV_LOG(corv::log::Error) << kLog << "could not save the annotations layer "
+                                       << companion->displayName().toStdString();
     storage.saveProject(project);
     return true;
 }

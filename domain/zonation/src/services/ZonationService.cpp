@@ -27,7 +27,6 @@
 struct ZonationService::RunState {
     std::atomic_bool trimmed{false};
     std::atomic_bool computed{false};
-    std::atomic_bool cleaned{false};
 };
 
 ZonationService::ZonationService(std::shared_ptr<GeoTiffImage> image, GridPtr grid, SprayArea sprayArea,
@@ -178,20 +177,25 @@ void ZonationService::calculateInto(ZoneImageSink sink, OnZoned onZoned, OnFaile
             return false;
         }
     });
-    compute->then({0.1f, true, true}, [this, state](WorkflowTask&) {
-        state->cleaned = removeRunFiles();
-        return state->cleaned.load();
+    // A file that cannot be deleted is logged, and the clean-up still succeeds: a failed clean-up
+    // task would end the run with neither result nor failure, and the exclusion step's busy state
+    // would stay on for ever.
+    compute->then({0.1f, true, true}, [this](WorkflowTask&) {
+        removeRunFiles();
+        return true;
     });
     m_workflow->start();
 }
 
-bool ZonationService::removeRunFiles() const
+void ZonationService::removeRunFiles() const
 {
-    bool removed = true;
-    for (const QString& path : {m_scaledPath, m_trimmedPath})
-        if (!path.isEmpty())
-            removed = fileService::deleteFile(path) && removed;
-    return removed;
+    for (const QString& path : {m_scaledPath, m_trimmedPath}) {
+        if (path.isEmpty() || !QFile::exists(path))
+            continue;
+        if (!fileService::deleteFile(path))
+            CORV_LOG(corv::log::Warning) << "ZonationService: could not delete the temporary file "
+                                         << path.toStdString();
+    }
 }
 
 void ZonationService::onCalculationFinished(const std::shared_ptr<RunState>& state, const ZoneImageSink& sink,
@@ -224,9 +228,6 @@ void ZonationService::onCalculationFinished(const std::shared_ptr<RunState>& sta
         NotificationService::publish(notification);
         return;
     }
-    // The temporary files could not be deleted: the run is incomplete and draws nothing.
-    if (!state->cleaned)
-        return;
     PreviewSettings preview;
     preview.cellsOnly = true;
     updateInto(m_settings, preview, sink, onZoned);

@@ -14,8 +14,9 @@ namespace {
 using image::PixelCoordT;
 using Wide = __int128;
 
-// Calls f(a, b) for every consecutive vertex pair of the ring, as stored: a ring repeats its first
-// vertex at its end, so no closing edge is implied.
+// Calls f(a, b) for every edge of the ring, the closing edge included when the ring is stored
+// open. Without it an open ring has a gap: its area and crossings are wrong and its rows run on
+// to the raster's right border, putting pixels outside the field into its mask and statistics.
 template <class Point, class F>
 void forEachEdge(const std::vector<Point>& ring, F&& f)
 {
@@ -24,6 +25,8 @@ void forEachEdge(const std::vector<Point>& ring, F&& f)
         return;
     for (std::size_t i = 0; i + 1 < n; ++i)
         f(ring[i], ring[i + 1]);
+    if (ring.front() != ring.back())
+        f(ring.back(), ring.front());
 }
 
 // Smallest integer >= num / den for den > 0.

@@ -95,10 +95,8 @@ TEST_F(ColorMappedIndex, BadScaleCancelAndNaN)
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "scale factor to process an image must be a power of 2.");
         }
-        // The output was created before the check and is left behind, closed; a factor of 0
-        // gives no size to create it with.
-        EXPECT_EQ(std::filesystem::exists(out), scale != 0.0) << scale;
-        std::filesystem::remove(out);
+        // Refused before the output is created: nothing is left at the export's path.
+        EXPECT_FALSE(std::filesystem::exists(out)) << scale;
     }
     EXPECT_FALSE(agIndex::colorMapFromIndex(out.string(), src.string(), agIndex::TURBO, linearTable(-1, 1),
                                             [](float) { return false; }, false, std::nullopt, 1.0,

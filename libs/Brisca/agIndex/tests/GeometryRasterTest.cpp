@@ -78,20 +78,21 @@ GeometryGroup<> square(double row0, double col0, double row1, double col1)
 
 } // namespace
 
-TEST(GeometryRaster, RingsAreUsedAsStoredWithoutAClosingEdge)
+TEST(GeometryRaster, AnOpenRingIsClosedByItsLastEdge)
 {
     // Closed, the square of rows and columns 1 to 4 covers nine pixels, in either orientation.
     const Ring box = ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}, {1, 1}});
     const Ring reversed(box.rbegin(), box.rend());
-    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{box, {}}})).cast<int>().sum(), 9);
+    const image::MaskMatrix closed = agIndex::rasterizeMask({6, 6}, polygons({{box, {}}}));
+    EXPECT_EQ(closed.cast<int>().sum(), 9);
     EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{reversed, {}}})).cast<int>().sum(), 9);
-    // Open, its left edge is missing: only the right edge winds, from column 4 to the raster's edge.
+    // Stored open, the same square covers the same pixels: nothing runs on to the raster's edge.
     const Ring open = ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}});
     const image::MaskMatrix mask = agIndex::rasterizeMask({6, 6}, polygons({{open, {}}}));
-    EXPECT_EQ(mask.cast<int>().sum(), 6);
-    EXPECT_EQ(mask(2, 4), 1);
-    EXPECT_EQ(mask(2, 5), 1);
-    EXPECT_EQ(mask(2, 2), 0);
+    EXPECT_EQ(mask, closed);
+    EXPECT_EQ(mask(2, 4), 0);
+    EXPECT_EQ(mask(2, 5), 0);
+    EXPECT_EQ(mask(2, 2), 1);
 }
 
 TEST(GeometryRaster, RasterizeCutsHolesAndFollowsTheScanRule)
@@ -329,10 +330,9 @@ TEST(ScanlineRasterizer, BordersEmptyGroupsAndStopping)
                                           return false;
                                       }));
     EXPECT_EQ(calls, 1);
-    // A ring that does not repeat its first vertex lacks its closing edge: the spans of its one
-    // winding edge run on to the raster's edge.
+    // A ring that does not repeat its first vertex is closed by an implied edge: its nine pixels.
     const auto open = ring({{1, 1}, {1, 4}, {4, 4}, {4, 1}});
-    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{open, {}}})).cast<int>().sum(), 6);
+    EXPECT_EQ(agIndex::rasterizeMask({6, 6}, polygons({{open, {}}})).cast<int>().sum(), 9);
 }
 
 TEST(ScanlineRasterizer, LinesAndPointsOfTheGroupCoverNoPixel)

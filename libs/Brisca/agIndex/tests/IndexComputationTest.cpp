@@ -65,16 +65,13 @@ TEST_F(IndexComputation, KindsTheBandsCannotGiveCreateNothing)
         EXPECT_FALSE(agIndex::computeIndex(out.string(), rgb.string(), type, {})) << type;
         EXPECT_FALSE(std::filesystem::exists(out)) << type;
     }
-    // NDMI's bands are there, but no SWIR band lies between 1500 and 1800 nm: every tile warns and
-    // stays zero, and the layer is still made.
+    // NDMI needs a SWIR band between 1500 and 1800 nm; without one no all-zero layer is made.
     const auto swir = writeRaster<std::uint16_t>(tempDir / "swir.tif",
                                                  {BandInfo(BandType::Nir), BandInfo(BandType::Swir, 1400),
                                                   BandInfo(BandType::Swir, 2190)},
                                                  8, 8, [](auto b, auto, auto) { return 100 + b; });
-    EXPECT_TRUE(agIndex::computeIndex((tempDir / "ndmi.tif").string(), swir.string(), agIndex::NDMI, {}));
-    ASSERT_TRUE(std::filesystem::exists(tempDir / "ndmi.tif"));
-    for (const float v : readBand(tempDir / "ndmi.tif"))
-        EXPECT_EQ(v, 0.0f);
+    EXPECT_FALSE(agIndex::computeIndex((tempDir / "ndmi.tif").string(), swir.string(), agIndex::NDMI, {}));
+    EXPECT_FALSE(std::filesystem::exists(tempDir / "ndmi.tif"));
     EXPECT_TRUE(agIndex::computeIndex((tempDir / "swirband.tif").string(), swir.string(), agIndex::SWIR_BAND, {}));
 }
 

@@ -75,6 +75,12 @@ geocamera::CameraInternals fitCameraInternals(const geocamera::CameraInternals& 
     store.costFunctions.reserve(n * n);
     addGridResiduals(problem, AddFunction(std::reference_wrapper(store)), n,
                      P ? geocamera::CameraKind::Perspective : geocamera::CameraKind::Fisheye, source, size, map);
+    // With no residual Ceres calls the bare block a usable solution: the untouched start would
+    // come back as a fit of a camera no pixel of which could be mapped.
+    if (store.functors.empty()) {
+        CORV_LOG(corv::log::Info) << "internals fine tuning failed";
+        return start;
+    }
     ceres::Solver::Options solverOptions;
     solverOptions.linear_solver_type = ceres::DENSE_QR;
     ceres::Solver::Summary summary;

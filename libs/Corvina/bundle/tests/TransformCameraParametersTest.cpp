@@ -112,3 +112,21 @@ TEST(TransformCameraParameters, SphericalAndUnknownKindsKeepTheStart)
     const CameraInternals other = transformCameraParameters(CameraKind(7), start, size, identity, start);
     EXPECT_EQ(other.principalPoint, start.principalPoint);
 }
+
+// A source camera none of whose grid pixels has a ray (a zero focal length) leaves nothing to
+// fit: the start comes back and the log says the fine tuning failed instead of reporting a solve.
+TEST(TransformCameraParameters, GridWithoutUsablePixelIsNoFit)
+{
+    const std::int64_t size[2] = {960, 1280};
+    const CameraInternals source = pinhole(0.0, 640, 480);
+    const CameraInternals start = pinhole(600, 640, 480);
+    const auto identity = [](const Eigen::Vector2d& m) { return m; };
+    for (const CameraKind kind : {CameraKind::Fisheye, CameraKind::Perspective}) {
+        LogCapture log(4);
+        const CameraInternals fitted = transformCameraParameters(kind, source, size, identity, start);
+        EXPECT_NE(log.text.str().find("internals fine tuning failed"), std::string::npos) << log.text.str();
+        EXPECT_EQ(log.text.str().find("adjusting internals"), std::string::npos) << log.text.str();
+        EXPECT_EQ(fitted.focalLength, start.focalLength);
+        EXPECT_EQ(fitted.principalPoint, start.principalPoint);
+    }
+}

@@ -360,10 +360,12 @@ QString withIndexAsGray(const QString& formula)
 
 } // namespace
 
-void IndexCalculatorBackend::renameGreyIndexVariable()
+QString IndexCalculatorBackend::evaluatedFormula() const
 {
-    std::lock_guard<std::mutex> guard(textMutex);
-    text = withIndexAsGray(text);
+    const QString user = formula();
+    if (!sourceSnapshot().greyIndex)
+        return user;
+    return withIndexAsGray(user);
 }
 
 void IndexCalculatorBackend::updateBandNames()
@@ -615,12 +617,11 @@ bool IndexCalculatorBackend::computePreview(QThread* target)
         CORV_LOG(corv::log::Error) << kLog << "Cannot read geoTiff for preview";
         return false;
     }
-    // The band is offered as "index", while the image itself names it "gray".
-    if (source.greyIndex)
-        renameGreyIndexVariable();
     result->source = source.layer;
     result->formula = formula();
-    const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), result->formula);
+    // Evaluated with the grey band's image name, the typed text left as it is: rewritten, the
+    // stored formula would no longer validate on the layer it was made for.
+    const auto index = indexes::computeCustomIndexOnImage(*sourceImage->image(), evaluatedFormula());
     if (!index) {
         CORV_LOG(corv::log::Error) << kLog << "Cannot calculate custom index for preview";
         return false;
@@ -716,7 +717,7 @@ bool IndexCalculatorBackend::computeCustomIndexFile(const QString& sourcePath, c
                                                     const indexes::ProgressCallback& progress)
 {
     try {
-        return indexes::computeCustomIndex(destinationPath, sourcePath, formula(), progress).code == 0;
+        return indexes::computeCustomIndex(destinationPath, sourcePath, evaluatedFormula(), progress).code == 0;
     } catch (const std::exception& failure) {
         CORV_LOG(corv::log::Error) << "Index Calculator: Failed to calculate custom index because: " << failure.what();
     }
@@ -743,7 +744,7 @@ GenericResult<ImageLayer*, application::Result> IndexCalculatorBackend::saveCust
     emit progress->requestSetCancelNotificationCode(notification::Code::CONFIRM_CANCEL_PROCESSING);
 
     const QString typedName = indexName();
-    const QString evaluated = formula();
+    const QString evaluated = evaluatedFormula();
     const QString layerName = helpers::uniqueName(existingNames, typedName, false);
     const ColorMapSettings colors = indexes::newIndexLayerColors(application::ColorMode::RED_GREEN);
     std::unique_ptr<ImageLayer> layer(LayerService::instance().createIndexLayer(

@@ -280,9 +280,9 @@ bool TOpsGeotiffGenerator::removeNoData()
 
 bool TOpsGeotiffGenerator::reprojectToWgs84()
 {
-    // The temporary copy lies in the folder the user chose for the export; it is gone once the
-    // reprojection has succeeded, and put back under the GeoTIFF's name when it fails.
-    const QString tmp = common::uniqueTifPath(data->destinationPath);
+    // The temporary name lies beside the GeoTIFF in the writer's own folder: the user's folder is
+    // never touched before the export has succeeded, and the rename never crosses file systems.
+    const QString tmp = common::uniqueTifPath(QFileInfo(geotiffPath).absolutePath());
     if (!QFile::rename(geotiffPath, tmp)) {
         logError(QStringLiteral("Failed to rename Geotiff"));
         return false;
@@ -335,7 +335,7 @@ bool TOpsGeotiffGenerator::reprojectToWgs84()
 
 bool TOpsGeotiffGenerator::convertToOneBit(WorkflowTask& task)
 {
-    const QString tmp = common::uniqueTifPath(data->destinationPath);
+    const QString tmp = common::uniqueTifPath(QFileInfo(geotiffPath).absolutePath());
     if (!QFile::rename(geotiffPath, tmp)) {
         logError(QStringLiteral("Failed to rename Geotiff"));
         return false;

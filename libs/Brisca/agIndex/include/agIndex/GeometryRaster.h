@@ -14,8 +14,8 @@
 
 // Polygon groups against rasters: the pixels a group covers (a scanline sweep over its edges, by
 // the non-zero winding rule, holes cut out), its pixel bounding box, and cheap tests of whether
-// a raster window or the valid pixels of an image touch the group. Rings are used as stored (their
-// last vertex repeats the first): no closing edge is implied.
+// a raster window or the valid pixels of an image touch the group. A ring that does not end on its
+// first vertex is closed by an implied edge.
 namespace corv::agIndex {
 
 using geometryio::PixelGroup;

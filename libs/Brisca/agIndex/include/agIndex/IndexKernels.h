@@ -59,6 +59,7 @@ inline std::vector<std::size_t> indexBandIndices(const std::vector<image::BandIn
 // NDMI's SWIR band: among the SWIR bands with a central wavelength in [1500, 1800] nm the one
 // closest to 1610 nm (the earlier one on a tie); none when no band qualifies.
 std::optional<std::size_t> selectSwirBand(const image::ImageBase& image);
+std::optional<std::size_t> selectSwirBand(const std::vector<image::BandInfo>& infos);
 
 // The pixels of the operand's band; NonExistentBandError when no band has a listed type.
 template <class T>

@@ -104,7 +104,11 @@ std::vector<std::size_t> requiredBandIndices(const std::vector<image::BandInfo>&
 
 std::optional<std::size_t> selectSwirBand(const image::ImageBase& image)
 {
-    const std::vector<image::BandInfo> infos = image.bandInfos();
+    return selectSwirBand(image.bandInfos());
+}
+
+std::optional<std::size_t> selectSwirBand(const std::vector<image::BandInfo>& infos)
+{
     std::optional<std::size_t> best;
     int bestDistance = std::numeric_limits<int>::max();
     for (std::size_t i = 0; i < infos.size(); ++i) {

@@ -25,10 +25,9 @@ bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffRead
                        imageio::OverviewsMode overviewsMode)
 {
     using imageio::OverviewsMode;
-    // A factor of 0 or less (or NaN) gives no output size to create the file with: the division
-    // below would be by zero.
-    if (!(scaleFactor > 0))
-        imageio::checkPowerOfTwoScale(scaleFactor);
+    // Checked before the output exists: a refused factor would otherwise leave a closed, tile-less
+    // file at the export's path that passes for a finished export.
+    imageio::checkPowerOfTwoScale(scaleFactor);
     const std::vector<image::BandInfo> bands = {image::BandInfo(image::BandType::Blue),
                                                 image::BandInfo(image::BandType::Green),
                                                 image::BandInfo(image::BandType::Red),
@@ -59,7 +58,6 @@ bool colorMapFromIndex(const std::string& outputPath, const imageio::GeoTiffRead
     if (progress)
         tiles = [&progress, share](float f) { return progress(share * f); };
     const auto tileSize = imageio::defaultTileSize(*writer, reader);
-    imageio::checkPowerOfTwoScale(scaleFactor);
     imageio::Tiler<ColorImageGenerator> tiler(reader, generator, tileSize, *writer, scaleFactor);
     if (!tiler.runMultiThreaded(tiles)) {
         CORV_LOG(log::Info) << "Process cancelled";

@@ -88,6 +88,10 @@ bool computeIndex(const std::string& outputPath, const std::string& inputPath, s
     const auto available = availableIndices(infos, true);
     if (std::find(available.begin(), available.end(), type) == available.end())
         return false;
+    // Without a SWIR band in NDMI's range every tile would stay zero: an all-zero layer would be
+    // reported as a computed index. Nothing is made.
+    if (type == NDMI && !selectSwirBand(infos))
+        return false;
     const float scale = indexScale(reader, type);
     auto writer = detail::createIndexWriter(outputPath, reader, indexBandIndices(infos, type));
     TileIndexComputer computer(type, scale, reader.height(), reader.width());

@@ -112,11 +112,11 @@ signals:
     void previewDataChanged();
 
 private:
-    friend struct IndexCalculatorBackendProbe; // tests read the stored formulas and the preview id
+    friend struct IndexCalculatorBackendProbe; // tests read the stored formulas, the preview id and the evaluated text
     struct PreviewResult;
-    // On an index layer whose image has one grey band the variable "index" names that band, which
-    // the image itself calls "gray": the formula takes the image's name, without formulaChanged.
-    void renameGreyIndexVariable();
+    // The text evaluated on the source: on an index layer whose image has one grey band the
+    // variable "index" names that band, which the image itself calls "gray".
+    QString evaluatedFormula() const;
     // What the pool tasks need of the source layer, taken in the back end's thread whenever the
     // selection changes, so that a task never reads the layer list while the user changes it.
     struct SourceSnapshot {
