@@ -976,8 +976,8 @@ TEST(Headless, LeftOverOrGarbledLockFileBlocksNoStart)
 }
 
 // A project archive named on the command line under a platform without windows: nobody could
-// answer the import question, nor the message that another instance runs, so the program says so
-// and ends instead of waiting.
+// answer the import question (whatever the case of its suffix), nor the message that another
+// instance runs, so the program says so and ends instead of waiting.
 TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
 {
     application();
@@ -997,7 +997,7 @@ TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
         *err = QString::fromLocal8Bit(process.readAllStandardError());
         return process.exitCode();
     };
-    for (const char* name : {"Field.kwz", "field b.kwz"}) {
+    for (const char* name : {"Field.kwz", "field b.kwz", "Field.KWZ", "field.Kwz"}) {
         Sandbox sandbox;
         QFile archive(sandbox.path(name));
         ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
@@ -1616,8 +1616,7 @@ QString exportedArchive(Sandbox& sandbox, const QString& target)
 } // namespace
 
 // An archive named on the command line is imported after the user agrees, and opens; the
-// question names the archive's file. A suffix written in another case is no archive: nothing is
-// asked, imported or opened.
+// question names the archive's file. A suffix written in upper case is as much an archive.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -1643,16 +1642,12 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     const QString upper = sandbox.path("BB.KWZ");
     ASSERT_TRUE(QFile::copy(archive, upper));
     const QHash<QString, qint64> logStart = sandbox.logSizes();
-    ASSERT_FALSE(screenOfProgram(sandbox, {"--test::acceptQuestions", upper},
-                                 "probe: page qrc:/Dashboard/Dashboard.qml", "archive_upper_case",
-                                 TILLORA_PROBE)
+    ASSERT_FALSE(screenOfProgram(sandbox, {"--test::acceptQuestions", upper}, "probe: page qrc:/ProjectView.qml",
+                                 "archive_upper_case", TILLORA_PROBE)
                      .isNull());
     const QByteArray since = sandbox.logsSince(logStart);
-    EXPECT_FALSE(since.contains("CONFIRM_PROJECT_IMPORT")) << since.toStdString();
-    EXPECT_FALSE(since.contains("showing qrc:/ProjectView.qml"));
-    names = sandbox.storedProjectNames();
-    names.sort();
-    EXPECT_EQ(names, imported);
+    EXPECT_TRUE(since.contains("probe: question: Importing project 'BB'.")) << since.toStdString();
+    EXPECT_EQ(sandbox.storedProjectNames().size(), imported.size() + 1);
 }
 
 // A legacy project folder named on the command line: after the user agrees to copy its data it
