@@ -641,11 +641,12 @@ TEST(Headless, PasswordFromAFileOrStandardInput)
     cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
     const RunResult help = run(TILLORA_PROGRAM, {"--help"}, Sandbox());
     EXPECT_TRUE(help.out.contains("--login::passwordFile <file>")) << help.out.toStdString();
-    // The folder option keeps its own description (a plain path is taken too), and the exit codes are named.
+    // The folder is taken as a plain path or a file URL, and the exit codes are named.
     const QString flat = QString(help.out).replace(QRegularExpression("\\s+"), " ");
-    EXPECT_TRUE(flat.contains("--processing::importFolderPath <processing::importFolderPath> Setting import folder path, "
-                              "path should start with file://"))
+    EXPECT_TRUE(flat.contains("--processing::importFolderPath <processing::importFolderPath> Setting import folder path: "
+                              "a local path (relative to the working folder) or a file:// URL"))
         << help.out.toStdString();
+    EXPECT_FALSE(flat.contains("should start with file://"));
     EXPECT_TRUE(flat.contains("Exit codes: 0 Done")) << help.out.toStdString();
     struct Case {
         const char* passwordFile;  // relative to the sandbox, or "-"
