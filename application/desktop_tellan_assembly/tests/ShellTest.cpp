@@ -1467,9 +1467,10 @@ struct FramedScreen {
 
 } // namespace
 
-// Maximised on a 768-pixel-high screen under a window manager, the framed window keeps its least
-// size of 900 x 765 (only the Windows variant lowers it to what such a screen shows).
-TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowKeepsItsLeastSize)
+// Maximised on a 768-pixel-high screen under a window manager, the framed window ends at the
+// screen's bottom edge, so the zoom buttons, the scale bar and SATELLITE at the map's foot stay
+// in sight.
+TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowFitsA768PixelScreen)
 {
     for (const char* tool : {"Xvfb", "openbox", "xwininfo", "xprop", "xdotool"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
@@ -1494,7 +1495,7 @@ TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowKeepsItsLeastSize)
     std::pair<int, int> window{-1, 0};
     for (int attempt = 0; attempt < 40; ++attempt) {
         window = screen.largestWindow("TILLORA");
-        if (window.first > 0 && window.second >= 765)
+        if (window.first > 0 && window.first + window.second <= 768)
             break;
         QThread::msleep(250);
     }
@@ -1502,7 +1503,8 @@ TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowKeepsItsLeastSize)
     if (!program.waitForFinished(10000))
         program.kill();
     EXPECT_GT(window.first, 0) << "the window manager framed the window";
-    EXPECT_GE(window.second, 765) << "top " << window.first << ", height " << window.second;
+    EXPECT_LE(window.first + window.second, 768) << "top " << window.first << ", height " << window.second;
+    EXPECT_GT(window.second, 700);
 }
 
 // Start-up makes the enumerations known by their qualified names before the command line is read,
@@ -2846,8 +2848,8 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
 }
 
 // Drawing and editing an annotation with the keys: Ctrl+Z takes back the corners last clicked,
-// Tab leaves the description without typing a tab and the control it reaches shows the keyboard
-// focus, Enter in the name keeps the annotation.
+// Tab leaves the description without typing a tab and outlines the control it reaches, Enter in
+// the name keeps the annotation.
 TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
