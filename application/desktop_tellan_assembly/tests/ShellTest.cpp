@@ -4706,9 +4706,9 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const QString pdfFolder = walk.exports + "/pdf";
     EXPECT_EQ(steps.value("newReportDialog"), QStringList({pdfFolder, "field report", "1"})) << all;
     EXPECT_EQ(steps.value("newReport").value(1), "field report.pdf") << all;
-    // The finished report's folder is shown in the system's file browser, with no notice of its own.
+    // The finished report's folder is shown in the system's file browser, and the notice names it.
     EXPECT_EQ(steps.value("newReportShown"), QStringList({pdfFolder})) << all;
-    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"none"})) << all;
+    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"Export finished: the files are in " + pdfFolder})) << all;
     EXPECT_GT(steps.value("newReportSize").value(0).toLongLong(), 1000) << all;
     // The same name: asked first, then written over (the probe had cut the file to 10 bytes).
     EXPECT_FALSE(steps.value("overwriteQuestion").value(0).isEmpty()) << all;
@@ -4739,9 +4739,10 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     ASSERT_FALSE(zip.isEmpty()) << all;
     EXPECT_TRUE(zip.startsWith("typed/")) << all;
     // The typed folder, which holds the project's folder with the archive, is shown in the
-    // system's file browser, with no notice of its own.
+    // system's file browser; the notice names the folder that holds the archive.
     EXPECT_EQ(steps.value("isoShown"), QStringList({walk.exports + "/iso/typed"})) << all;
-    EXPECT_EQ(steps.value("isoNotice"), QStringList({"none"})) << all;
+    EXPECT_EQ(steps.value("isoNotice"),
+              QStringList({"Export finished: the files are in " + walk.exports + "/iso/" + QFileInfo(zip).path()})) << all;
     EXPECT_NE(QFileInfo(zip).path(), "typed") << all;
     const std::string listing = tillora::testing::runCommand("unzip -l '" + (walk.exports + "/iso/" + zip).toStdString() + "'");
     EXPECT_NE(listing.find("TASKDATA.XML"), std::string::npos) << listing;
