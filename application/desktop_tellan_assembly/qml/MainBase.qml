@@ -26,10 +26,24 @@ ApplicationWindow {
         splash.close()
     }
 
+    // The size of a first start without a screen to fill; the geometry keeper then gives the
+    // window the whole screen, or the size and place it had when the user last left it.
     width: Theme.appWindowDefaultWidth
     height: Theme.appWindowDefaultHeight
-    minimumWidth: 900
-    minimumHeight: 765
+    // 900 x 765, lowered to what the screen can show beside its panels and the window's frame: a
+    // fixed 765 pushed the zoom buttons, the scale bar and SATELLITE below a maximised window on a
+    // 768-pixel screen.
+    property int frameMargins: 0
+    function updateFrameMargins() { frameMargins = Misc.verticalFrameMargins(window) }
+    readonly property int availableWidth: screen && screen.desktopAvailableWidth > 0 ? screen.desktopAvailableWidth : 900
+    readonly property int availableHeight: screen && screen.desktopAvailableHeight > 0 ? screen.desktopAvailableHeight : 765
+    minimumWidth: Math.min(900, availableWidth)
+    minimumHeight: Math.min(765, availableHeight - frameMargins)
+    onVisibilityChanged: updateFrameMargins()
+    // A window manager frames the window after it is shown; the frame is known once it has moved
+    // the window into it.
+    onYChanged: updateFrameMargins()
+    onHeightChanged: updateFrameMargins()
     visible: true
     opacity: 0
     title: AppManager.product ? AppManager.product.uiApplicationName : ""
@@ -44,15 +58,20 @@ ApplicationWindow {
         console.log("[Screen info] App started on screen:", window.screen ? window.screen.name : "")
         splash = splashComponent.createObject(null)
         splash.show()
-        // A display without a window manager ignores the maximise request: the window takes the
-        // screen's free area first.
-        if (window.screen)
-            window.setGeometry(window.screen.virtualX, window.screen.virtualY,
-                               window.screen.desktopAvailableWidth, window.screen.desktopAvailableHeight)
-        window.showMaximized()
+        // The size and place the user last left the window in; on a first start the screen's
+        // free area, maximised (a display without a window manager ignores the maximise request).
+        // Without it every start opened at the first start's size and place again.
+        geometryKeeper.window = window
     }
-    onScreenChanged: console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")
+    onScreenChanged: {
+        console.log("[Screen info] App was moved on screen:", window.screen ? window.screen.name : "")
+        updateFrameMargins()
+    }
+    WindowGeometryKeeper {
+        id: geometryKeeper
+    }
     onClosing: function (close) {
+        geometryKeeper.save()
         close.accepted = false
         AppManager.askCloseApplication()
     }
@@ -101,5 +120,33 @@ ApplicationWindow {
 
     OverlayController {
         anchors.fill: parent
+    }
+
+    // The control that keyboard focus reached by Tab is outlined above the page: the dark style
+    // alone hardly marks a focused button, so a keyboard user could not see where Tab had gone.
+    // Not in the popup layer: a visible child there would take the mouse from the page.
+    Rectangle {
+        id: focusFrame
+        objectName: "keyboardFocusFrame"
+        z: 1000
+        readonly property Item target: window.activeFocusItem
+        readonly property bool shown: target !== null && target.visualFocus === true && target.visible
+                                      && target.hasOwnProperty("checkable")
+        // Follows the control while it or what holds it moves.
+        readonly property rect place: {
+            if (!shown)
+                return Qt.rect(0, 0, 0, 0)
+            void (target.x + target.y + target.width + target.height)
+            return target.mapToItem(parent, 0, 0, target.width, target.height)
+        }
+        visible: shown
+        x: place.x - 2
+        y: place.y - 2
+        width: place.width + 4
+        height: place.height + 4
+        radius: 4
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.primaryColor
     }
 }

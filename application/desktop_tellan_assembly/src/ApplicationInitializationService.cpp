@@ -713,8 +713,10 @@ void ApplicationInitializationService::openProjectIfNeeded()
     const QString path = m_application ? m_application->importProjectPath() : QString();
     if (path.isEmpty() || !m_facade)
         return;
-    // The suffixes are compared as written: "x.KWZ" is neither imported nor opened.
-    const bool archive = QFileInfo(path).suffix() == Product::instance()->projectsIOFileSuffix();
+    // "X.KWZ" is as much an archive as "x.kwz" (file names from other systems keep their case):
+    // compared as written, such an archive was silently ignored, and offscreen nothing said why.
+    const bool archive =
+        QFileInfo(path).suffix().compare(Product::instance()->projectsIOFileSuffix(), Qt::CaseInsensitive) == 0;
     const bool asks = ProjectService::hasProjectFileSuffix(path) || archive;
     if (asks && !canShowQuestions()) {
         // Nobody could answer the import question: the run would wait for ever.

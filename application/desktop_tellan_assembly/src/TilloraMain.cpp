@@ -6,6 +6,7 @@
 #include "cloud/helpers/SslHelper.h"
 #include "core/LoggingService.h"
 #include "login/CommandLineOptionsHelper.h"
+#include "pipeline/WorkerThreads.h"
 #include "shell/QmlDiskCache.h"
 #include "shell/TerminationSignals.h"
 #include "shell/UIApplication.h"
@@ -46,6 +47,11 @@ bool hasDisplay() { return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentV
 
 int runTillora(int argc, char* argv[])
 {
+    // First of all, so that little runs twice. Started without a chosen OpenMP wait policy (from a
+    // desktop entry, or the binary itself), idle worker threads would spin after every parallel
+    // loop and take the CPU from the ones still working: a densification on a busy machine took
+    // many times the CPU it was given. The program then starts again with passive waiting.
+    corv::pipeline::restartWithPassiveWaitUnlessChosen(argv);
     qputenv("QT_BEARER_POLL_TIMEOUT", "-1");
     // Without any display Qt would abort: headless operations run offscreen; a window run then
     // ends with a clear message instead. The help opens no window, so it never needs the display

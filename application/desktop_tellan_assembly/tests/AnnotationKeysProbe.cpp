@@ -2,8 +2,7 @@
 // by four clicks on the map, Ctrl+Z twice and the corners it leaves, a third corner clicked again
 // and the area accepted; then its editor: text typed into the description, Tab, more text; the
 // name typed and Enter. Each step records what the window then shows: the corners drawn, the
-// description and name stored, whether the editor closed and whether the control Tab reached shows
-// the keyboard focus.
+// description and name stored, whether the editor closed and the control Tab reached outlined.
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
@@ -86,11 +85,11 @@ private:
         };
         pause(3);
         record(QStringLiteral("afterTab"), [this] {
-            // The control Tab reached shows the keyboard focus (its own visual focus).
+            // The window's focus frame outlines the control Tab reached.
+            QQuickItem* frame = item(QStringLiteral("keyboardFocusFrame"));
             QQuickItem* focused = probeWindow()->activeFocusItem();
-            const bool shown = focused && focused->property("visualFocus").toBool();
             return text(QStringLiteral("annotationDescriptionField")) + QStringLiteral("|")
-                   + (shown ? QStringLiteral("outlined") : QStringLiteral("no outline")) + QStringLiteral("|")
+                   + (frame && frame->isVisible() ? QStringLiteral("outlined") : QStringLiteral("no outline")) + QStringLiteral("|")
                    + (focused ? focused->objectName() : QString());
         });
         steps << [this] { return reveal(QStringLiteral("annotationNameField")); };

@@ -84,7 +84,7 @@ TEST(DesktopTellanAssemblyModule, TheWindowHelpersAreAModuleOfTheirOwn)
     ensureApplication();
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral(":/"));
-    for (const char* type : {"EscapeCloser", "ProjectMapConnection"}) {
+    for (const char* type : {"EscapeCloser", "WindowGeometryKeeper", "ProjectMapConnection"}) {
         QQmlComponent declared(&engine);
         declared.setData(QByteArray("import QtQml\nimport com.kwarel.ShellHelpers 1.0\nQtObject { property var helper: ")
                              + type + " {} }",
@@ -95,7 +95,7 @@ TEST(DesktopTellanAssemblyModule, TheWindowHelpersAreAModuleOfTheirOwn)
     qml_register_types_com_kwarel_DesktopTellanAssembly();
     qml_register_types_com_kwarel_DesktopCommon();
     qml_register_types_com_kwarel_ShellHelpers();
-    for (const char* type : {"EscapeCloser", "ProjectMapConnection"}) {
+    for (const char* type : {"EscapeCloser", "WindowGeometryKeeper", "ProjectMapConnection"}) {
         EXPECT_GE(qmlTypeId("com.kwarel.ShellHelpers", 1, 0, type), 0) << type;
         for (const char* module : {"com.kwarel.DesktopTellanAssembly", "com.kwarel.DesktopCommon"})
             EXPECT_LT(qmlTypeId(module, 1, 0, type), 0) << module << " " << type;

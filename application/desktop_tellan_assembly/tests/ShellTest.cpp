@@ -641,11 +641,12 @@ TEST(Headless, PasswordFromAFileOrStandardInput)
     cloud.addAccount({"ada@example.com", "s3cret+pw", kUser, 42});
     const RunResult help = run(TILLORA_PROGRAM, {"--help"}, Sandbox());
     EXPECT_TRUE(help.out.contains("--login::passwordFile <file>")) << help.out.toStdString();
-    // The folder option keeps its own description (a plain path is taken too), and the exit codes are named.
+    // The folder is taken as a plain path or a file URL, and the exit codes are named.
     const QString flat = QString(help.out).replace(QRegularExpression("\\s+"), " ");
-    EXPECT_TRUE(flat.contains("--processing::importFolderPath <processing::importFolderPath> Setting import folder path, "
-                              "path should start with file://"))
+    EXPECT_TRUE(flat.contains("--processing::importFolderPath <processing::importFolderPath> Setting import folder path: "
+                              "a local path (relative to the working folder) or a file:// URL"))
         << help.out.toStdString();
+    EXPECT_FALSE(flat.contains("should start with file://"));
     EXPECT_TRUE(flat.contains("Exit codes: 0 Done")) << help.out.toStdString();
     struct Case {
         const char* passwordFile;  // relative to the sandbox, or "-"
@@ -976,8 +977,8 @@ TEST(Headless, LeftOverOrGarbledLockFileBlocksNoStart)
 }
 
 // A project archive named on the command line under a platform without windows: nobody could
-// answer the import question, nor the message that another instance runs, so the program says so
-// and ends instead of waiting.
+// answer the import question (whatever the case of its suffix), nor the message that another
+// instance runs, so the program says so and ends instead of waiting.
 TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
 {
     application();
@@ -997,7 +998,7 @@ TEST(Headless, ArchiveWithoutAWindowToAskEndsWithMessage)
         *err = QString::fromLocal8Bit(process.readAllStandardError());
         return process.exitCode();
     };
-    for (const char* name : {"Field.kwz", "field b.kwz"}) {
+    for (const char* name : {"Field.kwz", "field b.kwz", "Field.KWZ", "field.Kwz"}) {
         Sandbox sandbox;
         QFile archive(sandbox.path(name));
         ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
@@ -1466,9 +1467,10 @@ struct FramedScreen {
 
 } // namespace
 
-// Maximised on a 768-pixel-high screen under a window manager, the framed window keeps its least
-// size of 900 x 765 (only the Windows variant lowers it to what such a screen shows).
-TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowKeepsItsLeastSize)
+// Maximised on a 768-pixel-high screen under a window manager, the framed window ends at the
+// screen's bottom edge, so the zoom buttons, the scale bar and SATELLITE at the map's foot stay
+// in sight.
+TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowFitsA768PixelScreen)
 {
     for (const char* tool : {"Xvfb", "openbox", "xwininfo", "xprop", "xdotool"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
@@ -1493,7 +1495,7 @@ TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowKeepsItsLeastSize)
     std::pair<int, int> window{-1, 0};
     for (int attempt = 0; attempt < 40; ++attempt) {
         window = screen.largestWindow("TILLORA");
-        if (window.first > 0 && window.second >= 765)
+        if (window.first > 0 && window.first + window.second <= 768)
             break;
         QThread::msleep(250);
     }
@@ -1501,7 +1503,8 @@ TEST(Window, MaximisedUnderAWindowManagerTheFramedWindowKeepsItsLeastSize)
     if (!program.waitForFinished(10000))
         program.kill();
     EXPECT_GT(window.first, 0) << "the window manager framed the window";
-    EXPECT_GE(window.second, 765) << "top " << window.first << ", height " << window.second;
+    EXPECT_LE(window.first + window.second, 768) << "top " << window.first << ", height " << window.second;
+    EXPECT_GT(window.second, 700);
 }
 
 // Start-up makes the enumerations known by their qualified names before the command line is read,
@@ -1616,8 +1619,7 @@ QString exportedArchive(Sandbox& sandbox, const QString& target)
 } // namespace
 
 // An archive named on the command line is imported after the user agrees, and opens; the
-// question names the archive's file. A suffix written in another case is no archive: nothing is
-// asked, imported or opened.
+// question names the archive's file. A suffix written in upper case is as much an archive.
 TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -1643,16 +1645,12 @@ TEST(Window, ArchiveOnTheCommandLineIsImportedAndOpened)
     const QString upper = sandbox.path("BB.KWZ");
     ASSERT_TRUE(QFile::copy(archive, upper));
     const QHash<QString, qint64> logStart = sandbox.logSizes();
-    ASSERT_FALSE(screenOfProgram(sandbox, {"--test::acceptQuestions", upper},
-                                 "probe: page qrc:/Dashboard/Dashboard.qml", "archive_upper_case",
-                                 TILLORA_PROBE)
+    ASSERT_FALSE(screenOfProgram(sandbox, {"--test::acceptQuestions", upper}, "probe: page qrc:/ProjectView.qml",
+                                 "archive_upper_case", TILLORA_PROBE)
                      .isNull());
     const QByteArray since = sandbox.logsSince(logStart);
-    EXPECT_FALSE(since.contains("CONFIRM_PROJECT_IMPORT")) << since.toStdString();
-    EXPECT_FALSE(since.contains("showing qrc:/ProjectView.qml"));
-    names = sandbox.storedProjectNames();
-    names.sort();
-    EXPECT_EQ(names, imported);
+    EXPECT_TRUE(since.contains("probe: question: Importing project 'BB'.")) << since.toStdString();
+    EXPECT_EQ(sandbox.storedProjectNames().size(), imported.size() + 1);
 }
 
 // A legacy project folder named on the command line: after the user agrees to copy its data it
@@ -2850,8 +2848,8 @@ TEST(Window, MeasureWritesTheLengthAndTheAreaOfClickedPoints)
 }
 
 // Drawing and editing an annotation with the keys: Ctrl+Z takes back the corners last clicked,
-// Tab leaves the description without typing a tab and the control it reaches shows the keyboard
-// focus, Enter in the name keeps the annotation.
+// Tab leaves the description without typing a tab and outlines the control it reaches, Enter in
+// the name keeps the annotation.
 TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -4717,9 +4715,9 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     const QString pdfFolder = walk.exports + "/pdf";
     EXPECT_EQ(steps.value("newReportDialog"), QStringList({pdfFolder, "field report", "1"})) << all;
     EXPECT_EQ(steps.value("newReport").value(1), "field report.pdf") << all;
-    // The finished report's folder is shown in the system's file browser, with no notice of its own.
+    // The finished report's folder is shown in the system's file browser, and the notice names it.
     EXPECT_EQ(steps.value("newReportShown"), QStringList({pdfFolder})) << all;
-    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"none"})) << all;
+    EXPECT_EQ(steps.value("newReportNotice"), QStringList({"Export finished: the files are in " + pdfFolder})) << all;
     EXPECT_GT(steps.value("newReportSize").value(0).toLongLong(), 1000) << all;
     // The same name: asked first, then written over (the probe had cut the file to 10 bytes).
     EXPECT_FALSE(steps.value("overwriteQuestion").value(0).isEmpty()) << all;
@@ -4750,9 +4748,10 @@ TEST(Window, ExportDialogsTakeTypedNamesAndFolders)
     ASSERT_FALSE(zip.isEmpty()) << all;
     EXPECT_TRUE(zip.startsWith("typed/")) << all;
     // The typed folder, which holds the project's folder with the archive, is shown in the
-    // system's file browser, with no notice of its own.
+    // system's file browser; the notice names the folder that holds the archive.
     EXPECT_EQ(steps.value("isoShown"), QStringList({walk.exports + "/iso/typed"})) << all;
-    EXPECT_EQ(steps.value("isoNotice"), QStringList({"none"})) << all;
+    EXPECT_EQ(steps.value("isoNotice"),
+              QStringList({"Export finished: the files are in " + walk.exports + "/iso/" + QFileInfo(zip).path()})) << all;
     EXPECT_NE(QFileInfo(zip).path(), "typed") << all;
     const std::string listing = tillora::testing::runCommand("unzip -l '" + (walk.exports + "/iso/" + zip).toStdString() + "'");
     EXPECT_NE(listing.find("TASKDATA.XML"), std::string::npos) << listing;

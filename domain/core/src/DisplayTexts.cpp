@@ -149,8 +149,9 @@ QString dataTypeName(int dataType)
 
 QString formatDataSize(qint64 bytes, int decimals)
 {
-    // Powers of 1024 with the quantifiers of the traditional format (KB, MB, GB ...).
-    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
+    // Base 1024 with its own units (KiB, MiB, GiB): "MB" would claim a base of 1000, and a
+    // flight's 64.9 MB of photos were shown as "61.89 MB".
+    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeIecFormat);
 }
 
 QString approximateDataSize(qint64 bytes, int decimals) { return tr("about %1").arg(formatDataSize(bytes, decimals)); }

@@ -177,10 +177,10 @@ TEST(DisplayTexts, NamesAndNumbers)
     EXPECT_DOUBLE_EQ(helpers::megapixels(4000, 3000), 12.0);
     EXPECT_DOUBLE_EQ(helpers::megapixels(5472, 3648), 19.96);
     EXPECT_EQ(helpers::capitalized("hELLO"), "Hello");
-    EXPECT_EQ(helpers::formatDataSize(1536, 1), "1.5 kB");
-    EXPECT_EQ(helpers::approximateDataSize(1536, 1), "about 1.5 kB");
-    // The photos of a flight: 64,898,696 bytes are 61.89 units of 1024 x 1024 bytes.
-    EXPECT_EQ(helpers::formatDataSize(64898696, 2), "61.89 MB");
+    EXPECT_EQ(helpers::formatDataSize(1536, 1), "1.5 KiB");
+    EXPECT_EQ(helpers::approximateDataSize(1536, 1), "about 1.5 KiB");
+    // The photos of a flight: 64,898,696 bytes are 61.89 MiB (64.90 MB).
+    EXPECT_EQ(helpers::formatDataSize(64898696, 2), "61.89 MiB");
     EXPECT_EQ(helpers::toStringList({"ä", "b"}), (QStringList{"ä", "b"}));
     EXPECT_GT(helpers::devicePixelRatio(), 0.0);
 }

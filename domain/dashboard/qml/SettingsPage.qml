@@ -78,9 +78,13 @@ SidebarPage {
     }
 
     readonly property var login: appManager ? appManager.loginController : null
-    Label { text: qsTr("Account"); font.bold: true; Layout.topMargin: 12 }
+    // Working locally (no cloud configured) there is no account to leave: a "Log out" shown then
+    // offered an action that could do nothing.
+    readonly property bool hasAccount: appManager ? appManager.cloudConfigured === true : false
+    Label { text: qsTr("Account"); font.bold: true; Layout.topMargin: 12; visible: settingsPage.hasAccount }
     SidebarRow {
         objectName: "logoutRow"
+        visible: settingsPage.hasAccount
         text: qsTr("Log out")
         enabled: settingsPage.login ? settingsPage.login.canLogout : false
         onClicked: settingsPage.login.logout()

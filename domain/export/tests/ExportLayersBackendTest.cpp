@@ -203,10 +203,10 @@ TEST_F(ExportLayersBackendTest, BothKindsWithLegendsReadBackByGdal)
     const QImage legend(folder + "/NDVI.legend.png");
     EXPECT_EQ(legend.width(), 1000);
     EXPECT_TRUE(legend.hasAlphaChannel());
-    // The folder is shown in the file browser, with no notice besides.
+    // The folder is shown in the file browser, and the notice says the export finished there.
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QDir::cleanPath(opened.first().toLocalFile()), folder);
-    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+    EXPECT_EQ(notices, QStringList({"Export finished: the files are in " + QDir::cleanPath(folder)}));
     EXPECT_TRUE(notifications.isEmpty());
 }
 

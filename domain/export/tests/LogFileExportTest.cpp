@@ -105,8 +105,8 @@ TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
     EXPECT_FALSE(busy.isBusy());
     EXPECT_TRUE(blocked.contains(true)) << "blocked while copying";
     EXPECT_TRUE(codes.isEmpty());
-    // The opened folder is the completion: no notice besides.
-    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString();
+    // The user is told that the export finished and where the files are.
+    EXPECT_EQ(notices, QStringList({"Export finished: the files are in " + QDir::cleanPath(q(dir / "out/Farm"))}));
 
     // A file where the folder should be.
     dir.writeFile("blocker", "x");
@@ -115,7 +115,7 @@ TEST(LogFileExport, ExportIntoTheProjectFolderThenOpensItOrTellsItFailed)
     EXPECT_EQ(codes, QList<notification::Code>({notification::Code::EXPORT_FAILED}));
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(opened.size(), 1);
-    EXPECT_TRUE(notices.isEmpty()) << "no notice of a failed export";
+    EXPECT_EQ(notices.size(), 1) << "no notice of a failed export";
 
     QObject::disconnect(noticed);
     QObject::disconnect(connection);

@@ -194,10 +194,11 @@ TEST_F(ProjectExportTest, FolderHoldsTheDocumentAndByteIdenticalFiles)
     EXPECT_EQ(json.value("name").toString(), "Farm");
     EXPECT_EQ(json.value("layers").toArray().size(), 2);
     EXPECT_TRUE(json.value("exported").toBool());
-    // The chosen folder (not the project folder) is opened; the bar went full and completed.
+    // The chosen folder (not the project folder) is opened and named by the notice; the bar went
+    // full and completed.
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(QDir::cleanPath(opened.front().toLocalFile()), out);
-    EXPECT_TRUE(notices.isEmpty()) << notices.join('\n').toStdString(); // the opened folder is the completion
+    EXPECT_EQ(notices, QStringList({"Export finished: the files are in " + QDir::cleanPath(out)}));
     EXPECT_EQ(progress.messages.count("Exporting…"), 1);
     EXPECT_TRUE(progress.completed);
     // Every listed file, the missing snapshot too, moved the bar by one share of m + 1.

@@ -69,8 +69,12 @@ ImportModule::CommandLineOptions ImportModule::commandLineOptions()
 
 ImportModule::CommandLineOperations ImportModule::commandLineOperations()
 {
-    return {std::make_shared<data::common::CommandLineOperation>(QStringLiteral("import::process"),
-                                                                 &ImportModule::process)};
+    // The help names what the operation does: a user reading --help has no other place to learn it.
+    return {std::make_shared<data::common::CommandLineOperation>(
+        QStringLiteral("import::process"), &ImportModule::process,
+        QStringLiteral("Imports the images of --processing::importFolderPath into a new project, processes them with "
+                       "--processing::workflowType and quits; signs in with the login options first when an account "
+                       "is configured."))};
 }
 
 namespace {

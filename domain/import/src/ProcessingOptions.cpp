@@ -25,7 +25,10 @@ const OptionSpec kOptions[] = {
     {"processing::densification::pointDensity", "", "cell size in pixels we require at least a point to reproject into."},
     {"processing::stitching::enableOcclusionCheckForDsm", "0", "Setting enableOcclusionCheckForDsm to 0/1"},
     {"processing::stitching::fillOcclusionHoles", "0", "Setting fillOcclusionHoles to 0/1"},
-    {"processing::importFolderPath", "", "Setting import folder path, path should start with file:// "},
+    // A plain local path is taken as well as a file:// URL: the help must not send the user to a
+    // URL they do not need.
+    {"processing::importFolderPath", "",
+     "Setting import folder path: a local path (relative to the working folder) or a file:// URL"},
     {"processing::workflowType", "fast", "Setting workflowType, possible values fast/accurate"},
     {"processing::enableCombinedRGBandMSP", "0",
      "Enable processing of combined RGb and MSP processing, setting enableCombinedRGBandMSP to 0/1"},

@@ -143,10 +143,11 @@ void ProcessingService::startProcessing(bool isPhotoStreaming)
         const qint64 input = m_scan->scanImagesSummary()->storageSize();
         const DiskSpaceCheckResult check = LowDiskSpaceChecker::checkForProcessing(input);
         if (!check.enough) {
+            // Base 1024 named KiB, MiB, GiB, as everywhere in the program ("MB" would claim base 1000).
             emit processingStopped(QStringLiteral("not enough disk space for processing: %1 needed, %2 available")
-                                       .arg(QLocale::c().formattedDataSize(check.bytesNeeded, 1, QLocale::DataSizeTraditionalFormat),
+                                       .arg(QLocale::c().formattedDataSize(check.bytesNeeded, 1, QLocale::DataSizeIecFormat),
                                             QLocale::c().formattedDataSize(std::max<qint64>(check.bytesAvailable, 0), 1,
-                                                                                  QLocale::DataSizeTraditionalFormat)));
+                                                                                  QLocale::DataSizeIecFormat)));
             return;
         }
     }

@@ -116,9 +116,8 @@ TEST(FalseColorCompositeModelTest, SingleBandsAreNamedAsTheBandListNamesThem)
     EXPECT_EQ(model.compositeName(301), "Red");
 }
 
-// A multi-band file without band descriptions: its single bands are offered by the band-name
-// list's names, which stay alike for bands of unknown kind.
-TEST(FalseColorCompositeModelTest, BandsOfUnknownKindAreOfferedByTheBandListNames)
+// A multi-band file without band descriptions: its single bands are offered by their numbers.
+TEST(FalseColorCompositeModelTest, BandsOfUnknownKindAreOfferedByTheirNumbers)
 {
     const auto madeModel = Access::make();
     FalseColorCompositeModel& model = *madeModel;
@@ -127,7 +126,7 @@ TEST(FalseColorCompositeModelTest, BandsOfUnknownKindAreOfferedByTheBandListName
     for (int row = 0; row < model.rowCount(); ++row)
         if (model.data(model.index(row), FalseColorCompositeModel::TypeRole).toInt() >= 300)
             names << model.data(model.index(row), FalseColorCompositeModel::NameRole).toString();
-    EXPECT_EQ(names, QStringList(7, QStringLiteral("Unknown-0")));
+    EXPECT_EQ(names, (QStringList{"Band 1", "Band 2", "Band 3", "Band 4", "Band 5", "Band 6", "Band 7"}));
     // The single band's description carries the name stored with the band, not the list's.
     EXPECT_EQ(model.falseColorCompositeData(302).channels.at(BandType::Red).label, "band 2");
 }

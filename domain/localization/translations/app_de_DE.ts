@@ -8027,6 +8027,13 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Export abgeschlossen: Die Dateien liegen in %1</translation>
+    </message>
+</context>
+<context>
     <name>exportLayersPdf</name>
     <message>
         <source>Attachment to %1</source>

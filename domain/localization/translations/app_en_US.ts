@@ -8027,6 +8027,13 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Export finished: the files are in %1</translation>
+    </message>
+</context>
+<context>
     <name>exportLayersPdf</name>
     <message>
         <source>Attachment to %1</source>

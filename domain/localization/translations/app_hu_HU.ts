@@ -8008,6 +8008,13 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Az exportálás befejeződött: a fájlok itt vannak: %1</translation>
+    </message>
+</context>
+<context>
     <name>exportLayersPdf</name>
     <message>
         <source>Attachment to %1</source>

@@ -8027,6 +8027,13 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Esportazione completata: i file sono in %1</translation>
+    </message>
+</context>
+<context>
     <name>exportLayersPdf</name>
     <message>
         <source>Attachment to %1</source>

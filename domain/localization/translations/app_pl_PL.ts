@@ -8046,6 +8046,13 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Eksport zakończony: pliki są w %1</translation>
+    </message>
+</context>
+<context>
     <name>exportLayersPdf</name>
     <message>
         <source>Attachment to %1</source>

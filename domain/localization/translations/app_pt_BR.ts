@@ -8027,6 +8027,13 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
+    <name>exportHelpers</name>
+    <message>
+        <source>Export finished: the files are in %1</source>
+        <translation>Exportação concluída: os arquivos estão em %1</translation>
+    </message>
+</context>
+<context>
     <name>exportLayersPdf</name>
     <message>
         <source>Attachment to %1</source>

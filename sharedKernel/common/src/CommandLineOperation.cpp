@@ -2,8 +2,8 @@
 
 namespace data::common {
 
-CommandLineOperation::CommandLineOperation(QString name, Handler handler)
-    : m_name(std::move(name)), m_handler(std::move(handler))
+CommandLineOperation::CommandLineOperation(QString name, Handler handler, QString description)
+    : m_name(std::move(name)), m_handler(std::move(handler)), m_description(std::move(description))
 {
 }
 

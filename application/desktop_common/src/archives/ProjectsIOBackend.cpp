@@ -4,6 +4,7 @@
 
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "core/NotificationService.h"
 #include "kwproject/helpers/Workflow/Workflow.h"
 #include "kwproject/services/OverlayController.h"
@@ -218,7 +219,7 @@ void ProjectsIOBackend::onExportFinished(const QVariantList& projects, const QUr
     switch (result) {
     case Result::SUCCESS:
         MixpanelEventsHelper::setEventProperty(event, MixpanelProperty::NUMBER_OF_PROJECTS_PROCESSED, int(projects.size()));
-        fileService::openInFileBrowser(folder);
+        exportWorkflow::showExportedFiles(folder);
         break;
     case Result::FAILED:
         if (report.messages.empty()) {

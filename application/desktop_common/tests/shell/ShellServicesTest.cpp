@@ -4,6 +4,7 @@
 #include "services/ApplicationSettingsService.h"
 #include "shell/GraphicsDriverCheck.h"
 #include "shell/UIApplication.h"
+#include "shell/WindowGeometryKeeper.h"
 
 #include "common/storage/Layer.h"
 #include "common/storage/Project.h"
@@ -31,8 +32,10 @@
 #include "testing/LogCapture.h"
 #include "common/interfaces/migration/MigratorImplInterface.h"
 #include "FileServiceTestAccess.h"
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -581,6 +584,51 @@ TEST(ApplicationProjectsService, UsageEventsNameTheOpenProject)
     EXPECT_EQ(lastExport().value(keyText(MixpanelProperty::PROJECT_ID)).toString(), id);
     projects.closeCurrentProject();
     EXPECT_FALSE(lastExport().contains(keyText(MixpanelProperty::PROJECT_ID)));
+}
+
+TEST(WindowGeometryKeeper, PlacementOnTheScreen)
+{
+    const QRect screen(0, 0, 1920, 1040);
+    const QSize minimum(900, 765);
+    struct Case {
+        const char* what;
+        QRect stored;
+        QRect available;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"nothing stored: the whole screen", QRect(), screen, screen},
+        {"stored on this screen: where it was", QRect(100, 50, 1200, 800), screen, QRect(100, 50, 1200, 800)},
+        {"partly off the right edge: moved in", QRect(1000, 100, 1200, 800), screen, QRect(720, 100, 1200, 800)},
+        {"larger than the screen: shrunk", QRect(0, 0, 2560, 1440), QRect(0, 0, 1024, 738), QRect(0, 0, 1024, 738)},
+        {"smaller than the minimum: grown", QRect(10, 10, 300, 200), screen, QRect(10, 10, 900, 765)},
+        {"on a screen that is gone: the whole screen", QRect(3000, 100, 1200, 800), screen, screen},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowGeometryKeeper::placement(c.stored, c.available, minimum), c.expected) << c.what;
+}
+
+TEST(WindowGeometryKeeper, RemembersTheSizeAcrossWindows)
+{
+    ApplicationSettings::instance()->removeGroup("MainWindow");
+    QWindow first;
+    first.setMinimumSize(QSize(200, 150));
+    {
+        WindowGeometryKeeper keeper;
+        keeper.setWindow(&first);
+        // Nothing stored: the window takes the screen's free area.
+        ASSERT_NE(first.screen(), nullptr);
+        EXPECT_EQ(first.geometry().size(), first.screen()->availableGeometry().size());
+        first.setWindowStates(Qt::WindowNoState);
+        first.show();
+        first.setGeometry(QRect(40, 30, 640, 480));
+        QTest::qWait(50);
+        keeper.save();
+    }
+    QWindow second;
+    WindowGeometryKeeper keeper;
+    keeper.setWindow(&second);
+    EXPECT_EQ(second.geometry().size(), QSize(640, 480));
 }
 
 namespace {

@@ -9,11 +9,10 @@ MainBase {
     id: window
 
     property size availableScreenSize: Qt.size(0, 0)
-    property int frameMargins: 0
     function updateScreenLimits() {
         availableScreenSize = Misc.availableCurrentScreenSize(window.screen ? window.screen.virtualX : 0,
                                                               window.screen ? window.screen.virtualY : 0)
-        frameMargins = Misc.verticalFrameMargins(window)
+        updateFrameMargins()
     }
     function fitHeight() { window.height = Math.min(768, availableScreenSize.height - frameMargins) }
 

@@ -293,7 +293,7 @@ void ExportLayersBackend::onExportFinished()
     MixpanelEventsHelper::finishEvent(MixpanelEventType::ITEMS_EXPORTED);
     exportWorkflow::finishExportWorkflow(report, [this] {
         CORV_LOG(corv::log::Notice) << "Export layers finished successfully";
-        fileService::openUrlInFileBrowser(destination);
+        exportWorkflow::showExportedFiles(destination.toLocalFile());
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
 #include "utils/Log.h"
@@ -82,7 +83,7 @@ void exportLogs(const QString& projectId, const QString& projectName, const QUrl
         [projectId, folder] { return copyLogFiles(projectId, folder); },
         [folder, busy, onFinished = std::move(onFinished)](int failed) {
             if (failed == 0) {
-                fileService::openInFileBrowser(folder);
+                exportWorkflow::showExportedFiles(folder);
             } else {
                 NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::LOG_FILES_GATHER_ERROR,
                                                         failed);

@@ -12,6 +12,7 @@
 #include "export/ExportEnums.h"
 #include "export/project/ProjectFolderExport.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwproject/services/project/ProjectService.h"
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "qtgenerics/services/BackgroundService.h"
@@ -50,7 +51,7 @@ void startCopy(const QObject* context, const ProjectFileList& list, const QStrin
         [destination, busy, onFinished](application::Result result) {
             switch (result) {
             case application::Result::SUCCESS:
-                fileService::openInFileBrowser(destination);
+                exportWorkflow::showExportedFiles(destination);
                 break;
             case application::Result::CANCELLED:
                 CORV_LOG(corv::log::Notice) << "Project export cancelled";

@@ -7,6 +7,7 @@
 #include "kwproject/services/project/ProjectService.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -14,9 +15,23 @@
 
 namespace exportWorkflow {
 
+void tellExportFinished(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QDir::toNativeSeparators(QDir::cleanPath(info.isDir() ? info.absoluteFilePath() : info.absolutePath()));
+    NotificationService::showNotice(
+        QCoreApplication::translate("exportHelpers", "Export finished: the files are in %1").arg(folder));
+}
+
+void showExportedFiles(const QString& path)
+{
+    tellExportFinished(path);
+    fileService::openInFileBrowser(path);
+}
+
 void finishExportWorkflow(const WorkflowReport& report, const QString& openPath)
 {
-    finishExportWorkflow(report, [&openPath] { fileService::openInFileBrowser(openPath); });
+    finishExportWorkflow(report, [&openPath] { showExportedFiles(openPath); });
 }
 
 void notifyExportFailure(const WorkflowReport& report)

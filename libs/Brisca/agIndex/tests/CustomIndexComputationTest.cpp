@@ -179,9 +179,9 @@ TEST_F(CustomIndexComputation, OperatorsAndFunctionsAgreeWithGdalCalc)
 }
 
 // A seven-band GeoTIFF without band descriptions, made by GDAL: band 1 is the grey band GDAL
-// says it is (ColorInterp=Gray), the others share one variable name, which stands for the last
-// of them, and the index holds the values GDAL burned in.
-TEST_F(CustomIndexComputation, BandsWithoutDescriptionsShareTheirVariableName)
+// says it is (ColorInterp=Gray), the others are named by their numbers, so an index can be
+// written over them, and it holds the values GDAL burned in.
+TEST_F(CustomIndexComputation, BandsWithoutDescriptionsAreUsedByTheirNumbers)
 {
     if (!tillora::testing::hasCommand("gdal_create") || !tillora::testing::hasCommand("gdallocationinfo"))
         GTEST_SKIP() << "GDAL tools missing";
@@ -192,14 +192,13 @@ TEST_F(CustomIndexComputation, BandsWithoutDescriptionsShareTheirVariableName)
     ASSERT_TRUE(std::filesystem::exists(src));
     imageio::GeoTiffReader reader(src.string());
     EXPECT_EQ(agIndex::bandVariableNames(reader.bandInfos()),
-              (std::vector<std::string>{"gray", "unknown_0", "unknown_0", "unknown_0", "unknown_0", "unknown_0",
-                                        "unknown_0"}));
+              (std::vector<std::string>{"gray", "band_2", "band_3", "band_4", "band_5", "band_6", "band_7"}));
     const std::string info = tillora::testing::runCommand("gdalinfo " + src.string());
     EXPECT_NE(info.find("Band 1 Block=16x8 Type=Byte, ColorInterp=Gray"), std::string::npos) << info;
 
     const auto out = tempDir / "difference.tif";
-    const auto result = agIndex::computeCustomIndex(out.string(), src.string(), "(unknown_0 - gray) / gray", {});
+    const auto result = agIndex::computeCustomIndex(out.string(), src.string(), "(band_7 - band_2) / gray", {});
     ASSERT_EQ(result.status, CustomIndexStatus::Succeeded);
     const std::string value = tillora::testing::runCommand("gdallocationinfo -valonly " + out.string() + " 3 3");
-    EXPECT_NEAR(std::stod(value), (70.0 - 10.0) / 10.0, 1e-6) << value;
+    EXPECT_NEAR(std::stod(value), (70.0 - 20.0) / 10.0, 1e-6) << value;
 }

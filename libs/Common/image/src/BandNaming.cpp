@@ -181,17 +181,28 @@ std::string bandNamePrefix(const std::string& name)
     return normalized.substr(0, normalized.find('_'));
 }
 
+namespace {
+// Nothing is known of the band (a file without band descriptions): it is named by its position,
+// "Band 3", which is distinct already. Named by its type, every band of such a file would read
+// "Unknown-0" alike: the band lists could not tell them apart and no formula could name one.
+bool namedByNumber(const BandInfo& info) { return info.type == BandType::Unknown && info.centralWavelength <= 0; }
+} // namespace
+
 std::vector<std::string> uniqueBandNames(const std::vector<BandInfo>& infos, bool normalize)
 {
     std::vector<std::string> names;
     names.reserve(infos.size());
-    for (const auto& info : infos)
-        names.push_back(info.type == BandType::Custom ? info.name : bandTypeName(info.type));
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        const BandInfo& info = infos[i];
+        names.push_back(namedByNumber(info)            ? "Band " + std::to_string(i + 1)
+                        : info.type == BandType::Custom ? info.name
+                                                        : bandTypeName(info.type));
+    }
 
     std::vector<std::string> prefixes;
     std::map<std::string, int> prefixCount;
-    for (const auto& name : names) {
-        prefixes.push_back(bandNamePrefix(name));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        prefixes.push_back(namedByNumber(infos[i]) ? normalizeBandName(names[i]) : bandNamePrefix(names[i]));
         ++prefixCount[prefixes.back()];
     }
     auto clashes = [&](std::size_t i) { return prefixCount[prefixes[i]] > 1; };

@@ -142,14 +142,15 @@ TEST(BandNamingTest, UniqueNames)
               (std::vector<std::string>{"Band 1720-720", "Band-840"}));
 }
 
-// Bands nothing is known of are named by their type; their "-0" already holds the FWHM 0, so
-// the names stay alike (callers must not count on distinct names).
-TEST(BandNamingTest, BandsOfUnknownKindKeepTheirTypeName)
+// A file without band descriptions: each band is named by its position, never "Unknown-0".
+TEST(BandNamingTest, BandsOfUnknownKindAreNamedByTheirNumber)
 {
-    const std::vector<BandInfo> unknown(3, BandInfo{B::Unknown});
-    EXPECT_EQ(uniqueBandNames(unknown, false), (std::vector<std::string>{"Unknown-0", "Unknown-0", "Unknown-0"}));
-    EXPECT_EQ(uniqueBandNames(unknown, true), (std::vector<std::string>{"unknown_0", "unknown_0", "unknown_0"}));
-    // Known bands keep their names: only the clashing prefixes get wavelengths.
+    const std::vector<BandInfo> unknown(7, BandInfo{B::Unknown});
+    EXPECT_EQ(uniqueBandNames(unknown, false),
+              (std::vector<std::string>{"Band 1", "Band 2", "Band 3", "Band 4", "Band 5", "Band 6", "Band 7"}));
+    EXPECT_EQ(uniqueBandNames(unknown, true),
+              (std::vector<std::string>{"band_1", "band_2", "band_3", "band_4", "band_5", "band_6", "band_7"}));
+    // Known bands keep their names; the numbers are the bands' positions.
     EXPECT_EQ(uniqueBandNames({{B::Red}, {B::Unknown}, {B::Nir}, {B::Unknown}, {B::Alpha}}, true),
-              (std::vector<std::string>{"red", "unknown_0", "nir", "unknown_0", "alpha"}));
+              (std::vector<std::string>{"red", "band_2", "nir", "band_4", "alpha"}));
 }

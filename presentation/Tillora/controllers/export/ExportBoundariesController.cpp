@@ -6,6 +6,7 @@
 #include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/entities/ProjectData.h"
 #include "kwproject/helpers/ProjectGroups.h"
@@ -164,7 +165,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_INCOMPLETE);
         return;
     }
-    fileService::openInFileBrowser(exportUI::utils::directoryOfFile(path));
+    exportWorkflow::showExportedFiles(exportUI::utils::directoryOfFile(path));
     project->goToNextProjectState();
 }
 

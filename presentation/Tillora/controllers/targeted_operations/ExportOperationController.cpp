@@ -28,6 +28,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -475,6 +476,25 @@ void ExportOperationController::setupXAGpreview()
     xagZonesQueue->enqueue(probe);
 }
 
+namespace {
+
+// The deepest folder that holds every one of the files (the chosen folder when there are none):
+// what the finished export's notice names, e.g. "<project>/Rx" rather than the folder chosen.
+QString filesFolder(const QStringList& files, const QString& chosen)
+{
+    if (files.isEmpty())
+        return chosen;
+    QString common = QFileInfo(files.first()).absolutePath();
+    for (const QString& file : files)
+        while (!common.isEmpty() && common != QStringLiteral("/")
+               && !QFileInfo(file).absolutePath().startsWith(common + QLatin1Char('/'))
+               && QFileInfo(file).absolutePath() != common)
+            common = QFileInfo(common).absolutePath();
+    return common;
+}
+
+} // namespace
+
 void ExportOperationController::exportOperation(const QUrl& path)
 {
     OperationLayer* layer = selectedLayer();
@@ -504,8 +524,10 @@ void ExportOperationController::exportOperation(const QUrl& path)
     const tops::common::ExportPaths paths{type, exportUrl.toLocalFile(), project ? project->name() : QString(),
                                           layer->displayName()};
     bool existing = false;
-    for (const QString& output : tops::common::outputPaths(paths))
+    const QStringList outputs = tops::common::outputPaths(paths);
+    for (const QString& output : outputs)
         existing = existing || QFile::exists(output);
+    exportedFolder = filesFolder(outputs, exportUrl.toLocalFile());
     QPointer<tops::services::TOpsExportService> service(exportService.get());
     if (!existing) {
         service->exportOperation();
@@ -528,6 +550,7 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
         if (m_backend)
             m_backend->cancelEditing();
         CORV_LOG(corv::log::Notice) << "ExportOperationController: Export operation finished successfully";
+        exportWorkflow::tellExportFinished(exportedFolder);
         fileService::openUrlInFileBrowser(exportUrl);
         if (const auto project = ProjectService::instance()->currentProject())
             project->goToNextProjectState();

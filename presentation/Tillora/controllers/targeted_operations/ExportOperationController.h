@@ -203,6 +203,8 @@ private:
     std::unique_ptr<tops::services::TOpsExportService> exportService;
     LayersListFilterModel* m_layersToExportModel = nullptr;
     QUrl exportUrl;
+    // The folder that holds the files of the last export started (below exportUrl).
+    QString exportedFolder;
     tops::common::ExportFormat m_exportFormat = tops::common::ExportFormat::SHAPEFILE;
     tops::common::ExportTarget m_exportTarget = tops::common::ExportTarget::XAG;
     tops::common::HoleExportMode m_holeExportMode = tops::common::HoleExportMode::OBSTACLES;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/NotificationService.h"
+
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -179,6 +181,9 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
         opened.append(url);
         return true;
     });
+    QStringList notices;
+    const auto noticed = QObject::connect(NotificationService::instance(), &NotificationService::noticeShown,
+                                          [&notices](const QString& text) { notices << text; });
     ExportOperationController controller;
     controller.setExportTarget(ExportTarget::JOHNDEERE);
     QTemporaryDir destination;
@@ -192,8 +197,11 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
     EXPECT_EQ(ExportOperationControllerTestAccess::lastExportSummary(controller).format, ExportFormat::SHAPEFILE);
     EXPECT_TRUE(QFile::exists(destination.path() + "/Export project/Rx/South_Rx.shp"));
     ASSERT_EQ(opened.size(), 1);
-    // The folder the user chose is opened.
+    // The folder the user chose is opened, and the notice names the folder that holds the files.
     EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path()));
+    EXPECT_EQ(notices, QStringList({"Export finished: the files are in "
+                                    + QDir::toNativeSeparators(QDir(destination.path()).absolutePath() + "/Export project/Rx")}));
+    QObject::disconnect(noticed);
     EXPECT_EQ(ExportOperationControllerTestAccess::lastExportSummary(controller).result, application::Result::SUCCESS);
     // The analytics figures come from the selected layer's zone table.
     const auto& summary = ExportOperationControllerTestAccess::lastExportSummary(controller);

@@ -126,6 +126,7 @@ class TestAppManager : public QObject {
     Q_PROPERTY(QObject* product MEMBER product CONSTANT)
     Q_PROPERTY(QObject* loginController MEMBER loginController CONSTANT)
     Q_PROPERTY(QObject* overlayController MEMBER overlayController CONSTANT)
+    Q_PROPERTY(bool cloudConfigured MEMBER cloudConfigured CONSTANT)
 public:
     QObject* dashboard = nullptr;
     QObject* projects = nullptr;
@@ -136,18 +137,17 @@ public:
     QObject* product = nullptr;
     QObject* loginController = nullptr;
     QObject* overlayController = nullptr;
+    bool cloudConfigured = false;
 };
 
 // The login controller as the settings page reads it.
 class TestLogin : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool cloudConfigured MEMBER cloudConfigured CONSTANT)
     Q_PROPERTY(bool canLogout MEMBER canLogout CONSTANT)
     Q_PROPERTY(bool showOrganizationSwitch MEMBER showOrganizationSwitch CONSTANT)
     Q_PROPERTY(QString organizationName MEMBER organizationName CONSTANT)
     Q_PROPERTY(QString userId MEMBER userId CONSTANT)
 public:
-    bool cloudConfigured = false;
     bool canLogout = true;
     bool showOrganizationSwitch = false;
     QString organizationName{"North Farms Cooperative"};
@@ -743,10 +743,8 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
         EXPECT_TRUE(wheel.isAccepted()) << at.x() << "," << at.y();
     }
     EXPECT_TRUE(sidebar->shown());
-    // "Log out" is listed also when working locally; it is usable when the login controller allows it.
-    QQuickItem* logout = findItem(window, "logoutRow");
-    ASSERT_TRUE(logout);
-    EXPECT_EQ(logout->isEnabled(), login.canLogout);
+    // Working locally there is no account: no "Log out".
+    EXPECT_FALSE(find("logoutRow"));
     shot("user-settings-local");
     click(window, findItem(window, "helpButton"));
     EXPECT_TRUE(sidebar->shown());
@@ -789,11 +787,13 @@ TEST_F(ScreensTest, SidebarPagesAsTheUserSeesThem)
     sidebar->close();
     QTest::qWait(300);
 
-    // With an account "Log out" is offered.
-    login.cloudConfigured = true;
+    // With an account "Log out" is offered, usable when the login controller allows it.
+    app.cloudConfigured = true;
     sidebar->toggle(DashboardSidebarController::SETTINGS);
     QTest::qWait(300);
-    EXPECT_TRUE(find("logoutRow"));
+    QQuickItem* logout = findItem(window, "logoutRow");
+    ASSERT_TRUE(logout);
+    EXPECT_EQ(logout->isEnabled(), login.canLogout);
     sidebar->close();
 
     // The project's own settings: data handling rows, no newer-version box for this one.

@@ -18,11 +18,14 @@ class CommandLineOperation : public QObject {
 public:
     using Handler = std::function<void(CommandLineOperation&, QObject*)>;
 
-    CommandLineOperation(QString name, Handler handler);
+    CommandLineOperation(QString name, Handler handler, QString description = {});
 
     // The option's name, for the shell's lines about the run.
     const QString& name() const { return m_name; }
-    QCommandLineOption option() const { return QCommandLineOption(m_name); }
+    // What the operation does, as the command-line help shows it: without it --help listed the
+    // operation with "(no description)", and a user had no other place to learn what it does.
+    const QString& description() const { return m_description; }
+    QCommandLineOption option() const { return QCommandLineOption(m_name, m_description); }
     // Calls the handler with this operation and the context; does nothing without a handler.
     void run(QObject* context);
     void finish() { emit finished(); }
@@ -33,6 +36,7 @@ signals:
 private:
     QString m_name;
     Handler m_handler;
+    QString m_description;
 };
 
 // The text with every forbidden character (/ . \ < > : " | ? * %) replaced by `replacement`, runs of the replacement

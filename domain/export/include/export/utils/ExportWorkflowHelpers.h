@@ -11,8 +11,16 @@
 // How the export screens start and end their workflows.
 namespace exportWorkflow {
 
-// The common end of an export workflow, on the GUI thread: SUCCESS opens `openPath` (a file or
-// folder) in the file browser and moves the open project to its next state; FAILED shows one
+// The end of an export that wrote its files: tells the user that it finished and the folder that
+// holds them (`path`, a file or folder), and opens that in the file browser. The folder opening
+// alone told nothing where no file browser answers (a bare desktop, a remote session).
+void showExportedFiles(const QString& path);
+// Its notice alone: "Export finished: the files are in <folder>", the folder of `path` (a file or
+// folder), for an export that opens another folder than the one its files are in.
+void tellExportFinished(const QString& path);
+
+// The common end of an export workflow, on the GUI thread: SUCCESS shows `openPath` (a file or
+// folder) as `showExportedFiles` does and moves the open project to its next state; FAILED shows one
 // EXPORT_FAILED_WITH_MESSAGE per message of the report (EXPORT_FAILED without messages);
 // CANCELLED deletes every existing regular file named by a text result of its tasks; INCOMPLETE
 // shows EXPORT_INCOMPLETE.

@@ -2,6 +2,7 @@
 
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
+#include "core/DisplayTexts.h"
 #include "core/LowDiskSpaceChecker.h"
 #include "core/NotificationService.h"
 #include "kwimage/GeoTiffImage.h"
@@ -59,11 +60,11 @@ void retire(QObject* backend, const QFuture<T>& running)
     watcher->setFuture(running);
 }
 
-// The locale's data size with one decimal in the traditional units (base 1024 named KB, MB, GB);
-// a volume whose free space cannot be read (-1) shows 0 bytes rather than a negative size.
+// The locale's data size with one decimal, in base 1024 named KiB, MiB, GiB as everywhere in the
+// program; a volume whose free space cannot be read (-1) shows 0 B rather than a negative size.
 QString availableText(qint64 bytes)
 {
-    return QLocale().formattedDataSize(std::max<qint64>(0, bytes), 1, QLocale::DataSizeTraditionalFormat);
+    return helpers::formatDataSize(std::max<qint64>(0, bytes), 1);
 }
 
 } // namespace

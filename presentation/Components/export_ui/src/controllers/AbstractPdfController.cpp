@@ -6,6 +6,7 @@
 #include "core/DisplayTexts.h"
 #include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "core/NotificationService.h"
 #include "core/ProgressService.h"
 #include "export/utils/ExportHelpers.h"
@@ -343,6 +344,8 @@ void AbstractPdfController::handleResult(QFutureWatcher<ExportResult>* watcher, 
     default:
         break;
     }
+    if (result.result == application::Result::SUCCESS)
+        exportWorkflow::tellExportFinished(folder.toLocalFile());
     fileService::openUrlInFileBrowser(folder);
     if (const auto project = ProjectService::instance()->currentProject()) {
         project->goToNextProjectState();

@@ -215,7 +215,7 @@ void CsvController::onExportFinished()
                     image->refreshStatistics();
     } else if (filesStatus && filesStatus->load() == application::Result::SUCCESS) {
         // Every file was written, also when the project closed meanwhile (which fails the task).
-        fileService::openInFileBrowser(exportFolder);
+        exportWorkflow::showExportedFiles(exportFolder);
     }
     // The project moves on here, on the window's thread: its state change drives the window's
     // bindings, which the export's worker thread must not run.

@@ -7,6 +7,7 @@
 #include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "export/utils/ExportHelpers.h"
+#include "export/utils/ExportWorkflowHelpers.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/Project.h"
 #include "kwproject/helpers/AnnotationHelper.h"
@@ -201,7 +202,7 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
         NotificationService::publish(failed);
         return;
     }
-    fileService::openInFileBrowser(exportUI::utils::directoryOfFile(path));
+    exportWorkflow::showExportedFiles(exportUI::utils::directoryOfFile(path));
     project->goToNextProjectState();
 }
 

@@ -530,8 +530,11 @@ void ExportTrimbleController::onGenerationFinished(bool result, const QString& o
         emit exportFinished(false);
         return;
     }
-    // The folder opens also after a cancelled run, which leaves no file.
-    fileService::openInFileBrowser(QFileInfo(outputFile).absolutePath());
+    // The folder opens also after a cancelled run, which leaves no file (and no notice).
+    if (QFileInfo::exists(outputFile))
+        exportWorkflow::showExportedFiles(QFileInfo(outputFile).absolutePath());
+    else
+        fileService::openInFileBrowser(QFileInfo(outputFile).absolutePath());
     if (const auto project = ProjectService::instance()->currentProject())
         project->goToNextProjectState();
     sendExportAnalytics(application::Result::SUCCESS);
