@@ -310,8 +310,6 @@ TEST_F(ZonationServiceTest, FieldInDegreesIsZonedOverIndexLayersInEveryCoordinat
     }
 }
 
-// A layer coarser than a metre is zoned over an upscaled copy, in the layer's own grid: the zone
-// image is the grid the operation layer keeps, and its cells lie where the area is.
 // A temporary file the clean-up cannot delete (here a folder in the way of the unused scaled
 // file) is logged, and the run still ends with its zones: a failed clean-up would end it with
 // neither result nor failure, leaving the exclusion step busy for ever.
@@ -340,6 +338,8 @@ TEST_F(ZonationServiceTest, ACleanUpThatCannotDeleteAFileStillZones)
     QDir(blocked).removeRecursively();
 }
 
+// A layer coarser than a metre is zoned over an upscaled copy, in the layer's own grid: the zone
+// image is the grid the operation layer keeps, and its cells lie where the area is.
 TEST_F(ZonationServiceTest, CoarseLayerIsUpscaledAndZonedInTheLayersOwnGrid)
 {
     TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM1.tif");

@@ -33,7 +33,8 @@ public:
                     login::services::SessionValidationService* sessionValidationService);
     ~DuzuzUvoManager() override;
 
-    // Loads the unfinished datasets and cleans orphaned tiles on the caller's thread; runs once.
+    // Loads the unfinished datasets and cleans orphaned tiles, posted to the manager's own thread
+    // (never on the caller's); runs once.
     void start();
     std::shared_ptr<DuzuzUvoTileFileRegistry> tileFileRegistry() const { return registry; }
 
