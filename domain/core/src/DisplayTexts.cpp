@@ -149,8 +149,8 @@ QString dataTypeName(int dataType)
 
 QString formatDataSize(qint64 bytes, int decimals)
 {
-    // Powers of 1024 with the quantifiers of the traditional format (KB, MB, GB ...).
-    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
+    // Base 1024 with its own units (KiB, MiB, GiB): "MB" would claim a base of 1000.
+    return QLocale().formattedDataSize(bytes, decimals, QLocale::DataSizeIecFormat);
 }
 
 QString approximateDataSize(qint64 bytes, int decimals) { return tr("about %1").arg(formatDataSize(bytes, decimals)); }
@@ -221,12 +221,13 @@ QString uniqueName(const QSet<QString>& existing, const QString& wanted, bool si
     bool ok = false;
     qint64 value = start < end ? wanted.mid(start, end - start).toLongLong(&ok) : 0;
     if (ok) {
+        const int width = int(end - start);
         for (;;) {
             ++value;
-            // The new number overwrites the run from its start: a run with leading zeros keeps
-            // its remaining digits.
-            const QString digits = QString::number(value);
-            const QString candidate = QString(wanted).replace(start, digits.size(), digits);
+            // The run keeps its width: "Run 05" is followed by "Run 06". Writing the number over
+            // the run from its start gave "Run 65", a copy numbered past 59 others.
+            const QString digits = QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+            const QString candidate = wanted.left(start) + digits + wanted.mid(end);
             if (!existing.contains(candidate))
                 return candidate;
         }

@@ -376,7 +376,7 @@ TEST_F(ArchiveServiceTest, ExpansionBeyondTheRatioIsRefusedAndWhatWasWrittenRemo
     EXPECT_EQ(filesBelow(dir + "/dest"), QStringList{dir + "/dest/kept.txt"});
     EXPECT_EQ(log.count("ArchiveService: refused archive "), 1) << log.text().toStdString();
     // The refusal in the user's words, for the message that ends the import.
-    EXPECT_EQ(info.refusal, "the archive's files would expand to more than 64.0 MB, 200 times the archive's size: it "
+    EXPECT_EQ(info.refusal, "the archive's files would expand to more than 64.0 MiB, 200 times the archive's size: it "
                             "is damaged or not a project archive");
 
     // One entry declaring more than the budget is refused before anything is written.

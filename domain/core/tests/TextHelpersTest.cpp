@@ -134,9 +134,8 @@ TEST(UniqueNames, NumbersLettersAndIndexNames)
         {{"Other"}, "Field 3", "Field 3"},
         {{"Field 9"}, "Field 9", "Field 10"},
         {{"Field 9", "Field 10"}, "Field 9", "Field 11"},
-        // The new number overwrites the run from its start; the rest of the run stays.
-        {{"Run 05"}, "Run 05", "Run 65"},
-        {{"Run 009"}, "Run 009", "Run 109"},
+        {{"Run 05"}, "Run 05", "Run 06"},
+        {{"Run 009"}, "Run 009", "Run 010"},
         {{"Run 99"}, "Run 99", "Run 100"},
         {{"Run 09", "Run 10"}, "Run 09", "Run 11"},
         {{"Zone A"}, "Zone A", "Zone B"},
@@ -178,10 +177,10 @@ TEST(DisplayTexts, NamesAndNumbers)
     EXPECT_DOUBLE_EQ(helpers::megapixels(4000, 3000), 12.0);
     EXPECT_DOUBLE_EQ(helpers::megapixels(5472, 3648), 19.96);
     EXPECT_EQ(helpers::capitalized("hELLO"), "Hello");
-    EXPECT_EQ(helpers::formatDataSize(1536, 1), "1.5 kB");
-    EXPECT_EQ(helpers::approximateDataSize(1536, 1), "about 1.5 kB");
-    // The photos of a flight: 64,898,696 bytes are 61.89 units of 1024 x 1024 bytes.
-    EXPECT_EQ(helpers::formatDataSize(64898696, 2), "61.89 MB");
+    EXPECT_EQ(helpers::formatDataSize(1536, 1), "1.5 KiB");
+    EXPECT_EQ(helpers::approximateDataSize(1536, 1), "about 1.5 KiB");
+    // The photos of a flight: 64,898,696 bytes are 61.89 MiB (64.90 MB).
+    EXPECT_EQ(helpers::formatDataSize(64898696, 2), "61.89 MiB");
     EXPECT_EQ(helpers::toStringList({"ä", "b"}), (QStringList{"ä", "b"}));
     EXPECT_GT(helpers::devicePixelRatio(), 0.0);
 }

@@ -202,8 +202,10 @@ double estimatedProcessingTime(const ProcessingTimeEstimateInput& input)
 
 QString sizeEstimateText(double bytes)
 {
+    // Counted in units of 2^30 bytes and named GiB: "GB" would tell the user a base of 1000,
+    // a size about 7 % smaller than the disk space the map will take.
     const double g = std::ceil(bytes * 10.0 * 9.313225746154785e-10) / 10.0;
-    return QObject::tr("less than %1 GB").arg(QLocale().toString(g, 'f', 1));
+    return QObject::tr("less than %1 GiB").arg(QLocale().toString(g, 'f', 1));
 }
 
 } // namespace import::checks

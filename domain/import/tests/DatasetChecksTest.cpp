@@ -84,8 +84,8 @@ TEST(DatasetChecks, EstimatesAndSizeText)
     coarse.orthoMinGsd = 1.0;
     EXPECT_DOUBLE_EQ(estimatedOutputSize(coarse), 69887590.625);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(sizeEstimateText(1073741824.0), "less than 1.0 GB");
-    EXPECT_EQ(sizeEstimateText(1073741825.0), "less than 1.1 GB");
+    EXPECT_EQ(sizeEstimateText(1073741824.0), "less than 1.0 GiB");
+    EXPECT_EQ(sizeEstimateText(1073741825.0), "less than 1.1 GiB");
 }
 
 namespace {

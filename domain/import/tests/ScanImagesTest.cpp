@@ -149,10 +149,10 @@ TEST(ScanImagesSummary, StatisticsTextPerKindAndAcquisitionText)
         ShowFileType show;
         QString text;
     };
-    // Sizes in base 1024 with the short unit names.
-    const QString kb = QStringLiteral("1.00 kB");
-    const QString four = QStringLiteral("4.00 kB");
-    const QString five = QStringLiteral("5.00 kB");
+    // Sizes in base 1024 say so with their units.
+    const QString kb = QStringLiteral("1.00 KiB");
+    const QString four = QStringLiteral("4.00 KiB");
+    const QString five = QStringLiteral("5.00 KiB");
     for (const Case& c : {Case{ScannedImageType::NONE, ShowFileType::SHOW, ""},
                           Case{ScannedImageType::TIF, ShowFileType::SHOW,
                                "File type: TIF\nNumber of images: 1\nStorage size: " + kb},

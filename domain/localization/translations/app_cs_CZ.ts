@@ -4674,8 +4674,8 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>méně než %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>méně než %1 GiB</translation>
     </message>
 </context>
 <context>

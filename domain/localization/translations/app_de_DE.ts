@@ -4658,8 +4658,8 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>weniger als %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>weniger als %1 GiB</translation>
     </message>
 </context>
 <context>

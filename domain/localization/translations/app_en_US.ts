@@ -4658,8 +4658,8 @@ Please refer to the Knowledge Base for the format of the file.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>less than %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>less than %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -4658,7 +4658,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
+        <source>less than %1 GiB</source>
         <translation>moins de %1 Gio</translation>
     </message>
 </context>

@@ -4642,8 +4642,8 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>kevesebb mint %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>kevesebb mint %1 GiB</translation>
     </message>
 </context>
 <context>

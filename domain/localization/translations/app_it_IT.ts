@@ -4658,8 +4658,8 @@ Il formato del file è descritto nella knowledge base.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>meno di %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>meno di %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -4674,8 +4674,8 @@ Format pliku opisano w bazie wiedzy.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>mniej niż %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>mniej niż %1 GiB</translation>
     </message>
 </context>
 <context>

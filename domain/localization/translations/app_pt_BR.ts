@@ -4658,8 +4658,8 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>menos de %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>menos de %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -4674,8 +4674,8 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>mai puțin de %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>mai puțin de %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -4674,8 +4674,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>менее %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>менее %1 GiB</translation>
     </message>
 </context>
 <context>

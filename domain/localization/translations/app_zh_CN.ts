@@ -4642,8 +4642,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>小于 %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>小于 %1 GiB</translation>
     </message>
 </context>
 <context>

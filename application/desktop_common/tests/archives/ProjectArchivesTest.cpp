@@ -613,7 +613,7 @@ with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
     const projectsIO::ImportResult result = projectsIO::importArchive(*storage, archive, unpackHere.path(), {}, progress);
     storage->waitForPendingWrites();
     EXPECT_TRUE(result.projectId.isNull());
-    EXPECT_EQ(result.error, "the archive's files would expand to more than 64.0 MB, 200 times the archive's size: it is "
+    EXPECT_EQ(result.error, "the archive's files would expand to more than 64.0 MiB, 200 times the archive's size: it is "
                             "damaged or not a project archive");
     EXPECT_EQ(storage->projects().size(), before);
 }

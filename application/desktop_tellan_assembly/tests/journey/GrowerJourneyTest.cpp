@@ -235,11 +235,11 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     }
     EXPECT_GT(judged, 2) << all;
 
-    // The scan summary: the photos' storage size in base 1024 (64,898,696 bytes), and the
+    // The scan summary: the photos' storage size in base 1024 says so (64,898,696 bytes), and the
     // acquisition time is the shared acquisition text alone (no photo count of its own).
     const QStringList scan = lines.value("scanSummary").value(0).split('|');
     ASSERT_EQ(scan.size(), 2) << all;
-    EXPECT_TRUE(scan[0].contains("Storage size: 61.89 MB")) << scan[0].toStdString();
+    EXPECT_TRUE(scan[0].contains("Storage size: 61.89 MiB")) << scan[0].toStdString();
     EXPECT_FALSE(scan[1].isEmpty()) << all;
     EXPECT_NE(scan[1], "Information not available") << scan[1].toStdString();
     EXPECT_FALSE(scan[1].contains("scanned")) << scan[1].toStdString();
