@@ -328,7 +328,7 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 10000));
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
-        EXPECT_FALSE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
+        EXPECT_TRUE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
         EXPECT_EQ(stopped.count(), 0) << "the run waits for the answer";
         ASSERT_TRUE(shown[0]->optionCallbacks.contains(c.answer));
         if (c.serviceGone) {
@@ -354,9 +354,8 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
     import::setPipelineFactory({});
 }
 
-// With a window, a failed run shows the catalogue's notification as it stands, and the run stops
-// with the reason.
-TEST(ProcessingService, FailureNotificationAndTheStopReason)
+// With a window, a failed run's notification says why it failed, and the run stops with the reason.
+TEST(ProcessingService, FailureNotificationGivesTheReason)
 {
     QTemporaryDir images;
     endlessRun(images, true);
@@ -375,9 +374,9 @@ TEST(ProcessingService, FailureNotificationAndTheStopReason)
     QObject::disconnect(connection);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED);
-    EXPECT_TRUE(shown[0]->message.endsWith("An error occurred while stitching the images."))
+    EXPECT_TRUE(shown[0]->message.contains("An error occurred while stitching the images.<br>"))
         << shown[0]->message.toStdString();
-    EXPECT_FALSE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
+    EXPECT_TRUE(shown[0]->message.endsWith(": no space left on device")) << shown[0]->message.toStdString();
     EXPECT_TRUE(stopped.first().first().toString().startsWith("processing ended with FAILED_PROCESSING: in "))
         << stopped.first().first().toString().toStdString();
     EXPECT_TRUE(stopped.first().first().toString().endsWith(": no space left on device"));
