@@ -503,6 +503,9 @@ void ExportOperationController::exportOperation(const QUrl& path)
     const auto project = ProjectService::instance()->currentProject();
     const tops::common::ExportPaths paths{type, exportUrl.toLocalFile(), project ? project->name() : QString(),
                                           layer->displayName()};
+    // The folder that holds the files (such as <project>/Rx below the chosen one) is the one
+    // opened at the end: the chosen folder above it left the user looking for the files.
+    exportedFolder = tops::common::outputFolder(paths);
     bool existing = false;
     for (const QString& output : tops::common::outputPaths(paths))
         existing = existing || QFile::exists(output);
@@ -528,7 +531,7 @@ void ExportOperationController::onExportFinished(const WorkflowReport& report)
         if (m_backend)
             m_backend->cancelEditing();
         CORV_LOG(corv::log::Notice) << "ExportOperationController: Export operation finished successfully";
-        fileService::openUrlInFileBrowser(exportUrl);
+        fileService::openInFileBrowser(exportedFolder.isEmpty() ? exportUrl.toLocalFile() : exportedFolder);
         if (const auto project = ProjectService::instance()->currentProject())
             project->goToNextProjectState();
         break;

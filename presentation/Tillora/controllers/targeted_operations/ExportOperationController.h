@@ -203,6 +203,8 @@ private:
     std::unique_ptr<tops::services::TOpsExportService> exportService;
     LayersListFilterModel* m_layersToExportModel = nullptr;
     QUrl exportUrl;
+    // Where the files of the running export go (below the chosen folder).
+    QString exportedFolder;
     tops::common::ExportFormat m_exportFormat = tops::common::ExportFormat::SHAPEFILE;
     tops::common::ExportTarget m_exportTarget = tops::common::ExportTarget::XAG;
     tops::common::HoleExportMode m_holeExportMode = tops::common::HoleExportMode::OBSTACLES;

@@ -192,8 +192,8 @@ TEST(ExportOperationController, ExportWritesIntoTheChosenFolderAndClearsTheZeroR
     EXPECT_EQ(ExportOperationControllerTestAccess::lastExportSummary(controller).format, ExportFormat::SHAPEFILE);
     EXPECT_TRUE(QFile::exists(destination.path() + "/Export project/Rx/South_Rx.shp"));
     ASSERT_EQ(opened.size(), 1);
-    // The folder the user chose is opened.
-    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path()));
+    // The folder that holds the files is opened, not the one chosen above it.
+    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(destination.path() + "/Export project/Rx"));
     EXPECT_EQ(ExportOperationControllerTestAccess::lastExportSummary(controller).result, application::Result::SUCCESS);
     // The analytics figures come from the selected layer's zone table.
     const auto& summary = ExportOperationControllerTestAccess::lastExportSummary(controller);
