@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kwarel::calibration {
 
@@ -46,6 +47,26 @@ inline __m128 dot4(const float* kernel, const float* window, int length) {
     out = _mm_add_ps(out, _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t)));
   return out;
 }
+
+// dot4() over a window whose taps lie `stride` floats apart (a block of columns copied row by row):
+// lane by lane the same operations in the same order, so the results are those of dot().
+inline __m128 dot4Strided(const float* kernel, const float* window, int length, std::ptrdiff_t stride) {
+  const int blocks = length / 4;
+  __m128 p[4] = {_mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps()};
+  for (int m = 0; m < blocks; ++m) {
+    for (int j = 0; j < 4; ++j) {
+      const int t = 4 * m + j;
+      p[j] = _mm_add_ps(p[j], _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t * stride)));
+    }
+  }
+  __m128 out = _mm_add_ps(_mm_add_ps(p[0], p[2]), _mm_add_ps(p[1], p[3]));
+  for (int t = 4 * blocks; t < length; ++t)
+    out = _mm_add_ps(out, _mm_mul_ps(_mm_set1_ps(kernel[t]), _mm_loadu_ps(window + t * stride)));
+  return out;
+}
+
+// Columns filtered together: a block of this many columns is copied row by row.
+constexpr int kColumnBlock = 32;
 
 // Eight neighbouring outputs as two independent runs of dot4(), which keeps more of the
 // processor's vector units busy; each lane still performs exactly the operations of dot().
@@ -133,28 +154,36 @@ void convolveColumns(float* samples, int columnBegin, int columnEnd, int rowBegi
                      const float* kernel, int kernelLength) {
   checkColumnWindow(rows, kernelLength);
   const int h = kernelLength / 2;
+  const int padded = rows + kernelLength;
+  const int blockCount = (columnEnd - columnBegin + kColumnBlock - 1) / kColumnBlock;
+  // Each worker copies the padded columns of one block side by side into its own buffer, padded
+  // row i holding image row i - h (rows beyond the image repeat the first or last), and filters
+  // them with contiguous loads. Gathering one strided column at a time read a whole cache line
+  // for every sample and made the column pass several times slower than the row pass.
 #pragma omp parallel for schedule(static)
-  for (int c = columnBegin; c < columnEnd; ++c) {
-    float window[kMaxConvolutionWindow];
-    float* column = samples + c;
-    std::fill(window, window + h, column[0]);
-    for (int r = 0; r < rows; ++r) window[h + r] = column[static_cast<std::ptrdiff_t>(r) * cols];
-    std::fill(window + h + rows, window + rows + kernelLength, column[static_cast<std::ptrdiff_t>(rows - 1) * cols]);
-    int r = rowBegin;
-    for (; r + 8 <= rowEnd; r += 8) {
-      alignas(16) float out[8];
-      __m128 low, high;
-      dot4x2(kernel, window + r, kernelLength, low, high);
-      _mm_store_ps(out, low);
-      _mm_store_ps(out + 4, high);
-      for (int j = 0; j < 8; ++j) column[static_cast<std::ptrdiff_t>(r + j) * cols] = out[j];
+  for (int b = 0; b < blockCount; ++b) {
+    thread_local std::vector<float> block;
+    if (block.size() < static_cast<std::size_t>(padded) * kColumnBlock)
+      block.resize(static_cast<std::size_t>(padded) * kColumnBlock);
+    const int c0 = columnBegin + b * kColumnBlock;
+    const int width = std::min(kColumnBlock, columnEnd - c0);
+    for (int i = 0; i < padded; ++i) {
+      const int r = std::clamp(i - h, 0, rows - 1);
+      std::copy_n(samples + static_cast<std::ptrdiff_t>(r) * cols + c0, width,
+                  block.data() + static_cast<std::size_t>(i) * kColumnBlock);
     }
-    for (; r + 4 <= rowEnd; r += 4) {
-      alignas(16) float out[4];
-      _mm_store_ps(out, dot4(kernel, window + r, kernelLength));
-      for (int j = 0; j < 4; ++j) column[static_cast<std::ptrdiff_t>(r + j) * cols] = out[j];
+    for (int r = rowBegin; r < rowEnd; ++r) {
+      float* out = samples + static_cast<std::ptrdiff_t>(r) * cols + c0;
+      const float* window = block.data() + static_cast<std::size_t>(r) * kColumnBlock;
+      int j = 0;
+      for (; j + 4 <= width; j += 4) _mm_storeu_ps(out + j, dot4Strided(kernel, window + j, kernelLength, kColumnBlock));
+      if (j < width) {
+        // The lanes past the block's last column read the buffer's spare columns and are dropped.
+        alignas(16) float rest[4];
+        _mm_store_ps(rest, dot4Strided(kernel, window + j, kernelLength, kColumnBlock));
+        std::copy_n(rest, width - j, out + j);
+      }
     }
-    for (; r < rowEnd; ++r) column[static_cast<std::ptrdiff_t>(r) * cols] = dot(kernel, window + r, kernelLength);
   }
 }
 
