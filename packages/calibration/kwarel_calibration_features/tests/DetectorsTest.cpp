@@ -66,9 +66,9 @@ TEST(Features2dSiftLdah, FindsBlobsInsideTheBorders)
     EXPECT_TRUE(anyBits);
 }
 
-// Detection keeps Gaussian levels 1 to 5 for description and the gradient of the level it scanned
-// last; description builds its gradients from the levels and frees them. A second description, and
-// the next photo, give what a fresh detector gives.
+// Detection keeps Gaussian levels 1 to 5 and the gradients of the levels it scanned for
+// description, which uses them and frees them. A second description (its gradients made again from
+// the levels), and the next photo, give what a fresh detector gives.
 TEST(Features2dSiftLdah, KeepsOnlyTheLevelsDescriptionNeeds)
 {
     const FloatImage first = blobs(220, 280);
@@ -88,11 +88,17 @@ TEST(Features2dSiftLdah, KeepsOnlyTheLevelsDescriptionNeeds)
         for (std::size_t l = 1; l < 6; ++l)
             EXPECT_EQ(reused.pyramid[o][l].rows(), 220 >> o) << o << " " << l;
     }
-    EXPECT_EQ(reused.gradientMagnitude.rows(), 220 >> 2); // level 3 of the last octave
-    EXPECT_EQ(reused.gradientOrientation.cols(), 280 >> 2);
+    // The gradients of levels 1 to 3 of every octave, kept from detection for description.
+    EXPECT_TRUE(reused.gradientsBuilt);
+    ASSERT_EQ(reused.gradients.size(), 3u);
+    for (std::size_t o = 0; o < 3; ++o)
+        for (std::size_t l = 1; l <= 3; ++l)
+            EXPECT_EQ(reused.gradients[o][l].gradientMagnitude.rows(), 220 >> o) << o << " " << l;
     DescMat once;
     DescMat twice;
     reused.compute(first, kps, once);
+    EXPECT_TRUE(reused.gradients.empty());
+    EXPECT_FALSE(reused.gradientsBuilt);
     reused.compute(first, kps, twice);
     EXPECT_EQ(once.words, twice.words);
 

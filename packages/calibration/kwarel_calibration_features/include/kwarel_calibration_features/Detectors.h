@@ -112,11 +112,13 @@ public:
     std::vector<std::vector<FloatImage>> pyramid;
     std::vector<std::uint8_t> occupancy;   // during detect only
     std::vector<FloatImage> differences;   // during detect only
-    // Gradient of the detection level being scanned, reused level by level.
-    FloatImage gradientMagnitude;
-    FloatImage gradientOrientation;
+    // Levels 1 to 3 of every octave, from detect until the end of compute. The gradients of all
+    // octaves are kept (not one magnitude and one orientation image reused level by level) so that
+    // compute describes keypoints of every octave from one prepared pyramid; the values are the same.
+    GradientPyramid gradients;
     std::uint8_t currentOctave = 0;
     bool pyramidBuilt = false;
+    bool gradientsBuilt = false;
 };
 
 // Describes keypoints of another detector with gradients computed by the GPU library.

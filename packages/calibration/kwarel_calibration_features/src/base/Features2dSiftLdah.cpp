@@ -73,6 +73,7 @@ void Features2dSiftLdah::buildPyramid(const FloatImage& image)
     }
     currentOctave = 0;
     pyramidBuilt = true;
+    gradientsBuilt = false;
 }
 
 void Features2dSiftLdah::detect(const FloatImage& image, KeypointList& keypoints)
@@ -81,12 +82,14 @@ void Features2dSiftLdah::detect(const FloatImage& image, KeypointList& keypoints
     differences.resize(5);
     buildPyramid(image);
     occupancy.resize(static_cast<std::size_t>(image.size()));
+    gradients.resize(kOctaves);
     float scale = 1.0f;
     for (int o = 0; o < kOctaves; ++o) {
         currentOctave = static_cast<std::uint8_t>(o);
         octaveStep(o, scale, keypoints);
         scale *= 2.0f;
     }
+    gradientsBuilt = true;
     // The occupancy map and the difference images serve detection only.
     std::vector<std::uint8_t>().swap(occupancy);
     std::vector<FloatImage>().swap(differences);
@@ -110,6 +113,8 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
     const auto rows = static_cast<int>(differences[0].rows());
     const auto cols = static_cast<int>(differences[0].cols());
     std::fill(occupancy.begin(), occupancy.begin() + static_cast<std::ptrdiff_t>(rows) * cols, 0);
+    auto& octaveGradients = gradients[static_cast<std::size_t>(o)];
+    octaveGradients.resize(4);
 
     // Fault avoided: threads racing to claim a cell (first come, first kept) give the same photos
     // another keypoint set, and so another map, on every run. Tasks of 8 rows refine in parallel;
@@ -122,7 +127,8 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
     const unsigned maxThreads = rows * cols > (1 << 18) ? ~0u : 1u;
     std::vector<std::vector<Refined>> found(static_cast<std::size_t>(tasks));
     for (int l = 1; l <= 3; ++l) {
-        gradientImages(levels[static_cast<std::size_t>(l)], gradientMagnitude, gradientOrientation);
+        GradientLevel& g = octaveGradients[static_cast<std::size_t>(l)];
+        gradientImages(levels[static_cast<std::size_t>(l)], g.gradientMagnitude, g.gradientOrientation);
         const FloatImage& D = differences[static_cast<std::size_t>(l)];
         const FloatImage& below = differences[static_cast<std::size_t>(l - 1)];
         const FloatImage& above = differences[static_cast<std::size_t>(l + 1)];
@@ -200,7 +206,7 @@ void Features2dSiftLdah::octaveStep(int o, float s, KeypointList& keypoints)
                     const float column = static_cast<float>(x.column) + x.offset[2];
                     float h[36];
                     float threshold = 0.0f;
-                    orientationHistogram(row, column, sigma, gradientMagnitude, gradientOrientation, h, threshold);
+                    orientationHistogram(row, column, sigma, g.gradientMagnitude, g.gradientOrientation, h, threshold);
                     for (int b = 0; b < 36; ++b) {
                         const float left = h[(b + 35) % 36];
                         const float right = h[(b + 1) % 36];
@@ -233,11 +239,17 @@ void Features2dSiftLdah::compute(const FloatImage& image, const KeypointList& ke
         return;
     if (!pyramidBuilt)
         buildPyramid(image);
-    // Built for this call from Gaussian levels 1 to 3 and freed after it; the levels stay.
-    GradientPyramid gradients;
-    gradientPyramidOf(pyramid, gradients);
+    // Detection leaves the gradients of the levels it scanned, the ones the descriptors need;
+    // computing them again here took as long as the detection's own gradient pass, per photo.
+    if (!gradientsBuilt) {
+        gradientPyramidOf(pyramid, gradients);
+        gradientsBuilt = true;
+    }
     computeSiftLdahDescriptors(descriptors, keypoints, gradients, imageScale, descriptorType == 1,
                                imageScaleType != 0);
+    // The Gaussian levels stay for another compute; the gradients are made again from them.
+    GradientPyramid().swap(gradients);
+    gradientsBuilt = false;
 }
 
 void Features2dSiftLdah::compute(const ByteImage&, const KeypointList&, DescMat&)
