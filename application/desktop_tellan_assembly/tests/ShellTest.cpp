@@ -2909,6 +2909,41 @@ TEST(Window, QuestionKeepsItsKeysAndEscapeAnswersNo)
     EXPECT_EQ(walk.steps.value("escaped"), QStringList({"1"})) << "Escape must answer No\n" << walk.all;
 }
 
+// The AI tools where no segmentation model can be had (no model files, no model service): each
+// says so before it arms, and after OK nothing is armed and nothing is asked again.
+TEST(Window, SegmentationToolsSayWhenNoModelCanBeHad)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "segmentation_unavailable", "--test::segmentationUnavailable");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    // title | state | hints | annotation state | boundary kind (the segmentation kinds are 6, 7, 8)
+    const struct {
+        const char* key;
+        const char* state;
+    } cases[] = {{"area", "DEFAULT"}, {"boundary", "BOUNDARY"}, {"obstacle", "BOUNDARY"}};
+    for (const auto& c : cases) {
+        const QStringList told = walk.steps.value(c.key);
+        ASSERT_EQ(told.size(), 5) << c.key << "\n" << walk.all;
+        EXPECT_EQ(told[0], "AI tools not available") << c.key << "\n" << walk.all;
+        EXPECT_EQ(told[1], c.state) << "the tool armed before the message\n" << walk.all;
+        const QStringList after = walk.steps.value(QString(c.key) + "After");
+        ASSERT_EQ(after.size(), 5) << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[0], c.state) << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[1], "no hints") << c.key << "\n" << walk.all;
+        EXPECT_NE(after[2], "1") << "an annotation is being added\n" << walk.all;
+        EXPECT_NE(after[3], "7") << c.key << "\n" << walk.all;
+        EXPECT_NE(after[3], "8") << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[4], "quiet") << c.key << "\n" << walk.all;
+    }
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
+}
+
 // The open dialogs start in the home folder the first time, not in the program's working folder,
 // and show their path and the whole kind of files they open; the boundary import dialog starts next time where a boundary file was
 // last picked. A GeoTIFF opened from its dialog asks its layer type, which Return answers.
