@@ -2876,8 +2876,9 @@ TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
 }
 
 // A question in the workspace keeps the keys: Tab moves the selection, outlined, between its
-// buttons and never reaches the page behind it; Escape answers No and nothing is deleted.
-TEST(Window, QuestionKeepsItsKeysAndEscapeAnswersNo)
+// buttons and never reaches the page behind it; Escape answers No and nothing is deleted. Ctrl+Q
+// then ends the program as its close button does.
+TEST(Window, QuestionKeepsItsKeysAndCtrlQEndsTheProgram)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
@@ -2907,6 +2908,7 @@ TEST(Window, QuestionKeepsItsKeysAndEscapeAnswersNo)
     EXPECT_EQ(selected[1], selected[3]) << walk.all;
     EXPECT_NE(selected[0], selected[1]) << walk.all;
     EXPECT_EQ(walk.steps.value("escaped"), QStringList({"1"})) << "Escape must answer No\n" << walk.all;
+    EXPECT_TRUE(walk.steps.contains("quitting")) << walk.all;
 }
 
 // The AI tools where no segmentation model can be had (no model files, no model service): each
