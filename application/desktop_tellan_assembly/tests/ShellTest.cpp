@@ -2989,10 +2989,9 @@ TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
     EXPECT_EQ(settings.value("OpenedFolders/shapes").toString(), shapes);
 }
 
-// A count annotation being drawn is a plain point set, which names no anchor: its tool bar keeps
-// the place of a bar without one, at the top of the map, while the map and its points move; Return
-// keeps the points as the bar's ACCEPT does.
-TEST(Window, CountAnnotationBarStaysWithoutAnAnchorAndReturnEndsThem)
+// A count annotation's tool bar stands over its points, not at the map's corner, and moves with
+// the map when it is dragged; Return keeps the points as the bar's ACCEPT does.
+TEST(Window, CountAnnotationBarFollowsItsPointsAndReturnEndsThem)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
@@ -3013,13 +3012,13 @@ TEST(Window, CountAnnotationBarStaysWithoutAnAnchorAndReturnEndsThem)
     const QPointF movedBar = place("panned", 1);
     const QPointF point = place("counted", 2);
     const QPointF movedPoint = place("panned", 2);
-    // At the top of the map, not over the points.
-    EXPECT_LT(bar.y(), 50) << walk.all;
-    EXPECT_GT(std::abs(point.y() - bar.y()), 50) << walk.all;
-    // The map moved, and the points with it; the bar stayed.
+    // Over the middle of the map, where the points are, not in its top left corner.
+    EXPECT_GT(bar.x(), 100) << walk.all;
+    EXPECT_GT(bar.y(), 50) << walk.all;
+    // The map moved, and the bar with it as its points did.
     EXPECT_GT(std::hypot(movedPoint.x() - point.x(), movedPoint.y() - point.y()), 40) << walk.all;
-    EXPECT_NEAR(movedBar.x(), bar.x(), 3) << walk.all;
-    EXPECT_NEAR(movedBar.y(), bar.y(), 3) << walk.all;
+    EXPECT_NEAR(movedBar.x() - bar.x(), movedPoint.x() - point.x(), 3) << walk.all;
+    EXPECT_NEAR(movedBar.y() - bar.y(), movedPoint.y() - point.y(), 3) << walk.all;
     // Kept: one annotation of the three points, no longer drawn (EDIT_GEOMETRY_ADD is 5).
     const QStringList returned = walk.steps.value("returned");
     ASSERT_EQ(returned.size(), 3) << walk.all;
