@@ -3115,10 +3115,9 @@ TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
 }
 
 // A new project from the dashboard's "+" whose only run is stopped from the progress bar, then
-// closed, with clicks only: the project is kept on close (only the Dornal edition discards an
-// empty one), so its card stands beside the stored project's and the next "+" takes the next
-// free name.
-TEST(Window, StoppedRunOfANewProjectIsKeptOnClose)
+// closed, with clicks only: it holds nothing of the user's, so it leaves no empty card beside
+// the stored project ("Unnamed project 0"), and the next "+" gives its freed name again.
+TEST(Window, StoppedRunOfANewProjectLeavesNoEmptyProject)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
@@ -3137,13 +3136,9 @@ TEST(Window, StoppedRunOfANewProjectIsKeptOnClose)
     ASSERT_EQ(before.value(0), "1") << walk.all;
     EXPECT_EQ(before.value(1), "Unnamed project 0") << walk.all;
     EXPECT_EQ(walk.steps.value("created"), QStringList({"Unnamed project 1"})) << walk.all;
-    const QStringList after = walk.steps.value("after");
-    ASSERT_EQ(after.value(0), "2") << walk.all;
-    QStringList names = after.value(1).split(';');
-    names.sort();
-    EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 1"})) << walk.all;
-    EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 2"})) << walk.all;
-    EXPECT_EQ(sandbox.storedProjects(), 3) << "the stored project, the stopped one and the one open now";
+    EXPECT_EQ(walk.steps.value("after"), before) << walk.all;
+    EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 1"})) << walk.all;
+    EXPECT_EQ(sandbox.storedProjects(), 2) << "the stored project and the one open now";
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
