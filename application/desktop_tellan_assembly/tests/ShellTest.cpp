@@ -3430,8 +3430,8 @@ TEST(Window, TranslatedImportKindsAndColourSwitchesReadWhole)
 // configured (not "offline"), and in a window 1024 x 768 that line, the layer settings scrolled
 // to their end, ends clear of the window's bottom; the satellite panel opens with the basemap
 // button above it;
-// the Basemap page offers the standard basemap and, without a custom one, has it chosen, with or
-// without a tile address for it.
+// without a tile address the Basemap page offers no standard basemap and says so. With a
+// satellite tile address the standard basemap is offered and chosen.
 TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3454,9 +3454,13 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     EXPECT_EQ(noteEnd[0], "1024x768") << bare.all;
     EXPECT_GE(noteEnd[1].toInt(), 8) << "the note's last line at the window's bottom edge: " << bare.all;
     EXPECT_EQ(bare.steps.value("satellitePanel"), QStringList({"0"})) << bare.all;
-    // The row names the kind of basemap chosen.
+    // The row names the kind of basemap chosen; that the standard one has no address is said on its page.
     EXPECT_EQ(bare.steps.value("basemapRow"), QStringList({"Standard"})) << bare.all;
-    EXPECT_EQ(bare.steps.value("basemapPage"), QStringList({"1", "1", "0"})) << bare.all;
+    const QStringList page = bare.steps.value("basemapPage");
+    ASSERT_EQ(page.size(), 4) << bare.all;
+    EXPECT_EQ(page[0], "0") << "the standard basemap offered without an address: " << bare.all;
+    EXPECT_EQ(page[2], "1") << bare.all;
+    EXPECT_TRUE(page[3].startsWith("No standard basemap is configured")) << bare.all;
     EXPECT_EQ(bare.steps.value("qmlWarnings"), QStringList({"0"})) << bare.all;
 
     {
@@ -3467,7 +3471,7 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     const ExportWalk tiles = walkExports(sandbox, "configured_basemap", "--test::unconfiguredServices");
     ASSERT_EQ(tiles.walked.code, 0) << tiles.all << "\n" << tiles.walked.err.right(4000).toStdString();
     EXPECT_EQ(tiles.steps.value("basemapRow"), QStringList({"Standard"})) << tiles.all;
-    EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0"})) << tiles.all;
+    EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0", "none"})) << tiles.all;
 }
 
 // How the map shows a layer's annotations, in the real window: an area and a point annotation

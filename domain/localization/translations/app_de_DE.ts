@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Bitte stellen Sie sicher, dass Sie die erforderlichen Rechte zur Nutzung der gewählten eigenen Grundkarte erworben haben.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Für diese Installation ist keine Standard-Grundkarte eingerichtet (SatelliteTileUrl oder StreetTileUrl unter [Deployment] in der Einstellungsdatei): Die Karte zeigt Ihre eigene Grundkarte oder keine.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>

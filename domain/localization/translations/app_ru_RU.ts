@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Убедитесь, что вы приобрели или иным образом получили права на использование выбранной собственной подложки.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Для этой установки не настроена стандартная подложка (SatelliteTileUrl или StreetTileUrl в разделе [Deployment] файла настроек): на карте видна ваша собственная подложка или никакой.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>

@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Переконайтеся, що ви придбали або іншим чином отримали права на використання вибраної власної підкладки.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Для цієї інсталяції не налаштовано стандартну підкладку (SatelliteTileUrl або StreetTileUrl у розділі [Deployment] файлу налаштувань): на карті видно вашу власну підкладку або жодної.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
