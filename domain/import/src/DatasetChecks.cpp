@@ -143,6 +143,80 @@ double distanceMeters(const ScanReport::Capture& a, const ScanReport::Capture& b
 
 } // namespace
 
+std::vector<StrayCapture> strayCaptures(const ScanReport& report)
+{
+    std::vector<int> indices;
+    for (int i = 0; i < int(report.captures.size()); ++i)
+        if (positioned(report.captures[size_t(i)]))
+            indices.push_back(i);
+    // Groups of captures, each linked to another of its group by less than the limit.
+    std::vector<int> group(indices.size(), -1);
+    int groups = 0;
+    for (size_t seed = 0; seed < indices.size(); ++seed) {
+        if (group[seed] >= 0)
+            continue;
+        group[seed] = groups;
+        std::vector<size_t> open{seed};
+        while (!open.empty()) {
+            const size_t at = open.back();
+            open.pop_back();
+            for (size_t other = 0; other < indices.size(); ++other)
+                if (group[other] < 0 && distanceMeters(report.captures[size_t(indices[at])],
+                                                       report.captures[size_t(indices[other])]) <= kMaxCaptureSpreadMeters) {
+                    group[other] = groups;
+                    open.push_back(other);
+                }
+        }
+        ++groups;
+    }
+    if (groups < 2)
+        return {};
+    std::vector<int> sizes(size_t(groups), 0);
+    for (int g : group)
+        ++sizes[size_t(g)];
+    int flight = -1;
+    for (int g = 0; g < groups; ++g)
+        if (sizes[size_t(g)] >= int(corv::pipeline::kMinCapturesForMap)) {
+            if (flight >= 0)
+                return {}; // two flights: neither is the stray of the other
+            flight = g;
+        }
+    if (flight < 0)
+        return {};
+    int flightImages = 0;
+    for (size_t i = 0; i < indices.size(); ++i)
+        if (group[i] == flight)
+            flightImages += int(report.captures[size_t(indices[i])].imagePaths.size());
+    std::vector<StrayCapture> strays;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        if (group[i] == flight)
+            continue;
+        StrayCapture stray;
+        stray.index = indices[i];
+        stray.flightImages = flightImages;
+        stray.alone = sizes[size_t(group[i])] == 1;
+        stray.metres = std::numeric_limits<double>::max();
+        for (size_t j = 0; j < indices.size(); ++j)
+            if (group[j] == flight)
+                stray.metres = std::min(stray.metres, distanceMeters(report.captures[size_t(indices[i])],
+                                                                     report.captures[size_t(indices[j])]));
+        strays.push_back(stray);
+    }
+    return strays;
+}
+
+QString strayReason(const StrayCapture& stray, const ScanReport::Capture& capture)
+{
+    const QString kilometres = QLocale(QLocale::English).toString(qlonglong(std::llround(stray.metres / 1000.0)));
+    QString reason = stray.alone ? QStringLiteral("its GPS position lies %1 km from the other %2 photos")
+                                 : QStringLiteral("its GPS position lies %1 km from the %2 photos of the flight");
+    reason = reason.arg(kilometres).arg(stray.flightImages);
+    // Latitude and longitude 0 is what a GPS without a fix writes.
+    if (capture.latitude == 0.0 && capture.longitude == 0.0)
+        reason += QStringLiteral(" (latitude and longitude 0: the GPS had no fix)");
+    return reason;
+}
+
 namespace {
 
 // The box of the positioned valid captures' latitudes and longitudes, and how many there are.

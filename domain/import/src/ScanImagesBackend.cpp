@@ -365,7 +365,12 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         if (cancelled) {
             progress->stopProgress();
         } else {
-            updateDatasetReport(m_pipeline->scanReport());
+            // A photo whose position lies alone far from the flight (a fix taken before take-off, a
+            // GPS glitch of thousands of kilometres) would stretch the map over empty ground: the run
+            // would plan an output far beyond any disk and fail hours later. Such captures are set
+            // aside with their reason, which the log and the report give.
+            setAsideStrayCaptures();
+            updateDatasetReport(pipelineReport());
             progress->completeProgress();
         }
         emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
@@ -397,10 +402,37 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         });
 }
 
+void ScanImagesBackend::setAsideStrayCaptures()
+{
+    const import::ScanReport report = m_pipeline->scanReport();
+    // A photo scanned again is judged again.
+    for (const QString& path : report.processedFiles)
+        m_setAside.remove(QFileInfo(path).absoluteFilePath());
+    QStringList paths;
+    for (const import::checks::StrayCapture& stray : import::checks::strayCaptures(report)) {
+        const auto& capture = report.captures[size_t(stray.index)];
+        const QString reason = import::checks::strayReason(stray, capture);
+        for (const QString& path : capture.imagePaths) {
+            qWarning().noquote() << kLog + QStringLiteral("%1 left out: %2").arg(path, reason);
+            m_setAside.insert(QFileInfo(path).absoluteFilePath(), reason);
+            paths.append(path);
+        }
+    }
+    if (!paths.isEmpty())
+        m_pipeline->removeImagePaths(paths);
+}
+
+import::ScanReport ScanImagesBackend::pipelineReport() const
+{
+    import::ScanReport report = m_pipeline->scanReport();
+    report.setAside = m_setAside;
+    return report;
+}
+
 void ScanImagesBackend::updateDatasetReport()
 {
     if (m_pipeline)
-        updateDatasetReport(m_pipeline->scanReport());
+        updateDatasetReport(pipelineReport());
 }
 
 void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
@@ -746,7 +778,7 @@ void ScanImagesBackend::removeImagePaths(const QStringList& paths)
         return;
     m_scanImagesSummary->removeFiles(paths);
     m_pipeline->removeImagePaths(paths);
-    updateDatasetReport(m_pipeline->scanReport());
+    updateDatasetReport(pipelineReport());
 }
 
 void ScanImagesBackend::removeHighlightedCaptureEvents() { askRemoveImagePaths(m_circleRenderBackend->highlightedCaptureEventPaths()); }

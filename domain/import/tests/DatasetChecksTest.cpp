@@ -107,6 +107,54 @@ import::ScanReport capturesAt(const std::vector<std::pair<double, double>>& plac
 
 } // namespace
 
+// A capture alone far from a flight is a stray; two groups that can each make a map are two
+// areas, and nothing is a stray where no group can make a map.
+TEST(DatasetChecks, StrayCapturesLieAloneFarFromTheFlight)
+{
+    // A small flight near Minneapolis, 100 m between captures.
+    std::vector<std::pair<double, double>> flight;
+    for (int i = 0; i < 17; ++i)
+        flight.push_back({44.98 + 0.0009 * (i % 5), -93.27 + 0.0013 * (i / 5)});
+    const auto with = [&](std::vector<std::pair<double, double>> more) {
+        auto places = flight;
+        places.insert(places.end(), more.begin(), more.end());
+        return capturesAt(places);
+    };
+    struct Case {
+        const char* name;
+        import::ScanReport report;
+        std::vector<std::string> reasons; // of the strays, in capture order
+    };
+    const std::vector<std::pair<double, double>> otherFlight = {{19.43, -99.13}, {19.431, -99.13}, {19.43, -99.131}};
+    const Case cases[] = {
+        {"one flight", with({}), {}},
+        {"no fix", with({{0.0, 0.0}}),
+         {"its GPS position lies 10,264 km from the other 17 photos (latitude and longitude 0: the GPS had no fix)"}},
+        {"Mexico City", with({{19.43, -99.13}}), {"its GPS position lies 2,892 km from the other 17 photos"}},
+        {"two no fixes", with({{0.0, 0.0}, {0.0, 0.0}}),
+         {"its GPS position lies 10,264 km from the 17 photos of the flight (latitude and longitude 0: the GPS had no fix)",
+          "its GPS position lies 10,264 km from the 17 photos of the flight (latitude and longitude 0: the GPS had no fix)"}},
+        {"within 100 km is the flight", with({{45.5, -93.27}}), {}},
+        {"two flights", with(otherFlight), {}},
+        {"two photos far apart", capturesAt({{44.98, -93.27}, {29.76, -95.37}}), {}},
+        {"two near, one far", capturesAt({{44.98, -93.27}, {44.981, -93.27}, {29.76, -95.37}}), {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> reasons;
+        for (const StrayCapture& stray : strayCaptures(c.report)) {
+            EXPECT_GE(stray.index, 17) << c.name;
+            reasons.push_back(strayReason(stray, c.report.captures[size_t(stray.index)]).toStdString());
+        }
+        EXPECT_EQ(reasons, c.reasons) << c.name;
+    }
+    // A capture without a position is no stray, nor counted in the flight.
+    import::ScanReport unplaced = with({{0.0, 0.0}});
+    unplaced.captures[0].latitude = unplaced.captures[0].longitude = qQNaN();
+    const auto strays = strayCaptures(unplaced);
+    ASSERT_EQ(strays.size(), 1u);
+    EXPECT_EQ(strays[0].flightImages, 16);
+}
+
 namespace {
 
 // The time model's seconds for this machine's memory, packages and logical processors.

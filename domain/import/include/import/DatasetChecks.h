@@ -22,6 +22,20 @@ double captureSpreadMeters(const ScanReport& report);
 // Farther apart than this, the images are not of one area that a map can cover.
 constexpr double kMaxCaptureSpreadMeters = 100000.0;
 
+// A positioned capture that lies alone far from the flight the other captures make: a GPS that
+// wrote no fix (0, 0) or a wrong one. The flight is the one group of captures (each within
+// kMaxCaptureSpreadMeters of another) that can make a map; the strays are the captures of the
+// smaller groups beside it. None when no group, or more than one, can make a map.
+struct StrayCapture {
+    int index = -1;          // in the report's captures
+    double metres = 0.0;     // to the nearest capture of the flight
+    int flightImages = 0;    // the images of the flight's captures
+    bool alone = true;       // no other stray lies beside it
+};
+std::vector<StrayCapture> strayCaptures(const ScanReport& report);
+// The reason a stray's images are left out: "its GPS position lies 10,159 km from the other 17 photos".
+QString strayReason(const StrayCapture& stray, const ScanReport::Capture& capture);
+
 struct OutputSizeEstimateInput {
     double imageCount = 0.0;
     double storageMiB = 0.0; // bytes / 1048576, whole MiB

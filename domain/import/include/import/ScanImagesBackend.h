@@ -141,6 +141,10 @@ private:
     bool scanning() const;
     // Removes images from the scan and from the pipeline and refreshes the report.
     void removeImagePaths(const QStringList& paths);
+    // Takes the captures that lie alone far from the flight out of the pipeline, each with why.
+    void setAsideStrayCaptures();
+    // The pipeline's report with the photos set aside.
+    import::ScanReport pipelineReport() const;
     import::checks::ProcessingTimeEstimateInput estimateInput() const;
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
@@ -166,5 +170,7 @@ private:
     std::function<void()> m_scanFinished;
     bool m_showProcessingSettingsOnFirstReport;
     bool m_unsuportedCamerasDetected = false;
+    // The photos left out before the run, by absolute path, each with why.
+    QHash<QString, QString> m_setAside;
     QString m_failureText;
 };
