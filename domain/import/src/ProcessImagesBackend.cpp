@@ -115,8 +115,13 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBacken
         new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController, std::move(imageManager), parent);
     // The estimate needs the scan's settings, which the hand-over takes.
     const double estimate = scan->estimatedProcessingTime();
+    const import::checks::StageSeconds stages = scan->estimatedStageSeconds();
     auto input = scan->takeProcessingInput();
     backend->m_worker->setTimeEstimation(estimate);
+    // The worker's part of the bar moves as the time goes: each stage fills the share of the run
+    // it takes, so the time left it shows holds from the start.
+    if (stages.total() > 0.0)
+        backend->m_worker->setStageBands(ProcessImagesWorker::bandsOf(stages.import, stages.bundle, stages.stitch));
     backend->m_settings = std::move(input.processingSettings);
     if (!backend->m_settings)
         backend->m_settings = std::make_unique<ProcessingSettings>();

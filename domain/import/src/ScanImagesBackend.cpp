@@ -489,23 +489,31 @@ import::checks::ProcessingTimeEstimateInput ScanImagesBackend::estimateInput() c
     input.storageMiB = double(m_scanImagesSummary->storageSize() / 1048576);
     input.orthoMinGsd = m_processingSettings->orthoMinGsd();
     input.enableOrthoMinGsd = m_processingSettings->enableOrthoMinGsd();
-    input.notTif = m_scanImagesSummary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
     input.accurate = m_processingSettings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
+    input.notTif = m_scanImagesSummary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
+    // The time estimate also takes the size limit and the flight's facts (the photos' pixels and
+    // size, the box of their positions): from the count and storage alone it gave brighton_beach's
+    // one-minute run about four minutes on 4 processors, and a TIFF flight on 15 processors its
+    // floor of one second, so the bar's remaining time was wrong from the start.
+    input.maxSizeMegapixels = m_processingSettings->enableOrthoMaxSizeMPixels() ? m_processingSettings->orthoMaxSizeMPixels() : 0.0;
+    if (m_datasetReport)
+        import::checks::addFlightFacts(*m_datasetReport, input);
     return input;
 }
 
 double ScanImagesBackend::estimatedOutputSize() const
 {
-    if (!m_processingSettings)
-        return 0.0;
-    const auto time = estimateInput();
-    return import::checks::estimatedOutputSize(
-        {time.imageCount, time.storageMiB, time.orthoMinGsd, time.enableOrthoMinGsd, time.accurate});
+    return m_processingSettings ? import::checks::estimatedOutputSize(estimateInput()) : 0.0;
 }
 
 double ScanImagesBackend::estimatedProcessingTime() const
 {
     return m_processingSettings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
+}
+
+import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const
+{
+    return m_processingSettings ? import::checks::estimatedStageSeconds(estimateInput()) : import::checks::StageSeconds();
 }
 
 QString ScanImagesBackend::bandConfigurationText() const

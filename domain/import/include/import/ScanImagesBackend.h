@@ -112,6 +112,8 @@ public:
     // Bytes the run will write and seconds it will take; 0 without settings.
     double estimatedOutputSize() const;
     double estimatedProcessingTime() const;
+    // The run's stages in seconds, as the estimate counts them: its progress is shared by them.
+    import::checks::StageSeconds estimatedStageSeconds() const;
     // The text the window showed for the last scan failure (empty when none).
     QString failureText() const { return m_failureText; }
 
