@@ -95,6 +95,13 @@ ApplicationWindow {
         }
     }
 
+    // Ctrl+Q leaves the program as the window's close button does (asking what it must first);
+    // without it the key every desktop program ends with did nothing here.
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: "Ctrl+Q"
+        onActivated: window.close()
+    }
     Shortcut {
         sequence: "F5"
         onActivated: AppManager.localizationService.reloadLanguage()

@@ -40,7 +40,18 @@ Item {
 
     onWorkspaceStateChanged: if (workspaceState === ApplicationEnum.ProjectState.DEFAULT) unfolded = ""
 
+    // The segmentation tools need a model: where none can be had the user hears why before the
+    // tool arms, and nothing is armed.
+    readonly property var samService: project && project.customProperties && project.customProperties.samService
+                                      ? project.customProperties.samService : null
+    readonly property var segmentationChoices: [ApplicationEnum.ProjectToolbarButtonId.ANNOTATE_SAM,
+                                                ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_SAM,
+                                                ApplicationEnum.ProjectToolbarButtonId.BOUNDARY_ADD_OBSTACLE_SAM]
     function send(buttonId) {
+        if (segmentationChoices.indexOf(buttonId) >= 0 && samService && !samService.checkModelObtainable()) {
+            unfolded = ""
+            return
+        }
         if (toolbarController)
             toolbarController.buttonClicked(buttonId)
         unfolded = ""

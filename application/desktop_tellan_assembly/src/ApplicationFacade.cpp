@@ -153,6 +153,10 @@ std::vector<std::shared_ptr<common::interfaces::migration::MigratorImplInterface
 
 ApplicationFacade::~ApplicationFacade()
 {
+    // The upload managers end in their threads while what they use is still here: left to the
+    // service, each end warned "thread ... still running while context object is destroyed".
+    qtgenerics::services::BackgroundService::instance()->endObjectThread(m_vadiDuraManager);
+    qtgenerics::services::BackgroundService::instance()->endObjectThread(m_duzuzUvoManager);
     delete m_projectsIOBackend;
     m_projectsIOBackend = nullptr;
     delete m_dashboard;

@@ -2874,8 +2874,9 @@ TEST(Window, AnnotationKeysUndoCornersMoveOnWithTabAndKeepWithEnter)
 }
 
 // A question in the workspace keeps the keys: Tab moves the selection, outlined, between its
-// buttons and never reaches the page behind it; Escape answers No and nothing is deleted.
-TEST(Window, QuestionKeepsItsKeysAndEscapeAnswersNo)
+// buttons and never reaches the page behind it; Escape answers No and nothing is deleted. Ctrl+Q
+// then ends the program as its close button does.
+TEST(Window, QuestionKeepsItsKeysAndCtrlQEndsTheProgram)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
@@ -2905,6 +2906,42 @@ TEST(Window, QuestionKeepsItsKeysAndEscapeAnswersNo)
     EXPECT_EQ(selected[1], selected[3]) << walk.all;
     EXPECT_NE(selected[0], selected[1]) << walk.all;
     EXPECT_EQ(walk.steps.value("escaped"), QStringList({"1"})) << "Escape must answer No\n" << walk.all;
+    EXPECT_TRUE(walk.steps.contains("quitting")) << walk.all;
+}
+
+// The AI tools where no segmentation model can be had (no model files, no model service): each
+// says so before it arms, and after OK nothing is armed and nothing is asked again.
+TEST(Window, SegmentationToolsSayWhenNoModelCanBeHad)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY";
+    TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
+    Sandbox sandbox;
+    storeFixtureProject(sandbox, ortho);
+    if (HasFatalFailure())
+        return;
+    const ExportWalk walk = walkExports(sandbox, "segmentation_unavailable", "--test::segmentationUnavailable");
+    ASSERT_EQ(walk.walked.code, 0) << walk.all << "\n" << walk.walked.err.right(4000).toStdString();
+    // title | state | hints | annotation state | boundary kind (the segmentation kinds are 6, 7, 8)
+    const struct {
+        const char* key;
+        const char* state;
+    } cases[] = {{"area", "DEFAULT"}, {"boundary", "BOUNDARY"}, {"obstacle", "BOUNDARY"}};
+    for (const auto& c : cases) {
+        const QStringList told = walk.steps.value(c.key);
+        ASSERT_EQ(told.size(), 5) << c.key << "\n" << walk.all;
+        EXPECT_EQ(told[0], "AI tools not available") << c.key << "\n" << walk.all;
+        EXPECT_EQ(told[1], c.state) << "the tool armed before the message\n" << walk.all;
+        const QStringList after = walk.steps.value(QString(c.key) + "After");
+        ASSERT_EQ(after.size(), 5) << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[0], c.state) << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[1], "no hints") << c.key << "\n" << walk.all;
+        EXPECT_NE(after[2], "1") << "an annotation is being added\n" << walk.all;
+        EXPECT_NE(after[3], "7") << c.key << "\n" << walk.all;
+        EXPECT_NE(after[3], "8") << c.key << "\n" << walk.all;
+        EXPECT_EQ(after[4], "quiet") << c.key << "\n" << walk.all;
+    }
+    EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
 // The open dialogs start in the home folder the first time, not in the program's working folder,
@@ -2950,10 +2987,9 @@ TEST(Window, OpenDialogsStartWhereTheirKindWasLastOpened)
     EXPECT_EQ(settings.value("OpenedFolders/shapes").toString(), shapes);
 }
 
-// A count annotation being drawn is a plain point set, which names no anchor: its tool bar keeps
-// the place of a bar without one, at the top of the map, while the map and its points move; Return
-// keeps the points as the bar's ACCEPT does.
-TEST(Window, CountAnnotationBarStaysWithoutAnAnchorAndReturnEndsThem)
+// A count annotation's tool bar stands over its points, not at the map's corner, and moves with
+// the map when it is dragged; Return keeps the points as the bar's ACCEPT does.
+TEST(Window, CountAnnotationBarFollowsItsPointsAndReturnEndsThem)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
@@ -2974,13 +3010,13 @@ TEST(Window, CountAnnotationBarStaysWithoutAnAnchorAndReturnEndsThem)
     const QPointF movedBar = place("panned", 1);
     const QPointF point = place("counted", 2);
     const QPointF movedPoint = place("panned", 2);
-    // At the top of the map, not over the points.
-    EXPECT_LT(bar.y(), 50) << walk.all;
-    EXPECT_GT(std::abs(point.y() - bar.y()), 50) << walk.all;
-    // The map moved, and the points with it; the bar stayed.
+    // Over the middle of the map, where the points are, not in its top left corner.
+    EXPECT_GT(bar.x(), 100) << walk.all;
+    EXPECT_GT(bar.y(), 50) << walk.all;
+    // The map moved, and the bar with it as its points did.
     EXPECT_GT(std::hypot(movedPoint.x() - point.x(), movedPoint.y() - point.y()), 40) << walk.all;
-    EXPECT_NEAR(movedBar.x(), bar.x(), 3) << walk.all;
-    EXPECT_NEAR(movedBar.y(), bar.y(), 3) << walk.all;
+    EXPECT_NEAR(movedBar.x() - bar.x(), movedPoint.x() - point.x(), 3) << walk.all;
+    EXPECT_NEAR(movedBar.y() - bar.y(), movedPoint.y() - point.y(), 3) << walk.all;
     // Kept: one annotation of the three points, no longer drawn (EDIT_GEOMETRY_ADD is 5).
     const QStringList returned = walk.steps.value("returned");
     ASSERT_EQ(returned.size(), 3) << walk.all;
@@ -3077,10 +3113,9 @@ TEST(Window, PhotoScanIsStoppedFromTheProgressBarAfterTheQuestion)
 }
 
 // A new project from the dashboard's "+" whose only run is stopped from the progress bar, then
-// closed, with clicks only: the project is kept on close (only the Dornal edition discards an
-// empty one), so its card stands beside the stored project's and the next "+" takes the next
-// free name.
-TEST(Window, StoppedRunOfANewProjectIsKeptOnClose)
+// closed, with clicks only: it holds nothing of the user's, so it leaves no empty card beside
+// the stored project ("Unnamed project 0"), and the next "+" gives its freed name again.
+TEST(Window, StoppedRunOfANewProjectLeavesNoEmptyProject)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         GTEST_SKIP() << "no DISPLAY";
@@ -3099,12 +3134,8 @@ TEST(Window, StoppedRunOfANewProjectIsKeptOnClose)
     ASSERT_EQ(before.value(0), "1") << walk.all;
     EXPECT_EQ(before.value(1), "Unnamed project 0") << walk.all;
     EXPECT_EQ(walk.steps.value("created"), QStringList({"Unnamed project 1"})) << walk.all;
-    const QStringList after = walk.steps.value("after");
-    ASSERT_EQ(after.value(0), "2") << walk.all;
-    QStringList names = after.value(1).split(';');
-    names.sort();
-    EXPECT_EQ(names, QStringList({"Unnamed project 0", "Unnamed project 1"})) << walk.all;
-    EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 2"})) << walk.all;
+    EXPECT_EQ(walk.steps.value("after"), before) << walk.all;
+    EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 1"})) << walk.all;
     // A new project's map starts where the map was left, the stored project's orthophoto (centre
     // 46.8427 N, 91.9938 W), at the map settings' zoom 17, not at the world view.
     for (const char* key : {"createdMap", "againMap"}) {
@@ -3114,7 +3145,7 @@ TEST(Window, StoppedRunOfANewProjectIsKeptOnClose)
         EXPECT_NEAR(map.value(1).toDouble(), 46.8427, 0.01) << key;
         EXPECT_NEAR(map.value(2).toDouble(), -91.9938, 0.01) << key;
     }
-    EXPECT_EQ(sandbox.storedProjects(), 3) << "the stored project, the stopped one and the one open now";
+    EXPECT_EQ(sandbox.storedProjects(), 2) << "the stored project and the one open now";
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }
 
@@ -3406,8 +3437,8 @@ TEST(Window, TranslatedImportKindsAndColourSwitchesReadWhole)
 // configured (not "offline"), and in a window 1024 x 768 that line, the layer settings scrolled
 // to their end, ends clear of the window's bottom; the satellite panel opens with the basemap
 // button above it;
-// the Basemap page offers the standard basemap and, without a custom one, has it chosen, with or
-// without a tile address for it.
+// without a tile address the Basemap page offers no standard basemap and says so. With a
+// satellite tile address the standard basemap is offered and chosen.
 TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -3430,9 +3461,13 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     EXPECT_EQ(noteEnd[0], "1024x768") << bare.all;
     EXPECT_GE(noteEnd[1].toInt(), 8) << "the note's last line at the window's bottom edge: " << bare.all;
     EXPECT_EQ(bare.steps.value("satellitePanel"), QStringList({"0"})) << bare.all;
-    // The row names the kind of basemap chosen.
+    // The row names the kind of basemap chosen; that the standard one has no address is said on its page.
     EXPECT_EQ(bare.steps.value("basemapRow"), QStringList({"Standard"})) << bare.all;
-    EXPECT_EQ(bare.steps.value("basemapPage"), QStringList({"1", "1", "0"})) << bare.all;
+    const QStringList page = bare.steps.value("basemapPage");
+    ASSERT_EQ(page.size(), 4) << bare.all;
+    EXPECT_EQ(page[0], "0") << "the standard basemap offered without an address: " << bare.all;
+    EXPECT_EQ(page[2], "1") << bare.all;
+    EXPECT_TRUE(page[3].startsWith("No standard basemap is configured")) << bare.all;
     EXPECT_EQ(bare.steps.value("qmlWarnings"), QStringList({"0"})) << bare.all;
 
     {
@@ -3443,7 +3478,7 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     const ExportWalk tiles = walkExports(sandbox, "configured_basemap", "--test::unconfiguredServices");
     ASSERT_EQ(tiles.walked.code, 0) << tiles.all << "\n" << tiles.walked.err.right(4000).toStdString();
     EXPECT_EQ(tiles.steps.value("basemapRow"), QStringList({"Standard"})) << tiles.all;
-    EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0"})) << tiles.all;
+    EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0", "none"})) << tiles.all;
 }
 
 // How the map shows a layer's annotations, in the real window: an area and a point annotation

@@ -104,7 +104,8 @@ private:
         record(QStringLiteral("basemapPage"), [this] {
             return QString::number(enabled(QStringLiteral("standardBasemapChoice"))) + QStringLiteral("|")
                    + checked(QStringLiteral("standardBasemapChoice")) + QStringLiteral("|")
-                   + checked(QStringLiteral("customBasemapChoice"));
+                   + checked(QStringLiteral("customBasemapChoice")) + QStringLiteral("|")
+                   + text(QStringLiteral("standardBasemapMissing"));
         });
         steps << [this] {
             grab(QStringLiteral("basemap_page"));

@@ -1,7 +1,7 @@
 // The keys of a question in the workspace, walked with clicks and keys only: the Boundaries
 // page's delete button on the field's row asks; each Tab then records which button Return would
 // click, whether it is outlined and where the keyboard focus is; Escape answers No and the field
-// stays.
+// stays. Last, Ctrl+Q: the program asks what it must, or ends.
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
 
@@ -89,14 +89,31 @@ private:
         };
         pause(5);
         record(QStringLiteral("escaped"), [this] { return QString::number(boundaries()); });
+        // Ctrl+Q: the program ends, after a question when it has one.
+        record(QStringLiteral("quitting"), [] { return QString(); });
         steps << [this] {
-            end(0);
+            this->key(Qt::Key_Q, Qt::ControlModifier);
             return true;
         };
+        steps << [this] {
+            return until([this] { return item(QStringLiteral("buttonRow")) != nullptr; }, 100,
+                         QStringLiteral("Ctrl+Q neither asked nor ended the program"));
+        };
+        record(QStringLiteral("quitAsked"), [this] { return text(QStringLiteral("title")); });
+        steps << [this] {
+            QQuickItem* row = item(QStringLiteral("buttonRow"));
+            const QList<QQuickItem*> buttons = row ? row->childItems() : QList<QQuickItem*>();
+            for (auto it = buttons.crbegin(); it != buttons.crend(); ++it)
+                if ((*it)->isVisible() && (*it)->property("text").isValid())
+                    return click(*it, QStringLiteral("the quit question's last button"));
+            return false;
+        };
+        // The program ends now; a walk still here after that has failed.
+        steps << [this] { return until([] { return false; }, 300, QStringLiteral("the program did not end after Ctrl+Q")); };
     }
 };
 
-const ProbeScriptRegistration windowKeysWalk({"test::windowKeys", "Tab and Escape over a question in the workspace",
+const ProbeScriptRegistration windowKeysWalk({"test::windowKeys", "Tab, Escape and Ctrl+Q over a question in the workspace",
                                               [] { new WindowKeysWalk(); }});
 
 } // namespace

@@ -281,7 +281,7 @@ TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
 
 // A migrated file is written as the program writes its own items files: the same bytes as the
 // layer-items file writer gives for the same records, and a zipped shapefile without the list
-// fields a shapefile cannot hold (its writer leaves them out and warns).
+// fields a shapefile cannot hold.
 TEST_F(MigratorsTest, MigratedFilesAreWrittenByTheLayerItemsFileWriter)
 {
     Geometry second = smallField();
@@ -328,7 +328,7 @@ TEST_F(MigratorsTest, MigratedFilesAreWrittenByTheLayerItemsFileWriter)
     for (const auto& boundary : boundaries)
         for (const char* key : {"highestPoint", "highestPoi", "lowestPoint", "lowestPoin"})
             EXPECT_EQ(boundary.attributes.count(key), 0u) << key;
-    EXPECT_NE(log.find("StringList not valid on shapefile"), std::string::npos) << log;
+    EXPECT_EQ(log.find("StringList not valid on shapefile"), std::string::npos) << log;
     if (tillora::testing::hasCommand("ogrinfo")) {
         const std::string info = tillora::testing::runCommand("ogrinfo -ro -al -so '/vsizip/" + data.toStdString() +
                                                               "bdr_own.zip'");

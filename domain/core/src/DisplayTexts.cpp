@@ -222,12 +222,13 @@ QString uniqueName(const QSet<QString>& existing, const QString& wanted, bool si
     bool ok = false;
     qint64 value = start < end ? wanted.mid(start, end - start).toLongLong(&ok) : 0;
     if (ok) {
+        const int width = int(end - start);
         for (;;) {
             ++value;
-            // The new number overwrites the run from its start: a run with leading zeros keeps
-            // its remaining digits.
-            const QString digits = QString::number(value);
-            const QString candidate = QString(wanted).replace(start, digits.size(), digits);
+            // The run keeps its width: "Run 05" is followed by "Run 06". Writing the number over
+            // the run from its start gave "Run 65", a copy numbered past 59 others.
+            const QString digits = QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+            const QString candidate = wanted.left(start) + digits + wanted.mid(end);
             if (!existing.contains(candidate))
                 return candidate;
         }

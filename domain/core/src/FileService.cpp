@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUuid>
 #include <algorithm>
 #include <iterator>
@@ -95,6 +96,8 @@ void setUrlOpener(UrlOpener opener);
 namespace {
 
 // The programs Qt hands a file URL to on Linux desktops.
+[[maybe_unused]] constexpr const char* kFolderLaunchers[] = {"xdg-open", "kfmclient", "gnome-open"};
+
 std::mutex g_openerMutex;
 UrlOpener g_opener;
 
@@ -378,6 +381,20 @@ void openInFileBrowser(const QString& path)
         opener(url);
         return;
     }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt hands a file URL to xdg-open or the desktop's own opener; where there is none it could
+    // only warn "Unable to detect a launcher for file://..." after every export, and the user, who
+    // asked to see the result, got no window and no word of where it is: the folder is named in
+    // the log instead.
+    const bool launcher = std::any_of(std::begin(kFolderLaunchers), std::end(kFolderLaunchers), [](const char* name) {
+        return !QStandardPaths::findExecutable(QString::fromLatin1(name)).isEmpty();
+    });
+    if (!launcher) {
+        CORV_LOG(corv::log::Notice) << "No program to show folders is installed (xdg-open); the result is in "
+                                    << local8(path);
+        return;
+    }
+#endif
     QDesktopServices::openUrl(url);
 }
 

@@ -7,7 +7,6 @@
 #include "testing/TempDir.h"
 #include "FileServiceTestAccess.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -362,29 +361,27 @@ TEST_F(FileServiceTest, OpenInFileBrowserGoesThroughTheSeam)
     EXPECT_EQ(opened[1], QUrl::fromLocalFile(dir + "/f.txt"));
 }
 
-namespace {
-// Stands in for the desktop: takes the file URLs handed to it.
-class DesktopUrls : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-} // namespace
-
-// Whatever programs the machine has, an existing folder goes to the desktop as a file URL.
-TEST_F(FileServiceTest, OpenInFileBrowserHandsTheFolderToTheDesktop)
+// Without any program that shows folders the desktop hand-over is not tried (Qt would only warn
+// that it found no launcher): the log names the folder instead.
+TEST_F(FileServiceTest, OpenInFileBrowserWithoutALauncherNamesTheFolder)
 {
-    DesktopUrls desktop;
-    QDesktopServices::setUrlHandler("file", &desktop, "open");
+    static QStringList qtWarnings;
+    qtWarnings.clear();
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", dir.toLocal8Bit());
-    fileService::openInFileBrowser(dir);
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            qtWarnings << text;
+    });
+    {
+        core_testing::LogCapture log;
+        fileService::openInFileBrowser(dir);
+        EXPECT_EQ(log.count("No program to show folders is installed"), 1) << log.text().toStdString();
+        EXPECT_EQ(log.count(dir), 1) << log.text().toStdString();
+    }
+    qInstallMessageHandler(previous);
     qputenv("PATH", path);
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(desktop.urls.size(), 1);
-    EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(dir + "/"));
+    EXPECT_TRUE(qtWarnings.isEmpty()) << qtWarnings.join('\n').toStdString();
 }
 
 TEST_F(FileServiceTest, PathAndUrlHelpers)
@@ -430,5 +427,3 @@ TEST_F(FileServiceTest, FileWalkDoesNotFollowALinkBackUpTheTree)
     seen.sort();
     EXPECT_EQ(seen, (QStringList{"a.txt", "b.txt"}));
 }
-
-#include "FileServiceTest.moc"

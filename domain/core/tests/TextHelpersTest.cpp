@@ -133,9 +133,8 @@ TEST(UniqueNames, NumbersLettersAndIndexNames)
         {{"Other"}, "Field 3", "Field 3"},
         {{"Field 9"}, "Field 9", "Field 10"},
         {{"Field 9", "Field 10"}, "Field 9", "Field 11"},
-        // The new number overwrites the run from its start; the rest of the run stays.
-        {{"Run 05"}, "Run 05", "Run 65"},
-        {{"Run 009"}, "Run 009", "Run 109"},
+        {{"Run 05"}, "Run 05", "Run 06"},
+        {{"Run 009"}, "Run 009", "Run 010"},
         {{"Run 99"}, "Run 99", "Run 100"},
         {{"Run 09", "Run 10"}, "Run 09", "Run 11"},
         {{"Zone A"}, "Zone A", "Zone B"},

@@ -9,11 +9,14 @@ SidebarPage {
     subPage: true
     readonly property var mapSettings: appManager ? appManager.mapSettings : null
     readonly property bool custom: mapSettings ? mapSettings.customBasemapUrlValid : false
+    readonly property bool standardConfigured: mapSettings ? mapSettings.standardBasemapConfigured : false
 
     RadioButton {
         objectName: "standardBasemapChoice"
         text: qsTr("Standard basemap")
-        checked: !basemapPage.custom
+        // Without a tile address for it there is nothing to choose: the custom one is the way.
+        enabled: basemapPage.standardConfigured
+        checked: !basemapPage.custom && basemapPage.standardConfigured
         onToggled: {
             if (!checked || !basemapPage.mapSettings)
                 return
@@ -22,11 +25,18 @@ SidebarPage {
                 basemapPage.mapSettings.mapType = 1
         }
     }
+    Label {
+        objectName: "standardBasemapMissing"
+        visible: !basemapPage.standardConfigured
+        Layout.fillWidth: true
+        wrapMode: Text.WordWrap
+        text: qsTr("No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.")
+    }
     RadioButton {
         id: customChoice
         objectName: "customBasemapChoice"
         text: qsTr("Your custom basemap")
-        checked: basemapPage.custom
+        checked: basemapPage.custom || !basemapPage.standardConfigured
     }
     TextField {
         id: urlField

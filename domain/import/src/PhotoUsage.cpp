@@ -67,6 +67,8 @@ GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan)
         if (!capture.valid)
             for (const QString& file : capture.imagePaths)
                 given.reasons.insert(absolute(file), QStringLiteral("its camera is not supported"));
+    for (auto it = scan.setAside.cbegin(); it != scan.setAside.cend(); ++it)
+        given.reasons.insert(absolute(it.key()), it.value());
     QSet<QString> processed;
     for (const QString& file : scan.processedFiles)
         processed.insert(absolute(file));

@@ -45,6 +45,16 @@ using import::keyOf;
 
 const char* kLog = "ProcessImagesBackend: ";
 
+// The notification's message with the run's reason after it, as its own line: a failed run tells
+// the user why it failed (full disk, unreadable photo, ...) instead of a bare "failed", which left
+// nothing to act on. The reason is escaped, so a file name cannot inject markup.
+QString withReason(const QString& message, const QString& reason)
+{
+    if (reason.isEmpty())
+        return message;
+    return message + QStringLiteral("<br>") + NotificationService::escapedArgument(reason);
+}
+
 // Files, folders and drives, without hidden and system entries.
 bool folderHasVisibleEntries(const QString& path)
 {
@@ -105,8 +115,13 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBacken
         new ProcessImagesBackend(ProcessMode::FROM_IMAGE_SCAN, busyStateController, std::move(imageManager), parent);
     // The estimate needs the scan's settings, which the hand-over takes.
     const double estimate = scan->estimatedProcessingTime();
+    const import::checks::StageSeconds stages = scan->estimatedStageSeconds();
     auto input = scan->takeProcessingInput();
     backend->m_worker->setTimeEstimation(estimate);
+    // The worker's part of the bar moves as the time goes: each stage fills the share of the run
+    // it takes, so the time left it shows holds from the start.
+    if (stages.total() > 0.0)
+        backend->m_worker->setStageBands(ProcessImagesWorker::bandsOf(stages.import, stages.bundle, stages.stitch));
     backend->m_settings = std::move(input.processingSettings);
     if (!backend->m_settings)
         backend->m_settings = std::make_unique<ProcessingSettings>();
@@ -687,6 +702,7 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
         // The project of a failed import goes; the user decides whether its logs are kept first.
         NotificationData question = NotificationService::composeNotification(
             notification::Type::ERROR, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS, 0);
+        question.message = withReason(question.message, m_failureReason);
         QPointer<ProcessImagesBackend> guard(this);
         question.optionCallbacks[notification::YES] = [guard] {
             if (guard)
@@ -706,6 +722,7 @@ void ProcessImagesBackend::processingFinished(InternalResult result)
                                             ? notification::Code::PROCESSING_ORTHMOSAIC_FILES_FAILED
                                             : notification::Code::PROCESSING_FILES_FAILED;
         NotificationData notice = NotificationService::composeNotification(notification::Type::ERROR, code, 0);
+        notice.message = withReason(notice.message, m_failureReason);
         NotificationService::publish(notice);
     }
     finishFailed(emitted);

@@ -238,7 +238,8 @@ bool ProcessImagesWorker::onProgress(float fraction)
     LockRelease release(*this);
     {
         std::lock_guard lock(m_stateLock);
-        const float mapped = mapProgress(m_lastState, m_workflow == 0, fraction);
+        const float mapped = m_hasBands ? mapProgress(m_lastState, m_bands, fraction)
+                                        : mapProgress(m_lastState, m_workflow == 0, fraction);
         if (m_updater)
             m_updater->update(mapped);
         if (auto* target = helpers::progress::ProgressTarget::target()) {
@@ -250,7 +251,20 @@ bool ProcessImagesWorker::onProgress(float fraction)
     return !m_cancel.load();
 }
 
-float ProcessImagesWorker::mapProgress(int lastState, bool standardWorkflow, float x)
+ProcessImagesWorker::StageBands ProcessImagesWorker::defaultBands(bool standardWorkflow)
+{
+    return standardWorkflow ? StageBands{0.45f, 0.6f} : StageBands{0.0f, 0.59f};
+}
+
+ProcessImagesWorker::StageBands ProcessImagesWorker::bandsOf(double importSeconds, double bundleSeconds, double stitchSeconds)
+{
+    const double total = importSeconds + bundleSeconds + stitchSeconds;
+    if (!(total > 0.0) || importSeconds < 0.0 || bundleSeconds < 0.0 || stitchSeconds < 0.0)
+        return defaultBands(true);
+    return {float(importSeconds / total), float((importSeconds + bundleSeconds) / total)};
+}
+
+float ProcessImagesWorker::mapProgress(int lastState, const StageBands& bands, float x)
 {
     x = std::clamp(std::isnan(x) ? 0.0f : x, 0.0f, 1.0f);
     switch (lastState) {
@@ -258,17 +272,22 @@ float ProcessImagesWorker::mapProgress(int lastState, bool standardWorkflow, flo
     case SETUP:
     case BUILD_GRAPH:
     case WAIT_FOR_IMAGES:
-        return standardWorkflow ? 0.45f * x : 0.0f;
+        return bands.importEnd * x;
     case BUNDLE_ADJUSTMENT:
     case ACCURATE_CALIBRATION:
-        return standardWorkflow ? 0.45f + 0.15f * x : 0.59f * x;
+        return bands.importEnd + (bands.bundleEnd - bands.importEnd) * x;
     case DENSIFICATION:
     case DSM:
     case STITCH:
-        return standardWorkflow ? 0.6f + 0.4f * x : 0.59f + 0.41f * x;
+        return bands.bundleEnd + (1.0f - bands.bundleEnd) * x;
     default:
         return 0.0f;
     }
+}
+
+float ProcessImagesWorker::mapProgress(int lastState, bool standardWorkflow, float x)
+{
+    return mapProgress(lastState, defaultBands(standardWorkflow), x);
 }
 
 QString ProcessImagesWorker::stepText(int state)

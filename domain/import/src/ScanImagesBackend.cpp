@@ -365,7 +365,12 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         if (cancelled) {
             progress->stopProgress();
         } else {
-            updateDatasetReport(m_pipeline->scanReport());
+            // A photo whose position lies alone far from the flight (a fix taken before take-off, a
+            // GPS glitch of thousands of kilometres) would stretch the map over empty ground: the run
+            // would plan an output far beyond any disk and fail hours later. Such captures are set
+            // aside with their reason, which the log and the report give.
+            setAsideStrayCaptures();
+            updateDatasetReport(pipelineReport());
             progress->completeProgress();
         }
         emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
@@ -397,10 +402,37 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
         });
 }
 
+void ScanImagesBackend::setAsideStrayCaptures()
+{
+    const import::ScanReport report = m_pipeline->scanReport();
+    // A photo scanned again is judged again.
+    for (const QString& path : report.processedFiles)
+        m_setAside.remove(QFileInfo(path).absoluteFilePath());
+    QStringList paths;
+    for (const import::checks::StrayCapture& stray : import::checks::strayCaptures(report)) {
+        const auto& capture = report.captures[size_t(stray.index)];
+        const QString reason = import::checks::strayReason(stray, capture);
+        for (const QString& path : capture.imagePaths) {
+            qWarning().noquote() << kLog + QStringLiteral("%1 left out: %2").arg(path, reason);
+            m_setAside.insert(QFileInfo(path).absoluteFilePath(), reason);
+            paths.append(path);
+        }
+    }
+    if (!paths.isEmpty())
+        m_pipeline->removeImagePaths(paths);
+}
+
+import::ScanReport ScanImagesBackend::pipelineReport() const
+{
+    import::ScanReport report = m_pipeline->scanReport();
+    report.setAside = m_setAside;
+    return report;
+}
+
 void ScanImagesBackend::updateDatasetReport()
 {
     if (m_pipeline)
-        updateDatasetReport(m_pipeline->scanReport());
+        updateDatasetReport(pipelineReport());
 }
 
 void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
@@ -457,23 +489,31 @@ import::checks::ProcessingTimeEstimateInput ScanImagesBackend::estimateInput() c
     input.storageMiB = double(m_scanImagesSummary->storageSize() / 1048576);
     input.orthoMinGsd = m_processingSettings->orthoMinGsd();
     input.enableOrthoMinGsd = m_processingSettings->enableOrthoMinGsd();
-    input.notTif = m_scanImagesSummary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
     input.accurate = m_processingSettings->workFlowType() == ProcessingSettings::WorkFlowType::ACCURATE;
+    input.notTif = m_scanImagesSummary->scannedImageType() != scanImages::ScannedImageType::TIF ? 1 : 0;
+    // The time estimate also takes the size limit and the flight's facts (the photos' pixels and
+    // size, the box of their positions): from the count and storage alone it gave brighton_beach's
+    // one-minute run about four minutes on 4 processors, and a TIFF flight on 15 processors its
+    // floor of one second, so the bar's remaining time was wrong from the start.
+    input.maxSizeMegapixels = m_processingSettings->enableOrthoMaxSizeMPixels() ? m_processingSettings->orthoMaxSizeMPixels() : 0.0;
+    if (m_datasetReport)
+        import::checks::addFlightFacts(*m_datasetReport, input);
     return input;
 }
 
 double ScanImagesBackend::estimatedOutputSize() const
 {
-    if (!m_processingSettings)
-        return 0.0;
-    const auto time = estimateInput();
-    return import::checks::estimatedOutputSize(
-        {time.imageCount, time.storageMiB, time.orthoMinGsd, time.enableOrthoMinGsd, time.accurate});
+    return m_processingSettings ? import::checks::estimatedOutputSize(estimateInput()) : 0.0;
 }
 
 double ScanImagesBackend::estimatedProcessingTime() const
 {
     return m_processingSettings ? import::checks::estimatedProcessingTime(estimateInput()) : 0.0;
+}
+
+import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const
+{
+    return m_processingSettings ? import::checks::estimatedStageSeconds(estimateInput()) : import::checks::StageSeconds();
 }
 
 QString ScanImagesBackend::bandConfigurationText() const
@@ -746,7 +786,7 @@ void ScanImagesBackend::removeImagePaths(const QStringList& paths)
         return;
     m_scanImagesSummary->removeFiles(paths);
     m_pipeline->removeImagePaths(paths);
-    updateDatasetReport(m_pipeline->scanReport());
+    updateDatasetReport(pipelineReport());
 }
 
 void ScanImagesBackend::removeHighlightedCaptureEvents() { askRemoveImagePaths(m_circleRenderBackend->highlightedCaptureEventPaths()); }

@@ -1,10 +1,7 @@
 #include "import/DatasetChecks.h"
 
-#include "common/utils/SystemInfo.h"
-
 #include <QLocale>
 
-#include <algorithm>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -83,9 +80,12 @@ TEST(DatasetChecks, EstimatesAndSizeText)
     coarse.storageMiB = 10;
     coarse.orthoMinGsd = 1.0;
     EXPECT_DOUBLE_EQ(estimatedOutputSize(coarse), 69887590.625);
+    ProcessingTimeEstimateInput nothing;
+    const MachineFacts big{64.0 * 1073741824.0, 2, 64};
+    EXPECT_DOUBLE_EQ(estimatedProcessingTime(nothing, big), 1.0);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(sizeEstimateText(1073741824.0), "less than 1.0 GB");
-    EXPECT_EQ(sizeEstimateText(1073741825.0), "less than 1.1 GB");
+    EXPECT_EQ(sizeEstimateText(1073741824.0), "less than 1.0 GiB");
+    EXPECT_EQ(sizeEstimateText(1073741825.0), "less than 1.1 GiB");
 }
 
 namespace {
@@ -107,46 +107,141 @@ import::ScanReport capturesAt(const std::vector<std::pair<double, double>>& plac
 
 } // namespace
 
+// A capture alone far from a flight is a stray; two groups that can each make a map are two
+// areas, and nothing is a stray where no group can make a map.
+TEST(DatasetChecks, StrayCapturesLieAloneFarFromTheFlight)
+{
+    // A small flight near Minneapolis, 100 m between captures.
+    std::vector<std::pair<double, double>> flight;
+    for (int i = 0; i < 17; ++i)
+        flight.push_back({44.98 + 0.0009 * (i % 5), -93.27 + 0.0013 * (i / 5)});
+    const auto with = [&](std::vector<std::pair<double, double>> more) {
+        auto places = flight;
+        places.insert(places.end(), more.begin(), more.end());
+        return capturesAt(places);
+    };
+    struct Case {
+        const char* name;
+        import::ScanReport report;
+        std::vector<std::string> reasons; // of the strays, in capture order
+    };
+    const std::vector<std::pair<double, double>> otherFlight = {{19.43, -99.13}, {19.431, -99.13}, {19.43, -99.131}};
+    const Case cases[] = {
+        {"one flight", with({}), {}},
+        {"no fix", with({{0.0, 0.0}}),
+         {"its GPS position lies 10,264 km from the other 17 photos (latitude and longitude 0: the GPS had no fix)"}},
+        {"Mexico City", with({{19.43, -99.13}}), {"its GPS position lies 2,892 km from the other 17 photos"}},
+        {"two no fixes", with({{0.0, 0.0}, {0.0, 0.0}}),
+         {"its GPS position lies 10,264 km from the 17 photos of the flight (latitude and longitude 0: the GPS had no fix)",
+          "its GPS position lies 10,264 km from the 17 photos of the flight (latitude and longitude 0: the GPS had no fix)"}},
+        {"within 100 km is the flight", with({{45.5, -93.27}}), {}},
+        {"two flights", with(otherFlight), {}},
+        {"two photos far apart", capturesAt({{44.98, -93.27}, {29.76, -95.37}}), {}},
+        {"two near, one far", capturesAt({{44.98, -93.27}, {44.981, -93.27}, {29.76, -95.37}}), {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> reasons;
+        for (const StrayCapture& stray : strayCaptures(c.report)) {
+            EXPECT_GE(stray.index, 17) << c.name;
+            reasons.push_back(strayReason(stray, c.report.captures[size_t(stray.index)]).toStdString());
+        }
+        EXPECT_EQ(reasons, c.reasons) << c.name;
+    }
+    // A capture without a position is no stray, nor counted in the flight.
+    import::ScanReport unplaced = with({{0.0, 0.0}});
+    unplaced.captures[0].latitude = unplaced.captures[0].longitude = qQNaN();
+    const auto strays = strayCaptures(unplaced);
+    ASSERT_EQ(strays.size(), 1u);
+    EXPECT_EQ(strays[0].flightImages, 16);
+}
+
 namespace {
 
-// The time model's seconds for this machine's memory, packages and logical processors.
-double machineSeconds()
+// brighton_beach as the scan sees it: 18 photos of 4000 x 2250 pixels whose positions lie in a
+// box of 84 x 84 m (exiftool), processed with the Fast workflow.
+ProcessingTimeEstimateInput brightonBeach()
 {
-    const double memoryGiB = double(common::utils::SystemInfo::totalPhysicalMemory()) / 1073741824.0;
-    const float packages = float(common::utils::SystemInfo::cpuCount()) * -45.22573471069336f;
-    const float logical = float(common::utils::SystemInfo::threadCount()) * -46.986209869384766f;
-    return memoryGiB * -0.2235037386417389 + double(packages) + double(logical);
+    ProcessingTimeEstimateInput flight;
+    flight.imageCount = 18;
+    flight.storageMiB = 61;
+    flight.notTif = 1;
+    flight.inputMegapixels = 18 * 4000 * 2250 / 1e6;
+    flight.photoWidth = 4000;
+    flight.photoHeight = 2250;
+    flight.spanEastMeters = 84.0;
+    flight.spanNorthMeters = 84.1;
+    return flight;
 }
 
 } // namespace
 
-// Seconds from the photo count, their storage, the minimum distance, the file type, the workflow
-// and the machine, halved, at least one.
-TEST(DatasetChecks, ProcessingTimeFromTheScanAndTheMachine)
+// The estimate against runs of this program on brighton_beach on 4 threads (the window and
+// headless, Fast): 90.7 megapixels at the photos' 1.7 cm in 42 to 63 s, 50 megapixels (the
+// headless limit, 2.3 cm) in 35 to 42 s. The estimate said "about 4 mins" for the first before.
+TEST(DatasetChecks, ProcessingTimeFollowsThePixelsReadAndWritten)
 {
-    struct Case {
-        double images, mib, gsd;
-        int notTif;
-        bool accurate;
-    };
-    const Case cases[] = {{0, 0, 0, 0, false}, {100, 500, 0, 1, false}, {100, 500, 0, 1, true},
-                          {2000, 40000, 0.02, 0, false}, {2000, 40000, 0.02, 0, true}, {10, 10, 50.0, 1, true}};
-    for (const Case& c : cases) {
-        ProcessingTimeEstimateInput input;
-        input.imageCount = c.images;
-        input.storageMiB = c.mib;
-        input.orthoMinGsd = c.gsd;
-        input.enableOrthoMinGsd = false; // carried only: the distance counts either way
-        input.notTif = c.notTif;
-        input.accurate = c.accurate;
-        double t = 837.8038940429688 + c.images * 0.06751421093940735 + c.mib * 0.11531716585159302 -
-                   c.gsd * 880.5458984375 + machineSeconds() + 120.13359069824219 +
-                   (c.notTif == 0 ? -507.52557373046875 : 317.06640625);
-        t = std::max(1.0, (c.accurate ? 10.0 * t : t) * 0.5);
-        EXPECT_NEAR(estimatedProcessingTime(input), t, 1e-6 * t) << c.images << " " << c.accurate;
+    const MachineFacts four{16.0 * 1073741824.0, 1, 4};
+    ProcessingTimeEstimateInput full = brightonBeach();
+    EXPECT_NEAR(estimatedPhotoGsd(full), 0.017, 0.004);
+    EXPECT_NEAR(estimatedOrthoMegapixels(full), 90.7, 5.0);
+    const double fullSeconds = estimatedProcessingTime(full, four);
+    EXPECT_GT(fullSeconds, 42.0 / 1.3);
+    EXPECT_LT(fullSeconds, 63.0 * 1.3);
+
+    ProcessingTimeEstimateInput limited = brightonBeach();
+    limited.maxSizeMegapixels = 50.0;
+    EXPECT_DOUBLE_EQ(estimatedOrthoMegapixels(limited), 50.0);
+    const double limitedSeconds = estimatedProcessingTime(limited, four);
+    EXPECT_GT(limitedSeconds, 35.0 / 1.3);
+    EXPECT_LT(limitedSeconds, 42.0 * 1.3);
+
+    // A coarser minimum distance writes fewer pixels, by the square of the ratio.
+    ProcessingTimeEstimateInput coarse = brightonBeach();
+    coarse.enableOrthoMinGsd = true;
+    coarse.orthoMinGsd = 2.0 * estimatedPhotoGsd(coarse);
+    EXPECT_NEAR(estimatedOrthoMegapixels(coarse), estimatedOrthoMegapixels(full) / 4.0, 1e-6);
+    EXPECT_LT(estimatedProcessingTime(coarse, four), limitedSeconds);
+    // A distance finer than the photos' gives no more pixels than they have.
+    coarse.orthoMinGsd = 0.005;
+    EXPECT_DOUBLE_EQ(estimatedOrthoMegapixels(coarse), estimatedOrthoMegapixels(full));
+
+    // Stitching takes most of the run; more processors share the parallel stages.
+    const StageSeconds stages = estimatedStageSeconds(full, four);
+    EXPECT_GT(stages.stitch, 0.6 * stages.total());
+    EXPECT_LT(estimatedProcessingTime(full, MachineFacts{16.0 * 1073741824.0, 1, 16}), fullSeconds / 2.0);
+    // Accurate takes about three times as long, the extra in its calibration.
+    ProcessingTimeEstimateInput accurate = brightonBeach();
+    accurate.accurate = true;
+    EXPECT_NEAR(estimatedProcessingTime(accurate, four) / fullSeconds, 3.0, 0.3);
+    EXPECT_DOUBLE_EQ(estimatedStageSeconds(accurate, four).stitch, stages.stitch);
+
+    // Unknown sizes and positions: 12 megapixels a photo, and the distance cannot be judged.
+    ProcessingTimeEstimateInput bare;
+    bare.imageCount = 18;
+    EXPECT_DOUBLE_EQ(estimatedPhotoGsd(bare), 0.0);
+    EXPECT_NEAR(estimatedOrthoMegapixels(bare), 0.56 * 18 * 12, 1e-9);
+}
+
+// The flight's facts from the scan's report: pixels of the valid captures' images, the largest
+// photo and the box of the positions.
+TEST(DatasetChecks, FlightFactsFromTheReport)
+{
+    import::ScanReport report;
+    import::ScanReport::Camera camera{true, "DJI", "FC300S", "", "", "4000x2250", ""};
+    camera.captureIndices = {0, 1, 2};
+    report.cameras.push_back(camera);
+    for (const auto& [lat, lon, valid] : {std::tuple{50.0, 10.0, true}, {50.001, 10.0, true}, {50.0, 10.002, false}}) {
+        import::ScanReport::Capture capture;
+        capture.latitude = lat;
+        capture.longitude = lon;
+        capture.valid = valid;
+        capture.imagePaths = {"a.jpg"};
+        report.captures.push_back(capture);
     }
-    ProcessingTimeEstimateInput nothing;
-    EXPECT_GE(estimatedProcessingTime(nothing), 1.0);
-    nothing.orthoMinGsd = 100.0;
-    EXPECT_DOUBLE_EQ(estimatedProcessingTime(nothing), 1.0);
+    ProcessingTimeEstimateInput input;
+    addFlightFacts(report, input);
+    EXPECT_DOUBLE_EQ(input.inputMegapixels, 2 * 9.0);
+    EXPECT_DOUBLE_EQ(input.photoWidth, 4000.0);
+    EXPECT_NEAR(input.spanNorthMeters, 111.2, 0.2);
+    EXPECT_DOUBLE_EQ(input.spanEastMeters, 0.0);
 }

@@ -539,6 +539,34 @@ TEST_F(HeadlessImport, PhotosLeftOutAreToldWithTheCountUsed)
     }
 }
 
+// A photo whose GPS lies alone far from the flight of the others (a GPS without a fix writes 0, 0)
+// is taken out of the run before it starts and told with why; the others make the map.
+TEST_F(HeadlessImport, PhotoWithAStrayGpsFixIsLeftOutWithItsDistance)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString flight = root.filePath("flight");
+    const QStringList photos = {flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG", flight + "/d.JPG"};
+    for (const QString& photo : photos)
+        touch(photo);
+    std::shared_ptr<ScriptedPipeline::Record> record;
+    auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
+        record = p.shared();
+        p.report = usableReport(photos);
+        p.report.captures[1].latitude += 0.001;
+        p.report.captures[2].longitude += 0.001;
+        p.report.captures[3].latitude = p.report.captures[3].longitude = 0.0;
+        p.run.usedImages = photos.mid(0, 3);
+        p.script = {{1, {}}, stitchRgb(64, 64, 10.0f), {9, {}}};
+    });
+    ASSERT_TRUE(data::common::operationFailure(*operation).isEmpty()) << data::common::operationFailure(*operation).toStdString();
+    EXPECT_EQ(record->removedPaths, QStringList({flight + "/d.JPG"})) << "the pipeline runs without it";
+    EXPECT_EQ(data::common::operationWarnings(*operation),
+              QStringList({flight + "/d.JPG left out: its GPS position lies 10,243 km from the other 3 photos (latitude "
+                                    "and longitude 0: the GPS had no fix)"}));
+    EXPECT_EQ(data::common::operationNotes(*operation), QStringList({"3 of 4 photos used"}));
+}
+
 // Without a window a failure asks nothing, even in the edition whose failures ask for the
 // project's deletion: the run ends at once with its reason and the project stays.
 TEST_F(HeadlessImport, DornalFailureEndsWithoutAQuestion)

@@ -229,6 +229,37 @@ TEST(ProcessImagesWorker, ProgressMappingByStateAndWorkflow)
     EXPECT_EQ(ProcessImagesWorkerProbe::stateName(11), QString());
 }
 
+// With the stages' estimated seconds, each stage fills the share of the run it takes, so that
+// the bar's pace (and the remaining time it gives from it) holds through the run.
+TEST(ProcessImagesWorker, ProgressFollowsTheStagesShareOfTheTime)
+{
+    // Reading 6 s, adjustment 2 s, stitching 32 s: a run of 40 s.
+    const ProcessImagesWorker::StageBands bands = ProcessImagesWorker::bandsOf(6.0, 2.0, 32.0);
+    EXPECT_NEAR(bands.importEnd, 0.15f, 1e-6f);
+    EXPECT_NEAR(bands.bundleEnd, 0.2f, 1e-6f);
+    struct Case {
+        int state;
+        float x;
+        float expected;
+    };
+    const Case cases[] = {
+        {State::BUILD_GRAPH, 1.0f, 0.15f},
+        {State::BUNDLE_ADJUSTMENT, 0.5f, 0.175f},
+        {State::STITCH, 0.5f, 0.6f},     // half the stitching: 20 s of 40
+        {State::DSM, 0.0f, 0.2f},
+        {State::STITCH, 2.0f, 1.0f},
+        {State::END, 0.5f, 0.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ProcessImagesWorker::mapProgress(c.state, bands, c.x), c.expected, 1e-6f)
+            << ProcessImagesWorkerProbe::stateName(c.state).toStdString() << " x=" << c.x;
+    // No estimate, or a nonsensical one: the workflow's own bands.
+    for (const auto& nothing : {ProcessImagesWorker::bandsOf(0.0, 0.0, 0.0), ProcessImagesWorker::bandsOf(-1.0, 2.0, 3.0)}) {
+        EXPECT_FLOAT_EQ(nothing.importEnd, 0.45f);
+        EXPECT_FLOAT_EQ(nothing.bundleEnd, 0.6f);
+    }
+}
+
 TEST(ProcessImagesWorker, PhotoStreamingSwitchNeedsAPipeline)
 {
     ProcessImagesWorker worker;

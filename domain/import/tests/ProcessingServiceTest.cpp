@@ -222,8 +222,9 @@ bool scriptStraightToStitching(const QTemporaryDir& images, float stitchProgress
 } // namespace
 
 // The worker's stages fill nine tenths of the run's bar; the overviews at the end fill the last
-// tenth. Within it stitching on the standard workflow fills the band from 0.6 to 1.
-TEST(ProcessingService, WorkerStagesFillNineTenthsOfTheRunsBar)
+// tenth. Within it each stage fills the share of the run's time the scan expects it to take, so
+// the time left shown at the start of stitching already counts the stitching's own share.
+TEST(ProcessingService, WorkerStagesFillTheSharesOfTheRunsBarTheScanExpects)
 {
     for (const float stitchProgress : {1.0f, 0.0f}) {
         SCOPED_TRACE(stitchProgress);
@@ -236,7 +237,12 @@ TEST(ProcessingService, WorkerStagesFillNineTenthsOfTheRunsBar)
         project->finishLoading(application::ProjectState::DEFAULT);
         auto* service = scannedService(*project, images);
         ASSERT_GT(service->scanImagesBackend()->estimatedProcessingTime(), 0.0) << "the scan expects the run to take time";
-        const float expected = 0.9f * (0.6f + 0.4f * stitchProgress);
+        const import::checks::StageSeconds stages = service->scanImagesBackend()->estimatedStageSeconds();
+        ASSERT_GT(stages.total(), 0.0);
+        const float bundleEnd = ProcessImagesWorker::bandsOf(stages.import, stages.bundle, stages.stitch).bundleEnd;
+        ASSERT_GT(std::abs(bundleEnd - ProcessImagesWorker::defaultBands(true).bundleEnd), 0.02f)
+            << "the case must tell the scan's shares from the default ones";
+        const float expected = 0.9f * (bundleEnd + (1.0f - bundleEnd) * stitchProgress);
         QSignalSpy stopped(service, &ProcessingService::processingStopped);
         service->startProcessing(false);
         ASSERT_NE(service->processImagesBackend(), nullptr);
@@ -328,7 +334,7 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 10000));
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED_EXPORT_LOGS);
-        EXPECT_FALSE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
+        EXPECT_TRUE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
         EXPECT_EQ(stopped.count(), 0) << "the run waits for the answer";
         ASSERT_TRUE(shown[0]->optionCallbacks.contains(c.answer));
         if (c.serviceGone) {
@@ -354,9 +360,8 @@ TEST(ProcessingService, DornalFailureAsksAndRequestsTheProjectsDeletion)
     import::setPipelineFactory({});
 }
 
-// With a window, a failed run shows the catalogue's notification as it stands, and the run stops
-// with the reason.
-TEST(ProcessingService, FailureNotificationAndTheStopReason)
+// With a window, a failed run's notification says why it failed, and the run stops with the reason.
+TEST(ProcessingService, FailureNotificationGivesTheReason)
 {
     QTemporaryDir images;
     endlessRun(images, true);
@@ -375,9 +380,9 @@ TEST(ProcessingService, FailureNotificationAndTheStopReason)
     QObject::disconnect(connection);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->code, notification::Code::PROCESSING_FILES_FAILED);
-    EXPECT_TRUE(shown[0]->message.endsWith("An error occurred while stitching the images."))
+    EXPECT_TRUE(shown[0]->message.contains("An error occurred while stitching the images.<br>"))
         << shown[0]->message.toStdString();
-    EXPECT_FALSE(shown[0]->message.contains("no space left on device")) << shown[0]->message.toStdString();
+    EXPECT_TRUE(shown[0]->message.endsWith(": no space left on device")) << shown[0]->message.toStdString();
     EXPECT_TRUE(stopped.first().first().toString().startsWith("processing ended with FAILED_PROCESSING: in "))
         << stopped.first().first().toString().toStdString();
     EXPECT_TRUE(stopped.first().first().toString().endsWith(": no space left on device"));

@@ -2,6 +2,10 @@
 """A stray GPS fix among real drone photos, through the built program's headless import: copies of
 the 18 beach photos, with exiftool writing the fault into the copies.
 
+- One photo whose GPS says latitude and longitude 0 (what a GPS without a fix writes) is left out
+  alone, the others make the map: exit 2, "<photo> left out: its GPS position lies N km from the
+  other 17 photos (latitude and longitude 0: the GPS had no fix)" with N the distance from exiftool's
+  positions to the nearest of the others, then "17 of 18 photos used".
 - Two photos 1,906 km apart are too few for a map, both with a position: exit 1, "Only 2 images
   were read: a map is made of at least 3 overlapping images of one flight."
 - Two halves of the flight 1,906 km apart are two areas: exit 1, "The images lie up to 1906 km
@@ -78,7 +82,22 @@ def main():
             not lines[0].endswith("Import the images of each area on their own."):
         fail("two halves far apart: exit %d, %s" % (result.returncode, lines))
 
-    print("passed")
+    # One photo without a fix: left out alone.
+    flight = os.path.join(work, "flight")
+    copy_photos(photos, PHOTOS, flight)
+    move(flight, {STRAY: (0.0, 0.0)})
+    nearest = min(kilometres((0.0, 0.0), original[name]) for name in PHOTOS if name != STRAY)
+    result = run_headless(program, flight, home)
+    check_report(result.returncode, result.stderr, len(PHOTOS))
+    lines = tillora_lines(result.stderr)
+    stray = [line for line in lines if line.startswith("Tillora: warning: " + os.path.join(flight, STRAY) + " left out: ")]
+    expected = "its GPS position lies {:,} km from the other 17 photos (latitude and longitude 0: the GPS had no fix)"
+    if result.returncode != 2 or len(stray) != 1 or not stray[0].endswith(expected.format(round(nearest))):
+        fail("one photo at 0, 0 (%.0f km away): exit %d, %s" % (nearest, result.returncode, lines))
+    if lines[-1] != "Tillora: 17 of 18 photos used":
+        fail("one photo at 0, 0: %s" % lines[-1])
+
+    print("passed: %s" % stray[0])
     return 0
 
 

@@ -32,6 +32,10 @@ GeoTiffImage::~GeoTiffImage()
     // A running overview build reports back to this image: left running, it would write into a
     // destroyed image and crash the program, so it is stopped while the image is whole.
     m_overviewsGenerator->cancelAndWait();
+    // The reader's thread ends with the image, as its owner asks: left to the service it warned of
+    // a thread still running as each image went.
+    if (m_worker)
+        qtgenerics::services::BackgroundService::instance()->endObjectThread(m_worker);
     CORV_LOG(corv::log::Debug) << "Deleted GeoTiffImage: " << m_sourcePath.toStdString();
 }
 

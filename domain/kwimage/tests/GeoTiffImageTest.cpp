@@ -5,7 +5,6 @@
 #include "kwimage/ReadImageWorker.h"
 #include "kwimage/OverviewsGenerator.h"
 #include "core/NotificationService.h"
-#include "qtgenerics/services/BackgroundService.h"
 
 #include "testing/Command.h"
 #include "testing/SharedData.h"
@@ -388,9 +387,9 @@ TEST(GeoTiffImage, ReadInfoWindowsAndStatuses)
     EXPECT_EQ(ReadInfo::from(request).resolution, whole.resolution);
 }
 
-// The reader's thread is ended by the background service when the image goes: the service warns
-// once of the thread it found running, and the reader is deleted.
-TEST(GeoTiffImage, ReaderThreadEndsWithTheImage)
+// An image that read map pictures ends its reader's thread itself as it goes: no warning of a
+// thread left running by a destroyed owner.
+TEST(GeoTiffImage, ReaderThreadEndsWithTheImageWithoutWarning)
 {
     TILLORA_REQUIRE_SHARED_DATA(ortho, "webodm_fixtures/orthophoto.tif");
     static QStringList warnings;
@@ -408,9 +407,7 @@ TEST(GeoTiffImage, ReaderThreadEndsWithTheImage)
     }
     QCoreApplication::processEvents();
     qInstallMessageHandler(previous);
-    EXPECT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
-    EXPECT_TRUE(warnings.value(0).contains("still running while context object is destroyed"));
-    EXPECT_TRUE(waitFor([] { return !qtgenerics::services::BackgroundService::instance()->hasRunningWork(); }));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
 
 TEST(GeoTiffImage, DsmThroughAColourMap)

@@ -157,6 +157,15 @@ void MapSettings::saveLatestGpsPosition(const QGeoCoordinate& position)
     setValue(kUserLocation, QStringLiteral("LatestGpsPositionLng"), position.longitude());
 }
 
+bool MapSettings::standardBasemapConfigured() const
+{
+    const QString deployment = QStringLiteral("Deployment");
+    for (const QString& key : {QStringLiteral("SatelliteTileUrl"), QStringLiteral("StreetTileUrl")})
+        if (!value(deployment, key, QString()).toString().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 QString MapSettings::getCustomBasemapUrlError(const QString& url) const
 {
     QString text = url;

@@ -134,6 +134,23 @@ TEST(MapSettings, CustomBasemapUrlErrors)
     EXPECT_LT(clock.elapsed(), 2000);
 }
 
+// The standard basemap counts as configured with a satellite or a street tile address, and not
+// with none (this build ships no tile service).
+TEST(MapSettings, StandardBasemapConfiguredByEitherTileAddress)
+{
+    auto* s = MapSettings::instance();
+    s->remove("Deployment", "SatelliteTileUrl");
+    s->remove("Deployment", "StreetTileUrl");
+    EXPECT_FALSE(s->standardBasemapConfigured());
+    s->setValue("Deployment", "StreetTileUrl", "   ");
+    EXPECT_FALSE(s->standardBasemapConfigured()) << "blanks are no address";
+    for (const char* key : {"SatelliteTileUrl", "StreetTileUrl"}) {
+        s->setValue("Deployment", key, "https://tiles.example/{z}/{x}/{y}.jpg");
+        EXPECT_TRUE(s->standardBasemapConfigured()) << key;
+        s->remove("Deployment", key);
+    }
+}
+
 // Made first by a worker thread (as an export's tile source does), the settings still live on the
 // application's thread, so that the window's bindings can connect to them; a change made on the
 // worker arrives at a receiver on the application's thread.

@@ -332,14 +332,17 @@ TEST_F(AnnotationBackendTest, ExplodingAMultipolygonMakesNamedSinglePolygonsNort
     EXPECT_EQ(model->selectedId(), items.last()->id());
 }
 
-// A shape kept as an annotation (a measurement) becomes a completed annotation shape being added.
+// A shape kept as an annotation (a measurement) becomes a completed annotation shape being added,
+// in the colour a drawn annotation takes, not black.
 TEST_F(AnnotationBackendTest, AShapeKeptAsAnAnnotationIsACompletedAnnotationBeingAdded)
 {
+    ApplicationSettings::instance()->setLastAnnotationColor(QColor(Qt::magenta));
     auto* shape = new GeometryItem(GeometryType::LINE);
     shape->setVisualType(geometry::VisualGeometryType::BOUNDARY);
     shape->setGeoPolygonsSilently({QGeoPolygon({QGeoCoordinate(46.0, 9.0), QGeoCoordinate(46.1, 9.0)})});
     backend->createAnnotationFromGeometry(shape, layer.get());
     ASSERT_NE(backend->editableAnnotation(), nullptr);
+    EXPECT_EQ(backend->editableAnnotation()->color(), QColor(Qt::magenta));
     EXPECT_EQ(backend->editableAnnotation()->geometry()->visualType(), geometry::VisualGeometryType::ANNOTATION);
     EXPECT_TRUE(backend->editableAnnotation()->geometry()->completed());
     EXPECT_EQ(backend->addedGeometryType(), GeometryType::LINE);

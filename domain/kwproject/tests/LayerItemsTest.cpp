@@ -332,10 +332,9 @@ TEST_F(LayerItemsFilesTest, AFailedWriteNamesItsFormat)
     }
 }
 
-// Extreme points and attachments are lists of texts, which a shapefile cannot hold: the features
-// reach the shapefile writer as they are, which leaves the list fields out with its warning and
-// keeps every other attribute.
-TEST_F(LayerItemsFilesTest, ShapefilesLeaveTheTextListsOutWithTheWritersWarning)
+// Extreme points and attachments are lists of texts, which a shapefile cannot hold: a saved
+// shapefile leaves them out without a warning per layer, and keeps every other attribute.
+TEST_F(LayerItemsFilesTest, ShapefilesLeaveTheTextListsOutQuietly)
 {
     std::unique_ptr<LayerItem> item(polygonItem("North field"));
     auto feature = item->toFeature(true);
@@ -349,8 +348,7 @@ TEST_F(LayerItemsFilesTest, ShapefilesLeaveTheTextListsOutWithTheWritersWarning)
     const bool written = writeLayerItemsFile({feature, feature}, path);
     corv::utils::setLogConsoleStream(nullptr);
     ASSERT_TRUE(written);
-    EXPECT_NE(log.str().find("WARNING"), std::string::npos) << log.str();
-    EXPECT_NE(log.str().find("StringList not valid on shapefile"), std::string::npos) << log.str();
+    EXPECT_EQ(log.str().find("StringList not valid on shapefile"), std::string::npos) << log.str();
 
     const auto read = corv::geometryio::readShapeFileAttributes(path.toStdString());
     ASSERT_EQ(read.size(), 2u);

@@ -391,10 +391,12 @@ TEST_F(ProjectServiceTest, LayersThatFailToLoadAreCountedAndTheRestOpens)
               logged.end())
         << ::testing::PrintToString(logged);
     EXPECT_EQ(recorder.codes(), QList<notification::Code>{notification::Code::PROJECT_LOAD_FAIL});
-    // The message gives the count of what could not be loaded, and the log no extra line of it.
+    // The message gives the count, names the layer and says why; the log no extra line of it.
     ASSERT_EQ(recorder.published.size(), 1);
     const QString message = recorder.published.first()->message;
-    EXPECT_TRUE(message.endsWith("1 layer(s) or boundary(s) could not be loaded.")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(" could not be loaded. Layer 'Broken': its file img_broken.tif is damaged: it cannot "
+                                 "be read as a map image."))
+        << message.toStdString();
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](const std::string& line) { return line.rfind("Load: ", 0) == 0; }),
               0)
         << ::testing::PrintToString(logged);

@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Ujistěte se, že jste zakoupili nebo jinak získali práva k užívání obsahu vybrané vlastní podkladové mapy.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Pro tuto instalaci není nastavena žádná standardní podkladová mapa (SatelliteTileUrl nebo StreetTileUrl v oddílu [Deployment] souboru nastavení): mapa ukazuje vaši vlastní podkladovou mapu, nebo žádnou.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4674,8 +4678,8 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>méně než %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>méně než %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Bitte stellen Sie sicher, dass Sie die erforderlichen Rechte zur Nutzung der gewählten eigenen Grundkarte erworben haben.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Für diese Installation ist keine Standard-Grundkarte eingerichtet (SatelliteTileUrl oder StreetTileUrl unter [Deployment] in der Einstellungsdatei): Die Karte zeigt Ihre eigene Grundkarte oder keine.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4658,8 +4662,8 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>weniger als %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>weniger als %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Asegúrese de haber adquirido los derechos necesarios para usar el contenido del mapa base personalizado seleccionado.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>No hay ningún mapa base estándar configurado en esta instalación (SatelliteTileUrl o StreetTileUrl en [Deployment] del archivo de configuración): el mapa muestra su mapa base personalizado, o ninguno.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4658,8 +4662,8 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>menos de %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>menos de %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Assurez-vous d&apos;avoir acheté ou obtenu les droits nécessaires pour utiliser le contenu du fond de carte personnalisé sélectionné.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Aucun fond de carte standard n&apos;est configuré pour cette installation (SatelliteTileUrl ou StreetTileUrl sous [Deployment] dans le fichier de paramètres) : la carte affiche votre fond de carte personnalisé, ou aucun.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4658,7 +4662,7 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
+        <source>less than %1 GiB</source>
         <translation>moins de %1 Gio</translation>
     </message>
 </context>

@@ -197,6 +197,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Győződjön meg arról, hogy megvásárolta vagy más módon megszerezte a kiválasztott saját háttértérkép tartalmának használatához szükséges jogokat.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Ehhez a telepítéshez nincs beállítva szabványos alaptérkép (SatelliteTileUrl vagy StreetTileUrl a beállítási fájl [Deployment] szakaszában): a térkép a saját alaptérképét mutatja, vagy semmit.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4642,8 +4646,8 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>kevesebb mint %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>kevesebb mint %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Assicurati di aver acquistato o comunque ottenuto i diritti necessari per usare i contenuti della mappa di base personalizzata selezionata.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Per questa installazione non è configurata alcuna mappa di base standard (SatelliteTileUrl o StreetTileUrl in [Deployment] nel file delle impostazioni): la mappa mostra la tua mappa di base personalizzata, oppure nessuna.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4658,8 +4662,8 @@ Il formato del file è descritto nella knowledge base.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>meno di %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>meno di %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>選択したカスタム背景地図の内容を使用するために必要な権利を購入または取得していることを確認してください。</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>このインストールには標準ベースマップが設定されていません（設定ファイルの [Deployment] の SatelliteTileUrl または StreetTileUrl）：地図にはカスタムベースマップが表示されるか、何も表示されません。</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4642,8 +4646,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>%1 GB 未満</translation>
+        <source>less than %1 GiB</source>
+        <translation>%1 GiB 未満</translation>
     </message>
 </context>
 <context>

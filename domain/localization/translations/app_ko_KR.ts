@@ -197,6 +197,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>선택한 사용자 지정 배경 지도의 콘텐츠를 사용하는 데 필요한 권리를 구매했거나 취득했는지 확인하세요.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>이 설치에는 표준 베이스맵이 구성되어 있지 않습니다(설정 파일의 [Deployment] 아래 SatelliteTileUrl 또는 StreetTileUrl): 지도에는 사용자 지정 베이스맵이 표시되거나 아무것도 표시되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4642,8 +4646,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>%1 GB 미만</translation>
+        <source>less than %1 GiB</source>
+        <translation>%1 GiB 미만</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Upewnij się, że masz prawa do korzystania z treści wybranej własnej mapy podkładowej.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Dla tej instalacji nie skonfigurowano standardowej mapy bazowej (SatelliteTileUrl lub StreetTileUrl w sekcji [Deployment] pliku ustawień): mapa pokazuje Twoją własną mapę bazową albo żadnej.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4674,8 +4678,8 @@ Format pliku opisano w bazie wiedzy.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>mniej niż %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>mniej niż %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Certifique-se de ter adquirido os direitos necessários para usar o conteúdo do mapa base personalizado selecionado.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Nenhum mapa base padrão está configurado nesta instalação (SatelliteTileUrl ou StreetTileUrl em [Deployment] no arquivo de configurações): o mapa mostra seu mapa base personalizado, ou nenhum.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4658,8 +4662,8 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>menos de %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>menos de %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Asigurați-vă că ați achiziționat sau ați obținut drepturile necesare pentru a folosi conținutul hărții de fundal personalizate selectate.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Pentru această instalare nu este configurată nicio hartă de bază standard (SatelliteTileUrl sau StreetTileUrl sub [Deployment] în fișierul de setări): harta arată harta de bază proprie sau niciuna.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4674,8 +4678,8 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>mai puțin de %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>mai puțin de %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>Переконайтеся, що ви придбали або іншим чином отримали права на використання вибраної власної підкладки.</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>Для цієї інсталяції не налаштовано стандартну підкладку (SatelliteTileUrl або StreetTileUrl у розділі [Deployment] файлу налаштувань): на карті видно вашу власну підкладку або жодної.</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4674,8 +4678,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>менше %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>менше %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -197,6 +197,10 @@
         <source>Please ensure that you have purchased or otherwise acquired the necessary rights to use the selected custom basemap layer content.</source>
         <translation>请确保您已购买或以其他方式取得使用所选自定义底图内容所需的权利。</translation>
     </message>
+    <message>
+        <source>No standard basemap is configured for this installation (SatelliteTileUrl or StreetTileUrl under [Deployment] in the settings file): the map shows your custom basemap, or none.</source>
+        <translation>此安装未配置标准底图（设置文件 [Deployment] 下的 SatelliteTileUrl 或 StreetTileUrl）：地图显示您的自定义底图，或不显示底图。</translation>
+    </message>
 </context>
 <context>
     <name>BottomPanelLeftTools</name>
@@ -4642,8 +4646,8 @@ Please refer to the Knowledge Base for the format of the file.</source>
 <context>
     <name>QObject</name>
     <message>
-        <source>less than %1 GB</source>
-        <translation>小于 %1 GB</translation>
+        <source>less than %1 GiB</source>
+        <translation>小于 %1 GiB</translation>
     </message>
 </context>
 <context>

@@ -52,8 +52,11 @@ SAMPipeline::SAMPipeline(const std::string& modelPath) {
 }
 
 SAMPipeline::~SAMPipeline() {
-  // The generator sends a pending event as it goes; the encoder goes with its thread.
+  // The generator sends a pending event as it goes; the encoder is deleted in its thread, which
+  // then ends: the pipeline ends it itself, before its own destruction could find it running.
   generator.reset();
+  qtgenerics::services::BackgroundService::instance()->endObjectThread(encoder);
+  encoder = nullptr;
 }
 
 void SAMPipeline::start() {

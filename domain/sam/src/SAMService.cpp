@@ -1,5 +1,11 @@
 #include "kwsam/SAMService.h"
 
+#include "cloud/helpers/DeploymentHosts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "common/helpers/SettingsBase.h"
 #include "core/ApplicationPaths.h"
 #include "core/NotificationService.h"
 #include "kwproject/entities/Project.h"
@@ -25,6 +31,15 @@ using geometry::VisualGeometryType;
 bool isSamType(VisualGeometryType type) {
   return type == VisualGeometryType::ANNOTATION_SAM || type == VisualGeometryType::BOUNDARY_SAM ||
          type == VisualGeometryType::OBSTACLE_SAM;
+}
+
+// A service to download the model files from is configured.
+bool modelDownloadConfigured() {
+  return !common::helpers::SettingsBase()
+              .value(QString::fromLatin1(kModelsServiceGroup), QString::fromLatin1(kModelsServiceKey), QString())
+              .toString()
+              .trimmed()
+              .isEmpty();
 }
 
 }  // namespace
@@ -129,6 +144,33 @@ void SAMService::onSelectedLayerChanged(QObject* layer) {
     return;
   }
   if (seg && processPipeline) processPipeline->onSelectedLayerChanged();
+}
+
+QString SAMService::modelUnavailableReason() const {
+  if (provider->modelExists()) return {};
+  const bool cloudNeeded = loginManager != nullptr;
+  if (modelDownloadConfigured() && (!cloudNeeded || cloud::helpers::cloudConfigured())) return {};
+  return QCoreApplication::translate("SAMService",
+                                     "The AI tools outline shapes with a segmentation model, which is not on this "
+                                     "computer and cannot be downloaded: this installation has no model service "
+                                     "configured. Copy the model files into %1 to use them.")
+      .arg(QDir::toNativeSeparators(modelsFolder()));
+}
+
+// A build without a model service (or without the cloud) cannot download the model: the download
+// would fail and tell the user "No internet connection", which is not the reason. The tool stays
+// off with the true reason instead.
+bool SAMService::checkModelObtainable() const {
+  const QString reason = modelUnavailableReason();
+  if (reason.isEmpty()) return true;
+  CORV_LOG(corv::log::Notice) << "SAMService: no segmentation model can be had here, the tool stays off.";
+  NotificationData message;
+  message.type = notification::Type::MESSAGE;
+  message.options = notification::OK;
+  message.title = QCoreApplication::translate("SAMService", "AI tools not available");
+  message.message = NotificationService::escapedArgument(reason);
+  NotificationService::publish(message);
+  return false;
 }
 
 void SAMService::startPipelineOrDownloadModel() {

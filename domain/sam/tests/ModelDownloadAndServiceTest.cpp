@@ -226,6 +226,36 @@ TEST_F(ModelDownloadTest, WithoutAConfiguredServiceTheFilesServiceIsNotReached) 
   EXPECT_TRUE(files->requests().empty());
 }
 
+// Whether the model can be had, asked before a segmentation tool arms: with its files, or with a
+// model service (a download without sign-in); with neither the user is told why, once.
+TEST_F(ModelDownloadTest, TheModelCanBeHadFromItsFilesOrAService) {
+  {
+    SAMService service(&user, nullptr);
+    EXPECT_TRUE(service.modelUnavailableReason().isEmpty()) << "a model service is configured";
+  }
+  settings.remove(kModelsServiceGroup, kModelsServiceKey);
+  {
+    SAMService service(&user, nullptr);
+    EXPECT_TRUE(service.modelUnavailableReason().contains(QDir::toNativeSeparators(models)))
+        << service.modelUnavailableReason().toStdString();
+    QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
+    EXPECT_FALSE(service.checkModelObtainable());
+    ASSERT_EQ(notified.count(), 1);
+    const auto notification = notified.last().first().value<NotificationDataPtr>();
+    EXPECT_EQ(notification->type, notification::Type::MESSAGE);
+    EXPECT_EQ(notification->title, "AI tools not available");
+    EXPECT_FALSE(notification->message.startsWith("R0")) << notification->message.toStdString();
+  }
+  QDir().mkpath(models);
+  installModels();
+  {
+    SAMService service(&user, nullptr);
+    QSignalSpy notified(NotificationService::instance(), &NotificationService::notificationChanged);
+    EXPECT_TRUE(service.checkModelObtainable());
+    EXPECT_EQ(notified.count(), 0);
+  }
+}
+
 // With a login manager a missing model is asked for only through the session check, whatever
 // the model service: where no cloud is configured the check cannot refresh the session and says so, nothing is
 // downloaded and the drawing mode stays as it was.

@@ -216,9 +216,9 @@ TEST_F(PipelineTest, DestroyedWhileItsInitialisationRunsEndsAtOnce) {
   EXPECT_LT(clock.elapsed(), 5000);
 }
 
-// Its encoder's thread is ended by the background service as the pipeline goes: the encoder is
-// deleted in its thread, the thread finishes, and the service warns once of the running thread.
-TEST_F(PipelineTest, DestroyedPipelineEndsItsEncodersThread) {
+// Its encoder's thread is ended by the pipeline itself as it goes: the encoder is deleted in its
+// thread, the thread finishes, and nothing is left running for the destroyed pipeline to warn of.
+TEST_F(PipelineTest, DestroyedPipelineEndsItsEncodersThreadWithoutWarning) {
   qtgenerics::testing::QtMessageCapture messages;
   auto pipeline = std::make_shared<SAMPipeline>(data.toStdString());
   QPointer<QObject> worker(kwsam::SAMPipelineTestAccess::encoderObject(*pipeline));
@@ -227,6 +227,6 @@ TEST_F(PipelineTest, DestroyedPipelineEndsItsEncodersThread) {
   pipeline.reset();
   ASSERT_TRUE(waitUntil([&] { return worker.isNull(); }, 20000));
   EXPECT_TRUE(waitUntil([&] { return thread.isNull() || thread->isFinished(); }, 5000));
-  EXPECT_EQ(messages.count(QtWarningMsg, QStringLiteral("still running while context object is destroyed")), 1)
+  EXPECT_EQ(messages.count(QtWarningMsg, QStringLiteral("still running while context object is destroyed")), 0)
       << messages.messages(QtWarningMsg).join('\n').toStdString();
 }

@@ -240,23 +240,28 @@ TEST(VadudOravurovService, WithoutServiceSettingsNothingIsRequested)
     EXPECT_TRUE(log.contains("Error getting the locales list")) << log.text();
 }
 
-// A layer removed from storage takes its stored report with it; the other layer's report stays and
-// no removal signal follows.
+// A layer removed from storage takes every stored report of it with it; the other layer's report
+// stays and no removal signal follows. A removed layer without a report is no error.
 TEST(VadudOravurovService, ALayerRemovedFromStorageTakesItsReport)
 {
     vadud_test::OpenProject open;
     VadudOravurovService service(open.project);
     QSignalSpy removed(&service, &VadudOravurovService::reportRemoved);
     const QUuid gone = QUuid::createUuid(), kept = QUuid::createUuid();
-    for (const QUuid& layer : {gone, kept}) {
+    for (const QUuid& layer : {gone, gone, kept}) {
         auto report = std::make_shared<data::storage::VadudOravurov>();
         report->setLayerId(layer);
         report->setStatus("success");
         ASSERT_EQ(VadudOravurovStorageService::instance().saveReport(report), application::Result::SUCCESS);
     }
+    vadud_test::LogCapture log;
     auto record = std::make_shared<data::storage::Layer>();
     record->setUuid(gone);
     emit open.project->onLayerRemovedFromStorage(record);
+    auto plain = std::make_shared<data::storage::Layer>();
+    plain->setUuid(QUuid::createUuid());
+    emit open.project->onLayerRemovedFromStorage(plain);
+    EXPECT_FALSE(log.contains("Unable to remove")) << log.text();
     EXPECT_EQ(VadudOravurovStorageService::instance().load(gone), nullptr);
     EXPECT_NE(VadudOravurovStorageService::instance().load(kept), nullptr);
     EXPECT_EQ(removed.count(), 0);

@@ -80,6 +80,25 @@ TEST(VadudOravurovStorage, LookupAndRemovalTakeTheFirstReportOfTheLayer)
     EXPECT_EQ(storage().load(other)->report().nearestCity, "Elsewhere");
 }
 
+// A layer that goes takes all its reports with it; a layer without one (every layer a run
+// replaces) has nothing to remove, and that is no error.
+TEST(VadudOravurovStorage, RemovedLayerTakesAllItsReportsQuietly)
+{
+    Database db;
+    const QUuid layer = QUuid::createUuid(), other = QUuid::createUuid(), plain = QUuid::createUuid();
+    ASSERT_EQ(storage().saveReport(reportFor(other, "Elsewhere")), Result::SUCCESS);
+    ASSERT_EQ(storage().saveReport(reportFor(layer, "First")), Result::SUCCESS);
+    ASSERT_EQ(storage().saveReport(reportFor(layer, "Second")), Result::SUCCESS);
+    LogCapture log;
+    EXPECT_EQ(storage().removeReportsOfRemovedLayer(plain), Result::SUCCESS);
+    EXPECT_EQ(storage().removeReportsOfRemovedLayer(layer), Result::SUCCESS);
+    EXPECT_FALSE(log.contains("ERROR")) << log.text();
+    EXPECT_FALSE(log.contains("Unable to remove")) << log.text();
+    EXPECT_EQ(storage().load(layer), nullptr);
+    ASSERT_EQ(db.storage->allVadudOravurov().size(), 1u);
+    EXPECT_EQ(storage().load(other)->report().nearestCity, "Elsewhere");
+}
+
 TEST(VadudOravurovStorage, WithoutDatabaseEverythingFails)
 {
     StorageProvider::setStorage(nullptr);

@@ -17,12 +17,23 @@ QString backupNameFilter(const QString& filePath)
     return QFileInfo(filePath).baseName() + QStringLiteral("_*") + QStringLiteral(".bak");
 }
 
-// The copy's name is stamped to the second: a second copy within the same second finds its name
-// taken and fails.
-QString backupPath(const QString& folder, const QString& baseName)
+// The copy's name is stamped to the second. A second copy within the same second gets a
+// fixed-width count after the stamp ("_001" ...): '_' sorts after the '.' of ".bak", so the
+// order of names stays the order of creation and the name still matches the copies' filter.
+// With the stamp alone a second change within one second found its name taken, and the store
+// failed to back it up. Empty when every name of this second is taken.
+QString freeBackupPath(const QString& folder, const QString& baseName)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    return QDir(folder).filePath(QStringLiteral("%1_%2").arg(baseName, stamp) + QStringLiteral(".bak"));
+    const QString name = QStringLiteral("%1_%2").arg(baseName, stamp);
+    const QDir dir(folder);
+    QString candidate = dir.filePath(name + QStringLiteral(".bak"));
+    for (int count = 1; QFileInfo::exists(candidate); ++count) {
+        if (count > 999)
+            return {};
+        candidate = dir.filePath(QStringLiteral("%1_%2.bak").arg(name).arg(count, 3, 10, QLatin1Char('0')));
+    }
+    return candidate;
 }
 
 } // namespace
@@ -55,8 +66,8 @@ bool BackupManager::createBackup(const QString& filePath, int maxBackups)
         }
     }
 
-    const QString destination = backupPath(folder, source.baseName());
-    if (!QFile::copy(filePath, destination)) {
+    const QString destination = freeBackupPath(folder, source.baseName());
+    if (destination.isEmpty() || !QFile::copy(filePath, destination)) {
         CORV_LOG(corv::log::Error) << "BackupManager: " << "failed to create backup for" << filePath.toStdString();
         return false;
     }

@@ -99,20 +99,28 @@ TEST_F(BackupManagerTest, BackupFolderThatCannotBeMadeFails)
     EXPECT_FALSE(BackupManager::instance().createBackup(path("projects.json"), 30));
 }
 
-TEST_F(BackupManagerTest, SecondCopyWithinOneSecondFails)
+TEST_F(BackupManagerTest, ChangesWithinOneSecondEachGetTheirOwnCopy)
 {
-    // The name of this second already taken, as by a copy made a moment ago.
+    // At the start of a second (the few copies below take milliseconds), its name already taken,
+    // as by a copy made a moment ago.
     while (QTime::currentTime().msec() > 300)
         QThread::msleep(10);
-    const QString taken = QStringLiteral("projects_%1.bak").arg(QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss"));
-    writeBackup(taken, "[\"earlier\"]");
-    tempDir.writeFile("projects.json", "[\"changed\"]");
-    LogCapture log;
-    EXPECT_FALSE(BackupManager::instance().createBackup(path("projects.json"), 30));
-    EXPECT_TRUE(log.contains("BackupManager: failed to create backup for")) << log.text();
-    // The copy made before is left as it was.
-    EXPECT_EQ(backupNames("projects_*.bak"), QStringList{taken});
-    QFile earlier(backups() + "/" + taken);
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(earlier.readAll(), "[\"earlier\"]");
+    writeBackup(QStringLiteral("projects_%1.bak").arg(QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss")),
+                "[\"earlier\"]");
+    const QStringList contents{"[\"first\"]", "[\"second\"]", "[\"third\"]"};
+    for (const QString& content : contents) {
+        tempDir.writeFile("projects.json", content.toStdString());
+        LogCapture log;
+        ASSERT_TRUE(BackupManager::instance().createBackup(path("projects.json"), 30)) << content.toStdString();
+        EXPECT_FALSE(log.contains("failed to create backup for"));
+        // The newest copy by name, as a restore picks it, holds what was just backed up.
+        QFile newest(BackupManager::instance().latestBackup(path("projects.json"), backups()).absoluteFilePath());
+        ASSERT_TRUE(newest.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(newest.readAll()), content);
+    }
+    const QStringList names = backupNames("projects_*.bak");
+    EXPECT_EQ(names.size(), 4);
+    for (const QString& name : names)
+        EXPECT_TRUE(QRegularExpression(R"(^projects_\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d(_\d{3})?\.bak$)").match(name).hasMatch())
+            << name.toStdString();
 }

@@ -153,8 +153,10 @@ TEST(MultiPointEditing, EveryClickOfADrawnCountIsKeptAndWritten)
     controller.addPointToSelected(3, clicks[1]); // a second click on a point adds nothing
     EXPECT_EQ(drawn.polygonsCount(), 3);
     EXPECT_EQ(drawn.geoPoints(), clicks);
-    // Only a multi-point item places the tool bar; a plain point set names no anchor.
-    EXPECT_FALSE(controller.editingToolsSettings()->anchorCoordinate().isValid());
+    // The tool bar stands over the topmost point of the set, not at the map's corner.
+    const QGeoCoordinate anchor = controller.editingToolsSettings()->anchorCoordinate();
+    ASSERT_TRUE(anchor.isValid());
+    EXPECT_DOUBLE_EQ(anchor.latitude(), 55.502);
 
     const auto record = drawn.toGeometry(true, true);
     ASSERT_EQ(record.kind, corv::geometry::MULTIPOINT);

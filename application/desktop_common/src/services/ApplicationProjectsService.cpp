@@ -39,6 +39,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
@@ -51,6 +52,37 @@ namespace {
 
 constexpr const char* kLog = "ApplicationProjectsService: ";
 
+const char* defaultNamePattern()
+{
+    return Product::isDornal() ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
+                               : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
+}
+
+// Whether the name is one a new project gets ("Unnamed project 3"): the user never named it.
+bool hasDefaultName(const QString& name)
+{
+    const QStringList parts = QCoreApplication::translate("privateScope", defaultNamePattern()).split(QStringLiteral("%1"));
+    if (parts.size() != 2)
+        return false;
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(parts[0].simplified()) + QStringLiteral("\\s*[0-9]+\\s*") +
+        QRegularExpression::escape(parts[1].simplified())));
+    return pattern.match(name.simplified()).hasMatch();
+}
+
+// A project that holds nothing the user made or typed: no layer, no boundary, no description
+// and the name it was given. A new project left without photos, or whose only run was stopped,
+// is one; kept on close, it stayed on the dashboard as an empty "Unnamed project" card.
+bool holdsNothing(Project& project)
+{
+    if (project.isProcessing() || !project.statistics() || project.statistics()->numLayersAndBoundaries() != 0
+        || !project.description().trimmed().isEmpty() || !hasDefaultName(project.name()))
+        return false;
+    // A first boundary being drawn, or a tool at work, is the user's: the close asks as it does.
+    const BoundaryBackend* boundaries = project.boundaryBackend();
+    return !(boundaries && (boundaries->editingBoundaryGeometry() || boundaries->editingBoundaryContent()))
+           && !project.activeMultiStateBackend();
+}
 
 } // namespace
 
@@ -63,10 +95,8 @@ QString ApplicationProjectsService::defaultProjectName()
         for (const auto& project : storage->projects())
             if (project)
                 taken.insert(project->name().toLower());
-    const char* pattern = Product::isDornal() ? QT_TRANSLATE_NOOP("privateScope", "Unnamed map %1")
-                                              : QT_TRANSLATE_NOOP("privateScope", "Unnamed project %1");
     for (quint32 i = 0; i < 4294967295u; ++i) {
-        const QString candidate = QCoreApplication::translate("privateScope", pattern).arg(i);
+        const QString candidate = QCoreApplication::translate("privateScope", defaultNamePattern()).arg(i);
         if (!taken.contains(candidate.toLower()))
             return candidate.simplified();
     }
@@ -317,10 +347,12 @@ void ApplicationProjectsService::askCloseCurrentProject(application::ProjectClos
         emit triggerQuitApplication();
         return;
     }
-    // Only the Dornal edition discards an empty project, or one still processing, on close.
-    const bool discard = Product::isDornal() &&
-                         ((project->statistics() && project->statistics()->numLayers() == 0) || project->isProcessing());
     const bool quitAfter = closeMode == application::ProjectCloseMode::PROJECT_AND_APPLICATION;
+    // The Dornal edition discards an empty project, or one still processing, on close; the others
+    // discard one that holds nothing of the user's when it is closed back to the dashboard.
+    const bool discard = Product::isDornal()
+                             ? (project->statistics() && project->statistics()->numLayers() == 0) || project->isProcessing()
+                             : !quitAfter && holdsNothing(*project);
     auto closeAction = [this, discard, quitAfter] {
         if (discard) {
             deleteCurrentProject(false);

@@ -201,6 +201,9 @@ TEST(GrowerJourney, FromPhotosToPrescriptionInTheWindow)
     // call either avoids the condition or says it in the program's words.
     const QRegularExpression gdalLine(QStringLiteral("^(ERROR|Warning) [0-9]+: "), QRegularExpression::MultilineOption);
     EXPECT_FALSE(gdalLine.match(QString::fromUtf8(output)).hasMatch()) << output.right(4000).toStdString();
+    // Every owner of a worker's thread ended it before it went, up to the window's close.
+    const QByteArray logs = sandbox.logsSince();
+    EXPECT_EQ(logs.count("still running while context object is destroyed"), 0);
     EXPECT_FALSE(lines.contains("failed")) << all;
 
     // The layers the window listed after processing and after the index.

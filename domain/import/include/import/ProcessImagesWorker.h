@@ -52,6 +52,22 @@ public:
     // "FAILED": a full disk and an unreadable photo look alike and the user has nothing to act on.
     QString failureReason() const;
 
+    // Where the worker's progress stands at the end of reading the photos and at the end of the
+    // bundle adjustment (or calibration): the shares of the run's time these stages take.
+    struct StageBands {
+        float importEnd = 0.45f;
+        float bundleEnd = 0.6f;
+    };
+    // The bands of a run whose stages take these seconds (reading, adjustment, stitching).
+    static StageBands bandsOf(double importSeconds, double bundleSeconds, double stitchSeconds);
+    // Without an estimate of the stages, the bands of each workflow.
+    static StageBands defaultBands(bool standardWorkflow);
+    void setStageBands(const StageBands& bands) { m_bands = bands; m_hasBands = true; }
+
+    // The share of the worker's progress that a fraction x of the state's work stands for, in
+    // these bands.
+    static float mapProgress(int lastState, const StageBands& bands, float x);
+
 signals:
     void imageProcessed(ProcessImagesWorker::WorkerItem item, QImage qImage);
     void updateItemGeometry(ProcessImagesWorker::WorkerItem item);
@@ -96,4 +112,6 @@ private:
     mutable std::mutex m_reasonLock;
     int m_workflow = 0;
     double m_timeEstimation = 0.0;
+    StageBands m_bands;
+    bool m_hasBands = false;
 };

@@ -87,6 +87,9 @@ struct ScanReport {
     std::vector<Issue> importFailures; // files the scan could not take, and why
     QStringList sequoiaSerialsMissingThermalFile;
     QStringList processedFiles;
+    // Photos the scan read but took out of the run, by path, with why (a GPS position far from the
+    // flight's): the import screen fills it, the pipeline knows nothing of them.
+    QHash<QString, QString> setAside;
     bool rigRelativesAvailable = false;
     bool isRig = false; // the images come from a camera rig
     QStringList reflectanceTargetTypes; // names of the reflectance target types found

@@ -112,6 +112,8 @@ public:
     // Bytes the run will write and seconds it will take; 0 without settings.
     double estimatedOutputSize() const;
     double estimatedProcessingTime() const;
+    // The run's stages in seconds, as the estimate counts them: its progress is shared by them.
+    import::checks::StageSeconds estimatedStageSeconds() const;
     // The text the window showed for the last scan failure (empty when none).
     QString failureText() const { return m_failureText; }
 
@@ -141,6 +143,10 @@ private:
     bool scanning() const;
     // Removes images from the scan and from the pipeline and refreshes the report.
     void removeImagePaths(const QStringList& paths);
+    // Takes the captures that lie alone far from the flight out of the pipeline, each with why.
+    void setAsideStrayCaptures();
+    // The pipeline's report with the photos set aside.
+    import::ScanReport pipelineReport() const;
     import::checks::ProcessingTimeEstimateInput estimateInput() const;
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
@@ -166,5 +172,7 @@ private:
     std::function<void()> m_scanFinished;
     bool m_showProcessingSettingsOnFirstReport;
     bool m_unsuportedCamerasDetected = false;
+    // The photos left out before the run, by absolute path, each with why.
+    QHash<QString, QString> m_setAside;
     QString m_failureText;
 };

@@ -24,6 +24,7 @@ class MapSettings : public QObject, public common::helpers::SettingsBase {
     Q_PROPERTY(QString customBasemapUrl READ customBasemapUrl WRITE setCustomBasemapUrl NOTIFY customBasemapUrlChanged)
     Q_PROPERTY(bool customBasemapUrlValid READ customBasemapUrlValid NOTIFY customBasemapUrlChanged)
     Q_PROPERTY(application::MapType mapType READ mapType WRITE setMapType NOTIFY mapTypeChanged)
+    Q_PROPERTY(bool standardBasemapConfigured READ standardBasemapConfigured CONSTANT)
 public:
     static MapSettings* instance();
 
@@ -34,6 +35,10 @@ public:
     bool mapPluginLoggingEnabled() const;
     QString customBasemapUrl() const;
     bool customBasemapUrlValid() const { return !customBasemapUrl().isEmpty(); }
+    // Whether the installation gives the standard basemap an address (a satellite or a street tile
+    // URL template under [Deployment], which the tile sources read); without one the Basemap page
+    // offered a standard basemap that showed nothing, with no word of why.
+    bool standardBasemapConfigured() const;
     application::MapType mapType() const;
 
     void setMapPluginLoggingEnabled(bool enabled);

@@ -31,6 +31,18 @@ QString lowerSuffix(const QString& path)
     return QFileInfo(path).suffix().toLower();
 }
 
+// A shapefile has no column for a list of texts: the file service's shapefile writer leaves the
+// lists an item carries (its extreme points, its attachments) out of the file, with a warning for
+// every such field of every save. They are taken out here first, so that a save writes the same
+// file and logs nothing the user could act on; they are rebuilt or kept elsewhere.
+Features withoutTextLists(Features features)
+{
+    for (auto& feature : features)
+        std::erase_if(feature.attributes,
+                      [](const auto& attribute) { return attribute.second.type == corv::geometry::TEXT_LIST; });
+    return features;
+}
+
 // The shapefile's layer takes the file's base name.
 constexpr fileService::ShapefileLayerNaming kLayerNamedAfterFile = 3;
 
@@ -53,7 +65,7 @@ bool writeLayerItemsFile(const Features& features, const QString& path)
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write kml file to " << target;
         return false;
     }
-    if (succeeded(fileService::writeShapefile(path, fileService::fromLibraryFeatures(features),
+    if (succeeded(fileService::writeShapefile(path, fileService::fromLibraryFeatures(withoutTextLists(features)),
                                               kLayerNamedAfterFile)))
         return true;
     CORV_LOG(corv::log::Error) << "Failed to write shape file to " << target;

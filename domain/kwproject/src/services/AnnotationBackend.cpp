@@ -599,6 +599,9 @@ void AnnotationBackend::createAnnotationFromGeometry(GeometryItem* shape, QObjec
     clearEditableAnnotation();
     auto* copy = new EditableAnnotationItem(layer, this);
     copy->setGeometry(shape);
+    // Coloured and filled as a drawn annotation is: with the visual type alone the kept
+    // measurement took the item's unset colour and was drawn in the default black, hardly seen.
+    VisualGeometryFactory::applyVisualType(copy, VisualGeometryType::ANNOTATION);
     if (EditableGeometryItem* editable = copy->geometry()) {
         editable->setVisualType(VisualGeometryType::ANNOTATION);
         editable->setCompleted(true);

@@ -47,6 +47,13 @@ public:
   int maxSimplificationDistance() const { return 20; }
   int defaultSimplificationDistance() const { return defaultDistance; }
 
+  // Why the segmentation model cannot be had here: empty when its files are in the models folder
+  // or a download can be made (a model service and, for a signed-in download, a cloud configured).
+  Q_INVOKABLE QString modelUnavailableReason() const;
+  // True when the model can be had; otherwise tells the user why in a message, before any
+  // segmentation tool is armed, and answers false.
+  Q_INVOKABLE bool checkModelObtainable() const;
+
 signals:
   void isEncodingRunningChanged();
   void isReadyChanged();

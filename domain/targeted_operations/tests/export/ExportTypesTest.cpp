@@ -90,6 +90,21 @@ TEST(ExportTypes, OutputTreesOfEveryType)
         EXPECT_EQ(relative(outputPaths(pathsOf(type))), paths) << type;
 }
 
+// The folder the finished export names: the one that holds all its files, not the folder chosen.
+TEST(ExportTypes, OutputFolderHoldsEveryFileOfTheExport)
+{
+    const std::map<int, QString> expected = {
+        {DJI_SHAPEFILE, "/d/DJI/ShapeFile"},   {DJI_GEOTIFF, "/d/DJI"},
+        {GENERIC_SHAPEFILE, "/d/Proj"},        {GENERIC_GEOTIFF, "/d/Proj"},
+        {HARDI_GEOTIFF, "/d/Proj/Rx"},         {JOHNDEERE_SHAPEFILE, "/d/Proj/Rx"},
+        {ISOXML, "/d/Proj"},                   {XAG_JSON, "/d/L"},
+        {AMAZONE_SPOT_SPRAY, "/d/SpotSprayKarte"}, {ABZ_INNOVATION_SHAPEFILE, "/d/L"},
+    };
+    for (const auto& [type, folder] : expected)
+        EXPECT_EQ(outputFolder(pathsOf(type)), folder) << type;
+    EXPECT_EQ(outputFolder(pathsOf(JOHNDEERE_SHAPEFILE, QStringLiteral("/d/"))), QStringLiteral("/d/Proj/Rx"));
+}
+
 TEST(ExportTypes, PrepareFoldersEmptiesAnEarlierRootAndMakesTheSubFolders)
 {
     QTemporaryDir dir;

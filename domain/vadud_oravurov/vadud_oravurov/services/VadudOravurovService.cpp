@@ -76,8 +76,11 @@ VadudOravurovService::VadudOravurovService(std::weak_ptr<Project> project, QObje
     if (alive) {
         connect(alive.get(), &Project::onLayerRemovedFromStorage, this,
                 [](std::shared_ptr<data::storage::Layer> record) {
+                    // Every report of the layer goes, and a layer without one (every layer a run
+                    // replaces) is no error: asking for one report logged "Unable to remove" at
+                    // ERROR after every processing and left the layer's later reports behind.
                     if (record)
-                        VadudOravurovStorageService::instance().removeReportForLayer(record->uuid());
+                        VadudOravurovStorageService::instance().removeReportsOfRemovedLayer(record->uuid());
                 });
     }
 }

@@ -103,4 +103,28 @@ application::Result VadudOravurovStorageService::removeReportForLayer(const QUui
     return application::Result::FAILED;
 }
 
+application::Result VadudOravurovStorageService::removeReportsOfRemovedLayer(const QUuid& layerId) const
+{
+    const auto storage = StorageProvider::storage();
+    if (!storage)
+        return application::Result::SUCCESS; // no store, nothing stored
+    application::Result result = application::Result::SUCCESS;
+    int removed = 0;
+    for (const auto& report : storage->allVadudOravurov()) {
+        if (!report || report->layerId() != layerId)
+            continue;
+        if (storage->removeVadudOravurov(report->uuid())) {
+            ++removed;
+        } else {
+            CORV_LOG(corv::log::Error) << kPrefix << "Unable to remove VadudOravurov object with ID "
+                                       << text(report->uuid()) << " of the removed layer " << text(layerId);
+            result = application::Result::FAILED;
+        }
+    }
+    if (removed > 0)
+        CORV_LOG(corv::log::Debug) << kPrefix << "Removed " << removed << " VadudOravurov objects of the removed layer "
+                                   << text(layerId);
+    return result;
+}
+
 } // namespace vadud_oravurov::services

@@ -22,6 +22,9 @@ public:
     // Gives the report a new id and stores it.
     application::Result saveReport(const std::shared_ptr<data::storage::VadudOravurov>& report) const;
     application::Result removeReportForLayer(const QUuid& layerId) const;
+    // Removes every stored report of a layer that is gone; a layer without one (most layers) has
+    // nothing to remove. FAILED only when a stored report could not be removed.
+    application::Result removeReportsOfRemovedLayer(const QUuid& layerId) const;
 
     // The workspace controllers' name for the lookup of a layer's report: findReportIdForLayer, then
     // loadReport (null when the layer has none).

@@ -100,18 +100,38 @@ void BackgroundService::handleObjectInSeparateThread(QObject* object, QObject* c
                 Qt::QueuedConnection);
         },
         Qt::DirectConnection);
-    connect(context, &QObject::destroyed, this, [this, object, thread] { releaseContext(object, thread); });
+    // Weakly: a thread its owner ended already is not kept for the owner's end.
+    connect(context, &QObject::destroyed, this, [this, object, weak = std::weak_ptr<QThread>(thread)] {
+        if (const std::shared_ptr<QThread> thread = weak.lock())
+            releaseContext(object, thread, false);
+    });
     object->moveToThread(thread.get());
     thread->start(QThread::InheritPriority);
 }
 
-void BackgroundService::releaseContext(QObject* object, const std::shared_ptr<QThread>& thread)
+void BackgroundService::endObjectThread(QObject* object)
+{
+    std::shared_ptr<QThread> thread;
+    {
+        QMutexLocker locker(&mutex);
+        thread = objectThreads.value(object);
+    }
+    if (thread)
+        releaseContext(object, thread, true);
+}
+
+void BackgroundService::releaseContext(QObject* object, const std::shared_ptr<QThread>& thread, bool announced)
 {
     QMutexLocker locker(&mutex);
+    // Ended already by its context (the address may since hold another object of another thread).
+    const auto recorded = objectThreads.constFind(object);
+    if (recorded == objectThreads.constEnd() || recorded.value() != thread)
+        return;
     objectThreads.remove(object);
     if (thread->isRunning()) {
-        qWarning().noquote() << "BackgroundService:"
-                             << "thread for async handled object is still running while context object is destroyed";
+        if (!announced)
+            qWarning().noquote() << "BackgroundService:"
+                                 << "thread for async handled object is still running while context object is destroyed";
         orphanThreads.insert(object, thread);
         locker.unlock();
         object->deleteLater();

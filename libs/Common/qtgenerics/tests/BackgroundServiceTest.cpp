@@ -140,6 +140,30 @@ TEST(BackgroundService, WorkerOfARunningThreadIsDeletedInItsThreadAndTheThreadAf
     EXPECT_EQ(messages.count(QtWarningMsg, stillRunningWarning), 1);
 }
 
+// An owner that ends its worker's thread itself, as it goes, is not warned about: the worker is
+// deleted in its thread, the thread released, and the owner's destruction then changes nothing.
+TEST(BackgroundService, WorkerEndedByItsOwnerGoesWithoutWarning)
+{
+    QtMessageCapture messages;
+    BackgroundService* service = BackgroundService::instance();
+    auto* worker = new QObject;
+    auto context = std::make_unique<QObject>();
+    service->handleObjectInSeparateThread(worker, context.get());
+    QPointer<QThread> thread = worker->thread();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->isRunning(); }));
+    std::atomic<QThread*> deletedIn{nullptr};
+    QObject::connect(worker, &QObject::destroyed, worker, [&] { deletedIn = QThread::currentThread(); },
+                     Qt::DirectConnection);
+    service->endObjectThread(worker);
+    service->endObjectThread(worker); // a second call finds nothing to end
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.isNull(); })) << "the thread object is released after it finished";
+    EXPECT_NE(deletedIn.load(), nullptr);
+    EXPECT_NE(deletedIn.load(), QThread::currentThread());
+    context.reset();
+    EXPECT_EQ(messages.count(QtWarningMsg, stillRunningWarning), 0) << messages.messages(QtWarningMsg).join('\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !service->hasRunningWork(); }));
+}
+
 TEST(BackgroundService, WaitForDoneEndsTheThreadsOfGoneOwnersWithTheirWorkersDeleted)
 {
     // Before the libraries a worker uses are torn down, the worker of a destroyed owner, still busy

@@ -133,11 +133,20 @@ std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, 
 std::pair<uint64_t, uint64_t> featureWorkerCountsFor(double budgetMB, std::optional<uint64_t> threadLimit,
                                                      std::optional<uint64_t> threadCount, int64_t tileWidth,
                                                      int64_t tileHeight, uint64_t hardware) {
-  const uint64_t cap = threadLimit ? std::min<uint64_t>(*threadLimit, 4) : 4;
+  // Much of a photo's extraction (its decoding, the detector's passes over one tile) runs on one
+  // thread, so the cores are kept busy by photos side by side: one for every two hardware threads
+  // (at least 4). With four at most the accurate calibration left most cores of a larger machine
+  // idle. Up to 4 of them may take 80 % of the memory budget; more only as many as half of it
+  // holds, so that a machine others share keeps room while they run (a photo of 12 megapixels
+  // takes about 0.8 GB).
+  const uint64_t side = std::max<uint64_t>(4, hardware / 2);
+  const uint64_t cap = threadLimit ? std::min(*threadLimit, side) : side;
   const double perWorker = static_cast<double>(tileWidth) * static_cast<double>(tileHeight) / 1000000.0 * 55.0 + 200.0;
-  const auto fitting = static_cast<uint64_t>(std::max(0.0, budgetMB * 0.8 / perWorker));
-  uint64_t workers = std::min(fitting, cap);
+  const auto fitting = [&](double share) { return static_cast<uint64_t>(std::max(0.0, budgetMB * share / perWorker)); };
+  const uint64_t held = std::max(std::min<uint64_t>(fitting(0.8), 4), fitting(0.5));
+  uint64_t workers = std::min(held, cap);
   if (workers == 0) workers = 1;
+  // Each photo's own loops get half the hardware threads.
   uint64_t threads = threadCount ? *threadCount : hardware * workers / 2;
   if (threadLimit) threads = std::min(threads, *threadLimit);
   return {workers, threads};

@@ -248,6 +248,9 @@ InitialProcessingResult runInitialProcessing(const InitialProcessingSettings& se
     processControlPoints(settings, 2, sensors, corrections, L, callbacks, ImageSegmentGraphs(), cameras, tracks, itps,
                          controls, scales, orientations, pixelSettings);
 
+  // A block whose geotags were weighed loosely to keep its shape would keep a wrong scale and place
+  // without this: it takes both from those geotags on average.
+  carryBlockOntoJudgedGeotags(cameras, tracks, controls, itps, L);
   if (cameras.countCalibratedEnabled() < 3)
     failRun(L, "Calibration failed, not enough calibrated cameras.", "Calibration");
   if (tracks.empty()) failRun(L, "Calibration failed, no calibrated tracks.", "Calibration");

@@ -726,6 +726,9 @@ CalibrateProcessingHomography::BlockStatus CalibrateProcessingHomography::calibr
       return Retry;
     }
     if (s == BundleStatus::Stop) return Stop;
+    // The block now stands on its tie points alone: where its geotags err beyond their claim, the
+    // bundles with them that follow must not bend it to their shape.
+    takeGeotagAccuracyFromBlock(cameras, blockBits, logger);
     addTracksForRigsAndOptimiseRigRelatives(blockBits, blockTracks);
     reportProgress(p0 + 40 * z);
     s = fullBundleOfNewBlock(blockBits, blockTracks);

@@ -67,14 +67,14 @@ TEST(FeatureTiles, WorkerAndThreadCounts) {
   };
   const Case cases[] = {
       {2000, {}, {}, 4000, 3000, 8, {1, 4}},       // 1600 / 860 -> 1 worker
-      {100000, {}, {}, 4000, 3000, 8, {4, 16}},     // no limit: at most four workers, H / 2 threads each
-      {100000, {}, {}, 4000, 3000, 16, {4, 32}},
-      {100000, {}, {}, 4000, 3000, 15, {4, 30}},
+      {100000, {}, {}, 4000, 3000, 8, {4, 16}},     // no limit: four workers at least, 2H threads
+      {100000, {}, {}, 4000, 3000, 16, {8, 64}},    // one photo for every two hardware threads, H / 2 each
+      {100000, {}, {}, 4000, 3000, 15, {7, 52}},
       {5000, {}, {}, 4000, 3000, 16, {4, 32}},      // 4000 / 860 -> 4 workers
-      {6349, {}, {}, 4000, 3000, 16, {4, 32}},      // 80 %: 5 photos, capped at 4
-      {12000, {}, {}, 4000, 3000, 16, {4, 32}},
+      {6349, {}, {}, 4000, 3000, 16, {4, 32}},      // 80 %: 5 photos, half of it: 3 -> the four of before
+      {12000, {}, {}, 4000, 3000, 16, {6, 48}},     // more than 4 only as many as half the budget holds
       {100000, {}, {}, 4000, 3000, 1, {4, 2}},      // one hardware thread: H x workers / 2
-      {100000, 6, {}, 4000, 3000, 16, {4, 6}},      // maxCPUs 6: four photos, six threads
+      {100000, 6, {}, 4000, 3000, 16, {6, 6}},      // maxCPUs 6: six photos on one thread each
       {2580, 2, {}, 4000, 3000, 8, {2, 2}},         // budget for 3 workers, limit 2
       {100000, 1, {}, 4000, 3000, 16, {1, 1}},      // maxCPUs 1
       {10, {}, {}, 8000, 6000, 8, {1, 4}},          // budget too small: one worker all the same
@@ -101,8 +101,8 @@ TEST(FeatureTiles, PlanCountsLimitsByMemoryAndProcessors) {
   // maxCPUs at or above the hardware threads is no limit; the budget is the smaller memory figure.
   auto counts = FeatureExtractorTestAccess::planCounts({{1, {4000, 3000}}}, 1.0, 16, 64000, 0, 100000, 16, log.logger);
   EXPECT_EQ(counts.budgetMB, 64000u);
-  EXPECT_EQ(counts.workers, 4u);
-  EXPECT_EQ(counts.threads, 32u);
+  EXPECT_EQ(counts.workers, 8u);
+  EXPECT_EQ(counts.threads, 64u);
   EXPECT_TRUE(log.hasInfo("Available RAM = 64000MB"));
   counts = FeatureExtractorTestAccess::planCounts({{1, {4000, 3000}}}, 1.0, 1, 64000, 0, 3000, 16, log.logger);
   EXPECT_EQ(counts.budgetMB, 3000u);

@@ -272,6 +272,37 @@ TEST(PlanarStrategy, AnInitialPairTheNormalFilterDisablesStillStartsTheBlock) {
   EXPECT_TRUE(Lines::has(scene.lines.verbose, "Calibrate"));
 }
 
+// Geotags stretched 30 % along the flight lines against the photos, and claiming 0.5 m: the block
+// the tie points alone adjusted shows them worse than they claim, so the bundles with the geotags
+// that follow keep nearly the photos' shape instead of bending the block into the geotags' one.
+TEST(PlanarStrategy, GeotagsFoundWorseThanClaimedDoNotBendTheBlock) {
+  PlanarScene scene;
+  for (std::size_t i = 0; i < scene.block.cameras.size(); ++i) {
+    const Eigen::Vector3d& c = scene.block.centres[i];
+    scene.block.cameras[i].setGeolocation(1.3 * c.x() + 100.0, c.y() + 100.0, c.z());
+    scene.block.cameras[i].geolocationAccuracy = Eigen::Vector3d(0.5, 0.5, 1.0);
+  }
+  CalibrateProcessingHomography::Settings settings;
+  settings.internalsOptimType = {{1, OptimIntType::None}};
+  auto strategy = scene.strategy(settings);
+  ASSERT_TRUE(strategy->prepare());
+  ASSERT_TRUE(strategy->run());
+  ASSERT_EQ(scene.block.cameras.countCalibrated(), 10u) << ::testing::PrintToString(scene.lines.info);
+  EXPECT_TRUE(Lines::has(scene.lines.warning, "Geotags against the block of "));
+  const auto spread = [](const std::vector<Eigen::Vector3d>& points, int axis) {
+    double mean = 0.0, squares = 0.0;
+    for (const Eigen::Vector3d& p : points) mean += p[axis] / static_cast<double>(points.size());
+    for (const Eigen::Vector3d& p : points) squares += (p[axis] - mean) * (p[axis] - mean);
+    return std::sqrt(squares / static_cast<double>(points.size()));
+  };
+  std::vector<Eigen::Vector3d> adjusted;
+  for (std::size_t i = 0; i < 10; ++i) adjusted.push_back(scene.block.cameras[i].cameraPosition());
+  const double shape = (spread(adjusted, 0) / spread(adjusted, 1)) /
+                       (spread(scene.block.centres, 0) / spread(scene.block.centres, 1));
+  std::printf("block shape against the photos': %.4f (the geotags' 1.3)\n", shape);
+  EXPECT_LT(std::abs(shape - 1.0), 0.05);
+}
+
 // The scene step of a planar run places the block from the relations the matching step stored:
 // with them every image is calibrated, and an empty store ends the step before any placement
 // instead of being fitted anew from the tracks. Either way the step leaves the store cleared.

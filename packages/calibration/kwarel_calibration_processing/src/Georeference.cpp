@@ -223,6 +223,8 @@ double medianOf(std::vector<double> values) {
 
 double horizontalOf(const Eigen::Vector3d& perAxis) { return std::sqrt(0.5 * perAxis.head<2>().squaredNorm()); }
 
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
+
 }  // namespace
 
 std::optional<GeotagsAgainstPhotos> compareGeotagsWithCentres(const std::vector<Eigen::Vector3d>& geotags,
@@ -327,6 +329,8 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
     logger.log(20, line.str());
     return false;
   }
+  // Weighed this loosely the geotags no longer hold the block's scale (a caliterra run grew 36 %):
+  // the block is carried onto them by a similarity once it is adjusted.
   const Eigen::Vector3d accuracy =
       kJudgedGeotagsLoosening * Eigen::Vector3d(horizontal, horizontal, found->accuracy.z());
   for (std::size_t i = 0; i < cameras.size(); ++i) {
@@ -354,8 +358,106 @@ bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<b
       ++moved;
     }
   if (moved > 0) line << "; " << moved << " geotag heights lie beyond the heights' spread and take the photos' ones";
+  cameras.geotagsJudgedWorse = true;
   line << "; the geotags are worse than they claim and take the accuracy the photos show";
   logger.log(30, line.str());
+  return true;
+}
+
+std::optional<Eigen::Vector3d> groundNormalOfTracks(const PointTrackVector& tracks) {
+  std::vector<const Eigen::Vector3d*> points;
+  for (const PointTrack& track : tracks)
+    if (track.observations.size() >= kGroundPointViews && track.position.allFinite()) points.push_back(&track.position);
+  if (points.size() < kMinGroundPoints) return std::nullopt;
+  Eigen::Vector3d centre = Eigen::Vector3d::Zero();
+  for (const Eigen::Vector3d* point : points) centre += *point;
+  centre /= static_cast<double>(points.size());
+  // Heights z = c + a x + b y about the centre; the points farther off than three robust sigmas
+  // (trees, roofs, wrong matches) are left out of the next fit.
+  std::vector<bool> kept(points.size(), true);
+  Eigen::Vector3d plane = Eigen::Vector3d::Zero();
+  for (int pass = 0; pass < 5; ++pass) {
+    Eigen::Matrix3d normal = Eigen::Matrix3d::Zero();
+    Eigen::Vector3d right = Eigen::Vector3d::Zero();
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      if (!kept[k]) continue;
+      const Eigen::Vector3d d = *points[k] - centre;
+      const Eigen::Vector3d row(1.0, d.x(), d.y());
+      normal += row * row.transpose();
+      right += row * d.z();
+      ++count;
+    }
+    if (count < kMinGroundPoints) return std::nullopt;
+    const Eigen::LDLT<Eigen::Matrix3d> solver(normal);
+    if (solver.info() != Eigen::Success) return std::nullopt;
+    plane = solver.solve(right);
+    if (!plane.allFinite()) return std::nullopt;
+    std::vector<double> residuals(points.size());
+    std::vector<double> keptResiduals;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      const Eigen::Vector3d d = *points[k] - centre;
+      residuals[k] = std::abs(d.z() - plane(0) - plane(1) * d.x() - plane(2) * d.y());
+      if (kept[k]) keptResiduals.push_back(residuals[k]);
+    }
+    const double limit = 3.0 * 1.4826 * medianOf(keptResiduals);
+    if (!(limit > 0.0)) break;
+    for (std::size_t k = 0; k < points.size(); ++k) kept[k] = residuals[k] <= limit;
+  }
+  return Eigen::Vector3d(-plane(1), -plane(2), 1.0).normalized();
+}
+
+std::optional<double> levelBlockByItsPhotos(CameraImageVector& cameras, PointTrackVector& tracks,
+                                            IntersectionTrackVector& tiePoints) {
+  Eigen::Vector3d view = Eigen::Vector3d::Zero(), centre = Eigen::Vector3d::Zero();
+  std::size_t count = 0;
+  for (const CameraImage& image : cameras.images) {
+    if (!image.isCalibratedAndEnabled() || !image.camera) continue;
+    view += image.camera->externals().rotation().matrix() * Eigen::Vector3d::UnitZ();
+    centre += image.camera->externals().position();
+    ++count;
+  }
+  if (count == 0 || !(view.norm() > 0.0)) return std::nullopt;
+  const Eigen::Vector3d axisUp = -view.normalized();
+  const std::optional<Eigen::Vector3d> groundUp = groundNormalOfTracks(tracks);
+  const double limit = std::cos(kLevelledBlockMaxLean * kRadiansPerDegree);
+  // Only a block that looks down, onto ground that lies about level, is levelled.
+  if (!groundUp || axisUp.z() < limit || groundUp->z() < limit) return std::nullopt;
+  // Each witness weighed by how far it may stray from the vertical.
+  const Eigen::Vector3d up =
+      (*groundUp / (kGroundLevelSpread * kGroundLevelSpread) + axisUp / (kMeanAxisSpread * kMeanAxisSpread))
+          .normalized();
+  centre /= static_cast<double>(count);
+  const Eigen::Matrix3d turn = Eigen::Quaterniond::FromTwoVectors(up, Eigen::Vector3d::UnitZ()).toRotationMatrix();
+  const RigidTransform transform(turn, centre - turn * centre, 1.0);
+  for (CameraImage& image : cameras.images) image.applyRigidTransform(transform);
+  tracks.applyRigidTransform(transform);
+  tiePoints.applyRigidTransform(transform);
+  return std::acos(std::clamp(up.z(), -1.0, 1.0)) / kRadiansPerDegree;
+}
+
+bool carryBlockOntoJudgedGeotags(CameraImageVector& cameras, PointTrackVector& tracks,
+                                 const PointTrackControlVector& controls, IntersectionTrackVector& tiePoints,
+                                 const LoggerCallbacks& logger) {
+  if (!cameras.geotagsJudgedWorse || controls.size() > 0) return false;
+  if (!compareGeotagsWithBlock(cameras, {})) return false;
+  // The block's bundles started from its geotags, and with nothing else to hold their frame the
+  // geotags' errors set its tilt: the photos level it first.
+  const std::optional<double> levelled = levelBlockByItsPhotos(cameras, tracks, tiePoints);
+  const std::optional<GeotagsAgainstPhotos> found = compareGeotagsWithBlock(cameras, {});
+  if (!found || !(found->scale > 0.0)) return false;
+  Eigen::Matrix3d turn = Eigen::Matrix3d::Identity();
+  turn.topLeftCorner<2, 2>() = found->turn;
+  const RigidTransform transform(turn, Eigen::Vector3d(found->offset.x(), found->offset.y(), found->heightShift),
+                                 found->scale);
+  for (CameraImage& image : cameras.images) image.applyRigidTransform(transform);
+  tracks.applyRigidTransform(transform);
+  tiePoints.applyRigidTransform(transform);
+  std::ostringstream line;
+  line << "The block carried onto its geotags by a similarity of scale " << found->scale << " (their RMS "
+       << horizontalOf(found->accuracy) << " m per axis beyond it)";
+  if (levelled) line << ", levelled first by its photos (turned " << *levelled << " degrees)";
+  logger.log(20, line.str());
   return true;
 }
 

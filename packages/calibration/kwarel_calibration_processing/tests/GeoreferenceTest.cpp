@@ -205,6 +205,7 @@ TEST(GeotagsAgainstBlock, AStretchedTrackIsWorseThanItClaims) {
   ASSERT_EQ(log.warnings.size(), 1u);
   EXPECT_NE(log.warnings[0].find("worse than they claim"), std::string::npos) << log.warnings[0];
   const double horizontal = std::sqrt(0.5 * found->accuracy.head<2>().squaredNorm());
+  EXPECT_TRUE(flight.cameras.geotagsJudgedWorse);
   for (const CameraImage& image : flight.cameras.images) {
     EXPECT_NEAR(image.geolocationAccuracy.x(), kJudgedGeotagsLoosening * horizontal, 1e-9);
     EXPECT_NEAR(image.geolocationAccuracy.y(), kJudgedGeotagsLoosening * horizontal, 1e-9);
@@ -212,6 +213,9 @@ TEST(GeotagsAgainstBlock, AStretchedTrackIsWorseThanItClaims) {
   }
 }
 
+// A block of the photos' shape, shrunk, turned and shifted against geotags found worse than they
+// claim, is carried onto them as a whole: the similarity's scale, turn and place, its shape kept.
+// Geotags within their claim, or control points, leave the block where it is.
 // A stretched track whose first photos were taken while the plane climbed from 20 m below the
 // flight's height, the receiver lagging behind: their geotags give the flight's height. Those
 // heights, far beyond the others' 2 m spread, take the ones the photos give them, at the level the
@@ -255,6 +259,47 @@ TEST(GeotagsAgainstBlock, HeightsThePhotosPlaceFarOffTakeThePhotosOnes) {
   for (const auto& height : heightsThePhotosGive(geotags, centres, *found)) EXPECT_FALSE(height.has_value());
 }
 
+TEST(GeotagsAgainstBlock, ABlockJudgedByItsGeotagsIsCarriedOntoThem) {
+  const Eigen::Matrix3d stretch = Eigen::Vector3d(1.3, 1.0, 1.0).asDiagonal();
+  const RigidTransform away(Eigen::Matrix3d(Eigen::AngleAxisd(0.2, Eigen::Vector3d::UnitZ())),
+                            Eigen::Vector3d(14.0, -9.0, 3.0), 0.7);
+  for (const bool judged : {false, true}) {
+    Flight flight(stretch);
+    PointTrackVector tracks(1);
+    tracks[0].position = Eigen::Vector3d(90.0, 75.0, 0.0);  // under the block's middle
+    for (CameraImage& image : flight.cameras.images) image.applyRigidTransform(away);
+    tracks.applyRigidTransform(away);
+    Messages log;
+    if (judged) {
+      ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, {}, log.callbacks()));
+    }
+    const auto before = compareGeotagsWithBlock(flight.cameras, {});
+    ASSERT_TRUE(before);
+    const Eigen::Vector3d first = flight.cameras[0].camera->externals().position();
+    const double reach = (tracks[0].position - first).norm();
+    IntersectionTrackVector tiePoints;
+    PointTrackControlVector controls;
+    EXPECT_EQ(carryBlockOntoJudgedGeotags(flight.cameras, tracks, controls, tiePoints, log.callbacks()), judged);
+    const auto after = compareGeotagsWithBlock(flight.cameras, {});
+    ASSERT_TRUE(after);
+    if (!judged) {
+      EXPECT_EQ(flight.cameras[0].camera->externals().position(), first);
+      continue;
+    }
+    EXPECT_NEAR(after->scale, 1.0, 1e-9);
+    EXPECT_TRUE(after->turn.isApprox(Eigen::Matrix2d::Identity(), 1e-9)) << after->turn;
+    EXPECT_LT(after->offset.norm(), 1e-6);
+    EXPECT_NEAR(after->heightShift, 0.0, 1e-6);
+    EXPECT_NEAR(after->accuracy.x(), before->accuracy.x(), 1e-6);
+    EXPECT_TRUE(after->shape.isApprox(before->shape, 1e-9));
+    // The track went with the block, at the same scale.
+    EXPECT_NEAR((tracks[0].position - flight.cameras[0].camera->externals().position()).norm(), before->scale * reach,
+                1e-6);
+    ASSERT_FALSE(log.info.empty());
+    EXPECT_NE(log.info.back().find("The block carried onto its geotags by a similarity of scale"), std::string::npos);
+  }
+}
+
 TEST(GeotagsAgainstBlock, OnlyTheBlocksGeotagsAreJudged) {
   const Eigen::Matrix3d stretch = Eigen::Vector3d(1.3, 1.0, 1.0).asDiagonal();
   Flight flight(stretch);
@@ -275,4 +320,153 @@ TEST(GeotagsAgainstBlock, OnlyTheBlocksGeotagsAreJudged) {
   ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, block, log.callbacks()));
   EXPECT_GT(flight.cameras[0].geolocationAccuracy.x(), 5.0);
   EXPECT_EQ(flight.cameras[50].geolocationAccuracy.x(), 5.0);
+}
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
+Eigen::Matrix3d turnAbout(const Eigen::Vector3d& axis, double degrees) {
+  return Eigen::AngleAxisd(degrees * kDegree, axis.normalized()).toRotationMatrix();
+}
+
+double degreesFromVertical(const Eigen::Vector3d& up) {
+  return std::acos(std::clamp(up.normalized().z(), -1.0, 1.0)) / kDegree;
+}
+
+// The mean of the enabled calibrated cameras' axes, pointing up.
+Eigen::Vector3d meanAxisUp(const CameraImageVector& cameras) {
+  Eigen::Vector3d view = Eigen::Vector3d::Zero();
+  for (const CameraImage& image : cameras.images)
+    if (image.isCalibratedAndEnabled()) view += image.camera->externals().rotation().matrix() * Eigen::Vector3d::UnitZ();
+  return -view.normalized();
+}
+
+// Ground points seen by `views` images each: a 20 x 20 grid 8 m apart about (90, 75) on the plane
+// of the slope given (dz/dx, dz/dy), every tenth one on a tree 12 m above it.
+PointTrackVector groundTracks(const Eigen::Vector2d& slope, std::size_t views = 3) {
+  PointTrackVector tracks;
+  for (int i = 0; i < 20; ++i)
+    for (int j = 0; j < 20; ++j) {
+      PointTrack track;
+      const Eigen::Vector2d at(14.0 + 8.0 * i, -1.0 + 8.0 * j);
+      track.position = Eigen::Vector3d(at.x(), at.y(), slope.dot(at - Eigen::Vector2d(90.0, 75.0)));
+      if (tracks.size() % 10 == 3) track.position.z() += 12.0;
+      for (std::size_t v = 0; v < views; ++v) track.observations.push_back(observation(static_cast<int32_t>(v), {10, 10}));
+      tracks.push_back(track);
+    }
+  return tracks;
+}
+
+// The cameras looking straight down, each axis then turned `lean` (degrees) about the y axis, as a
+// camera held without a gimbal looks.
+void lookDown(CameraImageVector& cameras, double lean) {
+  for (CameraImage& image : cameras.images) {
+    const Eigen::Matrix3d down = Rotation(3.14159265358979323846, 0.0, 0.0).matrix();
+    image.camera->externals().setRotation(Rotation(Eigen::Matrix3d(turnAbout(Eigen::Vector3d::UnitY(), lean) * down)),
+                                          true);
+  }
+}
+
+void turnScene(CameraImageVector& cameras, PointTrackVector& tracks, const Eigen::Matrix3d& turn) {
+  const RigidTransform transform(turn, Eigen::Vector3d::Zero(), 1.0);
+  for (CameraImage& image : cameras.images) image.applyRigidTransform(transform);
+  tracks.applyRigidTransform(transform);
+}
+
+}  // namespace
+
+TEST(GroundOfTracks, ThePlaneThePointsSeenThriceLieOn) {
+  struct Case {
+    Eigen::Vector2d slope;
+    std::size_t views, points;
+    bool found;
+  };
+  const Case cases[] = {
+      {{0.0, 0.0}, 3, 400, true},        // level, the trees left out
+      {{0.02, -0.06}, 5, 400, true},     // sloping
+      {{0.0, 0.0}, 2, 400, false},       // points seen twice only
+      {{0.0, 0.0}, 3, kMinGroundPoints - 1, false},
+  };
+  for (const Case& c : cases) {
+    PointTrackVector tracks = groundTracks(c.slope, c.views);
+    tracks.resize(c.points);
+    const std::optional<Eigen::Vector3d> up = groundNormalOfTracks(tracks);
+    ASSERT_EQ(up.has_value(), c.found) << c.slope.transpose() << " " << c.views << " " << c.points;
+    if (!up) continue;
+    EXPECT_TRUE(up->isApprox(Eigen::Vector3d(-c.slope.x(), -c.slope.y(), 1.0).normalized(), 1e-9))
+        << up->transpose() << " for " << c.slope.transpose();
+  }
+}
+
+TEST(GeotagsAgainstBlock, APhotoBlockIsLevelledByItsGroundAndItsCamerasAxes) {
+  struct Case {
+    double lean;                 // the cameras' axes against their ground (degrees)
+    double tilt;                 // the whole scene's tilt about the x axis (degrees)
+    std::optional<double> turned;
+  };
+  // The ground weighs (3/2)^2 times what the mean axis weighs; leaning 5 degrees apart, the
+  // vertical lies 5 / (1 + 9/4) degrees from the ground.
+  const double groundShare = 1.0 / (1.0 + std::pow(kGroundLevelSpread / kMeanAxisSpread, 2));
+  const Case cases[] = {
+      {0.0, 4.5, 4.5},
+      {5.0, 0.0, 5.0 * (1.0 - groundShare)},
+      {5.0, -4.0, std::nullopt},  // the angle turned is that of the two tilts together
+      {0.0, 20.0, std::nullopt},  // leaning too far to be levelled
+      {40.0, 0.0, std::nullopt},  // looking obliquely
+  };
+  for (const Case& c : cases) {
+    Flight flight(Eigen::Matrix3d::Identity());
+    lookDown(flight.cameras, c.lean);
+    PointTrackVector tracks = groundTracks({0.0, 0.0});
+    turnScene(flight.cameras, tracks, turnAbout(Eigen::Vector3d::UnitX(), c.tilt));
+    IntersectionTrackVector tiePoints;
+    const Eigen::Vector3d centre = flight.cameras[27].camera->externals().position();
+    const auto centroid = [&flight] {
+      Eigen::Vector3d mean = Eigen::Vector3d::Zero();
+      for (const CameraImage& image : flight.cameras.images) mean += image.camera->externals().position();
+      return Eigen::Vector3d(mean / static_cast<double>(flight.cameras.size()));
+    };
+    const Eigen::Vector3d before = centroid();
+    const std::optional<double> turned = levelBlockByItsPhotos(flight.cameras, tracks, tiePoints);
+    const bool levels = c.lean < kLevelledBlockMaxLean && c.tilt < kLevelledBlockMaxLean;
+    ASSERT_EQ(turned.has_value(), levels) << c.lean << " " << c.tilt;
+    if (!levels) {
+      EXPECT_EQ(flight.cameras[27].camera->externals().position(), centre);
+      continue;
+    }
+    if (c.turned) { EXPECT_NEAR(*turned, *c.turned, 0.01) << c.lean << " " << c.tilt; }
+    // The ground and the mean axis lie about the vertical as the weights share their lean.
+    const double ground = degreesFromVertical(*groundNormalOfTracks(tracks));
+    const double axis = degreesFromVertical(meanAxisUp(flight.cameras));
+    EXPECT_NEAR(ground, c.lean * (1.0 - groundShare), 0.01) << c.lean << " " << c.tilt;
+    EXPECT_NEAR(axis, c.lean * groundShare, 0.01) << c.lean << " " << c.tilt;
+    // Turned about the cameras' centroid, the block keeps its place.
+    EXPECT_LT((centroid() - before).norm(), 1e-9);
+  }
+}
+
+TEST(GeotagsAgainstBlock, AJudgedBlockTiltedByItsStartAtTheGeotagsIsCarriedLevel) {
+  // The block the bundles left 4 degrees tilted about the axis across its lines, as the camera
+  // heights it started from set it: carried onto its geotags, its ground lies level again.
+  Flight flight(Eigen::Vector3d(1.3, 1.0, 1.0).asDiagonal());
+  lookDown(flight.cameras, 0.0);
+  PointTrackVector tracks = groundTracks({0.0, 0.0});
+  const RigidTransform tilt(turnAbout(Eigen::Vector3d::UnitX(), 4.0), Eigen::Vector3d(0.0, 0.0, 0.0), 1.0);
+  turnScene(flight.cameras, tracks, tilt.rotation.matrix());
+  Messages log;
+  ASSERT_TRUE(takeGeotagAccuracyFromBlock(flight.cameras, {}, log.callbacks()));
+  ASSERT_NEAR(degreesFromVertical(*groundNormalOfTracks(tracks)), 4.0, 1e-6);
+  IntersectionTrackVector tiePoints;
+  PointTrackControlVector controls;
+  ASSERT_TRUE(carryBlockOntoJudgedGeotags(flight.cameras, tracks, controls, tiePoints, log.callbacks()));
+  EXPECT_LT(degreesFromVertical(*groundNormalOfTracks(tracks)), 1e-6);
+  EXPECT_LT(degreesFromVertical(meanAxisUp(flight.cameras)), 1e-6);
+  // Carried onto the geotags after it was levelled: no turn, scale or shift is left.
+  const auto after = compareGeotagsWithBlock(flight.cameras, {});
+  ASSERT_TRUE(after);
+  EXPECT_NEAR(after->scale, 1.0, 1e-9);
+  EXPECT_LT(after->offset.norm(), 1e-6);
+  ASSERT_FALSE(log.info.empty());
+  EXPECT_NE(log.info.back().find("levelled first by its photos (turned 4"), std::string::npos) << log.info.back();
 }

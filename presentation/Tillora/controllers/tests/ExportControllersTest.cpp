@@ -699,7 +699,7 @@ std::unique_ptr<QObject> openTrimbleScreen(QQmlEngine& engine)
 
 // Of several benchmark points on the surface model every one starts checked (so Export waits): the
 // user picks one, and that one alone stays checked.
-TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartChecked)
+TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartUnchecked)
 {
     if (!tillora::testing::hasCommand("cs2cs"))
         GTEST_SKIP() << "cs2cs missing";
@@ -712,7 +712,8 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksOfSeveralStartChecked)
     ASSERT_NE(controller, nullptr);
     CheckableItemModel* benchmarks = controller->currentAnnotationModel();
     ASSERT_EQ(benchmarks->rowCount(), 2);
-    EXPECT_EQ(benchmarks->numberOfCheckedItems(), 2);
+    // Of several none is taken for the user, who picks one.
+    EXPECT_EQ(benchmarks->numberOfCheckedItems(), 0);
     benchmarks->setItemExclusivelyChecked(1);
     EXPECT_EQ(benchmarks->numberOfCheckedItems(), 1);
     EXPECT_EQ(benchmarks->indexOfFirstCheckedItem(), 1);
@@ -778,10 +779,10 @@ TEST_F(ExportControllersTest, TrimbleBoundaryClickedInTheMapFollowsInTheList)
     EXPECT_EQ(boundaries->numberOfCheckedItems(), 1);
 }
 
-// Every benchmark candidate is listed under its own name and its layer's, as stored: a point
-// stored without a name keeps an empty name in the list (no name is made up for it), and the rows
-// follow the names in natural order.
-TEST_F(ExportControllersTest, TrimbleBenchmarksAreListedUnderTheirStoredNames)
+// Every benchmark candidate is listed under its own name and its layer's: a point stored without a
+// name is listed as "Point", numbered past the other points' names, while its stored name stays
+// empty; the rows follow the names in natural order.
+TEST_F(ExportControllersTest, TrimbleBenchmarksStoredWithoutANameAreListedUnderTheirKind)
 {
     if (!tillora::testing::hasCommand("cs2cs"))
         GTEST_SKIP() << "cs2cs missing";
@@ -800,8 +801,8 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksAreListedUnderTheirStoredNames)
         names << entry.name;
         objects << entry.itemReference.value<QPointer<AnnotationItem>>().data();
     }
-    EXPECT_EQ(names, QStringList({" (Field DSM)", "Gate (Field DSM)", "Point 2 (Field DSM)", "Point 10 (Field DSM)"}));
-    EXPECT_EQ(objects, QList<QObject*>({unnamed, gate, point2, point10}));
+    EXPECT_EQ(names, QStringList({"Gate (Field DSM)", "Point (Field DSM)", "Point 2 (Field DSM)", "Point 10 (Field DSM)"}));
+    EXPECT_EQ(objects, QList<QObject*>({gate, unnamed, point2, point10}));
     EXPECT_EQ(unnamed->displayName(), "");
 }
 

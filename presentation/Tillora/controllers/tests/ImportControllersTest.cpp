@@ -371,12 +371,12 @@ TEST(ProcessingOptionsController, SizeTextFollowsTheFormulaComputedInPython)
         list << size << ",";
     const std::string printed = tillora::testing::runCommand(
         "/usr/bin/python3 -c \"import math\nfor b in [" + list.str() +
-        "]: print('less than {:,.1f} GB'.format(math.ceil(b * 10 / 2**30) / 10))\"");
+        "]: print('less than {:,.1f} GiB'.format(math.ceil(b * 10 / 2**30) / 10))\"");
     const QStringList expected = QString::fromStdString(printed).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(expected.size(), qsizetype(sizes.size())) << printed;
     for (std::size_t i = 0; i < sizes.size(); ++i)
         EXPECT_EQ(import::checks::sizeEstimateText(sizes[i]), expected.at(qsizetype(i))) << sizes[i];
-    EXPECT_EQ(expected.at(3), "less than 1.1 GB");
+    EXPECT_EQ(expected.at(3), "less than 1.1 GiB");
 
     // The dialog shows the estimate of the scanned dataset in that text.
     QTemporaryDir dir;

@@ -125,8 +125,11 @@ void EditableMultiPointControllerImpl::addPointAt(const QGeoCoordinate& point)
 
 QGeoCoordinate EditableMultiPointControllerImpl::anchorCoordinate() const
 {
+    // A plain point set (a count being drawn): the invalid coordinate left its tool bar at the
+    // map's corner behind COMPARE, away from the points it edits; the bar stands over the topmost
+    // point and moves with the map.
     if (!m_points)
-        return {};
+        return m_item ? highestCoordinate(m_item->geoPoints()) : QGeoCoordinate();
     if (single())
         return m_points->firstPoint().first;
     if (polygonIndex() != -1)

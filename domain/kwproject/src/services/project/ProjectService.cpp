@@ -373,26 +373,31 @@ std::unique_ptr<Project> ProjectService::loadProjectData(const data::storage::Pr
         }
     };
 
-    int failures = 0;
+    QStringList failures;
     for (const QUuid& layerId : record.layers()) {
         if (auto stored = storage->layer(layerId)) {
-            if (!loadLayer(*stored, *project)) {
-                ++failures;
+            if (const QString why = loadLayer(*stored, *project); !why.isEmpty()) {
+                failures.append(why);
             }
         }
         advance();
     }
     if (!record.boundary().isNull()) {
         if (auto stored = storage->boundary(record.boundary())) {
-            if (!loadBoundary(*stored, *project)) {
-                ++failures;
+            if (const QString why = loadBoundary(*stored, *project); !why.isEmpty()) {
+                failures.append(why);
             }
         }
         advance();
     }
-    if (failures > 0) {
-        NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL,
-                                                failures);
+    if (!failures.isEmpty()) {
+        // The count, then each failed layer or boundary with why: a count alone left the user no
+        // way to tell which file was damaged or missing.
+        NotificationData failed = NotificationService::composeNotification(
+            notification::Type::ERROR, notification::Code::PROJECT_LOAD_FAIL, int(failures.size()));
+        failed.message += QLatin1Char(' ') + NotificationService::escapedArgument(failures.join(QStringLiteral("; "))) +
+                          QLatin1Char('.');
+        NotificationService::publish(failed);
     }
     if (auto* app = QCoreApplication::instance(); app != nullptr && project->thread() != app->thread()) {
         project->moveToThread(app->thread());
@@ -461,13 +466,13 @@ CheckedLayer createCheckedLayer(const data::storage::Layer& record, std::shared_
 
 } // namespace
 
-bool ProjectService::loadLayer(const data::storage::Layer& record, Project& project)
+QString ProjectService::loadLayer(const data::storage::Layer& record, Project& project)
 {
     const QString folder = ApplicationPaths::projectsDataPath();
     const QString path = folder + record.fileName();
     CheckedLayer checked = createCheckedLayer(record, project.imageManager());
     if (!checked.why.isEmpty())
-        return false;
+        return checked.why;
     using Code = application::LayerServiceErrorCode;
     switch (checked.created.error) {
     case Code::PARSE_SHAPE_FILE_ERROR:
@@ -488,7 +493,7 @@ bool ProjectService::loadLayer(const data::storage::Layer& record, Project& proj
         break;
     }
     project.addLayer(checked.created.layer);
-    return true;
+    return {};
 }
 
 QString ProjectService::layerTrouble(const data::storage::Layer& record)
@@ -498,7 +503,7 @@ QString ProjectService::layerTrouble(const data::storage::Layer& record)
     return checked.why;
 }
 
-bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project& project)
+QString ProjectService::loadBoundary(const data::storage::Boundary& record, Project& project)
 {
     const QString path = ApplicationPaths::projectsDataPath() + record.fileName();
     auto [layer, codes] = BoundaryService::loadBoundaryLayer(record);
@@ -507,7 +512,12 @@ bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project
         if (value & boundaryRejectingCodes) {
             CORV_LOG(corv::log::Warning) << "Invalid or unsupported boundary: " << path.toStdString();
         }
-        return false;
+        const QFileInfo file(path);
+        const QString why = !file.exists() ? QStringLiteral("its file %1 is missing").arg(file.fileName())
+                            : (value & boundaryRejectingCodes) != 0
+                                ? QStringLiteral("its file %1 holds no outline that can be used").arg(file.fileName())
+                                : QStringLiteral("its file %1 is damaged: it cannot be read").arg(file.fileName());
+        return QStringLiteral("The boundary: ") + why;
     }
     if (value & helpers::layerItems::FAILED) {
         CORV_LOG(corv::log::Warning) << "Failed to load boundary: " << path.toStdString();
@@ -520,7 +530,7 @@ bool ProjectService::loadBoundary(const data::storage::Boundary& record, Project
     // writes that into the record, so the dashboard's card loses the field's area.
     layer->setFieldSize(project.projectData()->record().fieldSize());
     project.addLayer(layer.release());
-    return true;
+    return {};
 }
 
 void ProjectService::unloadCurrentProject()

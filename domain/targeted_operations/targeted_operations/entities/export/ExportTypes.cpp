@@ -236,4 +236,27 @@ QStringList outputPaths(const ExportPaths& paths)
     }
 }
 
+QString outputFolder(const ExportPaths& paths)
+{
+    QStringList common;
+    bool first = true;
+    for (const QString& path : outputPaths(paths)) {
+        QStringList parts = QDir::cleanPath(path).split(QLatin1Char('/'));
+        parts.removeLast();
+        if (first) {
+            common = parts;
+            first = false;
+            continue;
+        }
+        qsizetype same = 0;
+        while (same < common.size() && same < parts.size() && common[same] == parts[same])
+            ++same;
+        common = common.mid(0, same);
+    }
+    if (first || common.isEmpty())
+        return QDir::cleanPath(paths.folder);
+    const QString folder = common.join(QLatin1Char('/'));
+    return folder.isEmpty() ? QStringLiteral("/") : folder;
+}
+
 } // namespace tops::common

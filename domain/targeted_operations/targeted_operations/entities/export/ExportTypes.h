@@ -88,6 +88,8 @@ inline bool ExportPaths::createFolders() const { return prepareFolders(*this); }
 
 // The files an export of the type produces, for the check for files that would be replaced.
 QStringList outputPaths(const ExportPaths& paths);
+// The deepest folder that holds every file of outputPaths: where the user finds the export.
+QString outputFolder(const ExportPaths& paths);
 
 } // namespace tops::common
 

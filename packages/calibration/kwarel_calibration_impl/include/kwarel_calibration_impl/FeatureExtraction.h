@@ -52,8 +52,9 @@ FloatTile readWeightedTile(const std::string& path, const ioimage::converters::P
 std::pair<uint32_t, uint32_t> computeFeatureTileSize(const ImageSizeMap& sizes, double scale, double budgetMB,
                                                      const LoggerCallbacks& logger);
 
-// (workers, threads) for the budget: at most 4 photos (fewer under a thread limit) extracted side
-// by side in 80 % of the budget, and half the hardware threads for each.
+// (workers, threads) for the budget: photos extracted side by side, up to half the hardware threads
+// (at least 4, fewer under a thread limit), up to 4 of them in 80 % of the budget and more only in
+// half of it, and the threads of their loops (half the hardware threads for each).
 std::pair<uint64_t, uint64_t> computeFeatureWorkerCounts(double budgetMB, std::optional<uint64_t> threadLimit,
                                                          std::optional<uint64_t> threadCount, int64_t tileWidth,
                                                          int64_t tileHeight);

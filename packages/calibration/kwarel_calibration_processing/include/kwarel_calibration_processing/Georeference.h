@@ -83,14 +83,47 @@ std::optional<GeotagsAgainstPhotos> compareGeotagsWithBlock(const CameraImageVec
 
 // For a block adjusted on its tie points alone: when its geotags are worse than they claim,
 // each geotag of the block takes kJudgedGeotagsLoosening times the accuracy the block shows (never
-// below the claimed one), so that the bundles that follow do not bend the block to the geotags'
-// wrong shape (the stretched map above) while they still take its scale and place from them.
-// The finding is logged. True when the accuracies changed.
+// below the claimed one), so that the bundles that follow bend the block far less to the geotags'
+// shape, and the block is marked for carryBlockOntoJudgedGeotags. The finding is logged. True when
+// the accuracies changed.
 bool takeGeotagAccuracyFromBlock(CameraImageVector& cameras, const std::vector<bool>& inBlock,
                                  const LoggerCallbacks& logger);
 
-// Geotags found worse than they claim bend the block however loosely they are weighed: the
-// bundles take them at this many times the accuracy found.
+// Geotags found worse than they claim bend the block however loosely they are weighed, and
+// weighed loosely enough to keep its shape they no longer hold its scale: the bundles take them
+// at this many times the accuracy found, and the adjusted block is then carried onto them by a
+// similarity (carryBlockOntoJudgedGeotags).
 constexpr double kJudgedGeotagsLoosening = 2.0;
+
+// The upward unit normal of the plane the tracks seen in kGroundPointViews images or more lie on:
+// heights fitted over the horizontal plane by least squares, again without the points more than
+// three robust sigmas off (trees, roofs). Empty with fewer than kMinGroundPoints such tracks.
+inline constexpr std::size_t kGroundPointViews = 3;
+inline constexpr std::size_t kMinGroundPoints = 20;
+std::optional<Eigen::Vector3d> groundNormalOfTracks(const PointTrackVector& tracks);
+
+// The vertical a nadir block's photos show: the ground its tracks lie on (groundNormalOfTracks)
+// and the mean of its cameras' axes, each weighed by how far it may stray from the vertical (in
+// degrees: a farm's fields from level, the mean axis of a camera held without a gimbal). Neither
+// may lean farther than kLevelledBlockMaxLean.
+inline constexpr double kGroundLevelSpread = 2.0;
+inline constexpr double kMeanAxisSpread = 3.0;
+inline constexpr double kLevelledBlockMaxLean = 15.0;
+
+// The whole scene (enabled images, tracks, tie points) turned about its cameras' centroid so that
+// the vertical its photos show points up: for a block whose tilt nothing but its start at the
+// geotags set. The angle turned (degrees), or nothing when the block shows no ground or its ground
+// or its cameras' mean axis leans farther than kLevelledBlockMaxLean.
+std::optional<double> levelBlockByItsPhotos(CameraImageVector& cameras, PointTrackVector& tracks,
+                                            IntersectionTrackVector& tiePoints);
+
+// For a block whose geotags were found worse than they claim and without control points: the
+// whole scene (enabled images, tracks, tie points) levelled by its photos (levelBlockByItsPhotos:
+// the bundles started from the geotags and those set its tilt), then carried by the similarity
+// compareGeotagsWithBlock finds, so that the geotags give the block its place, its turn about the
+// vertical and its scale on average. Logged; true when carried.
+bool carryBlockOntoJudgedGeotags(CameraImageVector& cameras, PointTrackVector& tracks,
+                                 const PointTrackControlVector& controls, IntersectionTrackVector& tiePoints,
+                                 const LoggerCallbacks& logger);
 
 }  // namespace kwarel::calibration

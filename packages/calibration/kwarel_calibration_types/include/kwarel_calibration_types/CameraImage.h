@@ -272,6 +272,9 @@ class CameraImageVector {
   Rotation imuRotation;
   double imuOutlierProbability = 1e-8;
   int32_t georeferenceStatus = 2;
+  // Set when the block's photos found its geotags worse than they claim: they then only place,
+  // turn and scale the block as a whole, and the block is carried onto them by a similarity.
+  bool geotagsJudgedWorse = false;
 
  private:
   std::optional<double> gpsCauchyLossScale_;

@@ -62,6 +62,34 @@ void logError(const char* message)
     CORV_LOG(corv::log::Error) << "ExportTrimbleController: " << message;
 }
 
+// The names the list shows for the benchmark candidates: their own, and for those stored without a
+// name "Point", numbered among the other candidates of their layer ("Point", "Point 2"). A point
+// stored without a name was listed as a bare "(Orthomosaic)", which told the user nothing about
+// which point it was. The stored names stay as they are.
+QHash<const AnnotationItem*, QString> shownBenchmarkNames(const QList<AnnotationItem*>& candidates)
+{
+    QHash<const QObject*, QSet<QString>> taken;
+    for (const AnnotationItem* item : candidates)
+        if (item && !item->displayName().trimmed().isEmpty())
+            taken[item->imageLayer()].insert(item->displayName());
+    QHash<const AnnotationItem*, QString> shown;
+    for (const AnnotationItem* item : candidates) {
+        if (!item)
+            continue;
+        QString name = item->displayName();
+        if (name.trimmed().isEmpty()) {
+            QSet<QString>& names = taken[item->imageLayer()];
+            name = helpers::uniqueName(names, QCoreApplication::translate("tellan::controllers::ExportTrimbleController",
+                                                                          "Point"),
+                                       false);
+            names.insert(name);
+        }
+        // The layer's name after it, as every list of annotations shows it.
+        shown.insert(item, name + displayNameWithParent(item).mid(item->displayName().size()));
+    }
+    return shown;
+}
+
 // The ids of the shapes that the test places on the surface model's data.
 template <class Shape, class Inside>
 QSet<QUuid> idsInsideFootprint(const exportTrimble::Footprint& footprint, const QHash<QUuid, Shape>& shapes,
@@ -397,11 +425,17 @@ void ExportTrimbleController::updateAnnotationModel(const AbstractLayer* layer)
 void ExportTrimbleController::updateCheckableAnnotations()
 {
     const QList<AnnotationItem*> candidates = pointFilterModel ? pointFilterModel->items() : QList<AnnotationItem*>{};
-    // Every candidate starts checked: a single one is the benchmark already; with several, Export
-    // stays disabled until the user picks one, which unchecks the others.
+    // A single candidate is the benchmark already; of several none is taken for the user, who picks
+    // one: with all checked Export stayed disabled with nothing that said why.
+    const bool chosen = candidates.size() == 1;
+    const QHash<const AnnotationItem*, QString> shown = shownBenchmarkNames(candidates);
+    QList<AnnotationItem*> rows = candidates;
+    std::stable_sort(rows.begin(), rows.end(), [&shown](const AnnotationItem* a, const AnnotationItem* b) {
+        return helpers::naturalLessThan(shown.value(a), shown.value(b));
+    });
     QList<CheckableItem> entries;
-    for (AnnotationItem* item : sortByDisplayNameWithParent(candidates))
-        entries << CheckableItem(displayNameWithParent(item), true, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
+    for (AnnotationItem* item : rows)
+        entries << CheckableItem(shown.value(item), chosen, QVariant::fromValue(QPointer<AnnotationItem>(item)), true);
     auto model = std::make_unique<CheckableItemModel>();
     model->setItems(entries);
     annotationModel = std::move(model);

@@ -122,9 +122,9 @@ private:
     static std::unique_ptr<Project> makeProjectFromRecord(const data::storage::Project& record,
                                                           const ProjectDependencies& dependencies);
     static bool anyBoundaryHasUnavailableDataItems(const QList<QUuid>& boundaryIds);
-    // Each adds its layer to the project when it loads; false when it could not be loaded.
-    static bool loadLayer(const data::storage::Layer& record, Project& project);
-    static bool loadBoundary(const data::storage::Boundary& record, Project& project);
+    // Each adds its layer to the project; empty when it did, else which it is and why it could not.
+    static QString loadLayer(const data::storage::Layer& record, Project& project);
+    static QString loadBoundary(const data::storage::Boundary& record, Project& project);
 
     std::shared_ptr<Project> current;
     mutable QRecursiveMutex mutex;

@@ -80,6 +80,10 @@ public:
     // Gives `object` (no parent, living in the calling thread) a thread of its own for as long as
     // `context` lives; when the context is destroyed the object is deleted and its thread ends.
     void handleObjectInSeparateThread(QObject* object, QObject* context);
+    // The context's own end of such an object, called before it goes: the object is deleted in its
+    // thread (at once when the thread no longer runs) and the thread ends. Only a context that
+    // goes without it, its object's thread still running, is warned about.
+    void endObjectThread(QObject* object);
 
     // True while a registered queue runs a job, a dedicated or orphaned thread runs, or the
     // service's pool has active threads.
@@ -136,7 +140,7 @@ private:
 
     void registerHandler(QObject* context, std::shared_ptr<helpers::AsyncTaskHandlerInterface> handler);
     bool hasRunningWorkLocked() const;
-    void releaseContext(QObject* object, const std::shared_ptr<QThread>& thread);
+    void releaseContext(QObject* object, const std::shared_ptr<QThread>& thread, bool announced);
 
     template <typename Task, typename Completion>
     auto start(QObject* context, Task task, Completion completion)
