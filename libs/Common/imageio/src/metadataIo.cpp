@@ -31,7 +31,10 @@ bool readImageMetadata(const std::string& path, image::Metadata& record, bool fu
         }
     } catch (const std::exception& e) {
         record.damage = e.what();
-        CORV_LOG(corv::log::Warning) << "Image " << path << " is damaged, only its metadata is read: " << e.what();
+        // Only a full read speaks: the quiet read of every layer that is opened would otherwise call
+        // a sound raster of a type this size reader does not take (32-bit integers) damaged.
+        if (full)
+            CORV_LOG(corv::log::Warning) << "Image " << path << " is damaged, only its metadata is read: " << e.what();
     }
     return true;
 }
