@@ -52,6 +52,12 @@ int visualType(const Geometry& g)
                                                             : QString::fromStdString(it->second.text).toInt();
 }
 
+ino_t inode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
 QByteArray readAll(const QString& path)
 {
     QFile f(path);
@@ -360,6 +366,7 @@ TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)
     QMap<QString, QByteArray> original;
     for (const QString& name : setFiles)
         original[name] = readAll(data + name);
+    const ino_t mainFile = inode(path);
     const QUuid project = storeProject({storeLayer("ann_set.shp", application::LayerType::IMAGE)});
 
     MultiPolygonGeometryMigrator migrator;
@@ -369,7 +376,8 @@ TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)
     const QString backup = root + "/projects/backup_migrated_multipolygon/";
     for (auto it = original.cbegin(); it != original.cend(); ++it)
         EXPECT_EQ(readAll(backup + it.key()), it.value()) << it.key().toStdString();
-    // The set was written anew, with no staging left.
+    // The set was written anew (a new main file renamed over the old), with no staging left.
+    EXPECT_NE(inode(path), mainFile);
     EXPECT_EQ(readAll(data + "ann_set.shp.xml"), QByteArray("<metadata/>"));
     EXPECT_FALSE(QFileInfo::exists(data + ".migrating-ann_set"));
     EXPECT_EQ(QDir(data).entryList({"ann_set.*"}, QDir::Files), setFiles);
