@@ -32,6 +32,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <sstream>
+#include <unistd.h>
 
 using core::geometry::AttributeValue;
 using core::geometry::Geometry;
@@ -261,6 +262,9 @@ TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
         GTEST_SKIP() << "shared field boundaries not present";
     const QString path = writeFile("ann_locked.geojson", firstTwoAsOneMultiPolygon(fields, 5));
     const QByteArray before = readAll(path);
+    // A second name for the original: the file is left in place, never deleted and copied back.
+    const QString second = root + "/ann_locked.link";
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
     // A file where the rewrite makes its staging folder makes the rewrite fail.
     const QString staging = ApplicationPaths::projectsDataPath() + ".migrating-ann_locked.geojson";
     {
@@ -280,9 +284,11 @@ TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
     EXPECT_FALSE(log.contains("Could not restore MultiPolygon geometry file")) << log.text();
     // Nothing lost: the file is as it was, and so is its backup copy.
     EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(inode(path), inode(second));
     EXPECT_EQ(readAll(root + "/projects/backup_migrated_multipolygon/ann_locked.geojson"), before);
     EXPECT_EQ(readAll(staging), QByteArray("in the way"));
     QFile::remove(staging);
+    QFile::remove(second);
 }
 
 // A migrated file is written as the program writes its own items files: the same bytes as the
