@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <random>
 #include <set>
@@ -72,6 +74,30 @@ TEST(GuidedMatching, PairKeysHoldBeyond65536Images) {
     keys.insert(key);
   }
   EXPECT_EQ(keys.size(), std::size(cases));
+}
+
+TEST(GuidedMatching, ProgressMayEnterACriticalSectionOfItsOwn) {
+  Scene scene = makeScene(200);
+  LoggerCallbacks logger;
+  NearTrackLists lists;
+  ReMatchProcessing processing(lists.pairTable, lists.sensors, lists.corrections, {}, {4, false}, scene.block.cameras,
+                               scene.tracks, lists.adjustment, lists.controls, lists.third, [] { return false; },
+                               logger);
+  int calls = 0;
+  // A caller that guards its own state with an unnamed critical section.
+  ReMatchProcessingTestAccess::setProgress(processing, [&calls](int) {
+#pragma omp critical
+    ++calls;
+  });
+  std::vector<std::vector<DescriptorMatch>> matches;
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  auto run = std::async(std::launch::async, [&] { return processing.newMatches(scene.features, matches, pairs); });
+  if (run.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+    ADD_FAILURE() << "the matching hangs when its progress enters a critical section";
+    std::_Exit(1);  // the hung threads cannot be joined
+  }
+  EXPECT_TRUE(run.get());
+  EXPECT_GT(calls, 1);
 }
 
 TEST(GuidedMatching, KeypointsNearTracksAreMatchedBetweenTheTracksImages) {
