@@ -787,17 +787,16 @@ TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
   EXPECT_EQ(removeErrorEllipse(empty, scene.block.cameras, 10.0, logger), 0.0);
   EXPECT_EQ(removeTracksVariance(scene.block.cameras, empty, logger), 0.0);
   EXPECT_EQ(removeTracksVarianceBaseline(scene.block.cameras, empty, logger, 1.0, nullptr), 0.0);
-  // Tracks without any computable ellipse (one observation each) stay, and the median of
-  // nothing throws.
+  // Tracks without any computable ellipse (one observation each) stay.
   PointTrackVector single;
   for (std::size_t i = 0; i < 3; ++i) {
     PointTrack track = scene.tracks[i];
     track.observations.resize(1);
     single.push_back(track);
   }
-  EXPECT_THROW(removeErrorEllipse(single, scene.block.cameras, 10.0, logger), std::logic_error);
+  EXPECT_EQ(removeErrorEllipse(single, scene.block.cameras, 10.0, logger), 0.0);
   EXPECT_EQ(single.size(), 3u);
-  EXPECT_FALSE(Lines::has(lines.info, "Remove error ellipse 3 -> 3"));
+  EXPECT_TRUE(Lines::has(lines.info, "Remove error ellipse 3 -> 3"));
 }
 
 #include "kwarel_calibration_impl/TiePointMerging.h"

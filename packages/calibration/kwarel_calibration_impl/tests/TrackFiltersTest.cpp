@@ -69,20 +69,15 @@ TEST(TrackFilters, ErrorEllipseRemovesThePoorlyDeterminedPoints) {
   EXPECT_EQ(lines.info, std::vector<std::string>{"Remove error ellipse 10 -> 9"});
 }
 
-TEST(TrackFilters, ErrorEllipseWithoutAnyUncertaintyThrowsAndKeepsTheTracks) {
+TEST(TrackFilters, ErrorEllipseWithoutAnyUncertaintyKeepsTheTracks) {
   synthetic::Block block = calibratedBlock();
   PointTrackVector tracks;
   for (int k = 0; k < 3; ++k) tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10 + k, 0, 0), {0, 1}));
   for (CameraImage& image : block.cameras.images) image.calibrated = false;
   Lines lines;
-  try {
-    removeErrorEllipse(tracks, block.cameras, 50.0, lines.logger);
-    ADD_FAILURE() << "no median of an empty list";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "empty container");
-  }
+  EXPECT_EQ(removeErrorEllipse(tracks, block.cameras, 50.0, lines.logger), 0.0);
   EXPECT_EQ(tracks.size(), 3u);
-  EXPECT_TRUE(lines.info.empty());
+  EXPECT_EQ(lines.info, std::vector<std::string>{"Remove error ellipse 3 -> 3"});
   PointTrackVector empty;
   Lines quiet;
   EXPECT_EQ(removeErrorEllipse(empty, block.cameras, 50.0, quiet.logger), 0.0);
@@ -126,20 +121,15 @@ TEST(TrackFilters, ErrorEllipseOfTiePoints) {
   removeTracksErrorEllipse(empty, block.cameras, 50.0, quiet.logger);
   EXPECT_TRUE(quiet.info.empty());
 
-  // Tie points seen in one photo each: no ellipse to take a median of, so the median throws and
-  // the tie points stay as they are.
+  // Tie points seen in one photo each: no ellipse to take a median of, the filter is passed over,
+  // the tie points stay as they are and the count line says so.
   IntersectionTrackVector single{itpOf(tracks.back(), "a"), itpOf(tracks.back(), "b")};
   Lines none;
-  try {
-    removeTracksErrorEllipse(single, block.cameras, 10.0, none.logger);
-    ADD_FAILURE() << "no median of an empty list";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "empty container");
-  }
+  EXPECT_NO_THROW(removeTracksErrorEllipse(single, block.cameras, 10.0, none.logger));
   ASSERT_EQ(single.size(), 2u);
   EXPECT_EQ(single[0].name, "a");
   EXPECT_EQ(single[1].name, "b");
-  EXPECT_TRUE(none.info.empty());
+  EXPECT_EQ(none.info, std::vector<std::string>{"Remove error ellipse 2 -> 2"});
   EXPECT_TRUE(none.debug.empty());
 }
 
