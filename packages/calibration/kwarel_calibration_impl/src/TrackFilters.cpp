@@ -144,10 +144,9 @@ double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& 
 
 namespace {
 
-// The fraction of the tracks before a filter that it removed; an empty container gives 0 / 0 (NaN),
-// which every threshold test reads as nothing removed.
+// The fraction of the tracks before a filter that it removed (0 for an empty container).
 double removedFraction(std::size_t before, std::size_t after) {
-  return static_cast<double>(before - after) / static_cast<double>(before);
+  return before == 0 ? 0.0 : static_cast<double>(before - after) / static_cast<double>(before);
 }
 
 template <class Tracks, class Length>
@@ -342,7 +341,7 @@ double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& camer
       return limit != thresholds.end() && (image.cameraPosition() - track.position).norm() >= limit->second;
     });
   std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() <= 1; });
-  const double removed = static_cast<double>(before - tracks.size()) / static_cast<double>(before);
+  const double removed = before ? static_cast<double>(before - tracks.size()) / static_cast<double>(before) : 0.0;
   std::ostringstream line;
   line << "removeTracksDist " << static_cast<double>(before - tracks.size()) << " removed from " << before;
   logger.log(20, line.str());

@@ -751,9 +751,8 @@ TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 
-// The removed fraction of an empty container is 0 / 0, which no threshold test reads as a
-// removal; the cluster filters of the strategies leave nothing removed with 0. An ellipse filter
-// with nothing to compare with keeps the container and says so.
+// The removed fraction of an empty container is 0, never 0 / 0. An ellipse filter with nothing
+// to compare with keeps the container and says so.
 TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
   Scene scene;
   Lines lines;
@@ -781,8 +780,7 @@ TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
   };
   for (const auto& [name, fraction] : fractions) {
     const double removed = fraction();
-    EXPECT_TRUE(std::isnan(removed)) << name << " " << removed;
-    EXPECT_FALSE(removed >= 0.2 || removed > 0.5) << name;
+    EXPECT_EQ(removed, 0.0) << name;
   }
   EXPECT_EQ(removeErrorEllipse(empty, scene.block.cameras, 10.0, logger), 0.0);
   EXPECT_EQ(removeTracksVariance(scene.block.cameras, empty, logger), 0.0);

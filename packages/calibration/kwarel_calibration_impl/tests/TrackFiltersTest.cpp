@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <omp.h>
 
 #include "LogLines.h"
@@ -231,7 +229,7 @@ TEST(TrackFilters, TiePointBaselineLogsEachTiePointAndFollowsTheTrackRule) {
   IntersectionTrackVector none;
   Lines quiet;
   double noMedian = -1;
-  EXPECT_TRUE(std::isnan(removeTracksVarianceBaseline(block.cameras, none, quiet.logger, 1.0, &noMedian)));  // 0 / 0
+  EXPECT_EQ(removeTracksVarianceBaseline(block.cameras, none, quiet.logger, 1.0, &noMedian), 0.0);
   EXPECT_EQ(noMedian, 0.0);
   EXPECT_EQ(quiet.info, std::vector<std::string>{"Remove tracks baseline 0 -> 0"});
   EXPECT_TRUE(quiet.debug.empty() && quiet.trace.empty());
@@ -338,20 +336,13 @@ TEST(TrackFilters, LengthFilterReturnsTheRemovedFraction) {
     std::vector<std::vector<int32_t>> tracks;  // the images of each track
     double fraction;
     std::size_t lines;
-  } cases[] = {{{}, std::nan(""), 0},  // 0 / 0
-               {{{0, 1}, {1, 2}}, 0.0, 0},
-               {{{0, 1}, {0}, {1, 2}, {2}}, 0.5, 1},
-               {{{0}}, 1.0, 1}};
+  } cases[] = {{{}, 0.0, 0}, {{{0, 1}, {1, 2}}, 0.0, 0}, {{{0, 1}, {0}, {1, 2}, {2}}, 0.5, 1}, {{{0}}, 1.0, 1}};
   for (const auto& c : cases) {
     PointTrackVector tracks;
     for (const auto& images : c.tracks)
       tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10, 1, 0), images));
     Lines lines;
-    const double removed = removeTracksBySize(tracks, 1, lines.logger);
-    if (std::isnan(c.fraction))
-      EXPECT_TRUE(std::isnan(removed)) << removed;
-    else
-      EXPECT_DOUBLE_EQ(removed, c.fraction);
+    EXPECT_DOUBLE_EQ(removeTracksBySize(tracks, 1, lines.logger), c.fraction);
     EXPECT_EQ(lines.info.size(), c.lines);
     for (const PointTrack& track : tracks) EXPECT_GE(track.observations.size(), 2u);
   }
