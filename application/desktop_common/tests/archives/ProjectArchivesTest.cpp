@@ -21,6 +21,7 @@
 #include <QtConcurrent>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <sstream>
 
@@ -677,8 +678,19 @@ TEST_F(ProjectArchivesTest, ArchivesSharingABaseNameImportTheirOwnDocuments)
     ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/one/Field 2.1.kwz"));
     ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/one/Field 2.2.kwz"));
     ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/two/Field 2.1.kwz"));
+    const tillora::testing::LogCapture log(int(corv::log::Debug));
     importSelection(backend, {root + "/one/Field 2.1.kwz", root + "/one/Field 2.2.kwz", root + "/two/Field 2.1.kwz"});
     EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
+    // Each archive in a fresh folder of its own, never in one named after the shared base name.
+    QSet<QString> folders;
+    const QRegularExpression unpacking(QStringLiteral("unpacking Field 2\\.[12]\\.kwz in (.*)$"),
+                                       QRegularExpression::MultilineOption);
+    for (auto it = unpacking.globalMatch(QString::fromStdString(log.text())); it.hasNext();) {
+        const QString used = it.next().captured(1).trimmed();
+        EXPECT_FALSE(used.endsWith(QStringLiteral("/Field 2"))) << used.toStdString();
+        folders.insert(used);
+    }
+    EXPECT_EQ(folders.size(), 3) << log.text();
     ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::importedProjects(backend).size(), 3);
     QStringList contents;
     for (const auto& imported : projectsIO::ProjectsIOBackendTestAccess::importedProjects(backend)) {
