@@ -298,8 +298,11 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     result.projectName = ProjectsIOBackend::makeUniqueProjectName(wantedName.isEmpty() ? project->name() : wantedName);
     const QUuid newProjectId = QUuid::createUuid();
 
-    // Each data file is unpacked from the entries whose names end with its path in the unpacking
-    // folder ("Data/<path>"), straight to the destination the service chose.
+    // Each data file is unpacked from its exact entry "Data/<path>", straight to the destination
+    // the service chose: taking every entry that merely ends with that path let an entry such as
+    // "Other/Data/<path>" stand in for the project's own file. An entry the archive lacks (the file
+    // was gone on the exporting machine) is no error, an existing destination is.
+    const QSet<QString> entries = archiveService::listFiles(archivePath).files;
     bool copyCancelled = false;
     QString refusal; // why the archive was refused while its data files were taken out
     ProjectImportService* running = nullptr;
@@ -317,15 +320,16 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         // another stored project, whose data the import would overwrite.
         if (QFileInfo::exists(destination))
             return ResultWrapper::failure(QStringLiteral("a data file exists already"));
-        const Result extracted = archiveService::extractFiles(QFileInfo(destination).absolutePath(), archivePath,
-                                                              progress, entry, destination, true);
+        if (!entries.contains(entry))
+            return ResultWrapper::withResult(Result::SUCCESS);
+        const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
         if (refusal.isEmpty())
             refusal = progress.refusal;
         // The project's file was in the archive, but only as an entry left out as unsafe: the
         // project would lack it.
-        if (extracted == Result::SUCCESS && !QFileInfo::exists(destination)) {
+        if (extracted != Result::CANCELLED && !QFileInfo::exists(destination)) {
             for (auto it = progress.leftOut.cbegin(); it != progress.leftOut.cend(); ++it) {
-                if (it.key().endsWith(entry)) {
+                if (it.key() == entry) {
                     if (refusal.isEmpty())
                         refusal = QStringLiteral("the project's file %1 is %2 in the archive: it was left out")
                                       .arg(QString::fromStdString(archiveService::printableName(it.key())), it.value());

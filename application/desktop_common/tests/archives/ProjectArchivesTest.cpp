@@ -480,6 +480,10 @@ with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
         link = zipfile.ZipInfo("Data/link")
         link.external_attr = 0o120777 << 16
         z.writestr(link, "/etc/passwd")
+    if mode == "shadow":
+        for info in a.infolist():
+            if info.filename.endswith(".tif"):
+                z.writestr("Other/" + info.filename, random.Random(7).randbytes(64))
 )");
     auto damaged = [&](const char* mode) {
         const QString archive = root + "/" + mode + ".kwz";
@@ -549,6 +553,15 @@ with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
     EXPECT_TRUE(notice.contains("abs.txt (an absolute path)")) << notice.toStdString();
     EXPECT_FALSE(QFileInfo::exists(root + "/abs.txt"));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(root).absolutePath() + "/evil.txt"));
+
+    // An entry that merely ends with a data file's path ("Other/Data/<file>") is not the file: the
+    // project's own entry is taken.
+    const QUuid shadowed = importOne(backend, damaged("shadow"));
+    ASSERT_FALSE(shadowed.isNull()) << messages.join(" | ").toStdString();
+    const QString own = data + storage->layer(storage->project(shadowed)->layers().first())->fileName();
+    const auto ownInfo = tillora::testing::runCommandChecked(("gdalinfo '" + own + "'").toStdString());
+    ASSERT_TRUE(ownInfo);
+    EXPECT_NE(ownInfo->find("Size is 4, 4"), std::string::npos) << *ownInfo;
 }
 
 // A project document that cannot be read says why: nested too deep (100,000 levels), damaged
