@@ -396,8 +396,8 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         {"dotdot", {QJsonArray{"P.kwf", kwf}, QJsonArray{"../evil.txt", "x"}, QJsonArray{"Data/../../evil2.txt", "x"}}, true},
         {"absolute", {QJsonArray{"P.kwf", kwf}, QJsonArray{root + "/abs.txt", "x"}}, true},
         {"symlink", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Data/link", "/etc/passwd", "symlink"}}, true},
-        // The first document in name order is the project's.
-        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", "not json"}}, true},
+        // Two documents at the root leave the project undecided: refused, not guessed.
+        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", "not json"}}, false},
         {"noDocument", QJsonArray{QJsonArray{"Data/a.tif", "x"}}, false},
         {"documentInFolder", QJsonArray{QJsonArray{"sub/P.kwf", kwf}}, false},
         {"symlinkDocument", QJsonArray{QJsonArray{"P.kwf", "/etc/passwd", "symlink"}}, false},
@@ -657,6 +657,9 @@ TEST_F(ProjectArchivesTest, PictureAndRasterTravelAndTheLogNamesEachArchive)
     EXPECT_TRUE(importOne(backend, root + "/empty.kwz").isNull());
     pythonZip(root + "/faulty.kwz", QJsonArray{QJsonArray{"P.kwf", "not json"}});
     EXPECT_TRUE(importOne(backend, root + "/faulty.kwz").isNull());
+    // Two documents at the root leave the project undecided: refused, as the listing refuses it.
+    pythonZip(root + "/two.kwz", QJsonArray{QJsonArray{"P.kwf", "{}"}, QJsonArray{"Q.kwf", "{}"}});
+    EXPECT_TRUE(importOne(backend, root + "/two.kwz").isNull());
     corv::utils::setLogConsoleStream(nullptr);
     corv::utils::setLogLevel(level);
     const std::string log = logged.str();
@@ -672,6 +675,7 @@ TEST_F(ProjectArchivesTest, PictureAndRasterTravelAndTheLogNamesEachArchive)
     EXPECT_EQ(log.find("no snapshot found for " + (folder + "Pictured.kwz").toStdString()), std::string::npos) << log;
     EXPECT_NE(log.find("no kwf file in archive " + (root + "/empty.kwz").toStdString()), std::string::npos) << log;
     EXPECT_NE(log.find("faulty kwf file in archive " + (root + "/faulty.kwz").toStdString()), std::string::npos) << log;
+    EXPECT_NE(log.find("import failed for two.kwz: several kwf files at the archive's root"), std::string::npos) << log;
     // Nothing unpacked is left behind: the operation's folder goes with its contents.
     const QStringList leftovers = QDir(QFileInfo(ApplicationPaths::systemTempPath()).absolutePath())
                                       .entryList({QFileInfo(ApplicationPaths::systemTempPath()).fileName() + "-import-*"},
