@@ -142,7 +142,11 @@ TEST_F(TrimLayersServiceTest, SurfaceModelCutLikeGdalwarp)
     QSignalSpy finished(project.get(), &Project::projectStateChanged);
     const int layersBefore = project->layersModel()->layerCount();
     service.doTrim();
-    service.doTrim();  // ignored while the first runs
+    {
+        tillora::testing::LogCapture log(int(corv::log::Warning));
+        service.doTrim();  // ignored while the first runs, and said
+        EXPECT_TRUE(log.contains("ignoring a trim request while one runs")) << log.text();
+    }
     ASSERT_TRUE(layer_testing::waitUntil([&] { return finished.count() > 0; }, 120000));
     layer_testing::waitUntil([] { return false; }, 300);
     EXPECT_EQ(finished.count(), 1);

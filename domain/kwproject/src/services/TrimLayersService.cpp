@@ -208,8 +208,10 @@ void TrimLayersService::doTrim()
 {
     // A second trim while one runs is ignored: the destructor waits only for the newest task, so
     // an earlier one would go on reading the deleted models (a crash on closing the sidebar).
-    if (isTrimming())
+    if (isTrimming()) {
+        CORV_LOG(corv::log::Warning) << kLog << "ignoring a trim request while one runs";
         return;
+    }
     const auto locked = project.lock();
     MixpanelEventsHelper::startEvent(MixpanelEventType::LAYER_TRIMED,
                                      {{MixpanelProperty::PROJECT_ID, locked ? locked->id() : QString()},
@@ -241,8 +243,10 @@ void TrimLayersService::doTrim()
 void TrimLayersService::doTrimImpl()
 {
     // The same guard for the answer to the disk-space question, which may come while a trim runs.
-    if (isTrimming())
+    if (isTrimming()) {
+        CORV_LOG(corv::log::Warning) << kLog << "ignoring a trim request while one runs";
         return;
+    }
     const auto locked = project.lock();
     if (!locked)
         return;
