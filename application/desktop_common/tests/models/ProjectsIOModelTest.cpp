@@ -585,10 +585,12 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
     EXPECT_FALSE(closed.wait(200)); // nothing exported before the terms are accepted
     // Closed without accepting: nothing is exported.
     overlay.showDialog(application::OverlayControllerDialog::NONE);
+    emit overlay.termsAccepted();
     EXPECT_FALSE(closed.wait(200));
     EXPECT_FALSE(QFileInfo::exists(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend) + "Maxar.kwz"));
-    // Accepted: the project is exported.
-    overlay.showDialog(application::OverlayControllerDialog::SATELLITE_TERMS);
+    // Asked again and accepted: the project is exported.
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::SATELLITE_TERMS);
     emit overlay.termsAccepted();
     ASSERT_TRUE(closed.wait(20000));
     EXPECT_TRUE(QFileInfo::exists(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend) + "Maxar.kwz"));
