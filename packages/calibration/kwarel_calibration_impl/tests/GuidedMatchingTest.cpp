@@ -472,7 +472,7 @@ TEST(ReMatchProcessing, WholeRunMatchesTheCameraPositionsPairsAndKeepsEveryImage
   EXPECT_EQ(std::filesystem::last_write_time(r.settings.matchesPath), old);
 }
 
-TEST(ReMatchProcessing, UnreadableFeaturesStopAndAnUnreadableMatchFileStartsEmpty) {
+TEST(ReMatchProcessing, UnreadableFeaturesStopAndAnUnreadableMatchFileIsKept) {
   using Lines = testlog::LogLines;
   {
     WholeRun r;
@@ -494,13 +494,11 @@ TEST(ReMatchProcessing, UnreadableFeaturesStopAndAnUnreadableMatchFileStartsEmpt
     r.folder.writeFile("matches.kwmatch", garbage);
     testlog::LogLines lines;
     r.run(lines);
-    // Started from an empty set, and the file is written with the new pairs.
+    // Started from an empty set; the file that could not be read is left as it is, and said.
     EXPECT_TRUE(Lines::has(lines.info, "Number of existing pairs: 0"));
-    EXPECT_NE(tillora::testing::readFile(r.settings.matchesPath), garbage);
-    const auto written = readMatchSet(r.settings.matchesPath, r.scene.block.cameras.imagePaths(),
-                                      r.scene.block.cameras.imageIds(), FeatureLogger());
-    ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->pairs.size(), 3u);
+    EXPECT_EQ(tillora::testing::readFile(r.settings.matchesPath), garbage);
+    EXPECT_TRUE(Lines::has(lines.error, "Could not read the matches file " + r.settings.matchesPath +
+                                            ": it is left as it is and re-matching starts without its matches."));
     // The new pairs were still matched and, with robust re-matching, taken within 20 px.
     EXPECT_TRUE(Lines::has(lines.info, "Need to rematch based on camera positions: 3 nr pairs"));
     EXPECT_TRUE(Lines::has(lines.info, "Add tracks with error 20"));
