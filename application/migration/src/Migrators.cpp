@@ -105,7 +105,8 @@ QStringList shapefileSet(const QFileInfo& info)
 }
 
 // Copies the file into the backup folder (replacing an older copy there), a ".shp" with its side
-// files, whose copy alone could not be read back; the original stays where it is.
+// files. The original is not deleted: it stays in place until its rewrite replaces it whole, so a
+// crash or a failed write between the backup and the rewrite never leaves the project without it.
 bool backupCopy(const QString& path, const QDir& folder)
 {
     const QFileInfo info(path);
@@ -118,24 +119,6 @@ bool backupCopy(const QString& path, const QDir& folder)
                      application::Result::SUCCESS &&
                  copied;
     return copied;
-}
-
-// The files of the path that a backup copies: a ".shp" with its side files, else the file alone.
-QStringList filesOf(const QFileInfo& info)
-{
-    return info.suffix().toLower() == QLatin1String("shp") ? shapefileSet(info) : QStringList{info.fileName()};
-}
-
-// Copies the backup copy (a ".shp" with its side files) back to the file's place.
-bool restoreBackup(const QString& path, const QDir& folder)
-{
-    const QFileInfo info(path);
-    bool restored = true;
-    for (const QString& name : filesOf(QFileInfo(folder.filePath(info.fileName()))))
-        restored = fileService::copy(folder.filePath(name), info.absoluteDir().filePath(name)).result ==
-                       application::Result::SUCCESS &&
-                   restored;
-    return restored;
 }
 
 // Writes a geometry file at the given path; true when it was written.
@@ -286,13 +269,22 @@ void rewriteMultiPolygonFiles(const QStringList& paths, const QList<GeometryGrou
             if (lowest >= 0)
                 geometry.attributes["lowestPoint"] = pointAttribute(coordinates[lowest]);
         }
-        if (!writeGeometries(paths[i], group)) {
+        if (!writeGeometries(paths[i], group, &folder)) {
             const QString name = QFileInfo(paths[i]).fileName();
             CORV_LOG(corv::log::Warning) << kMultiPolygon << "Failed to save the highest point and the lowest point attributes in "
                                          << text(name) << " for MultiPolygon geometries.";
-            CORV_LOG(corv::log::Info) << kMultiPolygon << "Restore backup file...";
-            if (!restoreBackup(paths[i], folder))
-                CORV_LOG(corv::log::Notice) << kMultiPolygon << "Could not restore MultiPolygon geometry file " << text(name);
+            // A shapefile set that was partly replaced has been put back from its backup copies by
+            // the set writer. Any other file is replaced only once its new form is complete, so it
+            // is still the file that was just backed up; the backup copy is copied back only where
+            // the file is gone, never over a file that is still there (that could be an older
+            // copy left by an earlier run whose backup of this run failed).
+            if (QFileInfo(paths[i]).suffix().toLower() != QLatin1String("shp")) {
+                CORV_LOG(corv::log::Info) << kMultiPolygon << "Restore backup file...";
+                if (!QFileInfo::exists(paths[i]) &&
+                    fileService::copy(backup, paths[i]).result != application::Result::SUCCESS)
+                    CORV_LOG(corv::log::Notice) << kMultiPolygon << "Could not restore MultiPolygon geometry file "
+                                                << text(name);
+            }
         }
     }
 }
@@ -362,14 +354,10 @@ void MultiPolygonGeometryMigrator::migrate(const QStringList& paths, const QList
             CORV_LOG(corv::log::Warning) << kMultiPolygon << "Could not create backup_migrated_multipolygon folder.";
             return false;
         }
-        for (const QString& path : paths) {
+        for (const QString& path : paths)
             if (!backupCopy(path, folder))
                 CORV_LOG(corv::log::Notice) << kMultiPolygon << "Could not backup original MultiPolygon geometry file. "
                                             << text(QFileInfo(path).fileName());
-            else if (!fileService::deleteFile(path))
-                CORV_LOG(corv::log::Warning) << kMultiPolygon << "Could not remove original MultiPolygon geometry file "
-                                             << text(path) << ".";
-        }
         run->addTask(WorkflowTaskOptions{0.5f}, [paths, groups, folder](WorkflowTask&) {
             if (!folder.exists()) {
                 CORV_LOG(corv::log::Warning) << kMultiPolygon << "Backup folder backup_migrated_multipolygon is not exist. "
@@ -469,12 +457,9 @@ void VisualGeometryTypeMigrator::migrate(const QStringList& paths, const QList<G
             CORV_LOG(corv::log::Warning) << kVisual << "Could not create backup_migrated_obstacles folder.";
             return false;
         }
-        for (const QString& path : paths) {
+        for (const QString& path : paths)
             if (!backupCopy(path, folder))
                 CORV_LOG(corv::log::Notice) << kVisual << "Could not backup " << text(QFileInfo(path).fileName());
-            else if (!fileService::deleteFile(path))
-                CORV_LOG(corv::log::Warning) << kVisual << "Could not remove original file " << text(path) << ".";
-        }
         run->addTask(WorkflowTaskOptions{0.5f}, [paths, groups, layers, projectId, layerCount, folder](WorkflowTask&) {
             if (!folder.exists()) {
                 CORV_LOG(corv::log::Warning) << kVisual << "Backup folder " << text(folder.path()) << " is not exist.";
@@ -491,8 +476,8 @@ void VisualGeometryTypeMigrator::migrate(const QStringList& paths, const QList<G
                 }
                 GeometryGroup group = groups[i];
                 const int layerType = layers[i]->layerType();
-                // Every role is written by name: a shapefile column that mixed names and numbers
-                // would be read back as one type, losing the other records' roles.
+                // Every role is written by name: a column that mixed names and numbers would be
+                // read as one type, losing one of the two.
                 for (Geometry& geometry : group) {
                     if (needsVisualMigration(layerType, geometry))
                         setVisualType(geometry, layerType == static_cast<int>(application::LayerType::TARGETED_OPERATION)
@@ -501,12 +486,11 @@ void VisualGeometryTypeMigrator::migrate(const QStringList& paths, const QList<G
                     else if (geometry.attributes.count("visualType"))
                         setVisualType(geometry, visualTypeOf(geometry));
                 }
-                if (!writeGeometries(paths[i], group)) {
-                    const QString name = QFileInfo(paths[i]).fileName();
-                    CORV_LOG(corv::log::Warning) << kVisual << "Failed to save " << text(name);
-                    CORV_LOG(corv::log::Info) << kVisual << "Restore backup file...";
-                    if (!restoreBackup(paths[i], folder))
-                        CORV_LOG(corv::log::Notice) << kVisual << "Could not restore " << text(name);
+                // The original was kept in place by the backup and is replaced only by a whole new
+                // file (written beside it, then renamed), so a failed write leaves it as it was:
+                // there is no backup copy to put back.
+                if (!writeGeometries(paths[i], group, &folder)) {
+                    CORV_LOG(corv::log::Warning) << kVisual << "Failed to save " << text(QFileInfo(paths[i]).fileName());
                     continue;
                 }
                 layers[i]->setVersion(31);

@@ -32,6 +32,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <sstream>
+#include <unistd.h>
 
 using core::geometry::AttributeValue;
 using core::geometry::Geometry;
@@ -50,6 +51,12 @@ int visualType(const Geometry& g)
                                                       : it->second.type == AttributeValue::NUMBER
                                                             ? int(it->second.number)
                                                             : QString::fromStdString(it->second.text).toInt();
+}
+
+ino_t inode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 QByteArray readAll(const QString& path)
@@ -255,6 +262,9 @@ TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
         GTEST_SKIP() << "shared field boundaries not present";
     const QString path = writeFile("ann_locked.geojson", firstTwoAsOneMultiPolygon(fields, 5));
     const QByteArray before = readAll(path);
+    // A second name for the original: the file is left in place, never deleted and copied back.
+    const QString second = root + "/ann_locked.link";
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData()), 0);
     // A file where the rewrite makes its staging folder makes the rewrite fail.
     const QString staging = ApplicationPaths::projectsDataPath() + ".migrating-ann_locked.geojson";
     {
@@ -274,9 +284,11 @@ TEST_F(MigratorsTest, FailedMultiPolygonRewriteKeepsTheFileAndSaysItRestores)
     EXPECT_FALSE(log.contains("Could not restore MultiPolygon geometry file")) << log.text();
     // Nothing lost: the file is as it was, and so is its backup copy.
     EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(inode(path), inode(second));
     EXPECT_EQ(readAll(root + "/projects/backup_migrated_multipolygon/ann_locked.geojson"), before);
     EXPECT_EQ(readAll(staging), QByteArray("in the way"));
     QFile::remove(staging);
+    QFile::remove(second);
 }
 
 // A migrated file is written as the program writes its own items files: the same bytes as the
@@ -360,6 +372,7 @@ TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)
     QMap<QString, QByteArray> original;
     for (const QString& name : setFiles)
         original[name] = readAll(data + name);
+    const ino_t mainFile = inode(path);
     const QUuid project = storeProject({storeLayer("ann_set.shp", application::LayerType::IMAGE)});
 
     MultiPolygonGeometryMigrator migrator;
@@ -369,7 +382,8 @@ TEST_F(MigratorsTest, PlainShapefileSetIsRewrittenWholeWithItsBackupBeside)
     const QString backup = root + "/projects/backup_migrated_multipolygon/";
     for (auto it = original.cbegin(); it != original.cend(); ++it)
         EXPECT_EQ(readAll(backup + it.key()), it.value()) << it.key().toStdString();
-    // The set was written anew, with no staging left.
+    // The set was written anew (a new main file renamed over the old), with no staging left.
+    EXPECT_NE(inode(path), mainFile);
     EXPECT_EQ(readAll(data + "ann_set.shp.xml"), QByteArray("<metadata/>"));
     EXPECT_FALSE(QFileInfo::exists(data + ".migrating-ann_set"));
     EXPECT_EQ(QDir(data).entryList({"ann_set.*"}, QDir::Files), setFiles);

@@ -413,6 +413,28 @@ Result extractFiles(const QString& destinationFolder, const QString& archivePath
                            targetPath);
 }
 
+Result extractEntry(const QString& archivePath, const QString& entryName, const QString& targetPath,
+                    OperationProgressInfo& info)
+{
+    if (entryName.isEmpty() || targetPath.isEmpty())
+        return Result::FAILED;
+    bool found = false;
+    const Result result = extractSelected(QFileInfo(targetPath).absolutePath(), archivePath, info,
+                                          [&](const QString& name) {
+                                              if (name != entryName)
+                                                  return false;
+                                              found = true;
+                                              return true;
+                                          },
+                                          targetPath);
+    if (result == Result::SUCCESS && !found) {
+        CORV_LOG(corv::log::Warning) << "ArchiveService: no entry " << printableName(entryName) << " in "
+                                     << printableName(archivePath);
+        return Result::FAILED;
+    }
+    return result;
+}
+
 namespace {
 
 Result extractSelected(const QString& destinationFolder, const QString& archivePath, OperationProgressInfo& info,

@@ -222,6 +222,27 @@ TEST_F(ArchiveServiceTest, SelectionBySuffixAndTargetPath)
     EXPECT_FALSE(QFileInfo::exists(dir + "/y/p/project.kwf"));
 }
 
+TEST_F(ArchiveServiceTest, SelectionByExactEntryName)
+{
+    writeFixture(dir + "/a.zip", true,
+                 {{"Data/a.tif", Kind::File, "A"}, {"Other/Data/a.tif", Kind::File, "B"}, {"x/Data/a.tif", Kind::File, "C"},
+                  {"Data/link.tif", Kind::Symlink, "", "/etc/passwd"}});
+    OperationProgressInfo info([](float) { return true; });
+    // The entry named exactly, not the ones that merely end with the same name.
+    EXPECT_EQ(archiveService::extractEntry(dir + "/a.zip", "Data/a.tif", dir + "/out/a.tif", info), Result::SUCCESS);
+    EXPECT_EQ(readAll(dir + "/out/a.tif"), "A");
+    struct Case {
+        const char* entry;
+        const char* target;
+    };
+    for (const Case& c : {Case{"a.tif", "/out/missing1.tif"}, Case{"Data/link.tif", "/out/link.tif"},
+                          Case{"", "/out/empty.tif"}, Case{"Data/none.tif", "/out/none.tif"}}) {
+        EXPECT_EQ(archiveService::extractEntry(dir + "/a.zip", c.entry, dir + c.target, info), Result::FAILED)
+            << c.entry;
+        EXPECT_FALSE(QFileInfo::exists(dir + c.target)) << c.entry;
+    }
+}
+
 TEST_F(ArchiveServiceTest, FailuresAndCancellation)
 {
     OperationProgressInfo info([](float) { return true; });

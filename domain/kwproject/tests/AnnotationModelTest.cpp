@@ -335,20 +335,20 @@ TEST_F(AnnotationModelFilesTest, LayerDrivesTheStatisticsOfItsEligibleAnnotation
 
     layer.requestAnnotationStatistics();
     layer.waitForAnnotationStatistics();
-    // The raster cannot be read: the point's value fails and its statistics stay pending; the
-    // visible-range statistics read no raster for a point and end ready with nothing known.
-    EXPECT_TRUE(AsyncStatisticsTestAccess::pending(point->annotationAsyncStatistics()));
-    EXPECT_FALSE(point->annotationAsyncStatistics()->ready());
+    // The raster cannot be read: the point's value fails and its statistics end ready with
+    // nothing known, as the visible-range statistics, which read no raster for a point, do.
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(point->annotationAsyncStatistics()));
+    EXPECT_TRUE(point->annotationAsyncStatistics()->ready());
     EXPECT_TRUE(point->annotationAsyncStatisticsVisible()->ready());
     EXPECT_FALSE(point->annotationAsyncStatisticsVisible()->meanValid());
     EXPECT_FALSE(point->annotationAsyncStatistics()->meanValid());
     EXPECT_FALSE(line->annotationAsyncStatistics()->ready()); // never asked
     EXPECT_FALSE(AsyncStatisticsTestAccess::pending(line->annotationAsyncStatistics()));
-    // Cancelling reaches the eligible annotations only.
+    // Cancelling after the end changes nothing: ready stays.
     layer.cancelStatistics();
     EXPECT_FALSE(AsyncStatisticsTestAccess::pending(point->annotationAsyncStatistics()));
-    EXPECT_FALSE(point->annotationAsyncStatistics()->ready());
-    EXPECT_TRUE(point->annotationAsyncStatisticsVisible()->ready()); // ready stays
+    EXPECT_TRUE(point->annotationAsyncStatistics()->ready());
+    EXPECT_TRUE(point->annotationAsyncStatisticsVisible()->ready());
 }
 
 TEST_F(AnnotationModelFilesTest, GeotaggedPhotosBecomePointAnnotations)

@@ -85,16 +85,21 @@ TEST_F(FileCleanerServiceTest, PendingListKeepsRecentEntriesOnly)
     EXPECT_EQ(writtenList(), QString());
 }
 
-TEST_F(FileCleanerServiceTest, OrphanScanWithoutAnyDatabaseDeletesEveryRaster)
+TEST_F(FileCleanerServiceTest, OrphanScanWithoutAnyDatabaseDeletesNothing)
 {
     write("img_orphan.tif");
     write("img_orphan.tif.ovr");
     write("img_orphan_upscale.tif");
     write("notes.txt");
     StorageProvider::setStorage(nullptr);
-    QDir(root + "/app/DBS").removeRecursively();
-    cleaner().deleteOrphanedFiles();
-    EXPECT_EQ(dataFiles(), QStringList({"notes.txt"}));
+    for (const bool emptyFolder : {false, true}) {
+        QDir(root + "/app/DBS").removeRecursively();
+        if (emptyFolder)
+            ASSERT_TRUE(QDir().mkpath(root + "/app/DBS"));
+        cleaner().deleteOrphanedFiles();
+        EXPECT_EQ(dataFiles(), QStringList({"img_orphan.tif", "img_orphan.tif.ovr", "img_orphan_upscale.tif", "notes.txt"}))
+            << (emptyFolder ? "empty DBS folder" : "no DBS folder");
+    }
 }
 
 TEST_F(FileCleanerServiceTest, OrphanScanKeepsReferencedRasters)

@@ -198,7 +198,7 @@ protected:
 };
 } // namespace
 
-TEST(AsyncStatisticsTest, AFailedComputationLeavesTheObjectPending)
+TEST(AsyncStatisticsTest, AFailedComputationEndsReadyWithNothingKnown)
 {
     FailingStatistics statistics(nullptr);
     QSignalSpy readyChanged(&statistics, &AbstractAsyncStatistics::readyChanged);
@@ -206,26 +206,23 @@ TEST(AsyncStatisticsTest, AFailedComputationLeavesTheObjectPending)
     statistics.requestStatistics([&](float) { ++callbacks; });
     statistics.requestStatistics(); // dropped: one computation at a time
     EXPECT_EQ(statistics.started, 1);
-    // The failure is logged and the completion skipped: still pending, nothing known, no signal.
-    EXPECT_FALSE(layer_testing::waitUntil([&] { return readyChanged.count() > 0; }, 500));
-    EXPECT_TRUE(AsyncStatisticsTestAccess::pending(&statistics));
-    EXPECT_FALSE(statistics.ready());
+    // The failure is logged and every value answers absent: ready, no longer pending.
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return statistics.ready(); }));
+    EXPECT_GE(readyChanged.count(), 1);
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(&statistics));
     EXPECT_FALSE(statistics.meanValid());
     EXPECT_TRUE(std::isnan(statistics.mean()));
-    statistics.requestStatistics(); // still pending: no second computation
+    statistics.requestStatistics(); // the answer is known: no second computation
     EXPECT_EQ(statistics.started, 1);
-    // A cancelled computation may be asked for again.
-    statistics.cancel();
-    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(&statistics));
-    statistics.requestStatistics();
-    EXPECT_EQ(statistics.started, 2);
 
     FailingStatistics waited(nullptr);
     waited.requestStatistics();
     EXPECT_NO_THROW(waited.waitForResult());
-    EXPECT_FALSE(waited.ready());
-    EXPECT_TRUE(AsyncStatisticsTestAccess::pending(&waited));
+    EXPECT_TRUE(waited.ready());
+    EXPECT_FALSE(AsyncStatisticsTestAccess::pending(&waited));
     EXPECT_FALSE(waited.areaValid());
+    waited.cancel(); // not pending: nothing changes
+    EXPECT_TRUE(waited.ready());
 }
 
 TEST_F(LayersTest, FactoriesAndMissingImages)
@@ -541,6 +538,20 @@ TEST_F(LayersTest, AnnotationStatisticsOfPolygonsPointsAndMultiPoints)
     ASSERT_TRUE(upscaled.area);
     EXPECT_NEAR(*upscaled.area, 64.0, 12.0);
     EXPECT_TRUE(fileService::layerSideFiles("img_coarse.tif").contains("img_coarse_upscale.tif"));
+}
+
+TEST_F(LayersTest, LayerStatisticsReadNoRasterOutsideTheDataFolder)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsmFile, "fieldimager_dsm/EX_DSM0.tif");
+    auto manager = std::make_shared<ImageManager>();
+    ImageLayer* layer = LayerService::instance().createDsmLayer("DSM", manager, {}, {}, {});
+    // A stored record naming a raster beside the data folder, not in it.
+    layer->setFileName("../img_outside.tif");
+    ASSERT_TRUE(copyIn(dsmFile, layer->fileName()));
+    layer->requestStatistics();
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return layer->layerAsyncStatistics()->ready(); }));
+    EXPECT_FALSE(layer->layerAsyncStatistics()->meanValid());
+    EXPECT_FALSE(layer->layerAsyncStatistics()->areaValid());
 }
 
 TEST_F(LayersTest, AnnotationAreaStatisticsCountThePolygonWithinTheRangeAndNothingOfALine)

@@ -1,5 +1,5 @@
-// The main window's dialogs and overlay views: paths by dialog, one-shot answers to the waiting
-// requests, dialogs closed by workspace state changes and by closing the project; the media overlay.
+// The main window's dialogs and overlay views: paths by dialog, answers that reach only their own
+// request, dialogs closed by workspace state changes and by closing the project; the media overlay.
 #include "kwproject/entities/Project.h"
 #include "kwproject/services/OverlayController.h"
 #include "kwproject/services/project/ProjectService.h"
@@ -50,7 +50,7 @@ TEST_F(OverlayControllerTest, DialogPathsAndClosing)
     EXPECT_TRUE(overlay.dialogPath().isEmpty());
 }
 
-TEST_F(OverlayControllerTest, EveryPendingRequestHearsTheNextAnswerOnce)
+TEST_F(OverlayControllerTest, EachAnswerReachesOnlyItsOwnRequest)
 {
     OverlayController overlay;
     QStringList heard;
@@ -58,35 +58,32 @@ TEST_F(OverlayControllerTest, EveryPendingRequestHearsTheNextAnswerOnce)
         overlay.showFileDialog([&heard, name](const QUrl& url) { heard << name + ":" + url.toLocalFile(); },
                                [&heard, name] { heard << name + ":cancelled"; });
     };
-    // Two requests before any answer: both connections are still waiting.
+    // An abandoned export: a later request ends it with its cancellation.
     request("first");
     request("second");
-    EXPECT_EQ(overlay.currentDialog(), OverlayControllerDialog::FILE_DIALOG);
-    EXPECT_EQ(overlay.dialogPath(), "qrc:/Workspace/Dialogs/ExportFolderDialog.qml");
-    EXPECT_TRUE(heard.isEmpty());
     emit overlay.sendFileDialogResponse(QUrl::fromLocalFile("/tmp/out"));
-    EXPECT_EQ(heard, (QStringList{"first:/tmp/out", "second:/tmp/out"}));
-    // Used up: a later answer reaches nobody; an answer without a folder is a cancellation.
+    EXPECT_EQ(heard, (QStringList{"first:cancelled", "second:/tmp/out"}));
+    // An answer without a dialog asking reaches nobody; an empty answer is a cancellation.
     emit overlay.sendFileDialogResponse(QUrl::fromLocalFile("/tmp/late"));
-    EXPECT_EQ(heard.size(), 2);
     request("third");
     emit overlay.sendFileDialogResponse();
     EXPECT_EQ(heard.last(), "third:cancelled");
-    // A dialog closed unanswered leaves its request waiting for the next answer.
+    // Closing the dialog unanswered cancels its request.
     request("fourth");
     overlay.showDialog(OverlayControllerDialog::NONE);
-    EXPECT_EQ(heard.size(), 3);
-    emit overlay.sendFileDialogResponse(QUrl::fromLocalFile("/tmp/next"));
-    EXPECT_EQ(heard.last(), "fourth:/tmp/next");
+    EXPECT_EQ(heard.last(), "fourth:cancelled");
+    EXPECT_EQ(heard.size(), 4);
 
+    // Usage terms: only the request whose dialog is accepted goes on.
     int accepted = 0;
     overlay.showUsageTerms([&] { accepted += 1; });
-    EXPECT_EQ(overlay.dialogPath(), "qrc:/com/kwarel/KwSatellite/qml/UsageTerms.qml");
-    overlay.showDialog(OverlayControllerDialog::NONE);
+    overlay.showDialog(OverlayControllerDialog::NONE);  // closed without accepting
+    emit overlay.termsAccepted();
+    EXPECT_EQ(accepted, 0);
     overlay.showUsageTerms([&] { accepted += 10; });
     emit overlay.termsAccepted();
     emit overlay.termsAccepted();
-    EXPECT_EQ(accepted, 11);
+    EXPECT_EQ(accepted, 10);
 }
 
 TEST(MediaController, ShowsAndHidesTheAttachments)

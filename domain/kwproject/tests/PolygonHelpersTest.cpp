@@ -137,6 +137,16 @@ TEST(PolygonHelpersTest, UnitePolygonsJoinsOverlapsAndKeepsDisjointShapes)
     EXPECT_TRUE(::helpers::coordinates::isClockwise(single[0].perimeter()));
 }
 
+// Boost returns an empty or too small union for a self-intersecting ring: repaired inputs are
+// united, and an input that cannot be repaired leaves every input in place, not united.
+TEST(PolygonHelpersTest, UnitePolygonsNeverLosesShapes)
+{
+    const QGeoPolygon tie({QGeoCoordinate(0, 0), QGeoCoordinate(1, 1), QGeoCoordinate(0, 1), QGeoCoordinate(1, 0)});
+    const QList<QGeoPolygon> kept = unitePolygons({tie, geoSquare(0.5, 0.5, 1)}, true);
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[1].perimeter().size(), 5);
+}
+
 // The Danish fields against GEOS through OGR: union and clipped areas in square degrees.
 TEST(PolygonHelpersTest, DanishFieldsAgreeWithGeos)
 {

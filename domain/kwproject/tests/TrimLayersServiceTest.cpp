@@ -142,7 +142,11 @@ TEST_F(TrimLayersServiceTest, SurfaceModelCutLikeGdalwarp)
     QSignalSpy finished(project.get(), &Project::projectStateChanged);
     const int layersBefore = project->layersModel()->layerCount();
     service.doTrim();
-    service.doTrim();  // ignored while the first runs
+    {
+        tillora::testing::LogCapture log(int(corv::log::Warning));
+        service.doTrim();  // ignored while the first runs, and said
+        EXPECT_TRUE(log.contains("ignoring a trim request while one runs")) << log.text();
+    }
     ASSERT_TRUE(layer_testing::waitUntil([&] { return finished.count() > 0; }, 120000));
     layer_testing::waitUntil([] { return false; }, 300);
     EXPECT_EQ(finished.count(), 1);
@@ -184,4 +188,56 @@ TEST_F(TrimLayersServiceTest, SurfaceModelCutLikeGdalwarp)
     again.doTrim();
     ASSERT_TRUE(layer_testing::waitUntil([&] { return done.count() > 0; }, 120000));
     EXPECT_EQ(project->selectedLayer()->displayName(), "DSM - Field 2");
+}
+
+// A trim that ends incomplete adds no layer, and the rasters it cut go with their side files:
+// nothing names them, and left in the data folder they would fill the disk unseen.
+TEST_F(TrimLayersServiceTest, RastersOfLayersThatAreNotAddedAreRemoved)
+{
+    TILLORA_REQUIRE_SHARED_DATA(dsm, "fieldimager_dsm/EX_DSM0.tif");
+    GDALAllRegister();
+    ProjectService::instance()->setCurrentProject(Project::createEmptyProject(QUuid::createUuid(), "Trim", {}));
+    auto project = ProjectService::instance()->currentProject();
+    ASSERT_TRUE(project->storeProject());
+    auto& layers = LayerService::instance();
+    ImageLayer* surface = layers.createDsmLayer("DSM", project->imageManager(), {}, {}, {});
+    ASSERT_TRUE(copyIn(dsm, surface->fileName()));
+    ASSERT_EQ(layers.loadLayerImage(surface, data + surface->fileName(), project->imageManager()),
+              application::LayerServiceErrorCode::NONE);
+    project->addLayer(surface);
+    // A second surface model whose raster goes away before the trim: its cut fails.
+    ImageLayer* gone = layers.createDsmLayer("Gone", project->imageManager(), {}, {}, {});
+    ASSERT_TRUE(copyIn(dsm, gone->fileName()));
+    ASSERT_EQ(layers.loadLayerImage(gone, data + gone->fileName(), project->imageManager()),
+              application::LayerServiceErrorCode::NONE);
+    project->addLayer(gone);
+    project->setSelectedLayer(surface->id());
+    const QList<QGeoCoordinate> ring{{44.11905, -89.54190}, {44.11905, -89.54178}, {44.11870, -89.54176},
+                                     {44.11868, -89.54192}, {44.11905, -89.54190}};
+    auto* boundaries = new BoundaryLayer(QUuid::createUuid());
+    project->addLayer(boundaries);
+    boundaries->addBoundaryItem(field(ring));
+
+    TrimLayersService service(project);
+    ASSERT_EQ(service.layersToTrimModel()->rowCount(), 2);
+    service.layersToTrimModel()->checkAll();
+    ASSERT_EQ(service.layersToTrimModel()->numberOfCheckedItems(), 2);
+    ASSERT_TRUE(QFile::remove(data + gone->fileName()));
+    // The files of the data folder, once the overviews of the loaded rasters are built.
+    const auto settledFiles = [this] {
+        layer_testing::waitUntil([] { return false; }, 1500);
+        QStringList files = dataFiles();
+        files.removeIf([](const QString& name) { return name.endsWith(".lock"); });
+        return files;
+    };
+    const QStringList before = settledFiles();
+
+    project->setProjectState(application::ProjectState::TRIM);
+    QSignalSpy finished(project.get(), &Project::projectStateChanged);
+    const int layersBefore = project->layersModel()->layerCount();
+    service.doTrim();
+    ASSERT_TRUE(layer_testing::waitUntil([&] { return finished.count() > 0; }, 120000));
+    EXPECT_EQ(project->layersModel()->layerCount(), layersBefore);
+    const QStringList after = settledFiles();
+    EXPECT_EQ(after, before) << after.join(' ').toStdString();
 }

@@ -76,6 +76,21 @@ TEST(VectorFileSrsResolverTest, ShapefileWithoutProjectionIsReadThroughAWgs84Vir
     EXPECT_FALSE(QFile::exists(vrtPath));
 }
 
+// A name with a character XML cannot hold (a control character) gives no virtual file, instead of
+// one that no reader can open.
+TEST(VectorFileSrsResolverTest, NameThatXmlCannotHoldGivesNoVirtualFile)
+{
+    TILLORA_REQUIRE_SHARED_DATA(source, "fiboa_fields/de_nrw_example.geojson");
+    tillora::testing::TempDir temp;
+    const std::string path = (temp.path() / "Field\x01.shp").string();
+    ASSERT_TRUE(corv::geometryio::writeShapeFile(path, corv::geometryio::readVectorFile(source.string())));
+    QFile::remove(QString::fromStdString((temp.path() / "Field\x01.prj").string()));
+    VectorFileSrsResolver resolver(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (resolver.hasSrs())
+        GTEST_SKIP() << "the shapefile could not be written without its projection";
+    EXPECT_TRUE(resolver.urlWithWgs84().isEmpty());
+}
+
 TEST(VectorFileSrsResolverTest, ZippedShapefileAndFilesWithCoordinateSystems)
 {
     TILLORA_REQUIRE_SHARED_DATA(source, "fiboa_fields/de_nrw_example.geojson");
@@ -130,5 +145,5 @@ TEST(VectorFileSrsResolverTest, FilesWithTheSameBaseNameShareOneVirtualFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains(QString::fromStdString(two).toHtmlEscaped()));
-    EXPECT_TRUE(text.startsWith(QStringLiteral("<OGRVRTDataSource>    <OGRVRTLayer name=\"")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<OGRVRTDataSource><OGRVRTLayer name=\""))) << text.toStdString();
 }

@@ -1006,17 +1006,16 @@ TEST(ShapeContainers, PointPoolClustersAndValidity)
     container.setCurrentIndex(-1);
     EXPECT_TRUE(container.isValid());
 
-    // The same tree again changes nothing; a null tree leaves the pool as it is.
+    // The same tree again changes nothing; a null tree empties the pool: cleared marks disappear.
     QSignalSpy treeChanged(&container, &MapPointShapeGeometryContainer::multiPointTreeChanged);
     QSignalSpy updated(&container, &AbstractShapeGeometryContainer::geometryUpdated);
     container.setMultiPointTree(tree);
     EXPECT_EQ(treeChanged.count(), 0);
-    const auto before = container.shapes();
+    ASSERT_FALSE(container.shapes().isEmpty());
     container.setMultiPointTree(nullptr);
     EXPECT_EQ(treeChanged.count(), 1);
-    EXPECT_EQ(updated.count(), 0);
-    EXPECT_EQ(container.shapes(), before);
-    EXPECT_EQ(count(container).shapes, far.shapes);
+    EXPECT_GE(updated.count(), 1);
+    EXPECT_TRUE(container.shapes().isEmpty());
 }
 
 // ---------------------------------------------------------------------------------------------

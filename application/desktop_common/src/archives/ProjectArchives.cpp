@@ -202,6 +202,27 @@ QStringList namedDataFiles(const QJsonObject& document)
 
 } // namespace
 
+QString archiveDocumentEntry(const QSet<QString>& entries, QString* why)
+{
+    QStringList documents;
+    for (const QString& name : entries)
+        if (!name.contains(QLatin1Char('/')) && name.endsWith(projectFileSuffix(), Qt::CaseInsensitive))
+            documents << name;
+    // Two documents would leave the archive's project undecided: refused rather than guessed.
+    if (documents.size() != 1) {
+        if (why)
+            *why = documents.isEmpty() ? QStringLiteral("no kwf file in archive")
+                                       : QStringLiteral("several kwf files at the archive's root");
+        return {};
+    }
+    if (!fileService::isSingleSafeComponent(documents.first())) {
+        if (why)
+            *why = QStringLiteral("unsafe document name");
+        return {};
+    }
+    return documents.first();
+}
+
 ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, const QString& archivePath,
                            const QString& unpackFolder, const QString& wantedName,
                            archiveService::OperationProgressInfo& progress)
@@ -252,12 +273,15 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     if (snapshots.isEmpty() || fileService::copy(unpackedData + snapshots.first(), snapshot) != Result::SUCCESS)
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: no snapshot found for " << archive.toStdString();
 
-    // The project document: the first ".kwf" directly in the folder.
-    const QStringList documents =
-        QDir(folder).entryList({QLatin1Char('*') + projectFileSuffix()}, QDir::Files | QDir::NoSymLinks, QDir::Name);
-    if (documents.isEmpty())
+    // The project document: the archive's one ".kwf" at its root, as the listing takes it.
+    const QSet<QString> entries = archiveService::listFiles(archivePath).files;
+    QString noDocument;
+    const QString documentEntry = archiveDocumentEntry(entries, &noDocument);
+    if (documentEntry.isEmpty())
+        return fail(noDocument, "no kwf file in archive ");
+    const QString documentPath = folder + QLatin1Char('/') + documentEntry;
+    if (!QFileInfo(documentPath).isFile())
         return fail(QStringLiteral("no kwf file in archive"), "no kwf file in archive ");
-    const QString documentPath = folder + QLatin1Char('/') + documents.first();
     // Bounded before it is parsed: a small archive never fills the store with a huge document.
     if (const QString tooLarge = checkDocumentSize(QFileInfo(documentPath).size(), QFileInfo(archivePath).size());
         !tooLarge.isEmpty())
@@ -265,7 +289,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     const QJsonDocument read = fileService::readJsonFile(documentPath);
     const QString unreadable = read.isNull() ? whyJsonUnreadable(documentPath) : QString();
     if (!read.isObject())
-        return fail(QStringLiteral("faulty kwf file in archive: the project document ") + documents.first() +
+        return fail(QStringLiteral("faulty kwf file in archive: the project document ") + documentEntry +
                         (unreadable.isEmpty() ? QStringLiteral(" holds no project") : QStringLiteral(" cannot be read: ") + unreadable),
                     "faulty kwf file in archive ");
     const QJsonObject document = read.object();
@@ -273,7 +297,7 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         return fail(refused, "error importing ");
     const auto project = Project::fromJson(document);
     if (!project)
-        return fail(QStringLiteral("faulty kwf file in archive: the project document ") + documents.first() +
+        return fail(QStringLiteral("faulty kwf file in archive: the project document ") + documentEntry +
                         QStringLiteral(" holds no project"),
                     "faulty kwf file in archive ");
     if (project->version() > static_cast<int>(application::ProjectVersion::CURRENT))
@@ -298,8 +322,11 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
     result.projectName = ProjectsIOBackend::makeUniqueProjectName(wantedName.isEmpty() ? project->name() : wantedName);
     const QUuid newProjectId = QUuid::createUuid();
 
-    // Each data file is unpacked from the entries whose names end with its path in the unpacking
-    // folder ("Data/<path>"), straight to the destination the service chose.
+    // Each data file is unpacked from its exact entry "Data/<path>", straight to the destination
+    // the service chose: taking every entry that merely ends with that path let an entry such as
+    // "Other/Data/<path>" stand in for the project's own file. An entry the archive lacks (the file
+    // was gone on the exporting machine) is no error, an existing destination is. `entries` is the
+    // archive's listing read for the document above.
     bool copyCancelled = false;
     QString refusal; // why the archive was refused while its data files were taken out
     ProjectImportService* running = nullptr;
@@ -317,15 +344,16 @@ ImportResult importArchive(interfaces::storage::DataStorageInterface& storage, c
         // another stored project, whose data the import would overwrite.
         if (QFileInfo::exists(destination))
             return ResultWrapper::failure(QStringLiteral("a data file exists already"));
-        const Result extracted = archiveService::extractFiles(QFileInfo(destination).absolutePath(), archivePath,
-                                                              progress, entry, destination, true);
+        if (!entries.contains(entry))
+            return ResultWrapper::withResult(Result::SUCCESS);
+        const Result extracted = archiveService::extractEntry(archivePath, entry, destination, progress);
         if (refusal.isEmpty())
             refusal = progress.refusal;
         // The project's file was in the archive, but only as an entry left out as unsafe: the
         // project would lack it.
-        if (extracted == Result::SUCCESS && !QFileInfo::exists(destination)) {
+        if (extracted != Result::CANCELLED && !QFileInfo::exists(destination)) {
             for (auto it = progress.leftOut.cbegin(); it != progress.leftOut.cend(); ++it) {
-                if (it.key().endsWith(entry)) {
+                if (it.key() == entry) {
                     if (refusal.isEmpty())
                         refusal = QStringLiteral("the project's file %1 is %2 in the archive: it was left out")
                                       .arg(QString::fromStdString(archiveService::printableName(it.key())), it.value());

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 namespace projectsIO {
@@ -196,19 +195,21 @@ bool ProjectsIOBackend::runImportTask(WorkflowTask& task, const QVariantList& en
 void ProjectsIOBackend::import(WorkflowTask& task, const QString& archivePath, const QString& temporaryFolder,
                                archiveService::OperationProgressInfo& progress, bool skipMigration, const QString& name)
 {
-    // The archive's base name (up to its first dot) in the operation's folder, removed again after
-    // the archive, so that archives sharing a base name never meet.
+    // A fresh folder of its own inside the operation's folder, removed with what was unpacked in
+    // it: archives sharing a base name ("Field 2.1.kwz", "Field 2.2.kwz") were unpacked into the
+    // same "Field 2" folder, where the second could meet the first one's project document.
     const QFileInfo info(archivePath);
-    const QString baseName = info.fileName().section(QLatin1Char('.'), 0, 0);
-    const QString unpackFolder = info.isFile() && !baseName.isEmpty() ? temporaryFolder + baseName : temporaryFolder;
-    const auto removeUnpacked = qScopeGuard([&unpackFolder] { QDir(unpackFolder).removeRecursively(); });
-    if (!QDir(unpackFolder).removeRecursively() || !fileService::makePath(unpackFolder)) {
+    QTemporaryDir unpacked(temporaryFolder + QStringLiteral("archive-XXXXXX"));
+    if (!unpacked.isValid()) {
         failedImports << archivePath;
         CORV_LOG(corv::log::Info) << "ProjectsIOBackend: Could not create temporary folder for importing "
                                   << archivePath.toStdString();
         task.messages() << info.fileName() + QStringLiteral(": no temporary folder could be made to unpack it");
         return;
     }
+    const QString unpackFolder = unpacked.path();
+    CORV_LOG(corv::log::Debug) << "ProjectsIOBackend: unpacking " << info.fileName().toStdString() << " in "
+                               << unpackFolder.toStdString();
     const ImportResult result = importArchive(*StorageProvider::storage(), archivePath, unpackFolder, name, progress);
     switch (result.status) {
     case Result::SUCCESS:

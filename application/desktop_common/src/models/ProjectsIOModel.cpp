@@ -1,4 +1,5 @@
 #include "desktop_common/models/ProjectsIOModel.h"
+#include "desktop_common/archives/ProjectArchives.h"
 
 #include "dashboard/GroupEntities.h"
 
@@ -170,7 +171,6 @@ bool ProjectsIOModel::listProjectsForExport(WorkflowTask& task)
 bool ProjectsIOModel::listProjectsForImport(WorkflowTask& task, const QList<QUrl>& urls)
 {
     const QString suffix = QLatin1Char('.') + Product::instance()->projectsIOFileSuffix();
-    const QString projectFileSuffix = Product::instance()->projectFileSuffix();
     const QTemporaryDir folder(ApplicationPaths::systemTempPath() + QStringLiteral("-prj-list-XXXXXX"));
     if (!folder.isValid()) {
         CORV_LOG(corv::log::Error) << "ProjectsIOModel: could not create temporary folder, error "
@@ -206,15 +206,17 @@ bool ProjectsIOModel::listProjectsForImport(WorkflowTask& task, const QList<QUrl
             CORV_LOG(corv::log::Error) << "ProjectsIOModel: Failed to list archive " << printable(localPath);
             continue;
         }
-        QString entry;
-        for (const QString& name : listing.files) {
+        for (const QString& name : listing.files)
             CORV_LOG(corv::log::Notice) << "file in archive: " << printable(name);
-            if (name.endsWith(projectFileSuffix, Qt::CaseInsensitive))
-                entry = name;
-        }
+        // The document the import will take: the one ".kwf" at the archive's root. Taking the last
+        // ".kwf" met anywhere listed an archive of several documents as a project other than the
+        // one its import then stored.
+        QString noDocument;
+        const QString entry = projectsIO::archiveDocumentEntry(listing.files, &noDocument);
         if (entry.isEmpty()) {
             result.failedArchives << fileName;
-            CORV_LOG(corv::log::Error) << "ProjectsIOModel: no project file in archive " << printable(localPath);
+            CORV_LOG(corv::log::Error) << "ProjectsIOModel: no project file in archive " << printable(localPath) << ": "
+                                       << noDocument.toStdString();
             continue;
         }
         CORV_LOG(corv::log::Notice) << "extracting in [" << printable(tempPath) << "]"

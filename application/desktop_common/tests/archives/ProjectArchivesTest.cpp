@@ -21,6 +21,7 @@
 #include <QtConcurrent>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <sstream>
 
@@ -395,8 +396,8 @@ TEST_F(ProjectArchivesTest, HostileArchivesAreRefusedAndNothingLeavesTheFolders)
         {"dotdot", {QJsonArray{"P.kwf", kwf}, QJsonArray{"../evil.txt", "x"}, QJsonArray{"Data/../../evil2.txt", "x"}}, true},
         {"absolute", {QJsonArray{"P.kwf", kwf}, QJsonArray{root + "/abs.txt", "x"}}, true},
         {"symlink", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Data/link", "/etc/passwd", "symlink"}}, true},
-        // The first document in name order is the project's.
-        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", "not json"}}, true},
+        // Two documents at the root leave the project undecided: refused, not guessed.
+        {"twoDocuments", {QJsonArray{"P.kwf", kwf}, QJsonArray{"Q.kwf", "not json"}}, false},
         {"noDocument", QJsonArray{QJsonArray{"Data/a.tif", "x"}}, false},
         {"documentInFolder", QJsonArray{QJsonArray{"sub/P.kwf", kwf}}, false},
         {"symlinkDocument", QJsonArray{QJsonArray{"P.kwf", "/etc/passwd", "symlink"}}, false},
@@ -479,6 +480,10 @@ with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
         link = zipfile.ZipInfo("Data/link")
         link.external_attr = 0o120777 << 16
         z.writestr(link, "/etc/passwd")
+    if mode == "shadow":
+        for info in a.infolist():
+            if info.filename.endswith(".tif"):
+                z.writestr("Other/" + info.filename, random.Random(7).randbytes(64))
 )");
     auto damaged = [&](const char* mode) {
         const QString archive = root + "/" + mode + ".kwz";
@@ -548,6 +553,15 @@ with zipfile.ZipFile(source) as a, zipfile.ZipFile(out, "w") as z:
     EXPECT_TRUE(notice.contains("abs.txt (an absolute path)")) << notice.toStdString();
     EXPECT_FALSE(QFileInfo::exists(root + "/abs.txt"));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(root).absolutePath() + "/evil.txt"));
+
+    // An entry that merely ends with a data file's path ("Other/Data/<file>") is not the file: the
+    // project's own entry is taken.
+    const QUuid shadowed = importOne(backend, damaged("shadow"));
+    ASSERT_FALSE(shadowed.isNull()) << messages.join(" | ").toStdString();
+    const QString own = data + storage->layer(storage->project(shadowed)->layers().first())->fileName();
+    const auto ownInfo = tillora::testing::runCommandChecked(("gdalinfo '" + own + "'").toStdString());
+    ASSERT_TRUE(ownInfo);
+    EXPECT_NE(ownInfo->find("Size is 4, 4"), std::string::npos) << *ownInfo;
 }
 
 // A project document that cannot be read says why: nested too deep (100,000 levels), damaged
@@ -643,6 +657,9 @@ TEST_F(ProjectArchivesTest, PictureAndRasterTravelAndTheLogNamesEachArchive)
     EXPECT_TRUE(importOne(backend, root + "/empty.kwz").isNull());
     pythonZip(root + "/faulty.kwz", QJsonArray{QJsonArray{"P.kwf", "not json"}});
     EXPECT_TRUE(importOne(backend, root + "/faulty.kwz").isNull());
+    // Two documents at the root leave the project undecided: refused, as the listing refuses it.
+    pythonZip(root + "/two.kwz", QJsonArray{QJsonArray{"P.kwf", "{}"}, QJsonArray{"Q.kwf", "{}"}});
+    EXPECT_TRUE(importOne(backend, root + "/two.kwz").isNull());
     corv::utils::setLogConsoleStream(nullptr);
     corv::utils::setLogLevel(level);
     const std::string log = logged.str();
@@ -658,6 +675,7 @@ TEST_F(ProjectArchivesTest, PictureAndRasterTravelAndTheLogNamesEachArchive)
     EXPECT_EQ(log.find("no snapshot found for " + (folder + "Pictured.kwz").toStdString()), std::string::npos) << log;
     EXPECT_NE(log.find("no kwf file in archive " + (root + "/empty.kwz").toStdString()), std::string::npos) << log;
     EXPECT_NE(log.find("faulty kwf file in archive " + (root + "/faulty.kwz").toStdString()), std::string::npos) << log;
+    EXPECT_NE(log.find("import failed for two.kwz: several kwf files at the archive's root"), std::string::npos) << log;
     // Nothing unpacked is left behind: the operation's folder goes with its contents.
     const QStringList leftovers = QDir(QFileInfo(ApplicationPaths::systemTempPath()).absolutePath())
                                       .entryList({QFileInfo(ApplicationPaths::systemTempPath()).fileName() + "-import-*"},
@@ -677,8 +695,19 @@ TEST_F(ProjectArchivesTest, ArchivesSharingABaseNameImportTheirOwnDocuments)
     ASSERT_TRUE(QFile::copy(folder + "Alpha.kwz", root + "/one/Field 2.1.kwz"));
     ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/one/Field 2.2.kwz"));
     ASSERT_TRUE(QFile::copy(folder + "Beta.kwz", root + "/two/Field 2.1.kwz"));
+    const tillora::testing::LogCapture log(int(corv::log::Debug));
     importSelection(backend, {root + "/one/Field 2.1.kwz", root + "/one/Field 2.2.kwz", root + "/two/Field 2.1.kwz"});
     EXPECT_EQ(projectsIO::ProjectsIOBackendTestAccess::lastResult(backend), Result::SUCCESS);
+    // Each archive in a fresh folder of its own, never in one named after the shared base name.
+    QSet<QString> folders;
+    const QRegularExpression unpacking(QStringLiteral("unpacking Field 2\\.[12]\\.kwz in (.*)$"),
+                                       QRegularExpression::MultilineOption);
+    for (auto it = unpacking.globalMatch(QString::fromStdString(log.text())); it.hasNext();) {
+        const QString used = it.next().captured(1).trimmed();
+        EXPECT_FALSE(used.endsWith(QStringLiteral("/Field 2"))) << used.toStdString();
+        folders.insert(used);
+    }
+    EXPECT_EQ(folders.size(), 3) << log.text();
     ASSERT_EQ(projectsIO::ProjectsIOBackendTestAccess::importedProjects(backend).size(), 3);
     QStringList contents;
     for (const auto& imported : projectsIO::ProjectsIOBackendTestAccess::importedProjects(backend)) {

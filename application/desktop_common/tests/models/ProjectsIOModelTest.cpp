@@ -284,9 +284,14 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
     pythonZip(root + "/in/badjson.kwz", QJsonArray{QJsonArray{"P.kwf", "{"}});
     // A project file whose name leads out of the listing's folder is never read.
     pythonZip(root + "/in/escape.kwz", QJsonArray{QJsonArray{"../escape.kwf", "{}"}});
+    // The document is the one ".kwf" at the archive's root, as the import takes it: two there, or
+    // one only in a folder, is no project.
+    pythonZip(root + "/in/twodocs.kwz", QJsonArray{QJsonArray{"P.kwf", "{}"}, QJsonArray{"Q.kwf", "{}"}});
+    pythonZip(root + "/in/nested.kwz", QJsonArray{QJsonArray{"sub/P.kwf", "{}"}});
     storage->removeProject(b);
     QList<QUrl> urls;
-    for (const char* name : {"Alpha.kwz", "Upper.KWZ", "broken.kwz", "nodoc.kwz", "badjson.kwz", "escape.kwz", "Beta.kwz"})
+    for (const char* name : {"Alpha.kwz", "Upper.KWZ", "broken.kwz", "nodoc.kwz", "badjson.kwz", "escape.kwz",
+                             "twodocs.kwz", "nested.kwz", "Beta.kwz"})
         urls << QUrl::fromLocalFile(root + "/in/" + name);
     tillora::testing::LogCapture log;
     ProjectsIOModel model;
@@ -305,7 +310,10 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
     for (const std::string& line : {"ProjectsIOModel: Failed to list archive " + in + "broken.kwz",
                                     "ProjectsIOModel: no project file in archive " + in + "nodoc.kwz",
                                     std::string("ProjectsIOModel: Failed to read project file"),
-                                    "ProjectsIOModel: Failed to extract kwf from archive " + in + "escape.kwz",
+                                    "ProjectsIOModel: no project file in archive " + in + "escape.kwz",
+                                    "ProjectsIOModel: no project file in archive " + in +
+                                        "twodocs.kwz: several kwf files at the archive's root",
+                                    "ProjectsIOModel: no project file in archive " + in + "nested.kwz: no kwf file in archive",
                                     "archive File: " + in + "Alpha.kwz", std::string("file in archive: Alpha.kwf"),
                                     std::string("parsed project Alpha")})
         EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
@@ -318,7 +326,8 @@ TEST_F(ProjectsIOModelTest, ImportListingReportsBadArchivesAndMarksPresentProjec
         EXPECT_FALSE(log.contains(std::string("ProjectsIOModel:") + step)) << step;
     }
     EXPECT_EQ(result->projectNames, (QStringList{"Alpha", "Beta"}));
-    EXPECT_EQ(result->failedArchives, (QStringList{"broken.kwz", "nodoc.kwz", "badjson.kwz", "escape.kwz"}));
+    EXPECT_EQ(result->failedArchives,
+              (QStringList{"broken.kwz", "nodoc.kwz", "badjson.kwz", "escape.kwz", "twodocs.kwz", "nested.kwz"}));
     // The stored project is a duplicate and starts unchecked; the other one is checked. Entries
     // stay in listing order.
     ASSERT_EQ(model.rowCount(), 2);
@@ -576,10 +585,12 @@ TEST_F(ProjectsIOModelTest, OpenProjectWithCommercialSatelliteImageryAsksForTheT
     EXPECT_FALSE(closed.wait(200)); // nothing exported before the terms are accepted
     // Closed without accepting: nothing is exported.
     overlay.showDialog(application::OverlayControllerDialog::NONE);
+    emit overlay.termsAccepted();
     EXPECT_FALSE(closed.wait(200));
     EXPECT_FALSE(QFileInfo::exists(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend) + "Maxar.kwz"));
-    // Accepted: the project is exported.
-    overlay.showDialog(application::OverlayControllerDialog::SATELLITE_TERMS);
+    // Asked again and accepted: the project is exported.
+    controller.showTermsAndExport(QUrl::fromLocalFile(root + "/open"));
+    EXPECT_EQ(overlay.currentDialog(), application::OverlayControllerDialog::SATELLITE_TERMS);
     emit overlay.termsAccepted();
     ASSERT_TRUE(closed.wait(20000));
     EXPECT_TRUE(QFileInfo::exists(projectsIO::ProjectsIOBackendTestAccess::exportFolder(backend) + "Maxar.kwz"));

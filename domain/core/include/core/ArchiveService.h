@@ -69,6 +69,12 @@ application::Result extractFiles(const QString& destinationFolder, const QString
                                  OperationProgressInfo& info, const QString& nameSuffix = {},
                                  const QString& targetPath = {}, bool keepMatching = true);
 
+// Extracts the one entry named exactly entryName (no suffix or folder matching) to targetPath,
+// with the same refusals as extractFiles. FAILED when the archive holds no such entry or the
+// entry is unsafe (a link, a special file).
+application::Result extractEntry(const QString& archivePath, const QString& entryName, const QString& targetPath,
+                                 OperationProgressInfo& info);
+
 ArchiveListing listFiles(const QString& archivePath);
 // The same listing under the name the project listings use.
 inline ArchiveListing listEntries(const QString& archivePath) { return listFiles(archivePath); }

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QXmlStreamWriter>
 
 #include <memory>
 
@@ -82,15 +83,28 @@ QUrl VectorFileSrsResolver::urlWithWgs84()
     const QString wktText = QString::fromUtf8(wkt ? wkt : "");
     CPLFree(wkt);
 
-    // The values are escaped: a layer name or folder with "&" or "<" made an unreadable virtual
-    // file, so the import failed for a file that was fine.
-    const QString layerName = firstLayerName.toHtmlEscaped();
-    const QByteArray text =
-        QStringLiteral("<OGRVRTDataSource>    <OGRVRTLayer name=\"%1\">        <SrcDataSource relativeToVRT=\"0\">%2"
-                       "</SrcDataSource>        <SrcLayer>%3</SrcLayer>        <LayerSRS>%4</LayerSRS>    "
-                       "</OGRVRTLayer></OGRVRTDataSource>")
-            .arg(layerName, gdalPath(sourceUrl).toHtmlEscaped(), layerName, wktText.toHtmlEscaped())
-            .toUtf8();
+    // Written with an XML writer, so that the layer name and the path, which come from the user's
+    // file, are escaped and cannot add elements: a name with "&" or "<" made an unreadable virtual
+    // file (the import failed for a file that was fine), and one with '"' could make GDAL open
+    // other files. A character XML cannot hold at all is refused here, not written.
+    QByteArray text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(QStringLiteral("OGRVRTDataSource"));
+    xml.writeStartElement(QStringLiteral("OGRVRTLayer"));
+    xml.writeAttribute(QStringLiteral("name"), firstLayerName);
+    xml.writeStartElement(QStringLiteral("SrcDataSource"));
+    xml.writeAttribute(QStringLiteral("relativeToVRT"), QStringLiteral("0"));
+    xml.writeCharacters(gdalPath(sourceUrl));
+    xml.writeEndElement();
+    xml.writeTextElement(QStringLiteral("SrcLayer"), firstLayerName);
+    xml.writeTextElement(QStringLiteral("LayerSRS"), wktText);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    if (xml.hasError()) {
+        CORV_LOG(corv::log::Warning) << kPrefix << "cannot assign WGS84: the layer name or the path of "
+                                     << sourceUrl.toLocalFile().toStdString() << " holds a character XML cannot hold.";
+        return {};
+    }
 
     removeVirtualFile();
     const QString root = ApplicationPaths::tempPath();

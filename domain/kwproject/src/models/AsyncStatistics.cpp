@@ -77,10 +77,23 @@ void AbstractAsyncStatistics::requestStatistics(ProgressCallback progressCallbac
     isReady = false;
     progress = std::make_shared<ProgressCallback>(std::move(progressCallback));
     Functor functor = makeCalculationFunctor();
-    // A computation that throws is logged by the background service and skips the completion.
+    // A computation that throws (a damaged or vanished raster) answers every value absent, with
+    // its reason in the log: the object becomes ready instead of staying pending forever, which
+    // would leave the side panel's figures spinning, never ask again, and make waitForResult
+    // throw into the report writers.
+    auto task = [functor = std::move(functor)]() -> application::Measurement {
+        try {
+            return functor();
+        } catch (const std::exception& error) {
+            qtgenerics::services::detail::logRunInThreadFailure(error.what());
+        } catch (...) {
+            qtgenerics::services::detail::logRunInThreadFailure(nullptr);
+        }
+        return {};
+    };
     QPointer<AbstractAsyncStatistics> self(this);
     QFuture<application::Measurement> started = qtgenerics::services::BackgroundService::instance()->runInThread(
-        this, std::move(functor), [self](application::Measurement value) {
+        this, std::move(task), [self](application::Measurement value) {
             if (self)
                 self->storeMeasurement(value);
         });
@@ -89,10 +102,10 @@ void AbstractAsyncStatistics::requestStatistics(ProgressCallback progressCallbac
 
 void AbstractAsyncStatistics::complete(const QFuture<application::Measurement>& finished)
 {
-    // A computation that threw (or never ran) has no result and leaves the object as it is.
-    if (!finished.isValid() || !finished.isFinished() || finished.isCanceled() || finished.resultCount() == 0)
-        return;
-    storeMeasurement(finished.result());
+    application::Measurement value;
+    if (finished.isValid() && finished.isFinished() && !finished.isCanceled() && finished.resultCount() > 0)
+        value = finished.result();
+    storeMeasurement(value);
 }
 
 void AbstractAsyncStatistics::storeMeasurement(const application::Measurement& value)
@@ -119,8 +132,8 @@ void AbstractAsyncStatistics::waitForResult()
 {
     if (!isPending)
         return;
-    // The wait rethrows what the computation threw (the service has logged it already): let through,
-    // it would end the program in the middle of a report page; the object simply stays without values.
+    // The computation catches what it throws, so the wait should not rethrow; should it, let
+    // through it would end the program in the middle of a report page.
     try {
         future.waitForFinished();
     } catch (...) {
@@ -165,6 +178,13 @@ AbstractAsyncStatistics::Functor LayerAsyncStatistics::makeCalculationFunctor()
     auto* layer = qobject_cast<ImageLayer*>(source());
     if (!layer)
         return [] { return application::Measurement(); };
+    // The file name comes from the project file: a name with ".." or an absolute path would make
+    // the statistics read a raster outside the data folder, so such a name gives no measurement.
+    if (!fileService::isSafeRelativePath(ApplicationPaths::projectsDataPath(), layer->fileName())) {
+        CORV_LOG(corv::log::Warning) << "LayerAsyncStatistics: refusing layer file outside the data folder: "
+                                     << layer->fileName().toStdString();
+        return [] { return application::Measurement(); };
+    }
     const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
     const auto type = layer->imageLayerType();
     std::optional<std::pair<float, float>> range;
@@ -294,7 +314,15 @@ AbstractAsyncStatistics::Functor AnnotationAsyncStatistics::makeCalculationFunct
     // The layer, its file, the geometry and the colour range are read here, on the owner's thread,
     // and the function works on copies: the pool thread must not read these objects while the
     // window edits or deletes them (a data race, and a crash when the item goes away mid-run).
-    const QString path = ApplicationPaths::projectsDataPath() + layer->fileName();
+    const QString fileName = layer->fileName();
+    // The file name comes from the project file: a name with ".." or an absolute path would make
+    // the statistics read a raster outside the data folder, so such a name gives no measurement.
+    if (!fileService::isSafeRelativePath(ApplicationPaths::projectsDataPath(), fileName)) {
+        CORV_LOG(corv::log::Warning) << "AnnotationAsyncStatistics: refusing layer file outside the data folder: "
+                                     << fileName.toStdString();
+        return [] { return application::Measurement(); };
+    }
+    const QString path = ApplicationPaths::projectsDataPath() + fileName;
     const auto image = layer->geoTiffImage();
     const double pixelSize = image ? image->pixelSizeInMeters() : 0.0;
     const corv::geometry::Geometry<> feature = item->geometry()->toGeometry(true, true);

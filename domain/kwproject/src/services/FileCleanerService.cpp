@@ -176,6 +176,15 @@ QStringList FileCleanerService::deleteOrphans(const QDateTime& modifiedSince)
 {
     storage = std::make_shared<json_storage::JsonStorage>(kStorageMode);
     const QDir dataFolder(ApplicationPaths::projectsDataPath());
+    // Without any database no raster can be told apart from an orphan: keep every one. Counting
+    // them all as orphans deleted every map of the data folder when the "DBS" folder was missing.
+    const QString root = databasesRoot();
+    if (root.isEmpty() || QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty()) {
+        CORV_LOG(corv::log::Warning) << "FileCleanerService: no local database found in "
+                                     << (root.isEmpty() ? std::string("(no data root)") : root.toStdString())
+                                     << "; no file deleted";
+        return {};
+    }
     QStringList removed;
     for (const QFileInfo& file :
          dataFolder.entryInfoList({QStringLiteral("*.tif")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted)) {
@@ -192,11 +201,12 @@ QStringList FileCleanerService::deleteOrphans(const QDateTime& modifiedSince)
 bool FileCleanerService::isOrphan(const QString& name) const
 {
     const QString root = databasesRoot();
-    // Without a data root there is no "DBS" folder, hence no database (not the working folder's).
+    // Without a data root there is no "DBS" folder, hence no database (not the working folder's),
+    // and nothing tells a raster apart from an orphan: it is kept.
     const QStringList databases =
         root.isEmpty() ? QStringList() : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
     if (databases.isEmpty())
-        return true;
+        return false;
     for (const QString& database : databases) {
         if (!storage->open(root + database + QStringLiteral("/DB/")))
             return false;

@@ -12,6 +12,27 @@ OverlayController::OverlayController(QObject* parent) : QObject(parent)
     emit notificationPathChanged();
     connect(ProjectService::instance(), &ProjectService::currentProjectChanged, this,
             &OverlayController::onCurrentProjectChanged);
+    // One handler each: an answer goes to the request of the dialog that is open, never to a
+    // request abandoned earlier (its export or purchase would run on another dialog's answer).
+    connect(this, &OverlayController::sendFileDialogResponse, this, [this](const QUrl& folder) {
+        auto chosen = std::exchange(fileChosen, nullptr);
+        auto cancelled = std::exchange(fileCancelled, nullptr);
+        if (folder.isEmpty()) {
+            if (cancelled)
+                cancelled();
+        } else if (chosen) {
+            chosen(folder);
+        }
+    });
+    connect(this, &OverlayController::termsAccepted, this, [this] {
+        if (auto accepted = std::exchange(usageAccepted, nullptr))
+            accepted();
+    });
+}
+
+OverlayController::~OverlayController()
+{
+    disconnect(projectConnection);
 }
 
 QString OverlayController::dialogFile(OverlayControllerDialog value)
@@ -74,8 +95,20 @@ void OverlayController::setDialogPath(const QString& value)
     emit dialogPathChanged();
 }
 
+void OverlayController::endPendingRequest()
+{
+    usageAccepted = nullptr;
+    fileChosen = nullptr;
+    if (auto cancelled = std::exchange(fileCancelled, nullptr))
+        cancelled();
+}
+
 void OverlayController::showDialog(OverlayControllerDialog value, const QVariantMap& dialogProperties)
 {
+    // A request waits only while its own dialog is open.
+    if ((value != OverlayControllerDialog::FILE_DIALOG && fileCancelled) ||
+        (value != OverlayControllerDialog::SATELLITE_TERMS && usageAccepted))
+        endPendingRequest();
     m_dialogProperties = dialogProperties;
     m_currentDialog = value;
     setDialogPath(dialogFile(value));
@@ -90,42 +123,32 @@ void OverlayController::showOverlayView(application::OverlayView view, const QVa
 
 void OverlayController::showFileDialog(std::function<void(const QUrl&)> chosen, std::function<void()> cancelled)
 {
-    connect(
-        this, &OverlayController::sendFileDialogResponse, this,
-        [chosen = std::move(chosen), cancelled = std::move(cancelled)](const QUrl& selectedFolder) {
-            if (selectedFolder.isEmpty()) {
-                if (cancelled)
-                    cancelled();
-            } else if (chosen) {
-                chosen(selectedFolder);
-            }
-        },
-        Qt::SingleShotConnection);
+    endPendingRequest();
+    fileChosen = std::move(chosen);
+    fileCancelled = std::move(cancelled);
     showDialog(OverlayControllerDialog::FILE_DIALOG);
 }
 
 void OverlayController::showUsageTerms(std::function<void()> accepted)
 {
-    connect(
-        this, &OverlayController::termsAccepted, this,
-        [accepted = std::move(accepted)] {
-            if (accepted)
-                accepted();
-        },
-        Qt::SingleShotConnection);
+    endPendingRequest();
+    usageAccepted = std::move(accepted);
     showDialog(OverlayControllerDialog::SATELLITE_TERMS);
 }
 
 void OverlayController::closeAll()
 {
+    endPendingRequest();
     setOverlayPath({});
     setDialogPath({});
 }
 
 void OverlayController::onCurrentProjectChanged()
 {
+    disconnect(projectConnection);
     if (const auto project = ProjectService::instance()->currentProject()) {
-        connect(project.get(), &Project::projectStateChanged, this, &OverlayController::onProjectStateChanged);
+        projectConnection =
+            connect(project.get(), &Project::projectStateChanged, this, &OverlayController::onProjectStateChanged);
         return;
     }
     closeAll();

@@ -52,11 +52,15 @@ bool overlaps(const GeoTiffImage& image, const corv::geometry::GeometryGroup<>& 
                                                         boundary);
 }
 
-// Deletes layers that are not added; their cut rasters stay in the data folder, where the
-// orphan scan of the file cleaner finds them.
+// Deletes cut rasters that do not become layers, with their side files: nothing names them any
+// more, and left behind they would fill the disk unseen.
 void dropLayers(QList<ImageLayer*>& layers)
 {
-    qDeleteAll(layers);
+    for (ImageLayer* layer : std::as_const(layers)) {
+        if (!layer->fileName().isEmpty())
+            fileService::deleteLayerFiles(layer->fileName());
+        delete layer;
+    }
     layers.clear();
 }
 
@@ -204,8 +208,10 @@ void TrimLayersService::doTrim()
 {
     // A second trim while one runs is ignored: the destructor waits only for the newest task, so
     // an earlier one would go on reading the deleted models (a crash on closing the sidebar).
-    if (isTrimming())
+    if (isTrimming()) {
+        CORV_LOG(corv::log::Warning) << kLog << "ignoring a trim request while one runs";
         return;
+    }
     const auto locked = project.lock();
     MixpanelEventsHelper::startEvent(MixpanelEventType::LAYER_TRIMED,
                                      {{MixpanelProperty::PROJECT_ID, locked ? locked->id() : QString()},
@@ -237,8 +243,10 @@ void TrimLayersService::doTrim()
 void TrimLayersService::doTrimImpl()
 {
     // The same guard for the answer to the disk-space question, which may come while a trim runs.
-    if (isTrimming())
+    if (isTrimming()) {
+        CORV_LOG(corv::log::Warning) << kLog << "ignoring a trim request while one runs";
         return;
+    }
     const auto locked = project.lock();
     if (!locked)
         return;
@@ -325,8 +333,11 @@ bool TrimLayersService::addTrimmedLayer(ImageLayer* layer, const QString& output
     else if (code == application::LayerServiceErrorCode::CANNOT_COMPUTE_HOMOGRAPHY)
         CORV_LOG(corv::log::Error) << kLog << "Failed to create trimmed image layer: " << layer->displayName().toStdString()
                                    << ". Cannot compute homography to plot image on the map.";
-    if (code != application::LayerServiceErrorCode::NONE)
+    if (code != application::LayerServiceErrorCode::NONE) {
+        // No layer will name this raster: left on disk it would only fill it.
+        fileService::deleteLayerFiles(layer->fileName());
         return false;
+    }
     layer->moveToThread(target);
     layers.append(owned.release());
     return true;
@@ -375,6 +386,8 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
         const bool cut = trimGeolocatedImage(source->sourcePath(), *boundary, output, callback);
         if (*cancelled) {
             CORV_LOG(corv::log::Notice) << kLog << "Cancelled trimming";
+            // A partly written raster that no layer names would stay in the data folder for good.
+            fileService::deleteLayerFiles(layer->fileName());
             break;
         }
         if (!cut) {
@@ -382,6 +395,7 @@ TrimLayersService::TrimResult TrimLayersService::trimLayers(const QString& dataF
                                                    1, MixpanelEventsHelper::PropertyUpdateMode::Add);
             CORV_LOG(corv::log::Error) << kLog << "Failed to trim geolocated image from file: "
                                        << source->sourcePath().toStdString();
+            fileService::deleteLayerFiles(layer->fileName());
             continue;
         }
         const char* typeName = QMetaEnum::fromType<application::ImageLayerType>().valueToKey(data.imageLayerType);

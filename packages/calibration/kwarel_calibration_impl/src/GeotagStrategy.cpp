@@ -72,17 +72,14 @@ void CalibrateProcessingGeoTag::init() {
 }
 
 Eigen::Vector3d CalibrateProcessingGeoTag::medianGeotagAccuracy(const CameraImageVector& cameras) {
-  // Below five samples the streaming estimator answers the third one fed (three or four
-  // geotags), or 0 with fewer than three.
+  // Below five geotags the exact (upper) median of the accuracies, which the accumulator gives
+  // there. The streaming estimator's answer, 0 or the third tag fed, made the median filter throw
+  // out every image of a flight with one or two geotags, and judged three or four by one of them.
   MedianAccumulator axes[3];
-  std::vector<Eigen::Vector3d> fed;
   for (const CameraImage& image : cameras.images) {
     if (image.status != Enabled || !image.hasGeolocation() || !image.orientationPrior.valid) continue;
     for (int k = 0; k < 3; ++k) axes[k].add(image.geolocationAccuracy[k]);
-    if (fed.size() < 5) fed.push_back(image.geolocationAccuracy);
   }
-  if (fed.size() < 3) return Eigen::Vector3d::Zero();
-  if (fed.size() < 5) return fed[2];
   Eigen::Vector3d median;
   for (int k = 0; k < 3; ++k) median[k] = axes[k].count() == 0 ? 0.0 : axes[k].median();
   return median;

@@ -103,7 +103,7 @@ bool ReMatchProcessing::computeMatchesNearTrack(const FeatureSet& features, Near
         for (const int32_t c : corner) {
           const int64_t track = tags[static_cast<std::size_t>(c)];
           if (track < 0) continue;
-#pragma omp critical
+#pragma omp critical(guided_matching_table)
           table[static_cast<std::size_t>(track)][static_cast<uint32_t>(b)].push_back(static_cast<int32_t>(i));
         }
       }
@@ -159,7 +159,9 @@ bool ReMatchProcessing::newMatches(const FeatureSet& features, std::vector<std::
           found[static_cast<std::size_t>(k)].emplace_back(imagePairKey(a, b, n), std::move(result));
         }
       }
-#pragma omp critical
+      // A named section: the caller's progress may enter an unnamed critical section of its own,
+      // and nested unnamed sections share one lock, which hung the matching for good.
+#pragma omp critical(guided_matching_progress)
       {
         done += 95.0 / static_cast<double>(t);
         if (progress) progress(static_cast<int>(done));

@@ -27,14 +27,18 @@ void validateCaptureShapes(const std::vector<Capture>& captures) {
 namespace {
 
 // The value range of the pixel type bounds a caller's range, at least 1 wide for integer types
-// and 2^-23 for float; a comparison with a NaN bound fails no rule.
+// and 2^-23 for float.
 void validatePixelRange(ioimage::PixelType type, const std::optional<PixelRange>& range, const std::string& path) {
   if (!range) return;
   const ioimage::PixelRange limits = ioimage::pixelRange(type);
   const float minimumWidth = type == ioimage::PixelType::Float32 ? 1.1920929e-7f : 1.0f;
   const float width = range->max - range->min;
-  if (width < minimumWidth || range->min < limits.min || range->max > limits.max)
-    throw std::runtime_error("Invalid pixel range for image " + path);
+  // Written so that a NaN bound fails every test instead of passing them all, which let a range
+  // that bounds nothing into the run; a width that overflows (the whole finite range of a float
+  // image) is wide enough.
+  const bool valid = !std::isnan(width) && width >= minimumWidth && range->min >= limits.min &&
+                     range->max <= limits.max;
+  if (!valid) throw std::runtime_error("Invalid pixel range for image " + path);
 }
 
 void validateImage(const CaptureImage& image, std::size_t imagesInCapture) {

@@ -172,7 +172,8 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
 
   // An observation or mark in an image without an output camera (an image disabled after its
   // tracks were made) is left out of the scene instead of failing the conversion: one stray
-  // reference would otherwise throw away the whole finished calibration.
+  // reference would otherwise throw away the whole finished calibration. A debug line counts them.
+  std::size_t observationsLeftOut = 0;
   scene.tracks.reserve(result.tracks.size());
   for (const PointTrack& track : result.tracks) {
     ReconstructedScene::Track& converted = scene.tracks.emplace_back();
@@ -180,7 +181,10 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
     converted.observations.reserve(track.observations.size());
     for (const PointTrackObservation& observation : track.observations) {
       const int64_t index = outputCameraOf(outputIndex, observation.imageIndex);
-      if (index < 0) continue;
+      if (index < 0) {
+        ++observationsLeftOut;
+        continue;
+      }
       ReconstructedScene::Observation& out = converted.observations.emplace_back();
       out.pixel = observation.pixel;
       out.scale = observation.scale;
@@ -191,6 +195,7 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
   }
   logger.log(10, "Tracks converted.");
 
+  std::size_t marksLeftOut = 0;
   scene.itps.reserve(result.itps.size());
   for (const ImageMarkSet& itp : result.itps) {
     ReconstructedScene::Itp& converted = scene.itps.emplace_back();
@@ -199,7 +204,10 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
     converted.marks.reserve(itp.size());
     for (const ImageMark& mark : itp) {
       const int64_t index = outputCameraOf(outputIndex, mark.imageIndex);
-      if (index < 0) continue;
+      if (index < 0) {
+        ++marksLeftOut;
+        continue;
+      }
       ReconstructedScene::Mark& out = converted.marks.emplace_back();
       out.pixel = mark.pixel;
       out.scale = mark.scale;
@@ -209,6 +217,9 @@ ReconstructedScene convertOutput(const InitialProcessingResult& result, const Lo
     }
   }
   logger.log(10, "ITPs converted.");
+  if (observationsLeftOut || marksLeftOut)
+    logger.log(10, logLine(observationsLeftOut, " observations and ", marksLeftOut,
+                           " marks in images without an output camera left out."));
 
   scene.controlPoints = makeOptimizedControlPoints(result.controlPoints, scene.cameras, outputIndex);
   logger.log(10, "Control points converted.");

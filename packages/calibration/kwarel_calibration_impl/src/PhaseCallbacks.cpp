@@ -42,17 +42,20 @@ LoggerCallbacks makeLoggerCallbacks(const Feedback& feedback) {
 
 Feedback makeFeedback(const LoggerCallbacks& logger) {
   Feedback feedback;
-  const LoggerCallbacks* target = &logger;
-  feedback.log = [target](int32_t level, const std::string& text) {
+  // Copies of the channels, as makeLoggerCallbacks keeps the Feedback: the Feedback goes to the
+  // caller's tie-point callback and may outlive the logger, whose address it used to keep (a call
+  // after the phase ended read a destroyed logger and crashed the run).
+  feedback.log = [trace = logger.trace, debug = logger.debug, verbose = logger.verbose, info = logger.info,
+                  warning = logger.warning, error = logger.error](int32_t level, const std::string& text) {
     const std::function<void(const std::string&)>* sink = nullptr;
     switch (level) {
-      case 0: sink = &target->trace; break;
-      case 10: sink = &target->debug; break;
-      case 15: sink = &target->verbose; break;
-      case 20: sink = &target->info; break;
-      case 30: sink = &target->warning; break;
+      case 0: sink = &trace; break;
+      case 10: sink = &debug; break;
+      case 15: sink = &verbose; break;
+      case 20: sink = &info; break;
+      case 30: sink = &warning; break;
       case 40:
-      case 50: sink = &target->error; break;
+      case 50: sink = &error; break;
       default: return;
     }
     if (*sink) (*sink)(text);

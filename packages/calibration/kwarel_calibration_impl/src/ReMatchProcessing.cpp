@@ -71,9 +71,9 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
   };
   loggers.log(20, "Rematch camera positions");
   const std::string& path = settings.matchesPath;
-  std::optional<MatchSet> read =
-      readMatchSet(path, cameras.imagePaths(), cameras.imageIds(), FeatureLogger(loggers));
-  MatchSet matches = read ? std::move(*read) : MatchSet();
+  // A file that is there but cannot be read is not replaced by the new pairs alone.
+  bool keepFile = false;
+  MatchSet matches = readRematchMatches(path, cameras, loggers, keepFile);
   loggers.log(20, "Number of existing pairs: " + std::to_string(matches.pairs.size()));
   check();
   PairGenerator generator(settings.pairGeneratorSettings, pairTable, cameras, tracks,
@@ -90,7 +90,7 @@ bool ReMatchProcessing::rematchCameraPositions(const FeatureSet& features) {
                              loggers);
     matching.setCancelCallback(cancel);
     if (!matching.runStep("Computing rematches", std::max<uint64_t>(resources.maxCPUs, 1), progress)) return false;
-    writeMatchSet(path, matches);
+    if (!keepFile) writeMatchSet(path, matches);
   } else {
     loggers.log(20, "No need to rematch based on camera positions: " + count + " nr pairs");
   }

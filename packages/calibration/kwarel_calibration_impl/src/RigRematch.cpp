@@ -12,6 +12,19 @@
 
 namespace kwarel::calibration {
 
+MatchSet readRematchMatches(const std::string& path, const CameraImageVector& cameras, const LoggerCallbacks& loggers,
+                            bool& keep) {
+  std::error_code error;
+  const bool present = !path.empty() && std::filesystem::exists(path, error);
+  std::optional<MatchSet> read =
+      present ? readMatchSet(path, cameras.imagePaths(), cameras.imageIds(), FeatureLogger(loggers)) : std::nullopt;
+  keep = present && !read;
+  if (keep)
+    loggers.log(40, "Could not read the matches file " + path + ": it is left as it is and re-matching starts "
+                    "without its matches.");
+  return read ? std::move(*read) : MatchSet();
+}
+
 void ReMatchProcessing::rematchInit(const Resources& resources, bool crossCheck,
                                     const PairGenerator::Settings& pairSettings, const CameraImageVector& cameras,
                                     OverlapEstimator& overlap, PointTrackStructVector& trackStructures,
@@ -73,13 +86,13 @@ void ReMatchProcessing::rematchRigFromFiles(const Resources& resources, const Pa
   FeatureManager manager{FeatureLogger(loggers)};
   manager.readKwb(featuresPath, cameras.pathImageIdPairs(), true);
   if (!manager.featureSet) manager.install(makeFeatureSetFromHeader(FeatureSettings{}, cameras.imageIds(), 0));
-  std::optional<MatchSet> read =
-      readMatchSet(matchesPath, cameras.imagePaths(), cameras.imageIds(), FeatureLogger(loggers));
-  MatchSet matches = read ? std::move(*read) : MatchSet();
+  bool unreadable = false;
+  MatchSet matches = readRematchMatches(matchesPath, cameras, loggers, unreadable);
   rematchRig(resources, pairSettings, geomSettings, estimate, skip, *manager.featureSet, matchingAlgorithm, tracks,
              cameras, matches, nullptr, std::move(cancel), loggers);
-  // Written also when nothing changed; the result of the write is not looked at.
-  writeMatchSet(matchesPath, matches);
+  // Written also when nothing changed, but never over a file that could not be read; the result
+  // of the write is not looked at.
+  if (!unreadable) writeMatchSet(matchesPath, matches);
 }
 
 }  // namespace kwarel::calibration

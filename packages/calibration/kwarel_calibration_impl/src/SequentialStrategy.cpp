@@ -226,8 +226,11 @@ void CalibrateProcessingSequential::writeCamerasAndTracksOnDisk(const std::vecto
                                                                 const CameraImageVector& cameras,
                                                                 const PointTrackVector& tracks, int64_t iteration) {
   const auto timing = Stopwatch::create("INSTRUMENTATION: writeCamerasAndTracksOnDisk", 2);
-  // A failed write is reported by the writer; the run goes on.
-  writeCameraTracks(clusterFilePath(iteration), cameras, tracks, *common_.controlPoints, false, log(), clusterMask);
+  // A failed write is said on the error channel, as block merging will miss the record; the run
+  // goes on.
+  const std::string path = clusterFilePath(iteration);
+  if (!writeCameraTracks(path, cameras, tracks, *common_.controlPoints, false, log(), clusterMask))
+    log().log(40, "Failed to write the cluster record " + path);
 }
 
 void CalibrateProcessingSequential::logCameraCalibrationResult(const CameraImage& image) const {

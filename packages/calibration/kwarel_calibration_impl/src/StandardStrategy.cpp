@@ -1117,8 +1117,11 @@ CalibrateProcessingEssMatrix::CalibrateSeqStatus CalibrateProcessingEssMatrix::c
       for (const std::size_t i : {cluster.first, cluster.second})
         if (camTry[i] != TriedAfterRelax) camTry[i] = ClusterDiscarded;
     } else {
-      // The writer reports a record it cannot write itself.
-      writeCameraTracks(clusterFile, cameras, cluster.tracks, *common_.controlPoints, false, log(), cluster.clusterImages);
+      // A cluster record that cannot be written is said on the error channel: block merging
+      // would otherwise lose the cluster's cameras with only the writer's warning.
+      if (!writeCameraTracks(clusterFile, cameras, cluster.tracks, *common_.controlPoints, false, log(),
+                             cluster.clusterImages))
+        log().log(40, "Failed to write the cluster record " + clusterFile);
       for (const PointTrackStruct& record : tracks) {
         PointTrackStruct rest;
         rest.filter = record.filter;

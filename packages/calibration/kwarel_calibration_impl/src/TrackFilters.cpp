@@ -55,12 +55,15 @@ double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cam
   const TrackTriangulationContext context(&cameras, &logger);
   std::vector<double> computed;
   const std::vector<double> size = ellipseSizes(context, tracks, computed);
-  // No computable uncertainty at all: the median of nothing throws "empty container" and the
-  // tracks stay as they were.
-  const double limit = factor * computeMedian(computed);
-  std::vector<bool> flagged(before);
-  for (std::size_t i = 0; i < before; ++i) flagged[i] = size[i] > limit;
-  eraseFlaggedTracks(flagged, tracks);
+  // No computable uncertainty at all: there is no median to compare with. The tracks stay and the
+  // filter is passed over, instead of letting the median of nothing throw out of the strategy,
+  // which would fail the whole calibration for tracks merely too weakly observed to judge.
+  if (!computed.empty()) {
+    const double limit = factor * computeMedian(computed);
+    std::vector<bool> flagged(before);
+    for (std::size_t i = 0; i < before; ++i) flagged[i] = size[i] > limit;
+    eraseFlaggedTracks(flagged, tracks);
+  }
   logger.log(20, "Remove error ellipse " + std::to_string(before) + " -> " + std::to_string(tracks.size()));
   return static_cast<double>(before - tracks.size()) / static_cast<double>(before);
 }
@@ -77,8 +80,14 @@ void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVe
   const TrackTriangulationContext context(&cameras, &logger);
   std::vector<double> computed;
   const std::vector<double> size = ellipseSizes(context, itps, computed);
-  // No tie point with a computable ellipse: the median of nothing throws "empty container" before
-  // any tie point is touched.
+  // When no tie point has a computable ellipse there is no median to compare with: the tie points
+  // are left as they are and the filter is passed over, instead of letting the median of nothing
+  // throw out of georeferencing, which would fail the whole run after its bundle for tie points
+  // that are merely too weakly observed to judge. The count line still says none was removed.
+  if (computed.empty()) {
+    logger.log(20, "Remove error ellipse " + std::to_string(before) + " -> " + std::to_string(before));
+    return;
+  }
   const double median = computeMedian(computed);
   IntersectionTrackVector kept;
   kept.reserve(before);
@@ -135,10 +144,9 @@ double removeTracksVariance(const CameraImageVector& cameras, PointTrackVector& 
 
 namespace {
 
-// The fraction of the tracks before a filter that it removed; an empty container gives 0 / 0 (NaN),
-// which every threshold test reads as nothing removed.
+// The fraction of the tracks before a filter that it removed (0 for an empty container).
 double removedFraction(std::size_t before, std::size_t after) {
-  return static_cast<double>(before - after) / static_cast<double>(before);
+  return before == 0 ? 0.0 : static_cast<double>(before - after) / static_cast<double>(before);
 }
 
 template <class Tracks, class Length>
@@ -333,7 +341,7 @@ double removeTracksDist(PointTrackVector& tracks, const CameraImageVector& camer
       return limit != thresholds.end() && (image.cameraPosition() - track.position).norm() >= limit->second;
     });
   std::erase_if(tracks, [](const PointTrack& t) { return t.observations.size() <= 1; });
-  const double removed = static_cast<double>(before - tracks.size()) / static_cast<double>(before);
+  const double removed = before ? static_cast<double>(before - tracks.size()) / static_cast<double>(before) : 0.0;
   std::ostringstream line;
   line << "removeTracksDist " << static_cast<double>(before - tracks.size()) << " removed from " << before;
   logger.log(20, line.str());

@@ -78,7 +78,10 @@ uint32_t countImagePoints(const PointTrackStructVector& tracks) {
 uint32_t imagePointLimit(uint64_t maxRamMB) {
   if (maxRamMB == 0) return std::numeric_limits<uint32_t>::max();
   const auto budget = static_cast<uint64_t>(static_cast<double>(maxRamMB) * 0.6);
-  return static_cast<uint32_t>((budget << 20) / 229);
+  // Saturates instead of keeping the low 32 bits: above ~1.5 TiB the wrapped count was a small
+  // limit, and a machine with more memory thinned its tracks harder.
+  return static_cast<uint32_t>(
+      std::min<uint64_t>((budget << 20) / 229, std::numeric_limits<uint32_t>::max()));
 }
 
 TrackGenerator::FilterTracksResult TrackGenerator::filterTracksToTargetCount(

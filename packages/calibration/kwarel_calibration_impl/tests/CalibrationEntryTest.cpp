@@ -3,6 +3,8 @@
 // unreliable-GPS rule.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -139,6 +141,19 @@ TEST(PhaseCallbacks, ChannelsAndLevelsInBothDirections) {
   const std::vector<std::pair<int, std::string>> routed{{10, "0"},  {10, "10"}, {15, "15"}, {20, "20"},
                                                         {30, "30"}, {40, "40"}, {40, "50"}};
   EXPECT_EQ(recorded.lines, routed);
+
+  // The Feedback outlives the logger it was made from, as the tie-point callback may keep it.
+  recorded.lines.clear();
+  Feedback kept;
+  {
+    auto shortLived = std::make_unique<LoggerCallbacks>(makeLoggerCallbacks(recorded.feedback()));
+    kept = makeFeedback(*shortLived);
+    shortLived->warning = [](const std::string&) {};  // overwritten, then destroyed
+  }
+  kept.log(30, "after");
+  kept.progress(7);
+  EXPECT_EQ(recorded.lines, (std::vector<std::pair<int, std::string>>{{30, "after"}}));
+  EXPECT_EQ(recorded.progress.back(), 7);
 
   // Empty members do nothing.
   const LoggerCallbacks quiet = makeLoggerCallbacks(Feedback{});

@@ -751,9 +751,8 @@ TEST(SceneFrame, PrincipalAxesAgainstNumpy) {
 #include "kwarel_calibration_processing/TrackConditioning.h"
 #include "kwarel_calibration_processing/TrackOperations.h"
 
-// The removed fraction of an empty container is 0 / 0, which no threshold test reads as a
-// removal; the cluster filters of the strategies leave nothing removed with 0. An ellipse filter
-// with nothing to compare with keeps the container and says so.
+// The removed fraction of an empty container is 0, never 0 / 0. An ellipse filter with nothing
+// to compare with keeps the container and says so.
 TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
   Scene scene;
   Lines lines;
@@ -781,23 +780,21 @@ TEST(TrackFilterFractions, EmptyContainersRemoveNothing) {
   };
   for (const auto& [name, fraction] : fractions) {
     const double removed = fraction();
-    EXPECT_TRUE(std::isnan(removed)) << name << " " << removed;
-    EXPECT_FALSE(removed >= 0.2 || removed > 0.5) << name;
+    EXPECT_EQ(removed, 0.0) << name;
   }
   EXPECT_EQ(removeErrorEllipse(empty, scene.block.cameras, 10.0, logger), 0.0);
   EXPECT_EQ(removeTracksVariance(scene.block.cameras, empty, logger), 0.0);
   EXPECT_EQ(removeTracksVarianceBaseline(scene.block.cameras, empty, logger, 1.0, nullptr), 0.0);
-  // Tracks without any computable ellipse (one observation each) stay, and the median of
-  // nothing throws.
+  // Tracks without any computable ellipse (one observation each) stay.
   PointTrackVector single;
   for (std::size_t i = 0; i < 3; ++i) {
     PointTrack track = scene.tracks[i];
     track.observations.resize(1);
     single.push_back(track);
   }
-  EXPECT_THROW(removeErrorEllipse(single, scene.block.cameras, 10.0, logger), std::logic_error);
+  EXPECT_EQ(removeErrorEllipse(single, scene.block.cameras, 10.0, logger), 0.0);
   EXPECT_EQ(single.size(), 3u);
-  EXPECT_FALSE(Lines::has(lines.info, "Remove error ellipse 3 -> 3"));
+  EXPECT_TRUE(Lines::has(lines.info, "Remove error ellipse 3 -> 3"));
 }
 
 #include "kwarel_calibration_impl/TiePointMerging.h"

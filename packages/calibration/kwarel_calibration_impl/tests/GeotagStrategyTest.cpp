@@ -118,13 +118,13 @@ TEST(GeotagStrategy, TrackSubdivisionFollowsThePlacedImages) {
   for (const auto& c : cases) EXPECT_EQ(CalibrateProcessingGeoTagProbe::trackSubdivision(c.n), c.t) << c.n;
 }
 
-TEST(GeotagStrategy, MedianAccuracyOfFewImages) {
-  // Three or four images give the third one fed, as the streaming estimator answers; fewer than
-  // three give 0.
+TEST(GeotagStrategy, MedianAccuracyIsExactForFewImages) {
+  // Below five images the exact (upper) median, so that one or two images still pass a median
+  // filter and three or four are judged by their middle one.
   const struct {
     std::vector<double> values;
     double median;
-  } cases[] = {{{}, 0.0},          {{4.0}, 0.0}, {{1.0, 5.0}, 0.0}, {{1.0, 5.0, 9.0}, 9.0}, {{9.0, 1.0, 5.0, 7.0}, 5.0},
+  } cases[] = {{{}, 0.0},          {{4.0}, 4.0}, {{1.0, 5.0}, 5.0}, {{1.0, 5.0, 9.0}, 5.0}, {{9.0, 1.0, 5.0, 7.0}, 7.0},
                {{9.0, 1.0, 5.0, 7.0, 3.0}, 5.0}};
   for (const auto& c : cases) {
     CameraImageVector cameras;

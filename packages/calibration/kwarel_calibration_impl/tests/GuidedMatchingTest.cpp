@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <random>
 #include <set>
@@ -72,6 +74,30 @@ TEST(GuidedMatching, PairKeysHoldBeyond65536Images) {
     keys.insert(key);
   }
   EXPECT_EQ(keys.size(), std::size(cases));
+}
+
+TEST(GuidedMatching, ProgressMayEnterACriticalSectionOfItsOwn) {
+  Scene scene = makeScene(200);
+  LoggerCallbacks logger;
+  NearTrackLists lists;
+  ReMatchProcessing processing(lists.pairTable, lists.sensors, lists.corrections, {}, {4, false}, scene.block.cameras,
+                               scene.tracks, lists.adjustment, lists.controls, lists.third, [] { return false; },
+                               logger);
+  int calls = 0;
+  // A caller that guards its own state with an unnamed critical section.
+  ReMatchProcessingTestAccess::setProgress(processing, [&calls](int) {
+#pragma omp critical
+    ++calls;
+  });
+  std::vector<std::vector<DescriptorMatch>> matches;
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  auto run = std::async(std::launch::async, [&] { return processing.newMatches(scene.features, matches, pairs); });
+  if (run.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+    ADD_FAILURE() << "the matching hangs when its progress enters a critical section";
+    std::_Exit(1);  // the hung threads cannot be joined
+  }
+  EXPECT_TRUE(run.get());
+  EXPECT_GT(calls, 1);
 }
 
 TEST(GuidedMatching, KeypointsNearTracksAreMatchedBetweenTheTracksImages) {
@@ -446,7 +472,7 @@ TEST(ReMatchProcessing, WholeRunMatchesTheCameraPositionsPairsAndKeepsEveryImage
   EXPECT_EQ(std::filesystem::last_write_time(r.settings.matchesPath), old);
 }
 
-TEST(ReMatchProcessing, UnreadableFeaturesStopAndAnUnreadableMatchFileStartsEmpty) {
+TEST(ReMatchProcessing, UnreadableFeaturesStopAndAnUnreadableMatchFileIsKept) {
   using Lines = testlog::LogLines;
   {
     WholeRun r;
@@ -468,13 +494,11 @@ TEST(ReMatchProcessing, UnreadableFeaturesStopAndAnUnreadableMatchFileStartsEmpt
     r.folder.writeFile("matches.kwmatch", garbage);
     testlog::LogLines lines;
     r.run(lines);
-    // Started from an empty set, and the file is written with the new pairs.
+    // Started from an empty set; the file that could not be read is left as it is, and said.
     EXPECT_TRUE(Lines::has(lines.info, "Number of existing pairs: 0"));
-    EXPECT_NE(tillora::testing::readFile(r.settings.matchesPath), garbage);
-    const auto written = readMatchSet(r.settings.matchesPath, r.scene.block.cameras.imagePaths(),
-                                      r.scene.block.cameras.imageIds(), FeatureLogger());
-    ASSERT_TRUE(written.has_value());
-    EXPECT_EQ(written->pairs.size(), 3u);
+    EXPECT_EQ(tillora::testing::readFile(r.settings.matchesPath), garbage);
+    EXPECT_TRUE(Lines::has(lines.error, "Could not read the matches file " + r.settings.matchesPath +
+                                            ": it is left as it is and re-matching starts without its matches."));
     // The new pairs were still matched and, with robust re-matching, taken within 20 px.
     EXPECT_TRUE(Lines::has(lines.info, "Need to rematch based on camera positions: 3 nr pairs"));
     EXPECT_TRUE(Lines::has(lines.info, "Add tracks with error 20"));

@@ -57,11 +57,10 @@ TEST(InputValidation, PixelRanges) {
       // The whole finite range of a float image: its width overflows, which is no fault of the range.
       {PixelType::Float32, PixelRange{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}, true},
       {PixelType::Float32, PixelRange{-3e38f, 3e38f}, true},
-      // A comparison with a NaN bound fails no rule.
-      {PixelType::UInt8, PixelRange{nan, 255}, true},
-      {PixelType::UInt8, PixelRange{0, nan}, true},
-      {PixelType::Float32, PixelRange{nan, nan}, true},
-      // ...while the other bound is still held to the type's range.
+      // NaN bounds are refused, not passed.
+      {PixelType::UInt8, PixelRange{nan, 255}, false},
+      {PixelType::UInt8, PixelRange{0, nan}, false},
+      {PixelType::Float32, PixelRange{nan, nan}, false},
       {PixelType::UInt8, PixelRange{nan, 256}, false},
   };
   for (const Case& c : cases)

@@ -88,6 +88,7 @@ TEST(OutputConversion, CamerasAndObservationsRenumberedToTheOutputCameras) {
     const auto outputs = static_cast<std::size_t>(std::count_if(c.outputIndex.begin(), c.outputIndex.end(),
                                                                  [](int64_t i) { return i >= 0; }));
     ASSERT_EQ(scene.cameras.size(), outputs);
+    std::size_t leftOut = 0;
     for (std::size_t image = 0; image < c.outputIndex.size(); ++image) {
       if (c.outputIndex[image] < 0) continue;
       const camera::CameraParameter& camera = scene.cameras[static_cast<std::size_t>(c.outputIndex[image])];
@@ -101,7 +102,10 @@ TEST(OutputConversion, CamerasAndObservationsRenumberedToTheOutputCameras) {
       std::size_t k = 0;
       for (const PointTrackObservation& o : result.tracks[t].observations) {
         const int64_t expected = c.outputIndex[static_cast<std::size_t>(o.imageIndex)];
-        if (expected < 0) continue;
+        if (expected < 0) {
+          ++leftOut;
+          continue;
+        }
         ASSERT_LT(k, scene.tracks[t].observations.size());
         const ReconstructedScene::Observation& out = scene.tracks[t].observations[k++];
         EXPECT_EQ(out.cameraIndex, static_cast<uint64_t>(expected));
@@ -113,10 +117,9 @@ TEST(OutputConversion, CamerasAndObservationsRenumberedToTheOutputCameras) {
       }
       EXPECT_EQ(k, scene.tracks[t].observations.size());
     }
-    // The observations in images without an output camera are left out, the conversion goes on
-    // and its log keeps its own lines.
-    EXPECT_EQ(lines.debug.size(), 7u) << ::testing::PrintToString(lines.debug);
-    EXPECT_TRUE(lines.has("Results conversion done."));
+    EXPECT_EQ(lines.has(std::to_string(leftOut) + " observations and 0 marks in images without an output camera "
+                                                  "left out."),
+              leftOut > 0);
   }
 }
 
@@ -148,7 +151,7 @@ TEST(OutputConversion, TiePointMarksRenumberedWithTheirPoints) {
   EXPECT_EQ(scene.itps[0].marks[1].points, (std::vector<std::pair<double, double>>{{1.5, 2.5}, {-3.0, 4.0}}));
   EXPECT_EQ(scene.itps[1].label, "no marks");
   EXPECT_TRUE(scene.itps[1].marks.empty());
-  EXPECT_EQ(lines.debug.size(), 7u) << ::testing::PrintToString(lines.debug);
+  EXPECT_TRUE(lines.has("0 observations and 1 marks in images without an output camera left out."));
 }
 
 TEST(OutputConversion, ControlPointsProjectedIntoTheCamerasThatObserveAndSeeThem) {

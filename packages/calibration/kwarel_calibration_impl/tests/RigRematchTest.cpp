@@ -199,7 +199,7 @@ TEST(RigRematch, GroundPlanePairsOfTheFootprints) {
   EXPECT_TRUE(Lines::has(lines.warning, "Can't do ground plane overlap pair generation"));
 }
 
-TEST(RigRematch, MatchWorkFileIsRewrittenAlsoWhenItCouldNotBeRead) {
+TEST(RigRematch, MatchWorkFileIsRewrittenUnlessItCannotBeRead) {
   const tillora::testing::TempDir folder;
   const CameraImageVector cameras = calibratedRig();
   const std::string features = (folder / "missing.kwfeat").string();
@@ -232,18 +232,14 @@ TEST(RigRematch, MatchWorkFileIsRewrittenAlsoWhenItCouldNotBeRead) {
     ASSERT_EQ(read->pairs.size(), 1u);
     EXPECT_EQ(read->matches[0].size(), kPoints.size());
   }
-  // A file that exists but cannot be read means starting from an empty set; it is then written
-  // with the new pairs.
+  // A file that exists but cannot be read keeps its content, and says so.
   {
     const std::string garbage = "not a matches file";
     const std::string path = folder.writeFile("broken.kwmatch", garbage).string();
     Lines lines;
     run(path, lines);
-    EXPECT_NE(tillora::testing::readFile(path), garbage);
-    const auto read = readMatchSet(path, cameras.imagePaths(), cameras.imageIds(), quiet);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_TRUE(read->pairs.empty());
-    EXPECT_FALSE(Lines::has(lines.error, "Could not read the matches file " + path));
+    EXPECT_EQ(tillora::testing::readFile(path), garbage);
+    EXPECT_TRUE(Lines::has(lines.error, "Could not read the matches file " + path));
   }
   // A file that cannot be written leaves nothing behind; the run goes on without a word of it.
   {

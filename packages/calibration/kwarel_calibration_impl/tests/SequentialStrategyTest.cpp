@@ -13,6 +13,7 @@
 #include "SyntheticBlock.h"
 #include "kwarel_calibration_impl/ClusterRecords.h"
 #include "kwarel_calibration_impl/SequentialStrategy.h"
+#include "testing/TempDir.h"
 
 using namespace kwarel;
 using namespace kwarel::calibration;
@@ -24,6 +25,11 @@ struct CalibrateProcessingSequentialProbe {
   static const isc::ConfigParameters& config(const CalibrateProcessingSequential& s) { return s.config_; }
   static std::string clusterFilePath(const CalibrateProcessingSequential& s, int64_t iteration) {
     return s.clusterFilePath(iteration);
+  }
+  static void writeCamerasAndTracksOnDisk(CalibrateProcessingSequential& s, const std::vector<bool>& mask,
+                                          const CameraImageVector& cameras, const PointTrackVector& tracks,
+                                          int64_t iteration) {
+    s.writeCamerasAndTracksOnDisk(mask, cameras, tracks, iteration);
   }
   static bool checkCalibratedBlockSize(const CalibrateProcessingSequential& s, const isc::SceneState& scene,
                                        const PointTrackVector& tracks, const LoggerCallbacks& callbacks) {
@@ -153,6 +159,20 @@ TEST(SequentialStrategy, ClusterFilesAreNamedAfterTheBasePathAndIteration) {
   using Probe = CalibrateProcessingSequentialProbe;
   EXPECT_EQ(Probe::clusterFilePath(*f.strategy, 0), "/work/run/clusters_cls0.kwdrec");
   EXPECT_EQ(Probe::clusterFilePath(*f.strategy, 12), "/work/run/clusters_cls12.kwdrec");
+}
+
+// A cluster record that cannot be written is said on the error channel; the run goes on.
+TEST(SequentialStrategy, ClusterRecordThatCannotBeWrittenIsAnError) {
+  synthetic::Block block = synthetic::makeBlock(3, 1, 50);
+  // The records would go into a "folder" that is a file: no write can succeed there.
+  const tillora::testing::TempDir folder;
+  const std::string blocker = folder.writeFile("blocker", "x").string();
+  Fixture f(block, blocker + "/clusters.kwb");
+  using Probe = CalibrateProcessingSequentialProbe;
+  const std::vector<bool> mask(block.cameras.size(), true);
+  Probe::writeCamerasAndTracksOnDisk(*f.strategy, mask, block.cameras, PointTrackVector{}, 3);
+  EXPECT_TRUE(Lines::has(f.lines.error, "Failed to write the cluster record " + Probe::clusterFilePath(*f.strategy, 3)))
+      << ::testing::PrintToString(f.lines.error);
 }
 
 TEST(SequentialStrategy, FewerThanTwoImagesFail) {

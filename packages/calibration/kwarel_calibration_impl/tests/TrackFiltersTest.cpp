@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <omp.h>
 
 #include "LogLines.h"
@@ -69,20 +67,15 @@ TEST(TrackFilters, ErrorEllipseRemovesThePoorlyDeterminedPoints) {
   EXPECT_EQ(lines.info, std::vector<std::string>{"Remove error ellipse 10 -> 9"});
 }
 
-TEST(TrackFilters, ErrorEllipseWithoutAnyUncertaintyThrowsAndKeepsTheTracks) {
+TEST(TrackFilters, ErrorEllipseWithoutAnyUncertaintyKeepsTheTracks) {
   synthetic::Block block = calibratedBlock();
   PointTrackVector tracks;
   for (int k = 0; k < 3; ++k) tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10 + k, 0, 0), {0, 1}));
   for (CameraImage& image : block.cameras.images) image.calibrated = false;
   Lines lines;
-  try {
-    removeErrorEllipse(tracks, block.cameras, 50.0, lines.logger);
-    ADD_FAILURE() << "no median of an empty list";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "empty container");
-  }
+  EXPECT_EQ(removeErrorEllipse(tracks, block.cameras, 50.0, lines.logger), 0.0);
   EXPECT_EQ(tracks.size(), 3u);
-  EXPECT_TRUE(lines.info.empty());
+  EXPECT_EQ(lines.info, std::vector<std::string>{"Remove error ellipse 3 -> 3"});
   PointTrackVector empty;
   Lines quiet;
   EXPECT_EQ(removeErrorEllipse(empty, block.cameras, 50.0, quiet.logger), 0.0);
@@ -126,20 +119,15 @@ TEST(TrackFilters, ErrorEllipseOfTiePoints) {
   removeTracksErrorEllipse(empty, block.cameras, 50.0, quiet.logger);
   EXPECT_TRUE(quiet.info.empty());
 
-  // Tie points seen in one photo each: no ellipse to take a median of, so the median throws and
-  // the tie points stay as they are.
+  // Tie points seen in one photo each: no ellipse to take a median of, the filter is passed over,
+  // the tie points stay as they are and the count line says so.
   IntersectionTrackVector single{itpOf(tracks.back(), "a"), itpOf(tracks.back(), "b")};
   Lines none;
-  try {
-    removeTracksErrorEllipse(single, block.cameras, 10.0, none.logger);
-    ADD_FAILURE() << "no median of an empty list";
-  } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "empty container");
-  }
+  EXPECT_NO_THROW(removeTracksErrorEllipse(single, block.cameras, 10.0, none.logger));
   ASSERT_EQ(single.size(), 2u);
   EXPECT_EQ(single[0].name, "a");
   EXPECT_EQ(single[1].name, "b");
-  EXPECT_TRUE(none.info.empty());
+  EXPECT_EQ(none.info, std::vector<std::string>{"Remove error ellipse 2 -> 2"});
   EXPECT_TRUE(none.debug.empty());
 }
 
@@ -241,7 +229,7 @@ TEST(TrackFilters, TiePointBaselineLogsEachTiePointAndFollowsTheTrackRule) {
   IntersectionTrackVector none;
   Lines quiet;
   double noMedian = -1;
-  EXPECT_TRUE(std::isnan(removeTracksVarianceBaseline(block.cameras, none, quiet.logger, 1.0, &noMedian)));  // 0 / 0
+  EXPECT_EQ(removeTracksVarianceBaseline(block.cameras, none, quiet.logger, 1.0, &noMedian), 0.0);
   EXPECT_EQ(noMedian, 0.0);
   EXPECT_EQ(quiet.info, std::vector<std::string>{"Remove tracks baseline 0 -> 0"});
   EXPECT_TRUE(quiet.debug.empty() && quiet.trace.empty());
@@ -348,20 +336,13 @@ TEST(TrackFilters, LengthFilterReturnsTheRemovedFraction) {
     std::vector<std::vector<int32_t>> tracks;  // the images of each track
     double fraction;
     std::size_t lines;
-  } cases[] = {{{}, std::nan(""), 0},  // 0 / 0
-               {{{0, 1}, {1, 2}}, 0.0, 0},
-               {{{0, 1}, {0}, {1, 2}, {2}}, 0.5, 1},
-               {{{0}}, 1.0, 1}};
+  } cases[] = {{{}, 0.0, 0}, {{{0, 1}, {1, 2}}, 0.0, 0}, {{{0, 1}, {0}, {1, 2}, {2}}, 0.5, 1}, {{{0}}, 1.0, 1}};
   for (const auto& c : cases) {
     PointTrackVector tracks;
     for (const auto& images : c.tracks)
       tracks.push_back(synthetic::trackOf(block, Eigen::Vector3d(10, 1, 0), images));
     Lines lines;
-    const double removed = removeTracksBySize(tracks, 1, lines.logger);
-    if (std::isnan(c.fraction))
-      EXPECT_TRUE(std::isnan(removed)) << removed;
-    else
-      EXPECT_DOUBLE_EQ(removed, c.fraction);
+    EXPECT_DOUBLE_EQ(removeTracksBySize(tracks, 1, lines.logger), c.fraction);
     EXPECT_EQ(lines.info.size(), c.lines);
     for (const PointTrack& track : tracks) EXPECT_GE(track.observations.size(), 2u);
   }

@@ -65,17 +65,17 @@ std::vector<DescriptorMatch> identity(std::size_t n) {
 
 }  // namespace
 
-TEST(TrackGenerator, ImagePointLimitKeepsTheLowBits) {
+TEST(TrackGenerator, ImagePointLimitSaturates) {
   struct Case { uint64_t ram; uint32_t expected; };
   const Case cases[] = {
       {0, 4294967295u},
       {1000, static_cast<uint32_t>((600ull << 20) / 229)},
       {8192, static_cast<uint32_t>((4915ull << 20) / 229)},
-      // Above ~1.5 TiB the count no longer fits 32 bits and wraps instead of saturating.
-      {2'000'000, static_cast<uint32_t>((1'200'000ull << 20) / 229)},
+      // Above ~1.5 TiB the count no longer fits 32 bits: the limit stays at the largest one.
+      {2'000'000, 4294967295u},
   };
   for (const Case& c : cases) EXPECT_EQ(imagePointLimit(c.ram), c.expected) << c.ram;
-  EXPECT_LT(imagePointLimit(2'000'000), imagePointLimit(1'000'000));
+  EXPECT_GE(imagePointLimit(2'000'000), imagePointLimit(1'000'000));
 }
 
 TEST(TrackGenerator, JoinsMatchesIntoTracksWithWeights) {

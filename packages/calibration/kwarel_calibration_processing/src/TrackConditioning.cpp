@@ -295,8 +295,8 @@ double removeByVarianceBaseline(const CameraImageVector& cameras, Container& ite
       }
     }
   }
-  // An empty tie-point container gives 0 / 0, which every threshold test reads as nothing removed.
-  return static_cast<double>(before - items.size()) / static_cast<double>(before);
+  // Nothing removed from an empty container: a fraction of 0, not 0 / 0.
+  return before == 0 ? 0.0 : static_cast<double>(before - items.size()) / static_cast<double>(before);
 }
 
 }  // namespace

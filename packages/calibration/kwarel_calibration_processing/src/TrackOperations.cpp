@@ -240,7 +240,7 @@ double removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& log
          << projections;
     logger.debug(text.str());
   }
-  return static_cast<double>(removed) / static_cast<double>(before);
+  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 
 double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVector& tracks,
@@ -267,7 +267,7 @@ double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVect
     if (threshold) text << ", err thr: " << std::fixed << std::setprecision(6) << *threshold;
     logger.debug(text.str());
   }
-  return static_cast<double>(removed) / static_cast<double>(before);
+  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 
 double removeTracksByError(PointTrackVector& tracks, double threshold, const LoggerCallbacks& logger) {
@@ -279,7 +279,7 @@ double removeTracksByError(PointTrackVector& tracks, double threshold, const Log
     text << "Remove tracks error " << static_cast<double>(removed) << " removed from " << before;
     logger.log(20, text.str());
   }
-  return static_cast<double>(removed) / static_cast<double>(before);
+  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 
 namespace {
@@ -374,7 +374,7 @@ double removeTracksFeatureInside(PointTrackStructVector& records, const CameraIm
     line << "removeTracksFeatureInside " << static_cast<double>(removed) << " removed from " << before;
     logger.debug(line.str());
   }
-  return static_cast<double>(removed) / static_cast<double>(before);
+  return before ? static_cast<double>(removed) / static_cast<double>(before) : 0.0;
 }
 
 std::vector<Eigen::Vector3d> triangulateBearingPairs(const Eigen::Matrix3d& rotation, const Eigen::Vector3d& translation,

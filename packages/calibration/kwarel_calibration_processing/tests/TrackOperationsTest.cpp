@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <functional>
 #include <limits>
 #include <string>
@@ -44,7 +42,7 @@ TEST(TrackOperations, RemoveTracksByStoredError) {
   EXPECT_DOUBLE_EQ(removeTracksByError(tracks, 2.5, logger), 0.0);
   EXPECT_EQ(lines.size(), 1u);
   PointTrackVector none;
-  EXPECT_TRUE(std::isnan(removeTracksByError(none, 1.0, logger)));  // 0 / 0
+  EXPECT_DOUBLE_EQ(removeTracksByError(none, 1.0, logger), 0.0);
 }
 
 namespace {
@@ -222,7 +220,7 @@ TEST(TrackOperations, RemovingACameraFromTheTracksReportsTheTracksBeforeAndAfter
   ASSERT_EQ(tracks.size(), 2u);
   EXPECT_EQ(tracks[0].observations.size() + tracks[1].observations.size(), 4u);
   PointTrackVector none;
-  EXPECT_TRUE(std::isnan(none.removeCameraFromTracks(0, logger)));
+  EXPECT_EQ(none.removeCameraFromTracks(0, logger), 0.0);
 }
 
 // Perspective images of 4000 x 3000 pixels: the borders belong to the image, anything past them
@@ -273,5 +271,5 @@ TEST(TrackOperations, FeatureInsideKeepsTheBordersAndReportsTheRemovedRecords) {
   EXPECT_EQ(records.size(), before);
   PointTrackStructVector none;
   logger.verbose = [](const std::string&) {};
-  EXPECT_TRUE(std::isnan(removeTracksFeatureInside(none, cameras, logger)));  // 0 / 0
+  EXPECT_DOUBLE_EQ(removeTracksFeatureInside(none, cameras, logger), 0.0);
 }

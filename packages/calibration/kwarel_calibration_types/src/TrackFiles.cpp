@@ -136,7 +136,7 @@ double PointTrackVector::removeCameraFromTracks(int32_t image, const LoggerCallb
   const std::size_t before = size();
   std::erase_if(*this, [](const PointTrack& t) { return t.observations.size() < 2; });
   logger.log(10, "removeCameraFromTracks " + std::to_string(before) + " -> " + std::to_string(size()));
-  return static_cast<double>(before - size()) / static_cast<double>(before);
+  return before == 0 ? 0.0 : static_cast<double>(before - size()) / static_cast<double>(before);
 }
 
 void PointTrackVector::removeTracksRig(const CameraImageVector& cameras, const LoggerCallbacks& logger) {

@@ -535,8 +535,16 @@ void MapPointShapeGeometryContainer::setMultiPointTree(std::shared_ptr<const hel
 
 void MapPointShapeGeometryContainer::onTreeChanged()
 {
-    if (!m_multiPointTree)
+    if (!m_multiPointTree) {
+        // Nothing left to draw: the pool empties, so cleared marks disappear instead of staying
+        // on the map.
+        clearShapes();
+        m_shapeIds.clear();
+        m_listChanged = true;
+        m_dirty |= GeometryChanged;
+        emit geometryUpdated();
         return;
+    }
     disconnect(m_multiPointTree.get(), nullptr, this, nullptr);
     connect(m_multiPointTree.get(), &helpers::trees::RTree::numberOfObjectsChanged, this,
             &MapPointShapeGeometryContainer::onContentChanged);

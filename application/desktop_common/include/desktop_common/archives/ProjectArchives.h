@@ -32,6 +32,12 @@ QString uniqueFileBase(QSet<QString>& usedLowerCase, const QString& projectName)
 // Deletes every file directly in the folder whose name does not end with ".<archiveSuffix>".
 void removeNonArchiveFiles(const QString& exportFolder);
 
+// The archive's project document among its entry names: the one ".kwf" at its root. Empty, with
+// why in `why`, when there is none or there are several: the listing and the import both take
+// the document from here, so that an archive is never listed as one project and imported as
+// another.
+QString archiveDocumentEntry(const QSet<QString>& entries, QString* why = nullptr);
+
 struct ImportResult {
     QUuid projectId; // null when nothing was stored
     QString projectName;
@@ -44,9 +50,9 @@ struct ImportResult {
 
 // Imports one archive as a new stored project: a new id, a unique name and new ids and file names
 // for its layers and boundaries. unpackFolder must be a fresh empty folder of this archive alone.
-// Everything but the rasters is unpacked into unpackFolder; the document is the first ".kwf"
-// there, checked before anything is stored; each data file is unpacked from the entries ending
-// with "Data/<path>" to its destination inside the projects data folder. Each layer of the stored
+// Everything but the rasters is unpacked into unpackFolder; the document is the archive's one
+// root ".kwf" (archiveDocumentEntry), checked before anything is stored; each data file is
+// unpacked from its exact entry "Data/<path>" to its destination inside the projects data folder. Each layer of the stored
 // project is then read as the project's load reads it: a layer whose file is damaged, or whose
 // entry was left out as unsafe, fails the import with the load's reason. Nothing is stored and no
 // data file is left behind when the import fails.

@@ -29,7 +29,7 @@ struct Measurement {
 class ImageLayer;
 
 // Statistics computed once on a background thread when first asked for, with progress and
-// cancellation. A computation that fails leaves the object as it was.
+// cancellation. A computation that fails ends ready with every value absent.
 class AbstractAsyncStatistics : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(AbstractAsyncStatistics)

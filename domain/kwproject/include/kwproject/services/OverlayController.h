@@ -2,6 +2,7 @@
 
 #include "common/enums/ApplicationEnums.h"
 
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,6 +27,7 @@ class OverlayController : public QObject {
     Q_PROPERTY(QVariantMap dialogProperties READ dialogProperties CONSTANT)
 public:
     explicit OverlayController(QObject* parent = nullptr);
+    ~OverlayController() override;
 
     QString overlayPath() const { return m_overlayPath; }
     QString dialogPath() const { return m_dialogPath; }
@@ -36,10 +38,12 @@ public:
     Q_INVOKABLE void showDialog(application::OverlayControllerDialog dialog, const QVariantMap& properties = {});
     Q_INVOKABLE void showOverlayView(application::OverlayView view, const QVariantMap& properties = {});
 
-    // Opens the folder dialog; the next answer runs `chosen` with the folder, or `cancelled` when
-    // it comes without one. Each callback pair hears one answer at most.
+    // Opens the folder dialog; the answer reaches only this request: `chosen` with the folder, or
+    // `cancelled` when the dialog answers without one, is closed unanswered or another request
+    // replaces it. (A request left pending would run its action on a later, unrelated answer.)
     void showFileDialog(std::function<void(const QUrl&)> chosen, std::function<void()> cancelled);
-    // Opens the usage terms; the next acceptance runs `accepted`, once.
+    // Opens the usage terms; `accepted` runs only when this dialog is accepted (an abandoned
+    // purchase or export must not go on when the terms are accepted later for another one).
     void showUsageTerms(std::function<void()> accepted);
 
 signals:
@@ -57,6 +61,8 @@ private:
     void setOverlayPath(const QString& value);
     void setDialogPath(const QString& value);
     void closeAll();
+    // Ends the waiting request: a file request hears its cancellation, terms are dropped.
+    void endPendingRequest();
     void onCurrentProjectChanged();
 
     application::OverlayControllerDialog m_currentDialog = application::OverlayControllerDialog::NONE;
@@ -64,6 +70,10 @@ private:
     QString m_notificationPath;
     QString m_overlayPath;
     QString m_dialogPath;
+    std::function<void(const QUrl&)> fileChosen;
+    std::function<void()> fileCancelled;
+    std::function<void()> usageAccepted;
+    QMetaObject::Connection projectConnection;
 };
 
 // Drives the media overlay that shows the pictures attached to an annotation.

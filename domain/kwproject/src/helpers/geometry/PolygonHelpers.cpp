@@ -274,10 +274,27 @@ QList<QGeoPolygon> unitePolygons(const QList<QGeoPolygon>& polygons, bool withHo
     QList<QGeoPolygon> result;
     if (polygons.isEmpty())
         return result;
-    BoostMultiPolygon running{toCorrectedBoostPolygon(polygons.front())};
-    for (qsizetype i = 1; i < polygons.size(); ++i) {
+    // Boost's union of an invalid ring (a bow-tie, a self-touching outline) gives an empty or too
+    // small shape, silently losing area: every input is repaired first, and when one cannot be
+    // repaired the inputs come back un-united (with a warning) rather than as a wrong union.
+    std::vector<BoostMultiPolygon> inputs;
+    bool allValid = true;
+    for (const QGeoPolygon& polygon : polygons) {
+        BoostMultiPolygon input{toCorrectedBoostPolygon(polygon)};
+        allValid = makeValid(input) && allValid;
+        inputs.push_back(std::move(input));
+    }
+    if (!allValid) {
+        warn("cannot convert union geometry into boost polygon!");
+        for (const BoostMultiPolygon& input : inputs)
+            for (const BoostPolygon& polygon : input)
+                result.append(toGeoPolygon(polygon, withHoles));
+        return result;
+    }
+    BoostMultiPolygon running = inputs.front();
+    for (std::size_t i = 1; i < inputs.size(); ++i) {
         BoostMultiPolygon united;
-        bg::union_(running, toCorrectedBoostPolygon(polygons.at(i)), united);
+        bg::union_(running, inputs[i], united);
         running = std::move(united);
     }
     for (const BoostPolygon& polygon : running)

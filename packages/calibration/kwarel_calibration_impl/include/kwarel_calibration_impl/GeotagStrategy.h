@@ -62,7 +62,7 @@ class CalibrateProcessingGeoTag {
   PointTrackVector& calibratedTracks() { return common_.calibratedTracks; }
 
   // Per axis, the median accuracy of the enabled images with a geotag and an orientation: the
-  // streaming estimate from five images on; with three or four the third one fed, with fewer 0.
+  // streaming estimate from five images on, the exact (upper) median below.
   static Eigen::Vector3d medianGeotagAccuracy(const CameraImageVector& cameras);
   static std::vector<uint64_t> calibratedImageIndices(const CameraImageVector& cameras);
 

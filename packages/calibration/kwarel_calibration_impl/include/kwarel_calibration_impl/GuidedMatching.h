@@ -45,6 +45,12 @@ std::vector<Eigen::Vector2d> imageFramePoints(int32_t width, int32_t height, std
 // within 10 to 40.
 int32_t rematchSubdivision(std::size_t images);
 
+// The match work file for re-matching: a missing file gives an empty set; one that exists but
+// cannot be read gives an empty set too, with an error line, and `keep` set: the file must then
+// be left as it is, not replaced by the new pairs alone (that lost every earlier match of the run).
+MatchSet readRematchMatches(const std::string& path, const CameraImageVector& cameras, const LoggerCallbacks& loggers,
+                            bool& keep);
+
 
 class ReMatchProcessing {
  public:
@@ -85,7 +91,7 @@ class ReMatchProcessing {
   void run(bool reoptimize);
   // Pairs the camera positions suggest that the match work file lacks are matched (the file is
   // written back when some were); the matches become tracks within the error threshold. A match
-  // file that is missing or cannot be read starts from an empty set.
+  // file that exists but cannot be read is left as it is, with an error line.
   bool rematchCameraPositions(const FeatureSet& features);
   bool optimize(OptimiseType type);
 
@@ -120,7 +126,8 @@ class ReMatchProcessing {
                          TwoImageRelationMatrix* relations, std::function<bool()> cancel,
                          const LoggerCallbacks& loggers);
   // rematchRig over the feature and match work files; the match work file is written back, also
-  // when nothing changed. A match file that is missing or cannot be read starts from an empty set.
+  // when nothing changed. A missing match file starts empty; one that exists but cannot be read is
+  // left as it is (an error line) and the work goes on from an empty set without writing it.
   static void rematchRigFromFiles(const Resources& resources, const PairGenerator::Settings& pairSettings,
                                   const MatchProcessingGeom::Settings& geomSettings, GeometryEstimate estimate,
                                   SkipRigRematch skip, MatchingAlgorithm matchingAlgorithm,

@@ -19,8 +19,8 @@ namespace kwarel::calibration {
 using OutputCameraIndex = std::vector<int64_t>;
 
 // Every track and tie point is kept, in order; observations and marks in images without an
-// output camera are left out, so that one stray reference does not cost the whole run. The
-// uncertainties are filled only from an absolute covariance set.
+// output camera are left out (a debug line counts them). The uncertainties are filled only from
+// an absolute covariance set.
 ReconstructedScene convertOutput(const InitialProcessingResult& result, const LoggerCallbacks& logger);
 
 // Each control point under its label, with its position projected into the output cameras that

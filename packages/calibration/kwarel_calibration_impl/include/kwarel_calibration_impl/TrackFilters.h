@@ -21,8 +21,8 @@ namespace kwarel::calibration {
 
 // Removes the tracks whose error-ellipse size |sigma| exceeds factor times the median over the
 // tracks with a computable uncertainty (others count as 0 and stay). Without any computable
-// uncertainty throws std::logic_error "empty container" and changes nothing. Logs
-// "Remove error ellipse n -> m" at info; returns the fraction removed.
+// uncertainty nothing changes. Logs "Remove error ellipse n -> m" at info; returns the fraction
+// removed.
 double removeErrorEllipse(PointTrackVector& tracks, const CameraImageVector& cameras, double factor,
                           const LoggerCallbacks& logger);
 
@@ -33,8 +33,8 @@ bool computeErrorEllipse(const CameraImageVector& cameras, const IntersectionTra
                          double& variance);
 
 // The tie-point form of removeErrorEllipse, logging every tie point's size against the median
-// at debug level. Tie points none of which has a computable ellipse are left unchanged and
-// std::logic_error "empty container" is thrown.
+// at debug level. Tie points none of which has a computable ellipse are left unchanged
+// ("Remove error ellipse n -> n").
 void removeTracksErrorEllipse(IntersectionTrackVector& itps, const CameraImageVector& cameras, double factor,
                               const LoggerCallbacks& logger);
 

@@ -44,7 +44,7 @@ class TrackGenerator {
 // Total number of observations, low 32 bits.
 uint32_t countImagePoints(const PointTrackStructVector& tracks);
 
-// Observations that fit into 60 % of maxRamMB at 229 bytes each (low 32 bits); 0 means no limit.
+// Observations that fit into 60 % of maxRamMB at 229 bytes each, at most 2^32 - 1; 0 means no limit.
 uint32_t imagePointLimit(uint64_t maxRamMB);
 
 // The tracks step: builds the tracks, writes the initial tracks and cameras work files.

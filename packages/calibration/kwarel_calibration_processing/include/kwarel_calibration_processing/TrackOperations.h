@@ -66,13 +66,13 @@ bool triangulateTrackWeighted(PointTrack& track, const CameraImageVector& camera
 std::map<const AbstractCamera*, int32_t> internalsValueMap(const CameraImageVector& cameras, int32_t value);
 
 // Removes the observations weighted below the value and the tracks left with fewer than two.
-// Returns the fraction of tracks removed (0 / 0, NaN, for an empty container).
+// Returns the fraction of tracks removed.
 double removeTracksByWeight(PointTrackVector& tracks, const LoggerCallbacks& logger, double weight);
 double removeTracksByWeight(IntersectionTrackVector& itps, const LoggerCallbacks& logger, double weight);
 
 // Removes every observation whose track does not project visibly into its image, or, with a
 // threshold, lies farther than it; then the tracks left with fewer than two observations.
-// Returns the fraction of tracks removed (0 / 0, NaN, for an empty container).
+// Returns the fraction of tracks removed.
 double removeProjectionsByError(const CameraImageVector& cameras, PointTrackVector& tracks,
                                 const LoggerCallbacks& logger, std::optional<double> threshold = std::nullopt);
 double removeProjectionsByError(const CameraImageVector& cameras, IntersectionTrackVector& itps,

@@ -59,7 +59,7 @@ class PointTrackVector : public std::vector<PointTrack> {
   void countObservationsPerImage(std::vector<int32_t>& histogram) const;
   // Removes the image's observations from every track; tracks left with fewer than two go. Logs
   // "removeCameraFromTracks <before> -> <after>" at debug and returns the fraction of tracks
-  // removed (0 / 0, NaN, for an empty container).
+  // removed (0 for an empty container, never 0 / 0).
   double removeCameraFromTracks(int32_t image, const LoggerCallbacks& logger);
   // Removes every track whose observations all lie in one rig capture (an observation in a rig
   // secondary counts as one in its capture's reference image; the observations themselves keep

@@ -42,7 +42,8 @@ void uniteGeometries(GeometryRecord& geometry, const QList<GeometryRecord>& othe
 void simplifyGeometry(GeometryRecord& geometry, double tolerance);
 // Makes the record an operation boundary with the given name (helpers::geometry::markAsTopsBoundary).
 void setTopsBoundaryAttributes(GeometryRecord& geometry, const QString& name);
-// The union of the polygons, each corrected first.
+// The union of the polygons. Inputs are repaired first; when one stays invalid the inputs come
+// back corrected but not united.
 QList<QGeoPolygon> unitePolygons(const QList<QGeoPolygon>& polygons, bool withHoles);
 // The outer boundary grown (or, for a negative distance, shrunk) by a distance in Web Mercator
 // (EPSG:3857) units: miter joins (limit 5), 32 points per circle, each result corrected, repaired,
