@@ -10,6 +10,7 @@
 #include "core/VectorFiles.h"
 #include "json_storage/JsonStorage.h"
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -82,7 +83,8 @@ protected:
         return name;
     }
 
-    QUuid storeZonationLayer(const QString& name, const QString& fileName, const QString& annotations = {})
+    QUuid storeZonationLayer(const QString& name, const QString& fileName, const QString& annotations = {},
+                             const QUuid& source = {})
     {
         data::storage::Layer layer;
         layer.setUuid(QUuid::createUuid());
@@ -90,6 +92,7 @@ protected:
         layer.setLayerType(static_cast<int>(application::LayerType::ZONATION));
         layer.setFileName(fileName);
         layer.setAnnotationFileName(annotations);
+        layer.setSourceLayerUuid(source);
         EXPECT_TRUE(storage->saveLayer(layer));
         return layer.uuid();
     }
@@ -484,4 +487,61 @@ TEST_F(ZonationMigratorTest, TheGeoJsonBackupHasTheFileServicesRingOrder)
     EXPECT_EQ(storage->layer(id)->layerType(), static_cast<int>(application::LayerType::TARGETED_OPERATION));
     const QString backup = ZonationMigrator::backupsFolder() + "/1_P_Rings/" + id.toString(QUuid::WithoutBraces);
     EXPECT_EQ(ringOrientations(backup + ".geojson"), expected);
+}
+
+// A raster that cannot be read, or whose corner has no local projection, fails its layer with the
+// migrator's error line: the layer stays a zonation layer, nothing is announced.
+TEST_F(ZonationMigratorTest, AnUnreadableRasterLeavesTheLayerWithAnErrorLine)
+{
+    struct Case {
+        const char* name;
+        std::function<QUuid()> store; // the layer and its raster
+        const char* reason;
+    };
+    const auto garbage = [this](const QString& name) {
+        QFile file(data + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a GeoTIFF");
+        return name;
+    };
+    const std::vector<Case> cases{
+        {"zonation raster that is no GeoTIFF",
+         [&] {
+             garbage("broken.shp.tif");
+             return storeZonationLayer("Broken", "broken.shp");
+         },
+         "cannot open the zonation raster"},
+        {"source raster that is no GeoTIFF",
+         [&] {
+             data::storage::Layer source;
+             source.setUuid(QUuid::createUuid());
+             source.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+             source.setFileName(garbage("broken_source.tif"));
+             EXPECT_TRUE(storage->saveLayer(source));
+             return storeZonationLayer("Broken source", "zones_of_source.shp", {}, source.uuid());
+         },
+         "Cannot open image at"},
+        {"zonation raster beyond 84 degrees north",
+         [&] {
+             // Universal Polar Stereographic North, a few metres from the pole.
+             EXPECT_TRUE(writeRaster(data + "arctic.shp.tif", 32661, 2000000, 2000050));
+             return storeZonationLayer("Arctic", "arctic.shp");
+         },
+         "Error when converting coordinate("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QUuid id = c.store();
+        tillora::testing::LogCapture log(2);
+        bool notified = true;
+        EXPECT_TRUE(migrate(storeProject("P", {id}), notified));
+        EXPECT_FALSE(notified);
+        EXPECT_EQ(storage->layer(id)->layerType(), static_cast<int>(application::LayerType::ZONATION));
+        const std::string line = "ERROR: ZonationMigrator: " + id.toString().toStdString() + " stays a zonation layer: ";
+        const std::string text = log.text();
+        const auto at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_NE(text.substr(at, text.find('\n', at) - at).find(c.reason), std::string::npos) << text;
+        EXPECT_FALSE(log.contains("migration fail")) << text;
+    }
 }

@@ -148,7 +148,8 @@ std::shared_ptr<Layer> annotationsLayer(const Layer& old)
 }
 
 // The base georeference of a zonation raster without source layer: a local transverse Mercator
-// system centred on its first corner, axis-aligned, with the raster's extent.
+// system centred on its first corner, axis-aligned, with the raster's extent. Throws, saying why,
+// when the raster cannot be opened or its corner cannot be projected.
 corv::geoimage::GeoImageTransform rasterBaseTransform(const QString& rasterPath)
 {
     GeoTiffImage raster;
@@ -274,14 +275,22 @@ Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, cons
         if (!fileService::isSafeRelativePath(data, source->fileName()))
             return fail("its source layer's file name leaves the data folder");
         rasterPath = data + source->fileName();
-        base = corv::imageio::GeoTiffReader(rasterPath.toStdString()).geoImageTransform();
     } else {
         rasterPath = zonesPath + QStringLiteral(".tif");
         if (!QFileInfo::exists(rasterPath)) {
             CORV_LOG(corv::log::Warning) << kLog << "missing zonation geotiff.";
             return fail("no source layer and no zonation raster");
         }
-        base = rasterBaseTransform(rasterPath);
+    }
+    // A raster that cannot be read or whose corner cannot be projected fails the layer like every
+    // other step, so the log says that the layer stayed a zonation layer and why.
+    try {
+        base = source ? corv::imageio::GeoTiffReader(rasterPath.toStdString()).geoImageTransform()
+                      : rasterBaseTransform(rasterPath);
+        // Opened once more by the GeoTIFF reader: a zonation raster only the image class reads fails here.
+        corv::imageio::GeoTiffReader{rasterPath.toStdString()};
+    } catch (const std::exception& error) {
+        return fail(error.what());
     }
     const double p = base->pixelSizeInMeters();
     const std::int32_t n = corv::image::GridDefinition(*base, 1.0).numberOfCells();
@@ -296,7 +305,6 @@ Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, cons
         1.0 / p);
     const corv::geoimage::GeoImageTransform grid(
         corv::geoimage::GeoImageTransformUnits(base->crs(), gridMatrix, rowsM, colsM));
-    corv::imageio::GeoTiffReader{rasterPath.toStdString()}; // an unreadable raster throws here
 
     // Zones painted in file order (later features win), the rate of each.
     tops::helpers::GeometryPassInput input;
