@@ -7,8 +7,10 @@
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
+#include "core/VectorFiles.h"
 #include "json_storage/JsonStorage.h"
 #include "testing/Command.h"
+#include "testing/LogCapture.h"
 #include "testing/QtTestApplication.h"
 #include "testing/SharedData.h"
 #include "testing/TempDir.h"
@@ -21,8 +23,11 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <cpl_conv.h>
 #include <gdal.h>
 #include <gtest/gtest.h>
+#include <ogr_api.h>
+#include <ogr_srs_api.h>
 
 #include <cmath>
 #include <optional>
@@ -78,7 +83,8 @@ protected:
         return name;
     }
 
-    QUuid storeZonationLayer(const QString& name, const QString& fileName, const QString& annotations = {})
+    QUuid storeZonationLayer(const QString& name, const QString& fileName, const QString& annotations = {},
+                             const QUuid& source = {})
     {
         data::storage::Layer layer;
         layer.setUuid(QUuid::createUuid());
@@ -86,6 +92,7 @@ protected:
         layer.setLayerType(static_cast<int>(application::LayerType::ZONATION));
         layer.setFileName(fileName);
         layer.setAnnotationFileName(annotations);
+        layer.setSourceLayerUuid(source);
         EXPECT_TRUE(storage->saveLayer(layer));
         return layer.uuid();
     }
@@ -117,6 +124,61 @@ protected:
         }
         EXPECT_EQ(calls, 1);
         return result;
+    }
+
+    // A 100 m x 100 m GeoTIFF with 1 m pixels, its top left corner at (east, north) of the EPSG
+    // system: the zonation raster of a layer, of which the migration reads only the georeference.
+    static bool writeRaster(const QString& path, int epsg, double east, double north)
+    {
+        GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), path.toUtf8().constData(), 100, 100, 1, GDT_Byte, nullptr);
+        if (!ds)
+            return false;
+        double transform[6] = {east, 1.0, 0.0, north, 0.0, -1.0};
+        OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
+        OSRImportFromEPSG(srs, epsg);
+        char* wkt = nullptr;
+        OSRExportToWkt(srs, &wkt);
+        const bool ok = GDALSetGeoTransform(ds, transform) == CE_None && GDALSetProjection(ds, wkt) == CE_None;
+        CPLFree(wkt);
+        OSRDestroySpatialReference(srs);
+        GDALClose(ds);
+        return ok;
+    }
+
+    // A zone shapefile in WGS 84 of polygons given in UTM 32N metres, one feature per zone with
+    // its "rate_ha".
+    static bool writeZoneShapefile(const QString& path, const std::vector<std::pair<std::string, double>>& zones)
+    {
+        GDALDatasetH ds = GDALCreate(GDALGetDriverByName("ESRI Shapefile"), path.toUtf8().constData(), 0, 0, 0,
+                                     GDT_Unknown, nullptr);
+        if (!ds)
+            return false;
+        OGRSpatialReferenceH utm = OSRNewSpatialReference(nullptr);
+        OGRSpatialReferenceH wgs84 = OSRNewSpatialReference(nullptr);
+        OSRImportFromEPSG(utm, 32632);
+        OSRImportFromEPSG(wgs84, 4326);
+        OSRSetAxisMappingStrategy(utm, OAMS_TRADITIONAL_GIS_ORDER);
+        OSRSetAxisMappingStrategy(wgs84, OAMS_TRADITIONAL_GIS_ORDER);
+        OGRLayerH layer = GDALDatasetCreateLayer(ds, "zones", wgs84, wkbPolygon, nullptr);
+        OGRFieldDefnH field = OGR_Fld_Create("rate_ha", OFTReal);
+        bool ok = layer && OGR_L_CreateField(layer, field, TRUE) == OGRERR_NONE;
+        OGR_Fld_Destroy(field);
+        for (const auto& [wkt, rate] : zones) {
+            if (!ok)
+                break;
+            OGRGeometryH geometry = nullptr;
+            char* text = const_cast<char*>(wkt.c_str());
+            ok = OGR_G_CreateFromWkt(&text, utm, &geometry) == OGRERR_NONE && OGR_G_TransformTo(geometry, wgs84) == OGRERR_NONE;
+            OGRFeatureH feature = OGR_F_Create(OGR_L_GetLayerDefn(layer));
+            OGR_F_SetFieldDouble(feature, 0, rate);
+            ok = ok && OGR_F_SetGeometry(feature, geometry) == OGRERR_NONE && OGR_L_CreateFeature(layer, feature) == OGRERR_NONE;
+            OGR_F_Destroy(feature);
+            OGR_G_DestroyGeometry(geometry);
+        }
+        GDALClose(ds);
+        OSRDestroySpatialReference(utm);
+        OSRDestroySpatialReference(wgs84);
+        return ok;
     }
 
     static std::string ogrinfo(const QString& path) { return tillora::testing::runCommand("ogrinfo -al -so '" + path.toStdString() + "' 2>&1"); }
@@ -358,4 +420,128 @@ TEST_F(ZonationMigratorTest, ALayerWhoseBoundaryFailsStaysAZonationLayer)
     EXPECT_EQ(layer->fileName(), *zonesName);
     EXPECT_TRUE(layer->targetedOperationsSettings().zonesGridFileName().isEmpty());
     EXPECT_TRUE(QFile::exists(data + *zonesName + ".tif"));
+}
+
+namespace {
+
+// The orientation of every ring of a GeoJSON file, feature by feature, outer ring first: +1
+// counter-clockwise, -1 clockwise (longitude east, latitude north), read from the JSON itself.
+std::vector<std::vector<int>> ringOrientations(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const auto signOf = [](const QJsonArray& ring) {
+        double twiceArea = 0;
+        for (qsizetype i = 0; i + 1 < ring.size(); ++i) {
+            const QJsonArray a = ring[i].toArray(), b = ring[i + 1].toArray();
+            twiceArea += a[0].toDouble() * b[1].toDouble() - b[0].toDouble() * a[1].toDouble();
+        }
+        return twiceArea > 0 ? 1 : -1;
+    };
+    std::vector<std::vector<int>> out;
+    for (const QJsonValue feature : QJsonDocument::fromJson(file.readAll())["features"].toArray()) {
+        const QJsonObject geometry = feature["geometry"].toObject();
+        QJsonArray polygons = geometry["coordinates"].toArray();
+        if (geometry["type"].toString() == "Polygon")
+            polygons = QJsonArray{polygons};
+        out.emplace_back();
+        for (const QJsonValue polygon : polygons)
+            for (const QJsonValue ring : polygon.toArray())
+                out.back().push_back(signOf(ring.toArray()));
+    }
+    return out;
+}
+
+} // namespace
+
+// The GeoJSON backup is what the file service writes for the zones: outer rings counter-clockwise
+// and holes clockwise as GeoJSON asks (RFC 7946), not the shapefile's clockwise outer rings.
+TEST_F(ZonationMigratorTest, TheGeoJsonBackupHasTheFileServicesRingOrder)
+{
+    // Two zones in the middle of a 100 m raster near 55 N 9 E, the first with a hole.
+    const double east = 500000, north = 6095000;
+    // A rectangle's ring, in metres right of and below the raster's corner.
+    const auto ring = [&](double left, double top, double right, double bottom) {
+        QStringList points;
+        for (const auto& [x, y] : std::vector<std::pair<double, double>>{
+                 {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}})
+            points << QString("%1 %2").arg(east + x, 0, 'f', 1).arg(north - y, 0, 'f', 1);
+        return QStringLiteral("(%1)").arg(points.join(", ")).toStdString();
+    };
+    ASSERT_TRUE(writeZoneShapefile(data + "ring_zones.shp",
+                                   {{"POLYGON (" + ring(20, 20, 60, 80) + ", " + ring(30, 40, 50, 60) + ")", 120.0},
+                                    {"POLYGON (" + ring(60, 20, 85, 80) + ")", 80.0}}));
+    ASSERT_TRUE(writeRaster(data + "ring_zones.shp.tif", 32632, east, north));
+    // What the file service writes for the same zones, read as the program reads them.
+    core::geometry::GeometryGroup zones;
+    ASSERT_EQ(fileService::readShapefile(data + "ring_zones.shp", zones, true), application::Result::SUCCESS);
+    ASSERT_EQ(fileService::writeGeoJson(root + "/reference.geojson", zones), application::Result::SUCCESS);
+    const auto expected = ringOrientations(root + "/reference.geojson");
+    ASSERT_EQ(expected, (std::vector<std::vector<int>>{{1, -1}, {1}}));
+
+    const QUuid id = storeZonationLayer("Rings", "ring_zones.shp");
+    bool notified = false;
+    EXPECT_TRUE(migrate(storeProject("P", {id}), notified));
+    EXPECT_TRUE(notified);
+    EXPECT_EQ(storage->layer(id)->layerType(), static_cast<int>(application::LayerType::TARGETED_OPERATION));
+    const QString backup = ZonationMigrator::backupsFolder() + "/1_P_Rings/" + id.toString(QUuid::WithoutBraces);
+    EXPECT_EQ(ringOrientations(backup + ".geojson"), expected);
+}
+
+// A raster that cannot be read, or whose corner has no local projection, fails its layer with the
+// migrator's error line: the layer stays a zonation layer, nothing is announced.
+TEST_F(ZonationMigratorTest, AnUnreadableRasterLeavesTheLayerWithAnErrorLine)
+{
+    struct Case {
+        const char* name;
+        std::function<QUuid()> store; // the layer and its raster
+        const char* reason;
+    };
+    const auto garbage = [this](const QString& name) {
+        QFile file(data + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a GeoTIFF");
+        return name;
+    };
+    const std::vector<Case> cases{
+        {"zonation raster that is no GeoTIFF",
+         [&] {
+             garbage("broken.shp.tif");
+             return storeZonationLayer("Broken", "broken.shp");
+         },
+         "cannot open the zonation raster"},
+        {"source raster that is no GeoTIFF",
+         [&] {
+             data::storage::Layer source;
+             source.setUuid(QUuid::createUuid());
+             source.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+             source.setFileName(garbage("broken_source.tif"));
+             EXPECT_TRUE(storage->saveLayer(source));
+             return storeZonationLayer("Broken source", "zones_of_source.shp", {}, source.uuid());
+         },
+         "Cannot open image at"},
+        {"zonation raster beyond 84 degrees north",
+         [&] {
+             // Universal Polar Stereographic North, a few metres from the pole.
+             EXPECT_TRUE(writeRaster(data + "arctic.shp.tif", 32661, 2000000, 2000050));
+             return storeZonationLayer("Arctic", "arctic.shp");
+         },
+         "Error when converting coordinate("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QUuid id = c.store();
+        tillora::testing::LogCapture log(2);
+        bool notified = true;
+        EXPECT_TRUE(migrate(storeProject("P", {id}), notified));
+        EXPECT_FALSE(notified);
+        EXPECT_EQ(storage->layer(id)->layerType(), static_cast<int>(application::LayerType::ZONATION));
+        const std::string line = "ERROR: ZonationMigrator: " + id.toString().toStdString() + " stays a zonation layer: ";
+        const std::string text = log.text();
+        const auto at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_NE(text.substr(at, text.find('\n', at) - at).find(c.reason), std::string::npos) << text;
+        EXPECT_FALSE(log.contains("migration fail")) << text;
+    }
 }

@@ -7,11 +7,11 @@
 #include "coordinates/Coordinates.h"
 #include "coordinates/GeoImageTransform.h"
 #include "core/ApplicationPaths.h"
+#include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
 #include "core/StorageProvider.h"
 #include "core/VectorFiles.h"
-#include "geometryio/ShapeFileWrapper.h"
 #include "imageio/TiffReader.h"
 #include "json_storage/DataStorageInterface.h"
 #include "kwimage/GeoTiffImage.h"
@@ -48,7 +48,7 @@ namespace {
 
 using corv::coordinates::LatLng;
 using data::storage::Layer;
-using LatLngGroup = corv::geometry::GeometryGroup<LatLng>;
+using ZoneGroup = core::geometry::GeometryGroup;
 
 constexpr const char* kLog = "ZonationMigrator: ";
 // Zone attribute names of the old zone shapefiles.
@@ -58,21 +58,21 @@ constexpr double kSquareMetresPerAcre = 4046.8564224;
 // US gallons per cubic metre (1000 / 3.785411784).
 constexpr double kUsGallonsPerCubicMetre = 264.17205156250003;
 
-std::optional<double> numberAttribute(const corv::geometry::Geometry<LatLng>& zone, const char* name)
+std::optional<double> numberAttribute(const core::geometry::Geometry& zone, const char* name)
 {
     const auto it = zone.attributes.find(name);
     if (it == zone.attributes.end())
         return std::nullopt;
-    if (it->second.type == corv::geometry::NUMBER)
+    if (it->second.type == core::geometry::AttributeValue::NUMBER)
         return it->second.number;
-    if (it->second.type == corv::geometry::INTEGER)
+    if (it->second.type == core::geometry::AttributeValue::INTEGER)
         return static_cast<double>(it->second.integer);
     return std::nullopt;
 }
 
 // The zone's rate in cubic metres per square metre: from gallons per acre when that is given and
 // above 0, else from litres per hectare (0 when neither is there).
-double zoneRate(const corv::geometry::Geometry<LatLng>& zone)
+double zoneRate(const core::geometry::Geometry& zone)
 {
     if (const auto perAcre = numberAttribute(zone, kRatePerAcre); perAcre && *perAcre > 0)
         return *perAcre / kSquareMetresPerAcre / kUsGallonsPerCubicMetre;
@@ -80,21 +80,22 @@ double zoneRate(const corv::geometry::Geometry<LatLng>& zone)
 }
 
 // The zones of the old shapefile; nothing when it does not exist, nullopt when it cannot be read.
-std::optional<LatLngGroup> readZones(const QString& path)
+// Read by the file service, which makes outer rings clockwise and holes counter-clockwise whatever
+// the file held and normalises the "title" attribute: the backups rely on the program's ring order.
+std::optional<ZoneGroup> readZones(const QString& path)
 {
+    ZoneGroup zones;
     if (!QFileInfo::exists(path))
-        return LatLngGroup{};
-    try {
-        return corv::geometryio::readShapeFile(path.toStdString(), true);
-    } catch (const std::exception& error) {
-        CORV_LOG(corv::log::Warning) << kLog << "Zonation file not found:" << path.toStdString() << " ("
-                                     << error.what() << ")";
+        return zones;
+    if (fileService::readShapefile(path, zones, true) == application::Result::FAILED) {
+        CORV_LOG(corv::log::Warning) << kLog << "Zonation file not found:" << path.toStdString();
         return std::nullopt;
     }
+    return zones;
 }
 
 // Writes the three backups into a new numbered folder; true when all three were written.
-bool writeBackup(const QString& projectName, const Layer& layer, const LatLngGroup& zones)
+bool writeBackup(const QString& projectName, const Layer& layer, const ZoneGroup& zones)
 {
     const QString root = ZonationMigrator::backupsFolder();
     const int existing = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
@@ -111,25 +112,23 @@ bool writeBackup(const QString& projectName, const Layer& layer, const LatLngGro
         CORV_LOG(corv::log::Error) << kLog << "cannot create the backup folder " << folder.toStdString();
         return false;
     }
-    const std::string base = (folder + QLatin1Char('/') + layer.uuid().toString(QUuid::WithoutBraces)).toStdString();
+    // Written by the file service, so that each format gets its own ring order (GeoJSON and KML
+    // counter-clockwise outer rings, shapefile clockwise) and KML and shapefile lose the attachment
+    // attributes; written as read, the GeoJSON and KML backups kept the shapefile's clockwise outer
+    // rings against the order of their formats. Every write is tried, also after a failed one.
+    const QString base = folder + QLatin1Char('/') + layer.uuid().toString(QUuid::WithoutBraces) + QLatin1Char('.');
     bool ok = true;
-    const auto attempt = [&](const char* what, const std::function<bool()>& write) {
-        bool written = false;
-        try {
-            written = write();
-        } catch (const std::exception& error) {
-            CORV_LOG(corv::log::Error) << kLog << error.what();
-        }
-        if (!written) {
-            CORV_LOG(corv::log::Error) << kLog << "Failed to write " << what << " file to " << folder.toStdString();
-            ok = false;
-        }
+    const auto check = [&](const char* what, const ResultWrapper& written) {
+        if (written == application::Result::SUCCESS)
+            return;
+        CORV_LOG(corv::log::Error) << kLog << "Failed to write " << what << " file to " << folder.toStdString();
+        ok = false;
     };
-    attempt("geojson", [&] { return corv::geometryio::writeGeoJson(base + ".geojson", zones); });
-    attempt("kml", [&] { return corv::geometryio::writeKml(base + ".kml", zones); });
-    // The shapefile's layer carries the folder's name up to its first dot.
-    attempt("shapefile",
-            [&] { return corv::geometryio::writeShapeFile(folder.toStdString(), zones, name.section('.', 0, 0).toStdString()); });
+    using Extension = FileExtensionHelper::Extension;
+    check("geojson", fileService::writeGeoJson(base + FileExtensionHelper::defaultSuffix(Extension::GEOJSON), zones));
+    check("kml", fileService::writeKml(base + FileExtensionHelper::defaultSuffix(Extension::KML), zones));
+    // Default naming: the shapefile's layer carries the folder's name up to its first dot.
+    check("shapefile", fileService::writeShapefile(folder, zones, 3));
     return ok;
 }
 
@@ -149,7 +148,8 @@ std::shared_ptr<Layer> annotationsLayer(const Layer& old)
 }
 
 // The base georeference of a zonation raster without source layer: a local transverse Mercator
-// system centred on its first corner, axis-aligned, with the raster's extent.
+// system centred on its first corner, axis-aligned, with the raster's extent. Throws, saying why,
+// when the raster cannot be opened or its corner cannot be projected.
 corv::geoimage::GeoImageTransform rasterBaseTransform(const QString& rasterPath)
 {
     GeoTiffImage raster;
@@ -222,14 +222,10 @@ std::optional<corv::geometry::Geometry<LatLng>> boundaryOf(const cv::Mat& covera
 bool saveZoneGrid(const cv::Mat& zones, const QString& path)
 {
     // Written in the old 32-bit form; the zone grid format migration that follows rewrites it.
-    QImage image(zones.cols, zones.rows, QImage::Format_RGB32);
-    for (int r = 0; r < zones.rows; ++r) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(r));
-        for (int c = 0; c < zones.cols; ++c) {
-            const int v = zones.at<uchar>(r, c);
-            line[c] = qRgb(v, v, v);
-        }
-    }
+    const QImage image = utils::matToImage(zones, QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    // Through a temporary file, so a failed write never leaves half an image under the name.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", 100))
         return false;
@@ -260,7 +256,7 @@ Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, cons
 
     // Backup of the zones as they were.
     const auto zones = readZones(zonesPath);
-    if (!writeBackup(projectName, original, zones.value_or(LatLngGroup{})) || !zones)
+    if (!writeBackup(projectName, original, zones.value_or(ZoneGroup{})) || !zones)
         return fail("the backup could not be written");
     if (zones->size() > static_cast<std::size_t>(tops::common::LAST_DEFINED_RATE))
         return fail("it has more zones than an operation layer can hold");
@@ -279,14 +275,22 @@ Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, cons
         if (!fileService::isSafeRelativePath(data, source->fileName()))
             return fail("its source layer's file name leaves the data folder");
         rasterPath = data + source->fileName();
-        base = corv::imageio::GeoTiffReader(rasterPath.toStdString()).geoImageTransform();
     } else {
         rasterPath = zonesPath + QStringLiteral(".tif");
         if (!QFileInfo::exists(rasterPath)) {
             CORV_LOG(corv::log::Warning) << kLog << "missing zonation geotiff.";
             return fail("no source layer and no zonation raster");
         }
-        base = rasterBaseTransform(rasterPath);
+    }
+    // A raster that cannot be read or whose corner cannot be projected fails the layer like every
+    // other step, so the log says that the layer stayed a zonation layer and why.
+    try {
+        base = source ? corv::imageio::GeoTiffReader(rasterPath.toStdString()).geoImageTransform()
+                      : rasterBaseTransform(rasterPath);
+        // Opened once more by the GeoTIFF reader: a zonation raster only the image class reads fails here.
+        corv::imageio::GeoTiffReader{rasterPath.toStdString()};
+    } catch (const std::exception& error) {
+        return fail(error.what());
     }
     const double p = base->pixelSizeInMeters();
     const std::int32_t n = corv::image::GridDefinition(*base, 1.0).numberOfCells();
@@ -301,7 +305,6 @@ Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, cons
         1.0 / p);
     const corv::geoimage::GeoImageTransform grid(
         corv::geoimage::GeoImageTransformUnits(base->crs(), gridMatrix, rowsM, colsM));
-    corv::imageio::GeoTiffReader{rasterPath.toStdString()}; // an unreadable raster throws here
 
     // Zones painted in file order (later features win), the rate of each.
     tops::helpers::GeometryPassInput input;
