@@ -78,6 +78,14 @@ bool holdsNothing(Project& project)
     if (project.isProcessing() || !project.statistics() || project.statistics()->numLayersAndBoundaries() != 0
         || !project.description().trimmed().isEmpty() || !hasDefaultName(project.name()))
         return false;
+    // The stored record counts too: a layer or boundary whose file is missing or damaged (a drive
+    // not mounted) is not loaded, and a farm, client, company or crop is the user's choice; such a
+    // project is never taken for an empty one.
+    const data::storage::Project& record = project.projectData()->record();
+    if (!record.layers().isEmpty() || !record.boundary().isNull() || !record.farmId().isNull()
+        || !record.clientId().isNull() || !record.companyId().isNull() || !record.cropTypeId().isNull()
+        || !record.cropVarietyId().isNull())
+        return false;
     // A first boundary being drawn, or a tool at work, is the user's: the close asks as it does.
     const BoundaryBackend* boundaries = project.boundaryBackend();
     return !(boundaries && (boundaries->editingBoundaryGeometry() || boundaries->editingBoundaryContent()))

@@ -185,6 +185,54 @@ TEST(ApplicationProjectsService, CreateOpenRenameDelete)
     StorageProvider::setStorage(nullptr);
 }
 
+// A new project left empty goes when it is closed back to the dashboard; one whose stored record
+// names a layer whose file is missing (it opens with no layer) or a farm is the user's and stays.
+TEST(ApplicationProjectsService, OnlyAProjectHoldingNothingGoesOnClose)
+{
+    ApplicationPageService pages;
+    ApplicationProjectsService projects(nullptr, nullptr, nullptr, nullptr, &pages, nullptr);
+    OpenStore store;
+    ASSERT_TRUE(store.opened);
+    struct Case {
+        const char* name;
+        std::function<void(data::storage::Project&)> keep;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"empty", [](data::storage::Project&) {}, false},
+        {"layer whose file is missing",
+         [&](data::storage::Project& record) {
+             data::storage::Layer layer;
+             layer.setUuid(QUuid::createUuid());
+             layer.setDisplayName("Orthomosaic");
+             layer.setLayerType(static_cast<int>(application::LayerType::IMAGE));
+             layer.setFileName("missing.tif");
+             ASSERT_TRUE(store.storage->saveLayer(layer));
+             record.addLayer(layer.uuid());
+         },
+         true},
+        {"farm", [](data::storage::Project& record) { record.setFarmId(QUuid::createUuid()); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(projects.createEmptyProject());
+        const QString id = ProjectService::instance()->currentProject()->id();
+        projects.closeCurrentProject();
+        auto record = store.storage->project(QUuid(id));
+        ASSERT_TRUE(record);
+        c.keep(*record);
+        ASSERT_TRUE(store.storage->saveProject(*record));
+        projects.loadDBProject(id);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ApplicationProjectsServiceTestAccess::isLoading(projects); }, 20000));
+        ASSERT_TRUE(ProjectService::instance()->currentProject());
+        projects.askCloseCurrentProject(application::ProjectCloseMode::PROJECT_ONLY, false);
+        EXPECT_EQ(ProjectService::instance()->currentProject().get(), nullptr);
+        EXPECT_EQ(store.storage->project(QUuid(id)) != nullptr, c.stays);
+    }
+    store.storage->close();
+    StorageProvider::setStorage(nullptr);
+}
+
 // A stored project that cannot be loaded (a version this program does not read) opens nothing
 // and leaves the page as it was; a project open before is closed and the dashboard shown.
 TEST(ApplicationProjectsService, FailedLoadLeavesThePageAsItWas)
