@@ -9,7 +9,6 @@
 #include "ScriptedPipeline.h"
 #include "import/ProcessingPipeline.h"
 
-#include <QGeoCoordinate>
 #include <QUrl>
 
 #include <atomic>
@@ -78,16 +77,6 @@ private:
         };
         pause(5);
         record(key, [this] { return text(QStringLiteral("projectTitle")); });
-        // Where the new project's map starts: its zoom and centre.
-        record(key + QStringLiteral("Map"), [this] {
-            QQuickItem* map = item(QStringLiteral("projectMap"));
-            if (!map)
-                return QStringLiteral("none");
-            const QGeoCoordinate centre = map->property("center").value<QGeoCoordinate>();
-            return QString::number(map->property("zoomLevel").toDouble()) + QStringLiteral("|") +
-                   QString::number(centre.latitude(), 'f', 5) + QStringLiteral("|") +
-                   QString::number(centre.longitude(), 'f', 5);
-        });
     }
 
     void build()

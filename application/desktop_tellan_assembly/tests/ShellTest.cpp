@@ -3136,15 +3136,6 @@ TEST(Window, StoppedRunOfANewProjectLeavesNoEmptyProject)
     EXPECT_EQ(walk.steps.value("created"), QStringList({"Unnamed project 1"})) << walk.all;
     EXPECT_EQ(walk.steps.value("after"), before) << walk.all;
     EXPECT_EQ(walk.steps.value("again"), QStringList({"Unnamed project 1"})) << walk.all;
-    // A new project's map starts where the map was left, the stored project's orthophoto (centre
-    // 46.8427 N, 91.9938 W), at the map settings' zoom 17, not at the world view.
-    for (const char* key : {"createdMap", "againMap"}) {
-        const QStringList map = walk.steps.value(key);
-        ASSERT_EQ(map.size(), 3) << key << "\n" << walk.all;
-        EXPECT_EQ(map.value(0), "17") << key;
-        EXPECT_NEAR(map.value(1).toDouble(), 46.8427, 0.01) << key;
-        EXPECT_NEAR(map.value(2).toDouble(), -91.9938, 0.01) << key;
-    }
     EXPECT_EQ(sandbox.storedProjects(), 2) << "the stored project and the one open now";
     EXPECT_EQ(walk.steps.value("qmlWarnings"), QStringList({"0"})) << walk.all;
 }

@@ -64,15 +64,7 @@ Item {
         map.zoomLevel = zoom
     }
 
-    // The right map follows the left one; the left one starts where the user is (this computer's
-    // position, else the last centre the map was left at) at the map settings' zoom, until the
-    // project moves it to its layers.
-    Component.onCompleted: {
-        if (mapPosition === ApplicationEnum.MapPosition.RIGHT)
-            moveTo(mapCenter, mapZoomLevel)
-        else if (map.basemapSettings && map.basemapSettings.initialCenter.isValid)
-            moveTo(map.basemapSettings.initialCenter, map.basemapSettings.initialZoomLevel)
-    }
+    Component.onCompleted: if (mapPosition === ApplicationEnum.MapPosition.RIGHT) moveTo(mapCenter, mapZoomLevel)
     onMapCenterChanged: if (mapPosition === ApplicationEnum.MapPosition.RIGHT && map.center !== mapCenter) map.center = mapCenter
     onMapZoomLevelChanged: if (mapPosition === ApplicationEnum.MapPosition.RIGHT && map.zoomLevel !== mapZoomLevel) map.zoomLevel = mapZoomLevel
 
