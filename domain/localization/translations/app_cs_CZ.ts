@@ -5059,6 +5059,17 @@ Formát souboru je popsán ve znalostní bázi.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Nástroje AI obkreslují tvary pomocí segmentačního modelu, který v tomto počítači není a nelze jej stáhnout: tato instalace nemá nastavenou službu modelů. Chcete-li je používat, zkopírujte soubory modelu do %1.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Nástroje AI nejsou k dispozici</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8665,6 +8676,10 @@ Formát souboru je popsán ve znalostní bázi.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Bod</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Zjišťování protínajících se položek…</translation>

@@ -5043,6 +5043,17 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Die KI-Werkzeuge zeichnen Formen mit einem Segmentierungsmodell nach, das sich nicht auf diesem Computer befindet und nicht heruntergeladen werden kann: Für diese Installation ist kein Modelldienst eingerichtet. Kopieren Sie die Modelldateien nach %1, um sie zu verwenden.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>KI-Werkzeuge nicht verfügbar</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8642,6 +8653,10 @@ Das Dateiformat ist in der Wissensdatenbank beschrieben.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Überschneidende Elemente werden ermittelt…</translation>

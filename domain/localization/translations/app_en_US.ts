@@ -5043,6 +5043,17 @@ Please refer to the Knowledge Base for the format of the file.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>AI tools not available</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8642,6 +8653,10 @@ Please refer to the Knowledge Base for the format of the file.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Getting intersecting items…</translation>

@@ -5043,6 +5043,17 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Las herramientas de IA delimitan formas con un modelo de segmentación que no está en este equipo y no se puede descargar: esta instalación no tiene configurado ningún servicio de modelos. Copie los archivos del modelo en %1 para usarlas.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Herramientas de IA no disponibles</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8642,6 +8653,10 @@ Consulte la base de conocimientos para el formato del archivo.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Obteniendo los elementos que se cruzan…</translation>

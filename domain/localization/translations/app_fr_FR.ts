@@ -5043,6 +5043,17 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Les outils IA tracent les contours des formes avec un modèle de segmentation, qui n&apos;est pas sur cet ordinateur et ne peut pas être téléchargé : aucun service de modèles n&apos;est configuré pour cette installation. Copiez les fichiers du modèle dans %1 pour les utiliser.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Outils IA non disponibles</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8642,6 +8653,10 @@ Le format du fichier est décrit dans la base de connaissances.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Recherche des éléments qui se croisent…</translation>

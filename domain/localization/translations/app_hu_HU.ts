@@ -5027,6 +5027,17 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Az MI-eszközök szegmentálási modellel rajzolják körbe az alakzatokat, amely nincs ezen a számítógépen, és nem tölthető le: ehhez a telepítéshez nincs beállítva modellszolgáltatás. A használatukhoz másolja a modellfájlokat ide: %1.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Az MI-eszközök nem érhetők el</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8619,6 +8630,10 @@ A fájl formátumát a tudásbázis ismerteti.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Pont</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Metsző elemek lekérése…</translation>

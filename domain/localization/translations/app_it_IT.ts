@@ -5043,6 +5043,17 @@ Il formato del file è descritto nella knowledge base.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Gli strumenti IA tracciano le forme con un modello di segmentazione, che non è su questo computer e non può essere scaricato: per questa installazione non è configurato alcun servizio di modelli. Per usarli, copia i file del modello in %1.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Strumenti IA non disponibili</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8642,6 +8653,10 @@ Il formato del file è descritto nella knowledge base.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Ricerca degli elementi che si intersecano…</translation>

@@ -5027,6 +5027,17 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>AI ツールはセグメンテーションモデルで形状を描きますが、このモデルはこのコンピューターになく、ダウンロードもできません：このインストールにはモデルサービスが設定されていません。使用するには、モデルファイルを %1 にコピーしてください。</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>AI ツールは利用できません</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8619,6 +8630,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>交差する項目を取得中…</translation>

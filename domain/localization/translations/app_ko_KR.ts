@@ -5027,6 +5027,17 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>AI 도구는 세그멘테이션 모델로 도형의 윤곽을 그리는데, 이 모델이 이 컴퓨터에 없고 다운로드할 수도 없습니다. 이 설치에는 모델 서비스가 구성되어 있지 않습니다. 사용하려면 모델 파일을 %1에 복사하십시오.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>AI 도구를 사용할 수 없음</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8619,6 +8630,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>점</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>교차하는 항목 가져오는 중…</translation>

@@ -5059,6 +5059,17 @@ Format pliku opisano w bazie wiedzy.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Narzędzia AI obrysowują kształty za pomocą modelu segmentacji, którego nie ma na tym komputerze i nie można go pobrać: dla tej instalacji nie skonfigurowano usługi modeli. Aby z nich korzystać, skopiuj pliki modelu do %1.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Narzędzia AI są niedostępne</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8665,6 +8676,10 @@ Format pliku opisano w bazie wiedzy.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Wyszukiwanie przecinających się elementów…</translation>

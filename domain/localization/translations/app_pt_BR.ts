@@ -5043,6 +5043,17 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>As ferramentas de IA contornam formas com um modelo de segmentação, que não está neste computador e não pode ser baixado: esta instalação não tem nenhum serviço de modelos configurado. Copie os arquivos do modelo para %1 para usá-las.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Ferramentas de IA indisponíveis</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8642,6 +8653,10 @@ Consulte a base de conhecimento para o formato do arquivo.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Obtendo itens que se cruzam…</translation>

@@ -5059,6 +5059,17 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Instrumentele AI conturează forme cu un model de segmentare, care nu se află pe acest computer și nu poate fi descărcat: pentru această instalare nu este configurat niciun serviciu de modele. Copiați fișierele modelului în %1 pentru a le folosi.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Instrumentele AI nu sunt disponibile</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8665,6 +8676,10 @@ Formatul fișierului este descris în baza de cunoștințe.</translation>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Punct</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Se obțin elementele care se intersectează…</translation>

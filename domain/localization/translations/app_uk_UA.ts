@@ -5059,6 +5059,17 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>Інструменти ШІ обводять фігури за допомогою моделі сегментації, якої немає на цьому комп&apos;ютері і яку не можна завантажити: для цієї інсталяції не налаштовано службу моделей. Щоб користуватися ними, скопіюйте файли моделі до %1.</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>Інструменти ШІ недоступні</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8665,6 +8676,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>Пошук елементів, що перетинаються…</translation>

@@ -5027,6 +5027,17 @@ Please refer to the Knowledge Base for the format of the file.</source>
     </message>
 </context>
 <context>
+    <name>SAMService</name>
+    <message>
+        <source>The AI tools outline shapes with a segmentation model, which is not on this computer and cannot be downloaded: this installation has no model service configured. Copy the model files into %1 to use them.</source>
+        <translation>AI 工具使用分割模型勾勒形状，但此计算机上没有该模型，也无法下载：此安装未配置模型服务。要使用这些工具，请将模型文件复制到 %1。</translation>
+    </message>
+    <message>
+        <source>AI tools not available</source>
+        <translation>AI 工具不可用</translation>
+    </message>
+</context>
+<context>
     <name>ScanImagesBackend</name>
     <message>
         <source>none</source>
@@ -8619,6 +8630,10 @@ Please refer to the Knowledge Base for the format of the file.</source>
 </context>
 <context>
     <name>tellan::controllers::ExportTrimbleController</name>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
     <message>
         <source>Getting intersecting items…</source>
         <translation>正在获取相交的项目…</translation>

@@ -14,6 +14,7 @@
 #include "kwsam/SAMPipeline.h"
 #include "SAMServiceTestAccess.h"
 #include "kwsam/SAMService.h"
+#include "localization/LocalizationService.h"
 #include "login/LoginManager.h"
 #include "testing/LoopbackHttpServer.h"
 
@@ -245,6 +246,17 @@ TEST_F(ModelDownloadTest, TheModelCanBeHadFromItsFilesOrAService) {
     EXPECT_EQ(notification->type, notification::Type::MESSAGE);
     EXPECT_EQ(notification->title, "AI tools not available");
     EXPECT_FALSE(notification->message.startsWith("R0")) << notification->message.toStdString();
+
+    // In German the notice reads in German, still naming the folder.
+    LocalizationService language(QCoreApplication::instance());
+    language.setLanguage(localization::Language::DE_DE, LocalizationService::NO_SAVE);
+    EXPECT_FALSE(service.checkModelObtainable());
+    language.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
+    ASSERT_EQ(notified.count(), 2);
+    const auto german = notified.last().first().value<NotificationDataPtr>();
+    EXPECT_EQ(german->title, QString::fromUtf8("KI-Werkzeuge nicht verfügbar"));
+    EXPECT_TRUE(german->message.startsWith("Die KI-Werkzeuge")) << german->message.toStdString();
+    EXPECT_TRUE(german->message.contains(QDir::toNativeSeparators(models))) << german->message.toStdString();
   }
   QDir().mkpath(models);
   installModels();

@@ -30,6 +30,7 @@
 #include "export/trimble/TrimbleMultiPlaneConverter.h"
 #include "export/layers/ExportLayersBackend.h"
 #include "export/xyz/XyzGenerator.h"
+#include "localization/LocalizationService.h"
 #include "localization/LocalizationSettings.h"
 #include "testing/Command.h"
 #include "testing/LogCapture.h"
@@ -780,8 +781,8 @@ TEST_F(ExportControllersTest, TrimbleBoundaryClickedInTheMapFollowsInTheList)
 }
 
 // Every benchmark candidate is listed under its own name and its layer's: a point stored without a
-// name is listed as "Point", numbered past the other points' names, while its stored name stays
-// empty; the rows follow the names in natural order.
+// name is listed as "Point" (in German "Punkt"), numbered past the other points' names, while its
+// stored name stays empty; the rows follow the names in natural order.
 TEST_F(ExportControllersTest, TrimbleBenchmarksStoredWithoutANameAreListedUnderTheirKind)
 {
     if (!tillora::testing::hasCommand("cs2cs"))
@@ -803,6 +804,18 @@ TEST_F(ExportControllersTest, TrimbleBenchmarksStoredWithoutANameAreListedUnderT
     }
     EXPECT_EQ(names, QStringList({"Gate (Field DSM)", "Point (Field DSM)", "Point 2 (Field DSM)", "Point 10 (Field DSM)"}));
     EXPECT_EQ(objects, QList<QObject*>({gate, unnamed, point2, point10}));
+    EXPECT_EQ(unnamed->displayName(), "");
+
+    LocalizationService service(QCoreApplication::instance());
+    service.setLanguage(localization::Language::DE_DE, LocalizationService::NO_SAVE);
+    const std::unique_ptr<QObject> german = openTrimbleScreen(engine);
+    service.setLanguage(localization::Language::NONE, LocalizationService::NO_SAVE);
+    auto* germanController = qobject_cast<tellan::controllers::ExportTrimbleController*>(german.get());
+    ASSERT_NE(germanController, nullptr);
+    QStringList germanNames;
+    for (const CheckableItem& entry : germanController->currentAnnotationModel()->items())
+        germanNames << entry.name;
+    EXPECT_EQ(germanNames, QStringList({"Gate (Field DSM)", "Point 2 (Field DSM)", "Point 10 (Field DSM)", "Punkt (Field DSM)"}));
     EXPECT_EQ(unnamed->displayName(), "");
 }
 
