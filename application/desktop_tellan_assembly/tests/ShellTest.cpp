@@ -2065,7 +2065,7 @@ TEST(Window, WorkspaceStatesAndImportToProcessing)
     EXPECT_EQ(steps.value("dialog")[3], "0");
     // Apply holds the keys as the dialog opens; the estimates are shown under the resolution.
     EXPECT_EQ(steps.value("dialog")[4], "1") << "Apply has the focus";
-    EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GB"))
+    EXPECT_TRUE(steps.value("dialog")[5].startsWith("less than ") && steps.value("dialog")[5].endsWith(" GiB"))
         << steps.value("dialog")[5].toStdString();
     EXPECT_TRUE(steps.value("dialog")[6].startsWith("about ")) << steps.value("dialog")[6].toStdString();
     // The GPU acceleration row of the advanced settings, offered for this camera, is a sidebar
