@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "BundleAdjusterCeresImpl.h"
-#include "ResidualRows.h"
 #include "SolverOrdering.h"
 #include "kwarel_calibration_bundle/BearingVectorErrorModel.h"
 #include "kwarel_calibration_bundle/ConstraintErrorModels.h"
@@ -305,16 +304,6 @@ void BundleAdjusterCeresImpl::setupCallbacks() {
   }
 }
 
-void BundleAdjusterCeresImpl::logResidualRows() {
-  std::vector<double> residuals;
-  for (const auto& [g, model] : models_) {
-    const auto group = problem().groups.find(g);
-    if (group == problem().groups.end() || group->second.residualBlocks.empty()) continue;
-    if (!problem().evaluateGroupResiduals(g, false, &residuals)) continue;
-    log(10, residualRows(model->name, residuals, residuals.size() / group->second.residualBlocks.size()));
-  }
-}
-
 BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
   BundleResult result;
   if (!collectParameters(internalsTypes_, externalsType_, grouping_, adjusted_, rigs_, bias_, entries_, blocks_,
@@ -365,7 +354,6 @@ BundleResult BundleAdjusterCeresImpl::minimize(int threads) {
          << "res=" << residual << "s " << "solve=" << linear << "s " << "poitproc=" << postprocessor << "s ";
     log(10, line.str());
   }
-  logResidualRows();
 
   for (const auto& [g, model] : models_) {
     if (auto* d = dynamic_cast<projection::ProjectionDistribution*>(model->errorDistribution()))

@@ -51,8 +51,6 @@ class BundleAdjusterCeresImpl {
   optimization::EMProblem& problem();
   void setupCallbacks();
   void addScaleGauge(std::uint64_t fixedCameraObservations);
-  // After the solve: every model's residuals, one comma-separated row per block, on the debug channel.
-  void logResidualRows();
   void log(int level, const std::string& text) const { logger_.log(level, text); }
 
   BundleSolverSettings settings_;

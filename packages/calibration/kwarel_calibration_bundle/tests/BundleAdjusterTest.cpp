@@ -197,56 +197,6 @@ TEST(BundleAdjuster, WithoutProjectionProviderAllObservationsFormGroupZero) {
   EXPECT_EQ(static_cast<std::size_t>(model.residualCount), observations);
 }
 
-// After the solve every model writes its residuals to the debug log, one row per observation:
-// name, position in the group and the residual's components, separated by commas. The rows go
-// through a log file and are read back field by field.
-TEST(BundleAdjuster, ResidualRowsOfTheDebugLogReadBackFromAFile) {
-  const Scene scene = anchoredScene();
-  BundleAdjusterCeresImpl impl(scene.cameras, scene.tracks, oneSensor(scene), adjustedFromThird(), poseParameters(),
-                               BundleSolverSettings());
-  impl.setProviders(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-  tillora::testing::TempDir dir;
-  const std::filesystem::path logPath = dir / "bundle.log";
-  {
-    std::ofstream file(logPath);
-    LoggerCallbacks logger;
-    logger.debug = [&](const std::string& text) { file << text << "\n"; };
-    impl.setCallbacks(nullptr, logger);
-    ASSERT_TRUE(impl.minimize(1).success);
-  }
-  const auto& model = *BundleAdjusterCeresImplProbe::models(impl).at(0);
-  std::vector<double> expected;
-  ASSERT_TRUE(BundleAdjusterCeresImplProbe::problem(impl).evaluateGroupResiduals(0, false, &expected));
-  ASSERT_EQ(expected.size(), 2u * static_cast<std::size_t>(model.residualCount));
-
-  std::ifstream in(logPath);
-  std::string line;
-  std::size_t rows = 0;
-  double worst = 0;
-  const std::string prefix = model.name + ",";
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) != 0) continue;
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
-      fields.push_back(line.substr(start, comma - start));
-    fields.push_back(line.substr(start));
-    ASSERT_EQ(fields.size(), 4u) << line;
-    EXPECT_EQ(fields[1], std::to_string(rows));
-    for (int k = 0; k < 2; ++k) {
-      const double value = std::stod(fields[2 + k]);
-      const double truth = expected[2 * rows + k];
-      // Six significant digits, the stream's default.
-      EXPECT_NEAR(value, truth, 1e-5 * std::max(1.0, std::abs(truth))) << line;
-      worst = std::max(worst, std::abs(truth));
-    }
-    ++rows;
-  }
-  EXPECT_EQ(rows, static_cast<std::size_t>(model.residualCount));
-  // The scene's outliers are there: the rows are the real residuals, not zeros.
-  EXPECT_GT(worst, 1.0);
-}
-
 // While it runs, the adjuster keeps the points' parameter blocks one after another in track
 // order, so that the solver's order of them (by address) is the tracks' order.
 TEST(BundleAdjuster, PointBlocksLieInTrackOrder) {
