@@ -86,12 +86,7 @@ QString BasemapTileSource::maskedUrl(const QUrl& url) const
 
 QString BasemapTileSource::maskedText(QString text, const QUrl& url) const
 {
-    text.replace(url.toString(), maskedUrl(url));
-    if (!apiKey.isEmpty()) {
-        text.replace(apiKey, QStringLiteral("***"));
-        text.replace(QString::fromLatin1(QUrl::toPercentEncoding(apiKey)), QStringLiteral("***"));
-    }
-    return text;
+    return TileFetcher::maskedText(std::move(text), url, apiKey);
 }
 
 QString BasemapTileSource::cachePath(int mapId, int zoom, int x, int y) const

@@ -81,12 +81,12 @@ QString TileFetcher::maskedUrl(const QUrl& url)
     return text;
 }
 
-QString TileFetcher::maskedText(QString text, const QUrl& url) const
+QString TileFetcher::maskedText(QString text, const QUrl& url, const QString& key)
 {
     text.replace(url.toString(), maskedUrl(url));
-    if (!m_apiKey.isEmpty()) {
-        text.replace(m_apiKey, QStringLiteral("***"));
-        text.replace(QString::fromLatin1(QUrl::toPercentEncoding(m_apiKey)), QStringLiteral("***"));
+    if (!key.isEmpty()) {
+        text.replace(key, QStringLiteral("***"));
+        text.replace(QString::fromLatin1(QUrl::toPercentEncoding(key)), QStringLiteral("***"));
     }
     return text;
 }

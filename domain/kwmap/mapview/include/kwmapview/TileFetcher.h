@@ -45,7 +45,8 @@ public:
     static QString maskedUrl(const QUrl& url);
     // A reply's error text for logs: Qt's HTTP errors quote the whole request URL, so the URL is
     // replaced by its masked form and the key, as given or percent-encoded, by "***".
-    QString maskedText(QString text, const QUrl& url) const;
+    static QString maskedText(QString text, const QUrl& url, const QString& key);
+    QString maskedText(QString text, const QUrl& url) const { return maskedText(std::move(text), url, m_apiKey); }
 
     // The image when loaded; otherwise starts the request (once) and returns a null image.
     // GUI thread only.
