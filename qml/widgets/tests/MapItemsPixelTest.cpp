@@ -20,6 +20,8 @@
 #include "testing/QmlTestSupport.h"
 #include "testing/QuickTestSupport.h"
 
+#include <QQmlProperty>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -353,6 +355,11 @@ TEST(MapItemPixels, PointDiscsAndClusterMarks)
     EXPECT_TRUE(near(image.pixelColor(300 + 8, 200), QColor("#0000ff"), 90)) << text(image.pixelColor(308, 200));
     EXPECT_TRUE(near(image.pixelColor(300 + 11, 200), Qt::black)) << text(image.pixelColor(311, 200));
     EXPECT_TRUE(near(image.pixelColor(250, 200), Qt::black));
+    // A narrower highlight repaints at once: the ring now ends at 7 pixels.
+    ASSERT_TRUE(QQmlProperty::write(points, QStringLiteral("highlightWidth"), 1));
+    const QImage thinner = scene.grab();
+    EXPECT_TRUE(near(thinner.pixelColor(300 + 9, 200), Qt::black)) << text(thinner.pixelColor(309, 200));
+    EXPECT_TRUE(near(thinner.pixelColor(303, 200), QColor("#ffff00"))) << text(thinner.pixelColor(303, 200));
 }
 
 TEST(MapItemPixels, TexturedFillTilesInPixelsAtEveryZoom)

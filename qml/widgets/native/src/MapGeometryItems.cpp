@@ -397,16 +397,17 @@ KwfMultiPoint::KwfMultiPoint(QQuickItem* parent)
         m_editablePointDirty = true;
         update();
     };
-    // A highlight width shows with the next repaint that something else causes.
+    // The highlight width repaints too, or a point's ring keeps its old width until the next change.
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged})
+                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged,
+                        &MapPointProperties::highlightWidthChanged})
         connect(&m_editablePoint, signal, this, editableDirty);
     const auto clusterDirty = [this] {
         m_clusterDirty = true;
         update();
     };
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged})
+                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::highlightWidthChanged})
         connect(&m_cluster, signal, this, clusterDirty);
     connect(&m_cluster, &MapPointProperties::radiusChanged, this, [this] {
         m_clusterDirty = true;
@@ -429,7 +430,8 @@ void KwfMultiPoint::classBegin()
     if (!m_extension)
         return;
     for (auto signal : {&MapPointProperties::colorChanged, &MapPointProperties::highlightColorChanged,
-                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged})
+                        &MapPointProperties::highlightEnabledChanged, &MapPointProperties::radiusChanged,
+                        &MapPointProperties::highlightWidthChanged})
         connect(m_extension, signal, this, &KwfMultiPoint::markMaterialDirtyAndUpdate);
 }
 
