@@ -322,11 +322,8 @@ void solvePatchBatch(int threads, Evaluator& evaluator, double costTolerance, co
   evaluate();
   while (!b.activeList.empty()) {
     const int A = static_cast<int>(b.activeList.size());
-    // One worker per 64 active patches, at most `workers`: the last passes hold only the few
-    // patches that have not converged, and a whole team there mostly waits at the region's end, so
-    // on a loaded machine the optimisation's time would grow with the load rather than the work.
-    // Every patch is solved on its own: the results do not depend on the team size.
-#pragma omp parallel for schedule(dynamic, 32) num_threads(workersFor(workers, A))
+    // Every patch is solved on its own: the results do not depend on the team size or the order.
+#pragma omp parallel for schedule(dynamic, 32) num_threads(workers)
     for (int t = 0; t < A; ++t) {
       const int p = b.activeList[t];
       const OptimizerView rv = b.residualViews[p], jv = b.jacobianViews[p];
