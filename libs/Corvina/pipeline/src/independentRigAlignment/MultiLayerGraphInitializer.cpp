@@ -188,15 +188,13 @@ void MultiLayerGraphInitializer::initTargetEdges(const utils::ProgressCallback& 
                                      std::numeric_limits<std::size_t>::max());
                 std::lock_guard lock(mutexes[t]);
                 const std::uint64_t id = layer.findOrAddEdge(a, b);
-                graph::EdgePayload& payload = layer.edge(id);
-                // A new payload with the pairs; it keeps the edge's own id and two node indices,
-                // which the graph's edge lists refer to (zeroed, the edge would leave its nodes).
+                // Each reference edge is met once, so the target edge was just added and holds no
+                // pairs: assigning a new payload of the pairs copies it whole (pairs and the zero
+                // homography), while the edge keeps its own id and node indices, which the graph's
+                // edge lists refer to.
                 graph::EdgePayload fresh;
-                fresh.id = payload.id;
-                fresh.first = payload.first;
-                fresh.second = payload.second;
                 fresh.matches = std::move(pairs);
-                payload = std::move(fresh);
+                layer.edge(id).assign(fresh, false);
             }
         });
 }

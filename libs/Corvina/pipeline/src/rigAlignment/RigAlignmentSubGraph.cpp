@@ -188,9 +188,13 @@ ImageGraph buildRigCameraGraph(const RigAlignmentContext& context, const std::ve
                 feature.y = static_cast<float>(ideal->y());
             }
     }
-    for (auto& edge : sub.edges())
-        edge.matches = ratioMatches(sub.node(edge.first).features, sub.node(edge.second).features,
-                                    std::numeric_limits<std::size_t>::max());
+    // The sub-graph's edges were made with empty payloads: each takes its matches whole.
+    for (auto& edge : sub.edges()) {
+        graph::EdgePayload matched;
+        matched.matches = ratioMatches(sub.node(edge.first).features, sub.node(edge.second).features,
+                                       std::numeric_limits<std::size_t>::max());
+        edge.assign(matched, false);
+    }
     return sub;
 }
 
