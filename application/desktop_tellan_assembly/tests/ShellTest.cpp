@@ -3461,15 +3461,33 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     EXPECT_TRUE(page[3].startsWith("No standard basemap is configured")) << bare.all;
     EXPECT_EQ(bare.steps.value("qmlWarnings"), QStringList({"0"})) << bare.all;
 
+    // With a standard basemap address the page offers it, and the project's map (on its default
+    // satellite type) shows that server's tiles: the window's picture holds their colours.
+    basemap_test::SyntheticTileServer server;
     {
         QSettings settings(sandbox.settingsFile(), QSettings::IniFormat);
-        settings.setValue("Deployment/SatelliteTileUrl", "http://127.0.0.1:9/{z}/{x}/{y}.png");
+        settings.setValue("Deployment/SatelliteTileUrl", server.urlTemplate());
     }
     sandbox.extra.remove("TILLORA_PROBE_WINDOW_SIZE");
     const ExportWalk tiles = walkExports(sandbox, "configured_basemap", "--test::unconfiguredServices");
     ASSERT_EQ(tiles.walked.code, 0) << tiles.all << "\n" << tiles.walked.err.right(4000).toStdString();
     EXPECT_EQ(tiles.steps.value("basemapRow"), QStringList({"Standard"})) << tiles.all;
     EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0", "none"})) << tiles.all;
+    ASSERT_GT(server.requestCount(), 0) << "the map asked the configured server for no tile";
+    QSet<QRgb> served;
+    static const QRegularExpression tilePath(QStringLiteral("^/tiles/\\d+/(\\d+)/(\\d+)\\.png$"));
+    for (const auto& request : server.requests()) {
+        const auto match = tilePath.match(QString::fromStdString(request.target));
+        if (match.hasMatch())
+            served.insert(basemap_test::tileColour(match.captured(1).toInt(), match.captured(2).toInt()).rgb());
+    }
+    const QImage window(tiles.shots + "/project_map.png");
+    ASSERT_FALSE(window.isNull());
+    int tilePixels = 0;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            tilePixels += served.contains(window.pixel(x, y) | 0xff000000u);
+    EXPECT_GT(tilePixels, 10000) << "pixels of the served tiles in the window: " << tilePixels;
 }
 
 // How the map shows a layer's annotations, in the real window: an area and a point annotation

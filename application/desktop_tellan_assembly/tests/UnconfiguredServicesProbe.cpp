@@ -1,10 +1,12 @@
 // What the window says of services the installation has no address for, read as a user finds
-// it with clicks only: the field-report button of the selected layer and the line under it (the
+// it with clicks only: the project map once its basemap tiles are in, the field-report button of the selected layer and the line under it (the
 // layer settings scrolled to their end with the wheel), the satellite panel opened from the layer
 // list, then (the project closed) the dashboard's Settings with its Basemap row and the Basemap
 // page.
 #include "ProbeScripts.h"
 #include "ProbeWalk.h"
+
+#include "kwmapview/MapView.h"
 
 namespace {
 
@@ -49,6 +51,19 @@ private:
     {
         useAskedWindowSize();
         waitForProjectView();
+        // The project map once every tile in its view has come (or failed): without a basemap
+        // address there is none to wait for.
+        pause(10);
+        steps << [this] {
+            auto* map = qobject_cast<MapView*>(item(QStringLiteral("projectMap")));
+            return until([map] { return map && map->tilesComplete(); }, 600,
+                         QStringLiteral("the project map's tiles never came"));
+        };
+        pause(5);
+        steps << [this] {
+            grab(QStringLiteral("project_map"));
+            return true;
+        };
         waitFor(QStringLiteral("generateFieldReport"), QStringLiteral("no field report button in the layer settings"));
         record(QStringLiteral("fieldReport"), [this] {
             return QString::number(enabled(QStringLiteral("generateFieldReport"))) + QStringLiteral("|")

@@ -83,6 +83,7 @@ public:
         garbled.insert({x, y});
     }
     int requestCount() const { return int(server.requests().size()); }
+    std::vector<tillora::testing::HttpRequest> requests() const { return server.requests(); }
     // Every answer waits this long first (a slow tile service).
     void setDelay(int milliseconds) { delayMs = milliseconds; }
 

@@ -20,9 +20,8 @@ BasemapTileSource::BasemapTileSource(const MapService* mapService)
         customUrl = settings->customBasemapUrl();
     // This build ships no tile service: the standard basemap's addresses are deployment settings,
     // empty by default, and an empty template sends no request.
-    const QString deployment = QStringLiteral("Deployment");
-    satelliteUrl = settings->value(deployment, QStringLiteral("SatelliteTileUrl"), QString()).toString();
-    streetUrl = settings->value(deployment, QStringLiteral("StreetTileUrl"), QString()).toString();
+    satelliteUrl = settings->satelliteTileUrl();
+    streetUrl = settings->streetTileUrl();
     cacheFolder = settings->cacheDirectory() + QStringLiteral("/offscreen");
 }
 

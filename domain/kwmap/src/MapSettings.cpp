@@ -159,11 +159,17 @@ void MapSettings::saveLatestGpsPosition(const QGeoCoordinate& position)
 
 bool MapSettings::standardBasemapConfigured() const
 {
-    const QString deployment = QStringLiteral("Deployment");
-    for (const QString& key : {QStringLiteral("SatelliteTileUrl"), QStringLiteral("StreetTileUrl")})
-        if (!value(deployment, key, QString()).toString().trimmed().isEmpty())
-            return true;
-    return false;
+    return !satelliteTileUrl().trimmed().isEmpty() || !streetTileUrl().trimmed().isEmpty();
+}
+
+QString MapSettings::satelliteTileUrl() const
+{
+    return value(QStringLiteral("Deployment"), QStringLiteral("SatelliteTileUrl"), QString()).toString();
+}
+
+QString MapSettings::streetTileUrl() const
+{
+    return value(QStringLiteral("Deployment"), QStringLiteral("StreetTileUrl"), QString()).toString();
 }
 
 QString MapSettings::getCustomBasemapUrlError(const QString& url) const

@@ -85,7 +85,9 @@ Item {
             enabled: !root.blocked
 
             // The basemap source's parameters: the tile key, the user's custom tile URL, the tile
-            // cache and the deepest basemap zoom, as the map settings hold them.
+            // cache and the deepest basemap zoom, as the map settings hold them. This build's map
+            // plug-in has no tile service of its own, so the installation's standard basemap
+            // addresses come as two more parameters (empty: that map type shows no tiles).
             readonly property var basemapSettings: typeof AppManager !== "undefined" && AppManager ? AppManager.mapSettings : null
             pluginParameters: ({
                 "key": typeof AppManager !== "undefined" && AppManager && AppManager.product ? AppManager.product.maptilerKey : "",
@@ -93,7 +95,9 @@ Item {
                 "custom_basemap_url": basemapSettings && basemapSettings.customBasemapUrl !== "" ? basemapSettings.customBasemapUrl : "false",
                 "enable_logging": basemapSettings ? basemapSettings.mapPluginLoggingEnabled : false,
                 "maximum_zoom_level": basemapSettings ? basemapSettings.maximumBasemapZoomLevel : 22,
-                "cache_directory": basemapSettings ? basemapSettings.cacheDirectory : ""
+                "cache_directory": basemapSettings ? basemapSettings.cacheDirectory : "",
+                "satellite_url": basemapSettings ? basemapSettings.satelliteTileUrl : "",
+                "street_url": basemapSettings ? basemapSettings.streetTileUrl : ""
             })
 
             // Only the user's own moves of the right map go back to the left one.

@@ -25,6 +25,8 @@ class MapSettings : public QObject, public common::helpers::SettingsBase {
     Q_PROPERTY(bool customBasemapUrlValid READ customBasemapUrlValid NOTIFY customBasemapUrlChanged)
     Q_PROPERTY(application::MapType mapType READ mapType WRITE setMapType NOTIFY mapTypeChanged)
     Q_PROPERTY(bool standardBasemapConfigured READ standardBasemapConfigured CONSTANT)
+    Q_PROPERTY(QString satelliteTileUrl READ satelliteTileUrl CONSTANT)
+    Q_PROPERTY(QString streetTileUrl READ streetTileUrl CONSTANT)
 public:
     static MapSettings* instance();
 
@@ -39,6 +41,11 @@ public:
     // URL template under [Deployment], which the tile sources read); without one the Basemap page
     // offered a standard basemap that showed nothing, with no word of why.
     bool standardBasemapConfigured() const;
+    // The standard basemap's tile URL templates of the installation ("SatelliteTileUrl" and
+    // "StreetTileUrl" under [Deployment]), empty when not given. This build's map plug-in has no
+    // tile service of its own: the map views and the offscreen tile source take these.
+    QString satelliteTileUrl() const;
+    QString streetTileUrl() const;
     application::MapType mapType() const;
 
     void setMapPluginLoggingEnabled(bool enabled);
