@@ -587,6 +587,15 @@ TEST(PdfReportTexts, CloseUpOfAPointFollowsTheGroundSampleDistance)
     const QGeoRectangle view = AnnotationPagesProbe::closeUpRectangle(&item, data, size);
     EXPECT_NEAR(view.topLeft().distanceTo(view.topRight()), 90.79, 0.5);
     EXPECT_NEAR(view.topLeft().distanceTo(view.bottomLeft()), 72.63, 0.5);
+    // At a GSD of 3 m the factor is below zero: (1.0444 - 0.44444 * 3) / 2 = -0.14446, a target of
+    // -433.4 by -346.7 m and margins of half that. Each corner moves the other way and the view
+    // still grows to hold it: 433.4 by 346.7 m around the point.
+    data.gsd = 3.0;
+    const QGeoRectangle coarse = AnnotationPagesProbe::closeUpRectangle(&item, data, size);
+    EXPECT_NEAR(coarse.topLeft().distanceTo(coarse.topRight()), 433.4, 1.0);
+    EXPECT_NEAR(coarse.topLeft().distanceTo(coarse.bottomLeft()), 346.7, 1.0);
+    EXPECT_TRUE(coarse.contains(centre));
+    data.gsd = 0.05;
     // Outside the layer: 0.3 of the render size as the target.
     data.extent = QGeoRectangle(centre.atDistanceAndAzimuth(5000, 0).atDistanceAndAzimuth(100, 270),
                                 centre.atDistanceAndAzimuth(4000, 0).atDistanceAndAzimuth(100, 90));

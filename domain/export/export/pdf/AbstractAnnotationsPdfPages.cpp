@@ -160,9 +160,8 @@ QGeoRectangle AbstractAnnotationsPdfPages::closeUpRectangle(const LayerItem* ite
     if (!box.isValid()) {
         return box;
     }
-    // Negative margins (a GSD between about 2.35 and 5 m) would shrink the view: they add nothing.
-    horizontal = std::max(horizontal, 0.0);
-    vertical = std::max(vertical, 0.0);
+    // Margins below zero (a GSD between about 2.35 and 5 m) move each corner the other way, and the
+    // rectangle still grows to hold the moved point: the view keeps the margins' size.
     QGeoRectangle view = box;
     view.extendRectangle(box.topLeft().atDistanceAndAzimuth(vertical, 0));
     view.extendRectangle(box.topLeft().atDistanceAndAzimuth(horizontal, -90));
