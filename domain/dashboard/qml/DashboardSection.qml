@@ -28,8 +28,9 @@ Column {
     signal newProjectClicked()
     signal tutorialClicked(string link)
 
-    // The cards the grid shows: in the tutorial section only those with an address (an empty
-    // address leaves its card out, as it does the help page's buttons).
+    // The cards the grid shows: in the tutorial section only those with an address. A card whose
+    // address is empty (the default of this build) did nothing when clicked, a dead end users
+    // met; it is left out, as the help page's buttons are.
     readonly property int shownCount: grid.count
     function sortCards() {
         for (let i = 0; i < cards.items.count; ++i) {
