@@ -33,10 +33,9 @@ bool MatchProcessing::stepCount(uint64_t& itemCount) {
   itemCount = s.pairsToProcess.size();
   s.loggers.log(20, logLine("Matching: need to process ", s.pairsToProcess.size(), " pairs out of ",
                             s.matches.pairs.size()));
-  // Nothing to match is no failure: the worker takes a false answer for a failed run (its
-  // " failed!" line, and a matching phase that fails), so a match set whose pairs are all matched
-  // already answers true with no steps.
-  return true;
+  // A match set whose pairs are all matched answers false, which the worker takes for a failed
+  // run: every caller runs the matching only while a pair is unmatched.
+  return itemCount != 0;
 }
 
 bool MatchProcessing::do_step(uint64_t index) {

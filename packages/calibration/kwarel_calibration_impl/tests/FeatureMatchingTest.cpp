@@ -232,6 +232,11 @@ TEST(MatchingStep, DescriptorMatchingLogsEveryPairAndLeavesEmptyPairsToTheNextRu
   ASSERT_TRUE(run());
   EXPECT_TRUE(scene.logged("Matching: need to process 3 pairs out of 4"));
   EXPECT_EQ(processed, (std::vector<std::size_t>{1, 2, 3}));
+  // With every pair matched there is no step to run, and the worker's answer is false.
+  for (std::size_t k = 0; k < matches.matched.size(); ++k) matches.matched[k] = true;
+  EXPECT_FALSE(run());
+  EXPECT_TRUE(scene.logged("Matching: need to process 0 pairs out of 4"));
+  EXPECT_TRUE(processed.empty());
 }
 
 TEST(MatchingStep, GeometricVerificationRelatesEveryPair) {

@@ -429,6 +429,9 @@ void ExportTrimbleController::updateCheckableAnnotations()
     // one: with all checked Export stayed disabled with nothing that said why.
     const bool chosen = candidates.size() == 1;
     const QHash<const AnnotationItem*, QString> shown = shownBenchmarkNames(candidates);
+    // Sorted as `sortByDisplayNameWithParent` sorts, but by the names the rows show: a benchmark
+    // stored without a name shows as "Point" (or "Point 3"), and sorted by its empty stored name
+    // it stood first, out of order among the names the user reads.
     QList<AnnotationItem*> rows = candidates;
     std::stable_sort(rows.begin(), rows.end(), [&shown](const AnnotationItem* a, const AnnotationItem* b) {
         return helpers::naturalLessThan(shown.value(a), shown.value(b));
