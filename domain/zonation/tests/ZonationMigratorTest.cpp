@@ -378,6 +378,26 @@ TEST_F(ZonationMigratorTest, LayerWithoutZoneFileIsBackedUpEmptyAndStaysUnconver
     EXPECT_TRUE(QFile::exists(base + ".kml"));
 }
 
+TEST_F(ZonationMigratorTest, AnUnreadableZoneFileWritesNoBackup)
+{
+    QFile file(data + "damaged.shp");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a shapefile");
+    file.close();
+    const QUuid id = storeZonationLayer("Damaged", "damaged.shp");
+    tillora::testing::LogCapture log(2);
+    bool notified = true;
+    EXPECT_TRUE(migrate(storeProject("P", {id}), notified));
+    EXPECT_FALSE(notified);
+    EXPECT_EQ(storage->layer(id)->layerType(), static_cast<int>(application::LayerType::ZONATION));
+    EXPECT_TRUE(QDir(ZonationMigrator::backupsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(log.contains("ZonationMigrator: Zonation file not found:" + (data + "damaged.shp").toStdString()))
+        << log.text();
+    EXPECT_TRUE(log.contains("ERROR: ZonationMigrator: " + id.toString().toStdString() +
+                             " stays a zonation layer: its zone file cannot be read"))
+        << log.text();
+}
+
 TEST_F(ZonationMigratorTest, MoreThanSevenZonesAreNotConverted)
 {
     TILLORA_REQUIRE_SHARED_DATA(fields, kFarmFields);

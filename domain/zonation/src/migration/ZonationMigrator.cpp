@@ -254,9 +254,12 @@ Conversion convertLayer(interfaces::storage::DataStorageInterface& storage, cons
     if (!fileService::isSafeRelativePath(data, original.fileName()))
         return fail("its zone file name leaves the data folder");
 
-    // Backup of the zones as they were.
+    // Backup of the zones as they were. A zone file that exists but cannot be read ends it with
+    // nothing written: its numbered folder would hold three empty copies standing for the zones.
     const auto zones = readZones(zonesPath);
-    if (!writeBackup(projectName, original, zones.value_or(ZoneGroup{})) || !zones)
+    if (!zones)
+        return fail("its zone file cannot be read");
+    if (!writeBackup(projectName, original, *zones))
         return fail("the backup could not be written");
     if (zones->size() > static_cast<std::size_t>(tops::common::LAST_DEFINED_RATE))
         return fail("it has more zones than an operation layer can hold");
