@@ -246,19 +246,19 @@ QStringList writeMultiPolygonFiles(const QString& folder)
     QStringList names;
     QDir().mkpath(folder);
     for (int i = 0; i < 100; ++i) {
-        core::geometry::GeometryGroup group;
-        core::geometry::Geometry multi;
-        multi.kind = core::geometry::GeometryKind::MULTIPOLYGON;
+        corv::geometry::GeometryGroup<> group;
+        corv::geometry::Geometry<> multi;
+        multi.kind = corv::geometry::GeometryKind::MULTIPOLYGON;
         for (int p = 0; p < 2; ++p) {
-            core::geometry::GeometryPart part;
+            corv::geometry::GeometryPart<corv::coordinates::LatLng> part;
             const double x = 9.0 + 0.01 * i + 0.002 * p, y = 55.0;
             part.outer = {{y, x}, {y + 0.001, x}, {y + 0.001, x + 0.001}, {y, x + 0.001}, {y, x}};
             multi.parts.push_back(part);
         }
         group.push_back(multi);
         for (int k = 0; k < 5; ++k) {
-            core::geometry::Geometry polygon = multi;
-            polygon.kind = core::geometry::GeometryKind::POLYGON;
+            corv::geometry::Geometry<> polygon = multi;
+            polygon.kind = corv::geometry::GeometryKind::POLYGON;
             polygon.parts.resize(1);
             group.push_back(polygon);
         }

@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (text.find("<kml") != std::string_view::npos)
         name = "field.kml";
     const QString path = QString::fromStdString(tillora::fuzz::Scratch::instance().write(name, data, size).string());
-    core::geometry::GeometryGroup group;
+    corv::geometry::GeometryGroup<> group;
     (void)fileService::readShapefile(path, group, size % 2 == 0);
-    core::geometry::GeometryGroup metadata;
+    corv::geometry::GeometryGroup<> metadata;
     (void)fileService::readShapefileMetadata(path, metadata);
     return 0;
 }

@@ -17,7 +17,6 @@
 #include "core/ApplicationPaths.h"
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
-#include "core/VectorFeatures.h"
 #include "core/NotificationService.h"
 #include "core/NotificationTypes.h"
 #include "common/helpers/SettingsBase.h"
@@ -258,7 +257,7 @@ private:
             LayerItem* boundary = boundaryLayer->boundaryItems().first();
             backend.setCheckedItems({boundary});
             backend.setBoundaryGeometries({{static_cast<int>(boundary->geometry()->visualType()), boundary->id(),
-                                            fileService::fromLibraryFeatures(boundary->toFeatureGroup(false))}});
+                                            boundary->toFeatureGroup(false)}});
         }
         if (Project* p = project(); p && !p->selectedLayer())
             if (auto* layers = p->layersModel(); layers && layers->rowCount() > 0)

@@ -8,7 +8,6 @@
 #include "core/ApplicationPaths.h"
 #include "core/FileService.h"
 #include "core/StorageProvider.h"
-#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "json_storage/DataStorageInterface.h"
 
@@ -34,10 +33,10 @@
 
 namespace migration::services {
 
-using core::geometry::AttributeValue;
-using core::geometry::Geometry;
-using core::geometry::GeometryGroup;
-using core::geometry::GeometryKind;
+using corv::geometry::AttributeValue;
+using Geometry = corv::geometry::Geometry<>;
+using GeometryGroup = corv::geometry::GeometryGroup<>;
+using corv::geometry::GeometryKind;
 using Storage = interfaces::storage::DataStorageInterface;
 
 namespace {
@@ -52,11 +51,11 @@ int visualTypeOf(const Geometry& geometry)
     if (it == geometry.attributes.end())
         return UNSET;
     switch (it->second.type) {
-    case AttributeValue::INTEGER:
+    case corv::geometry::INTEGER:
         return data::storage::visualTypeFromNumber(it->second.integer);
-    case AttributeValue::NUMBER:
+    case corv::geometry::NUMBER:
         return data::storage::visualTypeFromNumber(it->second.number);
-    case AttributeValue::TEXT:
+    case corv::geometry::TEXT:
         return data::storage::visualTypeFromText(QString::fromStdString(it->second.text));
     default:
         return UNSET;
@@ -66,7 +65,7 @@ int visualTypeOf(const Geometry& geometry)
 // Written as the name the layer readers take.
 void setVisualType(Geometry& geometry, int type)
 {
-    geometry.attributes["visualType"] = AttributeValue::fromText(data::storage::visualTypeName(type).toStdString());
+    geometry.attributes["visualType"] = AttributeValue(data::storage::visualTypeName(type).toStdString());
 }
 
 QString dataFile(const QString& name) { return ApplicationPaths::projectsDataPath() + name; }
@@ -128,7 +127,7 @@ using GeometryWriter = std::function<bool(const QString& target, const GeometryG
 // file's suffix, a shapefile's layer takes the file's name.
 bool writeItemsFile(const QString& target, const GeometryGroup& group)
 {
-    return helpers::layerItems::writeLayerItemsFile(fileService::toLibraryFeatures(group), target);
+    return helpers::layerItems::writeLayerItemsFile(group, target);
 }
 
 // The file service's writer of the target's format (KML, a shapefile for ".zip" and ".shp",
@@ -227,9 +226,9 @@ QList<QGeoCoordinate> perimeter(const Geometry& geometry)
 AttributeValue pointAttribute(const QGeoCoordinate& coordinate)
 {
     AttributeValue value;
-    value.type = AttributeValue::TEXT_LIST;
-    value.textList = {QString::number(coordinate.latitude(), 'f', 6).toStdString(),
-                      QString::number(coordinate.longitude(), 'f', 6).toStdString()};
+    value.type = corv::geometry::TEXT_LIST;
+    value.list = {QString::number(coordinate.latitude(), 'f', 6).toStdString(),
+                  QString::number(coordinate.longitude(), 'f', 6).toStdString()};
     return value;
 }
 
@@ -598,11 +597,11 @@ int storedVisualType(const Geometry& geometry)
     if (it == geometry.attributes.end())
         return UNSET;
     switch (it->second.type) {
-    case AttributeValue::INTEGER:
+    case corv::geometry::INTEGER:
         return visualTypeValue(double(it->second.integer));
-    case AttributeValue::NUMBER:
+    case corv::geometry::NUMBER:
         return visualTypeValue(it->second.number);
-    case AttributeValue::TEXT: {
+    case corv::geometry::TEXT: {
         const QString stored = QString::fromStdString(it->second.text);
         for (std::size_t i = 0; i < kVisualTypeKeys.size(); ++i)
             if (stored == QLatin1String(kVisualTypeKeys[i]))
@@ -633,12 +632,12 @@ GeometryGroup convertLegacy(const data::storage::Boundary& legacy, const Geometr
     for (Geometry geometry : geometries) {
         if (displayName(geometry).isEmpty()) {
             const QString name = counter == 0 ? legacy.displayName() : legacy.displayName() + QString::number(counter);
-            geometry.attributes["name"] = AttributeValue::fromText(name.toStdString());
+            geometry.attributes["name"] = AttributeValue(name.toStdString());
             ++counter;
         }
         if (!geometry.attributes.count("creationDate"))
             geometry.attributes["creationDate"] =
-                AttributeValue::fromText(legacy.creationDate().toString(Qt::ISODate).toStdString());
+                AttributeValue(legacy.creationDate().toString(Qt::ISODate).toStdString());
         const int type = storedVisualType(geometry);
         if (type != OBSTACLE) {
             if (type != BOUNDARY)
@@ -800,7 +799,7 @@ void BoundaryMigrator::migrateIfNeeded(QObject* parent, std::function<void(bool)
                     continue;
                 CORV_LOG(corv::log::Notice) << kBoundary << "Add boundary for migrating " << text(id.toString());
                 legacy << boundary;
-                groups << fileService::fromLibraryFeatures(features);
+                groups << features;
             }
             if (!legacy.isEmpty())
                 migrate(record, legacy, groups);

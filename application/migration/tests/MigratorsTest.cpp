@@ -5,7 +5,6 @@
 #include "core/FileService.h"
 #include "core/ProgressService.h"
 #include "core/StorageProvider.h"
-#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "json_storage/JsonStorage.h"
 #include "kwproject/helpers/LayerItemsFiles.h"
@@ -34,10 +33,10 @@
 #include <sstream>
 #include <unistd.h>
 
-using core::geometry::AttributeValue;
-using core::geometry::Geometry;
-using core::geometry::GeometryGroup;
-using core::geometry::GeometryKind;
+using corv::geometry::AttributeValue;
+using Geometry = corv::geometry::Geometry<>;
+using GeometryGroup = corv::geometry::GeometryGroup<>;
+using corv::geometry::GeometryKind;
 using namespace migration::services;
 
 namespace {
@@ -47,8 +46,8 @@ int visualType(const Geometry& g)
     const auto it = g.attributes.find("visualType");
     if (it == g.attributes.end())
         return 0;
-    return it->second.type == AttributeValue::INTEGER ? it->second.integer
-                                                      : it->second.type == AttributeValue::NUMBER
+    return it->second.type == corv::geometry::INTEGER ? it->second.integer
+                                                      : it->second.type == corv::geometry::NUMBER
                                                             ? int(it->second.number)
                                                             : QString::fromStdString(it->second.text).toInt();
 }
@@ -231,7 +230,7 @@ TEST_F(MigratorsTest, MultiPolygonFilesGetExtremePointsAndKeepTheirFeatures)
         // GeoJSON readers give every feature the same fields: a point's are empty.
         for (const char* key : {"highestPoint", "lowestPoint"}) {
             const auto it = after[i].attributes.find(key);
-            const bool set = it != after[i].attributes.end() && (!it->second.textList.empty() || !it->second.text.empty());
+            const bool set = it != after[i].attributes.end() && (!it->second.list.empty() || !it->second.text.empty());
             EXPECT_EQ(set, areal) << i << " " << key;
         }
         for (const auto& part : after[i].parts)
@@ -302,7 +301,7 @@ TEST_F(MigratorsTest, MigratedFilesAreWrittenByTheLayerItemsFileWriter)
     Geometry multi = smallField();
     multi.kind = GeometryKind::MULTIPOLYGON;
     multi.parts.push_back(second.parts[0]);
-    multi.attributes["name"] = AttributeValue::fromText("two fields");
+    multi.attributes["name"] = AttributeValue("two fields");
     Geometry single = smallField();
     for (auto& point : single.parts[0].outer)
         point.latitude += 0.02;
@@ -327,11 +326,11 @@ TEST_F(MigratorsTest, MigratedFilesAreWrittenByTheLayerItemsFileWriter)
     ASSERT_EQ(expected.size(), 2u);
     for (size_t i = 0; i < after.size(); ++i)
         for (const char* key : {"highestPoint", "lowestPoint"}) {
-            ASSERT_EQ(after[i].attributes.at(key).type, AttributeValue::TEXT_LIST) << i << key;
+            ASSERT_EQ(after[i].attributes.at(key).type, corv::geometry::TEXT_LIST) << i << key;
             expected[i].attributes[key] = after[i].attributes.at(key);
         }
     ASSERT_TRUE(
-        helpers::layerItems::writeLayerItemsFile(fileService::toLibraryFeatures(expected), data + "ann_same.geojson"));
+        helpers::layerItems::writeLayerItemsFile(expected, data + "ann_same.geojson"));
     EXPECT_EQ(readAll(annotations), readAll(data + "ann_same.geojson"));
 
     EXPECT_TRUE(QFileInfo::exists(root + "/projects/backup_migrated_multipolygon/bdr_own.zip"));
@@ -422,7 +421,7 @@ TEST_F(MigratorsTest, VisualTypesOfImageAndTargetedOperationLayers)
     GeometryGroup typed(fields.begin(), fields.begin() + 2);
     GeometryGroup numbered = typed;
     for (Geometry& g : typed)
-        g.attributes["visualType"] = AttributeValue::fromText("ANNOTATION");
+        g.attributes["visualType"] = AttributeValue("ANNOTATION");
     for (Geometry& g : numbered)
         g.attributes["visualType"] = AttributeValue::fromInteger(1);
     writeFile("ann_image.geojson", untyped);
@@ -442,7 +441,7 @@ TEST_F(MigratorsTest, VisualTypesOfImageAndTargetedOperationLayers)
     // Rewritten roles are written as the names the layer readers take.
     const auto storedText = [](const Geometry& g) {
         const auto it = g.attributes.find("visualType");
-        return it == g.attributes.end() || it->second.type != AttributeValue::TEXT ? std::string("(not a text)")
+        return it == g.attributes.end() || it->second.type != corv::geometry::TEXT ? std::string("(not a text)")
                                                                                    : it->second.text;
     };
     for (const Geometry& g : read(ApplicationPaths::projectsDataPath() + "ann_image.geojson"))
@@ -684,7 +683,7 @@ TEST_F(MigratorsTest, LegacyVisualTypesAreTakenAsStored)
     GeometryGroup group;
     for (const Case& c : cases) {
         Geometry g = smallField();
-        g.attributes["name"] = AttributeValue::fromText("type " + std::to_string(c.stored));
+        g.attributes["name"] = AttributeValue("type " + std::to_string(c.stored));
         g.attributes["visualType"] = AttributeValue::fromInteger(c.stored);
         group.push_back(g);
     }
@@ -701,7 +700,7 @@ TEST_F(MigratorsTest, LegacyVisualTypesAreTakenAsStored)
         const auto type = g.attributes.find("visualType");
         ASSERT_NE(type, g.attributes.end());
         types[g.attributes.at("name").text] =
-            type->second.type == AttributeValue::TEXT
+            type->second.type == corv::geometry::TEXT
                 ? data::storage::visualTypeFromText(QString::fromStdString(type->second.text))
                 : visualType(g);
     }

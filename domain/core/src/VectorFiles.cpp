@@ -2,9 +2,8 @@
 
 #include "core/FileService.h"
 
-#include "VectorCodec.h"
-
 #include "common/helpers/CoordinatesHelpers.h"
+#include "geometryio/ShapeFileWrapper.h"
 #include "utils/Log.h"
 
 #include <QDomDocument>
@@ -20,13 +19,15 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace fileService {
 namespace {
 
-using core::geometry::AttributeValue;
-using core::geometry::GeometryGroup;
-using core::geometry::GeometryKind;
+using corv::geometry::AttributeValue;
+using corv::geometry::GeometryKind;
+using GeometryGroup = corv::geometry::GeometryGroup<>;
 
 std::string local8(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
@@ -127,15 +128,21 @@ void normalizeTitleAttribute(GeometryGroup& group)
     for (auto& geometry : group) {
         auto& attributes = geometry.attributes;
         const auto title = attributes.find("title");
-        if (title != attributes.end() && title->second.type == AttributeValue::TEXT && !title->second.text.empty())
+        if (title != attributes.end() && title->second.type == corv::geometry::TEXT && !title->second.text.empty())
             continue;
+        // Candidates are looked at in byte order of their names ("TITLE" before "Title" before
+        // "title"), the order an ordered attribute map gave: the hash map has none that lasts.
+        std::vector<const std::pair<const std::string, AttributeValue>*> byName;
+        for (const auto& entry : attributes)
+            byName.push_back(&entry);
+        std::sort(byName.begin(), byName.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
         for (const char* wanted : {"title", "name"}) {
-            const auto replacement = std::find_if(attributes.begin(), attributes.end(), [&](const auto& entry) {
-                return lowerEquals(entry.first, wanted) && entry.second.type == AttributeValue::TEXT &&
-                       !entry.second.text.empty();
+            const auto replacement = std::find_if(byName.begin(), byName.end(), [&](const auto* entry) {
+                return lowerEquals(entry->first, wanted) && entry->second.type == corv::geometry::TEXT &&
+                       !entry->second.text.empty();
             });
-            if (replacement != attributes.end()) {
-                const AttributeValue value = replacement->second;
+            if (replacement != byName.end()) {
+                const AttributeValue value = (*replacement)->second;
                 attributes["title"] = value;
                 break;
             }
@@ -147,7 +154,7 @@ ResultWrapper readShapefile(const QString& path, GeometryGroup& output, bool kee
 {
     GeometryGroup group;
     try {
-        group = core::vectorcodec::readFeatures(path.toStdString(), true);
+        group = corv::geometryio::readShapeFile(path.toStdString(), true);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot parse shape file: " << local8(path) << " with reason: " << e.what();
         return ResultWrapper::failure(errorMessage(FileErrorKind::READ_FILE, path));
@@ -177,7 +184,7 @@ ResultWrapper readShapefile(const QString& path, GeometryGroup& output, bool kee
 ResultWrapper readShapefileMetadata(const QString& path, GeometryGroup& output)
 {
     try {
-        output = core::vectorcodec::readAttributes(path.toStdString());
+        output = corv::geometryio::readShapeFileAttributes(path.toStdString());
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot parse shape file meta data: " << local8(path)
                                    << " with reason: " << e.what();
@@ -199,8 +206,9 @@ ResultWrapper writeGeoJson(const QString& path, GeometryGroup group, const QStri
                 reverse(hole);
         }
     }
+    // The codec creates the fields in byte order of the attribute names (see VectorFiles.h).
     try {
-        if (core::vectorcodec::writeGeoJson(path.toStdString(), group, targetWkt.toStdString()))
+        if (corv::geometryio::writeGeoJson(path.toStdString(), group, targetWkt.toStdString()))
             return ResultWrapper::withResult(application::Result::SUCCESS);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot write geojson file: " << local8(path) << " with reason: " << e.what();
@@ -217,8 +225,9 @@ ResultWrapper writeKml(const QString& path, GeometryGroup group)
         if (isPolygonKind(geometry.kind))
             for (auto& part : geometry.parts)
                 reverse(part.outer);
+    // The codec creates the fields in byte order of the attribute names (see VectorFiles.h).
     try {
-        if (!core::vectorcodec::writeKml(path.toStdString(), group))
+        if (!corv::geometryio::writeKml(path.toStdString(), group))
             return ResultWrapper::failure(errorMessage(FileErrorKind::WRITE_FILE, path));
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot write kml file: " << local8(path) << " with reason: " << e.what();
@@ -310,7 +319,7 @@ ResultWrapper writeShapefile(const QString& path, GeometryGroup group, Shapefile
         if (const auto field = fields.find(name); field != fields.end())
             fieldNames.push_back(field->second);
     for (auto& geometry : group) {
-        std::map<std::string, AttributeValue> shortened;
+        corv::geometry::AttributeMap shortened;
         for (auto& [name, value] : geometry.attributes)
             shortened.emplace(fields.at(name), value);
         geometry.attributes = std::move(shortened);
@@ -341,9 +350,10 @@ ResultWrapper writeShapefile(const QString& path, GeometryGroup group, Shapefile
         break;
     }
     // The path is used as given: decoding "%XX" in it would write another file than the one asked
-    // for (a folder or file whose name holds a real "%41") or reach outside the chosen folder.
+    // for (a folder or file whose name holds a real "%41") or reach outside the chosen folder. The
+    // codec creates the fields of fieldNames first, then the others in byte order of their names.
     try {
-        if (core::vectorcodec::writeShapeFile(path.toStdString(), group, polygonName, pointName, fieldNames))
+        if (corv::geometryio::writeShapeFile(path.toStdString(), group, polygonName, pointName, fieldNames))
             return ResultWrapper::withResult(application::Result::SUCCESS);
     } catch (const std::exception& e) {
         CORV_LOG(corv::log::Error) << "Cannot write shape file: " << local8(path) << " with reason: " << e.what();

@@ -14,14 +14,16 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <gdal.h>
 
 using application::Result;
-using core::geometry::AttributeValue;
-using core::geometry::Geometry;
-using core::geometry::GeometryGroup;
-using core::geometry::GeometryKind;
+using corv::geometry::AttributeValue;
+using Geometry = corv::geometry::Geometry<>;
+using GeometryGroup = corv::geometry::GeometryGroup<>;
+using corv::geometry::GeometryKind;
 using corv::coordinates::LatLng;
 
 namespace {
@@ -29,7 +31,7 @@ namespace {
 AttributeValue numberValue(double value)
 {
     AttributeValue a;
-    a.type = AttributeValue::NUMBER;
+    a.type = corv::geometry::NUMBER;
     a.number = value;
     return a;
 }
@@ -48,9 +50,9 @@ Geometry field()
     g.parts.resize(1);
     g.parts[0].outer = {{48.0, 11.0}, {48.0, 11.01}, {47.99, 11.01}, {47.99, 11.0}, {48.0, 11.0}};
     g.parts[0].holes = {{{47.996, 11.004}, {47.994, 11.004}, {47.994, 11.006}, {47.996, 11.006}, {47.996, 11.004}}};
-    g.attributes["title"] = AttributeValue::fromText("North field");
-    g.attributes["attachmentName"] = AttributeValue::fromText("photo.jpg");
-    g.attributes["attachmentPath"] = AttributeValue::fromText("/x/photo.jpg");
+    g.attributes["title"] = AttributeValue("North field");
+    g.attributes["attachmentName"] = AttributeValue("photo.jpg");
+    g.attributes["attachmentPath"] = AttributeValue("/x/photo.jpg");
     g.attributes["averageYieldEstimate"] = numberValue(7.5);
     g.attributes["averageYieldZone"] = numberValue(2.0);
     return g;
@@ -61,7 +63,7 @@ Geometry marker()
     Geometry g;
     g.kind = GeometryKind::POINT;
     g.point = {47.995, 11.005};
-    g.attributes["NAME"] = AttributeValue::fromText("Well");
+    g.attributes["NAME"] = AttributeValue("Well");
     return g;
 }
 
@@ -169,15 +171,17 @@ TEST_F(VectorFilesTest, LongAttributeNamesGetFieldsOfTheirOwn)
         ASSERT_EQ(back.size(), 1u);
         std::vector<std::string> fields;
         for (const auto& [name, read] : back[0].attributes)
-            if (read.type == AttributeValue::NUMBER || read.type == AttributeValue::INTEGER)
+            if (read.type == corv::geometry::NUMBER || read.type == corv::geometry::INTEGER)
                 fields.push_back(name);
+        // The attributes read back are a hash map: compare the field names as sets.
+        std::sort(fields.begin(), fields.end());
         std::vector<std::string> expected = c.fields;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(fields, expected) << c.names.front();
         // Every value arrived: 1, 2, ... in the order of the attribute names.
         for (std::size_t i = 0; i < c.names.size() && i < c.fields.size(); ++i) {
             const AttributeValue& read = back[0].attributes[c.fields[i]];
-            EXPECT_DOUBLE_EQ(read.type == AttributeValue::INTEGER ? read.integer : read.number, double(i + 1))
+            EXPECT_DOUBLE_EQ(read.type == corv::geometry::INTEGER ? read.integer : read.number, double(i + 1))
                 << c.fields[i];
         }
     }
@@ -274,14 +278,14 @@ TEST_F(VectorFilesTest, KmlPlacemarksLeaveTheLayerFolder)
 TEST_F(VectorFilesTest, KmlPlacemarksKeepTheWritersStyles)
 {
     Geometry boundary = field();
-    boundary.attributes["color"] = AttributeValue::fromText("#fb40f4");
+    boundary.attributes["color"] = AttributeValue("#fb40f4");
     boundary.attributes["fill"] = numberValue(1.0);
     Geometry line;
     line.kind = GeometryKind::LINE;
     line.parts.resize(1);
     line.parts[0].outer = {{48.0, 11.0}, {47.99, 11.01}};
-    line.attributes["name"] = AttributeValue::fromText("Track");
-    line.attributes["color"] = AttributeValue::fromText("#00a0ff");
+    line.attributes["name"] = AttributeValue("Track");
+    line.attributes["color"] = AttributeValue("#00a0ff");
     line.attributes["fill"] = numberValue(0.0);
     ASSERT_EQ(fileService::writeKml(dir + "/c.kml", {boundary, line, marker()}), Result::SUCCESS);
 
@@ -340,10 +344,10 @@ TEST_F(VectorFilesTest, KmlFolderWithAnotherTitleKeepsItsName)
 TEST_F(VectorFilesTest, TitlesComeFromOtherSpellings)
 {
     Geometry upperName;
-    upperName.attributes["NAME"] = AttributeValue::fromText("A");
+    upperName.attributes["NAME"] = AttributeValue("A");
     Geometry emptyTitle;
-    emptyTitle.attributes["Title"] = AttributeValue::fromText("");
-    emptyTitle.attributes["name"] = AttributeValue::fromText("B");
+    emptyTitle.attributes["Title"] = AttributeValue("");
+    emptyTitle.attributes["name"] = AttributeValue("B");
     Geometry numberName;
     numberName.attributes["name"] = numberValue(3);
     GeometryGroup group{upperName, emptyTitle, numberName};

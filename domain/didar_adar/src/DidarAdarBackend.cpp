@@ -2,7 +2,6 @@
 
 #include "common/storage/Layer.h"
 #include "core/ApplicationPaths.h"
-#include "core/VectorFeatures.h"
 #include "kwproject/models/VisualGeometryTypes.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"

@@ -2,7 +2,6 @@
 
 #include "didar_adar/DidarAdarBackend.h"
 
-#include "core/VectorFeatures.h"
 #include "kwproject/models/GeometryItem.h"
 #include "kwproject/models/LayerItem.h"
 
@@ -19,7 +18,7 @@ struct DidarAdarBackendTestAccess {
     {
         backend.setCheckedItems({boundary});
         backend.setBoundaryGeometries({{static_cast<int>(boundary->geometry()->visualType()), boundary->id(),
-                                        fileService::fromLibraryFeatures(boundary->toFeatureGroup(false))}});
+                                        boundary->toFeatureGroup(false)}});
     }
     static bool hasWorkToDiscard(const DidarAdarBackend& backend) { return backend.hasWorkToDiscard(); }
     static bool consentDialogRequired(bool enabled, const QString& appVersion, const QString& storedOptInVersion)

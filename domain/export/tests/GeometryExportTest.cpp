@@ -16,10 +16,10 @@
 #include <sstream>
 
 using application::exports::GeometryFormat;
-using core::geometry::Geometry;
-using core::geometry::GeometryGroup;
-using core::geometry::GeometryKind;
-using core::geometry::GeometryPart;
+using Geometry = corv::geometry::Geometry<>;
+using GeometryGroup = corv::geometry::GeometryGroup<>;
+using corv::geometry::GeometryKind;
+using GeometryPart = corv::geometry::GeometryPart<corv::coordinates::LatLng>;
 using Ext = FileExtensionHelper::Extension;
 using tillora::testing::hasCommand;
 using tillora::testing::runCommand;
@@ -38,7 +38,7 @@ QString completeGeometryFilePath(const QString& chosenPath, GeometryFormat forma
 // A geometry export whose shapefile layer is named after the file, as the boundaries export names it.
 class BoundaryGeometryController : public exportUI::utils::GeometryController {
 protected:
-    FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override
+    FileOperationResult exportShapefile(const QString& filePath, corv::geometry::GeometryGroup<> geometries) override
     {
         constexpr fileService::ShapefileLayerNaming namedAfterFile = 3;
         return fileService::writeShapefile(filePath, std::move(geometries), namedAfterFile);
@@ -119,7 +119,7 @@ TEST(GeometryExport, RegisterFieldsReadBackByGdalWithTheirStatedAreas)
     for (Geometry& g : group) {
         // The register's key names each exported field.
         const std::string key = g.attributes.at("Journalnr").text + "/" + g.attributes.at("Marknr").text;
-        g.attributes["name"] = core::geometry::AttributeValue::fromText(key);
+        g.attributes["name"] = corv::geometry::AttributeValue(key);
     }
 
     // Stated areas by key, from the register itself.
@@ -225,7 +225,7 @@ TEST(GeometryExport, JohnDeereShapefileHasObstaclesAsInteriorRings)
     Geometry field;
     field.kind = GeometryKind::POLYGON;
     field.parts.push_back({square(9.0, 55.0, 0.01), {}});
-    field.attributes["name"] = core::geometry::AttributeValue::fromText("North");
+    field.attributes["name"] = corv::geometry::AttributeValue("North");
     ASSERT_TRUE(exportGeometry::addObstaclesAsJDInteriorShape(
         field, {GeometryPart{square(9.002, 55.002, 0.001), {}}, GeometryPart{square(9.006, 55.006, 0.001), {}}}));
     exportGeometry::setJohnDeereAttributes(field, "Client A", QString::fromUtf8("Gård"), "Field 7");

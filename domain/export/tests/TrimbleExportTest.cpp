@@ -79,11 +79,11 @@ BoostPolygon square(double x, double y, double size)
 
 BoostMultiPolygon single(const BoostPolygon& p) { return BoostMultiPolygon{p}; }
 
-core::geometry::Geometry polygonOf(const std::vector<std::pair<double, double>>& pixels)
+corv::geometry::Geometry<> polygonOf(const std::vector<std::pair<double, double>>& pixels)
 {
-    core::geometry::Geometry g;
-    g.kind = core::geometry::GeometryKind::POLYGON;
-    core::geometry::GeometryPart part;
+    corv::geometry::Geometry<> g;
+    g.kind = corv::geometry::GeometryKind::POLYGON;
+    corv::geometry::GeometryPart<corv::coordinates::LatLng> part;
     for (const auto& [row, col] : pixels)
         part.outer.push_back(latLngOfPixel(row, col));
     part.outer.push_back(part.outer.front());
@@ -182,8 +182,8 @@ protected:
         benchmark = QString::fromStdString((dir.path() / "benchmark.geojson").string());
         boundary = QString::fromStdString((dir.path() / "boundary.geojson").string());
         output = QString::fromStdString((dir.path() / "Field DSM.txt").string());
-        core::geometry::Geometry point;
-        point.kind = core::geometry::GeometryKind::POINT;
+        corv::geometry::Geometry<> point;
+        point.kind = corv::geometry::GeometryKind::POINT;
         point.point = latLngOfPixel(1000, 300);
         ASSERT_EQ(fileService::writeGeoJson(benchmark, {point}), application::Result::SUCCESS);
     }

@@ -81,8 +81,8 @@ TEST(TrimbleMultiPlane, HeightsAreTheSurfaceModelsAtTheWrittenPositions)
     input.benchmark = latLngOfPixel(1000.3, 300.2); // snaps to the corner (row 1000, column 300)
     input.dsmPath = QString::fromStdString(source);
     input.outputPath = QString::fromStdString((dir / "field.txt").string());
-    core::geometry::Geometry square;
-    square.kind = core::geometry::GeometryKind::POLYGON;
+    corv::geometry::Geometry<> square;
+    square.kind = corv::geometry::GeometryKind::POLYGON;
     square.parts.push_back({{latLngOfPixel(900, 200), latLngOfPixel(900, 400), latLngOfPixel(1100, 400),
                              latLngOfPixel(1100, 200), latLngOfPixel(900, 200)},
                             {}});
@@ -207,8 +207,8 @@ TEST(TrimbleMultiPlane, CancelledOrInvalidRunsLeaveNoPartialFile)
     EXPECT_FALSE(QFile::exists(input.outputPath));
 
     const std::string earlier = dir.writeFile("field.txt", "earlier\n").string();
-    core::geometry::Geometry outside;
-    outside.kind = core::geometry::GeometryKind::POLYGON;
+    corv::geometry::Geometry<> outside;
+    outside.kind = corv::geometry::GeometryKind::POLYGON;
     outside.parts.push_back({{latLngOfPixel(900, 200), latLngOfPixel(900, 5000), latLngOfPixel(1100, 200)}, {}});
     input.boundary.push_back(outside);
     // Each failure says why in the program's log, at its level (critical 0, warning 2).

@@ -494,7 +494,7 @@ TEST_F(ZonationMigratorTest, TheGeoJsonBackupHasTheFileServicesRingOrder)
                                     {"POLYGON (" + ring(60, 20, 85, 80) + ")", 80.0}}));
     ASSERT_TRUE(writeRaster(data + "ring_zones.shp.tif", 32632, east, north));
     // What the file service writes for the same zones, read as the program reads them.
-    core::geometry::GeometryGroup zones;
+    corv::geometry::GeometryGroup<> zones;
     ASSERT_EQ(fileService::readShapefile(data + "ring_zones.shp", zones, true), application::Result::SUCCESS);
     ASSERT_EQ(fileService::writeGeoJson(root + "/reference.geojson", zones), application::Result::SUCCESS);
     const auto expected = ringOrientations(root + "/reference.geojson");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/interfaces/migration/MigratorImplInterface.h"
-#include "core/VectorGeometry.h"
+#include "geometryio/Geometry.h"
 
 #include <QList>
 #include <QObject>
@@ -34,7 +34,7 @@ public:
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
     // Starts the file work of one project: adds the backup task (which adds the rewrite task) to
     // the current workflow. Called by the analysis of a project with multipolygon files.
-    void migrate(const QStringList& paths, const QList<core::geometry::GeometryGroup>& groups);
+    void migrate(const QStringList& paths, const QList<corv::geometry::GeometryGroup<>>& groups);
 
 private:
     // The workflow of the latest call; the next call replaces it.
@@ -55,7 +55,7 @@ public:
     // legacy files into the backup folder.
     void migrate(const std::shared_ptr<data::storage::Project>& project,
                  const QList<std::shared_ptr<data::storage::Boundary>>& legacy,
-                 const QList<core::geometry::GeometryGroup>& groups);
+                 const QList<corv::geometry::GeometryGroup<>>& groups);
 
 private:
     // Both are taken anew at every call.
@@ -90,7 +90,7 @@ public:
     void migrateIfNeeded(QObject* parent, std::function<void(bool)> done, QUuid project) override;
     // Adds to the current workflow the backup of one project's collected annotation files (each
     // with its records and its layer), which adds their rewrite.
-    void migrate(const QStringList& paths, const QList<core::geometry::GeometryGroup>& groups,
+    void migrate(const QStringList& paths, const QList<corv::geometry::GeometryGroup<>>& groups,
                  const QList<std::shared_ptr<data::storage::Layer>>& layers,
                  const std::shared_ptr<data::storage::Project>& project);
 

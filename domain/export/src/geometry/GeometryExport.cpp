@@ -40,7 +40,7 @@ GeometryController::GeometryController(QObject* parent)
 {
 }
 
-FileOperationResult GeometryController::exportGeometries(const core::geometry::GeometryGroup& geometries,
+FileOperationResult GeometryController::exportGeometries(const corv::geometry::GeometryGroup<>& geometries,
                                                    const QString& filePath, GeometryFormat format)
 {
     switch (format) {
@@ -82,7 +82,7 @@ Ring fromRing(const Polygon::ring_type& ring)
     return out;
 }
 
-bool toPolygon(const core::geometry::GeometryPart& part, bool withHoles, Polygon& out)
+bool toPolygon(const corv::geometry::GeometryPart<corv::coordinates::LatLng>& part, bool withHoles, Polygon& out)
 {
     out = Polygon();
     if (part.outer.size() < 3)
@@ -109,8 +109,9 @@ Ring asHole(const Ring& outer)
 
 } // namespace
 
-bool addObstaclesAsJDInteriorShape(core::geometry::Geometry& boundary,
-                                   const std::vector<core::geometry::GeometryPart>& obstacles)
+bool addObstaclesAsJDInteriorShape(
+    corv::geometry::Geometry<>& boundary,
+    const std::vector<corv::geometry::GeometryPart<corv::coordinates::LatLng>>& obstacles)
 {
     if (obstacles.empty())
         return true;
@@ -132,38 +133,38 @@ bool addObstaclesAsJDInteriorShape(core::geometry::Geometry& boundary,
             }
     for (size_t o = 0; o < obstacles.size(); ++o)
         if (!used[o])
-            boundary.parts.push_back(core::geometry::GeometryPart{obstacles[o].outer, {}});
-    boundary.kind = boundary.parts.size() == 1 ? core::geometry::GeometryKind::POLYGON
-                                               : core::geometry::GeometryKind::MULTIPOLYGON;
+            boundary.parts.push_back(corv::geometry::GeometryPart<corv::coordinates::LatLng>{obstacles[o].outer, {}});
+    boundary.kind = boundary.parts.size() == 1 ? corv::geometry::GeometryKind::POLYGON
+                                               : corv::geometry::GeometryKind::MULTIPOLYGON;
     return true;
 }
 
-void setJohnDeereAttributes(core::geometry::Geometry& boundary, const QString& clientName, const QString& farmName,
+void setJohnDeereAttributes(corv::geometry::Geometry<>& boundary, const QString& clientName, const QString& farmName,
                             const QString& fieldName)
 {
-    using core::geometry::AttributeValue;
+    using corv::geometry::AttributeValue;
     boundary.attributes.clear();
-    boundary.attributes["CLIENT_NAM"] = AttributeValue::fromText(clientName.toStdString());
-    boundary.attributes["FARM_NAME"] = AttributeValue::fromText(farmName.toStdString());
-    boundary.attributes["FIELD_NAME"] = AttributeValue::fromText(fieldName.toStdString());
-    boundary.attributes["POLYGONTYP"] = AttributeValue::fromText("0");
+    boundary.attributes["CLIENT_NAM"] = AttributeValue(clientName.toStdString());
+    boundary.attributes["FARM_NAME"] = AttributeValue(farmName.toStdString());
+    boundary.attributes["FIELD_NAME"] = AttributeValue(fieldName.toStdString());
+    boundary.attributes["POLYGONTYP"] = AttributeValue("0");
 }
 
-core::geometry::GeometryGroup johnDeereFeatures(const core::geometry::GeometryGroup& boundaries,
-                                                const core::geometry::GeometryGroup& obstacles,
-                                                const QString& clientName, const QString& farmName,
-                                                const QString& fieldName)
+corv::geometry::GeometryGroup<> johnDeereFeatures(const corv::geometry::GeometryGroup<>& boundaries,
+                                                  const corv::geometry::GeometryGroup<>& obstacles,
+                                                  const QString& clientName, const QString& farmName,
+                                                  const QString& fieldName)
 {
-    std::vector<core::geometry::GeometryPart> obstacleParts;
+    std::vector<corv::geometry::GeometryPart<corv::coordinates::LatLng>> obstacleParts;
     for (const auto& obstacle : obstacles)
-        if (obstacle.kind == core::geometry::GeometryKind::POLYGON ||
-            obstacle.kind == core::geometry::GeometryKind::MULTIPOLYGON)
+        if (obstacle.kind == corv::geometry::GeometryKind::POLYGON ||
+            obstacle.kind == corv::geometry::GeometryKind::MULTIPOLYGON)
             obstacleParts.insert(obstacleParts.end(), obstacle.parts.begin(), obstacle.parts.end());
-    core::geometry::GeometryGroup features;
+    corv::geometry::GeometryGroup<> features;
     for (const auto& boundary : boundaries) {
         if (boundary.parts.empty())
             continue;
-        core::geometry::Geometry feature;
+        corv::geometry::Geometry<> feature;
         feature.kind = boundary.kind;
         feature.parts = boundary.parts;
         if (!addObstaclesAsJDInteriorShape(feature, obstacleParts))

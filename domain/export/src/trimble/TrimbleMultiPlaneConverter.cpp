@@ -58,7 +58,7 @@ bool TrimbleMultiPlaneConverter::openInputs(WorkflowTask&)
 
 bool TrimbleMultiPlaneConverter::writeMasterBenchmark(WorkflowTask&)
 {
-    core::geometry::GeometryGroup points;
+    corv::geometry::GeometryGroup<> points;
     const ResultWrapper read = fileService::readShapefile(benchmarkFile, points, false);
     if (read != application::Result::SUCCESS || points.empty())
         return false;
@@ -68,7 +68,7 @@ bool TrimbleMultiPlaneConverter::writeMasterBenchmark(WorkflowTask&)
 
 bool TrimbleMultiPlaneConverter::writeBoundary(WorkflowTask&)
 {
-    core::geometry::GeometryGroup fields;
+    corv::geometry::GeometryGroup<> fields;
     if (fileService::readShapefile(boundaryFile, fields, true) != application::Result::SUCCESS) {
         CORV_LOG(corv::log::Warning) << "TrimbleMultiPlaneConverter: could not parse boundary file!";
         return false;

@@ -1,5 +1,4 @@
 #include "kwproject/helpers/LayerItemsFiles.h"
-#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
@@ -54,19 +53,18 @@ bool writeLayerItemsFile(const Features& features, const QString& path)
     const QString suffix = lowerSuffix(path);
     const std::string target = path.toStdString();
     if (suffix == QLatin1String("geojson") || suffix == QLatin1String("json")) {
-        if (succeeded(fileService::writeGeoJson(path, fileService::fromLibraryFeatures(features))))
+        if (succeeded(fileService::writeGeoJson(path, features)))
             return true;
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write geojson file to " << target;
         return false;
     }
     if (suffix == QLatin1String("kml")) {
-        if (succeeded(fileService::writeKml(path, fileService::fromLibraryFeatures(features))))
+        if (succeeded(fileService::writeKml(path, features)))
             return true;
         CORV_LOG(corv::log::Error) << "LayerItemsFileHelpers: Failed to write kml file to " << target;
         return false;
     }
-    if (succeeded(fileService::writeShapefile(path, fileService::fromLibraryFeatures(withoutTextLists(features)),
-                                              kLayerNamedAfterFile)))
+    if (succeeded(fileService::writeShapefile(path, withoutTextLists(features), kLayerNamedAfterFile)))
         return true;
     CORV_LOG(corv::log::Error) << "Failed to write shape file to " << target;
     return false;
@@ -81,12 +79,11 @@ IOErrorCodes readLayerItemsFile(const QString& path, Features& features, bool ke
     }
     // The file service's reader: WGS 84 coordinates, the program's ring orientation, a title from
     // the file's name column in whatever spelling, holes dropped when they are not kept.
-    core::geometry::GeometryGroup group;
-    const ResultWrapper result = fileService::readShapefile(path, group, keepHoles);
+    Features read;
+    const ResultWrapper result = fileService::readShapefile(path, read, keepHoles);
     if (result == application::Result::FAILED)
         return FAILED;
     const bool readerRemovedHoles = result == application::Result::INCOMPLETE;
-    Features read = fileService::toLibraryFeatures(group);
     for (auto& feature : read)
         if ((feature.kind == corv::geometry::POLYGON || feature.kind == corv::geometry::MULTIPOLYGON))
             ::helpers::geometry::closeRings(feature);

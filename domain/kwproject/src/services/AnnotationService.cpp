@@ -3,7 +3,6 @@
 #include "common/storage/Layer.h"
 #include "core/ApplicationPaths.h"
 #include "core/StorageProvider.h"
-#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "geometryio/ShapeFileWrapper.h"
 #include "kwproject/helpers/AnnotationHelper.h"
@@ -29,13 +28,12 @@ struct Reference {
 // attributes only, or its features with their geometries.
 std::optional<QList<Reference>> references(const QString& filePath, bool withGeometries)
 {
-    core::geometry::GeometryGroup metadata;
-    const ResultWrapper read = withGeometries ? fileService::readShapefile(filePath, metadata, true)
-                                              : fileService::readShapefileMetaData(filePath, metadata);
+    corv::geometry::GeometryGroup<> features;
+    const ResultWrapper read = withGeometries ? fileService::readShapefile(filePath, features, true)
+                                              : fileService::readShapefileMetaData(filePath, features);
     if (read != application::Result::SUCCESS) {
         return std::nullopt;
     }
-    const corv::geometryio::LatLngGroup features = fileService::toLibraryFeatures(metadata);
     const QString folder = QFileInfo(filePath).absolutePath();
     QList<Reference> result;
     for (const auto& feature : features) {

@@ -48,7 +48,7 @@ namespace {
 
 using corv::coordinates::LatLng;
 using data::storage::Layer;
-using ZoneGroup = core::geometry::GeometryGroup;
+using ZoneGroup = corv::geometry::GeometryGroup<>;
 
 constexpr const char* kLog = "ZonationMigrator: ";
 // Zone attribute names of the old zone shapefiles.
@@ -58,21 +58,21 @@ constexpr double kSquareMetresPerAcre = 4046.8564224;
 // US gallons per cubic metre (1000 / 3.785411784).
 constexpr double kUsGallonsPerCubicMetre = 264.17205156250003;
 
-std::optional<double> numberAttribute(const core::geometry::Geometry& zone, const char* name)
+std::optional<double> numberAttribute(const corv::geometry::Geometry<>& zone, const char* name)
 {
     const auto it = zone.attributes.find(name);
     if (it == zone.attributes.end())
         return std::nullopt;
-    if (it->second.type == core::geometry::AttributeValue::NUMBER)
+    if (it->second.type == corv::geometry::NUMBER)
         return it->second.number;
-    if (it->second.type == core::geometry::AttributeValue::INTEGER)
+    if (it->second.type == corv::geometry::INTEGER)
         return static_cast<double>(it->second.integer);
     return std::nullopt;
 }
 
 // The zone's rate in cubic metres per square metre: from gallons per acre when that is given and
 // above 0, else from litres per hectare (0 when neither is there).
-double zoneRate(const core::geometry::Geometry& zone)
+double zoneRate(const corv::geometry::Geometry<>& zone)
 {
     if (const auto perAcre = numberAttribute(zone, kRatePerAcre); perAcre && *perAcre > 0)
         return *perAcre / kSquareMetresPerAcre / kUsGallonsPerCubicMetre;

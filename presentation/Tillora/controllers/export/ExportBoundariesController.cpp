@@ -3,7 +3,6 @@
 #include "common/storage/Project.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
-#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "export/utils/ExportHelpers.h"
 #include "export/utils/ExportWorkflowHelpers.h"
@@ -41,12 +40,11 @@ LayerItemsModel* boundaryItems(const Project& project)
     return project.boundaryLayer() ? qobject_cast<LayerItemsModel*>(project.boundaryLayer()->layerItemsModel()) : nullptr;
 }
 
-// The item's own feature with its name set again, as the file service takes it.
-core::geometry::Geometry featureOf(const LayerItem& item)
+// The item's own feature with its name set again.
+corv::geometry::Geometry<> featureOf(const LayerItem& item)
 {
-    corv::geometry::GeometryGroup<> group{item.toFeature(false)};
-    core::geometry::Geometry feature = fileService::fromLibraryFeatures(group).front();
-    feature.attributes["name"] = core::geometry::AttributeValue::fromText(item.displayName().toStdString());
+    corv::geometry::Geometry<> feature = item.toFeature(false);
+    feature.attributes["name"] = corv::geometry::AttributeValue(item.displayName().toStdString());
     return feature;
 }
 
@@ -117,7 +115,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
     const bool johnDeere = geometryFormat == GeometryFormat::SHAPEFILE && shapefileFormat == ShapefileFormat::JOHNDEERE_COMPATIBLE;
     const QList<LayerItem*> checkedBoundaries = referencedItems(boundariesModel());
     const QList<LayerItem*> checkedObstacles = referencedItems(obstaclesModel());
-    core::geometry::GeometryGroup records;
+    corv::geometry::GeometryGroup<> records;
     if (!johnDeere) {
         // The list puts ": " after the prefix itself: its lines read "ExportBoundariesController: ...".
         const QList<LayerItem*> items =
@@ -131,7 +129,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
             NotificationService::instance()->notify(notification::Type::ERROR, notification::Code::EXPORT_FAILED);
             return;
         }
-        core::geometry::GeometryGroup boundaries, obstacles;
+        corv::geometry::GeometryGroup<> boundaries, obstacles;
         for (LayerItem* item : checkedBoundaries)
             boundaries.push_back(featureOf(*item));
         for (LayerItem* item : checkedObstacles)
@@ -170,7 +168,7 @@ void ExportBoundariesController::doExport(const QUrl& destinationPath, GeometryF
 }
 
 FileOperationResult ExportBoundariesController::exportShapefile(const QString& filePath,
-                                                               core::geometry::GeometryGroup geometries)
+                                                               corv::geometry::GeometryGroup<> geometries)
 {
     constexpr fileService::ShapefileLayerNaming namedAfterFile = 3;
     return fileService::writeShapefile(filePath, std::move(geometries), namedAfterFile);

@@ -2,7 +2,6 @@
 
 #include "tellan/controllers/BoundariesObstaclesController.h"
 
-#include "core/VectorFeatures.h"
 #include "didar_adar/DidarAdarBackend.h"
 #include "kwmap/MapService.h"
 #include "kwproject/entities/Project.h"
@@ -121,7 +120,7 @@ void MultiStateController::pushSelectionToBackend()
     for (LayerItem* item : m_boundaries->checkedItems(QStringLiteral("MultiStateController"))) {
         items << item;
         geometries << MultiStateBackend::BoundaryGeometry{static_cast<int>(item->geometry()->visualType()), item->id(),
-                                                           fileService::fromLibraryFeatures(item->toFeatureGroup(false))};
+                                                           item->toFeatureGroup(false)};
     }
     m_backend->setCheckedItems(items);
     // The back end takes the ticked items' geometries with the items: the magic tool's saved

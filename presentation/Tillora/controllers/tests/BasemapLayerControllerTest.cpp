@@ -317,7 +317,7 @@ namespace {
 
 int importShapefile(LayerItemsModel* items, const std::string& path, VisualGeometryType type)
 {
-    core::geometry::GeometryGroup group;
+    corv::geometry::GeometryGroup<> group;
     if (fileService::readShapefile(QString::fromStdString(path), group, true).result != application::Result::SUCCESS)
         return -1;
     for (const auto& feature : group) {

@@ -70,14 +70,14 @@ LayerItem* addPixelRectangle(LayerItemsModel* items, const Transform& transform,
 // register (or "Item N"); the number added, -1 when the file cannot be read.
 inline int importShapefile(LayerItemsModel* items, const std::string& path, geometry::VisualGeometryType type)
 {
-    core::geometry::GeometryGroup group;
+    corv::geometry::GeometryGroup<> group;
     if (fileService::readShapefile(QString::fromStdString(path), group, true).result != application::Result::SUCCESS)
         return -1;
     int count = 0;
-    for (const core::geometry::Geometry& feature : group) {
+    for (const corv::geometry::Geometry<>& feature : group) {
         corv::geometry::Geometry<> record;
         record.kind = feature.parts.size() > 1 ? corv::geometry::MULTIPOLYGON : corv::geometry::POLYGON;
-        for (const core::geometry::GeometryPart& part : feature.parts)
+        for (const corv::geometry::GeometryPart<corv::coordinates::LatLng>& part : feature.parts)
             record.parts.push_back({part.outer, part.holes});
         GeometryItem* shape = GeometryItem::fromGeometry(record);
         if (!shape)

@@ -2,7 +2,7 @@
 
 #include "core/FileExtensionHelper.h"
 #include "core/ResultWrapper.h"
-#include "core/VectorGeometry.h"
+#include "geometryio/Geometry.h"
 #include "export/ExportEnums.h"
 
 #include <QObject>
@@ -30,11 +30,12 @@ public:
 
     // Every record becomes one feature; each writer works on its own copy. A format outside the
     // enumeration writes nothing and gives FAILED with an empty message.
-    FileOperationResult exportGeometries(const core::geometry::GeometryGroup& geometries, const QString& filePath,
+    FileOperationResult exportGeometries(const corv::geometry::GeometryGroup<>& geometries, const QString& filePath,
                                    application::exports::GeometryFormat format);
 
 protected:
-    virtual FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) = 0;
+    virtual FileOperationResult exportShapefile(const QString& filePath,
+                                                corv::geometry::GeometryGroup<> geometries) = 0;
 };
 
 } // namespace exportUI::utils
@@ -47,19 +48,20 @@ namespace exportGeometry {
 // that meets no polygon of the boundary is appended once, after the boundary's own polygons, as
 // a polygon of its own. The kind becomes POLYGON for one part, else MULTIPOLYGON. False, with the
 // boundary unchanged, when a ring cannot form a polygon.
-bool addObstaclesAsJDInteriorShape(core::geometry::Geometry& boundary,
-                                   const std::vector<core::geometry::GeometryPart>& obstacles);
+bool addObstaclesAsJDInteriorShape(
+    corv::geometry::Geometry<>& boundary,
+    const std::vector<corv::geometry::GeometryPart<corv::coordinates::LatLng>>& obstacles);
 
 // CLIENT_NAM, FARM_NAME, FIELD_NAME and POLYGONTYP "0"; every other attribute removed.
-void setJohnDeereAttributes(core::geometry::Geometry& boundary, const QString& clientName, const QString& farmName,
+void setJohnDeereAttributes(corv::geometry::Geometry<>& boundary, const QString& clientName, const QString& farmName,
                             const QString& fieldName);
 
 // The John Deere compatible features: one per boundary that has parts, in order, with every
 // obstacle polygon cut in (or added beside it) and the four attributes. A boundary whose
 // obstacles cannot be converted keeps its own shape (logged at ERROR).
-core::geometry::GeometryGroup johnDeereFeatures(const core::geometry::GeometryGroup& boundaries,
-                                                const core::geometry::GeometryGroup& obstacles,
-                                                const QString& clientName, const QString& farmName,
-                                                const QString& fieldName);
+corv::geometry::GeometryGroup<> johnDeereFeatures(const corv::geometry::GeometryGroup<>& boundaries,
+                                                  const corv::geometry::GeometryGroup<>& obstacles,
+                                                  const QString& clientName, const QString& farmName,
+                                                  const QString& fieldName);
 
 } // namespace exportGeometry

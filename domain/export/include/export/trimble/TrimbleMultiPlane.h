@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VectorGeometry.h"
+#include "geometryio/Geometry.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ enum class Outcome { SUCCESS, FAILED, CANCELLED, INVALID_BOUNDARY };
 
 struct Input {
     corv::coordinates::LatLng benchmark;  // WGS 84
-    core::geometry::GeometryGroup boundary; // WGS 84; the first ring of every part is written
+    corv::geometry::GeometryGroup<> boundary; // WGS 84; the first ring of every part is written
     QString dsmPath;
     QString outputPath;
     bool imperial = false; // heights in feet (offsets stay in metres)
@@ -44,7 +44,7 @@ public:
 
     // What the later steps read, given when they start.
     void setBenchmark(const corv::coordinates::LatLng& point) { input.benchmark = point; }
-    void setBoundary(core::geometry::GeometryGroup boundary) { input.boundary = std::move(boundary); }
+    void setBoundary(corv::geometry::GeometryGroup<> boundary) { input.boundary = std::move(boundary); }
 
     bool openInputs();
     bool writeMasterBenchmark();

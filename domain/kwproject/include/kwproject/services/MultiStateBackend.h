@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/VectorGeometry.h"
 #include "geometryio/Geometry.h"
 
 #include <QList>
@@ -56,7 +55,7 @@ public:
     struct BoundaryGeometry {
         int kind = 0;
         QUuid id;
-        core::geometry::GeometryGroup geometries;
+        corv::geometry::GeometryGroup<> geometries;
     };
 
     // Needs an open project (the project service's current one).

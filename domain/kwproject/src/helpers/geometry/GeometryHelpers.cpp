@@ -1,6 +1,5 @@
 #include "kwproject/helpers/geometry/GeometryHelpers.h"
 
-#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "geometryio/GeometryExtFunctions.h"
 #include "geometryio/ShapeFileWrapper.h"
@@ -47,7 +46,7 @@ QList<GeometryRecord> fromGeoJson(const QJsonObject& object)
         return {};
     }
     VSIFCloseL(handle);
-    core::geometry::GeometryGroup group;
+    corv::geometry::GeometryGroup<> group;
     const bool read = fileService::readShapefile(path, group, true) != application::Result::FAILED;
     VSIUnlink(name.constData());
     if (!read) {
@@ -56,7 +55,7 @@ QList<GeometryRecord> fromGeoJson(const QJsonObject& object)
         return {};
     }
     QList<GeometryRecord> result;
-    for (auto& record : fileService::toLibraryFeatures(group))
+    for (auto& record : group)
         result.append(std::move(record));
     return result;
 }
@@ -67,7 +66,7 @@ QJsonObject toGeoJson(const QList<GeometryRecord>& records, const QString& spati
     const QByteArray name = path.toUtf8();
     const corv::geometryio::LatLngGroup group(records.begin(), records.end());
     // The writer's result is not examined: a file it could not write is reported by the read below.
-    fileService::writeGeoJson(path, fileService::fromLibraryFeatures(group), spatialReference);
+    fileService::writeGeoJson(path, group, spatialReference);
     QByteArray content;
     if (VSILFILE* handle = VSIFOpenL(name.constData(), "rb")) {
         VSIFSeekL(handle, 0, SEEK_END);

@@ -579,7 +579,7 @@ bool ProjectImportService::migrateShapefileFolder(const QString& folder, int lay
                                    << folder.toStdString();
         return true;
     }
-    core::geometry::GeometryGroup group;
+    corv::geometry::GeometryGroup<> group;
     if (fileService::readShapefile(folder, group, true) != application::Result::SUCCESS) {
         CORV_LOG(corv::log::Error) << "Failed to migrate legacy shapefile folder: Cannot parse shapefile";
         return false;

@@ -6,6 +6,7 @@
 #include "utils/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tops::entities {
 
@@ -21,7 +22,7 @@ bool writeFeatures(WorkflowTask& task, const QString& folder, const QString& nam
     for (Geometry& feature : written)
         if (feature.kind == corv::geometry::NONE && naming != 6)
             feature.kind = corv::geometry::POLYGON;
-    if (fileService::writeShapefile(path, toFileGroup(written), naming, name, fieldOrder) == application::Result::SUCCESS)
+    if (fileService::writeShapefile(path, std::move(written), naming, name, fieldOrder) == application::Result::SUCCESS)
         return true;
     CORV_LOG(corv::log::Error) << (className + QStringLiteral(": Failed to write shape file ") + name).toStdString();
     addWriteFailure(task, name);
@@ -37,30 +38,6 @@ void report(WorkflowTask& task, float progress)
 {
     if (auto callback = task.progressCallback())
         callback(std::min(progress, 1.0f));
-}
-
-core::geometry::GeometryGroup toFileGroup(const std::vector<Geometry>& features)
-{
-    core::geometry::GeometryGroup group;
-    group.reserve(features.size());
-    for (const Geometry& feature : features) {
-        core::geometry::Geometry out;
-        out.kind = static_cast<core::geometry::GeometryKind>(feature.kind);
-        out.point = feature.point;
-        for (const auto& part : feature.parts)
-            out.parts.push_back({part.outer, part.holes});
-        for (const auto& [name, value] : feature.attributes) {
-            core::geometry::AttributeValue a;
-            a.type = static_cast<core::geometry::AttributeValue::Type>(value.type);
-            a.text = value.text;
-            a.number = value.number;
-            a.integer = value.integer;
-            a.textList = value.list;
-            out.attributes.emplace(name, std::move(a));
-        }
-        group.push_back(std::move(out));
-    }
-    return group;
 }
 
 } // namespace tops::entities

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/VectorGeometry.h"
 #include "geometryio/Geometry.h"
 
 #include <QString>
@@ -26,7 +25,5 @@ bool writeFeatures(WorkflowTask& task, const QString& folder, const QString& nam
 void addWriteFailure(WorkflowTask& task, const QString& name);
 // The task's share done so far, at most 1.
 void report(WorkflowTask& task, float progress);
-// The features as the file service's vector writers take them.
-core::geometry::GeometryGroup toFileGroup(const std::vector<corv::geometry::Geometry<>>& features);
 
 } // namespace tops::entities

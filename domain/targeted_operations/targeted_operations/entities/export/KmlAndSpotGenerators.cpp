@@ -135,7 +135,7 @@ void HylioBoundaryGenerator::generate(WorkflowTask& task)
     appendSinglePolygons(features, noSpray, false);
     report(task, 1.0f);
     const QString path = common::hylioGeoJsonPath(paths, {});
-    const bool ok = fileService::writeGeoJson(path, toFileGroup(features), {}) == application::Result::SUCCESS;
+    const bool ok = fileService::writeGeoJson(path, features, {}) == application::Result::SUCCESS;
     task.finish(ok);
 }
 
@@ -148,7 +148,7 @@ void EAVisionGenerator::setTextAttribute(Geometry& feature, const QByteArray& na
 
 bool EAVisionGenerator::writeKml(WorkflowTask& task, const QString& path, const std::vector<Geometry>& features)
 {
-    if (fileService::writeKml(path, toFileGroup(features)) == application::Result::SUCCESS)
+    if (fileService::writeKml(path, features) == application::Result::SUCCESS)
         return true;
     CORV_LOG(corv::log::Error) << ("EAVisionGenerator: Failed to write kml file " + path).toStdString();
     task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, path));
@@ -240,7 +240,7 @@ void XAGKmlGenerator::generate(WorkflowTask& task)
 
 bool XAGKmlGenerator::writeKml(WorkflowTask& task, const QString& path, const std::vector<Geometry>& features)
 {
-    if (fileService::writeKml(path, toFileGroup(features)) == application::Result::SUCCESS)
+    if (fileService::writeKml(path, features) == application::Result::SUCCESS)
         return true;
     CORV_LOG(corv::log::Error) << ("XAGKmlGenerator: Failed to write kml file " + path).toStdString();
     task.messages().append(fileService::errorMessage(fileService::FileErrorKind::WRITE_FILE, path));

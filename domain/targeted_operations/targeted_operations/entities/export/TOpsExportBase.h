@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VectorGeometry.h"
+#include "geometryio/Geometry.h"
 #include "targeted_operations/entities/export/ExportTypes.h"
 #include "targeted_operations/entities/export/FeatureFiles.h"
 #include "targeted_operations/entities/export/SprayArea.h"

@@ -4,7 +4,6 @@
 #include "core/BusyStateController.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
-#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "export/utils/ExportHelpers.h"
 #include "export/utils/ExportWorkflowHelpers.h"
@@ -187,7 +186,7 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
         features = items->featuresOfItems(ids);
     const QString path =
         exportHelpers::withDefaultSuffix(destinationPath.toLocalFile(), exportUI::utils::geometryFormatToExtension(format, true));
-    const ResultWrapper result = exportGeometries(fileService::fromLibraryFeatures(features), path, format);
+    const ResultWrapper result = exportGeometries(features, path, format);
     MixpanelEventsHelper::startEvent(
         MixpanelEventType::ITEMS_EXPORTED,
         {{MixpanelProperty::EXPORT_TYPE, application::exports::keyOf(application::ExportType::ANNOTATIONS)},
@@ -207,7 +206,7 @@ void ExportAnnotationsController::doExport(const QUrl& destinationPath, Geometry
 }
 
 FileOperationResult ExportAnnotationsController::exportShapefile(const QString& filePath,
-                                                           core::geometry::GeometryGroup geometries)
+                                                           corv::geometry::GeometryGroup<> geometries)
 {
     constexpr fileService::ShapefileLayerNaming namedAreas = 2;
     return fileService::writeShapefile(filePath, std::move(geometries), namedAreas);

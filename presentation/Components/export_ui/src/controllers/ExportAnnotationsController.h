@@ -38,7 +38,7 @@ signals:
     void layersChanged();
 
 protected:
-    FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
+    FileOperationResult exportShapefile(const QString& filePath, corv::geometry::GeometryGroup<> geometries) override;
 
 private:
     // The checked layer, or null.

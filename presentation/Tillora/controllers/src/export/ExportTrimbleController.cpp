@@ -6,7 +6,6 @@
 #include "core/FileExtensionHelper.h"
 #include "core/FileService.h"
 #include "core/NotificationService.h"
-#include "core/VectorFeatures.h"
 #include "core/VectorFiles.h"
 #include "export/ExportEnums.h"
 #include "export/trimble/TrimbleMultiPlaneConverter.h"
@@ -509,8 +508,8 @@ bool ExportTrimbleController::saveBoundary()
 
 bool ExportTrimbleController::saveGeometryAsGeoJson(const QString& path, GeometryItem* geometry)
 {
-    const core::geometry::GeometryGroup shape = fileService::fromLibraryFeatures({geometry->toGeometry(false, true)});
-    if (shape.empty() || shape.front().kind == core::geometry::GeometryKind::NONE)
+    const corv::geometry::GeometryGroup<> shape{geometry->toGeometry(false, true)};
+    if (shape.empty() || shape.front().kind == corv::geometry::GeometryKind::NONE)
         return false;
     return fileService::writeGeoJson(path, shape) == application::Result::SUCCESS;
 }

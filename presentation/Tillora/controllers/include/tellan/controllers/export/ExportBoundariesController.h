@@ -38,7 +38,7 @@ signals:
 
 protected:
     // The shapefile's layer is named after the file's base name.
-    FileOperationResult exportShapefile(const QString& filePath, core::geometry::GeometryGroup geometries) override;
+    FileOperationResult exportShapefile(const QString& filePath, corv::geometry::GeometryGroup<> geometries) override;
 
 private:
     std::unique_ptr<BoundariesObstaclesController> selectionController;
