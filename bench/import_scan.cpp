@@ -3,6 +3,7 @@
 // the shared brighton_beach (18 JPEG) and micasense_rededge (10 TIFF) photos. Skips without them.
 // Run: TILLORA_SHARED_DATA=/work/shared/data build/bench/import_scan_bench
 #include "import/CorvinaPipeline.h"
+#include "import/DatasetChecks.h"
 #include "ioimage/Library.h"
 #include "srs/ProjEnvironment.h"
 
@@ -44,7 +45,7 @@ void BM_ScanIntoPipeline(benchmark::State& state, const char* dataset)
             return;
         }
         pipeline->addImagePaths(files, [](float) { return true; });
-        captures = pipeline->scanReport().validCaptureCount();
+        captures = import::checks::validCaptureCount(pipeline->datasetReport());
     }
     state.counters["captures"] = captures;
     state.counters["photos/s"] = benchmark::Counter(double(files.size()) * double(state.iterations()),

@@ -4,6 +4,7 @@
 // until its condition holds, and the user's means (clicks, drags, wheel, keys, drop-down choices)
 // on the items of the window found by object name.
 #include "ProbeScripts.h"
+#include "ReportRecords.h"
 
 #include "import/ProcessingPipeline.h"
 #include "kwproject/entities/Project.h"
@@ -42,23 +43,16 @@ inline void drawSquareAnnotation(AnnotationBackend* annotations, const QGeoCoord
 
 // A scan's report of one camera and one capture per photo, in a line over the fixture
 // orthomosaic's field.
-inline import::ScanReport capturesAlongTheField(const QStringList& paths)
+inline corv::pipeline::DatasetReport capturesAlongTheField(const QStringList& paths)
 {
-    import::ScanReport report;
-    report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
-    report.cameras.front().captureIndices.clear();
+    corv::pipeline::DatasetReport report;
+    report.cameras.push_back(reportRecords::camera(true, "DJI", "FC6310", "", "8.8", "5472x3648", ""));
     for (int i = 0; i < paths.size(); ++i) {
-        import::ScanReport::Capture capture;
-        capture.latitude = 46.8424 + 0.00012 * i;
-        capture.longitude = -91.9941 + 0.0002 * i;
-        capture.altitude = 300.0;
-        capture.captureTime = QStringLiteral("2023:06:01 16:31:%1").arg(10 + i);
-        capture.imagePaths = {paths.at(i)};
-        capture.valid = true;
+        auto capture = reportRecords::capture(46.8424 + 0.00012 * i, -91.9941 + 0.0002 * i, 300.0, {paths.at(i)});
+        capture.time = QStringLiteral("2023:06:01 16:31:%1").arg(10 + i).toStdString();
         report.captures.push_back(capture);
-        report.cameras.front().captureIndices.push_back(i);
+        report.cameras.front().captures.push_back(std::uint64_t(i));
     }
-    report.processedFiles = paths;
     return report;
 }
 

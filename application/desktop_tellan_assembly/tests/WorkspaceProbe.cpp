@@ -166,14 +166,17 @@ void captureQmlWarnings(QtMsgType type, const QMessageLogContext& context, const
 }
 
 // The captures of the scripted scan: a line over the fixture orthomosaic's field.
-import::ScanReport scanReport(const QStringList& paths)
+corv::pipeline::DatasetReport scanReport(const QStringList& paths)
 {
-    import::ScanReport report = capturesAlongTheField(paths);
+    corv::pipeline::DatasetReport report = capturesAlongTheField(paths);
     report.gpuAllowed = true;
     // The last capture carries one band only, so the scan warns before processing.
     if (paths.size() > 1) {
-        report.bandConfigurationSizes = {int(paths.size()) - 1, 1};
-        report.bandConfigurationBands = {3, 1};
+        using corv::image::BandType;
+        corv::pipeline::DatasetReport::BandConfiguration three{{BandType::Red, BandType::Green, BandType::Blue}, {}};
+        for (std::uint64_t i = 0; i + 1 < std::uint64_t(paths.size()); ++i)
+            three.captures.push_back(i);
+        report.bandConfigurations = {three, {{BandType::Nir}, {std::uint64_t(paths.size()) - 1}}};
     }
     return report;
 }

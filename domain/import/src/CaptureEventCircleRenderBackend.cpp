@@ -1,6 +1,7 @@
 #include "import/CaptureEventCircleRenderBackend.h"
 
 #include "common/helpers/CoordinatesHelpers.h"
+#include "import/DatasetChecks.h"
 #include "kwmap/MapService.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ namespace {
 
 bool nearZero(double value) { return std::abs(value) <= std::numeric_limits<double>::min(); }
 
-QGeoCoordinate positionOf(const import::ScanReport::Capture& capture)
+QGeoCoordinate positionOf(const corv::pipeline::DatasetReport::CaptureData& capture)
 {
     if (std::isnan(capture.latitude) || std::isnan(capture.longitude))
         return QGeoCoordinate(0.0, 0.0);
@@ -33,7 +34,7 @@ CaptureEventCircleRenderBackend::CaptureEventCircleRenderBackend(MapService* map
                 [this](application::MapPosition, const QGeoShape&, const QGeoCoordinate&, double zoom) { recompute(zoom); });
 }
 
-CaptureEventCircleRenderBackend::CircleState CaptureEventCircleRenderBackend::stateOf(const import::ScanReport::Capture& capture)
+CaptureEventCircleRenderBackend::CircleState CaptureEventCircleRenderBackend::stateOf(const corv::pipeline::DatasetReport::CaptureData& capture)
 {
     if (std::isnan(capture.latitude) || std::isnan(capture.longitude) ||
         (nearZero(capture.latitude) && nearZero(capture.longitude)))
@@ -54,7 +55,7 @@ QPoint CaptureEventCircleRenderBackend::offset(const QGeoCoordinate& coordinate)
     return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
-void CaptureEventCircleRenderBackend::setDatasetReport(const import::ScanReport* report)
+void CaptureEventCircleRenderBackend::setDatasetReport(const corv::pipeline::DatasetReport* report)
 {
     m_report = report;
     initializeEvents();
@@ -189,8 +190,8 @@ bool CaptureEventCircleRenderBackend::select(int index)
         break;
     }
     QStringList names;
-    for (const QString& path : capture.imagePaths)
-        names.append(QFileInfo(path).fileName());
+    for (const std::string& path : capture.imagePaths())
+        names.append(QFileInfo(QString::fromStdString(path)).fileName());
     selected.fileNames = names.join('\n');
     selected.index = index;
     selected.coordinate = std::isnan(capture.latitude) || std::isnan(capture.longitude)
@@ -259,7 +260,7 @@ QStringList CaptureEventCircleRenderBackend::highlightedCaptureEventPaths() cons
         return paths;
     for (size_t i = 0; i < m_report->captures.size() && i < m_centres.size(); ++i)
         if (isInsideHighlight(int(i)))
-            paths += m_report->captures[i].imagePaths;
+            paths += import::checks::imagePaths(m_report->captures[i]);
     return paths;
 }
 
@@ -267,5 +268,5 @@ QStringList CaptureEventCircleRenderBackend::selectedCaptureEventPaths() const
 {
     if (!m_report || m_selected.index < 0 || m_selected.index >= int(m_report->captures.size()))
         return {};
-    return m_report->captures[size_t(m_selected.index)].imagePaths;
+    return import::checks::imagePaths(m_report->captures[size_t(m_selected.index)]);
 }

@@ -6,8 +6,6 @@
 #include "coordinates/GeolocatedImage.h"
 #include "import/ProcessingOptions.h"
 #include "kwimage/ImageConverter.h"
-#include "core/DisplayTexts.h"
-#include "image/BandType.h"
 #include "pipeline/DatasetReport.h"
 #include "pipeline/MapPlacement.h"
 #include "pipeline/Pipeline.h"
@@ -45,17 +43,6 @@ std::vector<std::string> utf8Paths(const QStringList& paths)
     return out;
 }
 
-// "2023-06-01 16:31:59" as the import reads capture times: "2023:06:01 16:31:59".
-QString captureTime(const std::string& time)
-{
-    QString value = text(time);
-    if (value.size() >= 10 && value[4] == QLatin1Char('-') && value[7] == QLatin1Char('-')) {
-        value[4] = QLatin1Char(':');
-        value[7] = QLatin1Char(':');
-    }
-    return value;
-}
-
 const char* boolText(bool value) { return value ? "true" : "false"; }
 
 class CorvinaPipeline final : public ProcessingPipeline {
@@ -74,72 +61,11 @@ public:
 
     void removeImagePaths(const QStringList& paths) override { m_pipeline->removeImagePaths(utf8Paths(paths)); }
 
-    ScanReport scanReport() const override
+    corv::pipeline::DatasetReport datasetReport() const override
     {
-        const corv::pipeline::DatasetReport report = m_pipeline->datasetReport();
-        ScanReport scan;
-        for (const auto& camera : report.cameras) {
-            ScanReport::Camera c;
-            const int source = static_cast<int>(camera.source);
-            c.supported = source != 1 && source != 4;
-            c.makerName = text(camera.description.maker);
-            c.modelName = text(camera.description.model);
-            c.lensModel = text(camera.description.lensModel);
-            c.focalLength = text(camera.description.focalLength);
-            c.imageSize = text(camera.description.imageSize);
-            c.firmware = text(camera.description.softwareVersion);
-            c.source = source;
-            c.cameraId = text(camera.description.name);
-            for (std::uint64_t index : camera.captures)
-                c.captureIndices.push_back(int(index));
-            scan.cameras.push_back(c);
-        }
-        for (const auto& capture : report.captures) {
-            ScanReport::Capture c;
-            c.latitude = capture.latitude;
-            c.longitude = capture.longitude;
-            c.altitude = capture.altitude;
-            c.captureTime = captureTime(capture.time);
-            for (const auto& camera : capture.imageCameras)
-                c.serialNumbers.append(text(camera.serialNumber));
-            for (const std::string& file : capture.files) {
-                c.imagePaths.append(text(file));
-                scan.processedFiles.append(text(file));
-            }
-            c.valid = capture.supported;
-            scan.captures.push_back(c);
-        }
-        for (std::uint64_t index : report.capturesWithoutGps)
-            scan.capturesWithoutGps.push_back(int(index));
-        for (const auto& configuration : report.bandConfigurations) {
-            scan.bandConfigurationSizes.push_back(int(configuration.captures.size()));
-            scan.bandConfigurationBands.push_back(int(configuration.bands.size()));
-            scan.bandConfigurationNames.push_back(::helpers::bandNames(configuration.bands));
-        }
-        scan.importWarnings = importWarningsOf(report.importWarnings);
-        for (const auto& failure : report.importFailures) {
-            ScanReport::Issue issue;
-            issue.kind = static_cast<int>(failure.kind);
-            for (const auto& file : failure.files)
-                issue.images.push_back({text(file.path)});
-            issue.details = text(failure.details);
-            scan.importFailures.push_back(std::move(issue));
-        }
-        for (const auto& entry : report.correctionTypeCompatibility)
-            scan.correctionTypeInconsistencies.append(text(entry.correctionType));
-        for (const std::string& serial : report.missingThermalCalibrationSerials)
-            scan.sequoiaSerialsMissingThermalFile.append(text(serial));
-        scan.rigRelativesAvailable = report.hasRigImages;
-        // Several images per capture event, or images that name their rig camera: a camera rig.
-        scan.isRig = report.hasRigImages || report.hasMultiImageCaptures;
-        for (const std::string& type : report.reflectanceTargetTypes)
-            scan.reflectanceTargetTypes.append(text(type));
-        scan.gpuAllowed = true;
-        scan.radiometryPossible = report.radiometricCorrectionAvailable;
-        scan.weatherSelectable = report.weatherConditionRelevant;
-        scan.panSharpeningPossible = report.panchromaticSharpeningPossible;
-        scan.reflectanceTargetDetection = int(report.reflectanceTargetDetection);
-        return scan;
+        corv::pipeline::DatasetReport report = m_pipeline->datasetReport();
+        readUndistortedImageMetadata(report.importWarnings);
+        return report;
     }
 
     void configure(const WorkerSettings& worker) override

@@ -2,6 +2,7 @@
 
 #include "common/helpers/CoordinatesHelpers.h"
 #include "coordinates/GeoImageTransform.h"
+#include "import/DatasetChecks.h"
 #include "imageio/Metadata.h"
 #include "pipeline/DatasetReport.h"
 #include "pipeline/MapPlacement.h"
@@ -17,41 +18,29 @@ namespace import {
 
 namespace {
 
-static_assert(static_cast<int>(corv::pipeline::ImportWarningKind::UndistortedImage) == ScanReport::kUndistortedImageIssue);
-
-void readIssueImageMetadata(ScanReport::IssueImage& image)
+// The image's metadata as the import screen reads it; none when it cannot be read.
+std::optional<corv::pipeline::ImportFile::Metadata> issueImageMetadata(const std::string& path)
 {
     corv::imageio::ImageMetadata metadata;
-    image.metadataKnown = corv::imageio::readImageMetadata(image.path.toStdString(), metadata, true);
-    if (!image.metadataKnown)
-        return;
-    image.make = QString::fromStdString(metadata.make);
-    image.dewarped = metadata.dewarpFlag == "1";
+    if (!corv::imageio::readImageMetadata(path, metadata, true))
+        return std::nullopt;
+    return corv::pipeline::ImportFile::Metadata{metadata.make, metadata.dewarpFlag == "1"};
 }
 
 } // namespace
 
-std::vector<ScanReport::Issue> importWarningsOf(const std::vector<corv::pipeline::ImportWarning>& warnings)
+void readUndistortedImageMetadata(std::vector<corv::pipeline::ImportWarning>& warnings)
 {
-    std::vector<ScanReport::Issue> issues;
-    bool dewarpedImageFound = false;
-    for (const auto& warning : warnings) {
-        ScanReport::Issue issue;
-        issue.kind = static_cast<int>(warning.kind);
-        for (const auto& file : warning.files)
-            issue.images.push_back({QString::fromStdString(file.path)});
-        issue.details = QString::fromStdString(warning.details);
-        if (issue.kind == ScanReport::kUndistortedImageIssue && !dewarpedImageFound) {
-            dewarpedImageFound = true; // only the first such warning is read
-            for (ScanReport::IssueImage& image : issue.images) {
-                readIssueImageMetadata(image);
-                if (image.isDewarpedDji())
-                    break;
-            }
-        }
-        issues.push_back(std::move(issue));
+    const auto warning = std::find_if(warnings.begin(), warnings.end(), [](const corv::pipeline::ImportWarning& w) {
+        return w.kind == corv::pipeline::ImportWarningKind::UndistortedImage;
+    });
+    if (warning == warnings.end())
+        return; // only the first such warning is read
+    for (corv::pipeline::ImportFile& image : warning->files) {
+        image.metadata = issueImageMetadata(image.path);
+        if (checks::isDewarpedDji(image))
+            break;
     }
-    return issues;
 }
 
 QMatrix4x4 placementAtZoom19(const Eigen::Matrix3d& homography)

@@ -1,7 +1,7 @@
 #pragma once
 
 // How the engine's reports become the worker's and the scan's: the run report of a successful
-// run, the import warnings of a scan and the map placement of one capture's preview.
+// run, the metadata of a scan's import warnings and the map placement of one capture's preview.
 #include "import/ProcessingPipeline.h"
 
 #include <Eigen/Core>
@@ -25,10 +25,9 @@ namespace import {
 // report, so they keep their empty values. `maxSizeMpx` is the run's size limit (0 for none).
 RunReport runReportOf(const corv::pipeline::ProcessReport& report, double maxSizeMpx);
 
-// The engine's import warnings. The images of the first warning of undistorted images (taken with
-// "dewarping" on) have their metadata read up to the first one that a DJI drone took so: the
-// import screen warns of it.
-std::vector<ScanReport::Issue> importWarningsOf(const std::vector<corv::pipeline::ImportWarning>& warnings);
+// Reads the metadata of the images of the engine's first warning of undistorted images (taken with
+// "dewarping" on), up to the first one that a DJI drone took so: the import screen warns of it.
+void readUndistortedImageMetadata(std::vector<corv::pipeline::ImportWarning>& warnings);
 
 // A pixel-to-map homography as the map's transform of an item at zoom level 19.
 QMatrix4x4 placementAtZoom19(const Eigen::Matrix3d& homography);

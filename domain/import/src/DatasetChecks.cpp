@@ -21,53 +21,6 @@ namespace import::checks {
 
 namespace {
 
-QList<int> versionParts(const QString& text)
-{
-    QList<int> parts;
-    for (const QString& part : text.split(QLatin1Char('.'), Qt::KeepEmptyParts))
-        parts.append(part.toInt());
-    return parts;
-}
-
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// The first "digits.digits.digits" anywhere in the text (the version of "v5.1.13-rc2" is "5.1.13"),
-// or empty. The firmware text comes from the photos, so it is scanned by hand: each start fails
-// or matches within the three digit runs after it, and a start inside a run that failed fails too.
-QString firmwareVersion(const QString& text)
-{
-    const qsizetype n = text.size();
-    const auto digitsFrom = [&](qsizetype at) {
-        qsizetype end = at;
-        while (end < n && isAsciiDigit(text[end]))
-            ++end;
-        return end;
-    };
-    qsizetype start = 0;
-    while (start < n) {
-        if (!isAsciiDigit(text[start])) {
-            ++start;
-            continue;
-        }
-        const qsizetype firstEnd = digitsFrom(start);
-        qsizetype at = firstEnd;
-        bool matched = true;
-        for (int run = 0; run < 2 && matched; ++run) {
-            if (at >= n || text[at] != QLatin1Char('.')) {
-                matched = false;
-                break;
-            }
-            const qsizetype end = digitsFrom(at + 1);
-            matched = end > at + 1;
-            at = end;
-        }
-        if (matched)
-            return text.mid(start, at - start);
-        start = firstEnd;
-    }
-    return {};
-}
-
 double clampToDouble(double value, double lowest)
 {
     return std::clamp(value, lowest, std::numeric_limits<double>::max());
@@ -75,54 +28,55 @@ double clampToDouble(double value, double lowest)
 
 } // namespace
 
-bool isFirmwareOlderThan(const QString& firmware, const QString& minimum)
+int validCaptureCount(const DatasetReport& report)
 {
-    const QList<int> version = versionParts(firmwareVersion(firmware));
-    const QList<int> least = versionParts(minimum);
-    for (qsizetype i = 0; i < std::min(version.size(), least.size()); ++i)
-        if (version[i] != least[i])
-            return version[i] < least[i];
-    return false;
+    return int(std::count_if(report.captures.begin(), report.captures.end(),
+                             [](const DatasetReport::CaptureData& capture) { return capture.valid(); }));
 }
 
-bool hasOutdatedCameraFirmware(const ScanReport& report)
+bool isDewarpedDji(const corv::pipeline::ImportFile& image)
 {
-    struct Minimum {
-        bool byModel;
-        const char* name;
-        const char* firmware;
-    };
-    static const Minimum minimums[] = {{true, "RedEdge-M", "7.5.0"}, {true, "RedEdge", "5.1.13"}, {false, "Sentera", "2.0.0"}};
-    for (const auto& camera : report.cameras)
-        for (const Minimum& minimum : minimums)
-            if ((minimum.byModel ? camera.modelName : camera.makerName) == QLatin1String(minimum.name) &&
-                isFirmwareOlderThan(camera.firmware, QLatin1String(minimum.firmware)))
-                return true;
-    return false;
+    return image.metadata && image.metadata->dewarped && image.metadata->make == "DJI";
 }
 
-bool hasUnsupportedCameras(const ScanReport& report)
+const corv::pipeline::ImportFile* firstDewarpedDjiImage(const DatasetReport& report)
 {
-    const QSet<int> withoutGps(report.capturesWithoutGps.begin(), report.capturesWithoutGps.end());
-    for (const auto& camera : report.cameras) {
-        const bool positioned = std::any_of(camera.captureIndices.begin(), camera.captureIndices.end(),
-                                            [&](int index) { return !withoutGps.contains(index); });
-        if (positioned && camera.source >= 2 && camera.source <= 4)
-            return true;
-    }
-    return false;
+    const auto warning = std::find_if(report.importWarnings.begin(), report.importWarnings.end(), [](const auto& issue) {
+        return issue.kind == corv::pipeline::ImportWarningKind::UndistortedImage;
+    });
+    if (warning == report.importWarnings.end())
+        return nullptr;
+    const auto image = std::find_if(warning->files.begin(), warning->files.end(), isDewarpedDji);
+    return image == warning->files.end() ? nullptr : &*image;
+}
+
+QStringList imagePaths(const DatasetReport::CaptureData& capture)
+{
+    QStringList paths;
+    paths.reserve(qsizetype(capture.imagePaths().size()));
+    for (const std::string& file : capture.imagePaths())
+        paths.append(QString::fromStdString(file));
+    return paths;
+}
+
+QStringList processedFiles(const DatasetReport& report)
+{
+    QStringList files;
+    for (const auto& capture : report.captures)
+        files += imagePaths(capture);
+    return files;
 }
 
 namespace {
 
-bool positioned(const ScanReport::Capture& capture)
+bool positioned(const DatasetReport::CaptureData& capture)
 {
-    return capture.valid && std::isfinite(capture.latitude) && std::isfinite(capture.longitude);
+    return capture.valid() && std::isfinite(capture.latitude) && std::isfinite(capture.longitude);
 }
 
 } // namespace
 
-int positionedCaptureCount(const ScanReport& report)
+int positionedCaptureCount(const DatasetReport& report)
 {
     return int(std::count_if(report.captures.begin(), report.captures.end(), positioned));
 }
@@ -141,14 +95,14 @@ double distanceMeters(double lat1, double lon1, double lat2, double lon2)
     return 2.0 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
-double distanceMeters(const ScanReport::Capture& a, const ScanReport::Capture& b)
+double distanceMeters(const DatasetReport::CaptureData& a, const DatasetReport::CaptureData& b)
 {
     return distanceMeters(a.latitude, a.longitude, b.latitude, b.longitude);
 }
 
 } // namespace
 
-std::vector<StrayCapture> strayCaptures(const ScanReport& report)
+std::vector<StrayCapture> strayCaptures(const DatasetReport& report)
 {
     std::vector<int> indices;
     for (int i = 0; i < int(report.captures.size()); ++i)
@@ -191,7 +145,7 @@ std::vector<StrayCapture> strayCaptures(const ScanReport& report)
     int flightImages = 0;
     for (size_t i = 0; i < indices.size(); ++i)
         if (group[i] == flight)
-            flightImages += int(report.captures[size_t(indices[i])].imagePaths.size());
+            flightImages += int(report.captures[size_t(indices[i])].imagePaths().size());
     std::vector<StrayCapture> strays;
     for (size_t i = 0; i < indices.size(); ++i) {
         if (group[i] == flight)
@@ -210,7 +164,7 @@ std::vector<StrayCapture> strayCaptures(const ScanReport& report)
     return strays;
 }
 
-QString strayReason(const StrayCapture& stray, const ScanReport::Capture& capture)
+QString strayReason(const StrayCapture& stray, const DatasetReport::CaptureData& capture)
 {
     const QString kilometres = QLocale(QLocale::English).toString(qlonglong(std::llround(stray.metres / 1000.0)));
     QString reason = stray.alone ? QStringLiteral("its GPS position lies %1 km from the other %2 photos")
@@ -229,7 +183,7 @@ struct CaptureBox {
     double south = 90.0, north = -90.0, west = 180.0, east = -180.0;
     int count = 0;
 };
-CaptureBox captureBox(const ScanReport& report)
+CaptureBox captureBox(const DatasetReport& report)
 {
     CaptureBox box;
     for (const auto& capture : report.captures) {
@@ -246,7 +200,7 @@ CaptureBox captureBox(const ScanReport& report)
 
 } // namespace
 
-double captureSpreadMeters(const ScanReport& report)
+double captureSpreadMeters(const DatasetReport& report)
 {
     const CaptureBox box = captureBox(report);
     if (box.count < 2)
@@ -254,19 +208,19 @@ double captureSpreadMeters(const ScanReport& report)
     return distanceMeters(box.south, box.west, box.north, box.east);
 }
 
-void addFlightFacts(const ScanReport& report, ProcessingTimeEstimateInput& input)
+void addFlightFacts(const DatasetReport& report, ProcessingTimeEstimateInput& input)
 {
     double megapixels = 0.0;
     for (const auto& camera : report.cameras) {
-        const QStringList size = camera.imageSize.split(QLatin1Char('x'));
+        const QStringList size = QString::fromStdString(camera.imageSize()).split(QLatin1Char('x'));
         const double width = size.size() == 2 ? size[0].trimmed().toDouble() : 0.0;
         const double height = size.size() == 2 ? size[1].trimmed().toDouble() : 0.0;
         if (width <= 0.0 || height <= 0.0)
             continue;
         int images = 0;
-        for (int index : camera.captureIndices)
-            if (index >= 0 && size_t(index) < report.captures.size() && report.captures[size_t(index)].valid)
-                images += std::max<int>(1, int(report.captures[size_t(index)].imagePaths.size()));
+        for (const std::uint64_t index : camera.captureIndices())
+            if (index < report.captures.size() && report.captures[size_t(index)].valid())
+                images += std::max<int>(1, int(report.captures[size_t(index)].imagePaths().size()));
         megapixels += width * height * images / 1e6;
         if (width * height > input.photoWidth * input.photoHeight) {
             input.photoWidth = width;

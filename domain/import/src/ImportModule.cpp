@@ -112,11 +112,11 @@ QString plainLine(const QString& text)
 QString noPhotoRead(const ScanImagesBackend& backend)
 {
     const ScanImagesSummary* summary = backend.scanImagesSummary();
-    const import::ScanReport* report = backend.datasetReport();
+    const corv::pipeline::DatasetReport* report = backend.datasetReport();
     if (!summary || !report || summary->imageCount() == 0 ||
         summary->unprocessedFiles(*report).size() != summary->imageCount())
         return {};
-    const import::GivenPhotos given = import::givenPhotos(summary->files(), *report);
+    const import::GivenPhotos given = import::givenPhotos(summary->files(), *report, backend.setAside());
     const QString none = QStringLiteral("none of the %1 files could be read as a photo").arg(summary->imageCount());
     const QString first = given.paths.isEmpty() ? QString() : given.paths.first();
     const QString reason = given.reasons.value(first);

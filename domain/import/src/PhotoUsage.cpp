@@ -1,5 +1,6 @@
 #include "import/PhotoUsage.h"
 
+#include "import/DatasetChecks.h"
 #include "imageio/FilledCells.h"
 
 #include <QFileInfo>
@@ -30,7 +31,8 @@ QString centimetres(double metres) { return QString::number(metres * 100.0, 'f',
 
 } // namespace
 
-GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan)
+GivenPhotos givenPhotos(const QList<QUrl>& files, const corv::pipeline::DatasetReport& scan,
+                        const QHash<QString, QString>& setAside)
 {
     GivenPhotos given;
     QSet<QString> seen;
@@ -43,11 +45,11 @@ GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan)
     }
     // The lines follow the files' names, whatever order the scan found them in.
     given.paths.sort();
-    for (const ScanReport::Issue& issue : scan.importFailures)
-        for (const ScanReport::IssueImage& image : issue.images) {
-            const QString& file = image.path;
+    for (const corv::pipeline::ImportFailure& issue : scan.importFailures)
+        for (const corv::pipeline::ImportFile& image : issue.files) {
+            const QString file = QString::fromStdString(image.path);
             // The engine's details name the file: the line names it once (no empty quotes left).
-            QString details = issue.details;
+            QString details = QString::fromStdString(issue.details);
             details.remove(QStringLiteral(" of \"") + file + QLatin1Char('"'))
                 .remove(QLatin1Char('\'') + file + QLatin1Char('\''))
                 .remove(QLatin1Char('"') + file + QLatin1Char('"'))
@@ -56,21 +58,21 @@ GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan)
             details = details.simplified()
                           .replace(QStringLiteral(": :"), QStringLiteral(":"))
                           .replace(QStringLiteral(" :"), QStringLiteral(":"));
-            const QString reason = failureText(issue.kind) + (details.isEmpty() ? QString() : QStringLiteral(" (") + details + QLatin1Char(')'));
+            const QString reason = failureText(static_cast<int>(issue.kind)) + (details.isEmpty() ? QString() : QStringLiteral(" (") + details + QLatin1Char(')'));
             given.reasons.insert(absolute(file), reason);
         }
-    for (int index : scan.capturesWithoutGps)
-        if (index >= 0 && index < int(scan.captures.size()))
-            for (const QString& file : scan.captures[size_t(index)].imagePaths)
-                given.reasons.insert(absolute(file), QStringLiteral("it has no GPS position"));
-    for (const ScanReport::Capture& capture : scan.captures)
-        if (!capture.valid)
-            for (const QString& file : capture.imagePaths)
-                given.reasons.insert(absolute(file), QStringLiteral("its camera is not supported"));
-    for (auto it = scan.setAside.cbegin(); it != scan.setAside.cend(); ++it)
+    for (const std::uint64_t index : scan.capturesWithoutGps)
+        if (index < scan.captures.size())
+            for (const std::string& file : scan.captures[size_t(index)].imagePaths())
+                given.reasons.insert(absolute(QString::fromStdString(file)), QStringLiteral("it has no GPS position"));
+    for (const corv::pipeline::DatasetReport::CaptureData& capture : scan.captures)
+        if (!capture.valid())
+            for (const std::string& file : capture.imagePaths())
+                given.reasons.insert(absolute(QString::fromStdString(file)), QStringLiteral("its camera is not supported"));
+    for (auto it = setAside.cbegin(); it != setAside.cend(); ++it)
         given.reasons.insert(absolute(it.key()), it.value());
     QSet<QString> processed;
-    for (const QString& file : scan.processedFiles)
+    for (const QString& file : checks::processedFiles(scan))
         processed.insert(absolute(file));
     for (const QString& path : std::as_const(given.paths))
         if (!processed.contains(path) && !given.reasons.contains(path))

@@ -126,6 +126,7 @@ ProcessImagesBackend* ProcessImagesBackend::createFromImageScan(ScanImagesBacken
     if (!backend->m_settings)
         backend->m_settings = std::make_unique<ProcessingSettings>();
     backend->m_report = std::move(input.datasetReport);
+    backend->m_setAside = std::move(input.setAside);
     backend->m_images = input.images;
     backend->m_worker->setPipeline(std::move(input.pipeline));
     return backend;
@@ -260,7 +261,7 @@ ImageLayer* ProcessImagesBackend::startProcessing(const QString& projectId, cons
     if (m_mode == ProcessMode::FROM_IMAGE_SCAN)
         import::analytics::recordRunSettings(*m_settings, settings);
     m_worker->setSettings(settings);
-    m_givenPhotos = m_mode == ProcessMode::FROM_IMAGE_SCAN && m_report ? import::givenPhotos(m_images, *m_report)
+    m_givenPhotos = m_mode == ProcessMode::FROM_IMAGE_SCAN && m_report ? import::givenPhotos(m_images, *m_report, m_setAside)
                                                                         : import::GivenPhotos();
     m_report.reset();
 

@@ -3,7 +3,9 @@
 #include "EnumKey.h"
 #include "core/DateTimeHelpers.h"
 
+#include "import/DatasetChecks.h"
 #include "import/ProcessingSettings.h"
+#include "core/DisplayTexts.h"
 #include "import/ScanImagesSummary.h"
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
 #include "pipeline/CameraModelSource.h"
@@ -89,7 +91,7 @@ void setProcessingImageType(const QString& scannedImageTypeKey)
     MixpanelEventsHelper::updateEventProperties(MixpanelEventType::PROCESSING_FINISHED, {{P::IMAGE_TYPE, scannedImageTypeKey}});
 }
 
-void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summary,
+void recordScanAnalytics(const corv::pipeline::DatasetReport& report, const ScanImagesSummary& summary,
                          ScanImagesBackend::ReflectanceTargetDetectionType reflectanceTargetDetectionType,
                          bool radiometryAvailable, double processingTimeEstimate, double outputSizeEstimate)
 {
@@ -98,37 +100,40 @@ void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summ
             static_cast<int>(reflectanceTargetDetectionType)));
     // The band names of every band configuration in turn: the last one's remain.
     QStringList bands;
-    for (const QStringList& names : report.bandConfigurationNames)
-        bands = names;
+    for (const auto& configuration : report.bandConfigurations)
+        bands = ::helpers::bandNames(configuration.bands);
     int width = -1, height = -1;
     double mpx = -1.0;
     QSet<QString> firmwares;
     QStringList models, sources, ids;
     QVariantList supported;
     for (const auto& camera : report.cameras) {
-        firmwares.insert(camera.firmware);
+        firmwares.insert(QString::fromStdString(camera.firmware()));
         if (width == -1 || height == -1) {
             int w = -1, h = -1;
-            const double value = megapixels(camera.imageSize, &w, &h);
+            const double value = megapixels(QString::fromStdString(camera.imageSize()), &w, &h);
             if (value >= 0.0) {
                 width = w;
                 height = h;
                 mpx = value;
             }
         }
-        if (!models.contains(camera.modelName)) {
-            models.append(camera.modelName);
-            const bool known = camera.source >= 0 && camera.source <= 7;
-            const auto source = static_cast<corv::pipeline::CameraModelSource>(camera.source);
+        const QString model = QString::fromStdString(camera.modelName());
+        if (!models.contains(model)) {
+            models.append(model);
+            const int sourceCode = static_cast<int>(camera.source);
+            const bool known = sourceCode >= 0 && sourceCode <= 7;
+            const auto source = camera.source;
             supported.append(known && corv::pipeline::isFromCameraDatabase(source));
             sources.append(known ? QString::fromStdString(corv::pipeline::toString(source)) : QString());
-            ids.append(camera.cameraId);
+            ids.append(QString::fromStdString(camera.cameraId()));
         }
     }
-    const double perMinute = double(summary.acquisitionDuration()) / double(report.processedFiles.size()) / 60.0;
+    const qsizetype processedFiles = checks::processedFiles(report).size();
+    const double perMinute = double(summary.acquisitionDuration()) / double(processedFiles) / 60.0;
     QStringList targetTypes;
-    for (const QString& type : report.reflectanceTargetTypes)
-        if (!targetTypes.contains(type))
+    for (const std::string& name : report.reflectanceTargetTypes)
+        if (const QString type = QString::fromStdString(name); !targetTypes.contains(type))
             targetTypes.append(type);
     const QSet<QString> fileSuffixes = summary.fileSuffixes();
     const QStringList suffixes(fileSuffixes.cbegin(), fileSuffixes.cend());
@@ -136,16 +141,16 @@ void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summ
         MixpanelEventType::PROCESSING_FINISHED,
         {{P::CAMERA_IMAGE_WIDTH, width}, {P::CAMERA_IMAGE_HEIGHT, height}, {P::CAMERA_EXIF_NAME, models},
          {P::CAMERA_SUPPORTED, supported}, {P::CAMERA_EXIF_ID, ids}, {P::CAMERA_MEGAPIXEL, mpx},
-         {P::CAMERA_RIG, report.isRig}, {P::CAMERA_BANDS, bands},
+         {P::CAMERA_RIG, report.isRig()}, {P::CAMERA_BANDS, bands},
          {P::DATE_OF_CAPTURE, summary.acquisitionStart()},
          {P::DATE_OF_SCAN, QDateTime::currentDateTimeUtc()}, {P::RADIOMETRY_AVAILABLE, radiometryAvailable},
-         {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, report.correctionTypeInconsistencies.isEmpty()},
+         {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, report.correctionTypeInconsistencies().empty()},
          {P::DATASET_SIZE, double(summary.storageSize()) / 1048576.0},
          {P::NUMBER_OF_IMAGES_IN_DATASET, summary.imageCount()},
          {P::IMAGES_WITH_NO_GPS_DATA, int(report.capturesWithoutGps.size())}, {P::IMAGE_COUNT_PER_MINUTE, perMinute},
          {P::IMAGE_FORMAT, suffixes}, {P::DETECTION_OF_REFLECTANCE_TARGET, reflectanceDetectionKey},
          {P::REFLECTANCE_TARGET_TYPE, targetTypes}, {P::MULTIPLE_FOLDERS_IMPORTED, summary.multipleFoldersImported()},
-         {P::NUMBER_OF_PROCESSED_FILES, int(report.processedFiles.size())},
+         {P::NUMBER_OF_PROCESSED_FILES, int(processedFiles)},
          {P::PROCESSING_TIME_ESTIMATION, processingTimeEstimate},
          {P::PROCESSING_OUTPUT_SIZE_ESTIMATION, outputSizeEstimate},
          {P::CAMERA_FIRMWARES, QStringList(firmwares.begin(), firmwares.end())},
@@ -153,7 +158,7 @@ void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summ
     MixpanelEventsHelper::updateEventProperties(
         MixpanelEventType::IMPORTED_IMAGES_SCANNED,
         {{P::CAMERA_EXIF_NAME, models}, {P::CAMERA_SUPPORTED, supported}, {P::CAMERA_PARAMETER_SOURCE, sources},
-         {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, report.correctionTypeInconsistencies.isEmpty()}, {P::CAMERA_EXIF_ID, ids}});
+         {P::RADIOMETRY_CONSISTENT_CORRECTION_LEVELS, report.correctionTypeInconsistencies().empty()}, {P::CAMERA_EXIF_ID, ids}});
     MixpanelEventsHelper::finishEvent(MixpanelEventType::IMPORTED_IMAGES_SCANNED);
 }
 

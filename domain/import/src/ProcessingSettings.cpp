@@ -87,7 +87,7 @@ int ProcessingSettings::pipelineWeatherCondition() const
     }
 }
 
-import::WorkerSettings ProcessingSettings::toWorkerSettings(const import::ScanReport* report) const
+import::WorkerSettings ProcessingSettings::toWorkerSettings(const corv::pipeline::DatasetReport* report) const
 {
     import::WorkerSettings settings;
     settings.workflow = m_workFlowType == WorkFlowType::ACCURATE ? 2 : 0;
@@ -96,12 +96,12 @@ import::WorkerSettings ProcessingSettings::toWorkerSettings(const import::ScanRe
     settings.enableGpu = m_enableGPU;
     settings.fullBlending = m_enableFullBlending;
     settings.radiometry = report && m_enableRadiometry;
-    settings.applyRadiometry = report && report->radiometryPossible;
-    settings.weatherCondition = m_enableRadiometry && report && report->radiometryPossible && report->weatherSelectable
+    settings.applyRadiometry = report && report->radiometryPossible();
+    settings.weatherCondition = m_enableRadiometry && report && report->radiometryPossible() && report->weatherSelectable()
                                     ? pipelineWeatherCondition()
                                     : 2;
     settings.rigRelatives = report && m_enableAlgorithmicRigRelativesCorrection;
-    settings.applyRigRelatives = report && report->rigRelativesAvailable;
-    settings.panSharpening = report && report->panSharpeningPossible && m_enablePanSharpening;
+    settings.applyRigRelatives = report && report->rigRelativesAvailable();
+    settings.panSharpening = report && report->panSharpeningPossible() && m_enablePanSharpening;
     return settings;
 }

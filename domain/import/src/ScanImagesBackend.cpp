@@ -63,12 +63,12 @@ QString customCameraNews()
 }
 
 // The folders of the scanned images, each once.
-QStringList imageFolders(const import::ScanReport& report)
+QStringList imageFolders(const corv::pipeline::DatasetReport& report)
 {
     QStringList folders;
     for (const auto& capture : report.captures)
-        for (const QString& path : capture.imagePaths) {
-            const QString folder = QFileInfo(path).absolutePath();
+        for (const std::string& path : capture.imagePaths()) {
+            const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
             if (!folders.contains(folder))
                 folders.append(folder);
         }
@@ -76,15 +76,16 @@ QStringList imageFolders(const import::ScanReport& report)
 }
 
 // The images whose recorded position no place on Earth has, each with what is wrong with it.
-QStringList impossiblePositions(const import::ScanReport& report)
+QStringList impossiblePositions(const corv::pipeline::DatasetReport& report)
 {
     QStringList found;
     for (const auto& warning : report.importWarnings) {
-        if (!warning.details.startsWith(QLatin1String("Impossible GPS")))
+        const QString details = QString::fromStdString(warning.details);
+        if (!details.startsWith(QLatin1String("Impossible GPS")))
             continue;
-        QString why = warning.details.section(QLatin1Char(';'), 0, 0);
-        for (const auto& image : warning.images)
-            found.append(QStringLiteral("%1 (%2)").arg(QFileInfo(image.path).fileName(), why));
+        QString why = details.section(QLatin1Char(';'), 0, 0);
+        for (const auto& image : warning.files)
+            found.append(QStringLiteral("%1 (%2)").arg(QFileInfo(QString::fromStdString(image.path)).fileName(), why));
     }
     return found;
 }
@@ -94,7 +95,7 @@ QStringList impossiblePositions(const import::ScanReport& report)
 // there, with the photos that hold the wrong values never named. A ground-control list beside
 // the images is not what places them: without saying what does, a folder with gcp_list.txt ended
 // with that sentence and no way forward.
-QString noGpsText(const import::ScanReport& report)
+QString noGpsText(const corv::pipeline::DatasetReport& report)
 {
     const QStringList impossible = impossiblePositions(report);
     if (!impossible.isEmpty()) {
@@ -131,13 +132,14 @@ QString eventPrefix(const QString& path)
 // an event that the scan could not read. Those are told by their names: cameras of several bands
 // name the files of one event alike up to their last "_" (IMG_0000_1.tif ... IMG_0000_5.tif), a
 // prefix that no other event's files share.
-std::size_t imagesPerEvent(const import::ScanReport& report, const QStringList& unread)
+std::size_t imagesPerEvent(const corv::pipeline::DatasetReport& report, const QStringList& unread)
 {
     QHash<QString, int> events; // by prefix: the events whose files all have it
     std::vector<QString> prefixes;
     for (const auto& capture : report.captures) {
-        QString prefix = capture.imagePaths.isEmpty() ? QString() : eventPrefix(capture.imagePaths.first());
-        for (const QString& path : capture.imagePaths)
+        const QStringList paths = import::checks::imagePaths(capture);
+        QString prefix = paths.isEmpty() ? QString() : eventPrefix(paths.first());
+        for (const QString& path : paths)
             if (eventPrefix(path) != prefix)
                 prefix.clear();
         prefixes.push_back(prefix);
@@ -146,7 +148,7 @@ std::size_t imagesPerEvent(const import::ScanReport& report, const QStringList& 
     }
     std::size_t images = 1;
     for (std::size_t i = 0; i < report.captures.size(); ++i) {
-        std::size_t count = std::size_t(report.captures[i].imagePaths.size());
+        std::size_t count = report.captures[i].imagePaths().size();
         if (!prefixes[i].isEmpty() && events.value(prefixes[i]) == 1)
             count += std::size_t(std::count_if(unread.begin(), unread.end(), [&](const QString& path) {
                 return eventPrefix(path) == prefixes[i];
@@ -158,7 +160,7 @@ std::size_t imagesPerEvent(const import::ScanReport& report, const QStringList& 
 
 // Fewer positioned captures than a map needs: how many there are, what a map is made of, and
 // the files the scan could not read with why (`unread`, "name (why)", by name).
-QString tooFewPositionedText(const import::ScanReport& report, int positioned, const QStringList& unreadPaths,
+QString tooFewPositionedText(const corv::pipeline::DatasetReport& report, int positioned, const QStringList& unreadPaths,
                              const QStringList& unread)
 {
     const std::size_t images = imagesPerEvent(report, unreadPaths);
@@ -370,7 +372,7 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
             // would plan an output far beyond any disk and fail hours later. Such captures are set
             // aside with their reason, which the log and the report give.
             setAsideStrayCaptures();
-            updateDatasetReport(pipelineReport());
+            updateDatasetReport(m_pipeline->datasetReport());
             progress->completeProgress();
         }
         emit scanningImagesCompleted(cancelled ? application::Result::CANCELLED : application::Result::SUCCESS);
@@ -404,15 +406,15 @@ void ScanImagesBackend::generateDatasetReport(ScannedImageType scannedImageType)
 
 void ScanImagesBackend::setAsideStrayCaptures()
 {
-    const import::ScanReport report = m_pipeline->scanReport();
+    const corv::pipeline::DatasetReport report = m_pipeline->datasetReport();
     // A photo scanned again is judged again.
-    for (const QString& path : report.processedFiles)
+    for (const QString& path : import::checks::processedFiles(report))
         m_setAside.remove(QFileInfo(path).absoluteFilePath());
     QStringList paths;
     for (const import::checks::StrayCapture& stray : import::checks::strayCaptures(report)) {
         const auto& capture = report.captures[size_t(stray.index)];
         const QString reason = import::checks::strayReason(stray, capture);
-        for (const QString& path : capture.imagePaths) {
+        for (const QString& path : import::checks::imagePaths(capture)) {
             qWarning().noquote() << kLog + QStringLiteral("%1 left out: %2").arg(path, reason);
             m_setAside.insert(QFileInfo(path).absoluteFilePath(), reason);
             paths.append(path);
@@ -422,25 +424,18 @@ void ScanImagesBackend::setAsideStrayCaptures()
         m_pipeline->removeImagePaths(paths);
 }
 
-import::ScanReport ScanImagesBackend::pipelineReport() const
-{
-    import::ScanReport report = m_pipeline->scanReport();
-    report.setAside = m_setAside;
-    return report;
-}
-
 void ScanImagesBackend::updateDatasetReport()
 {
     if (m_pipeline)
-        updateDatasetReport(pipelineReport());
+        updateDatasetReport(m_pipeline->datasetReport());
 }
 
-void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
+void ScanImagesBackend::updateDatasetReport(const corv::pipeline::DatasetReport& report)
 {
     const bool first = !m_datasetReport.has_value();
     if (first && m_processingSettings) {
-        m_processingSettings->setEnableAlgorithmicRigRelativesCorrection(report.rigRelativesAvailable);
-        m_processingSettings->setEnableRadiometry(report.radiometryPossible && report.correctionTypeInconsistencies.isEmpty());
+        m_processingSettings->setEnableAlgorithmicRigRelativesCorrection(report.rigRelativesAvailable());
+        m_processingSettings->setEnableRadiometry(report.radiometryPossible() && report.correctionTypeInconsistencies().empty());
         m_processingSettings->setEnableGPU(report.gpuAllowed);
     }
     m_datasetReport = report;
@@ -452,7 +447,8 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
         qint64 earliest = std::numeric_limits<qint64>::max();
         qint64 latest = std::numeric_limits<qint64>::min();
         for (const auto& capture : report.captures) {
-            const QDateTime time = QDateTime::fromString(capture.captureTime, QStringLiteral("yyyy:MM:dd hh:mm:ss"));
+            const QDateTime time = QDateTime::fromString(QString::fromStdString(capture.captureTime()),
+                                                         QStringLiteral("yyyy:MM:dd hh:mm:ss"));
             if (!time.isValid())
                 continue;
             earliest = std::min(earliest, time.toSecsSinceEpoch());
@@ -467,14 +463,15 @@ void ScanImagesBackend::updateDatasetReport(const import::ScanReport& report)
     updateWarningsModel();
     updateErrorsModel();
     import::analytics::recordScanAnalytics(report, *m_scanImagesSummary, reflectanceTargetDetectionType(),
-                                           report.radiometryPossible, estimatedProcessingTime(), estimatedOutputSize());
+                                           report.radiometryPossible(), estimatedProcessingTime(), estimatedOutputSize());
     if (first && !Product::isDornal() && importedDataHasError() == false && m_showProcessingSettingsOnFirstReport)
         emit showProcessingSettings();
-    if (!report.correctionTypeInconsistencies.isEmpty())
+    if (!report.correctionTypeInconsistencies().empty())
         NotificationService::instance()->notify(notification::Type::WARNING, notification::Code::INCONSISTENT_CORRECTION_TYPE);
-    m_unsuportedCamerasDetected = import::checks::hasUnsupportedCameras(report);
+    const auto [outdatedFirmware, unsupportedCameras] = corv::pipeline::DatasetReport::cameraChecks(report);
+    m_unsuportedCamerasDetected = unsupportedCameras;
     emit unsuportedCamerasDetectedChanged();
-    if (import::checks::hasOutdatedCameraFirmware(report)) {
+    if (outdatedFirmware) {
         NotificationData warning = NotificationService::composeNotification(
             notification::Type::WARNING, notification::Code::DEPRECATED_CAMERA_FIRMWARE_DETECTED, 0);
         warning.message = warning.message.arg(productName());
@@ -518,14 +515,14 @@ import::checks::StageSeconds ScanImagesBackend::estimatedStageSeconds() const
 
 QString ScanImagesBackend::bandConfigurationText() const
 {
-    if (!m_datasetReport || m_datasetReport->bandConfigurationSizes.size() < 2)
+    if (!m_datasetReport || m_datasetReport->bandConfigurations.size() < 2)
         return {};
-    const import::ScanReport& report = *m_datasetReport;
+    const corv::pipeline::DatasetReport& report = *m_datasetReport;
     const int all = int(report.captures.size());
     QStringList lines;
-    for (size_t i = 0; i < report.bandConfigurationSizes.size(); ++i)
-        lines.append(text("%1 of %2 capture events have %n band(s).", report.bandConfigurationBands.at(i))
-                         .arg(report.bandConfigurationSizes[i])
+    for (const auto& configuration : report.bandConfigurations)
+        lines.append(text("%1 of %2 capture events have %n band(s).", int(configuration.bands.size()))
+                         .arg(int(configuration.captureIndices().size()))
                          .arg(all));
     return lines.join('\n');
 }
@@ -534,17 +531,17 @@ QString ScanImagesBackend::imagesWithoutGpsText() const
 {
     if (!m_datasetReport || m_datasetReport->capturesWithoutGps.empty())
         return {};
-    const import::ScanReport& report = *m_datasetReport;
+    const corv::pipeline::DatasetReport& report = *m_datasetReport;
     QStringList lines;
-    const int firstIndex = report.capturesWithoutGps.front();
-    const int n = firstIndex >= 0 && firstIndex < int(report.captures.size())
-                      ? int(report.captures[firstIndex].imagePaths.size() * report.capturesWithoutGps.size())
+    const std::uint64_t firstIndex = report.capturesWithoutGps.front();
+    const int n = firstIndex < report.captures.size()
+                      ? int(report.captures[firstIndex].imagePaths().size() * report.capturesWithoutGps.size())
                       : 0;
     if (n > 0)
         lines.append(text("%n image(s) without GPS information.", n) + "\n");
-    for (int index : report.capturesWithoutGps)
-        if (index >= 0 && index < int(report.captures.size()))
-            lines += report.captures[index].imagePaths;
+    for (const std::uint64_t index : report.capturesWithoutGps)
+        if (index < report.captures.size())
+            lines += import::checks::imagePaths(report.captures[index]);
     return lines.join('\n');
 }
 
@@ -554,12 +551,14 @@ QString ScanImagesBackend::unsupportedCamerasText() const
         return {};
     QStringList blocks;
     for (const auto& camera : m_datasetReport->cameras) {
-        if (camera.supported || camera.modelName.isEmpty())
+        if (camera.supported || camera.modelName().empty())
             continue;
         QString block = text("Camera found") + QStringLiteral("<br/><ul><li>%1</li><li>%2</li><li>%3</li>")
-                                                 .arg(camera.modelName, camera.imageSize, camera.focalLength);
-        if (!camera.lensModel.isEmpty())
-            block += QStringLiteral("<li>%1</li>").arg(camera.lensModel);
+                                                 .arg(QString::fromStdString(camera.modelName()),
+                                                      QString::fromStdString(camera.imageSize()),
+                                                      QString::fromStdString(camera.focalLength()));
+        if (!camera.lensModel().empty())
+            block += QStringLiteral("<li>%1</li>").arg(QString::fromStdString(camera.lensModel()));
         blocks.append(block + QStringLiteral("</ul>"));
     }
     return blocks.join(QStringLiteral("<br/>"));
@@ -584,15 +583,17 @@ void ScanImagesBackend::updateWarningsModel()
         changed = true;
     }
     if (m_datasetReport) {
-        const import::ScanReport& report = *m_datasetReport;
+        const corv::pipeline::DatasetReport& report = *m_datasetReport;
         if (m_processingSettings && m_processingSettings->enableRadiometry())
-            for (const QString& serial : report.sequoiaSerialsMissingThermalFile)
+            for (const std::string& missing : report.sequoiaSerialsMissingThermalFile()) {
+                const QString serial = QString::fromStdString(missing);
                 m_warningsModel->addEntry(
                     text("sequoia_therm.dat is missing."), ScanImagesSummaryModel::SEQUOIA_THERM_DAT_MISSING,
                     text("The %1 file is missing for the Sequoia+ camera with serial number '%2' in your dataset. Please "
                          "copy that file into your dataset directory or click on locate, the app will copy it for you.")
                         .arg(sequoiaThermDatFileName(), serial),
                     serial);
+            }
         const auto unsupported = std::count_if(report.cameras.begin(), report.cameras.end(),
                                                [](const auto& camera) { return !camera.supported; });
         if (unsupported > 0 && unsupported < qsizetype(report.cameras.size()))
@@ -609,7 +610,7 @@ void ScanImagesBackend::updateWarningsModel()
             m_warningsModel->addEntry(text("Some files in your dataset could not be processed."), ScanImagesSummaryModel::TEXT,
                                       unprocessedFilesText(unprocessed));
         // Dewarped images may give maps shifted by several metres.
-        if (report.firstDewarpedDjiImage())
+        if (import::checks::firstDewarpedDjiImage(report))
             m_warningsModel->addEntry(
                 text("Data acquired with \"dewarping\" turned on"), ScanImagesSummaryModel::DJI_MAVIC3_DEWARPING,
                 text("The images were captured with the \"dewarping\" feature of the drone turned on. If dewarping is left "
@@ -634,11 +635,11 @@ void ScanImagesBackend::updateErrorsModel()
         changed = true;
     }
     if (m_datasetReport) {
-        const import::ScanReport& report = *m_datasetReport;
+        const corv::pipeline::DatasetReport& report = *m_datasetReport;
         bool whollyUnsupported = false;
         if (report.cameras.empty()) {
             m_errorsModel->addEntry(text("No cameras were detected."), ScanImagesSummaryModel::TEXT);
-        } else if (report.validCaptureCount() == 0) {
+        } else if (import::checks::validCaptureCount(report) == 0) {
             whollyUnsupported = true;
             m_errorsModel->addEntry(text("Your camera(s) is not supported at this time.", int(report.cameras.size())) +
                                         "<br/><br/>" + unsupportedCamerasText(),
@@ -658,7 +659,7 @@ void ScanImagesBackend::updateErrorsModel()
             const QSet<QString> unprocessed = m_scanImagesSummary->unprocessedFiles(report);
             QStringList paths(unprocessed.begin(), unprocessed.end());
             paths.sort();
-            const import::GivenPhotos given = import::givenPhotos(m_scanImagesSummary->files(), report);
+            const import::GivenPhotos given = import::givenPhotos(m_scanImagesSummary->files(), report, m_setAside);
             QStringList unread;
             for (const QString& path : std::as_const(paths)) {
                 const QString why = given.reasons.value(QFileInfo(path).absoluteFilePath());
@@ -685,7 +686,7 @@ void ScanImagesBackend::updateErrorsModel()
 
 QString ScanImagesBackend::reflectanceTargetDetectionDescription() const
 {
-    if (!m_datasetReport || !m_datasetReport->radiometryPossible || !m_processingSettings || !m_processingSettings->enableRadiometry())
+    if (!m_datasetReport || !m_datasetReport->radiometryPossible() || !m_processingSettings || !m_processingSettings->enableRadiometry())
         return {};
     using Detection = ReflectanceTargetDetectionType;
     switch (reflectanceTargetDetectionType()) {
@@ -710,31 +711,31 @@ QString ScanImagesBackend::reflectanceTargetDetectionDescription() const
 
 ScanImagesBackend::ReflectanceTargetDetectionType ScanImagesBackend::reflectanceTargetDetectionType() const
 {
-    if (!m_datasetReport || !m_datasetReport->radiometryPossible)
+    if (!m_datasetReport || !m_datasetReport->radiometryPossible())
         return ReflectanceTargetDetectionType::NONE;
-    const int value = m_datasetReport->reflectanceTargetDetection;
+    const int value = static_cast<int>(m_datasetReport->reflectanceTargetDetection);
     if (value < 1 || value > 5)
         return ReflectanceTargetDetectionType::NONE;
     return static_cast<ReflectanceTargetDetectionType>(value);
 }
 
-bool ScanImagesBackend::isRadiometryAvailable() const { return m_datasetReport && m_datasetReport->radiometryPossible; }
+bool ScanImagesBackend::isRadiometryAvailable() const { return m_datasetReport && m_datasetReport->radiometryPossible(); }
 
 bool ScanImagesBackend::isWeatherSelectionAvailable() const
 {
-    return m_datasetReport && m_datasetReport->radiometryPossible && m_datasetReport->weatherSelectable;
+    return m_datasetReport && m_datasetReport->radiometryPossible() && m_datasetReport->weatherSelectable();
 }
 
 bool ScanImagesBackend::isGpuSwitchAvailable() const { return m_datasetReport && m_datasetReport->gpuAllowed; }
 
 bool ScanImagesBackend::isRigRelativesSwitchAvailable() const
 {
-    return m_datasetReport && m_datasetReport->rigRelativesAvailable;
+    return m_datasetReport && m_datasetReport->rigRelativesAvailable();
 }
 
 bool ScanImagesBackend::isPanSharpeningAvailable() const
 {
-    return m_datasetReport && m_datasetReport->panSharpeningPossible;
+    return m_datasetReport && m_datasetReport->panSharpeningPossible();
 }
 
 void ScanImagesBackend::retranslate()
@@ -750,12 +751,15 @@ void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QS
     CORV_LOG(corv::log::Notice) << (kLog + QStringLiteral("User selected %1 for %2 at %3").arg(sequoiaThermDatFileName(), serialNumber, path)).toStdString();
     QString folder;
     if (m_datasetReport) {
+        const std::string serial = serialNumber.toStdString();
         for (const auto& capture : m_datasetReport->captures) {
-            if (capture.serialNumbers.size() != capture.imagePaths.size())
+            const auto& records = capture.imageRecords();
+            if (records.size() != capture.imagePaths().size())
                 continue;
-            const qsizetype index = capture.serialNumbers.indexOf(serialNumber);
-            if (index >= 0) {
-                folder = QFileInfo(capture.imagePaths[index]).absolutePath();
+            const auto record = std::find_if(records.begin(), records.end(),
+                                             [&](const auto& image) { return image.serialNumber == serial; });
+            if (record != records.end()) {
+                folder = QFileInfo(QString::fromStdString(capture.imagePaths()[size_t(record - records.begin())])).absolutePath();
                 break;
             }
         }
@@ -771,8 +775,9 @@ void ScanImagesBackend::setSequoiaThermDatFilePath(const QUrl& fileUrl, const QS
         CORV_LOG(corv::log::Error) << (kLog + QStringLiteral("Unable to copy %1 to %2").arg(path, folder)).toStdString();
         return;
     }
-    const import::ScanReport fresh = m_pipeline ? m_pipeline->scanReport() : import::ScanReport();
-    if (!fresh.sequoiaSerialsMissingThermalFile.contains(serialNumber)) {
+    const corv::pipeline::DatasetReport fresh = m_pipeline ? m_pipeline->datasetReport() : corv::pipeline::DatasetReport();
+    const auto& missing = fresh.sequoiaSerialsMissingThermalFile();
+    if (std::find(missing.begin(), missing.end(), serialNumber.toStdString()) == missing.end()) {
         if (m_warningsModel)
             m_warningsModel->replaceExtraData(serialNumber, QString());
     } else {
@@ -786,7 +791,7 @@ void ScanImagesBackend::removeImagePaths(const QStringList& paths)
         return;
     m_scanImagesSummary->removeFiles(paths);
     m_pipeline->removeImagePaths(paths);
-    updateDatasetReport(pipelineReport());
+    updateDatasetReport(m_pipeline->datasetReport());
 }
 
 void ScanImagesBackend::removeHighlightedCaptureEvents() { askRemoveImagePaths(m_circleRenderBackend->highlightedCaptureEventPaths()); }
@@ -819,6 +824,7 @@ ScanImagesBackend::ProcessingInput ScanImagesBackend::takeProcessingInput()
     m_circleRenderBackend->setDatasetReport(nullptr);
     input.datasetReport = std::move(m_datasetReport);
     m_datasetReport.reset();
+    input.setAside = m_setAside;
     input.pipeline = std::move(m_pipeline);
     // QML still bound to the settings object would read the one processing now owns.
     emit processingSettingsChanged();

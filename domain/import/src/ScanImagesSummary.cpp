@@ -1,8 +1,8 @@
 #include "import/ScanImagesSummary.h"
-
 #include "common/Product.h"
 #include "core/DateTimeHelpers.h"
 #include "core/DisplayTexts.h"
+#include "import/DatasetChecks.h"
 #include "localization/TrHelpers.h"
 #include "utils/Log.h"
 
@@ -202,10 +202,11 @@ bool ScanImagesSummary::multipleFoldersImported() const
     return folders > 1;
 }
 
-QSet<QString> ScanImagesSummary::unprocessedFiles(const import::ScanReport& report) const
+QSet<QString> ScanImagesSummary::unprocessedFiles(const corv::pipeline::DatasetReport& report) const
 {
     // The report's processed files are the image paths of all its capture events.
-    const QSet<QString> processed(report.processedFiles.begin(), report.processedFiles.end());
+    const QStringList paths = import::checks::processedFiles(report);
+    const QSet<QString> processed(paths.begin(), paths.end());
     QSet<QString> unprocessed;
     for (const QUrl& url : files()) {
         const QString path = url.toLocalFile();

@@ -3,6 +3,8 @@
 #include "common/helpers/CoordinatesHelpers.h"
 #include "kwmap/MapService.h"
 
+#include "ReportRecords.h"
+
 #include <QGeoRectangle>
 
 #include <QSignalSpy>
@@ -11,15 +13,9 @@
 
 namespace {
 
-import::ScanReport::Capture capture(double latitude, double longitude, double altitude, QStringList paths)
+corv::pipeline::DatasetReport::CaptureData capture(double latitude, double longitude, double altitude, QStringList paths)
 {
-    import::ScanReport::Capture c;
-    c.latitude = latitude;
-    c.longitude = longitude;
-    c.altitude = altitude;
-    c.imagePaths = std::move(paths);
-    c.valid = true;
-    return c;
+    return reportRecords::capture(latitude, longitude, altitude, paths);
 }
 
 // The coordinate `dx` pixels east of `c` at the zoom level.
@@ -32,7 +28,7 @@ QGeoCoordinate east(const QGeoCoordinate& c, double dx, double zoom)
 
 TEST(CaptureEventCircles, StatesOriginAndSelectionRadius)
 {
-    import::ScanReport report;
+    corv::pipeline::DatasetReport report;
     report.captures.push_back(capture(45.0, 8.0, 300.0, {"/f/a.JPG"}));
     report.captures.push_back(capture(45.0001, 8.0001, qQNaN(), {"/f/b.JPG", "/f/b2.TIF"}));
     report.captures.push_back(capture(0.0, 0.0, 100.0, {"/f/c.JPG"}));
@@ -66,7 +62,7 @@ TEST(CaptureEventCircles, StatesOriginAndSelectionRadius)
 
 TEST(CaptureEventCircles, HighlightPolygonFollowsTheMouseAndCollectsEvents)
 {
-    import::ScanReport report;
+    corv::pipeline::DatasetReport report;
     report.captures.push_back(capture(45.0, 8.0, 300.0, {"/f/a.JPG"}));
     report.captures.push_back(capture(45.001, 8.001, 300.0, {"/f/b.JPG"}));
     CaptureEventCircleRenderBackend circles(nullptr);
@@ -85,7 +81,7 @@ TEST(CaptureEventCircles, HighlightPolygonFollowsTheMouseAndCollectsEvents)
 
 TEST(CaptureEventCircles, NoUsablePositionDrawsNothing)
 {
-    import::ScanReport report;
+    corv::pipeline::DatasetReport report;
     report.captures.push_back(capture(qQNaN(), qQNaN(), 0.0, {"/f/a.JPG"}));
     CaptureEventCircleRenderBackend circles(nullptr);
     circles.setDatasetReport(&report);
@@ -104,7 +100,7 @@ TEST(CaptureEventCircles, FirstReportShowsEveryEventClearOfTheSidebars)
         emit maps.sendViewport(map, shown, QSize(1200, 800), shown.center(), 15.0);
     });
     QSignalSpy moves(&maps, &MapService::requestMoveMap);
-    import::ScanReport report;
+    corv::pipeline::DatasetReport report;
     report.captures.push_back(capture(45.0, 8.0, 300.0, {"/f/a.JPG"}));
     report.captures.push_back(capture(45.001, 8.002, 300.0, {"/f/b.JPG"}));
     CaptureEventCircleRenderBackend circles(&maps);

@@ -1,12 +1,17 @@
 #include "import/DatasetChecks.h"
 
+#include "ReportRecords.h"
+
 #include <QLocale>
 
+#include <cmath>
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 using namespace import::checks;
+using corv::pipeline::DatasetReport;
 
 TEST(DatasetChecks, FirmwareMinimumsByModelAndMaker)
 {
@@ -30,9 +35,10 @@ TEST(DatasetChecks, FirmwareMinimumsByModelAndMaker)
         {"MicaSense", "RedEdge", "v2.1.2-34-g05e37eb-local", true},
     };
     for (const Case& c : cases) {
-        import::ScanReport report;
-        report.cameras.push_back({true, c.maker, c.model, "", "", "", c.firmware});
-        EXPECT_EQ(hasOutdatedCameraFirmware(report), c.outdated) << c.model.toStdString() << " " << c.firmware.toStdString();
+        DatasetReport report;
+        report.cameras.push_back(
+            reportRecords::camera(true, c.maker.toStdString(), c.model.toStdString(), "", "", "", c.firmware.toStdString()));
+        EXPECT_EQ(DatasetReport::hasOutdatedCameraFirmware(report), c.outdated) << c.model.toStdString() << " " << c.firmware.toStdString();
     }
 }
 
@@ -55,22 +61,38 @@ TEST(DatasetChecks, FirmwareVersionIsTheFirstThreePartNumberInTheText)
         {QString(200000, QLatin1Char('7')) + ".1.2", "0.0.1", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(import::checks::isFirmwareOlderThan(c.firmware, c.minimum), c.older) << c.firmware.left(40).toStdString();
+        EXPECT_EQ(DatasetReport::isFirmwareOlderThan(c.firmware.toStdString(), c.minimum.toStdString()), c.older) << c.firmware.left(40).toStdString();
 }
 
 TEST(DatasetChecks, GenericCamerasCountOnlyWithPositionedImages)
 {
-    import::ScanReport report;
-    import::ScanReport::Camera generic{true, "Acme", "X", "", "", "", ""};
-    generic.source = 3;
-    generic.captureIndices = {0, 1};
+    DatasetReport report;
+    DatasetReport::CameraData generic = reportRecords::camera(true, "Acme", "X", "", "", "", "");
+    generic.source = corv::pipeline::CameraModelSource::generic;
+    generic.captures = {0, 1};
     report.cameras.push_back(generic);
     report.capturesWithoutGps = {0, 1};
-    EXPECT_FALSE(hasUnsupportedCameras(report));
+    EXPECT_FALSE(DatasetReport::hasUnsupportedCameras(report));
     report.capturesWithoutGps = {0};
-    EXPECT_TRUE(hasUnsupportedCameras(report));
-    report.cameras.front().source = 1; // fuzzy database match
-    EXPECT_FALSE(hasUnsupportedCameras(report));
+    EXPECT_TRUE(DatasetReport::hasUnsupportedCameras(report));
+    // Both checks in one call: (outdated firmware, unsupported cameras).
+    EXPECT_EQ(DatasetReport::cameraChecks(report), std::make_pair(false, true));
+    report.cameras.front().description.model = "RedEdge";
+    report.cameras.front().description.softwareVersion = "5.1.12";
+    EXPECT_EQ(DatasetReport::cameraChecks(report), std::make_pair(true, true));
+    report.cameras.front().source = corv::pipeline::CameraModelSource::database_fuzzy; // fuzzy database match
+    EXPECT_FALSE(DatasetReport::hasUnsupportedCameras(report));
+}
+
+// The capture time in the EXIF form the import screen parses; other texts as the pipeline gave them.
+TEST(DatasetChecks, CaptureTimeInTheExifForm)
+{
+    DatasetReport::CaptureData capture;
+    capture.time = "2023-06-01 16:31:59";
+    EXPECT_EQ(capture.captureTime(), "2023:06:01 16:31:59");
+    capture.time = "<unknown time>";
+    EXPECT_EQ(capture.captureTime(), "<unknown time>");
+    EXPECT_TRUE(std::isnan(capture.latitude) && std::isnan(capture.longitude) && std::isnan(capture.altitude));
 }
 
 TEST(DatasetChecks, EstimatesAndSizeText)
@@ -91,17 +113,12 @@ TEST(DatasetChecks, EstimatesAndSizeText)
 namespace {
 
 // A report of captures of one image each at the given latitudes and longitudes.
-import::ScanReport capturesAt(const std::vector<std::pair<double, double>>& places)
+DatasetReport capturesAt(const std::vector<std::pair<double, double>>& places)
 {
-    import::ScanReport report;
-    for (const auto& [latitude, longitude] : places) {
-        import::ScanReport::Capture capture;
-        capture.latitude = latitude;
-        capture.longitude = longitude;
-        capture.valid = true;
-        capture.imagePaths = {QStringLiteral("/f/%1.JPG").arg(report.captures.size())};
-        report.captures.push_back(capture);
-    }
+    DatasetReport report;
+    for (const auto& [latitude, longitude] : places)
+        report.captures.push_back(
+            reportRecords::capture(latitude, longitude, qQNaN(), {QStringLiteral("/f/%1.JPG").arg(report.captures.size())}));
     return report;
 }
 
@@ -122,7 +139,7 @@ TEST(DatasetChecks, StrayCapturesLieAloneFarFromTheFlight)
     };
     struct Case {
         const char* name;
-        import::ScanReport report;
+        DatasetReport report;
         std::vector<std::string> reasons; // of the strays, in capture order
     };
     const std::vector<std::pair<double, double>> otherFlight = {{19.43, -99.13}, {19.431, -99.13}, {19.43, -99.131}};
@@ -148,7 +165,7 @@ TEST(DatasetChecks, StrayCapturesLieAloneFarFromTheFlight)
         EXPECT_EQ(reasons, c.reasons) << c.name;
     }
     // A capture without a position is no stray, nor counted in the flight.
-    import::ScanReport unplaced = with({{0.0, 0.0}});
+    DatasetReport unplaced = with({{0.0, 0.0}});
     unplaced.captures[0].latitude = unplaced.captures[0].longitude = qQNaN();
     const auto strays = strayCaptures(unplaced);
     ASSERT_EQ(strays.size(), 1u);
@@ -226,18 +243,12 @@ TEST(DatasetChecks, ProcessingTimeFollowsThePixelsReadAndWritten)
 // photo and the box of the positions.
 TEST(DatasetChecks, FlightFactsFromTheReport)
 {
-    import::ScanReport report;
-    import::ScanReport::Camera camera{true, "DJI", "FC300S", "", "", "4000x2250", ""};
-    camera.captureIndices = {0, 1, 2};
+    DatasetReport report;
+    DatasetReport::CameraData camera = reportRecords::camera(true, "DJI", "FC300S", "", "", "4000x2250", "");
+    camera.captures = {0, 1, 2};
     report.cameras.push_back(camera);
-    for (const auto& [lat, lon, valid] : {std::tuple{50.0, 10.0, true}, {50.001, 10.0, true}, {50.0, 10.002, false}}) {
-        import::ScanReport::Capture capture;
-        capture.latitude = lat;
-        capture.longitude = lon;
-        capture.valid = valid;
-        capture.imagePaths = {"a.jpg"};
-        report.captures.push_back(capture);
-    }
+    for (const auto& [lat, lon, valid] : {std::tuple{50.0, 10.0, true}, {50.001, 10.0, true}, {50.0, 10.002, false}})
+        report.captures.push_back(reportRecords::capture(lat, lon, qQNaN(), {"a.jpg"}, valid));
     ProcessingTimeEstimateInput input;
     addFlightFacts(report, input);
     EXPECT_DOUBLE_EQ(input.inputMegapixels, 2 * 9.0);

@@ -11,6 +11,7 @@
 
 #include "GeoTiffFixtures.h"
 #include "ProjectLayers.h"
+#include "ReportRecords.h"
 #include "ScriptedPipeline.h"
 
 #include "core/ApplicationPaths.h"
@@ -52,21 +53,15 @@ void touch(const QString& path)
 }
 
 // A report of `count` usable captures of one supported camera.
-import::ScanReport usableReport(const QStringList& paths)
+corv::pipeline::DatasetReport usableReport(const QStringList& paths)
 {
-    import::ScanReport report;
-    report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
+    corv::pipeline::DatasetReport report;
+    report.cameras.push_back(reportRecords::camera(true, "DJI", "FC6310", "", "8.8", "5472x3648", ""));
     for (const QString& path : paths) {
-        import::ScanReport::Capture capture;
-        capture.latitude = 45.0;
-        capture.longitude = -93.0;
-        capture.altitude = 300.0;
-        capture.captureTime = "2023:06:01 16:31:59";
-        capture.imagePaths = {path};
-        capture.valid = true;
+        auto capture = reportRecords::capture(45.0, -93.0, 300.0, {path});
+        capture.time = "2023:06:01 16:31:59";
         report.captures.push_back(capture);
     }
-    report.processedFiles = paths;
     return report;
 }
 
@@ -155,41 +150,40 @@ TEST_F(HeadlessImport, EveryStopEndsTheOperationWithOneLineReason)
     touch(surveyed + "/b.JPG");
     touch(surveyed + "/gcp_list.txt");
 
-    const auto withReport = [](import::ScanReport report) {
+    const auto withReport = [](corv::pipeline::DatasetReport report) {
         return [report](ScriptedPipeline& p) { p.report = report; };
     };
-    import::ScanReport noCameras;
+    corv::pipeline::DatasetReport noCameras;
     // Images that were read but carry no position at all.
-    import::ScanReport onePositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+    corv::pipeline::DatasetReport onePositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
     onePositioned.captures[1].latitude = onePositioned.captures[1].longitude = qQNaN();
     onePositioned.capturesWithoutGps = {1};
     // Minneapolis and Mexico City.
-    import::ScanReport farApart = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
+    corv::pipeline::DatasetReport farApart = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
     farApart.captures[1].latitude = 19.43;
     farApart.captures[1].longitude = -99.13;
     farApart.captures[0].latitude = 44.98;
     farApart.captures[0].longitude = -93.27;
-    import::ScanReport noGps = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+    corv::pipeline::DatasetReport noGps = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
     for (auto& capture : noGps.captures)
         capture.latitude = capture.longitude = qQNaN();
     noGps.capturesWithoutGps = {0, 1};
     // Positions recorded but impossible (latitude 1000): named with their images.
-    import::ScanReport impossibleGps = noGps;
+    corv::pipeline::DatasetReport impossibleGps = noGps;
     for (const char* name : {"/a.JPG", "/sub/b.jpg"})
         impossibleGps.importWarnings.push_back(
-            {3,
-             {{jpegs + name}},
+            {corv::pipeline::ImportWarningKind::InvalidExif,
+             {{(jpegs + name).toStdString(), std::nullopt, std::nullopt}},
              "Impossible GPS latitude 1000 (must be in range [-90, 90]); the image has no position"});
-    import::ScanReport surveyedNoGps = noGps;
-    surveyedNoGps.captures[0].imagePaths = {surveyed + "/a.JPG"};
-    surveyedNoGps.captures[1].imagePaths = {surveyed + "/b.JPG"};
-    surveyedNoGps.processedFiles = {surveyed + "/a.JPG", surveyed + "/b.JPG"};
+    corv::pipeline::DatasetReport surveyedNoGps = noGps;
+    surveyedNoGps.captures[0].files = {(surveyed + "/a.JPG").toStdString()};
+    surveyedNoGps.captures[1].files = {(surveyed + "/b.JPG").toStdString()};
     // Two positioned photos: one fewer than a map is made of, however far apart they lie.
-    import::ScanReport twoPositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
+    corv::pipeline::DatasetReport twoPositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg"});
     twoPositioned.captures[1].latitude = 29.76;
     twoPositioned.captures[1].longitude = -95.37;
     // Two of three with a position.
-    import::ScanReport twoOfThreePositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
+    corv::pipeline::DatasetReport twoOfThreePositioned = usableReport({jpegs + "/a.JPG", jpegs + "/sub/b.jpg", jpegs + "/c.JPG"});
     twoOfThreePositioned.captures[2].latitude = twoOfThreePositioned.captures[2].longitude = qQNaN();
     twoOfThreePositioned.capturesWithoutGps = {2};
     struct Case {
@@ -435,13 +429,15 @@ TEST_F(HeadlessImport, ProcessReportReachesTheProcessingEvent)
     import::analytics::startProcessingFinished(0, {});
     auto [project, operation] = run(flight, [&](ScriptedPipeline& p) {
         p.report = usableReport({flight + "/a.JPG", flight + "/b.JPG", flight + "/c.JPG", flight + "/more/d.JPG"});
-        p.report.cameras.front().cameraId = "FC6310_8.8_5472x3648";
+        p.report.cameras.front().description.name = "FC6310_8.8_5472x3648";
         // A second camera of the same model counts once.
         p.report.cameras.push_back(p.report.cameras.front());
-        p.report.cameras.back().cameraId = "FC6310 again";
-        p.report.isRig = true;
-        p.report.rigRelativesAvailable = false;
-        p.report.bandConfigurationNames = {{"Red", "Green", "Blue"}, {"Green", "Red edge", "NIR"}};
+        p.report.cameras.back().description.name = "FC6310 again";
+        p.report.hasMultiImageCaptures = true; // a rig, whose relatives cannot be optimised
+        p.report.hasRigImages = false;
+        using corv::image::BandType;
+        p.report.bandConfigurations = {{{BandType::Red, BandType::Green, BandType::Blue}, {}},
+                                       {{BandType::Green, BandType::RedEdge, BandType::Nir}, {}}};
         p.report.reflectanceTargetTypes = {"panel", "board", "panel"};
         p.run.corrections = {"Sunlight sensor", "Reflectance target"};
         p.run.discardedImages = 2;

@@ -3,6 +3,8 @@
 // note of a size limit that made the orthomosaic coarser than the photos allow.
 #include "import/PhotoUsage.h"
 
+#include "ReportRecords.h"
+
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -17,16 +19,11 @@ QList<QUrl> urls(const QStringList& paths)
     return list;
 }
 
-import::ScanReport scanOf(const QStringList& processed)
+corv::pipeline::DatasetReport scanOf(const QStringList& processed)
 {
-    import::ScanReport scan;
-    for (const QString& path : processed) {
-        import::ScanReport::Capture capture;
-        capture.imagePaths = {path};
-        capture.valid = true;
-        scan.captures.push_back(capture);
-        scan.processedFiles << path;
-    }
+    corv::pipeline::DatasetReport scan;
+    for (const QString& path : processed)
+        scan.captures.push_back(reportRecords::capture(qQNaN(), qQNaN(), qQNaN(), {path}));
     return scan;
 }
 
@@ -35,21 +32,21 @@ import::ScanReport scanOf(const QStringList& processed)
 TEST(PhotoUsage, EveryPhotoLeftOutHasALineWithItsReason)
 {
     const QStringList all = {"/f/a.jpg", "/f/b.jpg", "/f/c.jpg", "/f/d.jpg", "/f/e.jpg", "/f/f.jpg"};
-    import::ScanReport scan = scanOf({"/f/a.jpg", "/f/c.jpg", "/f/d.jpg", "/f/e.jpg", "/f/f.jpg"});
+    corv::pipeline::DatasetReport scan = scanOf({"/f/a.jpg", "/f/c.jpg", "/f/d.jpg", "/f/e.jpg", "/f/f.jpg"});
     // b.jpg was refused by the scan: the details name the file, the line names it once.
-    import::ScanReport::Issue cut;
-    cut.kind = 1;
-    cut.images = {{"/f/b.jpg"}};
+    corv::pipeline::ImportFailure cut;
+    cut.kind = corv::pipeline::ImportFailureKind::FileCorrupted;
+    cut.files = {{"/f/b.jpg", std::nullopt, std::nullopt}};
     cut.details = "The JPEG /f/b.jpg is cut short (Premature end of JPEG file)";
     scan.importFailures.push_back(cut);
     scan.capturesWithoutGps = {1}; // c.jpg
-    scan.captures[2].valid = false; // d.jpg
+    scan.captures[2].supported = false; // d.jpg
 
     import::RunReport run;
     run.usedImages = {"/f/a.jpg", "/f/f.jpg"};
     run.leftOutReasons.insert("/f/c.jpg", "it has no usable GPS position"); // the run's own word wins
 
-    const import::PhotoUsage usage = import::photoUsage(import::givenPhotos(urls(all), scan), run);
+    const import::PhotoUsage usage = import::photoUsage(import::givenPhotos(urls(all), scan, {}), run);
     EXPECT_EQ(usage.given, 6);
     EXPECT_EQ(usage.used, 2);
     EXPECT_EQ(usage.summary(), "2 of 6 photos used");
@@ -79,15 +76,15 @@ TEST(PhotoUsage, TheFileNamedInTheDetailsLeavesNoEmptyQuotes)
                   "the file could not be read (Error reading image contents (TIFFReadEncodedStrip() failed))"},
              Case{"", "the file could not be read"},
          }) {
-        import::ScanReport scan = scanOf({"/f/a.tif"});
-        import::ScanReport::Issue refused;
-        refused.kind = 0;
-        refused.images = {{"/f/b.tif"}};
-        refused.details = c.details;
+        corv::pipeline::DatasetReport scan = scanOf({"/f/a.tif"});
+        corv::pipeline::ImportFailure refused;
+        refused.kind = corv::pipeline::ImportFailureKind::FileAccessError;
+        refused.files = {{"/f/b.tif", std::nullopt, std::nullopt}};
+        refused.details = QString(c.details).toStdString();
         scan.importFailures.push_back(refused);
         import::RunReport run;
         run.usedImages = {"/f/a.tif"};
-        const auto usage = import::photoUsage(import::givenPhotos(urls({"/f/a.tif", "/f/b.tif"}), scan), run);
+        const auto usage = import::photoUsage(import::givenPhotos(urls({"/f/a.tif", "/f/b.tif"}), scan, {}), run);
         EXPECT_EQ(usage.leftOut, QStringList({QStringLiteral("/f/b.tif left out: ") + c.reason})) << c.details;
     }
 }
@@ -97,13 +94,13 @@ TEST(PhotoUsage, AllUsedGivesNoLineAndAFileNotReadGivesItsOwn)
     const QStringList all = {"/f/a.jpg", "/f/b.jpg"};
     import::RunReport run;
     run.usedImages = all;
-    auto usage = import::photoUsage(import::givenPhotos(urls(all), scanOf(all)), run);
+    auto usage = import::photoUsage(import::givenPhotos(urls(all), scanOf(all), {}), run);
     EXPECT_TRUE(usage.leftOut.isEmpty());
     EXPECT_EQ(usage.summary(), "2 of 2 photos used");
 
     // A file the scan found but never made a capture of, with no issue recorded.
     run.usedImages = {"/f/a.jpg"};
-    usage = import::photoUsage(import::givenPhotos(urls(all), scanOf({"/f/a.jpg"})), run);
+    usage = import::photoUsage(import::givenPhotos(urls(all), scanOf({"/f/a.jpg"}), {}), run);
     EXPECT_EQ(usage.leftOut, QStringList({"/f/b.jpg left out: it could not be read as a photo"}));
 }
 

@@ -2,6 +2,7 @@
 // the preview placement that skips a capture reaching a pole instead of failing the run, and the
 // import warnings with what the import screen reads of their images.
 #include "../src/CorvinaReports.h"
+#include "import/DatasetChecks.h"
 
 #include "coordinates/GeoImageTransform.h"
 #include "pipeline/DatasetReport.h"
@@ -206,33 +207,34 @@ TEST(PipelineReport, ImportWarningsReadTheMakeAndDewarpFlagOfUndistortedImages)
     auto files = [](const QStringList& paths) {
         std::vector<corv::pipeline::ImportFile> out;
         for (const QString& path : paths)
-            out.push_back({path.toStdString(), std::nullopt});
+            out.push_back({path.toStdString(), std::nullopt, std::nullopt});
         return out;
     };
     const QString missing = dir.filePath("missing.jpg");
-    const std::vector<ImportWarning> warnings{
+    std::vector<ImportWarning> warnings{
         {ImportWarningKind::InvalidExif, files({dewarped}), "other"},
         {ImportWarningKind::UndistortedImage, files({missing, plain, dewarped, dewarped}), ""},
         {ImportWarningKind::UndistortedImage, files({dewarped}), ""},
     };
-    import::ScanReport scan;
-    scan.importWarnings = import::importWarningsOf(warnings);
+    corv::pipeline::DatasetReport scan;
+    import::readUndistortedImageMetadata(warnings);
+    scan.importWarnings = warnings;
     ASSERT_EQ(scan.importWarnings.size(), 3u);
-    EXPECT_EQ(scan.importWarnings[0].kind, 3);
+    EXPECT_EQ(static_cast<int>(scan.importWarnings[0].kind), 3);
     EXPECT_EQ(scan.importWarnings[0].details, "other");
-    EXPECT_FALSE(scan.importWarnings[0].images.at(0).metadataKnown);  // not an undistorted-image warning
-    const auto& images = scan.importWarnings[1].images;
+    EXPECT_FALSE(scan.importWarnings[0].files.at(0).metadata.has_value());  // not an undistorted-image warning
+    const auto& images = scan.importWarnings[1].files;
     ASSERT_EQ(images.size(), 4u);
-    EXPECT_EQ(scan.importWarnings[1].kind, import::ScanReport::kUndistortedImageIssue);
-    EXPECT_FALSE(images[0].metadataKnown);  // the file is not there
-    EXPECT_TRUE(images[1].metadataKnown);
-    EXPECT_EQ(images[1].make, "DJI");
-    EXPECT_FALSE(images[1].dewarped);
-    EXPECT_TRUE(images[2].isDewarpedDji());
-    EXPECT_FALSE(images[3].metadataKnown);  // read no further than the first dewarped image
-    EXPECT_FALSE(scan.importWarnings[2].images.at(0).metadataKnown);
-    ASSERT_NE(scan.firstDewarpedDjiImage(), nullptr);
-    EXPECT_EQ(scan.firstDewarpedDjiImage()->path, dewarped);
+    EXPECT_EQ(scan.importWarnings[1].kind, ImportWarningKind::UndistortedImage);
+    EXPECT_FALSE(images[0].metadata.has_value());  // the file is not there
+    ASSERT_TRUE(images[1].metadata.has_value());
+    EXPECT_EQ(images[1].metadata->make, "DJI");
+    EXPECT_FALSE(images[1].metadata->dewarped);
+    EXPECT_TRUE(import::checks::isDewarpedDji(images[2]));
+    EXPECT_FALSE(images[3].metadata.has_value());  // read no further than the first dewarped image
+    EXPECT_FALSE(scan.importWarnings[2].files.at(0).metadata.has_value());
+    ASSERT_NE(import::checks::firstDewarpedDjiImage(scan), nullptr);
+    EXPECT_EQ(import::checks::firstDewarpedDjiImage(scan)->path, dewarped.toStdString());
 }
 
 // Cameras that agree with their GPS give no warning; a GPS the photos found worse than it claims

@@ -5,6 +5,7 @@
 
 #include "GeoTiffFixtures.h"
 #include "ProjectLayers.h"
+#include "ReportRecords.h"
 #include "ScriptedPipeline.h"
 #include "TestProduct.h"
 
@@ -40,20 +41,12 @@
 namespace {
 
 // A scan of the named photos of the folder: one usable capture each, of one supported camera.
-import::ScanReport usableCaptures(const QString& folder, std::initializer_list<const char*> names)
+corv::pipeline::DatasetReport usableCaptures(const QString& folder, std::initializer_list<const char*> names)
 {
-    import::ScanReport report;
-    import::ScanReport::Capture capture;
-    capture.latitude = 45.0;
-    capture.longitude = 8.0;
-    capture.altitude = 100.0;
-    capture.valid = true;
-    for (const char* name : names) {
-        capture.imagePaths = {QDir(folder).filePath(name)};
-        report.captures.push_back(capture);
-        report.processedFiles += capture.imagePaths;
-    }
-    report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
+    corv::pipeline::DatasetReport report;
+    for (const char* name : names)
+        report.captures.push_back(reportRecords::capture(45.0, 8.0, 100.0, {QDir(folder).filePath(name)}));
+    report.cameras.push_back(reportRecords::camera(true, "DJI", "FC300S", "", "3.6", "4000x3000", ""));
     return report;
 }
 

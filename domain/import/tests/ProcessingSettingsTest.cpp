@@ -87,11 +87,11 @@ TEST(ProcessingSettings, WorkerSettingsFollowTheReport)
     EXPECT_TRUE(streaming.fullBlending);
     EXPECT_FALSE(streaming.enableGpu);
 
-    import::ScanReport report;
-    report.radiometryPossible = true;
-    report.weatherSelectable = true;
-    report.rigRelativesAvailable = true;
-    report.panSharpeningPossible = true;
+    corv::pipeline::DatasetReport report;
+    report.radiometricCorrectionAvailable = true;
+    report.weatherConditionRelevant = true;
+    report.hasRigImages = true;
+    report.panchromaticSharpeningPossible = true;
     settings.setEnableOrthoMinGsd(true);
     settings.setEnableOrthoMaxSizeMPixels(false);
     const import::WorkerSettings scanned = settings.toWorkerSettings(&report);
@@ -103,6 +103,6 @@ TEST(ProcessingSettings, WorkerSettingsFollowTheReport)
     EXPECT_TRUE(scanned.applyRigRelatives);
     EXPECT_TRUE(scanned.rigRelatives);
     EXPECT_TRUE(scanned.panSharpening);
-    report.weatherSelectable = false;
+    report.weatherConditionRelevant = false;
     EXPECT_EQ(settings.toWorkerSettings(&report).weatherCondition, 2);
 }

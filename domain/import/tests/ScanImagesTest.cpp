@@ -2,11 +2,13 @@
 #include "core/BusyStateController.h"
 #include "import/ScanImagesSummary.h"
 
+#include "ReportRecords.h"
 #include "ScriptedPipeline.h"
 #include "TestProduct.h"
 
 #include "core/ProgressService.h"
 #include "core/ProgressUpdater.h"
+#include "import/DatasetChecks.h"
 #include "import/PhotoUsage.h"
 #include "import/ProcessingAnalytics.h"
 #include "mixpanel/helpers/MixpanelEventsHelper.h"
@@ -173,15 +175,16 @@ TEST(ScanImagesSummary, StatisticsTextPerKindAndAcquisitionText)
 
 namespace {
 // A located capture of one image, which the report counts as processed.
-void addOneImageCapture(import::ScanReport& report, const QString& path, bool valid)
+void addOneImageCapture(corv::pipeline::DatasetReport& report, const QString& path, bool valid)
 {
-    import::ScanReport::Capture capture;
-    capture.latitude = 1.0;
-    capture.longitude = 2.0;
-    capture.imagePaths = {path};
-    capture.valid = valid;
-    report.captures.push_back(capture);
-    report.processedFiles = capture.imagePaths;
+    report.captures.push_back(reportRecords::capture(1.0, 2.0, qQNaN(), {path}, valid));
+}
+
+using Camera = reportRecords::Report::CameraData;
+Camera camera(bool supported, const char* maker, const char* model, const char* lens, const char* focal,
+              const char* size, const char* firmware)
+{
+    return reportRecords::camera(supported, maker, model, lens, focal, size, firmware);
 }
 } // namespace
 
@@ -207,23 +210,18 @@ TEST_F(ScanBackend, FirstReportPresetsTheSettingsAndOffersThem)
     touch(root.filePath("b.tif"));
     touch(root.filePath("c.tif"));
     auto record = useScriptedPipeline([&](ScriptedPipeline& p) {
-        p.report.cameras.push_back({true, "MicaSense", "RedEdge", "", "5.4", "1280x960", "v2.1.2"});
-        import::ScanReport::Capture capture;
-        capture.latitude = 47.0;
-        capture.longitude = 8.0;
-        capture.captureTime = "2019:05:01 10:00:00";
-        capture.imagePaths = {root.filePath("a.tif")};
-        capture.valid = true;
+        p.report.cameras.push_back(camera(true, "MicaSense", "RedEdge", "", "5.4", "1280x960", "v2.1.2"));
+        auto capture = reportRecords::capture(47.0, 8.0, qQNaN(), {root.filePath("a.tif")});
+        capture.time = "2019:05:01 10:00:00";
         p.report.captures.push_back(capture);
-        capture.captureTime = "2019:05:01 10:01:00";
-        capture.imagePaths = {root.filePath("c.tif")};
+        capture.time = "2019:05:01 10:01:00";
+        capture.files = {root.filePath("c.tif").toStdString()};
         p.report.captures.push_back(capture);
-        capture.captureTime = "2019:05:01 10:02:04";
-        capture.imagePaths = {root.filePath("b.tif")};
+        capture.time = "2019:05:01 10:02:04";
+        capture.files = {root.filePath("b.tif").toStdString()};
         p.report.captures.push_back(capture);
-        p.report.processedFiles = {root.filePath("a.tif"), root.filePath("b.tif"), root.filePath("c.tif")};
-        p.report.radiometryPossible = true;
-        p.report.rigRelativesAvailable = true;
+        p.report.radiometricCorrectionAvailable = true;
+        p.report.hasRigImages = true;
         p.report.gpuAllowed = false;
     });
     ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
@@ -254,21 +252,16 @@ TEST_F(ScanBackend, ErrorsOfAReportThatCannotBeProcessed)
 {
     struct Case {
         const char* name;
-        std::function<void(import::ScanReport&, const QString&)> fill;
+        std::function<void(corv::pipeline::DatasetReport&, const QString&)> fill;
         QStringList errors;
     };
     const Case cases[] = {
-        {"empty report", [](import::ScanReport&, const QString&) {},
+        {"empty report", [](corv::pipeline::DatasetReport&, const QString&) {},
          {"No cameras were detected.", "No GPS information found in your images.", "No image was processed."}},
         {"unsupported camera",
-         [](import::ScanReport& r, const QString& image) {
-             r.cameras.push_back({false, "Acme", "Blur 1", "", "4.0", "640x480", ""});
-             import::ScanReport::Capture capture;
-             capture.latitude = 1.0;
-             capture.longitude = 2.0;
-             capture.imagePaths = {image};
-             r.captures.push_back(capture);
-             r.processedFiles = {image};
+         [](corv::pipeline::DatasetReport& r, const QString& image) {
+             r.cameras.push_back(camera(false, "Acme", "Blur 1", "", "4.0", "640x480", ""));
+             r.captures.push_back(reportRecords::capture(1.0, 2.0, qQNaN(), {image}, false));
          },
          {"Your camera(s) is not supported at this time.<br/><br/>Camera found<br/><ul><li>Blur 1</li><li>640x480</li><li>4.0</li></ul>",
           "<br/><br/>Good news!"}},
@@ -347,10 +340,10 @@ TEST_F(ScanBackend, UnsupportedCameraEntriesLinkToTheCameraParametersHelp)
         QTemporaryDir root;
         touch(root.filePath("a.jpg"));
         useScriptedPipeline([&](ScriptedPipeline& p) {
-            p.report.cameras.push_back({false, "Acme", "Blur 1", "", "4.0", "640x480", ""});
+            p.report.cameras.push_back(camera(false, "Acme", "Blur 1", "", "4.0", "640x480", ""));
             addOneImageCapture(p.report, root.filePath("a.jpg"), c.supportedBeside);
             if (c.supportedBeside)
-                p.report.cameras.push_back({true, "DJI", "FC6310", "", "8.8", "5472x3648", ""});
+                p.report.cameras.push_back(camera(true, "DJI", "FC6310", "", "8.8", "5472x3648", ""));
         });
         ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
         QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
@@ -377,29 +370,30 @@ TEST_F(ScanBackend, DewarpedDjiImagesGiveOneWarningWithTheHelpLink)
         QUrl dewarpingLearnMoreUrl() const override { return QUrl("https://example.invalid/dewarping"); }
     };
     Product::setInstance(std::make_unique<HelpProduct>());
-    using Image = import::ScanReport::IssueImage;
+    using Image = corv::pipeline::ImportFile;
+    using Metadata = Image::Metadata;
     struct Case {
         const char* name;
-        std::vector<import::ScanReport::Issue> warnings;
+        std::vector<corv::pipeline::ImportWarning> warnings;
         bool warned;
     };
-    const Image dewarped{"a.jpg", true, "DJI", true};
-    const Image plain{"a.jpg", true, "DJI", false};
-    const Image otherMake{"a.jpg", true, "Hasselblad", true};
-    const Image unknown{"a.jpg", false, "DJI", true};
-    const int undistorted = import::ScanReport::kUndistortedImageIssue;
+    const Image dewarped{"a.jpg", std::nullopt, Metadata{"DJI", true}};
+    const Image plain{"a.jpg", std::nullopt, Metadata{"DJI", false}};
+    const Image otherMake{"a.jpg", std::nullopt, Metadata{"Hasselblad", true}};
+    const Image unknown{"a.jpg", std::nullopt, std::nullopt};
+    const auto undistorted = corv::pipeline::ImportWarningKind::UndistortedImage;
     for (const Case& c : {Case{"dewarped DJI image", {{undistorted, {dewarped}, ""}}, true},
                           Case{"after images that do not count", {{undistorted, {unknown, plain, otherMake, dewarped, dewarped}, ""}}, true},
                           Case{"flag off", {{undistorted, {plain}, ""}}, false},
                           Case{"another make", {{undistorted, {otherMake}, ""}}, false},
                           Case{"metadata unknown", {{undistorted, {unknown}, ""}}, false},
-                          Case{"another warning kind", {{3, {dewarped}, ""}}, false},
+                          Case{"another warning kind", {{corv::pipeline::ImportWarningKind::InvalidExif, {dewarped}, ""}}, false},
                           Case{"only the first such warning counts", {{undistorted, {plain}, ""}, {undistorted, {dewarped}, ""}}, false},
                           Case{"no warning", {}, false}}) {
         QTemporaryDir root;
         touch(root.filePath("a.jpg"));
         useScriptedPipeline([&](ScriptedPipeline& p) {
-            p.report.cameras.push_back({true, "DJI", "M3M", "", "12.3", "5280x3956", ""});
+            p.report.cameras.push_back(camera(true, "DJI", "M3M", "", "12.3", "5280x3956", ""));
             addOneImageCapture(p.report, root.filePath("a.jpg"), true);
             p.report.importWarnings = c.warnings;
         });
@@ -592,12 +586,12 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
     ASSERT_TRUE(completed.wait(120000));
     ASSERT_EQ(completed.first().first().value<application::Result>(), application::Result::SUCCESS);
     ASSERT_NE(backend.datasetReport(), nullptr);
-    const import::ScanReport& report = *backend.datasetReport();
+    const corv::pipeline::DatasetReport& report = *backend.datasetReport();
     if (report.captures.empty() && report.cameras.empty())
         GTEST_SKIP() << "the pipeline's graph builder does not read image metadata in this build yet";
     EXPECT_FALSE(backend.importedDataHasError());
     ASSERT_EQ(report.captures.size(), 18u);
-    EXPECT_EQ(report.validCaptureCount(), 18);
+    EXPECT_EQ(import::checks::validCaptureCount(report), 18);
     EXPECT_TRUE(report.capturesWithoutGps.empty());
     EXPECT_EQ(backend.scanImagesSummary()->acquisitionDuration(), 124) << "16:31:59 to 16:34:03";
     // the texts shown start at the first photo, not half a flight before it
@@ -625,7 +619,7 @@ TEST_F(ScanBackend, RealBeachPhotosBecomeEighteenCapturesAtTheirExifPositions)
         const QString file = QFileInfo(entry["SourceFile"].toString()).fileName();
         bool found = false;
         for (const auto& capture : report.captures) {
-            if (capture.imagePaths.isEmpty() || QFileInfo(capture.imagePaths.first()).fileName() != file)
+            if (capture.imagePaths().empty() || QFileInfo(QString::fromStdString(capture.imagePaths().front())).fileName() != file)
                 continue;
             found = true;
             EXPECT_NEAR(capture.latitude, entry["GPSLatitude"].toDouble(), 1e-7) << file.toStdString();
@@ -729,19 +723,13 @@ TEST_F(ScanBackend, ThermalCalibrationFileIsLocatedOnceAndRadiometryTogglesItsWa
     touch(elsewhere.filePath("sequoia_therm.dat"), 64);
     auto located = std::make_shared<bool>(false);
     useScriptedPipeline([&, located](ScriptedPipeline& p) {
-        p.report.cameras.push_back({true, "Parrot", "Sequoia", "", "4.0", "1280x960", ""});
-        import::ScanReport::Capture capture;
-        capture.latitude = 47.0;
-        capture.longitude = 8.0;
-        capture.altitude = 400.0;
-        capture.imagePaths = {root.filePath("flight/IMG_0001.TIF")};
-        capture.serialNumbers = {"PI040416AA0001"};
-        capture.valid = true;
+        p.report.cameras.push_back(camera(true, "Parrot", "Sequoia", "", "4.0", "1280x960", ""));
+        auto capture = reportRecords::capture(47.0, 8.0, 400.0, {root.filePath("flight/IMG_0001.TIF")});
+        reportRecords::setSerialNumbers(capture, {"PI040416AA0001"});
         p.report.captures.push_back(capture);
-        p.report.processedFiles = capture.imagePaths;
-        p.report.radiometryPossible = true;
-        p.report.reflectanceTargetDetection = 2;
-        p.report.sequoiaSerialsMissingThermalFile = {"PI040416AA0001"};
+        p.report.radiometricCorrectionAvailable = true;
+        p.report.reflectanceTargetDetection = corv::pipeline::ReflectanceTargetDetectionType(2);
+        p.report.missingThermalCalibrationSerials = {"PI040416AA0001"};
     });
     ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, true);
     QSignalSpy completed(&backend, &ScanImagesBackend::scanningImagesCompleted);
@@ -840,7 +828,7 @@ TEST_F(ScanBackend, UnreadBandIsListedWithLibtiffsReason)
         if (entry.summary == "Some files in your dataset could not be processed.")
             listed = entry.description;
     EXPECT_EQ(listed, cut + "\n");
-    const import::GivenPhotos given = import::givenPhotos(backend.scanImagesSummary()->files(), *backend.datasetReport());
+    const import::GivenPhotos given = import::givenPhotos(backend.scanImagesSummary()->files(), *backend.datasetReport(), backend.setAside());
     EXPECT_EQ(given.reasons.value(QFileInfo(cut).absoluteFilePath()),
               "it could not be read as a photo (Unable to open image for reading: " + libtiff + ")");
 }
@@ -962,9 +950,9 @@ TEST_F(ScanBackend, InconsistentCorrectionTypesKeepRadiometryOffAndWarn)
         QTemporaryDir root;
         touch(root.filePath("a.tif"));
         auto record = useScriptedPipeline([inconsistent](ScriptedPipeline& p) {
-            p.report.radiometryPossible = true;
+            p.report.radiometricCorrectionAvailable = true;
             if (inconsistent)
-                p.report.correctionTypeInconsistencies = {"none", "sky_sensor_without_angle"};
+                p.report.correctionTypeCompatibility = {{"none", false, {}}, {"sky_sensor_without_angle", false, {}}};
         });
         std::vector<notification::Code> codes;
         const auto connection = QObject::connect(NotificationService::instance(), &NotificationService::notificationChanged,
@@ -1005,12 +993,12 @@ TEST_F(ScanBackend, DetectionTypeAndCapabilitiesFollowTheHeldReport)
         touch(root.filePath("a.tif"));
         useScriptedPipeline([&](ScriptedPipeline& p) {
             addOneImageCapture(p.report, root.filePath("a.tif"), true);
-            p.report.radiometryPossible = c.radiometry;
-            p.report.weatherSelectable = c.weather;
-            p.report.reflectanceTargetDetection = c.value;
+            p.report.radiometricCorrectionAvailable = c.radiometry;
+            p.report.weatherConditionRelevant = c.weather;
+            p.report.reflectanceTargetDetection = corv::pipeline::ReflectanceTargetDetectionType(c.value);
             p.report.gpuAllowed = c.weather;
-            p.report.rigRelativesAvailable = !c.weather;
-            p.report.panSharpeningPossible = c.radiometry;
+            p.report.hasRigImages = !c.weather;
+            p.report.panchromaticSharpeningPossible = c.radiometry;
         });
         ScanImagesBackend backend(nullptr, corv::config::Config(), {}, nullptr, nullptr, false);
         EXPECT_EQ(backend.reflectanceTargetDetectionType(), Detection::NONE);

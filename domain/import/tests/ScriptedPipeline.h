@@ -5,6 +5,7 @@
 #include "import/ProcessingPipeline.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -42,7 +43,7 @@ public:
     std::deque<Action> script;
     // Repeated once the script is used up (a state that waits).
     Action idle{-1, {}};
-    import::ScanReport report;
+    corv::pipeline::DatasetReport report;
     QStringList outputs;
     QString dsm;
     import::RunReport run;
@@ -61,24 +62,22 @@ public:
     void removeImagePaths(const QStringList& paths) override
     {
         record_->removedPaths += paths;
-        std::vector<import::ScanReport::Capture> kept;
-        std::vector<int> withoutGps;
+        std::vector<corv::pipeline::DatasetReport::CaptureData> kept;
+        std::vector<std::uint64_t> withoutGps;
         for (size_t i = 0; i < report.captures.size(); ++i) {
             const auto& capture = report.captures[i];
-            if (std::any_of(capture.imagePaths.begin(), capture.imagePaths.end(),
-                            [&](const QString& path) { return paths.contains(path); }))
+            if (std::any_of(capture.files.begin(), capture.files.end(),
+                            [&](const std::string& path) { return paths.contains(QString::fromStdString(path)); }))
                 continue;
-            if (std::find(report.capturesWithoutGps.begin(), report.capturesWithoutGps.end(), int(i)) !=
+            if (std::find(report.capturesWithoutGps.begin(), report.capturesWithoutGps.end(), i) !=
                 report.capturesWithoutGps.end())
-                withoutGps.push_back(int(kept.size()));
+                withoutGps.push_back(kept.size());
             kept.push_back(capture);
         }
         report.captures = kept;
         report.capturesWithoutGps = withoutGps;
-        for (const QString& path : paths)
-            report.processedFiles.removeAll(path);
     }
-    import::ScanReport scanReport() const override { return report; }
+    corv::pipeline::DatasetReport datasetReport() const override { return report; }
     void configure(const import::WorkerSettings& settings) override { record_->settings = settings; }
     int step() override
     {

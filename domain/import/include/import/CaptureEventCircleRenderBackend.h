@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/ProcessingPipeline.h"
+#include "pipeline/DatasetReport.h"
 
 #include <QGeoCoordinate>
 #include <QGeoPolygon>
@@ -61,7 +61,7 @@ public:
 
 public slots:
     // The report must stay valid while it is held.
-    void setDatasetReport(const import::ScanReport* report);
+    void setDatasetReport(const corv::pipeline::DatasetReport* report);
     // Recomputes the centres for a zoom level (the map views report their changes here).
     void recompute(double zoomLevel);
 
@@ -73,7 +73,7 @@ signals:
     void highlightPolygonChanged();
 
 private:
-    static CircleState stateOf(const import::ScanReport::Capture& capture);
+    static CircleState stateOf(const corv::pipeline::DatasetReport::CaptureData& capture);
     void initializeEvents();
     void onViewport(double zoomLevel, bool first);
     bool select(int index);
@@ -85,7 +85,7 @@ private:
     // Not owned; guarded, so that a map service destroyed before this back end (at shut-down) is
     // never called through a dangling pointer.
     QPointer<MapService> m_mapService;
-    const import::ScanReport* m_report = nullptr;
+    const corv::pipeline::DatasetReport* m_report = nullptr;
     std::vector<CircleState> m_states;
     std::vector<QPoint> m_centres;
     QGeoCoordinate m_origin;

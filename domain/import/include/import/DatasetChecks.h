@@ -3,22 +3,30 @@
 #include "import/ProcessingPipeline.h"
 
 #include <QString>
+#include <QStringList>
 
 // Checks of a scan's report and the estimates of the coming processing run. Stateless.
 namespace import::checks {
 
-// Whether a firmware text ("v5.1.13-rc2", "7.4.9") names a version older than the minimum.
-bool isFirmwareOlderThan(const QString& firmware, const QString& minimum);
-// A camera whose firmware is older than the minimum known to work for its model.
-bool hasOutdatedCameraFirmware(const ScanReport& report);
-// A camera with positioned images that is known only through a generic camera model.
-bool hasUnsupportedCameras(const ScanReport& report);
+using DatasetReport = corv::pipeline::DatasetReport;
+
+// The capture events that the pipeline supports.
+int validCaptureCount(const DatasetReport& report);
+// An image of an import warning that a DJI drone took with "dewarping" on, as its metadata says.
+bool isDewarpedDji(const corv::pipeline::ImportFile& image);
+// The first image of the first undistorted-image warning that a DJI drone took with "dewarping"
+// on, or null.
+const corv::pipeline::ImportFile* firstDewarpedDjiImage(const DatasetReport& report);
+// The images of a capture event, as the import screen and the file lists take them.
+QStringList imagePaths(const DatasetReport::CaptureData& capture);
+// Every image of the report's capture events, in their order.
+QStringList processedFiles(const DatasetReport& report);
 
 // Valid captures that have a GPS position (finite latitude and longitude).
-int positionedCaptureCount(const ScanReport& report);
+int positionedCaptureCount(const DatasetReport& report);
 // The largest distance in metres between two positioned valid captures, as the diagonal of the
 // box of their latitudes and longitudes on the WGS 84 sphere; 0 with fewer than two.
-double captureSpreadMeters(const ScanReport& report);
+double captureSpreadMeters(const DatasetReport& report);
 // Farther apart than this, the images are not of one area that a map can cover.
 constexpr double kMaxCaptureSpreadMeters = 100000.0;
 
@@ -32,9 +40,9 @@ struct StrayCapture {
     int flightImages = 0;    // the images of the flight's captures
     bool alone = true;       // no other stray lies beside it
 };
-std::vector<StrayCapture> strayCaptures(const ScanReport& report);
+std::vector<StrayCapture> strayCaptures(const DatasetReport& report);
 // The reason a stray's images are left out: "its GPS position lies 10,159 km from the other 17 photos".
-QString strayReason(const StrayCapture& stray, const ScanReport::Capture& capture);
+QString strayReason(const StrayCapture& stray, const DatasetReport::CaptureData& capture);
 
 struct OutputSizeEstimateInput {
     double imageCount = 0.0;
@@ -81,7 +89,7 @@ double estimatedOrthoMegapixels(const ProcessingTimeEstimateInput& input);
 // their size or positions are not known.
 double estimatedPhotoGsd(const ProcessingTimeEstimateInput& input);
 // The photos' pixels, one photo's size and the box of the positions, from the scan's report.
-void addFlightFacts(const ScanReport& report, ProcessingTimeEstimateInput& input);
+void addFlightFacts(const DatasetReport& report, ProcessingTimeEstimateInput& input);
 StageSeconds estimatedStageSeconds(const ProcessingTimeEstimateInput& input, const MachineFacts& machine = MachineFacts::current());
 
 // Bytes of the orthomosaic and surface model the run will write.

@@ -20,7 +20,9 @@ struct GivenPhotos {
 // The reason of a file the scan found but made no capture of, and said nothing about.
 inline const QString kNotReadAsPhoto = QStringLiteral("it could not be read as a photo");
 
-GivenPhotos givenPhotos(const QList<QUrl>& files, const ScanReport& scan);
+// `setAside`: the photos the scan read but took out of the run, by path, with why.
+GivenPhotos givenPhotos(const QList<QUrl>& files, const corv::pipeline::DatasetReport& scan,
+                        const QHash<QString, QString>& setAside);
 
 struct PhotoUsage {
     QStringList leftOut; // one line per photo left out: "<path> left out: <reason>"

@@ -157,7 +157,10 @@ private:
     std::shared_ptr<ImageManager> m_imageManager;
     std::unique_ptr<ProcessImagesWorker> m_worker;
     std::unique_ptr<ProcessingSettings> m_settings;
-    std::optional<import::ScanReport> m_report;
+    std::optional<corv::pipeline::DatasetReport> m_report;
+    // The photos the scan took out of the run, by path, with why: beside the report, for the
+    // photo usage of the run.
+    QHash<QString, QString> m_setAside;
     QList<QUrl> m_images;
     QPointer<ImageLayer> m_placeholder;
     QPointer<ProcessImagesModel> m_model;

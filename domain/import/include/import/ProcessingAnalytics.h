@@ -17,7 +17,7 @@ void startProcessingFinished(int existingLayerCount, const QVariantList& existin
 void startImagesScanned();
 // The pending run event learns which kind of images the scan reads.
 void setProcessingImageType(const QString& scannedImageTypeKey);
-void recordScanAnalytics(const ScanReport& report, const ScanImagesSummary& summary,
+void recordScanAnalytics(const corv::pipeline::DatasetReport& report, const ScanImagesSummary& summary,
                          ScanImagesBackend::ReflectanceTargetDetectionType reflectanceTargetDetectionType,
                          bool radiometryAvailable,
                          double processingTimeEstimate, double outputSizeEstimate);

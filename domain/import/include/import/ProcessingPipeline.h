@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pipeline/DatasetReport.h"
 #include "utils/Config.h"
 
 #include <QGeoCoordinate>
@@ -34,77 +35,6 @@ struct WorkerSettings {
     bool enableGpu = true;
     bool fullBlending = false;
     bool panSharpening = false;
-};
-
-// What the scan learned of the images it read, as the import screen and the processing launch
-// need it. The pipeline adapter fills it from the pipeline's dataset report.
-struct ScanReport {
-    struct Camera {
-        bool supported = true;
-        QString makerName;
-        QString modelName;
-        QString lensModel;
-        QString focalLength;
-        QString imageSize;
-        QString firmware;
-        int source = 0; // camera model source: 0 database ... 2, 3, 4 generic models
-        std::vector<int> captureIndices = {};
-        QString cameraId = {}; // the pipeline's name of the camera model
-    };
-    struct Capture {
-        double latitude = qQNaN();
-        double longitude = qQNaN();
-        double altitude = qQNaN();
-        QString captureTime; // "yyyy:MM:dd hh:mm:ss"
-        QStringList imagePaths;
-        QStringList serialNumbers; // one per image, when known
-        bool valid = false;
-    };
-    // One image of an import warning, with the metadata the import screen reads of it when known.
-    struct IssueImage {
-        QString path;
-        bool metadataKnown = false;
-        QString make = {};     // the EXIF make
-        bool dewarped = false; // the drone's "dewarping" was on at capture
-
-        bool isDewarpedDji() const { return metadataKnown && dewarped && make == QLatin1String("DJI"); }
-    };
-    // An import warning of the pipeline: its kind (`kUndistortedImageIssue`: images captured
-    // with "dewarping" on), its images and details.
-    static constexpr int kUndistortedImageIssue = 5;
-    struct Issue {
-        int kind = 5;
-        std::vector<IssueImage> images;
-        QString details;
-    };
-    std::vector<Camera> cameras;
-    std::vector<Capture> captures;
-    std::vector<int> capturesWithoutGps;
-    std::vector<int> bandConfigurationSizes; // per band configuration: its number of capture events
-    std::vector<int> bandConfigurationBands; // per band configuration: its number of bands
-    std::vector<QStringList> bandConfigurationNames; // per band configuration: its band names
-    std::vector<Issue> importWarnings;
-    std::vector<Issue> importFailures; // files the scan could not take, and why
-    QStringList sequoiaSerialsMissingThermalFile;
-    QStringList processedFiles;
-    // Photos the scan read but took out of the run, by path, with why (a GPS position far from the
-    // flight's): the import screen fills it, the pipeline knows nothing of them.
-    QHash<QString, QString> setAside;
-    bool rigRelativesAvailable = false;
-    bool isRig = false; // the images come from a camera rig
-    QStringList reflectanceTargetTypes; // names of the reflectance target types found
-    bool gpuAllowed = false;
-    bool radiometryPossible = false;
-    bool weatherSelectable = false;
-    bool panSharpeningPossible = false;
-    // The radiometric correction types that disagree with the others; empty when they agree.
-    QStringList correctionTypeInconsistencies;
-    int reflectanceTargetDetection = 0;
-
-    int validCaptureCount() const;
-    // The first image of the first undistorted-image warning that a DJI drone took with
-    // "dewarping" on, or null.
-    const IssueImage* firstDewarpedDjiImage() const;
 };
 
 // What a successful run reports besides its outputs, as the run's analytics read it.
@@ -163,7 +93,8 @@ public:
     // progress callback stops the reading.
     virtual void addImagePaths(const QStringList& paths, const Progress& progress) = 0;
     virtual void removeImagePaths(const QStringList& paths) = 0;
-    virtual ScanReport scanReport() const = 0;
+    // The pipeline's report of the images read so far.
+    virtual corv::pipeline::DatasetReport datasetReport() const = 0;
 
     // Writes the run's settings and the command-line processing values into the pipeline.
     virtual void configure(const WorkerSettings& settings) = 0;

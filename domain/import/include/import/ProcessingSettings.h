@@ -47,7 +47,7 @@ public:
     // The pipeline's weather code: UNSET 2 (unknown), OVERCAST 1, anything else 0 (sunny).
     int pipelineWeatherCondition() const;
     // The worker's record for a run from a scan (`report` null for a photo-streaming run).
-    import::WorkerSettings toWorkerSettings(const import::ScanReport* report) const;
+    import::WorkerSettings toWorkerSettings(const corv::pipeline::DatasetReport* report) const;
 
 signals:
     void enableRadiometryChanged();

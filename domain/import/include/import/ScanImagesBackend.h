@@ -58,7 +58,9 @@ public:
 
     struct ProcessingInput {
         std::unique_ptr<ProcessingSettings> processingSettings;
-        std::optional<import::ScanReport> datasetReport;
+        std::optional<corv::pipeline::DatasetReport> datasetReport;
+        // The photos the scan read but took out of the run, by path, with why.
+        QHash<QString, QString> setAside;
         std::unique_ptr<import::ProcessingPipeline> pipeline;
         QList<QUrl> images;
     };
@@ -86,7 +88,10 @@ public:
     static QString sequoiaThermDatFileName() { return QStringLiteral("sequoia_therm.dat"); }
     CaptureEventCircleRenderBackend* circleRenderBackend() const { return m_circleRenderBackend; }
     ProcessingSettings* processingSettings() const { return m_processingSettings.get(); }
-    const import::ScanReport* datasetReport() const { return m_datasetReport ? &*m_datasetReport : nullptr; }
+    const corv::pipeline::DatasetReport* datasetReport() const { return m_datasetReport ? &*m_datasetReport : nullptr; }
+    // The photos the scan read but took out of the pipeline, by path, with why (a GPS position
+    // far from the flight's).
+    const QHash<QString, QString>& setAside() const { return m_setAside; }
 
     Q_INVOKABLE void addFilesOrFolder(const QList<QUrl>& filesOrFolder);
     // Copies the located thermal calibration file next to that camera's images (never replacing one).
@@ -135,7 +140,7 @@ public slots:
 
 private slots:
     void generateDatasetReport(scanImages::ScannedImageType scannedImageType);
-    void updateDatasetReport(const import::ScanReport& report);
+    void updateDatasetReport(const corv::pipeline::DatasetReport& report);
 
 private:
     // The name patterns of the image files an addition collects (upper and lower case).
@@ -145,8 +150,6 @@ private:
     void removeImagePaths(const QStringList& paths);
     // Takes the captures that lie alone far from the flight out of the pipeline, each with why.
     void setAsideStrayCaptures();
-    // The pipeline's report with the photos set aside.
-    import::ScanReport pipelineReport() const;
     import::checks::ProcessingTimeEstimateInput estimateInput() const;
     void fail(const QString& text, bool notify);
     void updateWarningsModel();
@@ -161,7 +164,7 @@ private:
     CaptureEventCircleRenderBackend* m_circleRenderBackend;
     QPointer<BusyStateController> m_busyStateController;
     std::unique_ptr<import::ProcessingPipeline> m_pipeline;
-    std::optional<import::ScanReport> m_datasetReport;
+    std::optional<corv::pipeline::DatasetReport> m_datasetReport;
     std::unique_ptr<ProcessingSettings> m_processingSettings;
     ScanImagesSummary* m_scanImagesSummary;
     QPointer<ScanImagesSummaryModel> m_warningsModel;

@@ -45,7 +45,7 @@ public:
     // Lowers the storage size by each file's current size (never below 0) and forgets the file.
     void removeFiles(const QStringList& paths);
     // The selected files that the report does not list as processed.
-    QSet<QString> unprocessedFiles(const import::ScanReport& report) const;
+    QSet<QString> unprocessedFiles(const corv::pipeline::DatasetReport& report) const;
     QString imagesImportFolders() const;
     QString imagesFileStatsString() const;
     // File type (unless NOT_SHOW), number and storage size of the images of one kind, a line each.

@@ -76,7 +76,7 @@ ImportFailure importRecord(const kwarel::cameracreation::CaptureWarning& warning
     record.kind = static_cast<ImportFailureKind>(warning.code);
     record.details = warning.message;
     for (const auto& image : warning.images) {
-        ImportFile file{image.path, std::nullopt};
+        ImportFile file{image.path, std::nullopt, std::nullopt};
         if (image.details)
             file.capture = ImportFile::CaptureIdentification{image.details->cameraModelName, image.details->imageUid,
                                                              image.details->captureUid};

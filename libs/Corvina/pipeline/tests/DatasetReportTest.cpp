@@ -126,7 +126,7 @@ TEST(DatasetReportTest, DiagnosticBlocksAndNames)
 {
     ImportFailure failure;
     failure.kind = ImportFailureKind::DuplicateImage;
-    failure.files = {{"/p/a.JPG", ImportFile::CaptureIdentification{"DJI FC6310", 7, 42}}, {"/p/b.JPG", std::nullopt}};
+    failure.files = {{"/p/a.JPG", ImportFile::CaptureIdentification{"DJI FC6310", 7, 42}, std::nullopt}, {"/p/b.JPG", std::nullopt, std::nullopt}};
     ImportFailure bare;
     bare.kind = static_cast<ImportFailureKind>(17);
     std::ostringstream out;

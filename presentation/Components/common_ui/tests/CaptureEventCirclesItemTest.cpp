@@ -23,14 +23,14 @@ struct Vertex {
     float x, y, radius, r, g, b, corner;
 };
 
-import::ScanReport::Capture capture(double latitude, double longitude, double altitude)
+corv::pipeline::DatasetReport::CaptureData capture(double latitude, double longitude, double altitude)
 {
-    import::ScanReport::Capture c;
+    corv::pipeline::DatasetReport::CaptureData c;
     c.latitude = latitude;
     c.longitude = longitude;
     c.altitude = altitude;
-    c.imagePaths = {QString("/f/%1.JPG").arg(latitude)};
-    c.valid = true;
+    c.files = {QString("/f/%1.JPG").arg(latitude).toStdString()};
+    c.supported = true;
     return c;
 }
 
@@ -69,7 +69,7 @@ TEST(SGCaptureEventCircles, ColoursMarkTheMaterialDirtyOnlyWhenTheyChange)
 
 TEST(SGCaptureEventCircles, GeometryPerCircleByStateSelectionAndHighlight)
 {
-    import::ScanReport report;
+    corv::pipeline::DatasetReport report;
     report.captures.push_back(capture(45.0, 8.0, 300.0));
     report.captures.push_back(capture(45.0001, 8.0001, qQNaN())); // no altitude: an error circle
     report.captures.push_back(capture(45.0002, 8.0002, 300.0));

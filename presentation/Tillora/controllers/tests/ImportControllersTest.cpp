@@ -4,6 +4,7 @@
 #include "core/ApplicationSettings.h"
 #include "core/NotificationService.h"
 #include "OperationLayerFixture.h"
+#include "ReportRecords.h"
 
 #include "import/DatasetChecks.h"
 #include "localization/LocalizationSettings.h"
@@ -51,14 +52,14 @@ namespace {
 // A pipeline that only reports the dataset it was given.
 class ReportingPipeline : public import::ProcessingPipeline {
 public:
-    explicit ReportingPipeline(import::ScanReport report) : m_report(std::move(report)) {}
+    explicit ReportingPipeline(corv::pipeline::DatasetReport report) : m_report(std::move(report)) {}
     void addImagePaths(const QStringList&, const Progress& progress) override
     {
         if (progress)
             progress(1.0f);
     }
     void removeImagePaths(const QStringList&) override {}
-    import::ScanReport scanReport() const override { return m_report; }
+    corv::pipeline::DatasetReport datasetReport() const override { return m_report; }
     void configure(const import::WorkerSettings&) override {}
     int step() override { return 10; }
     int state() const override { return 10; }
@@ -69,7 +70,7 @@ public:
     QString dsmPath() const override { return {}; }
 
 private:
-    import::ScanReport m_report;
+    corv::pipeline::DatasetReport m_report;
 };
 
 // A scan back end holding a report of one usable capture with the given capabilities.
@@ -79,19 +80,12 @@ std::unique_ptr<ScanImagesBackend> scannedBackend(const QTemporaryDir& dir, bool
     image.open(QIODevice::WriteOnly);
     image.write("x");
     image.close();
-    import::ScanReport report;
-    report.cameras.push_back({true, "DJI", "FC300S", "", "3.6", "4000x3000", ""});
-    import::ScanReport::Capture capture;
-    capture.latitude = 45.0;
-    capture.longitude = 8.0;
-    capture.altitude = 100.0;
-    capture.imagePaths = {dir.filePath("a.jpg")};
-    capture.valid = true;
-    report.captures.push_back(capture);
-    report.processedFiles = capture.imagePaths;
-    report.rigRelativesAvailable = rig;
-    report.radiometryPossible = weather;
-    report.weatherSelectable = weather;
+    corv::pipeline::DatasetReport report;
+    report.cameras.push_back(reportRecords::camera(true, "DJI", "FC300S", "", "3.6", "4000x3000", ""));
+    report.captures.push_back(reportRecords::capture(45.0, 8.0, 100.0, {dir.filePath("a.jpg")}));
+    report.hasRigImages = rig;
+    report.radiometricCorrectionAvailable = weather;
+    report.weatherConditionRelevant = weather;
     report.gpuAllowed = true;
     import::setPipelineFactory([report](const corv::config::Config&, const QString&) { return std::make_unique<ReportingPipeline>(report); });
     auto backend = std::make_unique<ScanImagesBackend>(nullptr, corv::config::Config(), QString(), nullptr, nullptr, false);

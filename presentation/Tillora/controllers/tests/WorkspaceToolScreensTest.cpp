@@ -27,6 +27,7 @@
 #include "import/ImportGeoTiffBackend.h"
 #include "import/ProcessingService.h"
 #include "import/ScanImagesBackend.h"
+#include "ReportRecords.h"
 #include "ScriptedPipeline.h"
 #include "TestProduct.h"
 #include "kwmap/MapService.h"
@@ -1007,29 +1008,26 @@ TEST_F(WorkspaceToolScreensTest, ScanSummaryAndWarningsDialogShowWhatTheScanFoun
     bool withErrors = false;
     import::setPipelineFactory([&](const corv::config::Config&, const QString&) {
         auto made = std::make_unique<ScriptedPipeline>();
-        import::ScanReport& report = made->report;
-        report.cameras.push_back({true, "Parrot", "Sequoia", "", "4.0", "1280x960", ""});
+        corv::pipeline::DatasetReport& report = made->report;
+        report.cameras.push_back(reportRecords::camera(true, "Parrot", "Sequoia", "", "4.0", "1280x960", ""));
         for (int i = 0; i < photos.size(); ++i) {
-            import::ScanReport::Capture capture;
-            capture.imagePaths = {photos[i]};
-            capture.serialNumbers = {"PI040416AA0001"};
-            capture.valid = true;
+            auto capture = reportRecords::capture(qQNaN(), qQNaN(), qQNaN(), {photos[i]});
+            reportRecords::setSerialNumbers(capture, {"PI040416AA0001"});
             if (!withErrors) {
                 capture.latitude = 56.0 + 0.0002 * i;
                 capture.longitude = 9.0;
                 capture.altitude = 120.0;
-                capture.captureTime = QStringLiteral("2026:05:01 10:00:%1").arg(10 + i);
+                capture.time = QStringLiteral("2026:05:01 10:00:%1").arg(10 + i).toStdString();
             } else {
                 report.capturesWithoutGps.push_back(i);
             }
             report.captures.push_back(capture);
         }
         if (!withErrors) {
-            report.cameras.push_back({false, "Acme", "Blur 1", "", "4.0", "640x480", ""});
-            report.radiometryPossible = true;
-            report.sequoiaSerialsMissingThermalFile = {"PI040416AA0001"};
+            report.cameras.push_back(reportRecords::camera(false, "Acme", "Blur 1", "", "4.0", "640x480", ""));
+            report.radiometricCorrectionAvailable = true;
+            report.missingThermalCalibrationSerials = {"PI040416AA0001"};
         }
-        report.processedFiles = photos;
         pipeline = made.get();
         return std::unique_ptr<import::ProcessingPipeline>(std::move(made));
     });
@@ -1084,7 +1082,7 @@ TEST_F(WorkspaceToolScreensTest, ScanSummaryAndWarningsDialogShowWhatTheScanFoun
     EXPECT_GT(dialogWindow.shot("scan_warnings_dialog.png"), 0);
     // As the file dialog hands over the located file: the entry shows as solved.
     ASSERT_NE(pipeline, nullptr);
-    pipeline->report.sequoiaSerialsMissingThermalFile.clear();
+    pipeline->report.missingThermalCalibrationSerials.clear();
     backend->setSequoiaThermDatFilePath(QUrl::fromLocalFile(thermal), "PI040416AA0001");
     EXPECT_TRUE(QFileInfo::exists(flight + "/sequoia_therm.dat"));
     ASSERT_TRUE(waitFor([&] { return !visibleIn("thermalFileSolved").isEmpty(); }, 5000));

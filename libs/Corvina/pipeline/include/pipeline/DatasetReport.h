@@ -7,9 +7,11 @@
 #include "image/BandType.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corv::pipeline {
@@ -38,8 +40,15 @@ struct ImportFile {
         std::uint64_t cameraUid = 0;
         std::uint64_t captureUid = 0;
     };
+    // What the import screen reads of an image's own metadata, when it was read: the EXIF make and
+    // whether the drone's "dewarping" was on at capture.
+    struct Metadata {
+        std::string make;
+        bool dewarped = false;
+    };
     std::string path;
     std::optional<CaptureIdentification> capture;
+    std::optional<Metadata> metadata;
 };
 
 struct ImportFailure {
@@ -72,14 +81,20 @@ struct DatasetReport {
         std::uint64_t cameraUid = 0;
     };
     struct CaptureData {
-        double latitude = 0.0;  // NaN without a location
-        double longitude = 0.0;
-        double altitude = 0.0;
+        double latitude = std::numeric_limits<double>::quiet_NaN();  // NaN without a location
+        double longitude = std::numeric_limits<double>::quiet_NaN();
+        double altitude = std::numeric_limits<double>::quiet_NaN();
         std::string time;  // "%Y-%m-%d %H:%M:%S" or "<unknown time>"
         std::vector<std::string> files;
         std::vector<CameraDescription> imageCameras;
         std::vector<Band> bands;
         bool supported = true;
+        // The report text's names: the time in the EXIF form "yyyy:MM:dd hh:mm:ss", the images, one
+        // camera record (with its serial number) per image, and whether the event is supported.
+        std::string captureTime() const;
+        const std::vector<std::string>& imagePaths() const { return files; }
+        const std::vector<CameraDescription>& imageRecords() const { return imageCameras; }
+        bool valid() const { return supported; }
     };
     struct BandConfiguration {
         std::vector<image::BandInfo> bands;
@@ -97,6 +112,13 @@ struct DatasetReport {
         // The report text's names: an exact match is a supported source; the captures by index.
         bool exactMatch() const { return supported; }
         const std::vector<std::uint64_t>& captureIndices() const { return captures; }
+        const std::string& cameraId() const { return description.name; }
+        const std::string& makerName() const { return description.maker; }
+        const std::string& modelName() const { return description.model; }
+        const std::string& lensModel() const { return description.lensModel; }
+        const std::string& focalLength() const { return description.focalLength; }
+        const std::string& imageSize() const { return description.imageSize; }
+        const std::string& firmware() const { return description.softwareVersion; }
     };
 
     std::vector<BandConfiguration> bandConfigurations;
@@ -117,12 +139,34 @@ struct DatasetReport {
     bool panchromaticSharpeningPossible = false;
     bool independentRigAlignmentNeeded = false;
     std::uint64_t processedFiles = 0;
+    // The GPU is offered for every dataset; the run falls back to the processors when it fails.
+    bool gpuAllowed = true;
 
     // The report text's names of the same members.
     bool radiometricCorrectionPossible() const { return radiometricCorrectionAvailable; }
     std::uint32_t reflectanceTargetStatus() const { return static_cast<std::uint32_t>(reflectanceTargetDetection); }
     bool panSharpeningPossible() const { return panchromaticSharpeningPossible; }
     std::uint64_t processedFileCount() const { return processedFiles; }
+    bool radiometryPossible() const { return radiometricCorrectionAvailable; }
+    bool rigRelativesAvailable() const { return hasRigImages; }
+    // Several images per capture event, or images that name their rig camera: a camera rig.
+    bool isRig() const { return hasRigImages || hasMultiImageCaptures; }
+    bool weatherSelectable() const { return weatherConditionRelevant; }
+    // Not empty when the radiometric correction types of the dataset disagree.
+    const std::vector<CorrectionTypeCompatibility>& correctionTypeInconsistencies() const
+    {
+        return correctionTypeCompatibility;
+    }
+    const std::vector<std::string>& sequoiaSerialsMissingThermalFile() const { return missingThermalCalibrationSerials; }
+
+    // Whether a firmware text ("v5.1.13-rc2", "7.4.9") names a version older than the minimum.
+    static bool isFirmwareOlderThan(const std::string& firmware, const std::string& minimum);
+    // A camera whose firmware is older than the minimum known to work for its model.
+    static bool hasOutdatedCameraFirmware(const DatasetReport& report);
+    // A camera with positioned images that is known only through a generic camera model.
+    static bool hasUnsupportedCameras(const DatasetReport& report);
+    // Both checks in one call: (outdated firmware, unsupported cameras).
+    static std::pair<bool, bool> cameraChecks(const DatasetReport& report);
 };
 
 std::string toString(ImportFailureKind kind);

@@ -2,9 +2,12 @@
 
 #include "image/BandType.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
+#include <set>
 #include <stdexcept>
 
 namespace corv::pipeline {
@@ -163,6 +166,124 @@ std::string toString(const DatasetReport& report, bool listCaptures)
     printImportFailures(out, report.importFailures);
     printImportWarnings(out, report.importWarnings);
     return out.str();
+}
+
+namespace {
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The first "digits.digits.digits" anywhere in the text (the version of "v5.1.13-rc2" is "5.1.13"),
+// or empty. The firmware text comes from the photos, so it is scanned by hand: each start fails
+// or matches within the three digit runs after it, and a start inside a run that failed fails too.
+std::string firmwareVersion(const std::string& text)
+{
+    const std::size_t n = text.size();
+    const auto digitsFrom = [&](std::size_t at) {
+        std::size_t end = at;
+        while (end < n && isAsciiDigit(text[end]))
+            ++end;
+        return end;
+    };
+    std::size_t start = 0;
+    while (start < n) {
+        if (!isAsciiDigit(text[start])) {
+            ++start;
+            continue;
+        }
+        const std::size_t firstEnd = digitsFrom(start);
+        std::size_t at = firstEnd;
+        bool matched = true;
+        for (int run = 0; run < 2 && matched; ++run) {
+            if (at >= n || text[at] != '.') {
+                matched = false;
+                break;
+            }
+            const std::size_t end = digitsFrom(at + 1);
+            matched = end > at + 1;
+            at = end;
+        }
+        if (matched)
+            return text.substr(start, at - start);
+        start = firstEnd;
+    }
+    return {};
+}
+
+// The parts between the dots, empty parts kept; a part that is not a number (or too large for
+// one) counts as 0.
+std::vector<int> versionParts(const std::string& text)
+{
+    std::vector<int> parts;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t dot = text.find('.', from);
+        const std::string part = text.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        parts.push_back(error == std::errc() && end == part.data() + part.size() ? value : 0);
+        if (dot == std::string::npos)
+            break;
+        from = dot + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+std::string DatasetReport::CaptureData::captureTime() const
+{
+    // "2023-06-01 16:31:59" as EXIF writes it: "2023:06:01 16:31:59".
+    std::string value = time;
+    if (value.size() >= 10 && value[4] == '-' && value[7] == '-') {
+        value[4] = ':';
+        value[7] = ':';
+    }
+    return value;
+}
+
+bool DatasetReport::isFirmwareOlderThan(const std::string& firmware, const std::string& minimum)
+{
+    const std::vector<int> version = versionParts(firmwareVersion(firmware));
+    const std::vector<int> least = versionParts(minimum);
+    for (std::size_t i = 0; i < std::min(version.size(), least.size()); ++i)
+        if (version[i] != least[i])
+            return version[i] < least[i];
+    return false;
+}
+
+bool DatasetReport::hasOutdatedCameraFirmware(const DatasetReport& report)
+{
+    // The oldest firmware known to work, by camera model or by maker (exact, case-sensitive).
+    struct Minimum {
+        bool byModel;
+        const char* name;
+        const char* firmware;
+    };
+    static const Minimum minimums[] = {{true, "RedEdge-M", "7.5.0"}, {true, "RedEdge", "5.1.13"}, {false, "Sentera", "2.0.0"}};
+    for (const auto& camera : report.cameras)
+        for (const Minimum& minimum : minimums)
+            if ((minimum.byModel ? camera.modelName() : camera.makerName()) == minimum.name &&
+                isFirmwareOlderThan(camera.firmware(), minimum.firmware))
+                return true;
+    return false;
+}
+
+bool DatasetReport::hasUnsupportedCameras(const DatasetReport& report)
+{
+    const std::set<std::uint64_t> withoutGps(report.capturesWithoutGps.begin(), report.capturesWithoutGps.end());
+    for (const auto& camera : report.cameras) {
+        const bool positioned = std::any_of(camera.captures.begin(), camera.captures.end(),
+                                            [&](std::uint64_t index) { return withoutGps.count(index) == 0; });
+        const auto source = static_cast<int>(camera.source);
+        if (positioned && source >= 2 && source <= 4)
+            return true;
+    }
+    return false;
+}
+
+std::pair<bool, bool> DatasetReport::cameraChecks(const DatasetReport& report)
+{
+    return {hasOutdatedCameraFirmware(report), hasUnsupportedCameras(report)};
 }
 
 } // namespace corv::pipeline
