@@ -404,7 +404,7 @@ void logCorrectionDescription(const optical::RadiometricCorrectionInput& inputs,
         writeList(description, sensor.darkCurrent) << '\n';
         if (const auto* radial = std::get_if<optical::RadialVignetting>(&sensor.vignetting))
             description << "Vignetting: Radial polynomial center " << radial->centerX << ' ' << radial->centerY
-                        << " poly " << radial->coefficients.transpose() << '\n';
+                        << " poly " << radial->coefficients << '\n';
         else if (const auto* poly = std::get_if<optical::Polynomial2dVignetting>(&sensor.vignetting))
             description << "Vignetting: 2D polynomial\n" << poly->coefficients << '\n';
     }

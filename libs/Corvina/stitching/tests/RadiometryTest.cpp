@@ -693,7 +693,7 @@ TEST(RadiometrySupport, CorrectionDescriptionText)
         logCorrectionDescription(inputs, 2.0, 1.0, "IMG_1.tif", CorrectionType::Camera);
         EXPECT_NE(log.text().find("Corrected IMG_1.tif with type camera\nISO 1 exposure 0 f-num 1 sensitivity [ ]\n"
                                   "Sun value [ ] exposure 0 sensitivity [ ]\nNormalization: 2 offset 1\n"
-                                  "Dark current [ 3 3 ]\nVignetting: Radial polynomial center 10 20 poly 1 2\n"
+                                  "Dark current [ 3 3 ]\nVignetting: Radial polynomial center 10 20 poly 1\n2\n"
                                   "MicaSense model: 0.5 0.25\nNo reflectance target\n"),
                   std::string::npos)
             << log.text();
