@@ -367,11 +367,6 @@ void ApplicationInitializationService::registerDomainModules()
 void ApplicationInitializationService::createApplicationFacade()
 {
     m_facade = std::make_unique<ApplicationFacade>(m_application);
-    connect(m_facade->loginController(), &login::LoginManager::switchedToStartupPage, this, [this] { m_startPageReached = true; });
-    connect(m_facade->loginController(), &login::LoginManager::logoffDone, this, [this](bool success) {
-        if (success)
-            m_startPageReached = false;
-    });
     logScreens();
 }
 
@@ -734,7 +729,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         // not before the sign-in has reached the start page.
         const QString file = QFileInfo(path).absoluteFilePath();
         login::LoginManager* signIn = m_facade->loginController();
-        if (m_startPageReached)
+        if (signIn->isAtStartupPage())
             m_facade->projects()->loadLegacyProject(file);
         else
             connect(signIn, &login::LoginManager::switchedToStartupPage, this,
@@ -745,7 +740,7 @@ void ApplicationInitializationService::openProjectIfNeeded()
         return;
     // The import question, like the project file, waits for the sign-in to reach the start page.
     login::LoginManager* signIn = m_facade->loginController();
-    if (m_startPageReached)
+    if (signIn->isAtStartupPage())
         confirmArchiveImport(path);
     else
         connect(signIn, &login::LoginManager::switchedToStartupPage, this, [this, path] { confirmArchiveImport(path); },

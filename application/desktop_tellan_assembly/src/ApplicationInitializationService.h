@@ -78,8 +78,6 @@ private:
     bool deleteOrphanedFilesAndQuit();
 
     bool m_readyAfterLogin = false;
-    // The sign-in has announced the start page (and no logout has left it since).
-    bool m_startPageReached = false;
     bool m_openImportedArchives = false;
     UIApplication* m_application;
     QUrl m_mainQmlUrl;

@@ -167,6 +167,13 @@ bool LoginManager::isLoggedIn() const
     return m_startupPage->active() || m_logoutOnlineCheck->active();
 }
 
+bool LoginManager::isAtStartupPage() const
+{
+    if (!m_machine.isRunning())
+        return m_startPageShownWithoutMachine;
+    return m_startupPage->active() || m_logoutOnlineCheck->active();
+}
+
 cloud::entities::UserInfo LoginManager::userInfo() const { return cloud::entities::UserInfo::fromSettings(); }
 
 void LoginManager::start()
@@ -254,6 +261,8 @@ void LoginManager::handleSwitchToStartupPageRequest()
     emit switchToStartupPage();
     CORV_LOG(5) << kLog << "Done switching to startup page.";
     MixpanelService::instance()->enableSending();
+    if (!m_machine.isRunning())
+        m_startPageShownWithoutMachine = true;
     emit switchedToStartupPage();
 }
 

@@ -106,8 +106,11 @@ TEST_F(LoginFlowTest, WithoutAccountHostTheProgramRunsLocally)
     ProgramRun run(cloudtest::application());
     // The start-up's local road: no sign-in, the start page at once.
     run.localization.startLocalProfile();
+    // Before the start page shows, a project named on the command line waits; once it shows, it opens.
+    EXPECT_FALSE(run.manager.isAtStartupPage());
     QMetaObject::invokeMethod(&run.manager, &LoginManager::handleSwitchToStartupPageRequest, Qt::QueuedConnection);
     ASSERT_TRUE(cloudtest::waitFor([&] { return run.startupAnnouncements == 1; }));
+    EXPECT_TRUE(run.manager.isAtStartupPage());
     EXPECT_TRUE(run.pages.empty());
     EXPECT_FALSE(run.manager.canLogin());
     EXPECT_TRUE(cloud->requests().empty());
@@ -139,9 +142,12 @@ TEST_F(LoginFlowTest, NewUserSignsInThroughLocalizationThenStoredSessionStartsOn
         EXPECT_EQ(ApplicationSettings::instance()->userEmail(), "ada@example.com");
         ASSERT_TRUE(cloudtest::waitFor([&] { return run.manager.canLogout(); }));
         EXPECT_FALSE(run.manager.isLoggedIn());
+        // The localization page is not the start page: a project named on the command line waits.
+        EXPECT_FALSE(run.manager.isAtStartupPage());
         run.manager.userSavedLocalization();
         ASSERT_TRUE(run.waitForStartPage());
         EXPECT_TRUE(run.manager.isLoggedIn());
+        EXPECT_TRUE(run.manager.isAtStartupPage());
         // The user's offline analytics events go to a file of their own.
         EXPECT_EQ(MixpanelEventsStorage::fileName(), "6f1c2a9e-0d3b-4c55-9a1e-2b7d8c4e5f60.mxp.txt");
         EXPECT_TRUE(localization::isUserLocalizationStored());

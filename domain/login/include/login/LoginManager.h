@@ -46,6 +46,11 @@ public:
     void start();
     void forceLogout();
     virtual bool isLoggedIn() const;
+    // True while the start page or the online check after a logout is the machine's state: a
+    // project named on the command line can be opened now rather than at the next start page. A
+    // start without an account host shows the start page with the machine not running: there the
+    // start page, once shown, counts.
+    bool isAtStartupPage() const;
     cloud::entities::UserInfo userInfo() const;
 
     Q_INVOKABLE void userEnteredCredentials(const QString& userEmail, const QString& password);
@@ -83,6 +88,7 @@ private:
     const corv::config::Config* m_config;
     QStateMachine m_machine;
     bool m_showOrganizationSwitch = false;
+    bool m_startPageShownWithoutMachine = false;
     bool m_showWelcome = true;
     std::function<std::pair<QString, QString>()> m_commandLineCredentials;
 
