@@ -78,7 +78,7 @@ namespace tops::helpers {
 
 // Keeps the mean index (or elevation) per zone of an operation layer up to date while the
 // statistics are shown: waits for edits to settle (500 ms), restarts a run an edit made stale, and
-// writes the means into the zone list. A failed run gives the no-value mark (logged at DEBUG); a
+// writes the means into the zone list. A failed run gives the no-value mark (logged at WARNING); a
 // cancelled run leaves the zone list as it was and keeps the need for an update.
 class ZonesStatisticsCalculator : public QObject {
     Q_OBJECT
