@@ -3474,13 +3474,7 @@ TEST(Window, ServicesWithoutAnAddressAreNamedAsNotConfigured)
     EXPECT_EQ(tiles.steps.value("basemapRow"), QStringList({"Standard"})) << tiles.all;
     EXPECT_EQ(tiles.steps.value("basemapPage"), QStringList({"1", "1", "0", "none"})) << tiles.all;
     ASSERT_GT(server.requestCount(), 0) << "the map asked the configured server for no tile";
-    QSet<QRgb> served;
-    static const QRegularExpression tilePath(QStringLiteral("^/tiles/\\d+/(\\d+)/(\\d+)\\.png$"));
-    for (const auto& request : server.requests()) {
-        const auto match = tilePath.match(QString::fromStdString(request.target));
-        if (match.hasMatch())
-            served.insert(basemap_test::tileColour(match.captured(1).toInt(), match.captured(2).toInt()).rgb());
-    }
+    const QSet<QRgb> served = server.servedColours();
     const QImage window(tiles.shots + "/project_map.png");
     ASSERT_FALSE(window.isNull());
     int tilePixels = 0;

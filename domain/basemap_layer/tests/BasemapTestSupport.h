@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QPoint>
 #include <QString>
 
@@ -83,15 +84,22 @@ public:
         garbled.insert({x, y});
     }
     int requestCount() const { return int(server.requests().size()); }
-    std::vector<tillora::testing::HttpRequest> requests() const { return server.requests(); }
+    // The colours of the tiles it was asked for, as a picture of them holds them.
+    QSet<QRgb> servedColours() const
+    {
+        QSet<QRgb> colours;
+        for (const auto& request : server.requests())
+            if (const auto match = tilePath().match(QString::fromStdString(request.target)); match.hasMatch())
+                colours.insert(tileColour(match.captured(2).toInt(), match.captured(3).toInt()).rgb());
+        return colours;
+    }
     // Every answer waits this long first (a slow tile service).
     void setDelay(int milliseconds) { delayMs = milliseconds; }
 
 private:
     tillora::testing::HttpResponse answer(const tillora::testing::HttpRequest& request)
     {
-        static const QRegularExpression path(QStringLiteral("^/tiles/(\\d+)/(\\d+)/(\\d+)\\.png$"));
-        const auto match = path.match(QString::fromStdString(request.target));
+        const auto match = tilePath().match(QString::fromStdString(request.target));
         tillora::testing::HttpResponse response;
         if (!match.hasMatch()) {
             response.status = 404;
@@ -117,6 +125,12 @@ private:
         const QByteArray png = pngOf(tile);
         response.body.assign(png.constData(), std::size_t(png.size()));
         return response;
+    }
+
+    static const QRegularExpression& tilePath()
+    {
+        static const QRegularExpression path(QStringLiteral("^/tiles/(\\d+)/(\\d+)/(\\d+)\\.png$"));
+        return path;
     }
 
     int size;
